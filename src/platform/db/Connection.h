@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Params.h"
+#include "platform/db/ResultSet.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class QSqlQuery;
+
+namespace db {
+
+// Where the seven databases are. Its text form is the "connection string" that the login
+// component hands to the in-house components; it never holds a password (PostgreSQL takes
+// one from its password file or the environment).
+struct ConnectionInfo
+{
+    Backend backend = Backend::Sqlite;
+    QString sqliteDir;              // folder with one file per database
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 5432;
+    QString database = QStringLiteral("benevant");
+    QString user;
+
+    QString toConnectionString() const;
+    // Throws DbError on a text that names no backend.
+    static ConnectionInfo fromConnectionString(const QString &text);
+    // libpq's "host=... port=... dbname=... user=..." form.
+    static ConnectionInfo fromPgConninfo(const QString &conninfo);
+    // Server name as the status bar and report headers show it.
+    QString serverName() const;
+};
+
+class ProcResult;
+
+// One open connection to the seven databases. Not copyable; every window shares the login
+// component's instance.
+class Connection
+{
+public:
+    // Opens and checks the connection; throws DbError when the backend cannot be reached or
+    // a database file or schema is missing.
+    static std::unique_ptr<Connection> open(const ConnectionInfo &info);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    const ConnectionInfo &info() const { return m_info; }
+    QString connectionString() const { return m_info.toConnectionString(); }
+    Backend backend() const { return m_info.backend; }
+    const Dialect &dialect() const { return *m_dialect; }
+    bool isOpen() const;
+
+    // A read: the whole result is fetched. `name` names the statement in errors; without
+    // one, the statement's first words do.
+    ResultSet query(const QString &sql, const Params &params = {}, const QString &name = {});
+    // A write: returns the number of rows affected.
+    int execute(const QString &sql, const Params &params = {}, const QString &name = {});
+    // Runs a registered stored procedure by its qualified name with positional arguments.
+    ProcResult call(const QString &procedure, const QVariantList &args = {});
+    // Convenience: the procedure's result set.
+    ResultSet callQuery(const QString &procedure, const QVariantList &args = {});
+
+    // The server's current local date and time, to the second ("getdate()").
+    QDateTime serverNow();
+
+    // Seconds a statement may run; 0 means no limit.
+    void setCommandTimeout(int seconds);
+    int commandTimeout() const { return m_timeout; }
+    // The database that unprefixed names resolve in; only "Benevant" is supported.
+    void setDefaultDatabase(const QString &name);
+    QString defaultDatabase() const { return QStringLiteral("Benevant"); }
+
+    // Does a table exist? `qualified` as "Patient_Data.tbPatient" (unprefixed: Benevant).
+    bool tableExists(const QString &qualified);
+
+    // Transactions nest: the outermost guard begins and commits, inner ones use savepoints.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    // For repeated inserts of bulk loaders; the statement is prepared once.
+    class Statement
+    {
+    public:
+        ~Statement();
+        int execute(const Params &params);
+    private:
+        friend class Connection;
+        Statement(Connection &c, const QString &sql, const QString &name);
+        Connection &m_conn;
+        std::unique_ptr<QSqlQuery> m_query;
+        QString m_name;
+    };
+    std::unique_ptr<Statement> prepare(const QString &sql, const QString &name = {});
+
+    QSqlDatabase &qt() { return m_db; }
+
+private:
+    Connection(const ConnectionInfo &info);
+    void openSqlite();
+    void openPostgres();
+    void run(QSqlQuery &q, const QString &sql, const Params &params, const QString &name);
+
+    ConnectionInfo m_info;
+    const Dialect *m_dialect = nullptr;
+    QString m_qtName;
+    QSqlDatabase m_db;
+    int m_timeout = 0;
+    int m_depth = 0;
+};
+
+// Rolls back unless committed. Writes that belong together run inside one.
+class Transaction
+{
+public:
+    explicit Transaction(Connection &c) : m_conn(c) { m_conn.begin(); }
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Connection &m_conn;
+    bool m_done = false;
+};
+
+// What a stored procedure gives back.
+class ProcResult
+{
+public:
+    ResultSet rows;
+    int affected = 0;
+};
+
+// Binds one value the way the layer stores it (dates as ISO text, money as decimal text).
+QVariant toBindValue(const QVariant &v);
+
+} // namespace db

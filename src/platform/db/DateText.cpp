@@ -1,0 +1,99 @@
+#include "platform/db/DateText.h"
+
+#include <QRegularExpression>
+
+namespace db::date {
+
+QDate zeroDate() { return QDate(1899, 12, 30); }
+QDateTime zeroDateTime() { return QDateTime(zeroDate(), QTime(0, 0)); }
+QDate sentinel1900() { return QDate(1900, 1, 1); }
+
+QString toMdy(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+QString toMdy(const QDateTime &d)
+{
+    return toMdy(d.date());
+}
+
+std::optional<QDate> fromMdy(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+std::optional<QDateTime> fromMdyTime(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral(
+        "^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    int h = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    const QString ampm = m.captured(7).toUpper();
+    if (ampm == QLatin1String("PM") && h < 12)
+        h += 12;
+    if (ampm == QLatin1String("AM") && h == 12)
+        h = 0;
+    const QTime t(h, m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(),
+                  m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
+    if (!t.isValid())
+        return std::nullopt;
+    return QDateTime(d, t);
+}
+
+std::optional<QDateTime> fromVariant(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: {
+        QDateTime dt = v.toDateTime();
+        if (!dt.isValid())
+            return std::nullopt;
+        return QDateTime(dt.date(), dt.time());
+    }
+    case QMetaType::QDate:
+        return QDateTime(v.toDate(), QTime(0, 0));
+    default:
+        break;
+    }
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression iso(QStringLiteral(
+        "^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?"));
+    const auto m = iso.match(s);
+    if (m.hasMatch()) {
+        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        if (d.isValid() && t.isValid())
+            return QDateTime(d, t);
+        return std::nullopt;
+    }
+    return fromMdyTime(s);
+}
+
+QString toIso(const QDateTime &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+QString toIso(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")
+                       : QString();
+}
+
+} // namespace db::date

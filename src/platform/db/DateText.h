@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace db {
+
+// Dates travel as text "mm/dd/yyyy". The original's empty date is 12/30/1899; a date column
+// that means "none yet" holds the sentinel 01/01/1900.
+namespace date {
+
+QDate zeroDate();                       // 12/30/1899
+QDateTime zeroDateTime();
+QDate sentinel1900();                   // 01/01/1900
+inline QString sentinelText() { return QStringLiteral("01/01/1900"); }
+
+QString toMdy(const QDate &d);          // "MM/dd/yyyy"; an invalid date gives ""
+QString toMdy(const QDateTime &d);
+// Strict "m/d/yyyy" (one or two digits for month and day); nothing for any other text.
+std::optional<QDate> fromMdy(const QString &text);
+// Like fromMdy, but also takes "h:mm:ss" or "hh:mm" after the date.
+std::optional<QDateTime> fromMdyTime(const QString &text);
+
+// Reads what a driver returns for a date column: QDate, QDateTime, ISO text ("2009-04-05",
+// "2009-04-05 10:30:00", "2009-04-05T10:30:00") or "mm/dd/yyyy". Null or unreadable gives
+// nothing.
+std::optional<QDateTime> fromVariant(const QVariant &v);
+
+// The ISO text the layer stores and binds ("yyyy-MM-dd HH:mm:ss").
+QString toIso(const QDateTime &d);
+QString toIso(const QDate &d);
+
+} // namespace date
+} // namespace db

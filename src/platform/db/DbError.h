@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace db {
+
+// The one error of the data layer. It names the statement or procedure and carries the
+// driver's message; it never carries a parameter value, which may hold a secret.
+class DbError : public std::runtime_error
+{
+public:
+    DbError(const QString &source, const QString &message);
+
+    const QString &source() const { return m_source; }
+    const QString &message() const { return m_message; }
+    // "source: message", what a window shows.
+    QString text() const;
+
+private:
+    QString m_source;
+    QString m_message;
+};
+
+} // namespace db

@@ -1,0 +1,87 @@
+#include "platform/db/Dialect.h"
+
+#include <QRegularExpression>
+
+namespace db {
+
+namespace {
+
+Dialect makeSqlite()
+{
+    Dialect d;
+    d.backend = Backend::Sqlite;
+    d.driver = QStringLiteral("QSQLITE");
+    d.tokens = {
+        {QStringLiteral("{{NOW}}"), QStringLiteral("datetime('now','localtime')")},
+        {QStringLiteral("{{TODAY}}"), QStringLiteral("datetime(date('now','localtime'))")},
+        {QStringLiteral("{{SERIAL_PK}}"), QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")},
+        {QStringLiteral("{{BLOB}}"), QStringLiteral("BLOB")},
+        {QStringLiteral("{{ILIKE}}"), QStringLiteral("LIKE")},
+    };
+    return d;
+}
+
+Dialect makePostgres()
+{
+    Dialect d;
+    d.backend = Backend::Postgres;
+    d.driver = QStringLiteral("QPSQL");
+    d.tokens = {
+        {QStringLiteral("{{NOW}}"), QStringLiteral("LOCALTIMESTAMP(0)")},
+        {QStringLiteral("{{TODAY}}"), QStringLiteral("CAST(CURRENT_DATE AS TIMESTAMP)")},
+        {QStringLiteral("{{SERIAL_PK}}"), QStringLiteral("SERIAL PRIMARY KEY")},
+        {QStringLiteral("{{BLOB}}"), QStringLiteral("BYTEA")},
+        {QStringLiteral("{{ILIKE}}"), QStringLiteral("ILIKE")},
+    };
+    return d;
+}
+
+} // namespace
+
+const Dialect &Dialect::of(Backend backend)
+{
+    static const Dialect sqlite = makeSqlite();
+    static const Dialect postgres = makePostgres();
+    return backend == Backend::Sqlite ? sqlite : postgres;
+}
+
+QString Dialect::translate(const QString &sql) const
+{
+    static const QRegularExpression qualified(
+        QStringLiteral("\\b(Benevant|Patient_Data|Billing|Build_File|Password|Station|Inventory)"
+                       "\\.(?:dbo)?\\."),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression getdate(QStringLiteral("\\bgetdate\\s*\\(\\s*\\)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression isnull(QStringLiteral("\\bisnull\\s*\\("),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    out.replace(qualified, QStringLiteral("\\1."));
+    out.replace(getdate, tokens.value(QStringLiteral("{{NOW}}")));
+    out.replace(isnull, QStringLiteral("COALESCE("));
+    if (out.contains(QLatin1String("{{"))) {
+        for (auto it = tokens.cbegin(); it != tokens.cend(); ++it)
+            out.replace(it.key(), it.value());
+    }
+    return out;
+}
+
+const QStringList &databaseNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Benevant"), QStringLiteral("Patient_Data"), QStringLiteral("Billing"),
+        QStringLiteral("Build_File"), QStringLiteral("Password"), QStringLiteral("Station"),
+        QStringLiteral("Inventory"),
+    };
+    return names;
+}
+
+QString canonicalDatabase(const QString &name)
+{
+    for (const QString &n : databaseNames())
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return n;
+    return {};
+}
+
+} // namespace db

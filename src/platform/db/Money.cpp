@@ -1,0 +1,208 @@
+#include "platform/db/Money.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace db {
+
+namespace {
+
+std::int64_t pow10(int n)
+{
+    std::int64_t r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+// Divides a by b (b > 0) rounding to the nearest, ties as `mode` says.
+std::int64_t divRound(std::int64_t a, std::int64_t b, Rounding mode)
+{
+    std::int64_t q = a / b;
+    std::int64_t r = a % b;
+    if (r == 0)
+        return q;
+    const std::int64_t twice = 2 * std::llabs(r);
+    const int sign = a < 0 ? -1 : 1;
+    if (twice > b || (twice == b && (mode == Rounding::HalfAwayFromZero || (q % 2) != 0)))
+        q += sign;
+    return q;
+}
+
+} // namespace
+
+Money Money::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    // Through a 15-digit decimal text, so binary noise (1.00005 held as 1.0000499...) does
+    // not move a value across a rounding tie.
+    return fromDecimalText(QString::number(value, 'g', 15)).value_or(Money());
+}
+
+std::optional<Money> Money::fromDecimalText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    int i = 0;
+    bool negative = false;
+    if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
+        negative = t[0] == QLatin1Char('-');
+        ++i;
+    }
+    std::int64_t whole = 0;
+    int digits = 0;
+    for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+        if (whole > std::numeric_limits<std::int64_t>::max() / 100000)
+            return std::nullopt;
+        whole = whole * 10 + t[i].digitValue();
+    }
+    std::int64_t frac = 0;
+    int fracDigits = 0;
+    std::int64_t extra = 0; // fifth decimal and beyond decide the rounding
+    bool more = false;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        for (; i < t.size() && t[i].isDigit(); ++i) {
+            if (fracDigits < 4) {
+                frac = frac * 10 + t[i].digitValue();
+                ++fracDigits;
+            } else if (fracDigits == 4 && !more) {
+                extra = t[i].digitValue();
+                more = true;
+            }
+            ++digits;
+        }
+    }
+    if (i != t.size() || digits == 0) {
+        // Scientific notation from a driver's double text.
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            return std::nullopt;
+        return fromUnits(std::llround(d * Scale));
+    }
+    frac *= pow10(4 - fracDigits);
+    std::int64_t units = whole * Scale + frac + (extra >= 5 ? 1 : 0);
+    return fromUnits(negative ? -units : units);
+}
+
+Money Money::fromVariant(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    if (value.canConvert<Money>() && value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>();
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromDouble(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return fromUnits(value.toLongLong() * Scale);
+    default:
+        break;
+    }
+    return fromDecimalText(value.toString()).value_or(Money());
+}
+
+std::optional<Money> Money::parse(const QString &typed)
+{
+    QString t = typed.trimmed();
+    if (t.isEmpty())
+        return Money();
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        t = t.mid(1, t.size() - 2).trimmed();
+    }
+    if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+'))) {
+        negative = negative != (t[0] == QLatin1Char('-'));
+        t = t.mid(1).trimmed();
+    }
+    // Thousands separators only before the decimal point, in groups of three.
+    const int dot = t.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? t : t.left(dot);
+    const QString frac = dot < 0 ? QString() : t.mid(dot + 1);
+    if (whole.contains(QLatin1Char(','))) {
+        const QStringList groups = whole.split(QLatin1Char(','));
+        if (groups.first().isEmpty() || groups.first().size() > 3)
+            return std::nullopt;
+        for (int g = 1; g < groups.size(); ++g)
+            if (groups[g].size() != 3)
+                return std::nullopt;
+        whole = groups.join(QString());
+    }
+    for (QChar c : whole)
+        if (!c.isDigit())
+            return std::nullopt;
+    for (QChar c : frac)
+        if (!c.isDigit())
+            return std::nullopt;
+    if (whole.isEmpty() && frac.isEmpty())
+        return std::nullopt;
+    if (frac.size() > 4)
+        return std::nullopt;
+    auto m = fromDecimalText((whole.isEmpty() ? QStringLiteral("0") : whole)
+                             + (frac.isEmpty() ? QString() : QStringLiteral(".") + frac));
+    if (!m)
+        return std::nullopt;
+    return negative ? -*m : *m;
+}
+
+QString Money::toDecimalText() const
+{
+    const std::int64_t a = std::llabs(m_units);
+    return QStringLiteral("%1%2.%3")
+        .arg(m_units < 0 ? QStringLiteral("-") : QString())
+        .arg(a / Scale)
+        .arg(a % Scale, 4, 10, QLatin1Char('0'));
+}
+
+Money Money::rounded(int decimals, Rounding mode) const
+{
+    if (decimals >= 4)
+        return *this;
+    const std::int64_t step = pow10(4 - decimals);
+    return fromUnits(divRound(m_units, step, mode) * step);
+}
+
+QString Money::format(const QString &pattern, Rounding mode) const
+{
+    const int dot = pattern.indexOf(QLatin1Char('.'));
+    const int decimals = dot < 0 ? 0 : int(pattern.size() - dot - 1);
+    const bool grouped = pattern.contains(QLatin1Char(','));
+    const int d = std::min(decimals, 4);
+    const std::int64_t step = pow10(4 - d);
+    const std::int64_t r = divRound(m_units, step, mode);
+    const std::int64_t a = std::llabs(r);
+    const std::int64_t div = pow10(d);
+    QString whole = QString::number(a / div);
+    if (grouped) {
+        for (int pos = int(whole.size()) - 3; pos > 0; pos -= 3)
+            whole.insert(pos, QLatin1Char(','));
+    }
+    QString out = (r < 0 ? QStringLiteral("-") : QString()) + whole;
+    if (decimals > 0)
+        out += QLatin1Char('.') + QStringLiteral("%1").arg(a % div, d, 10, QLatin1Char('0'))
+               + QString(decimals - d, QLatin1Char('0'));
+    return out;
+}
+
+Money Money::operator*(double f) const
+{
+    return fromDouble(toDouble() * f);
+}
+
+Money Money::operator/(double d) const
+{
+    if (d == 0.0)
+        return {};
+    return fromDouble(toDouble() / d);
+}
+
+} // namespace db

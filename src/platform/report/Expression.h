@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace report {
+
+// What an expression reads while it is evaluated: the current row's fields, the report's
+// parameters and formulas, special fields, and the report's variables.
+class ExprContext
+{
+public:
+    virtual ~ExprContext() = default;
+    virtual QVariant field(const QString &column) const = 0;
+    virtual QVariant parameter(const QString &nameOrPosition) const = 0;
+    virtual QVariant formula(const QString &name) = 0;
+    virtual QVariant special(const QString &name) const = 0;
+    QHash<QString, QVariant> &variables() { return m_vars; }
+
+private:
+    QHash<QString, QVariant> m_vars; // upper-cased names
+};
+
+// A reference in an expression or text: {Column}, {?Param}, {?#12}, {@Formula}, {%Special}.
+struct Reference
+{
+    enum Kind { Field, Parameter, Formula, Special } kind = Field;
+    QString name;
+    static Reference parse(const QString &inner); // the text between the braces
+};
+
+// A parsed formula or condition. The language (docs/report-templates.md): literals, references,
+// + - * / & arithmetic and concatenation, comparisons, and/or/not, if-then-else, a few
+// functions, and variable declarations such as "BooleanVar ShowTrackingNumber := true".
+class Expr
+{
+public:
+    virtual ~Expr() = default;
+    virtual QVariant eval(ExprContext &ctx) const = 0;
+    // Every reference the expression holds, for checks against the data.
+    virtual void collect(QVector<Reference> &out) const = 0;
+
+    // Throws ReportError("…: <why>") on a syntax error.
+    static std::shared_ptr<Expr> parse(const QString &text);
+};
+
+// Truth of a value as conditions read it: false, 0, empty text and null are false.
+bool truthOf(const QVariant &v);
+// Numeric value of a field, parameter or text; 0 when it has none.
+double numberOf(const QVariant &v);
+
+} // namespace report

@@ -1,0 +1,228 @@
+#include "support/TestDb.h"
+
+#include "demo/Demo.h"
+#include "schema/SchemaManager.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <atomic>
+#include <unistd.h>
+
+namespace testdb {
+
+namespace {
+
+QString dataDir()
+{
+    return QStringLiteral(BENEVANT_TEST_DATA_DIR);
+}
+
+// Changes when a schema file changes, so templates built from an older schema are rebuilt.
+QString schemaKey()
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const schema::Step &s : schema::allSteps()) {
+        QFile f(s.resource);
+        if (f.open(QIODevice::ReadOnly)) {
+            h.addData(s.name.toUtf8());
+            h.addData(f.readAll());
+        }
+    }
+    h.addData(QByteArray::number(DemoSize) + QByteArray::number(DemoSeed));
+    return QString::fromLatin1(h.result().toHex().left(12));
+}
+
+bool markerMatches(const QString &marker)
+{
+    QFile f(marker);
+    return f.open(QIODevice::ReadOnly) && QString::fromLatin1(f.readAll()) == schemaKey();
+}
+
+void writeMarker(const QString &marker)
+{
+    QFile f(marker);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(schemaKey().toLatin1());
+}
+
+db::ConnectionInfo pgBase()
+{
+    return db::ConnectionInfo::fromPgConninfo(qEnvironmentVariable("BENEVANT_TEST_PG"));
+}
+
+// Runs maintenance statements (CREATE/DROP DATABASE) on the server's postgres database.
+void pgAdmin(const QString &sql)
+{
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("bnv-admin-%1").arg(++counter);
+    QString error;
+    {
+        const db::ConnectionInfo info = pgBase();
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        admin.setHostName(info.host);
+        admin.setPort(info.port);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!info.user.isEmpty())
+            admin.setUserName(info.user);
+        if (!admin.open()) {
+            error = admin.lastError().text();
+        } else {
+            QSqlQuery q(admin);
+            // Copies of one template may collide for a moment; try again.
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                if (q.exec(sql)) {
+                    error.clear();
+                    break;
+                }
+                error = q.lastError().text();
+                QThread::msleep(100 + 50 * attempt);
+            }
+            admin.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!error.isEmpty())
+        throw db::DbError(sql, error);
+}
+
+QString templateName(Content content)
+{
+    return content == Content::Demo ? QStringLiteral("bnvtpl_demo") : QStringLiteral("bnvtpl_schema");
+}
+
+void buildSqliteTemplate(Content content, const QString &dir)
+{
+    QDir(dir).removeRecursively();
+    db::ConnectionInfo info;
+    info.backend = db::Backend::Sqlite;
+    info.sqliteDir = dir;
+    schema::createDatabases(info);
+    auto c = db::Connection::open(info);
+    schema::upgrade(*c);
+    if (content == Content::Demo)
+        demo::generate(*c, DemoSize, DemoSeed);
+}
+
+void buildPgTemplate(Content content)
+{
+    const QString name = templateName(content);
+    pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    db::ConnectionInfo info = pgBase();
+    info.database = name;
+    schema::createDatabases(info);
+    auto c = db::Connection::open(info);
+    schema::upgrade(*c);
+    if (content == Content::Demo)
+        demo::generate(*c, DemoSize, DemoSeed);
+}
+
+// Builds the template of `content` once per schema version, whichever process gets there
+// first; the others wait on the lock.
+void ensureTemplate(Content content)
+{
+    QDir().mkpath(dataDir());
+    const QString tag = (backend() == db::Backend::Sqlite ? QStringLiteral("sqlite-") : QStringLiteral("pg-"))
+        + (content == Content::Demo ? QStringLiteral("demo") : QStringLiteral("schema"));
+    QLockFile lock(QDir(dataDir()).filePath(tag + QStringLiteral(".lock")));
+    lock.setStaleLockTime(0);
+    if (!lock.lock())
+        throw db::DbError(QStringLiteral("test database"), QStringLiteral("cannot lock ") + tag);
+    const QString marker = QDir(dataDir()).filePath(tag + QStringLiteral(".ready"));
+    if (markerMatches(marker))
+        return;
+    QFile::remove(marker);
+    if (backend() == db::Backend::Sqlite)
+        buildSqliteTemplate(content, QDir(dataDir()).filePath(tag));
+    else
+        buildPgTemplate(content);
+    writeMarker(marker);
+}
+
+std::atomic<int> g_fresh{0};
+
+} // namespace
+
+db::Backend backend()
+{
+    return qEnvironmentVariable("BENEVANT_TEST_BACKEND").toLower() == QLatin1String("postgres")
+        ? db::Backend::Postgres
+        : db::Backend::Sqlite;
+}
+
+bool postgresAvailable()
+{
+    return !qEnvironmentVariable("BENEVANT_TEST_PG").isEmpty();
+}
+
+FreshDatabase::FreshDatabase(Content content)
+{
+    ensureTemplate(content);
+    const int n = ++g_fresh;
+    if (backend() == db::Backend::Sqlite) {
+        const QString tag = content == Content::Demo ? QStringLiteral("sqlite-demo") : QStringLiteral("sqlite-schema");
+        const QString source = QDir(dataDir()).filePath(tag);
+        const QString target = QDir(dataDir()).filePath(QStringLiteral("run/%1-%2").arg(getpid()).arg(n));
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        for (const QString &name : db::databaseNames()) {
+            const QString file = name + QStringLiteral(".db");
+            if (!QFile::copy(QDir(source).filePath(file), QDir(target).filePath(file)))
+                throw db::DbError(QStringLiteral("test database"), QStringLiteral("cannot copy ") + file);
+        }
+        m_info.backend = db::Backend::Sqlite;
+        m_info.sqliteDir = target;
+        m_dropName = target;
+    } else {
+        const QString name = QStringLiteral("bnvt_%1_%2").arg(getpid()).arg(n);
+        pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+        pgAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName(content)));
+        m_info = pgBase();
+        m_info.database = name;
+        m_dropName = name;
+    }
+}
+
+FreshDatabase::~FreshDatabase()
+{
+    try {
+        if (m_info.backend == db::Backend::Sqlite)
+            QDir(m_dropName).removeRecursively();
+        else
+            pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_dropName));
+    } catch (const db::DbError &) {
+        // A database left behind is dropped with the throw-away cluster.
+    }
+}
+
+std::unique_ptr<db::Connection> FreshDatabase::connect() const
+{
+    return db::Connection::open(m_info);
+}
+
+} // namespace testdb
+
+void DbTest::SetUp()
+{
+    if (testdb::backend() == db::Backend::Postgres && !testdb::postgresAvailable())
+        GTEST_SKIP() << "no PostgreSQL server configured (BENEVANT_TEST_PG)";
+    try {
+        m_db = std::make_unique<testdb::FreshDatabase>(content());
+        m_conn = m_db->connect();
+    } catch (const db::DbError &e) {
+        FAIL() << "test database: " << e.text().toStdString();
+    }
+}
+
+void DbTest::TearDown()
+{
+    m_conn.reset();
+    m_db.reset();
+}
