@@ -151,11 +151,13 @@ QStringList applied(db::Connection &c)
     return names;
 }
 
-QStringList upgrade(db::Connection &c)
+QStringList upgrade(db::Connection &c, int upToVersion)
 {
     const QStringList done = applied(c);
     QStringList appliedNow;
     for (const Step &step : allSteps()) {
+        if (step.version > upToVersion)
+            break;
         if (done.contains(step.name))
             continue;
         QFile f(step.resource);

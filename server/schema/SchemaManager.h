@@ -25,7 +25,8 @@ void createDatabases(const db::ConnectionInfo &info);
 
 // Applies every step not yet recorded in Benevant.tbSchemaVersion, each in a transaction of
 // its own; returns the names applied. A second run applies nothing.
-QStringList upgrade(db::Connection &c);
+// `upToVersion` stops before later versions (an older installation, in tests).
+QStringList upgrade(db::Connection &c, int upToVersion = 1 << 30);
 
 // Names recorded as applied.
 QStringList applied(db::Connection &c);

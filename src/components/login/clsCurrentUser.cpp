@@ -1,0 +1,86 @@
+#include "components/login/clsCurrentUser.h"
+
+#include "components/login/frmLogin.h"
+
+#include "platform/config/AppConfig.h"
+#include "platform/security/PasswordHash.h"
+#include "platform/security/Scrambler.h"
+
+clsCurrentUser::clsCurrentUser(QObject *parent)
+    : QObject(parent)
+{
+}
+
+clsCurrentUser::~clsCurrentUser() = default;
+
+void clsCurrentUser::ShowMain()
+{
+    frmLogin dialog(*this);
+    dialog.exec();
+}
+
+bool clsCurrentUser::Have_Rights(const QString &code) const
+{
+    if (!Connected() || code.trimmed().isEmpty())
+        return false;
+    return m_right1.compare(code.trimmed(), Qt::CaseInsensitive) == 0
+        || m_right2.compare(code.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId, const QString &password)
+{
+    m_connected = false;
+    m_connectionError.clear();
+    if (!m_connection) {
+        try {
+            m_connection = db::Connection::open(m_infoSet ? m_info : config::connectionInfo());
+        } catch (const db::DbError &e) {
+            m_connectionError = e.text();
+            return LoginResult::NoConnection;
+        }
+    }
+    const QString id = employeeId.trimmed();
+    if (id.isEmpty() || password.isEmpty())
+        return LoginResult::Refused;
+    try {
+        db::ResultSet acct = m_connection->query(
+            QStringLiteral("SELECT M.EmployeeID, M.Password, M.Right_Code1, M.Right_Code2, M.CheckUserSettings, "
+                           "P.LastName, P.FirstName, P.Initial "
+                           "FROM Password.tbPasswordMain M LEFT JOIN Password.tbpasswordmaster P ON P.EmployeeID = M.EmployeeID "
+                           "WHERE UPPER(M.EmployeeID) = UPPER(?)"),
+            {id}, QStringLiteral("login account"));
+        if (acct.rowCount() == 0)
+            return LoginResult::Refused;
+        const QString stored = acct.text(QStringLiteral("Password"));
+        bool accepted = false;
+        if (security::isPasswordHash(stored)) {
+            accepted = security::verifyPassword(stored, password);
+        } else {
+            // An account written by an older login component: its scrambled form.
+            const security::ScramblerSettings sc = security::scramblerSettings();
+            if (sc.isValid() && !stored.isEmpty()
+                && stored == EncryptDecryptText(QStringLiteral("E"), sc.key, password)) {
+                accepted = true;
+                m_connection->execute(
+                    QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = ? AND Password = ?"),
+                    {security::hashPassword(password), acct.text(QStringLiteral("EmployeeID")), stored},
+                    QStringLiteral("store password hash"));
+            }
+        }
+        if (!accepted)
+            return LoginResult::Refused;
+        m_employeeCode = acct.text(QStringLiteral("EmployeeID"));
+        const QString first = acct.text(QStringLiteral("FirstName")).trimmed();
+        const QString last = acct.text(QStringLiteral("LastName")).trimmed();
+        m_employeeName = (first + QLatin1Char(' ') + last).trimmed();
+        m_initial = acct.text(QStringLiteral("Initial")).trimmed();
+        m_right1 = acct.text(QStringLiteral("Right_Code1")).trimmed();
+        m_right2 = acct.text(QStringLiteral("Right_Code2")).trimmed();
+        m_checkUserSettings = acct.flag(QStringLiteral("CheckUserSettings"));
+        m_connected = true;
+        return LoginResult::Accepted;
+    } catch (const db::DbError &e) {
+        m_connectionError = e.text();
+        return LoginResult::NoConnection;
+    }
+}
