@@ -93,9 +93,12 @@ void pgAdmin(const QString &sql)
         throw db::DbError(sql, error);
 }
 
+// Per build folder, so that several build folders can share one server.
 QString templateName(Content content)
 {
-    return content == Content::Demo ? QStringLiteral("bnvtpl_demo") : QStringLiteral("bnvtpl_schema");
+    const QString folder = QString::fromLatin1(
+        QCryptographicHash::hash(dataDir().toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return (content == Content::Demo ? QStringLiteral("bnvtpl_demo_") : QStringLiteral("bnvtpl_schema_")) + folder;
 }
 
 void buildSqliteTemplate(Content content, const QString &dir)
