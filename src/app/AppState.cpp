@@ -1,0 +1,52 @@
+#include "app/AppState.h"
+
+#include "app/HospitalSettings.h"
+
+#include "components/login/clsCurrentUser.h"
+
+#include "platform/db/DbError.h"
+
+#include <algorithm>
+
+namespace app {
+
+HospitalSettings &Settings()
+{
+    static HospitalSettings s;
+    return s;
+}
+
+AppState &State()
+{
+    static AppState s;
+    return s;
+}
+
+bool AppState::menuRight(int menuId) const
+{
+    const auto it = std::find(MenuRightIds.begin(), MenuRightIds.end(), menuId);
+    return it != MenuRightIds.end() && MenuRightFlags[size_t(it - MenuRightIds.begin())];
+}
+
+void AppState::setMenuRight(int menuId, bool value)
+{
+    const auto it = std::find(MenuRightIds.begin(), MenuRightIds.end(), menuId);
+    if (it != MenuRightIds.end())
+        MenuRightFlags[size_t(it - MenuRightIds.begin())] = value;
+}
+
+db::Connection &Db()
+{
+    AppState &s = State();
+    if (!s.login || !s.login->SQLConnection())
+        throw db::DbError(QStringLiteral("connection"), QStringLiteral("nobody is logged in"));
+    return *s.login->SQLConnection();
+}
+
+QString EmployeeCode()
+{
+    const AppState &s = State();
+    return s.login ? s.login->EmployeeCode() : QString();
+}
+
+} // namespace app
