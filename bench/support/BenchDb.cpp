@@ -1,0 +1,49 @@
+#include "support/BenchDb.h"
+
+#include "demo/Demo.h"
+#include "schema/SchemaManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace benchdb {
+
+std::unique_ptr<db::Connection> demoHospital(int admissions)
+{
+    if (admissions <= 0)
+        admissions = qEnvironmentVariableIntValue("BENEVANT_BENCH_SIZE") > 0
+            ? qEnvironmentVariableIntValue("BENEVANT_BENCH_SIZE")
+            : 1000000;
+    db::ConnectionInfo info;
+    const QString pg = qEnvironmentVariable("BENEVANT_BENCH_PG");
+    QString marker;
+    if (pg.isEmpty()) {
+        info.backend = db::Backend::Sqlite;
+        info.sqliteDir = QStringLiteral(BENEVANT_BENCH_DATA_DIR "/%1").arg(admissions);
+        marker = QDir(info.sqliteDir).filePath(QStringLiteral("ready"));
+    } else {
+        info = db::ConnectionInfo::fromPgConninfo(pg);
+        info.database = QStringLiteral("bnvbench_%1").arg(admissions);
+        QDir().mkpath(QStringLiteral(BENEVANT_BENCH_DATA_DIR));
+        marker = QStringLiteral(BENEVANT_BENCH_DATA_DIR "/pg-%1.ready").arg(admissions);
+    }
+    if (!QFile::exists(marker)) {
+        std::fprintf(stderr, "building a demo hospital of %d admissions...\n", admissions);
+        if (pg.isEmpty())
+            QDir(info.sqliteDir).removeRecursively();
+        schema::createDatabases(info);
+        auto c = db::Connection::open(info);
+        schema::upgrade(*c);
+        demo::generate(*c, admissions, 20261221);
+        QFile f(marker);
+        f.open(QIODevice::WriteOnly);
+    }
+    auto c = db::Connection::open(info);
+    schema::upgrade(*c);
+    return c;
+}
+
+} // namespace benchdb
