@@ -28,7 +28,7 @@ void registerStep(int order, const char *name, StepFunction fn)
 
 void generate(db::Connection &c, int size, quint32 seed)
 {
-    Context ctx{c, std::max(size, 1), seed, QRandomGenerator(seed)};
+    Context ctx(c, std::max(size, 1), seed);
     for (auto &[order, step] : steps()) {
         Q_UNUSED(order);
         db::Transaction tx(c);

@@ -16,6 +16,8 @@ namespace demo {
 // admissions), a seeded random source, and what earlier steps made (keys and dates).
 struct Context
 {
+    Context(db::Connection &c, int n, quint32 s) : conn(c), size(n), seed(s), rng(s) {}
+
     db::Connection &conn;
     int size;
     quint32 seed;

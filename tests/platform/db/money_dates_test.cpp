@@ -14,6 +14,8 @@ struct ParseCase
     const char *decimal;
 };
 
+void PrintTo(const ParseCase &c, std::ostream *os) { *os << '"' << c.typed << '"'; }
+
 class MoneyParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(MoneyParse, reads_typed_amounts_whole)
@@ -21,8 +23,9 @@ TEST_P(MoneyParse, reads_typed_amounts_whole)
     const ParseCase c = GetParam();
     const auto m = Money::parse(QString::fromLatin1(c.typed));
     ASSERT_EQ(m.has_value(), c.ok) << c.typed;
-    if (c.ok)
+    if (c.ok) {
         EXPECT_EQ(m->toDecimalText().toStdString(), c.decimal) << c.typed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, MoneyParse, ::testing::Values(
