@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -31,6 +32,9 @@ struct Reference
     QString name;
     static Reference parse(const QString &inner); // the text between the braces
 };
+
+// Every reference of a text template ("Page {%PageNumber} of {%PageCount}").
+QVector<Reference> textRefs(const QString &text);
 
 // A parsed formula or condition. The language (docs/report-templates.md): literals, references,
 // + - * / & arithmetic and concatenation, comparisons, and/or/not, if-then-else, a few

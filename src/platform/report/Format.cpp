@@ -1,0 +1,131 @@
+#include "platform/report/Format.h"
+
+#include "platform/db/DateText.h"
+#include "platform/db/Money.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+
+namespace report {
+
+bool isNumberPattern(const QString &pattern)
+{
+    if (pattern.isEmpty())
+        return false;
+    for (const QChar c : pattern) {
+        if (!(c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',')
+              || c == QLatin1Char('.')))
+            return false;
+    }
+    return true;
+}
+
+bool isNumericValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+        return !value.isNull();
+    default:
+        return value.typeId() == qMetaTypeId<db::Money>();
+    }
+}
+
+static std::optional<db::Money> moneyOf(const QVariant &v)
+{
+    if (v.typeId() == qMetaTypeId<db::Money>())
+        return v.value<db::Money>();
+    if (isNumericValue(v)) {
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            return db::Money::fromDouble(v.toDouble());
+        return db::Money::fromUnits(v.toLongLong() * db::Money::Scale);
+    }
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return std::nullopt;
+        if (auto m = db::Money::fromDecimalText(s))
+            return m;
+        return db::Money::parse(s);
+    }
+    return std::nullopt;
+}
+
+static std::optional<QDateTime> dateOf(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    if (isNumericValue(v))
+        return std::nullopt;
+    return db::date::fromVariant(v);
+}
+
+QString formatValue(const QVariant &value, const QString &pattern)
+{
+    if (pattern.isEmpty())
+        return displayText(value);
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (isNumberPattern(pattern)) {
+        const auto m = moneyOf(value);
+        if (!m)
+            return displayText(value);
+        const int dot = int(pattern.indexOf(QLatin1Char('.')));
+        if (dot < 0) {
+            // Whole numbers: Money's pattern reader wants decimals; round here instead.
+            const db::Money r = m->rounded(0);
+            QString digits = QString::number(r.units() / db::Money::Scale);
+            if (pattern.contains(QLatin1Char(','))) {
+                const bool neg = digits.startsWith(QLatin1Char('-'));
+                if (neg)
+                    digits.remove(0, 1);
+                for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+                    digits.insert(i, QLatin1Char(','));
+                if (neg)
+                    digits.prepend(QLatin1Char('-'));
+            }
+            return digits;
+        }
+        return m->format(pattern);
+    }
+    const auto d = dateOf(value);
+    if (!d)
+        return displayText(value);
+    QString p = pattern;
+    return QLocale::c().toString(*d, p);
+}
+
+QString displayText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+        return db::date::toMdy(value.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return db::date::toMdy(dt.date());
+        return QLocale::c().toString(dt, QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    default:
+        if (value.typeId() == qMetaTypeId<db::Money>())
+            return value.value<db::Money>().format(QStringLiteral("#########0.00"));
+        return value.toString();
+    }
+}
+
+} // namespace report

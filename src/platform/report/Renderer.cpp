@@ -1,0 +1,112 @@
+#include "platform/report/Renderer.h"
+
+#include "platform/report/Barcode.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+namespace report {
+
+namespace {
+
+QFont fontOf(const FontSpec &f, double dotsPerInch, const QPaintDevice *device)
+{
+    QFont font(f.family);
+    // Point sizes are set in device pixels so the text keeps its size on any resolution.
+    font.setPixelSize(std::max(1, int(f.size * dotsPerInch / 72.0 + 0.5)));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    Q_UNUSED(device);
+    return font;
+}
+
+int alignmentOf(const LaidItem &it)
+{
+    int a = 0;
+    switch (it.align) {
+    case Align::Left: a |= Qt::AlignLeft; break;
+    case Align::Center: a |= Qt::AlignHCenter; break;
+    case Align::Right: a |= Qt::AlignRight; break;
+    case Align::Justify: a |= Qt::AlignJustify; break;
+    }
+    switch (it.valign) {
+    case VAlign::Top: a |= Qt::AlignTop; break;
+    case VAlign::Middle: a |= Qt::AlignVCenter; break;
+    case VAlign::Bottom: a |= Qt::AlignBottom; break;
+    }
+    return a;
+}
+
+} // namespace
+
+void renderPage(QPainter &p, const Document &doc, int pageIndex, double dpi, const QString &highlight)
+{
+    if (pageIndex < 0 || pageIndex >= doc.pageCount())
+        return;
+    const double k = dpi / 1000.0; // device units per mil
+    auto rect = [k](const LaidItem &it) { return QRectF(it.x * k, it.y * k, it.w * k, it.h * k); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const LaidItem &it : doc.pages[pageIndex].items) {
+        switch (it.kind) {
+        case LaidItem::Text: {
+            const QString text = doc.itemText(it);
+            if (!highlight.isEmpty() && text.contains(highlight, Qt::CaseInsensitive))
+                p.fillRect(rect(it), QColor(255, 235, 120));
+            p.setFont(fontOf(it.font, dpi, p.device()));
+            p.setPen(Qt::black);
+            p.drawText(rect(it), alignmentOf(it) | Qt::TextWordWrap, text);
+            break;
+        }
+        case LaidItem::Line: {
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(1.0, it.lineWidth * dpi / 72.0));
+            p.setPen(pen);
+            p.drawLine(QPointF(it.x * k, it.y * k), QPointF((it.x + it.w) * k, (it.y + it.h) * k));
+            break;
+        }
+        case LaidItem::Box: {
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(1.0, it.lineWidth * dpi / 72.0));
+            p.setPen(it.lineWidth > 0 ? pen : QPen(Qt::NoPen));
+            p.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+            p.drawRect(rect(it));
+            p.setBrush(Qt::NoBrush);
+            break;
+        }
+        case LaidItem::Picture: {
+            const QImage img(it.text);
+            if (!img.isNull())
+                p.drawImage(rect(it), img);
+            break;
+        }
+        case LaidItem::Barcode: {
+            const BarcodeSymbol sym = encodeBarcode(it.text, it.symbology);
+            if (sym.bars.isEmpty())
+                break;
+            QRectF area = rect(it);
+            QRectF textArea;
+            if (it.readable) {
+                textArea = QRectF(area.left(), area.bottom() - area.height() * 0.25, area.width(), area.height() * 0.25);
+                area.setBottom(textArea.top());
+            }
+            const double mw = area.width() / sym.width;
+            for (const QRectF &b : sym.bars)
+                p.fillRect(QRectF(area.left() + b.x() * mw, area.top(), b.width() * mw, area.height()), Qt::black);
+            if (it.readable) {
+                p.setFont(fontOf(it.font, dpi, p.device()));
+                p.setPen(Qt::black);
+                p.drawText(textArea, Qt::AlignHCenter | Qt::AlignTop, it.text);
+            }
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+} // namespace report

@@ -1,0 +1,735 @@
+#include "platform/report/Template.h"
+
+#include "platform/report/Expression.h"
+#include "platform/report/ReportError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace report {
+
+QString BandDef::label() const
+{
+    switch (kind) {
+    case BandKind::ReportHeader: return QStringLiteral("reportheader");
+    case BandKind::PageHeader: return QStringLiteral("pageheader");
+    case BandKind::GroupHeader: return QStringLiteral("groupheader ") + group;
+    case BandKind::Detail: return QStringLiteral("detail");
+    case BandKind::GroupFooter: return QStringLiteral("groupfooter ") + group;
+    case BandKind::PageFooter: return QStringLiteral("pagefooter");
+    case BandKind::ReportFooter: return QStringLiteral("reportfooter");
+    }
+    return {};
+}
+
+const BandDef *TemplateDef::band(BandKind kind, const QString &group) const
+{
+    for (const BandDef &b : bands) {
+        if (b.kind == kind && (group.isEmpty() || b.group.compare(group, Qt::CaseInsensitive) == 0))
+            return &b;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<TemplateDef> TemplateDef::subreport(const QString &subName) const
+{
+    for (const auto &s : subreports) {
+        if (s->name.compare(subName.trimmed(), Qt::CaseInsensitive) == 0)
+            return s;
+    }
+    return nullptr;
+}
+
+namespace {
+
+struct Tok
+{
+    QString text;
+    QString key;     // for key=value options
+    bool option = false;
+    bool quoted = false;
+};
+
+class TemplateParser
+{
+public:
+    TemplateParser(const QString &text, const QString &fileName)
+        : m_lines(text.split(QLatin1Char('\n'))), m_file(fileName)
+    {
+    }
+
+    std::shared_ptr<TemplateDef> run()
+    {
+        auto root = std::make_shared<TemplateDef>();
+        root->fileName = m_file;
+        root->name = QFileInfo(m_file).completeBaseName();
+        if (root->name.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive))
+            root->name.chop(4);
+        parseBlock(*root, true);
+        check(*root, nullptr);
+        return root;
+    }
+
+private:
+    [[noreturn]] void fail(int line, const QString &why) const
+    {
+        throw ReportError(QStringLiteral("%1, line %2: %3").arg(QFileInfo(m_file).fileName()).arg(line).arg(why));
+    }
+
+    QVector<Tok> tokenize(const QString &line, int lineNo) const
+    {
+        QVector<Tok> out;
+        int i = 0;
+        const int n = int(line.size());
+        while (i < n) {
+            while (i < n && line[i].isSpace())
+                ++i;
+            // "#" opens a comment, except "#12", a parameter by position.
+            if (i >= n || (line[i] == QLatin1Char('#') && !(i + 1 < n && line[i + 1].isDigit())))
+                break;
+            Tok t;
+            QString cur;
+            int eqAt = -1;
+            bool sawQuote = false;
+            while (i < n && !line[i].isSpace()) {
+                const QChar c = line[i];
+                if (c == QLatin1Char('"')) {
+                    sawQuote = true;
+                    ++i;
+                    while (true) {
+                        if (i >= n)
+                            fail(lineNo, QStringLiteral("a quoted text is not closed"));
+                        if (line[i] == QLatin1Char('\\') && i + 1 < n) {
+                            const QChar e = line[i + 1];
+                            cur += e == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : e;
+                            i += 2;
+                            continue;
+                        }
+                        if (line[i] == QLatin1Char('"')) {
+                            ++i;
+                            break;
+                        }
+                        cur += line[i++];
+                    }
+                    continue;
+                }
+                if (c == QLatin1Char('=') && eqAt < 0 && !sawQuote && !cur.isEmpty())
+                    eqAt = int(cur.size());
+                cur += c;
+                ++i;
+            }
+            t.quoted = sawQuote;
+            static const QRegularExpression keyRe(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$"));
+            if (eqAt > 0 && keyRe.match(cur.left(eqAt)).hasMatch()) {
+                t.option = true;
+                t.key = cur.left(eqAt).toLower();
+                t.text = cur.mid(eqAt + 1);
+            } else {
+                t.text = cur;
+            }
+            out.push_back(t);
+        }
+        return out;
+    }
+
+    Mils length(const QString &s, int line) const
+    {
+        static const QRegularExpression re(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)(in|mm|pt)?$"));
+        const auto m = re.match(s.trimmed());
+        if (!m.hasMatch())
+            fail(line, QStringLiteral("\"%1\" is not a length (inches, or a number with mm or pt)").arg(s));
+        double v = m.captured(1).toDouble();
+        const QString unit = m.captured(2);
+        if (unit == QLatin1String("mm"))
+            v /= 25.4;
+        else if (unit == QLatin1String("pt"))
+            v /= 72.0;
+        return Mils(std::lround(v * 1000.0));
+    }
+
+    static bool isLength(const QString &s)
+    {
+        static const QRegularExpression re(QStringLiteral("^-?[0-9]*\\.?[0-9]+(in|mm|pt)?$"));
+        return re.match(s).hasMatch();
+    }
+
+    FontSpec font(const QString &spec, const FontSpec &base, int line) const
+    {
+        FontSpec f = base;
+        for (const QString &raw : spec.split(QLatin1Char(','))) {
+            const QString p = raw.trimmed();
+            if (p.isEmpty())
+                continue;
+            bool ok = false;
+            const double size = p.toDouble(&ok);
+            if (ok) {
+                if (size <= 0 || size > 200)
+                    fail(line, QStringLiteral("font size %1 is out of range").arg(p));
+                f.size = size;
+            } else if (p.compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0) {
+                f.bold = true;
+            } else if (p.compare(QLatin1String("italic"), Qt::CaseInsensitive) == 0) {
+                f.italic = true;
+            } else if (p.compare(QLatin1String("underline"), Qt::CaseInsensitive) == 0) {
+                f.underline = true;
+            } else if (p.compare(QLatin1String("regular"), Qt::CaseInsensitive) == 0) {
+                f.bold = f.italic = f.underline = false;
+            } else {
+                f.family = p;
+            }
+        }
+        return f;
+    }
+
+    std::shared_ptr<Expr> expression(const QString &text, int line) const
+    {
+        try {
+            return Expr::parse(text);
+        } catch (const ReportError &e) {
+            fail(line, QStringLiteral("in \"%1\": %2").arg(text, e.text()));
+        }
+    }
+
+    static ParamType paramType(const QString &s, bool *ok)
+    {
+        *ok = true;
+        const QString t = s.toLower();
+        if (t == QLatin1String("text") || t == QLatin1String("string")) return ParamType::Text;
+        if (t == QLatin1String("number")) return ParamType::Number;
+        if (t == QLatin1String("date")) return ParamType::Date;
+        if (t == QLatin1String("bool") || t == QLatin1String("boolean")) return ParamType::Boolean;
+        *ok = false;
+        return ParamType::Text;
+    }
+
+    // Reads lines into `def` until the end of the text (root) or an "end" line (subreport).
+    void parseBlock(TemplateDef &def, bool root)
+    {
+        BandDef *band = nullptr;
+        while (m_pos < m_lines.size()) {
+            const int lineNo = m_pos + 1;
+            const QString raw = m_lines[m_pos++];
+            const QString trimmed = raw.trimmed();
+            if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+                continue;
+            const QString word = trimmed.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toLower();
+
+            if (word == QLatin1String("end")) {
+                if (root)
+                    fail(lineNo, QStringLiteral("\"end\" without a subreport or data block to close"));
+                return;
+            }
+            if (word == QLatin1String("formula") && !isObjectLine(trimmed, lineNo)) {
+                static const QRegularExpression re(QStringLiteral("^formula\\s+\\{?@?([^=\\s}]+)\\}?\\s*=(.*)$"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+                const auto m = re.match(trimmed);
+                if (!m.hasMatch())
+                    fail(lineNo, QStringLiteral("a formula is written: formula Name = expression"));
+                FormulaDef f;
+                f.name = m.captured(1);
+                f.text = m.captured(2).trimmed();
+                f.line = lineNo;
+                for (const FormulaDef &o : def.formulas)
+                    if (o.name.compare(f.name, Qt::CaseInsensitive) == 0)
+                        fail(lineNo, QStringLiteral("formula %1 is declared twice").arg(f.name));
+                expression(f.text, lineNo);
+                def.formulas.push_back(f);
+                continue;
+            }
+            if (word == QLatin1String("data")) {
+                parseData(def, trimmed, lineNo);
+                continue;
+            }
+
+            const QVector<Tok> t = tokenize(raw, lineNo);
+            if (t.isEmpty())
+                continue;
+            const QString kw = t[0].text.toLower();
+
+            if (kw == QLatin1String("report")) {
+                if (t.size() < 2)
+                    fail(lineNo, QStringLiteral("report needs a title"));
+                def.title = t[1].text;
+            } else if (kw == QLatin1String("page")) {
+                parsePage(def.page, t, lineNo);
+            } else if (kw == QLatin1String("margins")) {
+                if (t.size() != 5 && t.size() != 2)
+                    fail(lineNo, QStringLiteral("margins takes one length, or four: top right bottom left"));
+                if (t.size() == 2) {
+                    def.page.top = def.page.right = def.page.bottom = def.page.left = length(t[1].text, lineNo);
+                } else {
+                    def.page.top = length(t[1].text, lineNo);
+                    def.page.right = length(t[2].text, lineNo);
+                    def.page.bottom = length(t[3].text, lineNo);
+                    def.page.left = length(t[4].text, lineNo);
+                }
+            } else if (kw == QLatin1String("font") && band == nullptr) {
+                QStringList parts;
+                for (int i = 1; i < t.size(); ++i)
+                    parts << t[i].text;
+                def.font = font(parts.join(QLatin1Char(',')), def.font, lineNo);
+            } else if (kw == QLatin1String("parameter") && !(t.size() > 1 && isLength(t[1].text))) {
+                parseParameter(def, t, lineNo);
+            } else if (kw == QLatin1String("subreport") && !(t.size() > 1 && isLength(t[1].text))) {
+                if (!root)
+                    fail(lineNo, QStringLiteral("a subreport cannot hold another subreport"));
+                if (t.size() != 2)
+                    fail(lineNo, QStringLiteral("subreport takes its name: subreport Name"));
+                auto sub = std::make_shared<TemplateDef>();
+                sub->name = t[1].text;
+                sub->fileName = m_file;
+                sub->font = def.font;
+                sub->page = def.page;
+                if (def.subreport(sub->name))
+                    fail(lineNo, QStringLiteral("subreport %1 is declared twice").arg(sub->name));
+                parseBlock(*sub, false);
+                def.subreports.push_back(sub);
+                band = nullptr;
+            } else if (isBandWord(kw)) {
+                band = parseBandHeader(def, t, lineNo);
+            } else if (isObjectWord(kw)) {
+                if (!band)
+                    fail(lineNo, QStringLiteral("%1 must stand in a band (reportheader, pageheader, groupheader, detail, groupfooter, pagefooter, reportfooter)").arg(kw));
+                band->objects.push_back(parseObject(def, *band, t, lineNo));
+            } else {
+                fail(lineNo, QStringLiteral("unknown word \"%1\"").arg(t[0].text));
+            }
+        }
+        if (!root)
+            fail(m_lines.size(), QStringLiteral("subreport %1 has no \"end\"").arg(def.name));
+    }
+
+    bool isObjectLine(const QString &trimmed, int lineNo) const
+    {
+        const QVector<Tok> t = tokenize(trimmed, lineNo);
+        return t.size() > 1 && isLength(t[1].text);
+    }
+
+    static bool isBandWord(const QString &w)
+    {
+        static const QStringList words{QStringLiteral("reportheader"), QStringLiteral("pageheader"),
+                                       QStringLiteral("groupheader"), QStringLiteral("detail"),
+                                       QStringLiteral("groupfooter"), QStringLiteral("pagefooter"),
+                                       QStringLiteral("reportfooter")};
+        return words.contains(w);
+    }
+
+    static bool isObjectWord(const QString &w)
+    {
+        static const QStringList words{QStringLiteral("text"), QStringLiteral("field"),
+                                       QStringLiteral("formula"), QStringLiteral("parameter"),
+                                       QStringLiteral("sum"), QStringLiteral("count"),
+                                       QStringLiteral("line"), QStringLiteral("box"),
+                                       QStringLiteral("picture"), QStringLiteral("barcode"),
+                                       QStringLiteral("subreport")};
+        return words.contains(w);
+    }
+
+    void parsePage(PageDef &page, const QVector<Tok> &t, int lineNo) const
+    {
+        int i = 1;
+        if (i >= t.size())
+            fail(lineNo, QStringLiteral("page takes a size: letter, legal, long, a4, or width and height"));
+        const QString size = t[i].text.toLower();
+        if (size == QLatin1String("letter")) { page.width = 8500; page.height = 11000; ++i; }
+        else if (size == QLatin1String("legal")) { page.width = 8500; page.height = 14000; ++i; }
+        else if (size == QLatin1String("long")) { page.width = 8500; page.height = 13000; ++i; }
+        else if (size == QLatin1String("a4")) { page.width = 8268; page.height = 11693; ++i; }
+        else if (isLength(t[i].text) && i + 1 < t.size()) {
+            page.width = length(t[i].text, lineNo);
+            page.height = length(t[i + 1].text, lineNo);
+            i += 2;
+            if (page.width < 1000 || page.height < 1000)
+                fail(lineNo, QStringLiteral("a page is at least 1 inch each way"));
+        } else {
+            fail(lineNo, QStringLiteral("unknown page size \"%1\"").arg(t[i].text));
+        }
+        page.sizeName = size;
+        for (; i < t.size(); ++i) {
+            const QString o = t[i].text.toLower();
+            if (o == QLatin1String("portrait")) page.landscape = false;
+            else if (o == QLatin1String("landscape")) page.landscape = true;
+            else fail(lineNo, QStringLiteral("unknown page orientation \"%1\"").arg(t[i].text));
+        }
+    }
+
+    void parseParameter(TemplateDef &def, const QVector<Tok> &t, int lineNo) const
+    {
+        if (t.size() < 2)
+            fail(lineNo, QStringLiteral("a parameter is written: parameter Name type"));
+        ParameterDef p;
+        p.name = t[1].text;
+        p.line = lineNo;
+        int i = 2;
+        if (i < t.size() && !t[i].option) {
+            bool ok = false;
+            p.type = paramType(t[i].text, &ok);
+            if (!ok)
+                fail(lineNo, QStringLiteral("unknown parameter type \"%1\" (text, number, date, bool)").arg(t[i].text));
+            ++i;
+        }
+        for (; i < t.size(); ++i) {
+            if (!t[i].option)
+                fail(lineNo, QStringLiteral("unexpected \"%1\"").arg(t[i].text));
+            if (t[i].key == QLatin1String("default")) p.defaultValue = t[i].text;
+            else if (t[i].key == QLatin1String("prompt")) p.prompt = t[i].text;
+            else fail(lineNo, QStringLiteral("unknown parameter option \"%1\"").arg(t[i].key));
+        }
+        if (p.name.trimmed().isEmpty())
+            fail(lineNo, QStringLiteral("a parameter needs a name"));
+        def.parameters.push_back(p);
+    }
+
+    void parseData(TemplateDef &def, const QString &trimmed, int lineNo)
+    {
+        if (def.data.kind != DataDef::None)
+            fail(lineNo, QStringLiteral("a report has one data source"));
+        static const QRegularExpression re(QStringLiteral("^data\\s+(sql|procedure)\\b\\s*(.*)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        const auto m = re.match(trimmed);
+        if (!m.hasMatch())
+            fail(lineNo, QStringLiteral("data is \"data sql\" (then the statement and \"end\") or \"data procedure Name args...\""));
+        def.data.line = lineNo;
+        const QString rest = m.captured(2).trimmed();
+        if (m.captured(1).toLower() == QLatin1String("sql")) {
+            def.data.kind = DataDef::Sql;
+            if (!rest.isEmpty()) {
+                def.data.text = rest;
+                return;
+            }
+            QStringList sql;
+            while (true) {
+                if (m_pos >= m_lines.size())
+                    fail(lineNo, QStringLiteral("the statement has no \"end\" line"));
+                const QString l = m_lines[m_pos++];
+                if (l.trimmed().compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
+                    break;
+                sql << l;
+            }
+            def.data.text = sql.join(QLatin1Char('\n')).trimmed();
+            if (def.data.text.isEmpty())
+                fail(lineNo, QStringLiteral("the statement is empty"));
+        } else {
+            def.data.kind = DataDef::Procedure;
+            const QVector<Tok> t = tokenize(rest, lineNo);
+            if (t.isEmpty())
+                fail(lineNo, QStringLiteral("data procedure needs the procedure's name"));
+            def.data.text = t[0].text;
+            for (int i = 1; i < t.size(); ++i)
+                def.data.arguments << t[i].text;
+        }
+    }
+
+    BandDef *parseBandHeader(TemplateDef &def, const QVector<Tok> &t, int lineNo) const
+    {
+        BandDef b;
+        b.line = lineNo;
+        const QString kw = t[0].text.toLower();
+        int i = 1;
+        if (kw == QLatin1String("reportheader")) b.kind = BandKind::ReportHeader;
+        else if (kw == QLatin1String("pageheader")) b.kind = BandKind::PageHeader;
+        else if (kw == QLatin1String("detail")) b.kind = BandKind::Detail;
+        else if (kw == QLatin1String("pagefooter")) b.kind = BandKind::PageFooter;
+        else if (kw == QLatin1String("reportfooter")) b.kind = BandKind::ReportFooter;
+        else {
+            b.kind = kw == QLatin1String("groupheader") ? BandKind::GroupHeader : BandKind::GroupFooter;
+            if (i >= t.size() || t[i].option)
+                fail(lineNo, QStringLiteral("%1 takes the group's field: %1 Field").arg(kw));
+            b.group = t[i++].text;
+        }
+        for (; i < t.size(); ++i) {
+            if (!t[i].option && t[i].text.compare(QLatin1String("new-page-before"), Qt::CaseInsensitive) == 0) {
+                b.newPageBefore = true;
+                continue;
+            }
+            if (!t[i].option)
+                fail(lineNo, QStringLiteral("unexpected \"%1\" (band options are height=, suppress-if=, new-page-before)").arg(t[i].text));
+            if (t[i].key == QLatin1String("height")) b.height = length(t[i].text, lineNo);
+            else if (t[i].key == QLatin1String("suppress-if")) b.suppressIf = expression(t[i].text, lineNo);
+            else fail(lineNo, QStringLiteral("unknown band option \"%1\"").arg(t[i].key));
+        }
+        if (b.height < 0)
+            fail(lineNo, QStringLiteral("a band's height cannot be negative"));
+        if (def.band(b.kind, b.group))
+            fail(lineNo, QStringLiteral("band %1 is declared twice").arg(b.label()));
+        if (!b.group.isEmpty()) {
+            bool known = false;
+            for (const QString &g : def.groups)
+                known = known || g.compare(b.group, Qt::CaseInsensitive) == 0;
+            if (!known)
+                def.groups << b.group;
+        }
+        def.bands.push_back(b);
+        return &def.bands.last();
+    }
+
+    ObjectDef parseObject(const TemplateDef &def, const BandDef &band, const QVector<Tok> &t, int lineNo) const
+    {
+        ObjectDef o;
+        o.line = lineNo;
+        o.font = FontSpec{};
+        const QString kw = t[0].text.toLower();
+        static const QHash<QString, ObjectKind> kinds{
+            {QStringLiteral("text"), ObjectKind::Text}, {QStringLiteral("field"), ObjectKind::Field},
+            {QStringLiteral("formula"), ObjectKind::Formula}, {QStringLiteral("parameter"), ObjectKind::Parameter},
+            {QStringLiteral("sum"), ObjectKind::Sum}, {QStringLiteral("count"), ObjectKind::Count},
+            {QStringLiteral("line"), ObjectKind::Line}, {QStringLiteral("box"), ObjectKind::Box},
+            {QStringLiteral("picture"), ObjectKind::Picture}, {QStringLiteral("barcode"), ObjectKind::Barcode},
+            {QStringLiteral("subreport"), ObjectKind::Subreport}};
+        o.kind = kinds.value(kw);
+        if (t.size() < 5)
+            fail(lineNo, QStringLiteral("%1 takes x y width height first").arg(kw));
+        o.x = length(t[1].text, lineNo);
+        o.y = length(t[2].text, lineNo);
+        o.w = length(t[3].text, lineNo);
+        o.h = length(t[4].text, lineNo);
+        int i = 5;
+        const bool needsSource = o.kind != ObjectKind::Line && o.kind != ObjectKind::Box
+                                 && o.kind != ObjectKind::Count;
+        if (needsSource) {
+            if (i >= t.size() || (t[i].option && !t[i].quoted))
+                fail(lineNo, QStringLiteral("%1 needs its %2 after the four lengths").arg(kw, sourceWord(o.kind)));
+            o.source = t[i].option ? t[i].key + QLatin1Char('=') + t[i].text : t[i].text;
+            ++i;
+        } else if (o.kind == ObjectKind::Count && i < t.size() && !t[i].option) {
+            o.source = t[i++].text;
+        }
+        if (o.kind != ObjectKind::Line && (o.w < 0 || o.h < 0))
+            fail(lineNo, QStringLiteral("width and height cannot be negative"));
+        for (; i < t.size(); ++i) {
+            const Tok &k = t[i];
+            if (!k.option) {
+                const QString flag = k.text.toLower();
+                if (flag == QLatin1String("suppress-if-empty")) o.suppressIfEmpty = true;
+                else if (flag == QLatin1String("readable")) o.humanReadable = true;
+                else fail(lineNo, QStringLiteral("unexpected \"%1\"").arg(k.text));
+                continue;
+            }
+            if (k.key == QLatin1String("font")) o.font = font(k.text, FontSpec{}, lineNo);
+            else if (k.key == QLatin1String("align")) o.align = alignOf(k.text, lineNo);
+            else if (k.key == QLatin1String("valign")) o.valign = valignOf(k.text, lineNo);
+            else if (k.key == QLatin1String("format")) o.format = k.text;
+            else if (k.key == QLatin1String("caption")) o.caption = k.text;
+            else if (k.key == QLatin1String("suppress-if")) o.suppressIf = expression(k.text, lineNo);
+            else if (k.key == QLatin1String("reset")) o.resetGroup = k.text;
+            else if (k.key == QLatin1String("width")) {
+                bool ok = false;
+                o.lineWidth = k.text.toDouble(&ok);
+                if (!ok || o.lineWidth < 0)
+                    fail(lineNo, QStringLiteral("line width \"%1\" is not a number of points").arg(k.text));
+            } else if (k.key == QLatin1String("fill")) {
+                o.fill = QColor(k.text);
+                if (!o.fill.isValid())
+                    fail(lineNo, QStringLiteral("\"%1\" is not a colour").arg(k.text));
+            } else if (k.key == QLatin1String("symbology")) {
+                o.symbology = k.text.toLower();
+                if (o.symbology != QLatin1String("code128") && o.symbology != QLatin1String("code39"))
+                    fail(lineNo, QStringLiteral("barcodes are code128 or code39"));
+            } else if (k.key == QLatin1String("link")) {
+                for (const QString &pair : k.text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                    const int c = int(pair.indexOf(QLatin1Char(':')));
+                    if (c <= 0)
+                        fail(lineNo, QStringLiteral("a link is written link=SubParameter:Column"));
+                    o.links.push_back({pair.left(c).trimmed(), pair.mid(c + 1).trimmed()});
+                }
+            } else if (k.key == QLatin1String("join")) {
+                o.join = k.text;
+            } else {
+                fail(lineNo, QStringLiteral("unknown option \"%1\"").arg(k.key));
+            }
+        }
+        if ((o.kind == ObjectKind::Sum || o.kind == ObjectKind::Count)
+            && (band.kind == BandKind::PageHeader || band.kind == BandKind::ReportHeader
+                || band.kind == BandKind::GroupHeader))
+            fail(lineNo, QStringLiteral("a %1 stands in the detail band or in a footer").arg(kw));
+        if (!o.resetGroup.isEmpty() && band.kind != BandKind::Detail)
+            fail(lineNo, QStringLiteral("reset= is for running totals in the detail band"));
+        if (o.kind == ObjectKind::Subreport) {
+            for (const ObjectDef &other : band.objects)
+                if (other.kind == ObjectKind::Subreport)
+                    fail(lineNo, QStringLiteral("a band holds at most one subreport"));
+            if (band.kind == BandKind::PageHeader || band.kind == BandKind::PageFooter)
+                fail(lineNo, QStringLiteral("a subreport cannot stand in a page header or footer"));
+        }
+        Q_UNUSED(def);
+        return o;
+    }
+
+    static QString sourceWord(ObjectKind k)
+    {
+        switch (k) {
+        case ObjectKind::Text: return QStringLiteral("text in quotes");
+        case ObjectKind::Field: case ObjectKind::Sum: return QStringLiteral("column name");
+        case ObjectKind::Formula: return QStringLiteral("formula name");
+        case ObjectKind::Parameter: return QStringLiteral("parameter name or #position");
+        case ObjectKind::Picture: return QStringLiteral("picture file");
+        case ObjectKind::Barcode: return QStringLiteral("text in quotes");
+        case ObjectKind::Subreport: return QStringLiteral("subreport name");
+        default: return QStringLiteral("source");
+        }
+    }
+
+    Align alignOf(const QString &s, int line) const
+    {
+        const QString a = s.toLower();
+        if (a == QLatin1String("left")) return Align::Left;
+        if (a == QLatin1String("center") || a == QLatin1String("centre")) return Align::Center;
+        if (a == QLatin1String("right")) return Align::Right;
+        if (a == QLatin1String("justify")) return Align::Justify;
+        fail(line, QStringLiteral("align is left, center, right or justify"));
+    }
+
+    VAlign valignOf(const QString &s, int line) const
+    {
+        const QString a = s.toLower();
+        if (a == QLatin1String("top")) return VAlign::Top;
+        if (a == QLatin1String("middle")) return VAlign::Middle;
+        if (a == QLatin1String("bottom")) return VAlign::Bottom;
+        fail(line, QStringLiteral("valign is top, middle or bottom"));
+    }
+
+    // Finds the parameter a reference names: "#12" by position, else by its trimmed,
+    // upper-cased name.
+    static bool hasParameter(const TemplateDef &def, const QString &ref)
+    {
+        const QString r = ref.trimmed();
+        if (r.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const int n = r.mid(1).toInt(&ok);
+            return ok && n >= 1 && n <= def.parameters.size();
+        }
+        for (const ParameterDef &p : def.parameters)
+            if (p.name.trimmed().toUpper() == r.toUpper())
+                return true;
+        return false;
+    }
+
+    static bool hasFormula(const TemplateDef &def, const QString &name)
+    {
+        for (const FormulaDef &f : def.formulas)
+            if (f.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+
+    void checkRefs(const TemplateDef &def, const QVector<Reference> &refs, int line) const
+    {
+        static const QStringList specials{QStringLiteral("PAGENUMBER"), QStringLiteral("PAGECOUNT"),
+                                          QStringLiteral("HOSPITALNAME"), QStringLiteral("HOSPITALADDRESS"),
+                                          QStringLiteral("PRINTDATE"), QStringLiteral("PRINTTIME"),
+                                          QStringLiteral("RECORDNUMBER"), QStringLiteral("TITLE"),
+                                          QStringLiteral("GROUPNUMBER"), QStringLiteral("DATABASE")};
+        for (const Reference &r : refs) {
+            if (r.kind == Reference::Parameter && !hasParameter(def, r.name))
+                fail(line, QStringLiteral("parameter %1 is not declared in %2").arg(r.name, def.name));
+            if (r.kind == Reference::Formula && !hasFormula(def, r.name))
+                fail(line, QStringLiteral("formula %1 is not declared in %2").arg(r.name, def.name));
+            if (r.kind == Reference::Special && !specials.contains(r.name.toUpper()))
+                fail(line, QStringLiteral("unknown special field {%%1}").arg(r.name));
+        }
+    }
+
+    void check(TemplateDef &def, const TemplateDef *parent) const
+    {
+        if (def.data.kind == DataDef::Sql)
+            checkRefs(def, textRefs(def.data.text), def.data.line);
+        for (const QString &a : def.data.arguments)
+            if (a.startsWith(QLatin1Char('{')))
+                checkRefs(def, textRefs(a), def.data.line);
+        for (const FormulaDef &f : def.formulas) {
+            QVector<Reference> refs;
+            Expr::parse(f.text)->collect(refs);
+            checkRefs(def, refs, f.line);
+        }
+        if (!def.band(BandKind::Detail) && def.data.kind != DataDef::None)
+            fail(def.data.line, QStringLiteral("%1 reads data but has no detail band").arg(def.name));
+        for (const BandDef &b : def.bands) {
+            QVector<Reference> brefs;
+            if (b.suppressIf)
+                b.suppressIf->collect(brefs);
+            checkRefs(def, brefs, b.line);
+            for (const ObjectDef &o : b.objects) {
+                QVector<Reference> refs;
+                if (o.suppressIf)
+                    o.suppressIf->collect(refs);
+                switch (o.kind) {
+                case ObjectKind::Text:
+                case ObjectKind::Barcode:
+                    refs += textRefs(o.source);
+                    break;
+                case ObjectKind::Parameter:
+                    refs.push_back({Reference::Parameter, o.source});
+                    break;
+                case ObjectKind::Formula:
+                    refs.push_back({Reference::Formula, QString(o.source).remove(QLatin1Char('@')).remove(QLatin1Char('{')).remove(QLatin1Char('}'))});
+                    break;
+                case ObjectKind::Subreport: {
+                    if (!parent && !def.subreport(o.source))
+                        fail(o.line, QStringLiteral("subreport %1 is not declared").arg(o.source));
+                    if (auto sub = def.subreport(o.source))
+                        for (const auto &[param, column] : o.links)
+                            if (!hasParameter(*sub, param))
+                                fail(o.line, QStringLiteral("subreport %1 has no parameter %2").arg(o.source, param));
+                    break;
+                }
+                default:
+                    break;
+                }
+                if (!o.resetGroup.isEmpty() && !def.groups.contains(o.resetGroup, Qt::CaseInsensitive))
+                    fail(o.line, QStringLiteral("reset=%1 names no group of the report").arg(o.resetGroup));
+                checkRefs(def, refs, o.line);
+            }
+        }
+        for (const QString &g : def.groups) {
+            if (!def.band(BandKind::GroupHeader, g) && !def.band(BandKind::GroupFooter, g))
+                continue;
+        }
+        for (auto &s : def.subreports)
+            check(*s, &def);
+    }
+
+    QStringList m_lines;
+    QString m_file;
+    int m_pos = 0;
+};
+
+} // namespace
+
+QVector<Reference> textRefs(const QString &text)
+{
+    QVector<Reference> out;
+    int i = 0;
+    while (true) {
+        const int a = int(text.indexOf(QLatin1Char('{'), i));
+        if (a < 0)
+            break;
+        const int b = int(text.indexOf(QLatin1Char('}'), a));
+        if (b < 0)
+            break;
+        out.push_back(Reference::parse(text.mid(a + 1, b - a - 1)));
+        i = b + 1;
+    }
+    return out;
+}
+
+std::shared_ptr<TemplateDef> parseTemplate(const QString &text, const QString &fileName)
+{
+    TemplateParser p(text, fileName);
+    return p.run();
+}
+
+std::shared_ptr<TemplateDef> loadTemplate(const QString &path)
+{
+    QFile f(path);
+    if (!f.exists())
+        throw ReportError(QStringLiteral("The report template %1 does not exist.").arg(QDir::toNativeSeparators(path)));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw ReportError(QStringLiteral("The report template %1 cannot be read: %2").arg(path, f.errorString()));
+    return parseTemplate(QString::fromUtf8(f.readAll()), path);
+}
+
+} // namespace report
