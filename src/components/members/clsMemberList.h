@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+#include <memory>
+
+// Pick list of the insurer's members.
+// One program-wide instance, connected at start-up with the login's connection string.
+class clsMemberList
+{
+public:
+    clsMemberList();
+    ~clsMemberList();
+    clsMemberList(const clsMemberList &) = delete;
+    clsMemberList &operator=(const clsMemberList &) = delete;
+
+    // False when the databases cannot be reached or the component's tables are missing;
+    // throws db::DbError on a text that is no connection string or tables it cannot read.
+    bool InitConnection(QString &connectionString);
+    // The component's own connection; nullptr before a successful InitConnection.
+    db::Connection *Connection() const { return m_conn.get(); }
+
+private:
+    std::unique_ptr<db::Connection> m_conn;
+};
