@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace report {
 
@@ -19,12 +20,23 @@ db::Connection *g_defaultConnection = nullptr;
 
 QVariant ParameterField::value() const
 {
-    if (!m_values.isEmpty())
-        return m_values.last();
+    if (!m_values.isEmpty()) {
+        const QVariant &v = m_values.last();
+        // A date parameter given an empty text (a caller that set no date) takes its default.
+        const bool emptyDate = m_def.type == ParamType::Date && v.typeId() == QMetaType::QString
+                               && v.toString().trimmed().isEmpty() && !m_def.defaultValue.isEmpty();
+        if (!emptyDate)
+            return v;
+    }
     if (m_def.defaultValue.isEmpty())
         return QVariant();
-    if (m_def.type == ParamType::Date && m_def.defaultValue.compare(QLatin1String("today"), Qt::CaseInsensitive) == 0)
-        return QDate::currentDate();
+    if (m_def.type == ParamType::Date) {
+        // "today", "today+30", "today-7": the workstation's date, moved by whole days.
+        static const QRegularExpression re(QStringLiteral("^today\\s*([+-]\\s*\\d+)?$"), QRegularExpression::CaseInsensitiveOption);
+        const auto m = re.match(m_def.defaultValue.trimmed());
+        if (m.hasMatch())
+            return QDate::currentDate().addDays(QString(m.captured(1)).remove(QLatin1Char(' ')).toInt());
+    }
     return m_def.defaultValue;
 }
 

@@ -1,0 +1,273 @@
+#include "reports/ReportViewerWindow.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/Printing.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+const char *const kUnableToOpen = "Unable to open the report! Please contact EDP personell for assistance.";
+}
+
+ViewerEnvironment &ReportViewerWindow::environment()
+{
+    static ViewerEnvironment env;
+    return env;
+}
+
+ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &designCaption, QWidget *parent)
+    : ui::TaskWindow(parent), m_designCaption(designCaption)
+{
+    setObjectName(name);
+    setEnterMovesToNextField(false);
+    resize(900, 650);
+    CRViewer1 = new report::ReportPreview(this);
+    CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+
+    // The two buttons lie over the top edge of the viewer, as on the original window.
+    auto px = [this](int twips) { return ui::twipsToPixels(twips, this); };
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setGeometry(px(880), px(360), px(960), px(330));
+    cmdMore = new QPushButton(QStringLiteral("&More"), this);
+    cmdMore->setObjectName(QStringLiteral("cmdMore"));
+    cmdMore->setGeometry(px(1860), px(360), px(960), px(330));
+
+    pctMore = new QFrame(this);
+    pctMore->setObjectName(QStringLiteral("pctMore"));
+    pctMore->setFrameShape(QFrame::Box);
+    pctMore->setAutoFillBackground(true);
+    pctMore->setGeometry(px(1860), px(360 + 330), px(3435), px(2145));
+    auto *grid = new QGridLayout(pctMore);
+    auto addRow = [&](int row, QToolButton *&button, const char *control, const QString &label) {
+        button = new QToolButton(pctMore);
+        button->setObjectName(QString::fromLatin1(control));
+        button->setAutoRaise(true);
+        button->setIcon(style()->standardIcon(row == 0 ? QStyle::SP_DialogSaveButton : QStyle::SP_FileIcon));
+        auto *text = new QLabel(label, pctMore);
+        text->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(control).mid(3));
+        text->setWordWrap(true);
+        grid->addWidget(button, row, 0);
+        grid->addWidget(text, row, 1);
+    };
+    addRow(0, imgPrint, "imgPrint", QStringLiteral("Print report without closing the report window"));
+    addRow(1, imgExcel, "imgExcel", QStringLiteral("Export Report to Microsoft Excel Document"));
+    addRow(2, imgRTF, "imgRTF", QStringLiteral("Export Report to Rich Text Format"));
+
+    bind(cmdPrint, &QPushButton::clicked, &ReportViewerWindow::cmdPrint_Click);
+    bind(cmdMore, &QPushButton::clicked, &ReportViewerWindow::cmdMore_Click);
+    bind(imgPrint, &QToolButton::clicked, &ReportViewerWindow::imgPrint_Click);
+    connect(imgExcel, &QToolButton::clicked, this, [this] { exportTo(true); });
+    connect(imgRTF, &QToolButton::clicked, this, [this] { exportTo(false); });
+    resetToDesign();
+}
+
+ReportViewerWindow::~ReportViewerWindow() = default;
+
+void ReportViewerWindow::resetToDesign()
+{
+    setWindowTitle(m_designCaption);
+    pctMore->hide();
+    cmdPrint->raise();
+    cmdMore->raise();
+    pctMore->raise();
+}
+
+int ReportViewerWindow::Show()
+{
+    load();
+    const int rc = ui::ModalHost::exec(*this);
+    Set_Nothing();
+    return rc;
+}
+
+void ReportViewerWindow::load()
+{
+    // A fresh showing starts from the window's design; the inputs stay as the caller left them.
+    Set_Nothing();
+    resetToDesign();
+    m_logonDb = QStringLiteral("Benevant");
+    ui::BusyCursor busy;
+    try {
+        const auto &cases = catalogue();
+        auto it = cases.constFind(WhatReport);
+        if (it == cases.constEnd())
+            throw report::ReportError(QStringLiteral("There is no report %1 in this window.").arg(WhatReport));
+        it.value()(*this);
+        if (!m_report)
+            throw report::ReportError(QStringLiteral("Report %1 opened no template.").arg(WhatReport));
+        // Every table reads the logon database on the program's one connection; the
+        // original's per-table logon with a server password has no counterpart.
+        m_report->setLogonDatabase(m_logonDb);
+        for (report::Report *sub : m_subs)
+            sub->setLogonDatabase(m_logonDb);
+        CRViewer1->setReport(m_report);
+        if (!CRViewer1->failure().isEmpty())
+            throw report::ReportError(CRViewer1->failure());
+        bool offer = exportOfferApplies();
+        if (offer)
+            PromptExportToExcel(offer, windowTitle());
+        if (Direct)
+            printShown();
+    } catch (const report::ReportError &e) {
+        CRViewer1->clear();
+        tell(failureMessage(e.text()), QString(), ui::Icon::Information);
+    } catch (const db::DbError &e) {
+        CRViewer1->clear();
+        tell(failureMessage(e.text()), QString(), ui::Icon::Information);
+    }
+}
+
+QString ReportViewerWindow::failureMessage(const QString &) const
+{
+    return QString::fromLatin1(kUnableToOpen);
+}
+
+report::Report &ReportViewerWindow::openTemplate(const QString &name)
+{
+    std::shared_ptr<report::Report> r = report::Report::open(report::Report::templatePath(report::reportsFolder(), name));
+    m_report = std::move(r);
+    m_subs.clear();
+    return *m_report;
+}
+
+void ReportViewerWindow::setHospitalHeader(bool name, bool address)
+{
+    if (!m_report)
+        throw report::ReportError(QStringLiteral("No report is open."));
+    if (name)
+        m_report->setHospitalNameText(environment().Company);
+    if (address)
+        m_report->setHospitalAddressText(environment().Address1);
+}
+
+void ReportViewerWindow::bindByName(const QVector<report::NamedValue> &list)
+{
+    if (!m_report)
+        throw report::ReportError(QStringLiteral("No report is open."));
+    report::bindByName(m_report->parameterFields(), list);
+}
+
+report::Report &ReportViewerWindow::openSubreport(const QString &name, const QVector<report::NamedValue> &list)
+{
+    if (!m_report)
+        throw report::ReportError(QStringLiteral("No report is open."));
+    if (m_subs.size() >= 7)
+        throw report::ReportError(QStringLiteral("A report window holds at most seven subreports."));
+    report::Report &sub = m_report->openSubreport(name);
+    m_subs.push_back(&sub);
+    report::bindByName(sub.parameterFields(), list);
+    return sub;
+}
+
+void ReportViewerWindow::PromptExportToExcel(bool &offer, const QString &name)
+{
+    if (offer) {
+        if (ask(QStringLiteral("Do you wish to export the report?"), QStringLiteral("Export Report to Disk"),
+                ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+            QString file = name + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xls");
+            const QString folder = exportOfferFolder();
+            if (!folder.isEmpty())
+                file = QDir(folder).filePath(file);
+            // The spreadsheet is written in the .xlsx form; the message names the file written.
+            const QString written = m_report->exportTo({report::ExportFormat::Xlsx, file});
+            tell(QStringLiteral("Report was successfully exported to ") + written, QStringLiteral("Information"),
+                 ui::Icon::Information);
+        }
+    }
+    offer = false;
+}
+
+void ReportViewerWindow::printShown()
+{
+    if (!m_report)
+        return;
+    CRViewer1->printReport();
+}
+
+void ReportViewerWindow::cmdPrint_Click()
+{
+    // Prints, then closes, as the original's Print button did.
+    try {
+        printShown();
+    } catch (...) {
+        close();
+        throw;
+    }
+    close();
+}
+
+void ReportViewerWindow::cmdMore_Click()
+{
+    pctMore->setVisible(!pctMore->isVisible());
+    pctMore->raise();
+}
+
+void ReportViewerWindow::imgPrint_Click()
+{
+    printShown();
+}
+
+void ReportViewerWindow::exportTo(bool spreadsheet)
+{
+    // The More panel's exports end silently on a failure, as the original's did.
+    try {
+        if (!m_report)
+            return;
+        const QString filter = spreadsheet ? QStringLiteral("Microsof Excel (*.xls)")
+                                           : QStringLiteral("Rich Text Format (*.rtf)");
+        const QString chosen = ui::FileDialogs::saveFileName(this, QString(), QString(), filter);
+        if (chosen.isEmpty())
+            return;
+        CRViewer1->finishLayout();
+        const QString written = m_report->exportTo(
+            {spreadsheet ? report::ExportFormat::Xlsx : report::ExportFormat::Rtf, chosen});
+        tell(QStringLiteral("Report was successfully exported to ") + written, QStringLiteral("Information"),
+             ui::Icon::Information);
+    } catch (const report::ReportError &) {
+    } catch (const db::DbError &) {
+    }
+}
+
+void ReportViewerWindow::Set_Nothing()
+{
+    CRViewer1->clear();
+    m_subs.clear();
+    m_report.reset();
+}
+
+void ReportViewerWindow::resizeEvent(QResizeEvent *event)
+{
+    ui::TaskWindow::resizeEvent(event);
+    CRViewer1->setGeometry(0, 0, width(), height());
+    cmdPrint->raise();
+    cmdMore->raise();
+    pctMore->raise();
+}
+
+void ReportViewerWindow::closeEvent(QCloseEvent *event)
+{
+    ui::TaskWindow::closeEvent(event);
+    if (event->isAccepted())
+        Set_Nothing();
+}
+
+void ReportViewerWindow::done(int result)
+{
+    ui::TaskWindow::done(result);
+    Set_Nothing();
+}

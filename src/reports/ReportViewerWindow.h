@@ -1,0 +1,142 @@
+#pragma once
+
+#include "platform/report/Report.h"
+#include "platform/ui/TaskWindow.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace report {
+class ReportPreview;
+}
+
+// The input properties of the report viewers: plain values the caller sets before showing
+// a viewer. They belong to the window object and keep their last values between requests;
+// nothing resets them.
+struct ViewerInputs
+{
+    qint16 WhatReport = 0;
+    qint16 ReportType = 0;
+    QString StartDate, EndDate, ReportDate;
+    QString IDNum, UserID, PatientName, HospNum, RoomID;
+    QString TotalDeduction, TotalPF;
+    QString DocCount, SurCount, Anecount;
+    double BenefitDrug = 0, BenefitOthers = 0;
+    QString MedicType, MemberType, Agency, PatientType, Title;
+    QString Signatory, OffCap, DateSigned, UserName;
+    QString Address1, Address2, CaseTypeName;
+    QString CaptionName; // the original held text in a variant
+    bool Refiled = false;
+    QString TrackingNumber, TransmittalNum;
+    bool isHemo = false, isVoluntary = false;
+    qint16 ReportOption = 0;
+    QString StartCount, PageCount, RevenueID, Category, Month;
+    qint16 PreviousMonth = 0, YearNumber = 0;
+    QString CompanyID, Company, PrepareBy, CheckedBy, DoctorID, ORNumber;
+    double TotalORAmount = 0;
+    bool PaymentRegisterByDate = false;
+    QString WaiverType, TransDate, RefNum, Session, ExamNameVarious;
+    double AmountVariousOR = 0;
+    bool isSingleOR = false;
+    bool Direct = false;
+    QString strtype, strBenevantType, strPatientType, mvarPackageRefnum;
+};
+
+// What the viewers read from the running program. The program fills it from the hospital
+// settings and the login at start-up; a test fills it directly.
+struct ViewerEnvironment
+{
+    QString Company;    // hospital name
+    QString Address1;   // hospital address line
+    QString ClientName; // client code
+    // The folder the second viewer's offered export goes to ("" = the program's folder).
+    QString programFolder;
+};
+
+// The frame the three report viewer windows share: the load step (catalogue case, hospital
+// header, parameters by name, subreports, the logon database), showing, printing at once,
+// the More panel with its exports, the automatic export offer, resizing and closing.
+class ReportViewerWindow : public ui::TaskWindow, public ViewerInputs
+{
+    Q_OBJECT
+public:
+    // A catalogue entry: sets the caption, opens the template, fills parameters.
+    using CatalogueCase = std::function<void(ReportViewerWindow &window)>;
+
+    ~ReportViewerWindow() override;
+
+    // Runs the load step, then shows the window modally until the clerk closes it.
+    int Show();
+    // The load step alone (Show runs it); the window is visible afterwards, not modal.
+    void load();
+    // Releases the report objects (closing calls it).
+    void Set_Nothing();
+
+    // The program-wide values the viewers read; set once at start-up.
+    static ViewerEnvironment &environment();
+
+    // ---- words of the catalogue entries -----------------------------------------------
+    // Opens a template of the Reports folder ("NearlyElapsedClaims.rpt" or without ending).
+    report::Report &openTemplate(const QString &name);
+    // Report.HospitalNameText := Company, Report.HospitalAddressText := Address1.
+    void setHospitalHeader(bool name = true, bool address = true);
+    // Fills the open report's parameters by name (trimmed, capitals, first listed match).
+    void bindByName(const QVector<report::NamedValue> &list);
+    // Opens a subreport into the next free slot (at most seven) and fills its parameters.
+    report::Report &openSubreport(const QString &name, const QVector<report::NamedValue> &list = {});
+    // The database the template's tables read ("Benevant" unless the case names another).
+    void setLogonDatabase(const QString &database) { m_logonDb = database; }
+
+    report::Report *currentReport() const { return m_report.get(); }
+    const QVector<report::Report *> &subreportSlots() const { return m_subs; }
+    QString logonDatabase() const { return m_logonDb; }
+    report::ReportPreview *viewer() const { return CRViewer1; }
+
+protected:
+    ReportViewerWindow(const QString &name, const QString &designCaption, QWidget *parent);
+
+    // The window's own catalogue.
+    virtual const QMap<int, CatalogueCase> &catalogue() const = 0;
+    // The load step's failure message for this window.
+    virtual QString failureMessage(const QString &why) const;
+    // Whether the automatic spreadsheet export is offered for this request.
+    virtual bool exportOfferApplies() const { return false; }
+    // Folder of the offered file: "" for the current folder.
+    virtual QString exportOfferFolder() const { return QString(); }
+
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
+
+private:
+    void resetToDesign();
+    void PromptExportToExcel(bool &offer, const QString &name);
+    void cmdPrint_Click();
+    void cmdMore_Click();
+    void imgPrint_Click();
+    void exportTo(bool spreadsheet);
+    void printShown();
+
+    QString m_designCaption;
+    QString m_logonDb = QStringLiteral("Benevant");
+    std::shared_ptr<report::Report> m_report;
+    QVector<report::Report *> m_subs;
+
+    report::ReportPreview *CRViewer1;
+    QPushButton *cmdPrint;
+    QPushButton *cmdMore;
+    QFrame *pctMore;
+    QToolButton *imgPrint;
+    QToolButton *imgExcel;
+    QToolButton *imgRTF;
+};
