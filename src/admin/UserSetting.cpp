@@ -1,0 +1,208 @@
+#include "admin/UserSetting.h"
+
+#include "app/AppState.h"
+
+#include "platform/db/Connection.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include <exception>
+
+namespace admin {
+
+namespace {
+
+// Menu ID text -> its entry; IDs are compared exactly ("05" names nothing).
+const QHash<QString, const MenuItemId *> &entriesById()
+{
+    static const QHash<QString, const MenuItemId *> byId = [] {
+        QHash<QString, const MenuItemId *> h;
+        for (const MenuItemId &e : menuItemIds())
+            h.insert(QString::fromLatin1(e.id), &e);
+        return h;
+    }();
+    return byId;
+}
+
+void clearRightFlags()
+{
+    app::State().MenuRightFlags.fill(false);
+}
+
+} // namespace
+
+bool statusIsSet(const QVariant &status)
+{
+    if (status.isNull() || !status.isValid())
+        return false;
+    switch (status.typeId()) {
+    case QMetaType::Bool:
+        return status.toBool();
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        const QString t = status.toString();
+        return t == QLatin1String("True") || t == QLatin1String("1");
+    }
+    default:
+        bool ok = false;
+        const qlonglong v = status.toLongLong(&ok);
+        return ok && v == 1;
+    }
+}
+
+UserSetting &UserSetting::instance()
+{
+    static UserSetting s;
+    return s;
+}
+
+UserSetting::Target &UserSetting::target(RightsWindow which)
+{
+    return which == RightsWindow::Main ? m_main : m_reportList;
+}
+
+const UserSetting::Target &UserSetting::target(RightsWindow which) const
+{
+    return which == RightsWindow::Main ? m_main : m_reportList;
+}
+
+void UserSetting::attach(RightsWindow which, QWidget *window)
+{
+    Target &t = target(which);
+    t.window = window;
+    t.designEnabled.clear();
+    if (!window)
+        return;
+    for (const MenuItemId &e : menuItemIds()) {
+        const QString name = QString::fromLatin1(e.item);
+        if (e.window != which || !keepsDesignEnabled(which, name))
+            continue;
+        if (QAction *a = findItem(window, name))
+            t.designEnabled.insert(name, a->isEnabled());
+    }
+}
+
+QWidget *UserSetting::window(RightsWindow which) const
+{
+    return target(which).window.data();
+}
+
+QAction *UserSetting::findItem(QWidget *window, const QString &name)
+{
+    if (!window)
+        return nullptr;
+    if (auto *menu = window->findChild<QMenu *>(name))
+        return menu->menuAction();
+    return window->findChild<QAction *>(name);
+}
+
+QAction *UserSetting::item(const MenuItemId &entry) const
+{
+    return findItem(window(entry.window), QString::fromLatin1(entry.item));
+}
+
+void UserSetting::Initialize_MenuVisibility()
+{
+    for (const MenuItemId &e : menuItemIds()) {
+        QAction *a = item(e);
+        if (!a)
+            continue;
+        switch (e.pass) {
+        case Pass::Hide:
+            a->setVisible(false);
+            break;
+        case Pass::Disable:
+            a->setEnabled(false);
+            break;
+        case Pass::Keep:
+        case Pass::Untouched:
+            break;
+        }
+    }
+}
+
+void UserSetting::Load_MenuSetting()
+{
+    const db::ResultSet rows = app::Db().query(
+        QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedMenu ORDER BY MenuRowID"), {},
+        QStringLiteral("menu table"));
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const MenuItemId *e = entriesById().value(rows.at(r, 0).toString());
+        if (!e || !e->menuTable)
+            continue;
+        QAction *a = item(*e);
+        if (!a)
+            continue;
+        bool applies = true;
+        for (const char *parent : e->onlyWhile) {
+            if (!parent)
+                continue;
+            QAction *p = findItem(window(e->window), QString::fromLatin1(parent));
+            if (!p || !p->isVisible())
+                applies = false;
+        }
+        if (applies)
+            a->setVisible(statusIsSet(rows.at(r, 1)));
+    }
+}
+
+void UserSetting::Initialize_Menu()
+{
+    for (const MenuItemId &e : menuItemIds()) {
+        QAction *a = item(e);
+        if (!a)
+            continue;
+        const QString name = QString::fromLatin1(e.item);
+        if (keepsDesignEnabled(e.window, name)) {
+            // Back to the window's own state, so an earlier employee's right to these two
+            // items does not outlive an unlock by someone without a row for them.
+            const Target &t = target(e.window);
+            if (t.designEnabled.contains(name))
+                a->setEnabled(t.designEnabled.value(name));
+            continue;
+        }
+        a->setEnabled(false);
+    }
+    clearRightFlags();
+}
+
+bool UserSetting::Load_UserSetting()
+{
+    Initialize_Menu();
+    try {
+        const db::ResultSet rows = app::Db().query(
+            QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedUserSetting "
+                           "WHERE EmployeeID = ? ORDER BY UserSettingID"),
+            {app::EmployeeCode().trimmed()}, QStringLiteral("user rights"));
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            const QString id = rows.at(r, 0).toString();
+            const bool on = statusIsSet(rows.at(r, 1));
+            if (id == QLatin1String(kFlagOnlyMenuId)) {
+                app::State().setMenuRight(id.toInt(), on);
+                continue;
+            }
+            const MenuItemId *e = entriesById().value(id);
+            if (!e)
+                continue;
+            if (QAction *a = item(*e))
+                a->setEnabled(on);
+            if (e->flag)
+                app::State().setMenuRight(id.toInt(), on);
+        }
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
+void UserSetting::ApplyAll()
+{
+    Initialize_MenuVisibility();
+    Load_MenuSetting();
+    Initialize_Menu();
+    Load_UserSetting();
+}
+
+} // namespace admin
