@@ -2,7 +2,21 @@
 
 #include "app/HospitalSettings.h"
 
+#include "components/buildfiles/clsBuildFiles.h"
+#include "components/claims/clsBenevant.h"
+#include "components/codesearch/clsCodeSearch.h"
+#include "components/doctors/clsDoctorList.h"
+#include "components/doctors/clsDoctorMaster.h"
+#include "components/icd10/ICDCodeSearch.h"
 #include "components/login/clsCurrentUser.h"
+#include "components/members/clsEmployerList.h"
+#include "components/members/clsMemberList.h"
+#include "components/membertypes/clsBenevantType.h"
+#include "components/patient/clsPatient.h"
+#include "components/rvs/clsRVS.h"
+#include "components/service/clsZORVAN.h"
+#include "components/zipcodes/clsZipCodeList.h"
+#include "components/zipcodes/clsZipCodes.h"
 
 #include "platform/db/DbError.h"
 
@@ -15,6 +29,9 @@ HospitalSettings &Settings()
     static HospitalSettings s;
     return s;
 }
+
+AppState::AppState() = default;
+AppState::~AppState() = default;
 
 AppState &State()
 {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace db { class Connection; }
 class clsCurrentUser;
@@ -32,21 +33,29 @@ namespace app {
 // replaced, by the unlock.
 struct AppState
 {
+    AppState();
+    ~AppState();
+    AppState(const AppState &) = delete;
+    AppState &operator=(const AppState &) = delete;
+
     std::unique_ptr<clsCurrentUser> login;
-    clsBenevant *claims = nullptr;
-    clsDoctorMaster *doctorMaster = nullptr;
-    clsDoctorList *doctorList = nullptr;
-    clsZipCodes *zipCodes = nullptr;
-    clsZipCodeList *zipCodeList = nullptr;
-    clsBenevantType *memberTypes = nullptr;
-    clsPatient *patient = nullptr;
-    clsMemberList *memberList = nullptr;
-    clsEmployerList *employerList = nullptr;
-    clsBuildFiles *buildFiles = nullptr;
-    clsRVS *rvs = nullptr;
-    ICDCodeSearch *icdSearch = nullptr;
-    clsCodeSearch *codeSearch = nullptr;
-    clsZORVAN *service = nullptr;
+    // Login components an unlock let go of while the service component or the account
+    // search still hold them (they keep what start-up gave them); kept until the end.
+    std::vector<std::unique_ptr<clsCurrentUser>> retiredLogins;
+    std::unique_ptr<clsBenevant> claims;
+    std::unique_ptr<clsDoctorMaster> doctorMaster;
+    std::unique_ptr<clsDoctorList> doctorList;
+    std::unique_ptr<clsZipCodes> zipCodes;
+    std::unique_ptr<clsZipCodeList> zipCodeList;
+    std::unique_ptr<clsBenevantType> memberTypes;
+    std::unique_ptr<clsPatient> patient;
+    std::unique_ptr<clsMemberList> memberList;
+    std::unique_ptr<clsEmployerList> employerList;
+    std::unique_ptr<clsBuildFiles> buildFiles;
+    std::unique_ptr<clsRVS> rvs;
+    std::unique_ptr<ICDCodeSearch> icdSearch;
+    std::unique_ptr<clsCodeSearch> codeSearch;
+    std::unique_ptr<clsZORVAN> service;
 
     QDateTime ServerDate = db::date::zeroDateTime();
     QString CurrentUserName;
