@@ -1,0 +1,381 @@
+#include "platform/ui/BoundGrid.h"
+
+#include "platform/db/DateText.h"
+#include "platform/ui/FormatString.h"
+#include "platform/ui/Twips.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+
+namespace ui {
+
+class BoundGridModel : public QAbstractTableModel
+{
+public:
+    explicit BoundGridModel(BoundGrid *grid) : QAbstractTableModel(grid), g(grid) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : qMax(0, g->m_rows - 1);
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : g->m_cols;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const int r = index.row() + 1;
+        const int c = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return g->TextMatrix(r, c);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(g->m_alignment[c]);
+        case Qt::ForegroundRole: {
+            QColor col = g->m_cellFore.value(BoundGrid::key(r, c));
+            if (!col.isValid())
+                col = g->m_rowFore.value(r);
+            return col.isValid() ? QVariant(col) : QVariant();
+        }
+        case Qt::BackgroundRole: {
+            QColor col = g->m_cellBack.value(BoundGrid::key(r, c));
+            if (!col.isValid())
+                col = g->m_rowBack.value(r);
+            return col.isValid() ? QVariant(col) : QVariant();
+        }
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || section < 0 || section >= g->m_cols)
+            return {};
+        if (role == Qt::DisplayRole)
+            return g->m_headings[section];
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(g->m_alignment[section]);
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex &) const override
+    {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    void reset(const std::function<void()> &change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+    void refreshAll()
+    {
+        if (g->m_cols > 0)
+            Q_EMIT headerDataChanged(Qt::Horizontal, 0, g->m_cols - 1);
+        if (g->m_cols > 0 && g->m_rows > 1)
+            Q_EMIT dataChanged(index(0, 0), index(g->m_rows - 2, g->m_cols - 1));
+    }
+    void changed(int row, int col)
+    {
+        if (row == 0) {
+            Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+            return;
+        }
+        const QModelIndex i = index(row - 1, col);
+        Q_EMIT dataChanged(i, i);
+    }
+    void rowChanged(int row)
+    {
+        if (row >= 1 && row < g->m_rows && g->m_cols > 0)
+            Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, g->m_cols - 1));
+    }
+
+private:
+    BoundGrid *g;
+};
+
+BoundGrid::BoundGrid(QWidget *parent) : QTableView(parent), m_model(new BoundGridModel(this))
+{
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    // Fixed row heights and no size-to-contents: nothing walks all the rows.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
+        Q_EMIT Click(i.row() + 1, i.column());
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+        Q_EMIT DblClick(i.row() + 1, i.column());
+    });
+}
+
+BoundGrid::~BoundGrid() = default;
+
+void BoundGrid::reshape(const std::function<void()> &change)
+{
+    m_model->reset([&] {
+        change();
+        m_headings.resize(m_cols);
+        m_alignment.resize(m_cols, Qt::AlignLeft | Qt::AlignVCenter);
+        for (auto &a : m_alignment)
+            if (!a)
+                a = Qt::AlignLeft | Qt::AlignVCenter;
+        m_widthTwips.resize(m_cols, -1);
+        m_formatters.resize(m_cols);
+    });
+    applyWidths();
+}
+
+void BoundGrid::applyWidths()
+{
+    for (int c = 0; c < m_cols; ++c) {
+        setColumnHidden(c, m_widthTwips[c] == 0);
+        if (m_widthTwips[c] > 0)
+            setColumnWidth(c, twipsToPixels(m_widthTwips[c], this));
+    }
+}
+
+void BoundGrid::setResultSet(db::ResultSet rows)
+{
+    const int widthBefore = m_cols;
+    reshape([&] {
+        m_rs = std::move(rows);
+        m_written.clear();
+        m_rowFore.clear();
+        m_rowBack.clear();
+        m_cellFore.clear();
+        m_cellBack.clear();
+        m_rows = m_rs.rowCount() + 1;
+        m_cols = m_rs.columnCount();
+    });
+    for (int c = 0; c < m_cols; ++c)
+        m_headings[c] = m_rs.columns().value(c);
+    Q_UNUSED(widthBefore);
+    if (m_rows > 1 && m_cols > 0)
+        setCurrentIndex(m_model->index(0, 0));
+}
+
+void BoundGrid::Clear()
+{
+    reshape([&] {
+        m_rs = db::ResultSet();
+        m_written.clear();
+        m_rowFore.clear();
+        m_rowBack.clear();
+        m_cellFore.clear();
+        m_cellBack.clear();
+        m_rows = 1;
+    });
+    for (auto &h : m_headings)
+        h.clear();
+}
+
+void BoundGrid::setFormatString(const QString &format)
+{
+    m_formatString = format;
+    const QVector<ColumnFormat> cols = parseFormatString(format);
+    if (cols.size() > m_cols)
+        setCols(int(cols.size()));
+    for (int c = 0; c < cols.size(); ++c) {
+        m_headings[c] = cols[c].heading;
+        if (cols[c].alignmentGiven)
+            m_alignment[c] = cols[c].alignment;
+    }
+    m_model->refreshAll();
+    applyWidths();
+}
+
+Qt::Alignment BoundGrid::ColAlignment(int col) const
+{
+    return col >= 0 && col < m_cols ? m_alignment[col] : Qt::Alignment();
+}
+
+void BoundGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0 || col >= m_cols)
+        return;
+    if (!(alignment & Qt::AlignVertical_Mask))
+        alignment |= Qt::AlignVCenter;
+    m_alignment[col] = alignment;
+    m_model->refreshAll();
+    applyWidths();
+}
+
+void BoundGrid::setRows(int rows)
+{
+    const int current = Row();
+    reshape([&] { m_rows = qMax(1, rows); });
+    if (m_rows > 1 && m_cols > 0)
+        setCurrentIndex(m_model->index(qBound(1, current, m_rows - 1) - 1, qMax(0, Col())));
+}
+
+void BoundGrid::setCols(int cols)
+{
+    reshape([&] { m_cols = qMax(0, cols); });
+}
+
+QString BoundGrid::TextMatrix(int row, int col) const
+{
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        return QString();
+    if (row == 0)
+        return m_headings[col];
+    auto it = m_written.constFind(key(row, col));
+    if (it != m_written.constEnd())
+        return *it;
+    if (row - 1 >= m_rs.rowCount() || col >= m_rs.columnCount())
+        return QString();
+    const QVariant &v = m_rs.at(row - 1, col);
+    return m_formatters[col] ? m_formatters[col](v) : defaultText(v);
+}
+
+void BoundGrid::setTextMatrix(int row, int col, const QString &text)
+{
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        return;
+    if (row == 0)
+        m_headings[col] = text;
+    else
+        m_written.insert(key(row, col), text);
+    m_model->changed(row, col);
+}
+
+QVariant BoundGrid::value(int row, int col) const
+{
+    if (row < 1 || row >= m_rows || row - 1 >= m_rs.rowCount() || col < 0
+        || col >= m_rs.columnCount())
+        return {};
+    return m_rs.at(row - 1, col);
+}
+
+QString BoundGrid::defaultText(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return db::date::toMdy(v.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        if (d.time() == QTime(0, 0))
+            return db::date::toMdy(d.date());
+        return db::date::toMdy(d.date()) + QLatin1Char(' ')
+            + d.time().toString(QStringLiteral("h:mm:ss AP"));
+    }
+    default:
+        if (v.canConvert<db::Money>() && v.userType() == qMetaTypeId<db::Money>())
+            return v.value<db::Money>().format(QStringLiteral("#########0.00"));
+        return v.toString();
+    }
+}
+
+int BoundGrid::Row() const
+{
+    const QModelIndex i = currentIndex();
+    if (i.isValid())
+        return i.row() + 1;
+    return m_rows > 1 ? 1 : 0;
+}
+
+void BoundGrid::setRow(int row)
+{
+    if (row >= 1 && row < m_rows && m_cols > 0)
+        setCurrentIndex(m_model->index(row - 1, qMax(0, currentIndex().column())));
+}
+
+int BoundGrid::Col() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+void BoundGrid::setCol(int col)
+{
+    if (col >= 0 && col < m_cols && m_rows > 1)
+        setCurrentIndex(m_model->index(qMax(0, Row() - 1), col));
+}
+
+int BoundGrid::ColWidth(int col) const
+{
+    if (col < 0 || col >= m_cols)
+        return 0;
+    if (m_widthTwips[col] >= 0)
+        return m_widthTwips[col];
+    return pixelsToTwips(columnWidth(col), this);
+}
+
+void BoundGrid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= m_cols)
+        return;
+    m_widthTwips[col] = qMax(0, twips);
+    setColumnHidden(col, twips <= 0);
+    if (twips > 0)
+        setColumnWidth(col, twipsToPixels(twips, this));
+}
+
+int BoundGrid::WidthTwips() const
+{
+    return pixelsToTwips(width(), this);
+}
+
+void BoundGrid::setRowForeColor(int row, const QColor &color)
+{
+    if (color.isValid())
+        m_rowFore.insert(row, color);
+    else
+        m_rowFore.remove(row);
+    m_model->rowChanged(row);
+}
+
+void BoundGrid::setRowBackColor(int row, const QColor &color)
+{
+    if (color.isValid())
+        m_rowBack.insert(row, color);
+    else
+        m_rowBack.remove(row);
+    m_model->rowChanged(row);
+}
+
+void BoundGrid::setCellForeColor(int row, int col, const QColor &color)
+{
+    if (color.isValid())
+        m_cellFore.insert(key(row, col), color);
+    else
+        m_cellFore.remove(key(row, col));
+    if (row >= 1 && row < m_rows && col >= 0 && col < m_cols)
+        m_model->changed(row, col);
+}
+
+void BoundGrid::setCellBackColor(int row, int col, const QColor &color)
+{
+    if (color.isValid())
+        m_cellBack.insert(key(row, col), color);
+    else
+        m_cellBack.remove(key(row, col));
+    if (row >= 1 && row < m_rows && col >= 0 && col < m_cols)
+        m_model->changed(row, col);
+}
+
+void BoundGrid::setColumnFormatter(int col, std::function<QString(const QVariant &)> formatter)
+{
+    if (col < 0 || col >= m_cols)
+        return;
+    m_formatters[col] = std::move(formatter);
+    m_model->refreshAll();
+}
+
+void BoundGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        Q_EMIT RowColChange(current.row() + 1, current.column());
+}
+
+} // namespace ui

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/db/ResultSet.h"
+
+#include <QColor>
+#include <QHash>
+#include <QTableView>
+#include <QVector>
+
+#include <functional>
+
+namespace ui {
+
+class BoundGridModel;
+
+// Read-only list grid over a result set, addressed as the original's list grid: row 0 is
+// the heading row, data rows are 1 .. Rows - 1, columns 0 .. Cols - 1. The model reads the
+// result set in place (no item per cell), so a list of 100,000 rows loads at once.
+class BoundGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit BoundGrid(QWidget *parent = nullptr);
+    ~BoundGrid() override;
+
+    // Binds the rows: headings become the column names, one data row per result row, texts
+    // written before are dropped. Layout (format string alignment, widths) stays.
+    void setResultSet(db::ResultSet rows);
+    const db::ResultSet &resultSet() const { return m_rs; }
+    // No rows, no texts, headings included.
+    void Clear();
+
+    // Headings and alignment: "<Name|>Amount|^Date"; grows Cols when it names more columns.
+    void setFormatString(const QString &format);
+    QString FormatString() const { return m_formatString; }
+    Qt::Alignment ColAlignment(int col) const;
+    void setColAlignment(int col, Qt::Alignment alignment);
+
+    int Rows() const { return m_rows; }           // heading row included
+    void setRows(int rows);                       // extra rows are empty; fewer cut
+    int Cols() const { return m_cols; }
+    void setCols(int cols);
+    int FixedRows() const { return 1; }
+
+    // Text shown in a cell (row 0: the heading). Writing overrides the bound value.
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+    // The value bound to a data cell (null for written or extra rows).
+    QVariant value(int row, int col) const;
+
+    // Current row and column; Row is 0 only while there is no data row.
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+
+    // Widths in twips; 0 hides the column but it keeps its data. A width read back is the
+    // width last written.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int WidthTwips() const;
+
+    // Colours of a data row or one cell; an invalid colour removes it.
+    void setRowForeColor(int row, const QColor &color);
+    void setRowBackColor(int row, const QColor &color);
+    void setCellForeColor(int row, int col, const QColor &color);
+    void setCellBackColor(int row, int col, const QColor &color);
+    QColor rowForeColor(int row) const { return m_rowFore.value(row); }
+    QColor rowBackColor(int row) const { return m_rowBack.value(row); }
+
+    // How a column shows its bound values (default: dates "mm/dd/yyyy", the rest as text).
+    void setColumnFormatter(int col, std::function<QString(const QVariant &)> formatter);
+    static QString defaultText(const QVariant &value);
+
+    // Drawing off while a list is filled, on again after.
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+
+Q_SIGNALS:
+    void RowColChange(int row, int col);
+    void Click(int row, int col);
+    void DblClick(int row, int col);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    friend class BoundGridModel;
+    static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
+    void reshape(const std::function<void()> &change);
+    void applyWidths();
+
+    BoundGridModel *m_model;
+    db::ResultSet m_rs;
+    QString m_formatString;
+    QVector<QString> m_headings;
+    QVector<Qt::Alignment> m_alignment;
+    QVector<int> m_widthTwips;                      // -1: never written
+    QVector<std::function<QString(const QVariant &)>> m_formatters;
+    QHash<quint64, QString> m_written;
+    QHash<int, QColor> m_rowFore, m_rowBack;
+    QHash<quint64, QColor> m_cellFore, m_cellBack;
+    int m_rows = 1;
+    int m_cols = 0;
+};
+
+} // namespace ui

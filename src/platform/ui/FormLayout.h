@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace ui {
+
+// "txtMember" and 0 give "txtMember(0)", the name of a control-array member.
+inline QString arrayName(const QString &name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+// Creates a control with its object name exactly as given.
+template <typename W, typename... Args>
+W *named(QWidget *parent, const QString &objectName, Args &&...args)
+{
+    auto *w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(objectName);
+    return w;
+}
+
+// Rows of caption + control in a grid layout, for layouts built in code.
+class FormLayout
+{
+public:
+    // Lays out into `layout`, or into a new grid layout set on `parent`.
+    explicit FormLayout(QWidget *parent, QGridLayout *layout = nullptr);
+
+    QGridLayout *layout() const { return m_layout; }
+    QWidget *parent() const { return m_parent; }
+
+    // A caption (may be empty) and a control created with its name; the caption is the
+    // control's buddy, so its "&" key reaches the control.
+    template <typename W, typename... Args>
+    W *add(const QString &caption, const QString &objectName, Args &&...args)
+    {
+        W *w = named<W>(m_parent, objectName, std::forward<Args>(args)...);
+        addRow(caption, w);
+        return w;
+    }
+    // A row of an existing control; returns the caption label (nullptr for no caption).
+    QLabel *addRow(const QString &caption, QWidget *control, int columnSpan = 1);
+    // A control across both columns.
+    void addWide(QWidget *control);
+    // A row of several controls side by side.
+    void addControls(const QString &caption, const QList<QWidget *> &controls);
+    int row() const { return m_row; }
+
+private:
+    QWidget *m_parent;
+    QGridLayout *m_layout;
+    int m_row = 0;
+};
+
+enum class FieldKind { Text, Masked, Amount, Number, Date, Combo, Check, Label };
+
+struct FieldSpec
+{
+    QString name;       // object name, "txtMember(0)" for array members
+    QString caption;    // label before the control (the check box's own text for Check)
+    FieldKind kind = FieldKind::Text;
+    int length = 0;     // maximum length; 0 none
+    QString mask;       // input mask (Masked), display format (Date, default "MM/dd/yyyy")
+    bool required = false;
+};
+
+// Controls built from a table of field specs.
+class FieldTable
+{
+public:
+    FieldTable(FormLayout &form, const std::vector<FieldSpec> &specs);
+
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    template <typename W>
+    W *get(const QString &name) const
+    {
+        return qobject_cast<W *>(control(name));
+    }
+    const std::vector<FieldSpec> &specs() const { return m_specs; }
+    // The first required field whose text is empty (blank counts as empty); nullptr when
+    // all are filled.
+    const FieldSpec *firstMissing() const;
+
+    // Text of a Text/Masked/Amount/Number/Combo/Label control ("" for Check and Date).
+    static QString textOf(const QWidget *control);
+
+private:
+    std::vector<FieldSpec> m_specs;
+    QHash<QString, QWidget *> m_controls;
+};
+
+} // namespace ui

@@ -1,0 +1,108 @@
+#include "platform/ui/KeyConventions.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
+
+namespace ui {
+
+namespace {
+
+bool isTextBox(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QComboBox *>(w);
+}
+
+bool isEnter(const QKeyEvent *k)
+{
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+}
+
+} // namespace
+
+EnterAsTab::EnterAsTab(QWidget *window) : QObject(window), m_window(window) {}
+
+EnterAsTab *EnterAsTab::install(QWidget *window)
+{
+    if (auto *existing = window->findChild<EnterAsTab *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    auto *f = new EnterAsTab(window);
+    window->installEventFilter(f);
+    return f;
+}
+
+bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        QWidget *focus = QApplication::focusWidget();
+        if (isEnter(k) && focus && isTextBox(focus) && m_window->isAncestorOf(focus)) {
+            // Exactly what Tab does in that box.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(focus, &tab);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+EscCloses::EscCloses(QWidget *window) : QObject(window), m_window(window) {}
+
+EscCloses *EscCloses::install(QWidget *window)
+{
+    if (auto *existing = window->findChild<EscCloses *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    auto *f = new EscCloses(window);
+    window->installEventFilter(f);
+    return f;
+}
+
+bool EscCloses::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+            m_window->close();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+FunctionKeys::FunctionKeys(QWidget *window) : QObject(window), m_window(window) {}
+
+void FunctionKeys::map(int key, QAbstractButton *button)
+{
+    unmap(key);
+    auto *sc = new QShortcut(QKeySequence(key), m_window);
+    sc->setContext(Qt::WindowShortcut);
+    connect(sc, &QShortcut::activated, this, [this, key] { press(key); });
+    m_keys[key] = {sc, button};
+}
+
+void FunctionKeys::unmap(int key)
+{
+    auto it = m_keys.find(key);
+    if (it == m_keys.end())
+        return;
+    delete it->second.first;
+    m_keys.erase(it);
+}
+
+void FunctionKeys::press(int key)
+{
+    auto it = m_keys.find(key);
+    if (it == m_keys.end())
+        return;
+    QAbstractButton *b = it->second.second;
+    if (b && b->isEnabled() && b->isVisibleTo(m_window))
+        b->click();
+}
+
+} // namespace ui

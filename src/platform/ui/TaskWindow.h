@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/ui/Guard.h"
+#include "platform/ui/KeyConventions.h"
+#include "platform/ui/ModalHost.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDialog>
+
+#include <functional>
+
+namespace ui {
+
+// Base of the task windows: Enter moves to the next field, Esc closes (through
+// queryClose), F-keys press buttons, message boxes go through the prompt service, modal
+// windows through the modal host, and every handler bound with bind() runs under one guard
+// that shows a database error instead of letting it escape the event loop.
+class TaskWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TaskWindow(QWidget *parent = nullptr);
+
+    bool isDirty() const { return m_dirty; }
+    void setDirty(bool dirty = true);
+
+    // Shows this window modally through the modal host; returns the dialog result.
+    int showModal() { return ModalHost::exec(*this); }
+
+    // Closing by Esc, the close box or reject() asks queryClose() first.
+    void reject() override;
+
+Q_SIGNALS:
+    void dirtyChanged(bool dirty);
+
+protected:
+    // Return false to keep the window open (the "Are you sure to close" questions).
+    virtual bool queryClose() { return true; }
+
+    // F1..F4 of the computation windows.
+    void mapFunctionKey(int key, QAbstractButton *button) { m_fkeys->map(key, button); }
+    // Entry windows want Enter-as-Tab; a window that uses Enter itself turns it off.
+    void setEnterMovesToNextField(bool on);
+
+    bool guard(const std::function<void()> &handler) { return runGuarded(handler, this); }
+
+    // connect() with the handler run under guard(); the handler may take fewer arguments
+    // than the signal gives.
+    template <typename Sender, typename Signal, typename Window, typename... Args>
+    QMetaObject::Connection bind(Sender *sender, Signal signal, void (Window::*handler)(Args...))
+    {
+        auto *self = static_cast<Window *>(this);
+        return connect(sender, signal, this, [this, self, handler](Args... args) {
+            guard([&] { (self->*handler)(args...); });
+        });
+    }
+    template <typename Sender, typename Signal>
+    QMetaObject::Connection bind(Sender *sender, Signal signal, std::function<void()> handler)
+    {
+        return connect(sender, signal, this, [this, handler] { guard(handler); });
+    }
+
+    // Prompt shorthands with this window as parent.
+    Answer ask(const QString &text, const QString &title = QString(),
+               Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question,
+               std::optional<Answer> defaultButton = std::nullopt)
+    {
+        return Prompt::show(text, title, icon, buttons, defaultButton, this);
+    }
+    void tell(const QString &text, const QString &title = QString(),
+              Icon icon = Icon::Information)
+    {
+        Prompt::show(text, title, icon, Buttons::Ok, std::nullopt, this);
+    }
+
+private:
+    FunctionKeys *m_fkeys;
+    EnterAsTab *m_enterAsTab = nullptr;
+    bool m_dirty = false;
+};
+
+} // namespace ui

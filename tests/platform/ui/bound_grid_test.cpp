@@ -1,0 +1,148 @@
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using ui::BoundGrid;
+
+namespace {
+
+db::ResultSet patients(int n)
+{
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i)
+        rows.append({QString::number(100000 + i), QStringLiteral("PATIENT %1").arg(i),
+                     QVariant(QDateTime(QDate(2009, 4, 5), QTime(0, 0))), 1250.5 + i,
+                     QVariant()});
+    return db::ResultSet({"IDNum", "Patient", "AdmDate", "Amount", "Hidden"}, rows);
+}
+
+} // namespace
+
+TEST(BoundGrid, binds_a_result_set_under_its_column_names_and_then_the_format_string)
+{
+    BoundGrid grid;
+    grid.setResultSet(patients(3));
+    EXPECT_EQ(grid.Rows(), 4); // heading row included
+    EXPECT_EQ(grid.Cols(), 5);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Patient");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "100000");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "PATIENT 2");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "04/05/2009");
+    EXPECT_EQ(grid.TextMatrix(1, 3), "1250.5");
+    EXPECT_EQ(grid.TextMatrix(1, 4), ""); // null
+    EXPECT_EQ(grid.Row(), 1);
+
+    grid.setFormatString("<Admission # |<Patient|^Date|>Amount");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Admission # ");
+    EXPECT_EQ(grid.TextMatrix(0, 4), "Hidden"); // not named: keeps its heading
+    EXPECT_TRUE(grid.ColAlignment(2) & Qt::AlignHCenter);
+    EXPECT_TRUE(grid.ColAlignment(3) & Qt::AlignRight);
+    const auto a = grid.model()->data(grid.model()->index(0, 3), Qt::TextAlignmentRole);
+    EXPECT_TRUE(a.value<Qt::Alignment>() & Qt::AlignRight);
+}
+
+TEST(BoundGrid, width_0_hides_a_column_that_still_holds_its_data)
+{
+    BoundGrid grid;
+    grid.setResultSet(patients(2));
+    grid.setColWidth(0, 1000);
+    grid.setColWidth(4, 0);
+    EXPECT_EQ(grid.ColWidth(0), 1000);
+    EXPECT_EQ(grid.columnWidth(0), ui::twipsToPixels(1000, &grid));
+    EXPECT_TRUE(grid.isColumnHidden(4));
+    EXPECT_EQ(grid.TextMatrix(2, 0), "100001");
+    grid.setColWidth(4, 500);
+    EXPECT_FALSE(grid.isColumnHidden(4));
+    // A new result keeps the layout.
+    grid.setColWidth(1, 0);
+    grid.setResultSet(patients(1));
+    EXPECT_TRUE(grid.isColumnHidden(1));
+}
+
+TEST(BoundGrid, the_empty_list_and_the_added_entry_row)
+{
+    BoundGrid grid;
+    grid.setResultSet(patients(0));
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.Row(), 0);
+    grid.setRows(2); // the header and one blank row
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "");
+    grid.setResultSet(patients(2));
+    grid.setRows(grid.Rows() + 1);
+    grid.setCols(3);
+    for (int r = 1; r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, 0, QString::number(r));
+    EXPECT_EQ(grid.TextMatrix(3, 0), "3");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "PATIENT 0");
+    EXPECT_EQ(grid.TextMatrix(1, 3), ""); // cut off
+    grid.Clear();
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "");
+}
+
+TEST(BoundGrid, row_colours_and_cell_colours)
+{
+    BoundGrid grid;
+    grid.setResultSet(patients(3));
+    grid.setRowForeColor(2, Qt::red);
+    grid.setRowBackColor(2, Qt::yellow);
+    grid.setCellForeColor(2, 1, Qt::blue);
+    auto role = [&](int row, int col, int r) {
+        return grid.model()->data(grid.model()->index(row - 1, col), r).value<QColor>();
+    };
+    EXPECT_EQ(role(2, 0, Qt::ForegroundRole), QColor(Qt::red));
+    EXPECT_EQ(role(2, 1, Qt::ForegroundRole), QColor(Qt::blue));
+    EXPECT_EQ(role(2, 3, Qt::BackgroundRole), QColor(Qt::yellow));
+    EXPECT_FALSE(role(1, 0, Qt::ForegroundRole).isValid());
+    grid.setRowForeColor(2, QColor());
+    EXPECT_FALSE(role(2, 0, Qt::ForegroundRole).isValid());
+}
+
+TEST(BoundGrid, current_row_and_clicks_are_reported_in_grid_rows)
+{
+    BoundGrid grid;
+    grid.resize(600, 300);
+    grid.setResultSet(patients(5));
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy moved(&grid, &BoundGrid::RowColChange);
+    QSignalSpy dbl(&grid, &BoundGrid::DblClick);
+    grid.setRow(3);
+    EXPECT_EQ(grid.Row(), 3);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.last().at(0).toInt(), 3);
+    const QPoint p = grid.visualRect(grid.model()->index(3, 1)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    ASSERT_EQ(dbl.count(), 1);
+    EXPECT_EQ(dbl.last().at(0).toInt(), 4);
+    EXPECT_EQ(dbl.last().at(1).toInt(), 1);
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.TextMatrix(grid.Row(), 1), "PATIENT 3");
+}
+
+TEST(BoundGrid, a_list_of_100000_rows_is_read_in_place)
+{
+    BoundGrid grid;
+    grid.resize(800, 400);
+    grid.setFormatString("<IDNum|<Patient|^Date|>Amount");
+    grid.show();
+    grid.setResultSet(patients(100000));
+    grid.setColWidth(1, 3500);
+    EXPECT_EQ(grid.Rows(), 100001);
+    EXPECT_EQ(grid.TextMatrix(100000, 1), "PATIENT 99999");
+    grid.setRow(100000);
+    grid.scrollTo(grid.currentIndex());
+    QApplication::processEvents();
+    EXPECT_EQ(grid.Row(), 100000);
+    EXPECT_EQ(grid.model()->rowCount(), 100000);
+}

@@ -1,0 +1,46 @@
+#include "platform/ui/UserSettings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class UserSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("user.ini");
+        ui::UserSettings::setStorageForTests(path);
+    }
+    void TearDown() override { ui::UserSettings::setStorageForTests(QString()); }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(UserSettingsTest, tracking_number_setting_is_stored_as_1_or_0_and_absent_reads_false)
+{
+    EXPECT_EQ(ui::UserSettings::printTrackingNumberForm2Text(), "");
+    EXPECT_FALSE(ui::UserSettings::printTrackingNumberForm2());
+    ui::UserSettings::setPrintTrackingNumberForm2(true);
+    EXPECT_EQ(ui::UserSettings::printTrackingNumberForm2Text(), "1");
+    EXPECT_TRUE(ui::UserSettings::printTrackingNumberForm2());
+    ui::UserSettings::setPrintTrackingNumberForm2(false);
+    EXPECT_EQ(ui::UserSettings::printTrackingNumberForm2Text(), "0");
+    EXPECT_FALSE(ui::UserSettings::printTrackingNumberForm2());
+    // Written into the test's file, not the clerk's store.
+    QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value("printTrackingNumberForm2").toString(), "0");
+}
+
+TEST_F(UserSettingsTest, any_value_other_than_zero_shows_the_tracking_number)
+{
+    for (auto [stored, shows] : std::vector<std::pair<QString, bool>>{
+             {"1", true}, {"-1", true}, {"2", true}, {"0", false}, {"", false}, {"x", false}}) {
+        QSettings(path, QSettings::IniFormat).setValue("printTrackingNumberForm2", stored);
+        EXPECT_EQ(ui::UserSettings::printTrackingNumberForm2(), shows) << stored.toStdString();
+    }
+}

@@ -1,0 +1,248 @@
+#include "support/Widgets.h"
+
+#include "platform/db/DbError.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/KeyConventions.h"
+#include "platform/ui/TaskWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using ui::Answer;
+using uitest::PromptScript;
+
+namespace {
+
+// A task window as the program's windows are built: fields from a table, buttons bound with
+// bind(), a close question.
+class frmSample : public ui::TaskWindow
+{
+    Q_OBJECT
+public:
+    frmSample()
+    {
+        setObjectName("frmSample");
+        ui::FormLayout form(this);
+        fields = new ui::FieldTable(form, {
+            {"txtMember(0)", "Member #", ui::FieldKind::Text, 12, {}, true},
+            {"txtMember(1)", "Name", ui::FieldKind::Text, 40, {}, true},
+            {"txtAmount", "Amount", ui::FieldKind::Amount, 12, {}, false},
+            {"cmbType", "Type", ui::FieldKind::Combo, 0, {}, false},
+            {"txtRemarks", "Remarks", ui::FieldKind::Text, 0, {}, false},
+        });
+        notes = form.add<QPlainTextEdit>("Notes", "txtNotes");
+        cmdSave = form.add<QPushButton>(QString(), "cmdSave", "&Save");
+        cmdSave->setDefault(true);
+        cmdPrint = form.add<QPushButton>(QString(), "cmdPrint34", "&Part 3 and 4");
+        bind(cmdSave, &QPushButton::clicked, &frmSample::cmdSave_Click);
+        bind(cmdPrint, &QPushButton::clicked, &frmSample::cmdPrint34_Click);
+        mapFunctionKey(Qt::Key_F1, cmdPrint);
+        mapFunctionKey(Qt::Key_F2, cmdSave);
+    }
+
+    ui::FieldTable *fields;
+    QPlainTextEdit *notes;
+    QPushButton *cmdSave;
+    QPushButton *cmdPrint;
+    int saves = 0;
+    int prints = 0;
+    bool askOnClose = false;
+    std::function<void()> onSave;
+
+protected:
+    bool queryClose() override
+    {
+        if (!askOnClose || !isDirty())
+            return true;
+        return ask("Are you sure to close this form?", "Benevant") == Answer::Yes;
+    }
+
+private:
+    void cmdSave_Click()
+    {
+        ++saves;
+        if (onSave)
+            onSave();
+    }
+    void cmdPrint34_Click() { ++prints; }
+};
+
+void show(QWidget &w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+} // namespace
+
+TEST(Layout, every_control_carries_its_name_exactly_and_the_caption_reaches_it)
+{
+    frmSample w;
+    for (const char *name : {"txtMember(0)", "txtMember(1)", "txtAmount", "cmbType", "txtNotes",
+                             "cmdSave", "cmdPrint34"})
+        EXPECT_NO_THROW(uitest::find(&w, name)) << name;
+    auto *member = uitest::find<QLineEdit>(&w, "txtMember(0)");
+    EXPECT_EQ(member->maxLength(), 12);
+    EXPECT_EQ(w.fields->get<QLineEdit>("txtMember(0)"), member);
+    EXPECT_EQ(ui::arrayName("optAll", 2), "optAll(2)");
+    bool captioned = false;
+    for (auto *l : w.findChildren<QLabel *>())
+        captioned |= l->text() == "Member #" && l->buddy() == member;
+    EXPECT_TRUE(captioned);
+}
+
+TEST(Layout, field_table_names_the_first_required_field_left_empty)
+{
+    frmSample w;
+    show(w);
+    ASSERT_NE(w.fields->firstMissing(), nullptr);
+    EXPECT_EQ(w.fields->firstMissing()->name, "txtMember(0)");
+    uitest::type(&w, "txtMember(0)", "0123");
+    EXPECT_EQ(w.fields->firstMissing()->name, "txtMember(1)");
+    uitest::type(&w, "txtMember(1)", "   ");
+    EXPECT_EQ(w.fields->firstMissing()->name, "txtMember(1)"); // blanks do not count
+    uitest::retype(&w, "txtMember(1)", "DELA CRUZ");
+    EXPECT_EQ(w.fields->firstMissing(), nullptr);
+}
+
+TEST(Layout, amount_field_takes_only_what_an_amount_can_hold)
+{
+    frmSample w;
+    show(w);
+    uitest::type(&w, "txtAmount", "1,250.5x0");
+    EXPECT_EQ(uitest::text(&w, "txtAmount"), "1,250.50");
+}
+
+TEST(KeyConventions, enter_in_a_text_box_moves_to_the_next_field_and_presses_no_button)
+{
+    frmSample w;
+    show(w);
+    uitest::find(&w, "txtMember(0)")->setFocus();
+    uitest::key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), uitest::find(&w, "txtMember(1)"));
+    uitest::key(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), uitest::find(&w, "txtAmount"));
+    uitest::key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), uitest::find(&w, "cmbType"));
+    uitest::key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), uitest::find(&w, "txtRemarks"));
+    EXPECT_EQ(w.saves, 0); // the default button was not pressed
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(KeyConventions, enter_keeps_its_own_meaning_in_a_multi_line_box_and_on_a_button)
+{
+    frmSample w;
+    show(w);
+    uitest::type(&w, "txtNotes", "line one");
+    uitest::key(w.notes, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.notes);
+    EXPECT_EQ(w.notes->toPlainText(), "line one\n");
+    uitest::key(w.cmdSave, Qt::Key_Return);
+    EXPECT_EQ(w.saves, 1);
+}
+
+TEST(KeyConventions, function_keys_press_their_buttons_only_while_enabled)
+{
+    frmSample w;
+    show(w);
+    uitest::find(&w, "txtRemarks")->setFocus();
+    uitest::key(QApplication::focusWidget(), Qt::Key_F1);
+    uitest::key(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(w.prints, 1);
+    EXPECT_EQ(w.saves, 1);
+    w.cmdPrint->setEnabled(false);
+    uitest::key(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(w.prints, 1);
+    uitest::key(QApplication::focusWidget(), Qt::Key_F3); // not mapped
+    EXPECT_EQ(w.saves, 1);
+}
+
+TEST(KeyConventions, esc_closes_after_the_window_agrees)
+{
+    frmSample w;
+    w.askOnClose = true;
+    w.setDirty();
+    show(w);
+    {
+        PromptScript script;
+        script.expect("Are you sure to close this form?", Answer::No).title("Benevant");
+        uitest::key(uitest::find(&w, "txtRemarks"), Qt::Key_Escape);
+    }
+    EXPECT_TRUE(w.isVisible());
+    {
+        PromptScript script;
+        script.expect("Are you sure to close this form?", Answer::Yes);
+        w.close(); // the close box asks the same
+    }
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(KeyConventions, esc_closes_a_main_window_through_its_close)
+{
+    QMainWindow main;
+    ui::EscCloses::install(&main);
+    auto *edit = new QLineEdit(&main);
+    main.setCentralWidget(edit);
+    show(main);
+    uitest::key(edit, Qt::Key_Escape);
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST(TaskWindow, a_database_error_in_a_handler_is_shown_once_and_the_window_stays)
+{
+    frmSample w;
+    show(w);
+    w.onSave = [] { throw db::DbError("Benevant..Medic_SaveClaim", "no such table: tbX"); };
+    {
+        PromptScript script;
+        script.expect("Benevant..Medic_SaveClaim: no such table: tbX", Answer::Ok)
+            .title("Error")
+            .icon(ui::Icon::Critical);
+        uitest::click(&w, "cmdSave");
+    }
+    w.onSave = [] { throw std::runtime_error("disk full"); };
+    {
+        PromptScript script;
+        script.expect("disk full", Answer::Ok).title("Error");
+        uitest::key(w.cmdSave, Qt::Key_F2);
+    }
+    EXPECT_EQ(w.saves, 2);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(TaskWindow, dirty_flag_reports_each_change_once)
+{
+    frmSample w;
+    int signals_ = 0;
+    QObject::connect(&w, &ui::TaskWindow::dirtyChanged, [&](bool) { ++signals_; });
+    EXPECT_FALSE(w.isDirty());
+    w.setDirty();
+    w.setDirty();
+    EXPECT_TRUE(w.isDirty());
+    w.setDirty(false);
+    EXPECT_EQ(signals_, 2);
+}
+
+TEST(TaskWindow, shown_modally_through_the_host_a_test_acts_on_it)
+{
+    frmSample w;
+    uitest::onNextWindow<frmSample>([](frmSample &shown) {
+        uitest::type(&shown, "txtMember(0)", "0001");
+        uitest::key(&shown, "txtMember(0)", Qt::Key_Escape);
+    });
+    EXPECT_EQ(w.showModal(), QDialog::Rejected);
+    EXPECT_EQ(uitest::text(&w, "txtMember(0)"), "0001");
+}
+
+#include "task_window_test.moc"
