@@ -1,15 +1,39 @@
 #include "support/Prompts.h"
 
 #include "platform/ui/TestSeams.h"
+#include "platform/ui/UserSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace uitest {
+
+namespace {
+// Window tests never write the clerk's own settings: a file of this run takes their place
+// (a test that checks the settings points them at a file of its own).
+void redirectUserSettings()
+{
+    static const QString path = QDir::temp().filePath(
+        QStringLiteral("benevant-test-settings-%1.ini").arg(QCoreApplication::applicationPid()));
+    static const bool once = [] {
+        ui::UserSettings::setStorageForTests(path);
+        std::atexit([] { QFile::remove(path); });
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+} // namespace
 
 bool installFailureHandler()
 {
     ui::seams::setFailureHandler(
         [](const QString &message) { ADD_FAILURE() << message.toStdString(); });
+    redirectUserSettings();
     return true;
 }
 

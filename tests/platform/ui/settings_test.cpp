@@ -1,3 +1,5 @@
+#include "support/Prompts.h"
+
 #include "platform/ui/UserSettings.h"
 
 #include <QFile>
@@ -15,7 +17,8 @@ protected:
         path = dir.filePath("user.ini");
         ui::UserSettings::setStorageForTests(path);
     }
-    void TearDown() override { ui::UserSettings::setStorageForTests(QString()); }
+    // Back to the file of the test run, never to the clerk's store.
+    void TearDown() override { uitest::installFailureHandler(); }
 
     QTemporaryDir dir;
     QString path;
@@ -34,6 +37,13 @@ TEST_F(UserSettingsTest, tracking_number_setting_is_stored_as_1_or_0_and_absent_
     // Written into the test's file, not the clerk's store.
     QSettings file(path, QSettings::IniFormat);
     EXPECT_EQ(file.value("printTrackingNumberForm2").toString(), "0");
+}
+
+TEST(UserSettings, window_tests_write_a_file_of_the_test_run_not_the_clerks_store)
+{
+    const QString real = QSettings("ZORVAN", "BENEVANT").value("printTrackingNumberForm2").toString();
+    ui::UserSettings::setPrintTrackingNumberForm2(real != "1");
+    EXPECT_EQ(QSettings("ZORVAN", "BENEVANT").value("printTrackingNumberForm2").toString(), real);
 }
 
 TEST_F(UserSettingsTest, any_value_other_than_zero_shows_the_tracking_number)
