@@ -351,3 +351,16 @@ TEST(GridEntryKeys, original_key_codes)
     EXPECT_EQ(GridEntry::vbKeyCode(Qt::Key_A), 65);
     EXPECT_EQ(GridEntry::vbKeyCode(Qt::Key_Delete), 46);
 }
+
+TEST_F(ChargesGrid, esc_drops_the_edit_first_and_closes_the_window_next)
+{
+    grid->setTextMatrix(1, 1, "10");
+    grid->setRow(1);
+    grid->setCol(1);
+    QTest::keyClicks(grid, "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "10");
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
