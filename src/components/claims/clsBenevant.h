@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/claims/ClaimTree.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 // window's patient lists, the hospital header and the print log. The claim tree and the
 // list members are added by the areas that use them; they read and write through
 // Connection().
-class clsBenevant
+class clsBenevant : public ClaimObject
 {
 public:
     clsBenevant();
@@ -24,8 +25,27 @@ public:
     // is no connection string or claims tables it cannot read.
     bool InitConnection(QString &connectionString);
 
+    // The main window's lists, handed whole to its grids. Search texts are last names or
+    // numbers as typed; each list reads at most a page of rows in an indexed order.
+    db::ResultSet ListConfinedPatients(const QString &search);
+    // registration: 1 current visits, 2 past ones; searchBy: 1 all, 2 male, 3 female.
+    db::ResultSet ListOutPatients(const QString &search, int registration, int searchBy);
+    db::ResultSet ListDischargedPatients(const QString &search, int searchBy);
+    // The discharged confinements of one patient.
+    db::ResultSet ListSubReceivables(const QString &hospitalNumber);
+    // Records that claim form 2 of the admission was printed by the employee.
+    void SavePrintLog(const QString &idNum, const QString &employeeCode);
+    // Clears what the employee staged for the transmittal of that date ("mm/dd/yyyy").
+    void ResetTransmittal(const QString &employeeCode, const QString &transDate);
+
     // The component's own connection; nullptr before a successful InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
+
+    // The claim of an admission into the object (true when one is stored), and the object
+    // back into the claims tables on the component's connection. A window that stores the
+    // claim with its satellites in one transaction calls SaveClaim on its own connection.
+    bool Load(QString &IDNum) { return LoadClaim(conn(), IDNum); }
+    void Save() { SaveClaim(conn()); }
 
 protected:
     // Throws db::DbError when the component is not connected.

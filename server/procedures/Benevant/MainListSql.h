@@ -1,0 +1,226 @@
+#pragma once
+
+// Helpers of the main window's list procedures. A list answers each keystroke, so a typed
+// prefix becomes a range on an indexed column (col >= prefix AND col < prefix with its last
+// character raised by one), rows come in an indexed order and at most kMainListLimit are
+// read. Both backends compare texts by code point (SQLite's BINARY collation, the cluster's
+// C locale), so the range holds exactly the texts that begin with the prefix.
+
+#include "platform/db/DateText.h"
+#include "platform/db/ResultSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace mainlists {
+
+constexpr int kMainListLimit = 500;
+
+inline QString prefixEnd(const QString &prefix)
+{
+    QString end = prefix;
+    if (!end.isEmpty())
+        end[end.size() - 1] = QChar(char16_t(end.back().unicode() + 1));
+    return end;
+}
+
+inline QString mdy(const QVariant &v)
+{
+    const auto d = db::date::fromVariant(v);
+    return d ? db::date::toMdy(d->date()) : QString();
+}
+
+inline QString fullName(const QString &last, const QString &first, const QString &middle)
+{
+    QString name = last.trimmed();
+    const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
+    if (!given.isEmpty())
+        name += QStringLiteral(", ") + given;
+    return name;
+}
+
+// The search text as the lists match it: trimmed, upper case.
+inline QString searchKey(const QString &typed)
+{
+    return typed.trimmed().toUpper();
+}
+
+using Column = std::pair<QString, std::function<QVariant(const db::ResultSet &)>>;
+
+// The shown columns of a list, worked out row by row from the statement's own columns.
+inline db::ResultSet shape(db::ResultSet rs, const std::vector<Column> &columns)
+{
+    QStringList names;
+    for (const Column &c : columns)
+        names << c.first;
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(rs.rowCount());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QVector<QVariant> row;
+        row.reserve(int(columns.size()));
+        for (const Column &c : columns)
+            row << c.second(rs);
+        rows << row;
+    }
+    return db::ResultSet(names, rows);
+}
+
+} // namespace mainlists
+
+#include "platform/db/Connection.h"
+
+namespace mainlists {
+
+inline QString flagText(const QVariant &v)
+{
+    return v.toInt() != 0 ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// Computed claims (the main window's fourth list): the transmittal tag and the filed flag of each
+// claim come joined in, so the list is painted without a query per row.
+// args: search text, sex (1 all, 2 male, 3 female), 1 in-patients / 2 out-patients,
+// computed today (1) or not.
+inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &args, bool byId)
+{
+    const QString key = searchKey(args.value(0).toString());
+    const int sex = args.value(1).toString().toInt();
+    const int inOut = args.value(2).toString().toInt();
+    const bool today = args.value(3).toString().toInt() == 1;
+
+    db::ResultSet all;
+    for (int kind : {1, 2}) {
+        if (inOut != 0 && inOut != kind)
+            continue;
+        const QString admissions = kind == 1 ? QStringLiteral("Patient_Data.tbPatient")
+                                             : QStringLiteral("Patient_Data.tbOutPatient");
+        QString sql = QStringLiteral(
+                          "SELECT m.LastName, m.FirstName, m.MiddleName, a.IDNum, p.AccountNum, a.DateComputed, "
+                          "u.LastName AS ULast, u.FirstName AS UFirst, p.HospNum, a.HasCreditMemo, "
+                          "c.TransDate AS TagTransDate, c.isFiled "
+                          "FROM Benevant.tbMedActual a "
+                          "JOIN %1 p ON p.IDNum = a.IDNum "
+                          "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                          "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = a.IDNum "
+                          "LEFT JOIN Password.tbpasswordmaster u ON u.EmployeeID = a.UserID WHERE 1 = 1")
+                          .arg(admissions);
+        db::Params params;
+        if (!key.isEmpty()) {
+            sql += byId ? QStringLiteral(" AND a.IDNum >= ? AND a.IDNum < ?")
+                        : QStringLiteral(" AND m.LastName >= ? AND m.LastName < ?");
+            params.add(key).add(prefixEnd(key));
+        }
+        if (sex == 2 || sex == 3) {
+            sql += QStringLiteral(" AND m.Sex = ?");
+            params.add(sex == 2 ? QStringLiteral("M") : QStringLiteral("F"));
+        }
+        if (today) {
+            const QDate d = conn.serverNow().date();
+            sql += QStringLiteral(" AND a.DateComputed >= ? AND a.DateComputed < ?");
+            params.add(QDateTime(d, QTime(0, 0))).add(QDateTime(d.addDays(1), QTime(0, 0)));
+        }
+        if (byId)
+            sql += QStringLiteral(" ORDER BY a.IDNum");
+        else if (!key.isEmpty())
+            sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName");
+        else
+            sql += QStringLiteral(" ORDER BY a.DateComputed DESC");
+        sql += QStringLiteral(" LIMIT %1").arg(kMainListLimit);
+        db::ResultSet part = conn.query(sql, params, QStringLiteral("computed list"));
+        if (all.columnCount() == 0) {
+            all = std::move(part);
+        } else {
+            QVector<QVector<QVariant>> rows = all.rows();
+            rows += part.rows();
+            all = db::ResultSet(all.columns(), rows);
+        }
+    }
+    db::ProcResult r;
+    r.rows = shape(std::move(all), {
+        {QStringLiteral("Patient Name"), [](const db::ResultSet &s) {
+             return QVariant(fullName(s.text(QStringLiteral("LastName")), s.text(QStringLiteral("FirstName")),
+                                      s.text(QStringLiteral("MiddleName"))));
+         }},
+        {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
+        {QStringLiteral("Account #"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("AccountNum"))); }},
+        {QStringLiteral("Date Computed"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("DateComputed")))); }},
+        {QStringLiteral("Computed by"), [](const db::ResultSet &s) {
+             const QString last = s.text(QStringLiteral("ULast"));
+             return QVariant(last.isEmpty() ? QString() : last + QStringLiteral(" , ") + s.text(QStringLiteral("UFirst")));
+         }},
+        {QStringLiteral("Hospital #"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("HospNum"))); }},
+        {QStringLiteral("CM"), [](const db::ResultSet &s) { return QVariant(flagText(s.value(QStringLiteral("HasCreditMemo")))); }},
+        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("TagTransDate")))); }},
+        {QStringLiteral("ClaimFiled"), [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("isFiled"))); }},
+    });
+    return r;
+}
+
+// Filed claims (the main window's fifth list). args: search text, member-type mode (1 all,
+// 2 one type), the member type's code as text, patient type (1 in-patient, 2 out-patient,
+// 3 direct filer), with posted payments (1) or not.
+inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args, bool byId)
+{
+    const QString key = searchKey(args.value(0).toString());
+    const int mode = args.value(1).toInt();
+    const QString memberType = args.value(2).toString().trimmed();
+    const int patientType = args.value(3).toString().toInt();
+    const bool withPayments = args.value(4).toInt() == 1;
+
+    QString sql = QStringLiteral(
+        "SELECT c.LastName, c.FirstName, c.MiddleName, r.MemberNumber, c.AdmissionDate, c.DischargeDate, "
+        "c.IDNum, c.TransNum, c.isRefiled, c.TransDate AS TagTransDate, c.isFiled "
+        "FROM Benevant.tbMedPatient c "
+        "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = c.IDNum WHERE 1 = 1");
+    db::Params params;
+    if (!key.isEmpty()) {
+        sql += byId ? QStringLiteral(" AND c.IDNum >= ? AND c.IDNum < ?")
+                    : QStringLiteral(" AND c.LastName >= ? AND c.LastName < ?");
+        params.add(key).add(prefixEnd(key));
+    }
+    if (mode == 2) {
+        sql += QStringLiteral(" AND c.MemberType = ?");
+        params.add(memberType.toInt());
+    }
+    const QString last = QStringLiteral("SUBSTR(c.IDNum, LENGTH(c.IDNum), 1)");
+    if (patientType == 1)
+        sql += QStringLiteral(" AND %1 NOT IN ('B', 'D')").arg(last);
+    else if (patientType == 2)
+        sql += QStringLiteral(" AND %1 = 'B'").arg(last);
+    else if (patientType == 3)
+        sql += QStringLiteral(" AND %1 = 'D'").arg(last);
+    if (withPayments)
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = c.IDNum)");
+    if (byId)
+        sql += QStringLiteral(" ORDER BY c.IDNum");
+    else if (!key.isEmpty())
+        sql += QStringLiteral(" ORDER BY c.LastName, c.FirstName");
+    else
+        sql += QStringLiteral(" ORDER BY c.IDNum DESC");
+    sql += QStringLiteral(" LIMIT %1").arg(kMainListLimit);
+
+    db::ProcResult r;
+    r.rows = shape(conn.query(sql, params, QStringLiteral("filed list")), {
+        {QStringLiteral("Patient Name"), [](const db::ResultSet &s) {
+             return QVariant(fullName(s.text(QStringLiteral("LastName")), s.text(QStringLiteral("FirstName")),
+                                      s.text(QStringLiteral("MiddleName"))));
+         }},
+        {QStringLiteral("Member Number"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("MemberNumber"))); }},
+        {QStringLiteral("Admitted"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("AdmissionDate")))); }},
+        {QStringLiteral("Discharged"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("DischargeDate")))); }},
+        {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
+        {QStringLiteral("Transmittal"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("TransNum"))); }},
+        {QStringLiteral("Refiled"), [](const db::ResultSet &s) {
+             return QVariant(s.integer(QStringLiteral("isRefiled")) != 0 ? QStringLiteral("Refiled") : QString());
+         }},
+        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("TagTransDate")))); }},
+        {QStringLiteral("ClaimFiled"), [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("isFiled"))); }},
+    });
+    return r;
+}
+
+} // namespace mainlists

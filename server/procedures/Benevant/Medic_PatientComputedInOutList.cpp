@@ -1,0 +1,9 @@
+#include "platform/db/Procedures.h"
+
+#include "MainListSql.h"
+
+// The main window's computed-claims list, searched by last name.
+BENEVANT_PROCEDURE("Benevant..Medic_PatientComputedInOutList", 4)
+{
+    return mainlists::computedList(conn, args, false);
+}

@@ -1,0 +1,9 @@
+#include "platform/db/Procedures.h"
+
+#include "MainListSql.h"
+
+// The main window's computed-claims list, searched by admission number.
+BENEVANT_PROCEDURE("Benevant..Medic_PatientComputedListInOutByID", 4)
+{
+    return mainlists::computedList(conn, args, true);
+}

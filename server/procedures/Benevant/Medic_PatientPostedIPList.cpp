@@ -1,0 +1,9 @@
+#include "platform/db/Procedures.h"
+
+#include "MainListSql.h"
+
+// The main window's filed-claims list, searched by last name.
+BENEVANT_PROCEDURE("Benevant..Medic_PatientPostedIPList", 5)
+{
+    return mainlists::postedList(conn, args, false);
+}

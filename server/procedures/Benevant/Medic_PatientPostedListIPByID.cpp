@@ -1,0 +1,9 @@
+#include "platform/db/Procedures.h"
+
+#include "MainListSql.h"
+
+// The main window's filed-claims list, searched by admission number.
+BENEVANT_PROCEDURE("Benevant..Medic_PatientPostedListIPByID", 5)
+{
+    return mainlists::postedList(conn, args, true);
+}

@@ -1,0 +1,255 @@
+#include "main_window/MainCommands.h"
+
+#include "main_window/ClaimStatusPanel.h"
+#include "main_window/EraDispatch.h"
+#include "main_window/MainLookups.h"
+#include "main_window/PatientLists.h"
+#include "main_window/frmBenevant.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/frmStandBy.h"
+#include "components/login/clsCurrentUser.h"
+
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/ModalHost.h"
+#include "platform/ui/Prompt.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace main_window {
+
+MainCommands::MainCommands(frmBenevant &window)
+    : QObject(&window)
+    , m_w(window)
+{
+}
+
+WindowResult MainCommands::open(WindowRequest request)
+{
+    request.parent = &m_w;
+    return WindowDispatch::open(request);
+}
+
+void MainCommands::openPlain(const QString &window, const QString &property, const QVariant &value)
+{
+    WindowRequest r;
+    r.window = window;
+    if (!property.isEmpty())
+        r.set(property, value);
+    open(r);
+}
+
+void MainCommands::mnuAutomaticComputation_Click()
+{
+    const int tab = m_w.currentTab();
+    PatientLists &lists = m_w.lists();
+    ComputationRequest req;
+    req.tab = tab;
+    switch (tab) {
+    case 0: req.idNum = lists.cell(0, 4); break;
+    case 1: req.idNum = lists.cell(1, 1); break;
+    case 2:
+        req.idNum = lists.subListCell(3);
+        req.hospitalNumberCell = lists.cell(2, 2);
+        break;
+    case 3:
+        req.inPatient = lists.inPatientChosen();
+        req.idNum = lists.cell(3, 1);
+        req.hospitalNumberCell = lists.cell(3, 5);
+        break;
+    default: return;
+    }
+    ComputationLookups l;
+    l.admissionDate = &lookups::GetAdmissionDate;
+    l.hospitalNumber = [](const QString &id) { return lookups::hospitalNumberOf(id); };
+    l.confinementDays = [](const QString &h, bool owwa) { return lookups::GetConfinementCount(h, QString(), owwa); };
+    l.erFlag = &lookups::GetERFlag;
+    const auto &s = app::Settings();
+    const ComputationDecision d = decideComputation(req, l, s.ClientName, s.ACRFormsImplementationDate.date());
+    if (d.setsSelectedIDNum)
+        m_w.SelectedIDNum = d.idNum;
+    if (d.action == ComputationDecision::Action::Refuse) {
+        ui::Prompt::show(d.message, QStringLiteral("Warning"), ui::Icon::Information, ui::Buttons::Ok, std::nullopt, &m_w);
+        return;
+    }
+    if (d.action != ComputationDecision::Action::Open)
+        return;
+    WindowRequest r;
+    r.window = d.window;
+    r.set(QStringLiteral("IDNum"), d.idNum);
+    const WindowResult result = open(r);
+    if (d.removeRowOnSave && result.flag(QStringLiteral("SavedEntry")))
+        PatientLists::removeCurrentRow(tab == 2 ? lists.subList() : lists.list(tab));
+}
+
+void MainCommands::mnuBenevantDataEntry_Click()
+{
+    const int tab = m_w.currentTab();
+    PatientLists &lists = m_w.lists();
+    const QString cell = (tab == 0 || tab == 4) ? lists.cell(tab, 4) : (tab == 1 || tab == 3) ? lists.cell(tab, 1) : QString();
+    const auto &s = app::Settings();
+    const EntryDecision d = decideDataEntry(tab, s.ClientName, lists.directFilerChosen(), cell, &lookups::GetAdmissionDate,
+                                            s.ACRFormsImplementationDate.date(), s.FormsImplementationDate.date());
+    if (d.noAdmissionDate) {
+        ui::Prompt::show(QStringLiteral("No admission record was found for %1.").arg(d.idNum.trimmed()), QString(),
+                         ui::Icon::Information, ui::Buttons::Ok, std::nullopt, &m_w);
+        return;
+    }
+    if (d.window.isEmpty())
+        return;
+    if (d.setsCurrentIDNum)
+        app::State().CurrentIDNum = d.idNum;
+    WindowRequest r;
+    r.window = d.window;
+    r.set(QStringLiteral("IDNum"), d.idNum);
+    open(r);
+}
+
+void MainCommands::mnuDirect_Click()
+{
+    const int tab = m_w.currentTab();
+    PatientLists &lists = m_w.lists();
+    const QString cell = tab == 2 ? lists.subListCell(3) : tab == 4 ? QString() : lists.GetIDNUM(tab);
+    const EntryDecision d = decideDirectFiling(tab, cell);
+    WindowRequest r;
+    r.window = d.window;
+    r.set(QStringLiteral("IDNum"), d.idNum);
+    open(r);
+}
+
+void MainCommands::mnuMaternityEntry_Click()
+{
+    const int tab = m_w.currentTab();
+    const EntryDecision d = decideMaternity(tab, tab == 3 || tab == 4 ? m_w.lists().GetIDNUM(tab) : QString());
+    if (d.window.isEmpty())
+        return;
+    WindowRequest r;
+    r.window = d.window;
+    r.set(QStringLiteral("IDNum"), d.idNum);
+    open(r);
+}
+
+void MainCommands::mnuSlashing_Click()
+{
+    const QString n = m_w.GetRowIDNum();
+    if (n.isEmpty())
+        return;
+    openPlain(QStringLiteral("frmSlashingInfo"), QStringLiteral("IDNum"), n);
+}
+
+void MainCommands::mnuForm1_Click()
+{
+    const QString n = m_w.GetIDNUM();
+    app::State().Form1IDNum = n;
+    app::State().Form1LookupNum = n;
+    WindowRequest r;
+    r.window = QStringLiteral("frmForm1Entry");
+    r.modal = false;
+    open(r);
+}
+
+void MainCommands::mnuVLDAReceived_Click()
+{
+    const QString n = m_w.lists().cell(4, 4);
+    if (n.isEmpty())
+        return;
+    openPlain(QStringLiteral("frmVLDAReceived"), QStringLiteral("IDNum"), n);
+}
+
+void MainCommands::mnuRTHClaims_Click()
+{
+    const int tab = m_w.currentTab();
+    QString n;
+    if (tab == 3)
+        n = m_w.lists().cell(3, 1);
+    else if (tab == 4)
+        n = m_w.lists().cell(4, 4);
+    else
+        return;
+    if (n.isEmpty())
+        return;
+    if (lookups::IsTransmitted(n.trimmed())) {
+        openPlain(QStringLiteral("frmDeferredClaims"), QStringLiteral("IDNum"), n);
+        return;
+    }
+    ui::Prompt::show(QStringLiteral("Patient claim was not yet transmitted!"), QString(), ui::Icon::None,
+                     ui::Buttons::Ok, std::nullopt, &m_w);
+}
+
+void MainCommands::mnuPaymentEntry_Click()
+{
+    if (m_w.currentTab() != 4)
+        return;
+    const QString n = m_w.lists().cell(4, 4).trimmed();
+    if (app::Settings().ClientName != QLatin1String("QRV") && n.endsWith(QLatin1Char('D'))) {
+        ui::Prompt::show(QStringLiteral("You can't post payments for direct filers."), QString(), ui::Icon::None,
+                         ui::Buttons::Ok, std::nullopt, &m_w);
+        return;
+    }
+    if (n.isEmpty())
+        return;
+    openPlain(QStringLiteral("frmPaymentList"), QStringLiteral("IDNum"), n);
+}
+
+void MainCommands::mnuReason_Click()
+{
+    if (m_w.currentTab() != 4)
+        return;
+    const QString n = m_w.lists().cell(4, 4).trimmed();
+    if (n.endsWith(QLatin1Char('D'))) {
+        ui::Prompt::show(QStringLiteral("You can't post reason for direct filers."), QString(), ui::Icon::None,
+                         ui::Buttons::Ok, std::nullopt, &m_w);
+        return;
+    }
+    openPlain(QStringLiteral("frmReason"), QStringLiteral("IDNum"), n);
+}
+
+void MainCommands::mnuBuildFilesClassification_Click()
+{
+    openPlain(app::Settings().isAllowBuildFileNew ? QStringLiteral("frmBuildFilesNew") : QStringLiteral("frmBuildFiles"));
+}
+
+void MainCommands::mnuPrinterSetup_Click()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, &m_w);
+    dialog.setObjectName(QStringLiteral("cdMed"));
+    ui::ModalHost::exec(dialog);
+}
+
+void MainCommands::mnuUserSetting_Click()
+{
+    static const QStringList passwordClients = {QStringLiteral("WYQ"), QStringLiteral("VTLORB"), QStringLiteral("TQWN"),
+                                                QStringLiteral("ZVEO")};
+    if (passwordClients.contains(app::Settings().ClientName)) {
+        WindowRequest r;
+        r.window = QStringLiteral("frmPassword");
+        const WindowResult result = open(r);
+        if (!result.opened)
+            return;
+        if (!result.flag(QStringLiteral("OKCharge"))) {
+            ui::Prompt::show(QStringLiteral("Access Denied"), QStringLiteral("Message"), ui::Icon::Information,
+                             ui::Buttons::Ok, std::nullopt, &m_w);
+            return;
+        }
+    } else {
+        const clsCurrentUser *login = app::State().login.get();
+        if (!login || !login->CheckUserSettings() || !login->Have_Rights(QStringLiteral("A"))) {
+            ui::Prompt::show(QStringLiteral("Access Denied!"), QStringLiteral("Message"), ui::Icon::Warning,
+                             ui::Buttons::Ok, std::nullopt, &m_w);
+            return;
+        }
+    }
+    openPlain(QStringLiteral("frmUserSetting"));
+}
+
+void MainCommands::mnuLock_Click()
+{
+    app::LockScreen(&m_w);
+    m_w.setUserPanel(app::State().CurrentUserName);
+    m_w.applyListRule();
+}
+
+} // namespace main_window

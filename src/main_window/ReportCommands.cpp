@@ -1,0 +1,373 @@
+// The main window's printing and report commands: claim form 2 and its parts, claim forms 3
+// and 4, the statements, summaries, ledgers and exam results.
+
+#include "main_window/MainCommands.h"
+
+#include "main_window/ClaimStatusPanel.h"
+#include "main_window/EraDispatch.h"
+#include "main_window/MainLookups.h"
+#include "main_window/PatientLists.h"
+#include "main_window/frmBenevant.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "components/claims/clsBenevant.h"
+#include "components/login/clsCurrentUser.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/ui/BusyCursor.h"
+
+#include <QAction>
+
+namespace main_window {
+
+namespace {
+
+bool allDigits(const QString &t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+QString totalText(const db::ResultSet &rs, const QString &column)
+{
+    if (rs.isEmpty() || rs.isNull(column))
+        return QString();
+    const db::Money m = rs.money(column);
+    return m.isZero() ? QString() : m.format(QStringLiteral("###,###,##0.00"));
+}
+
+} // namespace
+
+void MainCommands::printClaimForm2(int formType, const QString &progressText)
+{
+    if (m_w.currentTab() != 4)
+        return;
+    const QString n = m_w.lists().cell(4, 4);
+    if (n.trimmed().isEmpty())
+        return;
+    // The claim-form printer loads the claim itself and prints nothing when none is stored.
+    m_w.setProgressText(progressText);
+    WindowRequest r;
+    r.window = QStringLiteral("PrintClaimFormII");
+    r.set(QStringLiteral("IDNum"), n.trimmed()).set(QStringLiteral("FormType"), formType).set(QStringLiteral("HideDoctor"), false);
+    const WindowResult result = open(r);
+    if (result.opened && result.values.value(QStringLiteral("Printed"), true).toBool())
+        app::State().claims->SavePrintLog(n, app::EmployeeCode());
+    m_w.setProgressText(QString());
+}
+
+void MainCommands::mnuSFNew_Click()
+{
+    // From the claim-form date on, the standard claim form 2 (the printer picks the era's
+    // layout) rather than the TB-DOTS pre-printed one.
+    printClaimForm2(3, QStringLiteral("Generating Form II..."));
+}
+
+void MainCommands::mnuPart4and5_Click()
+{
+    WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.set(QStringLiteral("MedicType"), QStringLiteral("5"))
+        .set(QStringLiteral("IDNum"), app::State().CurrentIDNum)
+        .set(QStringLiteral("UseCurrentSignatory"), true)
+        .set(QStringLiteral("WhatReport"), 37);
+    open(r);
+}
+
+void MainCommands::mnuPartVStandard_Click()
+{
+    const int tab = m_w.currentTab();
+    if (tab == 3)
+        app::State().CurrentIDNum = m_w.lists().cell(3, 1).trimmed();
+    else if (tab == 4)
+        app::State().CurrentIDNum = m_w.lists().cell(4, 4).trimmed();
+    const QString n = app::State().CurrentIDNum;
+    if (n.isEmpty())
+        return;
+    const auto &s = app::Settings();
+    const auto admitted = admissionDateFromText(lookups::GetAdmissionDate(n));
+    if (!admitted)
+        return; // no admission record: nothing to print
+    if (onOrAfter(admitted, s.FormsImplementationDate.date())) {
+        m_w.setProgressText(QStringLiteral("Generating Blank Part 4 And 5..."));
+        WindowRequest r;
+        if (s.IsAllowSeparatePart45) {
+            r.window = QStringLiteral("frmView2");
+            r.set(QStringLiteral("WhatReport"), 3);
+        } else {
+            r.window = QStringLiteral("PrintBlankForm");
+            r.set(QStringLiteral("FormNumber"), 4);
+        }
+        open(r);
+        m_w.setProgressText(QString());
+        return;
+    }
+    if (s.ClientName == QLatin1String("GOTRA"))
+        return;
+    WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.set(QStringLiteral("MedicType"), QStringLiteral("2"))
+        .set(QStringLiteral("Title"), m_w.GetPTB(n))
+        .set(QStringLiteral("IDNum"), n)
+        .set(QStringLiteral("TotalPF"), QStringLiteral("0"))
+        .set(QStringLiteral("WhatReport"), 37);
+    open(r);
+}
+
+void MainCommands::mnuPartVBlank_Click()
+{
+    const auto &s = app::Settings();
+    WindowRequest r;
+    if (app::State().ServerDate.date() >= s.FormsImplementationDate.date()) {
+        r.window = QStringLiteral("frmView2");
+        r.set(QStringLiteral("WhatReport"), 3);
+    } else {
+        if (s.ClientName == QLatin1String("GOTRA"))
+            return;
+        const QString n = app::State().CurrentIDNum;
+        r.window = QStringLiteral("frmView");
+        r.set(QStringLiteral("MedicType"), QStringLiteral("3"))
+            .set(QStringLiteral("Title"), m_w.GetPTB(n))
+            .set(QStringLiteral("IDNum"), n)
+            .set(QStringLiteral("WhatReport"), 37);
+    }
+    open(r);
+}
+
+void MainCommands::form3And4(Form34 format)
+{
+    const int tab = m_w.currentTab();
+    PatientLists &lists = m_w.lists();
+    QString n, name;
+    switch (tab) {
+    case 0: n = lists.cell(0, 4); name = lists.cell(0, 0); break;
+    case 1: n = lists.cell(1, 1); name = lists.cell(1, 0); break;
+    case 2: n = lists.subListCell(3); name = lists.subListCell(0); break;
+    case 3: n = lists.cell(3, 1); name = lists.cell(3, 0); break;
+    default: return;
+    }
+    if (n.isEmpty())
+        return;
+    ui::BusyCursor busy;
+    m_w.setProgressText(QStringLiteral("Gathering Data..."));
+    const QString employee = app::EmployeeCode();
+    QString user = employee;
+    if (format != Form34::Old) {
+        user = lookups::GetClaimUserID(n).trimmed();
+        if (user.isEmpty())
+            user = employee;
+    }
+    db::Connection &c = app::Db();
+    const QString id = n.trimmed();
+    if (format == Form34::New) {
+        c.call(QStringLiteral("Benevant..Medic_CreateTempTable"), {n, user});
+        c.call(allDigits(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
+                             : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
+               {n, user});
+    }
+    int patientType = allDigits(id) ? 1 : 2;
+    if (format == Form34::Old)
+        patientType = (tab == 1 || (tab == 3 && lists.optInOutCode() == 2)) ? 2 : 1;
+    // The charges the report prints; without actual charges there is nothing to print.
+    WindowRequest prepare;
+    prepare.window = QStringLiteral("ComputeActualCharges");
+    prepare.set(QStringLiteral("IDNum"), n).set(QStringLiteral("UserID"), user).set(QStringLiteral("PatientType"), patientType);
+    const WindowResult computed = open(prepare);
+    if (!computed.opened || !computed.flag(QStringLiteral("Computed"))) {
+        m_w.setProgressText(QString());
+        return;
+    }
+    m_w.setProgressText(QStringLiteral("Generating Report"));
+    const db::ResultSet totals = c.callQuery(QStringLiteral("Medic_GetDeductionAndPF"), {n});
+    const QString deduction = totalText(totals, QStringLiteral("TotalBenevant"));
+    const QString pf = totalText(totals, QStringLiteral("TotalPF"));
+    QString hosp, room;
+    if (allDigits(id)) {
+        const db::ResultSet rs = c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                                         {id}, QStringLiteral("hospital number and room"));
+        if (!rs.isEmpty()) {
+            hosp = rs.text(QStringLiteral("HospNum"));
+            room = rs.text(QStringLiteral("RoomID"));
+        }
+    } else {
+        const db::ResultSet rs = c.query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                                         {id}, QStringLiteral("hospital number"));
+        if (!rs.isEmpty()) {
+            hosp = rs.text(QStringLiteral("HospNum"));
+            room = QStringLiteral("OPD");
+        }
+    }
+    auto request = [&](const QString &window, int report) {
+        WindowRequest r;
+        r.window = window;
+        r.set(QStringLiteral("UserID"), format == Form34::Old ? employee : user)
+            .set(QStringLiteral("IDNum"), n)
+            .set(QStringLiteral("PatientName"), name)
+            .set(QStringLiteral("TotalDeduction"), deduction)
+            .set(QStringLiteral("TotalPF"), pf)
+            .set(QStringLiteral("HospNum"), hosp)
+            .set(QStringLiteral("RoomID"), room);
+        return std::make_pair(r, report);
+    };
+    if (format == Form34::Old) {
+        auto [r, report] = request(QStringLiteral("frmView"), 8);
+        open(r.set(QStringLiteral("WhatReport"), report));
+    } else if (format == Form34::New) {
+        const bool zxot = app::Settings().ClientName == QLatin1String("ZXOT");
+        auto [r, report] = request(zxot ? QStringLiteral("frmView2") : QStringLiteral("frmView"), zxot ? 26 : 2);
+        open(r.set(QStringLiteral("WhatReport"), report));
+    } else {
+        int groups = 0;
+        const db::ResultSet d = c.query(
+            QStringLiteral("SELECT DocType, COUNT(*) AS N FROM Benevant.tbMedDoctors WHERE IDNum = ? GROUP BY DocType"),
+            {id}, QStringLiteral("doctor groups"));
+        for (const auto &row : d.rows()) {
+            const QString type = row[0].toString();
+            if (type == QLatin1String("P") || type == QLatin1String("S") || type == QLatin1String("A"))
+                groups = std::max(groups, row[1].toInt());
+        }
+        static const char *positions[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"9", "7", "8"}, {"13", "11", "12"}};
+        const int copies = std::max(1, groups);
+        for (int copy = 0; copy < copies; ++copy) {
+            const auto &p = positions[std::min(copy, 3)];
+            auto [r, report] = request(QStringLiteral("frmView"), 73);
+            r.set(QStringLiteral("DocCount"), QString::fromLatin1(p[0]))
+                .set(QStringLiteral("SurCount"), QString::fromLatin1(p[1]))
+                .set(QStringLiteral("Anecount"), QString::fromLatin1(p[2]))
+                .set(QStringLiteral("WhatReport"), report);
+            if (!open(r).opened)
+                break;
+        }
+    }
+    m_w.setProgressText(QString());
+}
+
+void MainCommands::claimForm3(bool maternity)
+{
+    PatientLists &lists = m_w.lists();
+    const QString n = lists.cell(3, 1);
+    if (!n.isEmpty()) {
+        WindowRequest r;
+        if (app::State().ServerDate.date() >= app::Settings().FormsImplementationDate.date()) {
+            r.window = QStringLiteral("frmView");
+            r.set(QStringLiteral("ReportType"), maternity ? 3 : 4)
+                .set(QStringLiteral("WhatReport"), 64)
+                .set(QStringLiteral("IDNum"), n.trimmed());
+        } else {
+            r.window = QStringLiteral("frmClaimForm3");
+            r.set(QStringLiteral("IDNum"), n.trimmed())
+                .set(QStringLiteral("PatientName"), lists.cell(3, 0).trimmed())
+                .set(QStringLiteral("DCRDate"), lists.cell(3, 3).trimmed());
+        }
+        open(r);
+    }
+    m_w.menuAction(maternity ? QStringLiteral("mnuCF3MCP") : QStringLiteral("mnuCF3NonMCP"))->setEnabled(false);
+}
+
+void MainCommands::statementOfAccount(int reportType, bool hasReportType)
+{
+    const QString n = m_w.GetRowIDNum();
+    if (n.isEmpty())
+        return;
+    ui::BusyCursor busy;
+    m_w.setProgressText(QStringLiteral("Generating Report"));
+    WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.set(QStringLiteral("WhatReport"), 58);
+    if (hasReportType)
+        r.set(QStringLiteral("ReportType"), reportType);
+    r.set(QStringLiteral("IDNum"), n);
+    open(r);
+    m_w.setProgressText(QString());
+}
+
+void MainCommands::insurerSummary(int reportType)
+{
+    const QString n = m_w.GetRowIDNum();
+    if (n.isEmpty())
+        return;
+    WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.modal = false;
+    r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("ReportType"), reportType);
+    open(r);
+}
+
+void MainCommands::ShowChargesStatement()
+{
+    const int tab = m_w.currentTab();
+    if (tab == 4)
+        return;
+    const QString n = m_w.GetRowIDNum();
+    if (n.isEmpty())
+        return;
+    ui::BusyCursor busy;
+    m_w.setProgressText(QStringLiteral("Gathering Data..."));
+    const QString employee = app::EmployeeCode();
+    db::Connection &c = app::Db();
+    c.call(QStringLiteral("Benevant..Medic_ChargesClearTable"), {n, employee});
+    bool numeric = false;
+    n.trimmed().toDouble(&numeric);
+    c.call(numeric ? QStringLiteral("Benevant..Medic_ChargesPatient") : QStringLiteral("Benevant..Medic_ChargesPatientOP"),
+           {n, employee});
+    m_w.setProgressText(QStringLiteral("Generating Report"));
+    WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.set(QStringLiteral("WhatReport"), 1).set(QStringLiteral("IDNum"), n).set(QStringLiteral("UserID"), employee);
+    open(r);
+    m_w.setProgressText(QString());
+    c.call(QStringLiteral("Benevant..Medic_ChargesClearTable"), {n, employee});
+}
+
+void MainCommands::mnuReceivable_Click()
+{
+    WindowRequest r;
+    r.window = QStringLiteral("frmReport");
+    r.set(QStringLiteral("DescriptionType"), 149).set(QStringLiteral("ReportType"), 9);
+    open(r);
+}
+
+void MainCommands::mnuHemoLedger_Click()
+{
+    const QString n = m_w.GetIDNUM();
+    if (n.isEmpty())
+        return;
+    WindowRequest r;
+    r.window = QStringLiteral("frmReportOthers");
+    r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("strtype"), 1).set(QStringLiteral("ReportType"), 29);
+    open(r);
+}
+
+void MainCommands::ledger(int reportType)
+{
+    const QString n = m_w.GetIDNUM();
+    if (n.isEmpty())
+        return;
+    WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.modal = false;
+    r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("ReportType"), reportType).set(QStringLiteral("WhatReport"), 39);
+    open(r);
+}
+
+void MainCommands::mnuViewResults_Click()
+{
+    const QString cell = m_w.GetRowIDNum();
+    if (!cell.isEmpty())
+        m_w.SelectedIDNum = cell;
+    const int tab = m_w.currentTab();
+    if (m_w.lists().cell(tab, 1).isEmpty())
+        return;
+    WindowRequest r;
+    r.window = QStringLiteral("clsPatientResults");
+    r.set(QStringLiteral("mvarIDNum"), m_w.SelectedIDNum).set(QStringLiteral("mvarHospNum"), m_w.GetHospitalNumber());
+    open(r);
+}
+
+} // namespace main_window
