@@ -1,5 +1,8 @@
 #include "reports/ReportViewerWindow.h"
 
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "components/login/clsCurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Printing.h"
 #include "platform/report/ReportError.h"
@@ -28,6 +31,32 @@ ViewerEnvironment &ReportViewerWindow::environment()
     static ViewerEnvironment env;
     return env;
 }
+
+QString ReportViewerWindow::hospitalName()
+{
+    return app::Settings().Company;
+}
+
+QString ReportViewerWindow::hospitalAddress()
+{
+    return app::Settings().Address1;
+}
+
+QString ReportViewerWindow::clientName()
+{
+    return app::Settings().ClientName;
+}
+
+namespace {
+// The program's one connection: the login's, else the one the engine was given.
+db::Connection *programConnection()
+{
+    const auto &login = app::State().login;
+    if (login && login->SQLConnection())
+        return login->SQLConnection();
+    return nullptr;
+}
+} // namespace
 
 ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &designCaption, QWidget *parent)
     : ui::TaskWindow(parent), m_designCaption(designCaption)
@@ -112,6 +141,8 @@ void ReportViewerWindow::load()
             throw report::ReportError(QStringLiteral("Report %1 opened no template.").arg(WhatReport));
         // Every table reads the logon database on the program's one connection; the
         // original's per-table logon with a server password has no counterpart.
+        if (db::Connection *c = programConnection())
+            m_report->setConnection(c);
         m_report->setLogonDatabase(m_logonDb);
         for (report::Report *sub : m_subs)
             sub->setLogonDatabase(m_logonDb);
@@ -150,9 +181,9 @@ void ReportViewerWindow::setHospitalHeader(bool name, bool address)
     if (!m_report)
         throw report::ReportError(QStringLiteral("No report is open."));
     if (name)
-        m_report->setHospitalNameText(environment().Company);
+        m_report->setHospitalNameText(hospitalName());
     if (address)
-        m_report->setHospitalAddressText(environment().Address1);
+        m_report->setHospitalAddressText(hospitalAddress());
 }
 
 void ReportViewerWindow::bindByName(const QVector<report::NamedValue> &list)

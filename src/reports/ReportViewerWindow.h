@@ -52,13 +52,10 @@ struct ViewerInputs
     QString strtype, strBenevantType, strPatientType, mvarPackageRefnum;
 };
 
-// What the viewers read from the running program. The program fills it from the hospital
-// settings and the login at start-up; a test fills it directly.
+// Where the viewers look beyond the hospital settings (app::Settings(): Company, Address1,
+// ClientName) and the login's connection.
 struct ViewerEnvironment
 {
-    QString Company;    // hospital name
-    QString Address1;   // hospital address line
-    QString ClientName; // client code
     // The folder the second viewer's offered export goes to ("" = the program's folder).
     QString programFolder;
 };
@@ -82,8 +79,11 @@ public:
     // Releases the report objects (closing calls it).
     void Set_Nothing();
 
-    // The program-wide values the viewers read; set once at start-up.
     static ViewerEnvironment &environment();
+    // The hospital's name and address and the client code, from the hospital settings.
+    static QString hospitalName();
+    static QString hospitalAddress();
+    static QString clientName();
 
     // ---- words of the catalogue entries -----------------------------------------------
     // Opens a template of the Reports folder ("NearlyElapsedClaims.rpt" or without ending).

@@ -17,9 +17,14 @@ frmView &frmView::instance()
     return *w;
 }
 
-void frmView::addCase(int report, CatalogueCase entry)
+ReportViewerWindow::CatalogueCase frmView::addCase(int report, CatalogueCase entry)
 {
-    cases().insert(report, std::move(entry));
+    CatalogueCase before = cases().value(report);
+    if (entry)
+        cases().insert(report, std::move(entry));
+    else
+        cases().remove(report);
+    return before;
 }
 
 const QMap<int, ReportViewerWindow::CatalogueCase> &frmView::catalogue() const
@@ -30,7 +35,7 @@ const QMap<int, ReportViewerWindow::CatalogueCase> &frmView::catalogue() const
 bool frmView::exportOfferApplies() const
 {
     // The three client tests, in their order; each names another client.
-    const QString client = environment().ClientName;
+    const QString client = clientName();
     if (client == QLatin1String("GOTRA") && WhatReport == 5 && ReportType == 4)
         return true;
     if (client == QLatin1String("QRV") && WhatReport == 24 && PaymentRegisterByDate)

@@ -11,8 +11,9 @@ public:
 
     // The program-wide window: created at first use, kept for the program's run.
     static frmView &instance();
-    // Adds a catalogue entry (the areas that own the reports register theirs).
-    static void addCase(int report, CatalogueCase entry);
+    // Adds a catalogue entry (the areas that own the reports register theirs); an empty
+    // entry removes one. Returns the entry it replaced.
+    static CatalogueCase addCase(int report, CatalogueCase entry);
 
 protected:
     const QMap<int, CatalogueCase> &catalogue() const override;

@@ -30,9 +30,14 @@ frmView2 &frmView2::instance()
     return *w;
 }
 
-void frmView2::addCase(int report, CatalogueCase entry)
+ReportViewerWindow::CatalogueCase frmView2::addCase(int report, CatalogueCase entry)
 {
-    cases().insert(report, std::move(entry));
+    CatalogueCase before = cases().value(report);
+    if (entry)
+        cases().insert(report, std::move(entry));
+    else
+        cases().remove(report);
+    return before;
 }
 
 const QMap<int, ReportViewerWindow::CatalogueCase> &frmView2::catalogue() const
@@ -47,7 +52,7 @@ QString frmView2::failureMessage(const QString &why) const
 
 bool frmView2::exportOfferApplies() const
 {
-    return WhatReport == 28 || (environment().ClientName == QLatin1String("YJU") && WhatReport == 12);
+    return WhatReport == 28 || (clientName() == QLatin1String("YJU") && WhatReport == 12);
 }
 
 QString frmView2::exportOfferFolder() const

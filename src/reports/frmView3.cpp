@@ -16,9 +16,14 @@ frmView3 &frmView3::instance()
     return *w;
 }
 
-void frmView3::addCase(int report, CatalogueCase entry)
+ReportViewerWindow::CatalogueCase frmView3::addCase(int report, CatalogueCase entry)
 {
-    cases().insert(report, std::move(entry));
+    CatalogueCase before = cases().value(report);
+    if (entry)
+        cases().insert(report, std::move(entry));
+    else
+        cases().remove(report);
+    return before;
 }
 
 const QMap<int, ReportViewerWindow::CatalogueCase> &frmView3::catalogue() const
@@ -28,5 +33,5 @@ const QMap<int, ReportViewerWindow::CatalogueCase> &frmView3::catalogue() const
 
 bool frmView3::exportOfferApplies() const
 {
-    return environment().ClientName == QLatin1String("GOTRA") && WhatReport == 5 && ReportType == 4;
+    return clientName() == QLatin1String("GOTRA") && WhatReport == 5 && ReportType == 4;
 }

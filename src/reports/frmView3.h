@@ -10,7 +10,8 @@ public:
     explicit frmView3(QWidget *parent = nullptr);
 
     static frmView3 &instance();
-    static void addCase(int report, CatalogueCase entry);
+    // As frmView::addCase.
+    static CatalogueCase addCase(int report, CatalogueCase entry);
 
 protected:
     const QMap<int, CatalogueCase> &catalogue() const override;

@@ -1,0 +1,110 @@
+#include "ReportsTest.h"
+
+#include "platform/report/ReportPreview.h"
+#include "reports/frmReportViewer.h"
+#include "reports/frmReportViewervbModal.h"
+#include "reports/frmView.h"
+#include "reports/frmView3.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class Viewers : public ReportsTest
+{
+};
+
+TEST_F(Viewers, first_and_third_viewers_show_the_fixed_message_for_a_number_without_entry)
+{
+    for (ReportViewerWindow *w : std::initializer_list<ReportViewerWindow *>{new frmView, new frmView3}) {
+        ScriptedPrompts prompts;
+        w->WhatReport = 4;
+        w->load();
+        ASSERT_EQ(prompts.shown.size(), 1) << w->objectName().toStdString();
+        EXPECT_EQ(prompts.shown[0], QStringLiteral("Unable to open the report! Please contact EDP personell for assistance."));
+        EXPECT_EQ(w->viewer()->pageCount(), 0);
+        EXPECT_EQ(w->windowTitle(), w->objectName() == QLatin1String("frmView") ? QStringLiteral("Form1") : QStringLiteral("frmView"));
+        delete w;
+    }
+}
+
+TEST_F(Viewers, a_case_opens_subreports_into_slots_and_names_another_logon_database)
+{
+    const auto before43 = frmView::addCase(43, [](ReportViewerWindow &v) {
+        v.setWindowTitle(QStringLiteral("DAILY DISCHARGES"));
+        v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
+        v.setHospitalHeader();
+        v.setLogonDatabase(QStringLiteral("Patient_Data"));
+    });
+    ScriptedPrompts prompts;
+    frmView w;
+    w.WhatReport = 43;
+    QString logon;
+    QString hospital;
+    ui::ModalHost::onNextShown([&](QWidget *) {
+        logon = w.currentReport()->logonDatabase();
+        hospital = w.currentReport()->hospitalNameText();
+        w.close();
+    });
+    w.Show();
+    EXPECT_EQ(logon, QStringLiteral("Patient_Data"));
+    EXPECT_EQ(hospital, QStringLiteral("SAN ROQUE GENERAL HOSPITAL"));
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
+    // The next showing starts from the standard logon database again.
+    frmView::addCase(44, [](ReportViewerWindow &v) { v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry")); });
+    w.WhatReport = 44;
+    ui::ModalHost::onNextShown([&](QWidget *) {
+        logon = w.currentReport()->logonDatabase();
+        w.close();
+    });
+    w.Show();
+    EXPECT_EQ(logon, QStringLiteral("Benevant"));
+    frmView::addCase(43, before43);
+    frmView::addCase(44, {});
+}
+
+TEST_F(Viewers, first_viewer_offers_the_export_to_client_KZV_for_reports_12_and_17_only)
+{
+    app::Settings().ClientName = QStringLiteral("KZV");
+    QMap<int, ReportViewerWindow::CatalogueCase> before;
+    for (int n : {12, 17, 18})
+        before[n] = frmView::addCase(n, [](ReportViewerWindow &v) {
+            v.setWindowTitle(QStringLiteral("Any"));
+            v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
+        });
+    for (int n : {12, 17, 18}) {
+        ScriptedPrompts prompts;
+        prompts.answer(ui::Answer::No);
+        frmView w;
+        w.WhatReport = qint16(n);
+        w.load();
+        EXPECT_EQ(prompts.shown.size(), n == 18 ? 0 : 1) << n;
+        w.close();
+    }
+    for (auto it = before.begin(); it != before.end(); ++it)
+        frmView::addCase(it.key(), it.value());
+}
+
+TEST_F(Viewers, the_bare_viewers_show_or_print_the_shared_report_and_let_it_go)
+{
+    ScriptedPrompts prompts;
+    SharedViewerReport() = report::Report::open(report::Report::templatePath(report::reportsFolder(), QStringLiteral("BlankForm2")));
+    frmReportViewervbModal modal;
+    modal.DirectPrint = true;
+    ui::ModalHost::onNextShown([&](QWidget *) { modal.close(); });
+    modal.Show();
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_EQ(SharedViewerReport(), nullptr);
+
+    SharedViewerReport() = report::Report::open(report::Report::templatePath(report::reportsFolder(), QStringLiteral("BlankForm2")));
+    frmReportViewer plain;
+    int pages = 0;
+    ui::ModalHost::onNextShown([&](QWidget *) {
+        pages = plain.viewer()->pageCount();
+        plain.close();
+    });
+    plain.Show();
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_EQ(SharedViewerReport(), nullptr);
+}
