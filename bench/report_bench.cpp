@@ -1,0 +1,126 @@
+// The report engine on 100,000 detail rows: the bare query, the first page, all pages, PDF
+// and .xlsx. Rows are admissions of the demo hospital, grouped by attending doctor.
+#include "support/BenchDb.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/Export.h"
+#include "platform/report/Report.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char *kStatement = "SELECT IDNum, HospNum, AdmDate, AttendingDr, RoomID, MemberType "
+                         "FROM Patient_Data.tbPatient ORDER BY AttendingDr, IDNum LIMIT 100000";
+
+QString templateText()
+{
+    return QStringLiteral(R"(
+report "Admissions by Doctor"
+page letter portrait
+margins 0.5
+data sql %1
+end
+reportheader height=0.5
+  text 0 0 7.5 0.3 "{%HospitalName}" font=bold,12 align=center
+pageheader height=0.3
+  text 0 0 1.2 0.2 "Adm. No." font=bold
+  text 1.2 0 1.2 0.2 "Hosp. No." font=bold
+  text 2.4 0 1.2 0.2 "Admitted" font=bold
+  line 0 0.25 7.5 0
+groupheader AttendingDr height=0.25
+  field 0 0 3 0.2 AttendingDr font=bold
+detail height=0.18
+  field 0 0 1.2 0.18 IDNum caption="Adm. No."
+  field 1.2 0 1.2 0.18 HospNum caption="Hosp. No."
+  field 2.4 0 1.2 0.18 AdmDate format="MM/dd/yyyy" caption="Admitted"
+  field 3.6 0 1 0.18 RoomID caption="Room"
+  field 4.6 0 1 0.18 MemberType format="#,##0" align=right caption="Member Type"
+groupfooter AttendingDr height=0.25
+  count 4.6 0 1 0.2 align=right
+pagefooter height=0.3
+  text 0 0 7.5 0.2 "Page {%PageNumber} of {%PageCount}" align=center
+)").arg(QString::fromLatin1(kStatement));
+}
+
+db::Connection &connection()
+{
+    static std::unique_ptr<db::Connection> c = benchdb::demoHospital();
+    return *c;
+}
+
+std::unique_ptr<report::Report> openReport()
+{
+    auto r = report::Report::fromText(templateText(), QStringLiteral("AdmissionsByDoctor.brt"));
+    r->setConnection(&connection());
+    r->setHospitalNameText(QStringLiteral("GENERAL HOSPITAL"));
+    return r;
+}
+
+void BareQuery(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto rows = connection().query(QString::fromLatin1(kStatement));
+        benchmark::DoNotOptimize(rows.rowCount());
+    }
+}
+
+void FirstPage(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto r = openReport();
+        auto job = r->startLayout(); // reads the data
+        while (job->document()->pageCount() < 2 && !job->step(50)) {}
+        benchmark::DoNotOptimize(job->document()->pageCount());
+    }
+}
+
+void AllPages(benchmark::State &state)
+{
+    int pages = 0;
+    for (auto _ : state) {
+        auto r = openReport();
+        pages = r->document()->pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+
+void Export(benchmark::State &state, report::ExportFormat format, const char *ending)
+{
+    auto r = openReport();
+    const auto doc = r->document();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out.") + QString::fromLatin1(ending));
+    for (auto _ : state) {
+        if (format == report::ExportFormat::Pdf)
+            report::writePdf(*doc, file);
+        else
+            report::writeXlsx(*doc, file);
+    }
+}
+
+void ToPdf(benchmark::State &state) { Export(state, report::ExportFormat::Pdf, "pdf"); }
+void ToXlsx(benchmark::State &state) { Export(state, report::ExportFormat::Xlsx, "xlsx"); }
+
+} // namespace
+
+BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AllPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ToXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
