@@ -105,12 +105,12 @@ void ClaimSignals::start()
 
 void ClaimSignals::checkExpiringAccreditation()
 {
-    // Exactly 60 days after the server's today; the stored text is "mm/dd/yyyy" (unset ones
-    // hold null, the empty mask or "NULL", which never equal a date).
+    // Exactly 60 days after the server's today, whatever the time of day stored; an unset
+    // expiry (null) never matches.
     const QDate due = app::Db().serverNow().date().addDays(60);
     const db::ResultSet rs = app::Db().query(
-        QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor WHERE VLDAExpireDate IN (?, ?) LIMIT 1"),
-        {due.toString(QStringLiteral("MM/dd/yyyy")), due.toString(QStringLiteral("M/d/yyyy"))},
+        QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor WHERE AccreditationExpiry >= ? AND AccreditationExpiry < ? LIMIT 1"),
+        {QDateTime(due, QTime(0, 0)), QDateTime(due.addDays(1), QTime(0, 0))},
         QStringLiteral("expiring accreditations"));
     const bool expiring = !rs.isEmpty();
     m_w.lblExpire->setVisible(expiring);

@@ -44,4 +44,3 @@ CREATE INDEX ix_tbMedChargesWork_Key ON Benevant.tbMedChargesWork (IDNum, UserID
 CREATE INDEX ix_tbMedActual_DateComputed ON Benevant.tbMedActual (DateComputed);
 CREATE INDEX ix_tbMedPatient_Name ON Benevant.tbMedPatient (LastName, FirstName);
 CREATE INDEX ix_tbMedPatient_istagrth ON Benevant.tbMedPatient (istagrth);
-CREATE INDEX ix_tbMedPatient_DischargeDate ON Benevant.tbMedPatient (DischargeDate);
