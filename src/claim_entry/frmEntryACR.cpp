@@ -1,0 +1,388 @@
+#include "claim_entry/frmEntryACR.h"
+
+#include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/ClaimRecordDb.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "components/claims/clsBenevant.h"
+#include "components/membertypes/clsBenevantType.h"
+#include "components/zipcodes/clsZipCodes.h"
+#include "main_window/WindowDispatch.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+BENEVANT_WINDOW_OPENER("frmEntryACR", main_window::propertyOpener<frmEntryACR>());
+
+namespace {
+
+// Option groups whose buttons start with none chosen must not auto-exclude until the
+// program or the clerk chooses one; a button group keeps them exclusive once chosen.
+template <size_t N>
+void groupOptions(QObject *owner, std::array<QRadioButton *, N> &opts)
+{
+    auto *g = new QButtonGroup(owner);
+    for (QRadioButton *b : opts)
+        g->addButton(b);
+}
+
+} // namespace
+
+frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
+{
+    setObjectName(QStringLiteral("frmEntryACR"));
+    setWindowTitle(QStringLiteral("Benevant Data Entry"));
+    auto *top = new QHBoxLayout(this);
+    top->addWidget(buildPatientFrame());
+    auto *right = new QVBoxLayout;
+    stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
+    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
+    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
+    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
+    stMed->addTab(buildSpecialPage(), QStringLiteral("&5. Special Consideration"));
+    right->addWidget(stMed);
+    auto *buttons = new QHBoxLayout;
+    cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdCancel);
+    right->addLayout(buttons);
+    top->addLayout(right, 1);
+    for (auto *b : {cmdSave, cmdPrint, cmdCancel, cmdHelp, cmdUpdateBenevant})
+        b->setAutoDefault(false);
+
+    groupOptions(this, optRel);
+    groupOptions(this, optCase);
+    groupOptions(this, optTBDots);
+    groupOptions(this, optOptions);
+    optReferred[1]->setChecked(true);
+    optDisposition[0]->setChecked(true);
+    optAccomodation[0]->setChecked(true);
+    for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
+        t->setReadOnly(true);
+
+    connectHandlers();
+    guard([this] { Form_Load(); });
+}
+
+frmEntryACR::~frmEntryACR() = default;
+
+QString frmEntryACR::IDNum() const { return app::State().CurrentIDNum; }
+void frmEntryACR::setIDNum(const QString &idNum) { app::State().CurrentIDNum = idNum; }
+
+QString frmEntryACR::GetSex() const
+{
+    return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
+}
+
+QString frmEntryACR::GetRelationship() const
+{
+    static const QStringList letters = {QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+    for (int i = 0; i < 4; ++i)
+        if (optRel[size_t(i)]->isChecked())
+            return letters[i];
+    return QString();
+}
+
+QString frmEntryACR::GetCondition() const
+{
+    if (optCondition[0]->isChecked())
+        return QStringLiteral("D");
+    if (optCondition[1]->isChecked())
+        return QStringLiteral("E");
+    return QString();
+}
+
+QString frmEntryACR::GetCase() const
+{
+    static const QStringList letters = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")};
+    for (int i = 0; i < 4; ++i)
+        if (optCase[size_t(i)]->isChecked())
+            return letters[i];
+    return QString();
+}
+
+bool frmEntryACR::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->isChecked(); }
+
+void frmEntryACR::setUpDiagnosisGrid()
+{
+    geDx->setCols(9);
+    geDx->setRows(30);
+    geDx->setFixedRows(1);
+    geDx->setFixedCols(1);
+    geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
+                                         "|<Date of Operation |<Left |<Right |<Both"));
+    const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
+    for (int c = 0; c < 9; ++c)
+        geDx->setColWidth(c, widths[c]);
+    for (int r = 1; r <= 25; ++r)
+        geDx->setTextMatrix(r, 0, QString::number(r));
+    for (int c = 6; c <= 8; ++c)
+        geDx->SetColLocked(c, true);
+    geDx->SetColMaxLength(1, 250);
+    geDx2->setCols(9);
+    geDx2->setRows(6);
+    geDx2->setFormatString(geDx->FormatString());
+}
+
+void frmEntryACR::setUpChargesGrid()
+{
+    geCharges->setCols(4);
+    geCharges->setRows(7);
+    geCharges->setFixedRows(1);
+    geCharges->setFixedCols(1);
+    geCharges->setScrollBars(0);
+    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    const QStringList labels = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+                                QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+                                QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    for (int r = 1; r <= 5; ++r)
+        geCharges->setTextMatrix(r, 0, labels[r - 1]);
+    for (int c = 1; c <= 3; ++c) {
+        geCharges->SetColType(c, ui::GridEntry::Amount);
+        geCharges->SetColMaxLength(c, 12);
+    }
+    bool numeric = false;
+    IDNum().trimmed().toLongLong(&numeric);
+    geCharges->SetRowLocked(1, !numeric);
+    geCharges->SetRowLocked(6, true);
+    geCharges->setColWidth(0, 4500);
+}
+
+void frmEntryACR::connectHandlers()
+{
+    bind(cmdSave, &QPushButton::clicked, &frmEntryACR::cmdSave_Click);
+    bind(cmdPrint, &QPushButton::clicked, &frmEntryACR::cmdPrint_Click);
+    bind(cmdCancel, &QPushButton::clicked, &frmEntryACR::cmdCancel_Click);
+    bind(cmdMedDiag, &QPushButton::clicked, &frmEntryACR::cmdMedDiag_Click);
+    bind(cmdOrder, &QPushButton::clicked, &frmEntryACR::cmdOrder_Click);
+    bind(cmdUpdateBenevant, &QPushButton::clicked, &frmEntryACR::cmdUpdateBenevant_Click);
+    bind(cmdHelp, &QPushButton::clicked, &frmEntryACR::cmdHelp_Click);
+    bind(txtMedCode, &QLineEdit::returnPressed, &frmEntryACR::txtMedCode_Enter);
+    bind(txtPatInfo[5], &QLineEdit::textChanged, &frmEntryACR::txtPatInfo5_Change);
+    bind(txtMember[3], &QLineEdit::textChanged, &frmEntryACR::txtMember3_Change);
+    bind(optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
+             if (optRel[0]->isChecked())
+                 optRel0_Click();
+         }));
+    bind(txtDays, &QLineEdit::textChanged, &frmEntryACR::txtDays_Change);
+    bind(cmbType, &QComboBox::currentIndexChanged, &frmEntryACR::cmbType_Click);
+    for (QRadioButton *b : optDisposition)
+        bind(b, &QRadioButton::toggled, &frmEntryACR::optDisposition_Click);
+    for (int i = 0; i < 8; ++i)
+        bind(chkProcedure[size_t(i)], &QCheckBox::toggled, std::function<void()>([this, i] { chkProcedure_Click(i); }));
+    for (QLineEdit *box : {txtTotalDrugs, txtTotalLab})
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { amountBoxLeft(box); });
+    bind(geDx, &ui::GridEntry::EnterCell, &frmEntryACR::geDx_EnterCell);
+    bind(geDx, &ui::GridEntry::AfterEdit, &frmEntryACR::geDx_AfterEdit);
+    bind(geCharges, &ui::GridEntry::AfterEdit, &frmEntryACR::geCharges_AfterEdit);
+    for (int i = 0; i < 2; ++i)
+        connect(cmbPackage[size_t(i)], &QComboBox::activated, this, [this, i] { cmbPackage_Click(i); });
+}
+
+void frmEntryACR::txtPatInfo5_Change()
+{
+    clsZipCodes *zip = app::State().zipCodes;
+    const QString code = txtPatInfo[5]->text();
+    txtPatInfo[6]->setText(code.isEmpty() || !zip ? QString() : zip->Location(code));
+}
+
+void frmEntryACR::txtMember3_Change()
+{
+    clsZipCodes *zip = app::State().zipCodes;
+    const QString code = txtMember[3]->text();
+    txtMember[4]->setText(code.isEmpty() || !zip ? QString() : zip->Location(code));
+}
+
+void frmEntryACR::optRel0_Click()
+{
+    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (auto [member, patient] : copies)
+        if (txtMember[size_t(member)]->text().isEmpty())
+            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+}
+
+void frmEntryACR::txtDays_Change()
+{
+    const bool blank = txtDays->text().trimmed().isEmpty();
+    const QString style = blank ? QStringLiteral("color: red;") : QStringLiteral("color: black;");
+    fraDays->setStyleSheet(QStringLiteral("QGroupBox { %1 }").arg(style));
+    lblDays->setStyleSheet(style);
+}
+
+void frmEntryACR::cmbType_Click()
+{
+    if (!claim_record::rules::usesTransmittalCategory())
+        return;
+    const QString t = cmbType->currentText().trimmed();
+    fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
+}
+
+void frmEntryACR::optDisposition_Click()
+{
+    const bool referred = optDisposition[5]->isChecked();
+    for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason}) {
+        t->setReadOnly(!referred);
+        if (!referred)
+            t->clear();
+    }
+}
+
+void frmEntryACR::chkProcedure_Click(int index)
+{
+    const bool on = chkProcedure[size_t(index)]->isChecked();
+    txtProcedures[size_t(index)]->setReadOnly(!on);
+    if (!on)
+        txtProcedures[size_t(index)]->clear();
+}
+
+bool frmEntryACR::amountBoxLeft(QLineEdit *box)
+{
+    const QString t = box->text().trimmed();
+    if (t.isEmpty() || db::Money::parse(t))
+        return true;
+    tell(QStringLiteral("Please enter numbers only."), QString(), ui::Icon::Information);
+    box->clear();
+    box->setFocus();
+    return false;
+}
+
+void frmEntryACR::geDx_EnterCell(int row, int col)
+{
+    if (col < 6 || col > 8 || row < 1)
+        return;
+    const bool wasSet = geDx->TextMatrix(row, col) == QLatin1String("X");
+    for (int c = 6; c <= 8; ++c)
+        geDx->setTextMatrix(row, c, QString());
+    geDx->setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
+}
+
+void frmEntryACR::geDx_AfterEdit(int row, int col)
+{
+    // A typed code fills the description when the row has none; the code table holds the
+    // descriptions of the ICD-10 codes.
+    if (col != 2 || !geDx->TextMatrix(row, 1).isEmpty() || geDx->TextMatrix(row, 2).isEmpty())
+        return;
+    const QString code = geDx->TextMatrix(row, 2).trimmed().toUpper();
+    const db::ResultSet rs = app::Db().query(
+        QStringLiteral("SELECT Description FROM Benevant.tbMedICD10 WHERE UPPER(ICDCode) = ?"), {code},
+        QStringLiteral("ICD-10 code"));
+    if (!rs.isEmpty())
+        geDx->setTextMatrix(row, 1, rs.text(QStringLiteral("Description")));
+}
+
+void frmEntryACR::geCharges_AfterEdit(int row, int col)
+{
+    if (row < 1 || row > 5 || col < 1 || col > 2)
+        return;
+    const db::Money patient = geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2);
+    geCharges->setTextMatrix(row, 3, patient.format(QStringLiteral("#########0.00")));
+    for (int c = 1; c <= 3; ++c)
+        geCharges->ComputeTotal(c, 6, c);
+}
+
+void frmEntryACR::cmbPackage_Click(int index)
+{
+    cmbPackageID[size_t(index)]->setCurrentIndex(cmbPackage[size_t(index)]->currentIndex());
+}
+
+void frmEntryACR::showEvent(QShowEvent *event)
+{
+    ui::TaskWindow::showEvent(event);
+    if (m_shownNotes || LoadNotes.isEmpty())
+        return;
+    m_shownNotes = true;
+    const QString text = LoadNotes.join(QLatin1Char('\n'));
+    QTimer::singleShot(0, this, [this, text] { tell(text, QStringLiteral("MESSAGE"), ui::Icon::Information); });
+}
+
+void frmEntryACR::Form_Load()
+{
+    db::Connection &c = app::Db();
+    const QString id = IDNum();
+    GetICDRVSInfo();
+    setUpDiagnosisGrid();
+    setUpChargesGrid();
+    DoctorsGrid_Init();
+    cmbType->clear();
+    if (clsBenevantType *types = app::State().memberTypes) {
+        const auto &list = types->MemberTypes();
+        for (int i = 1; i <= list.Count(); ++i)
+            cmbType->addItem(list.Item(i).Description);
+    }
+    if (cmbType->count() > 0)
+        cmbType->setCurrentIndex(0);
+    DiagnosisCodesFound = false;
+    cmdMedDiag->setEnabled(claim_record::hasDiagnosis(c, id));
+    LoadFirstCaseRates();
+    LoadFirstCaseRate(claim_record::firstCaseRate(c, id.trimmed()));
+    LoadSecondCaseRates();
+    LoadSecondCaseRate(claim_record::secondCaseRate(c, id.trimmed()));
+    LoadInfo(id);
+    const int type = claim_record::admissionMemberType(c, id) - 1;
+    if (type >= 0 && type < cmbType->count())
+        cmbType->setCurrentIndex(type);
+    loadMemberFromForm1();
+    txtFooter->setText(claim_record::footerRemarks(c, id));
+    LoadAdmBenevantType();
+    LoadConfinementInfo();
+    GetICDRVSInfo();
+    if (claim_record::rules::usesTransmittalCategory()) {
+        Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
+        fraTrans->setVisible(true);
+    }
+    if (!app::Settings().isAllowCashMeds)
+        chkCashMeds->setVisible(false);
+    setDirty(false);
+}
+
+void frmEntryACR::loadMemberFromForm1()
+{
+    db::Connection &c = app::Db();
+    const auto number = claim_record::form1MemberNumber(c, IDNum());
+    if (!number)
+        return;
+    txtMemNumber->setText(*number);
+    const db::ResultSet m = c.callQuery(QStringLiteral("Benevant..Medic_MemberInfo"), {*number});
+    if (!m.isEmpty()) {
+        txtMember[0]->setText(m.text(QStringLiteral("LastName")));
+        txtMember[7]->setText(m.text(QStringLiteral("FirstName")));
+        txtMember[8]->setText(m.text(QStringLiteral("MiddleName")));
+        txtMember[1]->setText(m.text(QStringLiteral("Street")));
+        txtMember[2]->setText(m.text(QStringLiteral("Barangay")));
+        txtMember[3]->setText(m.text(QStringLiteral("ZipCode")));
+        txtMember[4]->setText(m.text(QStringLiteral("TownProvince")));
+        if (!m.isNull(QStringLiteral("BirthDate")))
+            dtpBday->setDate(m.date(QStringLiteral("BirthDate")));
+        txtEmplrNumber->setText(m.text(QStringLiteral("EmployerNum")));
+    }
+    const db::ResultSet e = c.query(
+        QStringLiteral("SELECT EmployerName, Address FROM Benevant.tbMedEmployer WHERE EmployerNum = ?"),
+        {txtEmplrNumber->text()}, QStringLiteral("frmEntryACR employer"));
+    if (!e.isEmpty()) {
+        txtMember[5]->setText(e.text(QStringLiteral("EmployerName")));
+        txtMember[6]->setText(e.text(QStringLiteral("Address")));
+    }
+}

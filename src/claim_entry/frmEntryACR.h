@@ -1,0 +1,223 @@
+#pragma once
+
+// "Benevant Data Entry": claim form 2 of an admission of the case-rate era. The window is
+// built afresh for every admission; it loads the claim of CurrentIDNum when it opens
+// (frmEntryACR_load.cpp and the record/ helpers), and Save or Print store the claim and its
+// satellites in one transaction (frmEntryACR_save.cpp).
+
+#include "platform/ui/TaskWindow.h"
+
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimeEdit;
+class QSpinBox;
+
+namespace ui { class GridEntry; }
+
+class frmEntryACR : public ui::TaskWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
+public:
+    explicit frmEntryACR(QWidget *parent = nullptr);
+    ~frmEntryACR() override;
+
+    // The claim in work; kept program-wide in CurrentIDNum.
+    QString IDNum() const;
+    void setIDNum(const QString &idNum);
+
+    // The mappers of the option groups.
+    QString GetSex() const;
+    QString GetRelationship() const;
+    QString GetCondition() const;
+    QString GetCase() const;
+    bool GetPTB() const;
+
+    // Loading (subsystem of the claim record).
+    void LoadInfo(const QString &idNum);
+    void DoctorsGrid_Init();
+    void LoadDoctorInfo();
+    QString GetCaseType();
+    void GetPatientHistory();
+    void SplitDiagnosisText(QString &text);
+    void SplitDiagnosisWithCodes(QString &text);
+    bool WithICDCode() const;
+    void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
+    void LoadConfinementInfo();
+    void LoadCardiologistInfo();
+    void GetICDRVSInfo();
+    void GetRVSInfo(bool found);
+    void LoadFirstCaseRates();
+    void LoadSecondCaseRates();
+    void LoadFirstCaseRate(const QString &code);
+    void LoadSecondCaseRate(const QString &code);
+    void LoadAdmBenevantType();
+    void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
+
+    // Storing.
+    void LoadSaveInfo();
+    void SaveDiagnosisNew();
+    void SavePhysician();
+    void SaveCardiologist();
+    void SaveConfinementInfo();
+    void SaveFooterRemarks(const QString &idNum, const QString &remarks);
+    void UpdateTransmittalCategory(const QString &idNum);
+
+    // The case-rate flag set by the split with codes.
+    bool DiagnosisCodesFound = false;
+    QString strPTB;
+    // Set when the last open found a stored claim (for the window's own use and tests).
+    bool StoredClaimFound = false;
+    // Messages gathered while opening (more doctors than the grid has rows, ...), shown
+    // once the window is up.
+    QStringList LoadNotes;
+
+    // Controls. Named as the clerk's screen names them; tests find them by these names.
+    QTabWidget *stMed = nullptr;
+    std::array<QLineEdit *, 10> txtPatInfo{};
+    QSpinBox *UpDownAge = nullptr;
+    QDateEdit *dtpAdm = nullptr;
+    QTimeEdit *dpAdmTime = nullptr;
+    QDateEdit *dtpDcr = nullptr;
+    QTimeEdit *dpDcrTime = nullptr;
+    QGroupBox *fraDays = nullptr;
+    QLabel *lblDays = nullptr;
+    QLineEdit *txtDays = nullptr;
+    QComboBox *cmbType = nullptr;
+    QRadioButton *optPatMale = nullptr;
+    QRadioButton *optPatFemale = nullptr;
+    std::array<QRadioButton *, 4> optRel{};
+    QGroupBox *fraCondition = nullptr;
+    std::array<QRadioButton *, 2> optCondition{};
+    std::array<QRadioButton *, 4> optCase{};
+    QRadioButton *optPTBYes = nullptr;
+    QRadioButton *optPTBNo = nullptr;
+    QCheckBox *chkCashMeds = nullptr;
+    QLineEdit *txtMemNumber = nullptr;
+    std::array<QLineEdit *, 9> txtMember{};
+    QLineEdit *txtEmplrNumber = nullptr;
+    QDateEdit *dtpBday = nullptr;
+    QLineEdit *txtAdmDx = nullptr;
+    QLineEdit *txtRVS = nullptr;
+    QLineEdit *txtIllnessCode = nullptr;
+    QLineEdit *txtICDFirst = nullptr;
+    QLineEdit *txtICDSecond = nullptr;
+    QLineEdit *txtICDFirstAddOn = nullptr;
+    QLineEdit *txtICDSecondAddOn = nullptr;
+    ui::GridEntry *geDx = nullptr;
+    ui::GridEntry *geDx2 = nullptr;
+    ui::GridEntry *geCharges = nullptr;
+    ui::GridEntry *geDoctors = nullptr;
+    std::array<QComboBox *, 2> cmbPackage{};
+    std::array<QComboBox *, 2> cmbPackageID{};
+    QLineEdit *txtFooter = nullptr;
+    QGroupBox *fraTrans = nullptr;
+    std::array<QRadioButton *, 3> optOptions{};
+    QLineEdit *txtMedCode = nullptr;
+    QLineEdit *txtMedDescription = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdUpdateBenevant = nullptr;
+    std::array<QRadioButton *, 2> optReferred{};
+    QLineEdit *txtReferringHCI = nullptr;
+    QLineEdit *txtReferringHCIAddress = nullptr;
+    QLineEdit *txtReferralReason = nullptr;
+    std::array<QRadioButton *, 6> optDisposition{};
+    std::array<QRadioButton *, 2> optAccomodation{};
+    std::array<QCheckBox *, 8> chkProcedure{};
+    std::array<QLineEdit *, 8> txtProcedures{};
+    QLineEdit *txtZBenefit = nullptr;
+    std::array<QRadioButton *, 2> optTBDots{};
+    std::array<QDateEdit *, 5> dpABPackage{};
+    std::array<QDateEdit *, 4> dpMCPPackage{};
+    std::array<QCheckBox *, 9> chkEssentialNBCare{};
+    QLineEdit *txtLaboratoryNumber = nullptr;
+    std::array<QCheckBox *, 3> chkNewbornCP{};
+    QLineEdit *txtFilterCardNo = nullptr;
+    QLineEdit *txtCataract = nullptr;
+    std::array<QCheckBox *, 3> optPaidBy{};
+    std::array<QCheckBox *, 3> optDocPaidBy{};
+    QLineEdit *txtTotalDrugs = nullptr;
+    QLineEdit *txtTotalLab = nullptr;
+    QCheckBox *chkRefiled = nullptr;
+    QPushButton *cmdICDSearch = nullptr;
+    QPushButton *cmdMedDiag = nullptr;
+    QPushButton *cmdOrder = nullptr;
+    QPushButton *cmdServicesEntry = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Page builders (frmEntryACR_pages.cpp).
+    QWidget *buildPatientFrame();
+    QWidget *buildMemberPage();
+    QWidget *buildDiagnosisPage();
+    QWidget *buildChargesPage();
+    QWidget *buildDoctorsPage();
+    QWidget *buildSpecialPage();
+    void connectHandlers();
+    void setUpDiagnosisGrid();
+    void setUpChargesGrid();
+
+    // The load step.
+    void Form_Load();
+    void loadMemberFromForm1();
+
+    // Commands.
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+    void cmdMedDiag_Click();
+    void cmdOrder_Click();
+    void cmdUpdateBenevant_Click();
+    void cmdHelp_Click();
+    void txtMedCode_Enter();
+    // Stores the window's claim and satellites in one transaction; false (and a message)
+    // when anything failed, the window then keeps what the clerk entered.
+    bool storeClaim(bool forPrint);
+    bool checkBeforeStore();
+    void saveOwnColumns();
+
+    // Handlers.
+    void txtPatInfo5_Change();
+    void txtMember3_Change();
+    void optRel0_Click();
+    void txtDays_Change();
+    void cmbType_Click();
+    void optDisposition_Click();
+    void chkProcedure_Click(int index);
+    bool amountBoxLeft(QLineEdit *box);
+    void geDx_EnterCell(int row, int col);
+    void geDx_AfterEdit(int row, int col);
+    void geCharges_AfterEdit(int row, int col);
+    void cmbPackage_Click(int index);
+
+    void SetDatePickersEnabled(bool outPatient);
+    void SetConfinementDays();
+    void SetChargesTotalLabel();
+    void LoadStoredPatientInfo(bool outPatient);
+    void LoadStoredCharges();
+    void LoadComputedCharges();
+    void LoadStoredDoctors();
+    void LoadNewPatientInfo(bool outPatient);
+    void LoadListedDoctors(bool outPatient, bool fromOrder);
+    void loadMemberBoxes(bool found, bool outPatientNew, bool newClaim);
+    void setDischargePickers(const QDateTime &date, const QDateTime &time);
+
+    bool m_shownNotes = false;
+};

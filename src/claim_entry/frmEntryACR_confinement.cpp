@@ -1,0 +1,143 @@
+// Confinement details: referral, disposition, accommodation, procedures, packages, who paid.
+#include "claim_entry/frmEntryACR.h"
+
+#include "app/AppState.h"
+
+#include "platform/db/Connection.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const char *const kFlagColumns[8] = {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
+                                     "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"};
+const char *const kDateColumns[8] = {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates",
+                                     "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
+                                     "ChemoProcedureDates", "SDProcedureDates"};
+const char *const kABColumns[5] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
+                                   "ABPackageOthers"};
+const char *const kMCPColumns[4] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
+const char *const kNBColumns[9] = {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP",
+                                   "ENewbornCareWotN", "ENewbornCareVkA", "ENewbornCareBCGV",
+                                   "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+const QString kDisposition = QStringLiteral("IRHAE");
+
+QString col(const char *name) { return QString::fromLatin1(name); }
+
+QString presence(const std::array<QCheckBox *, 3> &boxes, const QString &present, const QString &absent)
+{
+    QString code;
+    for (int i = 0; i < 3; ++i)
+        code += boxes[size_t(i)]->isChecked() ? present[i] : absent[i];
+    return code;
+}
+
+void readPresence(const std::array<QCheckBox *, 3> &boxes, const QString &code, const QString &present)
+{
+    if (code.size() >= 1 && code[0] == present[0])
+        boxes[0]->setChecked(true);
+    if (code.size() >= 2 && code[1] == present[1])
+        boxes[1]->setChecked(true);
+    if (!code.isEmpty() && code.back() == present[2])
+        boxes[2]->setChecked(true);
+}
+
+QString shortDate(const QDateEdit *d) { return db::date::toMdy(d->date()); }
+
+} // namespace
+
+void frmEntryACR::LoadConfinementInfo()
+{
+    db::Connection &c = app::Db();
+    const QString id = IDNum().trimmed();
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetConfinementInfo"), {id});
+    if (!rs.isEmpty()) {
+        optReferred[rs.flag(QStringLiteral("isPatientReferred")) ? 0 : 1]->setChecked(true);
+        const int d = int(kDisposition.indexOf(rs.text(QStringLiteral("PatientDisposition"))));
+        const QString disp = rs.text(QStringLiteral("PatientDisposition"));
+        optDisposition[size_t(disp.size() == 1 && d >= 0 ? d : 5)]->setChecked(true);
+        optAccomodation[rs.text(QStringLiteral("AccomodationType")) == QLatin1String("P") ? 0 : 1]->setChecked(true);
+        for (int i = 0; i < 8; ++i)
+            chkProcedure[size_t(i)]->setChecked(rs.flag(col(kFlagColumns[i])));
+        for (int i = 0; i < 9; ++i)
+            chkEssentialNBCare[size_t(i)]->setChecked(rs.text(col(kNBColumns[i])) == QLatin1String("1"));
+        const QString tb = rs.text(QStringLiteral("TBDotsPackge"));
+        if (tb == QLatin1String("I"))
+            optTBDots[0]->setChecked(true);
+        else if (tb == QLatin1String("M"))
+            optTBDots[1]->setChecked(true);
+        readPresence(chkNewbornCP, rs.text(QStringLiteral("NewbornCarePackge")), QStringLiteral("ENH"));
+        txtReferringHCI->setText(rs.text(QStringLiteral("NameOfReferralHCI")));
+        txtReferringHCIAddress->setText(rs.text(QStringLiteral("ReferralAddress")));
+        txtReferralReason->setText(rs.text(QStringLiteral("ReferralReason")));
+        for (int i = 0; i < 8; ++i)
+            txtProcedures[size_t(i)]->setText(rs.text(col(kDateColumns[i])));
+        txtZBenefit->setText(rs.text(QStringLiteral("ZBPCode")));
+        txtCataract->setText(rs.text(QStringLiteral("CataractPreAuth")));
+        for (int i = 0; i < 5; ++i)
+            if (!rs.isNull(col(kABColumns[i])))
+                dpABPackage[size_t(i)]->setDate(rs.date(col(kABColumns[i])));
+        for (int i = 0; i < 4; ++i)
+            if (!rs.isNull(col(kMCPColumns[i])))
+                dpMCPPackage[size_t(i)]->setDate(rs.date(col(kMCPColumns[i])));
+        txtLaboratoryNumber->setText(rs.text(QStringLiteral("LaboratoryNumber")));
+        txtFilterCardNo->setText(rs.text(QStringLiteral("FilterCardNo")));
+    }
+    const db::ResultSet a = c.query(
+        QStringLiteral("SELECT PaidBy, DocPaidBy, DrugsOutside, LabOutside FROM Benevant.tbMedActual WHERE IDNum = ?"),
+        {id}, QStringLiteral("LoadConfinementInfo"));
+    if (!a.isEmpty()) {
+        readPresence(optPaidBy, a.text(QStringLiteral("PaidBy")), QStringLiteral("MHO"));
+        readPresence(optDocPaidBy, a.text(QStringLiteral("DocPaidBy")), QStringLiteral("MHO"));
+        txtTotalDrugs->setText(QString::number(a.money(QStringLiteral("DrugsOutside")).toDouble(), 'g', 15));
+        txtTotalLab->setText(QString::number(a.money(QStringLiteral("LabOutside")).toDouble(), 'g', 15));
+    }
+}
+
+void frmEntryACR::SaveConfinementInfo()
+{
+    db::Connection &c = app::Db();
+    const QString paidBy = presence(optPaidBy, QStringLiteral("MHO"), QStringLiteral("ABC"));
+    const QString docPaidBy = presence(optDocPaidBy, QStringLiteral("MHO"), QStringLiteral("ABC"));
+    db::Money amounts[2];
+    QLineEdit *boxes[2] = {txtTotalDrugs, txtTotalLab};
+    for (int i = 0; i < 2; ++i) {
+        if (boxes[i]->text().isEmpty())
+            boxes[i]->setText(QStringLiteral("0"));
+        QString t = boxes[i]->text().trimmed();
+        t.remove(QLatin1Char(','));
+        amounts[i] = db::Money::parse(t).value_or(db::Money());
+    }
+    QString disposition = QStringLiteral("T");
+    for (int i = 0; i < 5; ++i)
+        if (optDisposition[size_t(i)]->isChecked()) {
+            disposition = kDisposition[i];
+            break;
+        }
+    QVariantList args;
+    args << txtPatInfo[0]->text() << (optReferred[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
+         << txtReferringHCI->text() << txtReferringHCIAddress->text() << txtReferralReason->text() << disposition
+         << (optAccomodation[0]->isChecked() ? QStringLiteral("P") : QStringLiteral("N"));
+    for (QCheckBox *b : chkProcedure)
+        args << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (QLineEdit *t : txtProcedures)
+        args << t->text();
+    args << txtZBenefit->text();
+    for (QDateEdit *d : dpABPackage)
+        args << shortDate(d);
+    for (QDateEdit *d : dpMCPPackage)
+        args << shortDate(d);
+    for (QCheckBox *b : chkEssentialNBCare)
+        args << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    args << (optTBDots[0]->isChecked() ? QStringLiteral("I") : optTBDots[1]->isChecked() ? QStringLiteral("M") : QString())
+         << presence(chkNewbornCP, QStringLiteral("ENH"), QStringLiteral("ABC")) << txtLaboratoryNumber->text()
+         << txtCataract->text() << txtFilterCardNo->text();
+    c.call(QStringLiteral("Benevant..Medic_SaveConfinementInfo"), args);
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
+                             "WHERE IDNum = ?"),
+              {paidBy, docPaidBy, amounts[0].toVariant(), amounts[1].toVariant(), txtPatInfo[0]->text()},
+              QStringLiteral("SaveConfinementInfo"));
+}

@@ -1,0 +1,534 @@
+// Opening a claim: the stored claim, or a new one from the hospital's records.
+#include "claim_entry/frmEntryACR.h"
+
+#include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/ClaimRecordDb.h"
+#include "claim_entry/record/DoctorRows.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "components/claims/clsBenevant.h"
+#include "components/doctors/clsDoctorMaster.h"
+#include "components/patient/clsPatient.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
+
+#include <cmath>
+
+using claim_record::DoctorRole;
+
+namespace {
+
+QString plainDecimal(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+QString amountText(db::Money m) { return m.format(QStringLiteral("#########0.00")); }
+
+QDateTime readDateTime(const QString &text)
+{
+    if (auto dt = db::date::fromMdyTime(text))
+        return *dt;
+    return {};
+}
+
+int roundHalfEven(double v)
+{
+    return int(std::nearbyint(v));
+}
+
+} // namespace
+
+void frmEntryACR::setDischargePickers(const QDateTime &date, const QDateTime &time)
+{
+    if (date.isValid())
+        dtpDcr->setDate(date.date());
+    if (time.isValid())
+        dpDcrTime->setTime(time.time());
+}
+
+void frmEntryACR::LoadInfo(const QString &idNum)
+{
+    SetChargesTotalLabel();
+    const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
+    SetDatePickersEnabled(outPatient);
+    db::Connection &c = app::Db();
+    clsBenevant *claims = app::State().claims;
+    QString id = IDNum();
+    StoredClaimFound = claims && claims->LoadClaim(c, id);
+    if (StoredClaimFound) {
+        LoadStoredPatientInfo(outPatient);
+        LoadStoredCharges();
+        LoadStoredDoctors();
+        return;
+    }
+    clsPatient *patient = app::State().patient;
+    if (!patient)
+        return;
+    bool found = false;
+    if (outPatient) {
+        found = patient->OutPatient().OpenOutPatient(id);
+    } else {
+        patient->Admission().OpenAdmission(id);
+        found = patient->Admission().Found;
+    }
+    if (found)
+        LoadNewPatientInfo(outPatient);
+}
+
+void frmEntryACR::SetDatePickersEnabled(bool outPatient)
+{
+    namespace r = claim_record::rules;
+    if (outPatient) {
+        dtpAdm->setEnabled(true);
+        dtpDcr->setEnabled(true);
+        dpAdmTime->setEnabled(true);
+        dpDcrTime->setEnabled(r::outPatientDischargeTimeEditable());
+        return;
+    }
+    dtpAdm->setEnabled(false);
+    dtpDcr->setEnabled(false);
+    dpAdmTime->setEnabled(r::inPatientAdmissionTimeEditable());
+    dpDcrTime->setEnabled(r::inPatientDischargeEditable());
+    dtpDcr->setEnabled(r::inPatientDischargeEditable());
+}
+
+void frmEntryACR::SetConfinementDays()
+{
+    if (app::Settings().IsAllowEditPatientDays) {
+        const int saved = claim_record::savedPatientDays(app::Db(), IDNum());
+        if (saved >= 1) {
+            txtDays->setText(QString::number(saved));
+            return;
+        }
+    }
+    txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+}
+
+void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
+{
+    db::Connection &c = app::Db();
+    ClaimObject &b = *app::State().claims;
+    txtPatInfo[0]->setText(b.IDNum);
+    txtPatInfo[1]->setText(b.HospitalNumber);
+    dtpAdm->setDate(b.AdmissionDate.date());
+    const QString s = b.DischargeDate;
+    if (!outPatient) {
+        const QString r = claim_record::dischargeDateRaw(c, IDNum());
+        const QDateTime sValue = readDateTime(s);
+        const bool earlier = !sValue.isValid() || sValue < b.AdmissionDate;
+        const QDateTime now = QDateTime::currentDateTime();
+        if (s == r) {
+            setDischargePickers(sValue, sValue);
+        } else if (earlier && r.isEmpty()) {
+            setDischargePickers(now, now);
+        } else if (earlier || !claim_record::rules::keepsStoredDischarge()) {
+            if (r.isEmpty())
+                setDischargePickers(sValue, sValue);
+            else
+                setDischargePickers(readDateTime(r), readDateTime(r));
+        } else {
+            setDischargePickers(sValue, sValue);
+        }
+        dpAdmTime->setTime(b.AdmissionDate.time());
+    } else {
+        dpAdmTime->setTime(b.AdmissionDate.time());
+        if (dpAdmTime->time().toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
+            const QString t = claim_record::admissionTime(c, IDNum());
+            if (!t.isEmpty())
+                dpAdmTime->setTime(QTime::fromString(t, QStringLiteral("HH:mm:ss")));
+        }
+        if (s != db::date::sentinelText()) {
+            setDischargePickers(readDateTime(s), {});
+            const QTime t = QTime::fromString(b.DischargeTime, QStringLiteral("HH:mm:ss"));
+            if (t.isValid())
+                dpDcrTime->setTime(t);
+        } else {
+            dtpDcr->setDate(b.AdmissionDate.date());
+        }
+    }
+    SetConfinementDays();
+    txtPatInfo[2]->setText(b.LastName);
+    txtPatInfo[8]->setText(b.FirstName);
+    txtPatInfo[9]->setText(b.MiddleName);
+    txtPatInfo[3]->setText(b.Street);
+    txtPatInfo[4]->setText(b.Barangay);
+    txtPatInfo[5]->setText(b.ZipCode);
+    txtPatInfo[6]->setText(b.Province);
+    int type = 0;
+    for (QChar ch : b.Member.MemberType) {
+        if (!ch.isDigit())
+            break;
+        type = type * 10 + ch.digitValue();
+    }
+    const int pos = type == 0 ? 0 : type - 1;
+    if (pos < cmbType->count())
+        cmbType->setCurrentIndex(pos);
+    (b.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+    if (const int i = rel.indexOf(b.Relationship); i >= 0)
+        optRel[size_t(i)]->setChecked(true);
+    if (outPatient)
+        fraCondition->setEnabled(true);
+    optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+    static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")};
+    if (const int i = cases.indexOf(b.CaseType); i >= 0)
+        optCase[size_t(i)]->setChecked(true);
+    (b.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
+    txtPatInfo[7]->setText(b.Age);
+
+    clsMember &m = b.Member;
+    const bool found = !m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber);
+    loadMemberBoxes(found, false, false);
+
+    txtAdmDx->setText(b.Diagnosis.AdmittingDiagnosis);
+    if (!outPatient && txtAdmDx->text().trimmed().isEmpty())
+        txtAdmDx->setText(claim_record::admittingDiagnosis(c, IDNum()));
+    const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
+    if (outPatient && dx.Count() < 1) {
+        GetPatientHistory();
+    } else {
+        // Every stored line is shown, also an out-patient visit's lines after the fifth,
+        // so that a later save writes them back as they were.
+        for (int i = 1; i <= dx.Count(); ++i) {
+            if (i >= geDx->Rows())
+                geDx->setRows(i + 1);
+            const clsFinalDiagnosisLine &l = dx.Item(i);
+            geDx->setTextMatrix(i, 1, l.Diagnosis);
+            geDx->setTextMatrix(i, 2, l.ICDCode);
+            GetDiagnosisLaterality(txtPatInfo[0]->text(), QString::number(l.DiagID), i);
+        }
+    }
+    if (app::Settings().isAllowCashMeds)
+        chkCashMeds->setChecked(claim_record::isCashMeds(c, IDNum()));
+}
+
+void frmEntryACR::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
+{
+    const clsMember &m = app::State().claims->Member;
+    if (found) {
+        txtMemNumber->setText(m.MemberNumber);
+        txtMember[0]->setText(m.LastName);
+        txtMember[7]->setText(m.FirstName);
+        txtMember[8]->setText(m.MiddleName);
+        txtMember[1]->setText(m.Street);
+        txtMember[2]->setText(m.Barangay);
+        txtMember[3]->setText(m.ZipCode);
+        txtMember[4]->setText(m.Province);
+        if (!outPatientNew)
+            txtEmplrNumber->setText(m.Employer.EmployerNumber);
+        txtMember[5]->setText(m.Employer.EmployerName);
+        txtMember[6]->setText(m.Employer.EmployerAddress);
+        if (m.BirthDate.isValid())
+            dtpBday->setDate(m.BirthDate);
+        return;
+    }
+    if (newClaim) {
+        for (int i = 0; i <= 6; ++i)
+            txtMember[size_t(i)]->clear();
+        return;
+    }
+    txtMemNumber->clear();
+    for (int i : {0, 1, 2, 3, 4})
+        txtMember[size_t(i)]->clear();
+    txtEmplrNumber->clear();
+    txtMember[5]->clear();
+    txtMember[6]->clear();
+}
+
+void frmEntryACR::SetChargesTotalLabel()
+{
+    QString label = QStringLiteral("TOTAL");
+    if (claim_record::rules::labelsBenefitPackage() && cmbPackageID[0]->currentText() != QLatin1String("1"))
+        label = QStringLiteral("Benefit Package");
+    geCharges->setTextMatrix(6, 0, label);
+}
+
+void frmEntryACR::LoadStoredCharges()
+{
+    db::Connection &c = app::Db();
+    clsAmounts &a = app::State().claims->Amounts;
+    clsHospitalCharges &h = a.HospitalCharges;
+    if (h.Load(c, IDNum())) {
+        const db::Money cells[3][5] = {
+            {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
+            {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
+            {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 5; ++row)
+                geCharges->setTextMatrix(row, col, amountText(cells[col - 1][row - 1]));
+    } else {
+        clsComputation &k = a.Computation;
+        k.Load(c, IDNum()); // the stored claim's computation, as the component keeps it
+        const db::Money cells[3][4] = {
+            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
+            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
+            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 4; ++row)
+                geCharges->setTextMatrix(row, col, amountText(cells[col - 1][row - 1]));
+    }
+    for (int col = 1; col <= 3; ++col)
+        geCharges->ComputeTotal(col, 6, col);
+}
+
+void frmEntryACR::LoadComputedCharges()
+{
+    clsComputation &k = app::State().claims->Amounts.Computation;
+    if (k.Load(app::Db(), IDNum())) {
+        const db::Money cells[3][4] = {
+            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
+            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
+            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 4; ++row)
+                geCharges->setTextMatrix(row, col, cells[col - 1][row - 1].format(QStringLiteral("########0.00")));
+    }
+    for (int col = 1; col <= 3; ++col)
+        geCharges->ComputeTotal(col, 6, col);
+}
+
+void frmEntryACR::DoctorsGrid_Init()
+{
+    geDoctors->setScrollBars(3);
+    geDoctors->setGridMode(0);
+    geDoctors->setCols(8);
+    geDoctors->setRows(17);
+    geDoctors->setFixedRows(1);
+    geDoctors->setFixedCols(1);
+    geDoctors->setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Benevant |>Patient "
+                                              "|<Services Performed |<Date Performed"));
+    for (auto [col, len] : {std::pair{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}})
+        geDoctors->SetColMaxLength(col, len);
+    const float w = float(std::max(geDoctors->WidthTwips(), 12765));
+    geDoctors->setColWidth(1, roundHalfEven(double(w / 10.0f)));
+    const int c1 = geDoctors->ColWidth(1);
+    geDoctors->setColWidth(0, 2 * c1);
+    geDoctors->setColWidth(2, 4 * c1 - 275);
+    for (int col : {3, 4, 5})
+        geDoctors->setColWidth(col, c1);
+    geDoctors->setColWidth(6, roundHalfEven(double(w) - geDoctors->ColWidth(0) - 2.0 * c1));
+    const bool showDate = app::Settings().IsAllowShowPerformedDate;
+    geDoctors->setColWidth(7, showDate ? 2 * c1 : 0);
+    const QStringList roles = {QStringLiteral("Physician"), QStringLiteral("Surgeon"), QStringLiteral("Cardiologist"),
+                               QStringLiteral("Anesthesiologist")};
+    for (int row = 1; row <= 16; ++row) {
+        const int k = (row - 1) / 4 + 1;
+        QString caption = QStringLiteral("%1 %2").arg(roles[(row - 1) % 4]).arg(k);
+        if (row == 2)
+            caption += QLatin1Char(' ');
+        geDoctors->setTextMatrix(row, 0, caption);
+    }
+    geDoctors->SetColType(1, ui::GridEntry::CodeText);
+    for (int col : {3, 4, 5})
+        geDoctors->SetColType(col, ui::GridEntry::Amount);
+    geDoctors->SetColType(6, ui::GridEntry::CodeText);
+    geDoctors->SetColLocked(2, true);
+    geDoctors->SetColLocked(7, !showDate);
+    geDoctors->SetColStyle(1, ui::GridEntry::ListStyle);
+}
+
+void frmEntryACR::LoadStoredDoctors()
+{
+    const clsDoctors &d = app::State().claims->Doctors;
+    int surplus = 0;
+    auto fill = [&](const auto &list, DoctorRole role, bool surgeon) {
+        for (int k = 1; k <= list.Count(); ++k) {
+            if (k > 4) {
+                ++surplus;
+                continue;
+            }
+            const auto &l = list.Item(k);
+            const int row = claim_record::doctorRow(role, k);
+            geDoctors->setTextMatrix(row, 1, l.DocCode);
+            if (l.DocCode.isEmpty())
+                continue;
+            geDoctors->setTextMatrix(row, 2, l.DocName);
+            auto fee = [&](int col, auto v) {
+                double value;
+                if constexpr (std::is_same_v<decltype(v), db::Money>)
+                    value = v.toDouble();
+                else
+                    value = v;
+                if (value > 0)
+                    geDoctors->setTextMatrix(row, col, plainDecimal(value));
+            };
+            fee(3, l.ActualPF);
+            fee(4, l.BenevantPF);
+            fee(5, l.PatientPF);
+            geDoctors->setTextMatrix(row, 6, l.ServicePerformed);
+            QDate date = l.DatePerformed;
+            if constexpr (requires { l.OperationDate; })
+                if (surgeon)
+                    date = l.OperationDate;
+            geDoctors->setTextMatrix(row, 7, db::date::toMdy(date));
+        }
+    };
+    fill(d.Physicians, DoctorRole::Physician, false);
+    fill(d.Surgeons, DoctorRole::Surgeon, true);
+    fill(d.Anesthesiologists, DoctorRole::Anesthesiologist, false);
+    if (surplus > 0)
+        LoadNotes << QStringLiteral("The claim has %1 more doctor line(s) than the doctors grid shows; "
+                                    "they are kept as stored.").arg(surplus);
+    LoadCardiologistInfo();
+    GetRVSInfo(true);
+}
+
+QString frmEntryACR::GetCaseType()
+{
+    const auto row = claim_record::readCaseType(app::Db(), IDNum());
+    QString caseType;
+    if (row) {
+        caseType = row->caseType;
+        strPTB = row->isPTB;
+    }
+    return caseType.isEmpty() ? QStringLiteral("O") : caseType;
+}
+
+void frmEntryACR::LoadNewPatientInfo(bool outPatient)
+{
+    db::Connection &c = app::Db();
+    clsPatient &p = *app::State().patient;
+    clsPatientRecord &rec = outPatient ? static_cast<clsPatientRecord &>(p.OutPatient())
+                                       : static_cast<clsPatientRecord &>(p.Admission());
+    txtPatInfo[0]->setText(rec.IDNumber);
+    txtPatInfo[1]->setText(rec.HospitalNumber);
+    dtpAdm->setDate(rec.AdmissionDate.date());
+    dpAdmTime->setTime(rec.AdmissionDate.time());
+    if (!outPatient) {
+        const QString raw = claim_record::dischargeDateRaw(c, IDNum());
+        const QDateTime dcr = raw.isEmpty() ? QDateTime::currentDateTime() : readDateTime(raw);
+        setDischargePickers(dcr, dcr);
+        dtpDcr->setEnabled(false);
+        txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+    } else {
+        dtpDcr->setDate(rec.AdmissionDate.date());
+        dtpDcr->setEnabled(false);
+        if (!claim_record::erFlag(c, IDNum()).isEmpty())
+            dpDcrTime->setTime(QDateTime(rec.DischargeDate, QTime(0, 0)).time());
+    }
+    const clsPatientInfo &pi = rec.Patient;
+    txtPatInfo[2]->setText(pi.LastName);
+    txtPatInfo[8]->setText(pi.FirstName);
+    txtPatInfo[9]->setText(pi.MiddleName);
+    txtPatInfo[3]->setText(pi.Address.HouseStreet);
+    txtPatInfo[4]->setText(pi.Address.Barangay);
+    txtPatInfo[5]->setText(pi.Address.ZipCode);
+    txtPatInfo[6]->setText(pi.Address.Province);
+    (pi.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    for (QRadioButton *b : optRel) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    if (outPatient) {
+        fraCondition->setEnabled(false);
+        optCondition[0]->setChecked(true);
+    } else {
+        optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
+    }
+    static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")};
+    if (const int i = cases.indexOf(GetCaseType()); i >= 0)
+        optCase[size_t(i)]->setChecked(true);
+    // "Y" is the computation's Yes; a claim without a computed row starts at No.
+    (strPTB == QLatin1String("Y") ? optPTBYes : optPTBNo)->setChecked(true);
+    txtPatInfo[7]->setText(QString::number(pi.Age));
+    const int type = claim_record::admissionMemberType(c, IDNum()) - 1;
+    if (type >= 0 && type < cmbType->count())
+        cmbType->setCurrentIndex(type);
+    clsMember &m = app::State().claims->Member;
+    const bool found = !pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS);
+    loadMemberBoxes(found, outPatient, true);
+    txtAdmDx->setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
+    GetPatientHistory();
+    if (claim_record::isHemodialysisPatient(c, IDNum().trimmed())) {
+        geDx->setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
+        geDx->setTextMatrix(1, 2, QStringLiteral("N-18.0"));
+        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
+    }
+    LoadComputedCharges();
+    if (const auto rel = claim_record::patientRelationship(c, IDNum().trimmed())) {
+        static const QStringList letters = {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+        const int i = letters.indexOf(*rel);
+        optRel[size_t(i + 1)]->setChecked(true);
+    }
+    GetRVSInfo(false);
+    LoadListedDoctors(outPatient, false);
+}
+
+void frmEntryACR::LoadDoctorInfo()
+{
+    LoadListedDoctors(false, true);
+}
+
+void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
+{
+    db::Connection &c = app::Db();
+    const QVector<claim_record::ListedDoctor> list = claim_record::listActualDoctors(c, IDNum());
+    clsDoctorMaster *master = app::State().doctorMaster;
+    if (list.isEmpty()) {
+        if (outPatient || fromOrder)
+            return;
+        const clsAdmission &adm = app::State().patient->Admission();
+        if (adm.AttendingDoctor1.code.isEmpty())
+            return;
+        geDoctors->setTextMatrix(1, 1, adm.AttendingDoctor1.code);
+        geDoctors->setTextMatrix(1, 2, adm.AttendingDoctor1.CompleteName);
+        const QString code = geDoctors->TextMatrix(1, 1);
+        geDoctors->setTextMatrix(1, 5, claim_record::doctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(1, 3, (geDoctors->amountAt(1, 4) + geDoctors->amountAt(1, 5)).format(QStringLiteral("########0.00")));
+        if (claim_record::rules::splitsDiagnosisCodes()) {
+            const QDate end = adm.DischargeDate == db::date::zeroDate() ? QDate::currentDate()
+                                                                          : readDateTime(claim_record::dischargeDateRaw(c, IDNum())).date();
+            geDoctors->setTextMatrix(1, 6, db::date::toMdy(adm.AdmissionDate.date()) + QStringLiteral("-") + db::date::toMdy(end));
+        } else {
+            geDoctors->setTextMatrix(1, 6, QStringLiteral("Daily Visit"));
+        }
+        return;
+    }
+    int counters[4] = {1, 1, 1, 1};
+    int unplaced = 0;
+    for (const claim_record::ListedDoctor &d : list) {
+        const DoctorRole role = outPatient ? claim_record::outPatientRoleOfCode(d.docType) : claim_record::roleOfCode(d.docType);
+        int &counter = counters[int(role)];
+        const auto row = outPatient ? claim_record::listedOutPatientDoctorRow(d.docType, counter)
+                                    : claim_record::listedDoctorRow(d.docType, counter);
+        ++counter;
+        // A doctor no rule places is left out; it never lands on another doctor's row.
+        if (!row) {
+            ++unplaced;
+            continue;
+        }
+        QString id = d.doctorId;
+        if (!master || !master->Load(id))
+            continue;
+        const int r = *row;
+        if (geDoctors->Row() == r)
+            geDoctors->setText(master->DocCode);
+        geDoctors->setTextMatrix(r, 1, master->DocCode);
+        geDoctors->setTextMatrix(r, 2, master->DocName);
+        const QString code = geDoctors->TextMatrix(r, 1);
+        geDoctors->setTextMatrix(r, 3, claim_record::doctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+        if (geDoctors->amountAt(r, 4).isZero())
+            geDoctors->setTextMatrix(r, 4, claim_record::doctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(r, 5, (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)).format(QStringLiteral("########0.00")));
+        if (!outPatient && (r == 1 || r == 5 || r == 9 || r == 13) && geDoctors->TextMatrix(r, 6).isEmpty()) {
+            const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") + db::date::toMdy(dtpDcr->date());
+            geDoctors->setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
+        }
+    }
+    if (unplaced > 0)
+        LoadNotes << QStringLiteral("%1 doctor(s) of the admission's doctor list have no row of their own in the "
+                                    "doctors grid and were left out; set their order with the doctor order command.")
+                         .arg(unplaced);
+}

@@ -1,0 +1,396 @@
+// The controls of the case-rate entry window, page by page.
+#include "claim_entry/frmEntryACR.h"
+
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+using ui::arrayName;
+using ui::named;
+
+namespace {
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &title)
+{
+    auto *g = named<QGroupBox>(parent, name, title);
+    return g;
+}
+
+QDateEdit *shortDate(QWidget *parent, const QString &name)
+{
+    auto *d = named<QDateEdit>(parent, name);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setMinimumDate(QDate(1899, 12, 30));
+    d->setDate(QDate(1900, 1, 1));
+    return d;
+}
+
+QTimeEdit *timePicker(QWidget *parent, const QString &name)
+{
+    auto *t = named<QTimeEdit>(parent, name);
+    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    return t;
+}
+
+// Option buttons of one group in a row.
+template <size_t N>
+void optionRow(QGroupBox *box, std::array<QRadioButton *, N> &opts, const QString &name, const QStringList &captions)
+{
+    auto *lay = new QHBoxLayout(box);
+    for (size_t i = 0; i < N; ++i) {
+        opts[i] = named<QRadioButton>(box, arrayName(name, int(i)), captions[int(i)]);
+        lay->addWidget(opts[i]);
+    }
+}
+
+} // namespace
+
+QWidget *frmEntryACR::buildPatientFrame()
+{
+    auto *box = frame(this, QStringLiteral("fraPatient"), QStringLiteral("&Patient Information"));
+    ui::FormLayout form(box);
+    const QStringList captions = {QStringLiteral("&Admission No."), QStringLiteral("&Hospital No."),
+                                  QStringLiteral("&Last Name"), QStringLiteral("&Street"), QStringLiteral("&Barangay"),
+                                  QStringLiteral("&Zip Code"), QString(), QStringLiteral("A&ge"),
+                                  QStringLiteral("&First Name"), QStringLiteral("&Middle Name")};
+    for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6, 7})
+        txtPatInfo[size_t(i)] = form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
+    txtPatInfo[0]->setReadOnly(true);
+    UpDownAge = named<QSpinBox>(box, QStringLiteral("UpDownAge"));
+    UpDownAge->setRange(0, 150);
+    form.addRow(QString(), UpDownAge);
+    dtpAdm = shortDate(box, QStringLiteral("dtpAdm"));
+    form.addRow(QStringLiteral("Date Admi&tted"), dtpAdm);
+    dpAdmTime = timePicker(box, QStringLiteral("dpAdmTime"));
+    form.addRow(QStringLiteral("T&ime Admitted"), dpAdmTime);
+    dtpDcr = shortDate(box, QStringLiteral("dtpDcr"));
+    form.addRow(QStringLiteral("Date &Discharged"), dtpDcr);
+    dpDcrTime = timePicker(box, QStringLiteral("dpDcrTime"));
+    form.addRow(QStringLiteral("Tim&e Discharged"), dpDcrTime);
+    fraDays = frame(box, QStringLiteral("fraDays"), QStringLiteral("   Conf."));
+    auto *daysLay = new QHBoxLayout(fraDays);
+    lblDays = named<QLabel>(fraDays, QStringLiteral("lblDays"), QStringLiteral("Days"));
+    txtDays = named<QLineEdit>(fraDays, QStringLiteral("txtDays"));
+    daysLay->addWidget(lblDays);
+    daysLay->addWidget(txtDays);
+    form.addWide(fraDays);
+    cmbType = form.add<QComboBox>(QStringLiteral("T&ype"), QStringLiteral("cmbType"));
+
+    auto *sex = frame(box, QStringLiteral("fraSex"), QStringLiteral("Sex"));
+    auto *sexLay = new QHBoxLayout(sex);
+    optPatMale = named<QRadioButton>(sex, QStringLiteral("optPatMale"), QStringLiteral("Male"));
+    optPatFemale = named<QRadioButton>(sex, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
+    sexLay->addWidget(optPatMale);
+    sexLay->addWidget(optPatFemale);
+    form.addWide(sex);
+    auto *rel = frame(box, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"));
+    optionRow(rel, optRel, QStringLiteral("optRel"),
+              {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
+    form.addWide(rel);
+    fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("&Condition"));
+    optionRow(fraCondition, optCondition, QStringLiteral("optCondition"),
+              {QStringLiteral("Discharged"), QStringLiteral("Expired")});
+    form.addWide(fraCondition);
+    auto *cs = frame(box, QStringLiteral("fraCase"), QStringLiteral("Cas&e"));
+    optionRow(cs, optCase, QStringLiteral("optCase"),
+              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    form.addWide(cs);
+    auto *ptb = frame(box, QStringLiteral("fraPTB"), QStringLiteral("&PTB"));
+    auto *ptbLay = new QHBoxLayout(ptb);
+    optPTBYes = named<QRadioButton>(ptb, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
+    optPTBNo = named<QRadioButton>(ptb, QStringLiteral("optPTBNo"), QStringLiteral("No"));
+    chkCashMeds = named<QCheckBox>(ptb, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
+    ptbLay->addWidget(optPTBYes);
+    ptbLay->addWidget(optPTBNo);
+    ptbLay->addWidget(chkCashMeds);
+    form.addWide(ptb);
+    return box;
+}
+
+QWidget *frmEntryACR::buildMemberPage()
+{
+    auto *page = new QWidget(this);
+    auto *lay = new QVBoxLayout(page);
+    auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("&Member Information"));
+    ui::FormLayout mf(mem);
+    txtMemNumber = mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
+    const QStringList captions = {QStringLiteral("Last Name"), QStringLiteral("Street"), QStringLiteral("Barangay"),
+                                  QStringLiteral("Zip Code"), QString(), QStringLiteral("Employer's Name"),
+                                  QStringLiteral("Employer's Address"), QStringLiteral("First Name"),
+                                  QStringLiteral("Middle Name")};
+    for (int i : {0, 7, 8, 1, 2, 3, 4})
+        txtMember[size_t(i)] = mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
+    dtpBday = shortDate(mem, QStringLiteral("dtpBday"));
+    mf.addRow(QStringLiteral("Birthdate"), dtpBday);
+    lay->addWidget(mem);
+    auto *emp = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("&Employer Information"));
+    ui::FormLayout ef(emp);
+    txtEmplrNumber = ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
+    for (int i : {5, 6})
+        txtMember[size_t(i)] = ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
+    lay->addWidget(emp);
+
+    auto *acc = frame(page, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
+    optionRow(acc, optAccomodation, QStringLiteral("optAccomodation"),
+              {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
+    lay->addWidget(acc);
+    auto *disp = frame(page, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
+    auto *dl = new QGridLayout(disp);
+    const QStringList dispCaptions = {QStringLiteral("Improved"), QStringLiteral("Recovered"),
+                                      QStringLiteral("Home/Discharged Against Medical Advise"),
+                                      QStringLiteral("Absconded"), QStringLiteral("Expired"),
+                                      QStringLiteral("Transferred/Referred")};
+    for (int i = 0; i < 6; ++i) {
+        optDisposition[size_t(i)] = named<QRadioButton>(disp, arrayName(QStringLiteral("optDisposition"), i), dispCaptions[i]);
+        dl->addWidget(optDisposition[size_t(i)], i / 3, i % 3);
+    }
+    lay->addWidget(disp);
+    auto *ref = frame(page, QStringLiteral("fraReferred"),
+                      QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
+    ui::FormLayout rf(ref);
+    auto *yesNo = new QWidget(ref);
+    auto *yn = new QHBoxLayout(yesNo);
+    yn->setContentsMargins(0, 0, 0, 0);
+    optReferred[0] = named<QRadioButton>(yesNo, QStringLiteral("optReferred(0)"), QStringLiteral("YES"));
+    optReferred[1] = named<QRadioButton>(yesNo, QStringLiteral("optReferred(1)"), QStringLiteral("NO"));
+    yn->addWidget(optReferred[0]);
+    yn->addWidget(optReferred[1]);
+    rf.addWide(yesNo);
+    txtReferringHCI = rf.add<QLineEdit>(QStringLiteral("Name of Referral HCI : "), QStringLiteral("txtReferringHCI"));
+    txtReferringHCIAddress = rf.add<QLineEdit>(QStringLiteral("Address : "), QStringLiteral("txtReferringHCIAddress"));
+    txtReferringHCIAddress->setPlaceholderText(
+        QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
+    txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "), QStringLiteral("txtReferralReason"));
+    lay->addWidget(ref);
+
+    fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
+    optionRow(fraTrans, optOptions, QStringLiteral("optOptions"),
+              {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
+    fraTrans->setVisible(false);
+    lay->addWidget(fraTrans);
+    auto *adm = frame(page, QStringLiteral("fraAdmBenevantType"), QStringLiteral("Update Admitting Benevant Type"));
+    auto *al = new QHBoxLayout(adm);
+    txtMedCode = named<QLineEdit>(adm, QStringLiteral("txtMedCode"));
+    txtMedDescription = named<QLineEdit>(adm, QStringLiteral("txtMedDescription"));
+    txtMedDescription->setReadOnly(true);
+    cmdHelp = named<QPushButton>(adm, QStringLiteral("cmdHelp"), QStringLiteral("..."));
+    cmdUpdateBenevant = named<QPushButton>(adm, QStringLiteral("cmdUpdateBenevant"), QStringLiteral("Update"));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtMedCode, txtMedDescription, cmdHelp, cmdUpdateBenevant})
+        al->addWidget(w);
+    lay->addWidget(adm);
+    lay->addStretch();
+    return page;
+}
+
+QWidget *frmEntryACR::buildDiagnosisPage()
+{
+    auto *page = new QWidget(this);
+    auto *lay = new QVBoxLayout(page);
+    auto *admBox = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
+    auto *al = new QHBoxLayout(admBox);
+    txtAdmDx = named<QLineEdit>(admBox, QStringLiteral("txtAdmDx"));
+    al->addWidget(txtAdmDx);
+    lay->addWidget(admBox);
+    auto *dxBox = frame(page, QStringLiteral("fraDiagnosis"), QStringLiteral("&Diagnosis"));
+    auto *dl = new QVBoxLayout(dxBox);
+    geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
+    dl->addWidget(geDx);
+    lay->addWidget(dxBox, 2);
+    auto *dx2Box = frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("&2nd Case Rate Diagnosis"));
+    auto *d2 = new QVBoxLayout(dx2Box);
+    geDx2 = named<ui::GridEntry>(dx2Box, QStringLiteral("geDx2"));
+    d2->addWidget(geDx2);
+    lay->addWidget(dx2Box, 1);
+    auto *codes = frame(page, QStringLiteral("fraCodes"), QStringLiteral("ICD 10  or RVS Code"));
+    ui::FormLayout cf(codes);
+    txtICDFirst = cf.add<QLineEdit>(QStringLiteral("First Case Rate :"), QStringLiteral("txtICDFirst"));
+    txtICDFirstAddOn = cf.add<QLineEdit>(QStringLiteral("Add-on :"), QStringLiteral("txtICDFirstAddOn"));
+    txtICDSecond = cf.add<QLineEdit>(QStringLiteral("Second Case Rate : "), QStringLiteral("txtICDSecond"));
+    txtICDSecondAddOn = cf.add<QLineEdit>(QStringLiteral("Add-on : "), QStringLiteral("txtICDSecondAddOn"));
+    txtRVS = cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
+    txtIllnessCode = cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
+    lay->addWidget(codes);
+    auto *buttons = new QHBoxLayout;
+    cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"), QStringLiteral("ICD-10 &Search"));
+    cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
+    buttons->addWidget(cmdICDSearch);
+    buttons->addWidget(cmdMedDiag);
+    buttons->addStretch();
+    lay->addLayout(buttons);
+    return page;
+}
+
+QWidget *frmEntryACR::buildChargesPage()
+{
+    auto *page = new QWidget(this);
+    auto *lay = new QVBoxLayout(page);
+    auto *box = frame(page, QStringLiteral("fraCharges"), QStringLiteral("&Actual Charges and Benevant Claim Entry"));
+    auto *bl = new QVBoxLayout(box);
+    geCharges = named<ui::GridEntry>(box, QStringLiteral("geCharges"));
+    bl->addWidget(geCharges);
+    lay->addWidget(box);
+    const QStringList paid = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
+                              QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
+    auto *pb = frame(page, QStringLiteral("fraPaidBy"), QStringLiteral("Paid by:"));
+    auto *pl = new QHBoxLayout(pb);
+    for (int i = 0; i < 3; ++i) {
+        optPaidBy[size_t(i)] = named<QCheckBox>(pb, arrayName(QStringLiteral("optPaidBy"), i), paid[i]);
+        pl->addWidget(optPaidBy[size_t(i)]);
+    }
+    lay->addWidget(pb);
+    auto *outside = frame(page, QStringLiteral("fraOutside"),
+                          QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "));
+    ui::FormLayout of(outside);
+    txtTotalDrugs = of.add<QLineEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalDrugs"));
+    txtTotalLab = of.add<QLineEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalLab"));
+    lay->addWidget(outside);
+    ui::FormLayout ff(page, new QGridLayout);
+    lay->addLayout(ff.layout());
+    txtFooter = ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
+    chkRefiled = named<QCheckBox>(page, QStringLiteral("chkRefiled"), QStringLiteral("Refiled"));
+    ff.addWide(chkRefiled);
+    lay->addStretch();
+    return page;
+}
+
+QWidget *frmEntryACR::buildDoctorsPage()
+{
+    auto *page = new QWidget(this);
+    auto *lay = new QVBoxLayout(page);
+    auto *box = frame(page, QStringLiteral("fraDoctors"), QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
+    auto *bl = new QVBoxLayout(box);
+    geDoctors = named<ui::GridEntry>(box, QStringLiteral("geDoctors"));
+    geDoctors->setMinimumWidth(851); // 12765 twips at 15 twips a pixel
+    geDoctors->resize(851, 300);
+    bl->addWidget(geDoctors);
+    lay->addWidget(box);
+    auto *pb = frame(page, QStringLiteral("fraDocPaidBy"), QStringLiteral("Paid by:"));
+    auto *pl = new QHBoxLayout(pb);
+    const QStringList paid = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
+                              QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
+    for (int i = 0; i < 3; ++i) {
+        optDocPaidBy[size_t(i)] = named<QCheckBox>(pb, arrayName(QStringLiteral("optDocPaidBy"), i), paid[i]);
+        pl->addWidget(optDocPaidBy[size_t(i)]);
+    }
+    lay->addWidget(pb);
+    auto *buttons = new QHBoxLayout;
+    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Services &Entry"));
+    cmdOrder = named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Doctor &Order"));
+    buttons->addWidget(cmdServicesEntry);
+    buttons->addWidget(cmdOrder);
+    buttons->addStretch();
+    lay->addLayout(buttons);
+    return page;
+}
+
+QWidget *frmEntryACR::buildSpecialPage()
+{
+    auto *page = new QWidget(this);
+    auto *lay = new QGridLayout(page);
+    auto *cr = frame(page, QStringLiteral("fraPackages"), QString());
+    ui::FormLayout pf(cr);
+    for (int i = 0; i < 2; ++i) {
+        cmbPackage[size_t(i)] = pf.add<QComboBox>(i == 0 ? QStringLiteral("1st Case Rate") : QStringLiteral("2nd Case Rate"),
+                                                  arrayName(QStringLiteral("cmbPackage"), i));
+        cmbPackageID[size_t(i)] = named<QComboBox>(cr, arrayName(QStringLiteral("cmbPackageID"), i));
+        cmbPackageID[size_t(i)]->setVisible(false);
+    }
+    lay->addWidget(cr, 0, 0);
+    auto *cat = frame(page, QStringLiteral("fraCataract"), QStringLiteral("CataractPreAuth"));
+    auto *cl = new QHBoxLayout(cat);
+    txtCataract = named<QLineEdit>(cat, QStringLiteral("txtCataract"));
+    cl->addWidget(txtCataract);
+    lay->addWidget(cat, 0, 1);
+
+    auto *proc = frame(page, QStringLiteral("fraProcedures"),
+                       QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate the "
+                                      "procedure/session dates [mm-dd-yyyy]"));
+    auto *prl = new QGridLayout(proc);
+    const QStringList procCaptions = {QStringLiteral("Hemodialysis"), QStringLiteral("Peritoneal Dialysis"),
+                                      QStringLiteral("Radiotherapy (LINAC)"), QStringLiteral("Radiotherapy (COBALT)"),
+                                      QStringLiteral("Blood Transfusion"), QStringLiteral("Brachytherapy"),
+                                      QStringLiteral("Chemotheraphy"), QStringLiteral("Simple Debridement")};
+    for (int i = 0; i < 8; ++i) {
+        chkProcedure[size_t(i)] = named<QCheckBox>(proc, arrayName(QStringLiteral("chkProcedure"), i), procCaptions[i]);
+        txtProcedures[size_t(i)] = named<QLineEdit>(proc, arrayName(QStringLiteral("txtProcedures"), i));
+        txtProcedures[size_t(i)]->setReadOnly(true);
+        prl->addWidget(chkProcedure[size_t(i)], i, 0);
+        prl->addWidget(txtProcedures[size_t(i)], i, 1);
+    }
+    lay->addWidget(proc, 1, 0, 1, 2);
+
+    auto *z = frame(page, QStringLiteral("fraZBenefit"), QStringLiteral("For Z-Benefit Package"));
+    ui::FormLayout zf(z);
+    txtZBenefit = zf.add<QLineEdit>(QStringLiteral("Z-Benefit Package Code:"), QStringLiteral("txtZBenefit"));
+    lay->addWidget(z, 2, 0);
+    auto *tb = frame(page, QStringLiteral("fraTBDots"), QStringLiteral("For TB DOTS Package"));
+    optionRow(tb, optTBDots, QStringLiteral("optTBDots"),
+              {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
+    // Neither phase chosen at opening: the buttons are not exclusive until one is picked.
+    lay->addWidget(tb, 2, 1);
+    auto *ab = frame(page, QStringLiteral("fraABPackage"),
+                     QStringLiteral("For Animal Bite Package (write the dates [mm-dd-yyyy] when the following doses "
+                                    "of vaccine were given)"));
+    ui::FormLayout af(ab);
+    const QStringList abCaptions = {QStringLiteral("Day 0 ARV"), QStringLiteral("Day 3 ARV"), QStringLiteral("Day 7 ARV"),
+                                    QStringLiteral("RIG"), QStringLiteral("Others (Specify)")};
+    for (int i = 0; i < 5; ++i) {
+        dpABPackage[size_t(i)] = shortDate(ab, arrayName(QStringLiteral("dpABPackage"), i));
+        af.addRow(abCaptions[i], dpABPackage[size_t(i)]);
+    }
+    lay->addWidget(ab, 3, 0);
+    auto *mcp = frame(page, QStringLiteral("fraMCPPackage"),
+                      QStringLiteral("For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"));
+    ui::FormLayout mf(mcp);
+    for (int i = 0; i < 4; ++i) {
+        dpMCPPackage[size_t(i)] = shortDate(mcp, arrayName(QStringLiteral("dpMCPPackage"), i));
+        mf.addRow(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[size_t(i)]);
+    }
+    lay->addWidget(mcp, 3, 1);
+    auto *enc = frame(page, QStringLiteral("fraEssentialNBCare"),
+                      QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"));
+    auto *el = new QGridLayout(enc);
+    const QStringList encCaptions = {
+        QStringLiteral("Immediate drying of newborn"), QStringLiteral("Early skin-to-skin contact"),
+        QStringLiteral("Timely cord clamping"), QStringLiteral("Eye prophylaxis"),
+        QStringLiteral("Weighing of the newborn"), QStringLiteral("Vitamin K administration"),
+        QStringLiteral("BCG vaccination"),
+        QStringLiteral("Non-separation of mother/baby for early breastfeeding initiation"),
+        QStringLiteral("Hepatitis B vaccination")};
+    for (int i = 0; i < 9; ++i) {
+        chkEssentialNBCare[size_t(i)] = named<QCheckBox>(enc, arrayName(QStringLiteral("chkEssentialNBCare"), i), encCaptions[i]);
+        el->addWidget(chkEssentialNBCare[size_t(i)], i / 3, i % 3);
+    }
+    lay->addWidget(enc, 4, 0, 1, 2);
+    auto *nb = frame(page, QStringLiteral("fraNewbornCP"), QStringLiteral("For Newborn Care Package"));
+    auto *nl = new QHBoxLayout(nb);
+    const QStringList nbCaptions = {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
+                                    QStringLiteral("Newborn Hearing Screaning Test")};
+    for (int i = 0; i < 3; ++i) {
+        chkNewbornCP[size_t(i)] = named<QCheckBox>(nb, arrayName(QStringLiteral("chkNewbornCP"), i), nbCaptions[i]);
+        nl->addWidget(chkNewbornCP[size_t(i)]);
+    }
+    nl->addWidget(new QLabel(QStringLiteral("FilterCardNo.:"), nb));
+    txtFilterCardNo = named<QLineEdit>(nb, QStringLiteral("txtFilterCardNo"));
+    nl->addWidget(txtFilterCardNo);
+    lay->addWidget(nb, 5, 0);
+    auto *hiv = frame(page, QStringLiteral("fraHIV"), QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
+    ui::FormLayout hf(hiv);
+    txtLaboratoryNumber = hf.add<QLineEdit>(QStringLiteral("Laboratory Number :"), QStringLiteral("txtLaboratoryNumber"));
+    lay->addWidget(hiv, 5, 1);
+    return page;
+}

@@ -1,0 +1,312 @@
+// Diagnoses, cardiologists, case rates, confinement details and claim attributes.
+#include "claim_entry/frmEntryACR.h"
+
+#include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/ClaimRecordDb.h"
+#include "claim_entry/record/DoctorRows.h"
+
+#include "app/AppState.h"
+#include "components/doctors/clsDoctorMaster.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+void frmEntryACR::GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row)
+{
+    const auto d = claim_record::diagnosisDetails(app::Db(), idNum, diagId);
+    if (!d)
+        return;
+    geDx->setTextMatrix(row, 3, d->rvsCode);
+    geDx->setTextMatrix(row, 4, d->relatedOperation);
+    geDx->setTextMatrix(row, 5, d->dateOfOperation);
+    if (d->laterality == QLatin1String("L"))
+        geDx->setTextMatrix(row, 6, QStringLiteral("X"));
+    else if (d->laterality == QLatin1String("R"))
+        geDx->setTextMatrix(row, 7, QStringLiteral("X"));
+    else if (d->laterality == QLatin1String("B"))
+        geDx->setTextMatrix(row, 8, QStringLiteral("X"));
+}
+
+bool frmEntryACR::WithICDCode() const
+{
+    for (int r = 1; r < geDx->Rows(); ++r)
+        if (!geDx->TextMatrix(r, 2).isEmpty())
+            return true;
+    return false;
+}
+
+namespace {
+
+QStringList pieces(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList p = text.split(QLatin1Char(';'));
+    if (text.endsWith(QLatin1Char(';')))
+        p.removeLast();
+    return p;
+}
+
+} // namespace
+
+// Each piece lands on its own numbered row; the grid grows to hold them all.
+void frmEntryACR::SplitDiagnosisText(QString &text)
+{
+    const QStringList p = pieces(text);
+    const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
+    text.clear();
+    const int n = int(p.size());
+    if (n > 0 && geDx->Rows() < n + 1)
+        geDx->setRows(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        geDx->setTextMatrix(r, 1, p[r - 1].trimmed());
+        if (geDx->TextMatrix(r, 0).isEmpty())
+            geDx->setTextMatrix(r, 0, QString::number(r));
+    }
+    if (n > 0 && !endsWithSeparator)
+        geDx->setRows(std::max(n + 1, 6));
+    else if (n > 1)
+        geDx->setRows(n + 1);
+    if (geDx->Rows() < 6)
+        geDx->setRows(6);
+}
+
+void frmEntryACR::SplitDiagnosisWithCodes(QString &text)
+{
+    const QStringList p = pieces(text);
+    const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
+    text.clear();
+    const int n = int(p.size());
+    if (n > 0 && geDx->Rows() < n + 1)
+        geDx->setRows(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        QString h = p[r - 1].trimmed();
+        const bool last = r == n && !endsWithSeparator;
+        if (last && !h.isEmpty() && h.contains(QLatin1Char('(')) && !h.contains(QLatin1Char(')')))
+            h += QLatin1Char(')');
+        const int a = int(h.indexOf(QLatin1Char('(')));
+        const int b = int(h.indexOf(QLatin1Char(')'), std::max(a, 0)));
+        if (geDx->TextMatrix(r, 0).isEmpty())
+            geDx->setTextMatrix(r, 0, QString::number(r));
+        if (last) {
+            if (a >= 0) {
+                geDx->setTextMatrix(r, 2, h.mid(a + 1, b > a ? b - a - 1 : -1).trimmed());
+                geDx->setTextMatrix(r, 1, h.left(a));
+                DiagnosisCodesFound = true;
+            } else {
+                geDx->setTextMatrix(r, 1, h);
+            }
+            continue;
+        }
+        if (b >= 0 && a >= 0) {
+            geDx->setTextMatrix(r, 2, h.mid(a + 1, b - a - 1).trimmed());
+            geDx->setTextMatrix(r, 1, h.left(a).trimmed());
+            DiagnosisCodesFound = true;
+        } else if (b >= 0) {
+            geDx->setTextMatrix(r, 2, h.left(b).trimmed());
+            geDx->setTextMatrix(r, 1, QString());
+            DiagnosisCodesFound = true;
+        } else if (a >= 0) {
+            geDx->setTextMatrix(r, 2, h.mid(a + 1).trimmed());
+            geDx->setTextMatrix(r, 1, h);
+            DiagnosisCodesFound = false;
+        } else {
+            geDx->setTextMatrix(r, 2, QString());
+            geDx->setTextMatrix(r, 1, h);
+            DiagnosisCodesFound = false;
+        }
+    }
+    if (n > 0 && !endsWithSeparator)
+        geDx->setRows(std::max(n + 1, 6));
+    else if (n > 1)
+        geDx->setRows(n + 1);
+    if (geDx->Rows() < 6)
+        geDx->setRows(6);
+}
+
+void frmEntryACR::GetPatientHistory()
+{
+    db::Connection &c = app::Db();
+    if (!claim_record::rules::skipsPatientHistory()) {
+        if (auto text = claim_record::patientHistoryText(c, IDNum())) {
+            if (claim_record::rules::splitsDiagnosisCodes())
+                SplitDiagnosisWithCodes(*text);
+            else
+                SplitDiagnosisText(*text);
+        }
+    }
+    if (DiagnosisCodesFound)
+        return;
+    const QStringList codes = claim_record::medicalRecordsIcdCodes(c, IDNum());
+    for (int i = 1; i <= codes.size(); ++i) {
+        if (i == geDx->Rows())
+            geDx->setRows(i + 1);
+        geDx->setTextMatrix(i, 2, codes[i - 1]);
+    }
+}
+
+void frmEntryACR::LoadCardiologistInfo()
+{
+    db::Connection &c = app::Db();
+    const QVector<claim_record::StoredDoctorLine> stored = claim_record::storedCardiologists(c, IDNum());
+    if (!stored.isEmpty()) {
+        for (int i = 1; i <= stored.size() && i <= 4; ++i) {
+            const auto &l = stored[i - 1];
+            const int row = claim_record::doctorRow(claim_record::DoctorRole::Cardiologist, i);
+            geDoctors->setTextMatrix(row, 1, l.docCode);
+            if (l.docCode.isEmpty())
+                continue;
+            geDoctors->setTextMatrix(row, 2, l.docName);
+            const std::pair<int, db::Money> fees[] = {{3, l.actualPF}, {4, l.benevantPF}, {5, l.patientPF}};
+            for (auto [col, fee] : fees)
+                if (fee > db::Money())
+                    geDoctors->setTextMatrix(row, col, QString::number(fee.toDouble(), 'g', 15));
+            geDoctors->setTextMatrix(row, 6, l.servicePerformed);
+            geDoctors->setTextMatrix(row, 7, db::date::toMdy(l.datePerformed));
+        }
+        // The grid has four cardiologist rows; further stored lines stay stored.
+        if (stored.size() > 4)
+            LoadNotes << QStringLiteral("The claim has %1 stored cardiologists; the doctors grid shows the first four.")
+                             .arg(stored.size());
+        return;
+    }
+    clsDoctorMaster *master = app::State().doctorMaster;
+    int k = 1;
+    for (const claim_record::ListedDoctor &d : claim_record::listActualDoctors(c, IDNum())) {
+        if (!claim_record::isCardiologistCode(d.docType))
+            continue;
+        const auto row = claim_record::listedCardiologistRow(d.docType, k);
+        ++k;
+        QString id = d.doctorId;
+        if (!row || !master || !master->Load(id))
+            continue;
+        const int r = *row;
+        if (geDoctors->Row() == r)
+            geDoctors->setText(master->DocCode);
+        geDoctors->setTextMatrix(r, 1, master->DocCode);
+        geDoctors->setTextMatrix(r, 2, master->DocName);
+        const QString code = geDoctors->TextMatrix(r, 1);
+        geDoctors->setTextMatrix(r, 3, claim_record::doctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+        if (geDoctors->amountAt(r, 4).isZero())
+            geDoctors->setTextMatrix(r, 4, claim_record::doctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(r, 5, (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)).format(QStringLiteral("########0.00")));
+    }
+}
+
+void frmEntryACR::LoadFirstCaseRates()
+{
+    cmbPackage[0]->clear();
+    cmbPackageID[0]->clear();
+    for (const auto &p : claim_record::activeCaseRatePackages(app::Db())) {
+        cmbPackageID[0]->addItem(p.packageId);
+        cmbPackage[0]->addItem(p.name);
+    }
+}
+
+void frmEntryACR::LoadSecondCaseRates()
+{
+    cmbPackage[1]->clear();
+    cmbPackageID[1]->clear();
+    for (const auto &p : claim_record::activeCaseRatePackages(app::Db())) {
+        cmbPackageID[1]->addItem(p.packageId);
+        cmbPackage[1]->addItem(p.name);
+    }
+}
+
+namespace {
+void choosePackage(QComboBox *ids, QComboBox *names, const std::optional<claim_record::Package> &p)
+{
+    if (!p)
+        return;
+    const int i = ids->findText(p->packageId);
+    if (i >= 0) {
+        ids->setCurrentIndex(i);
+        names->setCurrentIndex(i);
+    }
+}
+} // namespace
+
+void frmEntryACR::LoadFirstCaseRate(const QString &code)
+{
+    choosePackage(cmbPackageID[0], cmbPackage[0], claim_record::caseRatePackageByCode(app::Db(), code));
+}
+
+void frmEntryACR::LoadSecondCaseRate(const QString &code)
+{
+    choosePackage(cmbPackageID[1], cmbPackage[1], claim_record::caseRatePackageByCode(app::Db(), code));
+}
+
+void frmEntryACR::GetICDRVSInfo()
+{
+    if (const auto codes = claim_record::claimCaseRateCodes(app::Db(), IDNum())) {
+        txtICDFirst->setText(codes->first.trimmed());
+        txtICDSecond->setText(codes->second.trimmed());
+    }
+}
+
+void frmEntryACR::GetRVSInfo(bool found)
+{
+    db::Connection &c = app::Db();
+    if (found) {
+        if (const auto v = claim_record::claimIllnessAndRvs(c, IDNum())) {
+            txtRVS->setText(v->second.trimmed());
+            txtIllnessCode->setText(v->first);
+        }
+    } else if (const auto rvs = claim_record::computedClaimRvs(c, IDNum())) {
+        txtRVS->setText(rvs->trimmed());
+    }
+}
+
+void frmEntryACR::LoadAdmBenevantType()
+{
+    if (const auto t = claim_record::admBenevantType(app::Db(), IDNum())) {
+        txtMedCode->setText(t->first);
+        txtMedDescription->setText(t->second);
+    } else {
+        txtMedCode->clear();
+        txtMedDescription->clear();
+    }
+}
+
+void frmEntryACR::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
+{
+    fraTrans->setVisible(true);
+    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    if (memberType == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (memberType == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->setVisible(false);
+    const auto letter = claim_record::transmittalCategory(app::Db(), idNum);
+    if (!letter)
+        return;
+    if (*letter == QLatin1String("E"))
+        optOptions[0]->setChecked(true);
+    else if (*letter == QLatin1String("P"))
+        optOptions[1]->setChecked(true);
+    else if (*letter == QLatin1String("S") || *letter == QLatin1String("I"))
+        optOptions[2]->setChecked(true);
+}
+
+void frmEntryACR::UpdateTransmittalCategory(const QString &idNum)
+{
+    QString letter;
+    const QString type = cmbType->currentText().trimmed();
+    if (optOptions[0]->isChecked())
+        letter = QStringLiteral("E");
+    else if (optOptions[1]->isChecked())
+        letter = QStringLiteral("P");
+    else if (type == QLatin1String("SSS"))
+        letter = QStringLiteral("S");
+    else if (type == QLatin1String("GSIS"))
+        letter = QStringLiteral("I");
+    claim_record::setTransmittalCategory(app::Db(), idNum, letter);
+}

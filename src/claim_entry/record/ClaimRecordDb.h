@@ -1,0 +1,95 @@
+#pragma once
+
+// The statements and procedure calls of the case-rate claim record: what the entry window
+// reads and writes beside the claims component. Every value is a bound parameter.
+
+#include "platform/db/Money.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+#include <utility>
+
+namespace db { class Connection; }
+
+namespace claim_record {
+
+// The computed claim's case type and PTB answer ("Y" when the answer is null).
+struct CaseTypeRow { QString caseType; QString isPTB; };
+std::optional<CaseTypeRow> readCaseType(db::Connection &c, const QString &idNum);
+int savedPatientDays(db::Connection &c, const QString &idNum);
+
+// Hospital records read while opening.
+QString dischargeDateRaw(db::Connection &c, const QString &idNum);
+QString admittingDiagnosis(db::Connection &c, const QString &idNum);
+bool isCashMeds(db::Connection &c, const QString &idNum);
+QString admissionTime(db::Connection &c, const QString &idNum);
+int admissionMemberType(db::Connection &c, const QString &idNum);
+bool isHemodialysisPatient(db::Connection &c, const QString &idNum);
+QString erFlag(db::Connection &c, const QString &idNum);
+std::optional<QString> patientRelationship(db::Connection &c, const QString &idNum);
+db::Money doctorPF(db::Connection &c, const QString &idNum, const QString &docCode, int mode);
+QString firstCaseRate(db::Connection &c, const QString &idNum);
+QString secondCaseRate(db::Connection &c, const QString &idNum);
+
+// Footer remarks, admitting member type, transmittal category.
+QString footerRemarks(db::Connection &c, const QString &idNum);
+void saveFooterRemarks(db::Connection &c, const QString &idNum, const QString &remarks);
+std::optional<std::pair<QString, QString>> admBenevantType(db::Connection &c, const QString &idNum);
+void updateAdmBenevantType(db::Connection &c, const QString &idNum, const QString &code);
+bool isExistsVLDATable(db::Connection &c, const QString &code);
+std::optional<QString> transmittalCategory(db::Connection &c, const QString &idNum);
+void setTransmittalCategory(db::Connection &c, const QString &idNum, const QString &letter);
+
+// Diagnoses.
+struct DiagnosisDetails { QString laterality, rvsCode, relatedOperation, dateOfOperation; };
+std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QString &idNum, const QString &diagId);
+void saveDiagnosisNew(db::Connection &c, const QVariantList &args121);
+bool hasDiagnosis(db::Connection &c, const QString &idNum);
+std::optional<QString> patientHistoryText(db::Connection &c, const QString &idNum);
+QStringList medicalRecordsIcdCodes(db::Connection &c, const QString &idNum);
+
+// Doctors.
+struct ListedDoctor { QString docType; QString doctorId; };
+QVector<ListedDoctor> listActualDoctors(db::Connection &c, const QString &idNum);
+struct StoredDoctorLine
+{
+    QString docCode, docName, servicePerformed;
+    QDate datePerformed;
+    db::Money actualPF, benevantPF, patientPF;
+};
+QVector<StoredDoctorLine> storedCardiologists(db::Connection &c, const QString &idNum);
+// Physician 3/4 and cardiologist rows: admission number, code, services, date text,
+// the three fees and the grid row.
+void saveDoctorRow(db::Connection &c, bool cardiologist, const QVariantList &args8);
+
+// Case rates.
+struct Package { QString packageId, name, code; };
+QVector<Package> activeCaseRatePackages(db::Connection &c);
+std::optional<Package> caseRatePackageByCode(db::Connection &c, const QString &code);
+std::optional<std::pair<QString, QString>> claimCaseRateCodes(db::Connection &c, const QString &idNum);
+std::optional<std::pair<QString, QString>> claimIllnessAndRvs(db::Connection &c, const QString &idNum);
+std::optional<QString> computedClaimRvs(db::Connection &c, const QString &idNum);
+
+// The member of the admission's claim form 1.
+std::optional<QString> form1MemberNumber(db::Connection &c, const QString &idNum);
+
+// The window's own columns of the claim header and the computed claim.
+struct OwnColumns
+{
+    bool cashMeds = false;
+    QString illnessCode, rvs, firstCode, secondCode, firstAddOn, secondAddOn;
+    QString packageId, packageIdSecondary;
+    QString memberNumber;
+    bool refiled = false;
+    bool storePatientDays = false;
+    int patientDays = 0;
+};
+void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v);
+void updateCaseType(db::Connection &c, const QString &idNum, const QString &caseType);
+
+} // namespace claim_record

@@ -1,0 +1,105 @@
+#include "claim_entry/record/DoctorRows.h"
+
+namespace claim_record {
+
+namespace {
+
+int roleOffset(DoctorRole role)
+{
+    switch (role) {
+    case DoctorRole::Physician: return 1;
+    case DoctorRole::Surgeon: return 2;
+    case DoctorRole::Cardiologist: return 3;
+    case DoctorRole::Anesthesiologist: return 4;
+    }
+    return 1;
+}
+
+// "S" -> 1, "S2" -> 2 ...; 0 for a code that is not of the role letter's four ranks.
+int rankOf(const QString &docType, QChar letter)
+{
+    if (docType == QString(letter))
+        return 1;
+    for (int n = 2; n <= 4; ++n)
+        if (docType == QString(letter) + QString::number(n))
+            return n;
+    return 0;
+}
+
+} // namespace
+
+DoctorRole roleOfCode(const QString &docType)
+{
+    if (rankOf(docType, QLatin1Char('S')))
+        return DoctorRole::Surgeon;
+    if (rankOf(docType, QLatin1Char('A')))
+        return DoctorRole::Anesthesiologist;
+    if (rankOf(docType, QLatin1Char('C')))
+        return DoctorRole::Cardiologist;
+    return DoctorRole::Physician;
+}
+
+int doctorRow(DoctorRole role, int n)
+{
+    return 4 * (n - 1) + roleOffset(role);
+}
+
+std::optional<int> listedDoctorRow(const QString &docType, int counter)
+{
+    if (counter < 1 || counter > 4)
+        return std::nullopt;
+    const DoctorRole role = roleOfCode(docType);
+    if (role == DoctorRole::Physician) {
+        // "P2".."P4" only at their own rank; "P" and any other code at every rank.
+        const int rank = rankOf(docType, QLatin1Char('P'));
+        if (rank >= 2 && rank != counter)
+            return std::nullopt;
+        return doctorRow(role, counter);
+    }
+    const QChar letter = role == DoctorRole::Surgeon ? QLatin1Char('S')
+                         : role == DoctorRole::Anesthesiologist ? QLatin1Char('A') : QLatin1Char('C');
+    const int rank = rankOf(docType, letter);
+    bool placed = rank == counter;
+    if (rank == 1 && counter == 4)
+        placed = true; // a plain code as the fourth of its role
+    if (role == DoctorRole::Surgeon && rank == 2 && counter == 3)
+        placed = true; // "S2" as the third surgeon
+    if (!placed)
+        return std::nullopt;
+    return doctorRow(role, counter);
+}
+
+DoctorRole outPatientRoleOfCode(const QString &docType)
+{
+    if (docType == QLatin1String("S"))
+        return DoctorRole::Surgeon;
+    if (docType == QLatin1String("A"))
+        return DoctorRole::Anesthesiologist;
+    if (docType == QLatin1String("C"))
+        return DoctorRole::Cardiologist;
+    return DoctorRole::Physician;
+}
+
+std::optional<int> listedOutPatientDoctorRow(const QString &docType, int counter)
+{
+    if (counter < 1 || counter > 4)
+        return std::nullopt;
+    return doctorRow(outPatientRoleOfCode(docType), counter);
+}
+
+bool isCardiologistCode(const QString &docType)
+{
+    return rankOf(docType, QLatin1Char('C')) > 0;
+}
+
+std::optional<int> listedCardiologistRow(const QString &docType, int counter)
+{
+    const int rank = rankOf(docType, QLatin1Char('C'));
+    if (rank == 0)
+        return std::nullopt;
+    if (rank == counter || (rank == 1 && counter == 4))
+        return doctorRow(DoctorRole::Cardiologist, counter);
+    return std::nullopt;
+}
+
+} // namespace claim_record

@@ -1,0 +1,32 @@
+#pragma once
+
+// Where a doctor of the admission's doctor list goes in the doctors grid. Rows: physician
+// k is 4(k-1)+1, surgeon 4(k-1)+2, cardiologist 4(k-1)+3, anesthesiologist 4(k-1)+4.
+
+#include <QString>
+
+#include <optional>
+
+namespace claim_record {
+
+enum class DoctorRole { Physician, Surgeon, Cardiologist, Anesthesiologist };
+
+// The role of a role-and-rank code ("P", "S2", "C4" ...); anything else is a physician.
+DoctorRole roleOfCode(const QString &docType);
+// Grid row of the n-th doctor (1..4) of a role.
+int doctorRow(DoctorRole role, int n);
+
+// The row of a doctor-list record for the in-patient loader and the doctor-order reload:
+// the code's role counter (before this record counts) chooses the row. A record that no
+// rule places gets no row (never the header row or another doctor's row).
+std::optional<int> listedDoctorRow(const QString &docType, int counter);
+// The out-patient loader: plain letters only by counter; numbered codes count as
+// physicians.
+std::optional<int> listedOutPatientDoctorRow(const QString &docType, int counter);
+// The out-patient loader counts a numbered code such as "S2" as a physician.
+DoctorRole outPatientRoleOfCode(const QString &docType);
+// Cardiologist rows from the doctor list when no cardiologist is stored.
+std::optional<int> listedCardiologistRow(const QString &docType, int counter);
+bool isCardiologistCode(const QString &docType);
+
+} // namespace claim_record

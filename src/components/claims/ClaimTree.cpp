@@ -1,0 +1,480 @@
+#include "components/claims/ClaimTree.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+#include <QStringList>
+
+namespace {
+
+// Writes one row by its key: an update, and an insert when no row was there.
+void upsert(db::Connection &c, const QString &table, const QStringList &keyColumns,
+            const QVariantList &keyValues, const QStringList &columns, const QVariantList &values,
+            const QString &name)
+{
+    QStringList sets;
+    for (const QString &col : columns)
+        sets << col + QStringLiteral(" = ?");
+    QStringList where;
+    for (const QString &k : keyColumns)
+        where << k + QStringLiteral(" = ?");
+    db::Params up;
+    for (const QVariant &v : values)
+        up.add(v);
+    for (const QVariant &v : keyValues)
+        up.add(v);
+    const int n = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(table, sets.join(QStringLiteral(", ")),
+                                     where.join(QStringLiteral(" AND "))),
+                            up, name);
+    if (n > 0)
+        return;
+    QStringList all = keyColumns + columns;
+    QStringList marks;
+    db::Params ins;
+    for (const QVariant &v : keyValues)
+        ins.add(v);
+    for (const QVariant &v : values)
+        ins.add(v);
+    for (int i = 0; i < all.size(); ++i)
+        marks << QStringLiteral("?");
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, all.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+              ins, name);
+}
+
+QVariant dateValue(const QDate &d)
+{
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QDateTime(db::date::zeroDateTime()));
+}
+
+// The stored discharge text back into a date and time; "01/01/1900" and any text that is
+// not a date keep the sentinel.
+QDateTime dischargeValue(const QString &text)
+{
+    if (auto dt = db::date::fromMdyTime(text))
+        return *dt;
+    return QDateTime(db::date::sentinel1900(), QTime(0, 0));
+}
+
+int leadingInt(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text[i].isDigit())
+        ++i;
+    return i == 0 ? 0 : text.left(i).toInt();
+}
+
+const QStringList kChargeColumns = {
+    QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"), QStringLiteral("ActualXrayLabOthers"),
+    QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"),
+    QStringLiteral("ClaimRoomBoard"), QStringLiteral("ClaimDrugs"), QStringLiteral("ClaimXrayLabOthers"),
+    QStringLiteral("ClaimOR"), QStringLiteral("ClaimOutside"),
+    QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrugs"), QStringLiteral("PatientXrayLabOthers"),
+    QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
+};
+
+std::vector<db::Money *> chargeFields(clsHospitalCharges &h)
+{
+    return {&h.ActualRoomBoard, &h.ActualDrugs, &h.ActualXrayLabOthers, &h.ActualOR, &h.ActualOutside,
+            &h.ClaimRoomBoard, &h.ClaimDrugs, &h.ClaimXrayLabOthers, &h.ClaimOR, &h.ClaimOutside,
+            &h.PatientRoomBoard, &h.PatientDrugs, &h.PatientXrayLabOthers, &h.PatientOR, &h.PatientOutside};
+}
+
+// Physician lines 3 and 4 are kept as the rows of grid rows 9 and 13 (stored beside the
+// claim); the claim's own doctor lines carry no grid row.
+constexpr int kPhysician3Row = 9;
+constexpr int kPhysician4Row = 13;
+
+template <typename Line>
+void readLine(const db::ResultSet &rs, Line &l)
+{
+    l.DocCode = rs.text(QStringLiteral("DocCode"));
+    l.DocName = rs.text(QStringLiteral("DocName"));
+    l.ServicePerformed = rs.text(QStringLiteral("ServicePerformed"));
+    l.DatePerformed = rs.date(QStringLiteral("DatePerformed"));
+    l.TinNumber = rs.text(QStringLiteral("TinNumber"));
+    l.VLDANumber = rs.text(QStringLiteral("VLDANumber"));
+    if constexpr (std::is_same_v<decltype(l.ActualPF), db::Money>) {
+        l.ActualPF = rs.money(QStringLiteral("ActualPF"));
+        l.BenevantPF = rs.money(QStringLiteral("BenevantPF"));
+        l.PatientPF = rs.money(QStringLiteral("PatientPF"));
+    } else {
+        l.ActualPF = rs.dbl(QStringLiteral("ActualPF"));
+        l.BenevantPF = rs.dbl(QStringLiteral("BenevantPF"));
+        l.PatientPF = rs.dbl(QStringLiteral("PatientPF"));
+    }
+}
+
+template <typename Fee>
+QVariant feeValue(Fee f)
+{
+    if constexpr (std::is_same_v<Fee, db::Money>)
+        return f.toVariant();
+    else
+        return db::Money::fromDouble(f).toVariant();
+}
+
+template <typename Line>
+void writeLine(db::Connection &c, const QString &idNum, const QString &type, int lineNo, const Line &l)
+{
+    upsert(c, QStringLiteral("Benevant.tbMedDoctors"),
+           {QStringLiteral("IDNum"), QStringLiteral("DocType"), QStringLiteral("LineNo")},
+           {idNum, type, lineNo},
+           {QStringLiteral("DocCode"), QStringLiteral("DocName"), QStringLiteral("ServicePerformed"),
+            QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"), QStringLiteral("BenevantPF"),
+            QStringLiteral("PatientPF"), QStringLiteral("TinNumber"), QStringLiteral("VLDANumber")},
+           {l.DocCode, l.DocName, l.ServicePerformed, dateValue(l.DatePerformed), feeValue(l.ActualPF),
+            feeValue(l.BenevantPF), feeValue(l.PatientPF), l.TinNumber, l.VLDANumber},
+           QStringLiteral("clsBenevant.Save doctors"));
+}
+
+db::ResultSet doctorLines(db::Connection &c, const QString &idNum, const QString &type)
+{
+    return c.query(QStringLiteral("SELECT * FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = ? "
+                                  "AND GridRow IS NULL ORDER BY LineNo"),
+                   {idNum, type}, QStringLiteral("clsBenevant.Load doctors"));
+}
+
+} // namespace
+
+QString claimDateTimeText(const QDateTime &value)
+{
+    if (!value.isValid())
+        return QString();
+    const QTime t = value.time();
+    if (t == QTime(0, 0))
+        return value.toString(QStringLiteral("MM/dd/yyyy"));
+    return value.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+}
+
+bool clsMember::Load(db::Connection &c, const QString &memberNumber)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT * FROM Benevant.tbMedMember WHERE MemberNumber = ?"), {memberNumber},
+        QStringLiteral("clsMember.Load"));
+    if (rs.isEmpty())
+        return false;
+    MemberNumber = rs.text(QStringLiteral("MemberNumber"));
+    MemberType = rs.text(QStringLiteral("MemberType"));
+    LastName = rs.text(QStringLiteral("LastName"));
+    FirstName = rs.text(QStringLiteral("FirstName"));
+    MiddleName = rs.text(QStringLiteral("MiddleName"));
+    Street = rs.text(QStringLiteral("Street"));
+    Barangay = rs.text(QStringLiteral("Barangay"));
+    ZipCode = rs.text(QStringLiteral("ZipCode"));
+    Province = rs.text(QStringLiteral("TownProvince"));
+    BirthDate = rs.isNull(QStringLiteral("BirthDate")) ? db::date::zeroDate() : rs.date(QStringLiteral("BirthDate"));
+    Employer = clsEmployer();
+    Employer.EmployerNumber = rs.text(QStringLiteral("EmployerNum"));
+    if (!Employer.EmployerNumber.isEmpty()) {
+        const db::ResultSet e = c.query(
+            QStringLiteral("SELECT EmployerName, Address FROM Benevant.tbMedEmployer WHERE EmployerNum = ?"),
+            {Employer.EmployerNumber}, QStringLiteral("clsMember.Load employer"));
+        if (!e.isEmpty()) {
+            Employer.EmployerName = e.text(QStringLiteral("EmployerName"));
+            Employer.EmployerAddress = e.text(QStringLiteral("Address"));
+        }
+    }
+    return true;
+}
+
+void colFinalDiagnoses::Add(int position, const QString &diagnosis, const QString &icdCode)
+{
+    clsFinalDiagnosisLine l;
+    l.DiagID = position;
+    l.Diagnosis = diagnosis;
+    l.ICDCode = icdCode;
+    append(std::move(l));
+}
+
+void colPhysicians::Add(int /*position*/, const QString &docName, const QString &docCode,
+                        const QString &servicePerformed, const QDate &datePerformed,
+                        db::Money actualPF, db::Money benevantPF, db::Money patientPF,
+                        const QString &tinNumber, const QString &vldaNumber, const QString &key)
+{
+    clsPhysicianLine l;
+    l.DocName = docName;
+    l.DocCode = docCode;
+    l.ServicePerformed = servicePerformed;
+    l.DatePerformed = datePerformed;
+    l.ActualPF = actualPF;
+    l.BenevantPF = benevantPF;
+    l.PatientPF = patientPF;
+    l.TinNumber = tinNumber;
+    l.VLDANumber = vldaNumber;
+    l.Key = key;
+    append(std::move(l));
+}
+
+bool clsHospitalCharges::Load(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT * FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+                                     {idNum}, QStringLiteral("clsHospitalCharges.Load"));
+    Loaded = !rs.isEmpty();
+    if (!Loaded)
+        return false;
+    auto fields = chargeFields(*this);
+    for (int i = 0; i < kChargeColumns.size(); ++i)
+        *fields[size_t(i)] = rs.money(kChargeColumns[i]);
+    return true;
+}
+
+bool clsComputation::Load(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, "
+                       "MedRoomBoard, MedDrug, MedOthers, MedOR FROM Benevant.tbMedActual WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("clsComputation.Load"));
+    if (rs.isEmpty())
+        return false;
+    ActualRoomBoard = rs.money(QStringLiteral("ActualRoomBoard"));
+    ActualDrugs = rs.money(QStringLiteral("ActualDrugs"));
+    ActualXrayLabOthers = rs.money(QStringLiteral("ActualXrayLabOthers"));
+    ActualOR = rs.money(QStringLiteral("ActualOR"));
+    ClaimRoomBoard = rs.money(QStringLiteral("MedRoomBoard"));
+    ClaimDrugs = rs.money(QStringLiteral("MedDrug"));
+    ClaimXrayLabOthers = rs.money(QStringLiteral("MedOthers"));
+    ClaimOR = rs.money(QStringLiteral("MedOR"));
+    // The patient pays what the insurer does not.
+    PatientRoomBoard = ActualRoomBoard - ClaimRoomBoard;
+    PatientDrugs = ActualDrugs - ClaimDrugs;
+    PatientXrayLabOthers = ActualXrayLabOthers - ClaimXrayLabOthers;
+    PatientOR = ActualOR - ClaimOR;
+    return true;
+}
+
+bool clsHospitalInfo::Load(db::Connection &c)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT i.Company, i.Address1, h.HospitalCode, h.AccountNum FROM Patient_Data.tbHospitalInfo i "
+                       "LEFT JOIN Benevant.tbMedHospital h ON h.HospitalID = i.HospitalID"),
+        {}, QStringLiteral("clsHospitalInfo.Load"));
+    if (rs.isEmpty())
+        return false;
+    Company = rs.text(QStringLiteral("Company"));
+    Address1 = rs.text(QStringLiteral("Address1"));
+    HospitalCode = rs.text(QStringLiteral("HospitalCode"));
+    AccountNum = rs.text(QStringLiteral("AccountNum"));
+    return true;
+}
+
+bool clsSignatory::Load(db::Connection &c)
+{
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT Administrator, AdminTitle FROM Benevant.tbMedHospital"),
+                                     {}, QStringLiteral("clsSignatory.Load"));
+    if (rs.isEmpty())
+        return false;
+    Administrator = rs.text(QStringLiteral("Administrator"));
+    AdminTitle = rs.text(QStringLiteral("AdminTitle"));
+    return true;
+}
+
+bool clsActualCharges::Load(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, MedRoomBoard, MedDrug, "
+                       "MedOthers, MedOR FROM Benevant.tbMedActual WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("clsActualCharges.Load"));
+    if (rs.isEmpty())
+        return false;
+    TotalActual = rs.money(QStringLiteral("ActualRoomBoard")) + rs.money(QStringLiteral("ActualDrugs"))
+                  + rs.money(QStringLiteral("ActualXrayLabOthers")) + rs.money(QStringLiteral("ActualOR"));
+    TotalClaim = rs.money(QStringLiteral("MedRoomBoard")) + rs.money(QStringLiteral("MedDrug"))
+                 + rs.money(QStringLiteral("MedOthers")) + rs.money(QStringLiteral("MedOR"));
+    return true;
+}
+
+bool clsPayments::Load(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT SUM(Payment) AS Paid FROM Benevant.tbMedDoctors WHERE IDNum = ?"), {idNum},
+        QStringLiteral("clsPayments.Load"));
+    TotalPaid = rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Paid"));
+    return !rs.isEmpty();
+}
+
+void ClaimObject::clearClaim()
+{
+    const clsHospitalInfo info = HospitalInfo;
+    const clsSignatory signatory = Signatory;
+    *this = ClaimObject();
+    HospitalInfo = info;
+    Signatory = signatory;
+}
+
+bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT * FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                                     {idNum}, QStringLiteral("clsBenevant.Load"));
+    clearClaim();
+    // A row written by another area without the claim's own fields is no stored claim.
+    if (rs.isEmpty() || !rs.flag(QStringLiteral("isClaimStored")))
+        return false;
+    IDNum = rs.text(QStringLiteral("IDNum"));
+    HospitalNumber = rs.text(QStringLiteral("HospNum"));
+    LastName = rs.text(QStringLiteral("LastName"));
+    FirstName = rs.text(QStringLiteral("FirstName"));
+    MiddleName = rs.text(QStringLiteral("MiddleName"));
+    Street = rs.text(QStringLiteral("Street"));
+    Barangay = rs.text(QStringLiteral("Barangay"));
+    ZipCode = rs.text(QStringLiteral("ZipCode"));
+    Province = rs.text(QStringLiteral("Province"));
+    Age = rs.text(QStringLiteral("Age"));
+    Sex = rs.text(QStringLiteral("Sex"));
+    Relationship = rs.text(QStringLiteral("Relationship"));
+    Condition = rs.text(QStringLiteral("PatientCondition"));
+    CaseType = rs.text(QStringLiteral("CaseType"));
+    IsPTB = rs.flag(QStringLiteral("IsPTB"));
+    AdmissionDate = rs.dateTime(QStringLiteral("AdmissionDate"));
+    const auto dcr = db::date::fromVariant(rs.value(QStringLiteral("DischargeDate")));
+    DischargeDate = dcr ? claimDateTimeText(*dcr) : db::date::sentinelText();
+    DischargeTime = dcr ? dcr->time().toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("00:00:00");
+    Encoder.User.EmployeeCode = rs.text(QStringLiteral("EncoderID"));
+    Encoder.DateEncoded = rs.dateTime(QStringLiteral("DateEncoded"));
+    Diagnosis.AdmittingDiagnosis = rs.text(QStringLiteral("AdmittingDiagnosis"));
+
+    // The member as the claim stored it; the windows reload it from the member file.
+    Member.MemberNumber = rs.text(QStringLiteral("MemberNumber"));
+    Member.MemberType = QString::number(rs.integer(QStringLiteral("MemberType")));
+    Member.LastName = rs.text(QStringLiteral("MemberLastName"));
+    Member.FirstName = rs.text(QStringLiteral("MemberFirstName"));
+    Member.MiddleName = rs.text(QStringLiteral("MemberMiddleName"));
+    Member.Street = rs.text(QStringLiteral("MemberStreet"));
+    Member.Barangay = rs.text(QStringLiteral("MemberBarangay"));
+    Member.ZipCode = rs.text(QStringLiteral("MemberZipCode"));
+    Member.Province = rs.text(QStringLiteral("MemberProvince"));
+    Member.BirthDate = rs.isNull(QStringLiteral("MemberBirthDate")) ? db::date::zeroDate()
+                                                                     : rs.date(QStringLiteral("MemberBirthDate"));
+    Member.Employer.EmployerNumber = rs.text(QStringLiteral("EmployerNum"));
+    Member.Employer.EmployerName = rs.text(QStringLiteral("EmployerName"));
+    Member.Employer.EmployerAddress = rs.text(QStringLiteral("EmployerAddress"));
+
+    const db::ResultSet dx = c.query(
+        QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Benevant.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"),
+        {idNum}, QStringLiteral("clsBenevant.Load diagnoses"));
+    for (int i = 0; i < dx.rowCount(); ++i) {
+        const_cast<db::ResultSet &>(dx).move(i);
+        clsFinalDiagnosisLine l;
+        l.DiagID = dx.integer(QStringLiteral("DiagID"));
+        l.Diagnosis = dx.text(QStringLiteral("Diagnosis"));
+        l.ICDCode = dx.text(QStringLiteral("ICDCode"));
+        Diagnosis.FinalDiagnoses.append(std::move(l));
+    }
+
+    db::ResultSet p = doctorLines(c, idNum, QStringLiteral("P"));
+    for (int i = 0; i < p.rowCount() && i < 2; ++i) {
+        p.move(i);
+        clsPhysicianLine l;
+        readLine(p, l);
+        Doctors.Physicians.append(std::move(l));
+    }
+    // Physicians 3 and 4 come from the rows stored beside the claim.
+    db::ResultSet extra = c.query(
+        QStringLiteral("SELECT * FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = 'P' AND GridRow IN (?, ?) "
+                       "ORDER BY GridRow"),
+        {idNum, kPhysician3Row, kPhysician4Row}, QStringLiteral("clsBenevant.Load physicians 3 and 4"));
+    if (!extra.isEmpty()) {
+        while (Doctors.Physicians.Count() < 2)
+            Doctors.Physicians.append(clsPhysicianLine());
+        for (int row : {kPhysician3Row, kPhysician4Row}) {
+            clsPhysicianLine l;
+            for (int i = 0; i < extra.rowCount(); ++i) {
+                extra.move(i);
+                if (extra.integer(QStringLiteral("GridRow")) == row)
+                    readLine(extra, l);
+            }
+            Doctors.Physicians.append(std::move(l));
+        }
+    }
+    db::ResultSet s = doctorLines(c, idNum, QStringLiteral("S"));
+    for (int i = 0; i < s.rowCount(); ++i) {
+        s.move(i);
+        clsSurgeonLine l;
+        readLine(s, l);
+        l.OperationDate = l.DatePerformed;
+        Doctors.Surgeons.append(std::move(l));
+    }
+    db::ResultSet a = doctorLines(c, idNum, QStringLiteral("A"));
+    for (int i = 0; i < a.rowCount(); ++i) {
+        a.move(i);
+        clsAnesthesiologistLine l;
+        readLine(a, l);
+        Doctors.Anesthesiologists.append(std::move(l));
+    }
+    return true;
+}
+
+void ClaimObject::SaveClaim(db::Connection &c)
+{
+    // A claim is keyed by its admission number; an empty one would store a claim nobody
+    // can open again.
+    if (IDNum.trimmed().isEmpty())
+        throw db::DbError(QStringLiteral("clsBenevant.Save"), QStringLiteral("the claim has no admission number"));
+
+    db::Transaction tx(c);
+    const QDateTime now = c.serverNow();
+    upsert(c, QStringLiteral("Benevant.tbMedPatient"), {QStringLiteral("IDNum")}, {IDNum},
+           {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+            QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"),
+            QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("Age"), QStringLiteral("Sex"),
+            QStringLiteral("Relationship"), QStringLiteral("PatientCondition"), QStringLiteral("CaseType"),
+            QStringLiteral("IsPTB"), QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
+            QStringLiteral("EncoderID"), QStringLiteral("DateEncoded"), QStringLiteral("AdmittingDiagnosis"),
+            QStringLiteral("MemberNumber"), QStringLiteral("MemberType"), QStringLiteral("MemberLastName"),
+            QStringLiteral("MemberFirstName"), QStringLiteral("MemberMiddleName"), QStringLiteral("MemberStreet"),
+            QStringLiteral("MemberBarangay"), QStringLiteral("MemberZipCode"), QStringLiteral("MemberProvince"),
+            QStringLiteral("MemberBirthDate"), QStringLiteral("EmployerNum"), QStringLiteral("EmployerName"),
+            QStringLiteral("EmployerAddress"), QStringLiteral("isClaimStored")},
+           {HospitalNumber, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+            Relationship, Condition, CaseType, IsPTB ? 1 : 0, AdmissionDate, dischargeValue(DischargeDate),
+            Encoder.User.EmployeeCode, now, Diagnosis.AdmittingDiagnosis, Member.MemberNumber,
+            leadingInt(Member.MemberType), Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
+            Member.Barangay, Member.ZipCode, Member.Province, dateValue(Member.BirthDate),
+            Member.Employer.EmployerNumber, Member.Employer.EmployerName, Member.Employer.EmployerAddress, 1},
+           QStringLiteral("clsBenevant.Save"));
+
+    // The member file and the employer file follow the claim's member.
+    if (!Member.MemberNumber.trimmed().isEmpty()) {
+        upsert(c, QStringLiteral("Benevant.tbMedMember"), {QStringLiteral("MemberNumber")}, {Member.MemberNumber},
+               {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"),
+                QStringLiteral("ZipCode"), QStringLiteral("TownProvince"), QStringLiteral("BirthDate"),
+                QStringLiteral("EmployerNum")},
+               {leadingInt(Member.MemberType), Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
+                Member.Barangay, Member.ZipCode, Member.Province, dateValue(Member.BirthDate), Member.Employer.EmployerNumber},
+               QStringLiteral("clsBenevant.Save member"));
+    }
+    if (!Member.Employer.EmployerNumber.trimmed().isEmpty()) {
+        upsert(c, QStringLiteral("Benevant.tbMedEmployer"), {QStringLiteral("EmployerNum")},
+               {Member.Employer.EmployerNumber},
+               {QStringLiteral("EmployerName"), QStringLiteral("Address")},
+               {Member.Employer.EmployerName, Member.Employer.EmployerAddress},
+               QStringLiteral("clsBenevant.Save employer"));
+    }
+
+    for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i) {
+        const clsFinalDiagnosisLine &l = Diagnosis.FinalDiagnoses.Item(i);
+        upsert(c, QStringLiteral("Benevant.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")},
+               {IDNum, i}, {QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")}, {l.Diagnosis, l.ICDCode},
+               QStringLiteral("clsBenevant.Save diagnoses"));
+    }
+
+    QVariantList charges;
+    for (db::Money *m : chargeFields(Amounts.HospitalCharges))
+        charges << m->toVariant();
+    upsert(c, QStringLiteral("Benevant.tbMedClaimCharges"), {QStringLiteral("IDNum")}, {IDNum}, kChargeColumns,
+           charges, QStringLiteral("clsBenevant.Save charges"));
+
+    // Physician lines 3 and 4 belong to the rows stored beside the claim.
+    for (int i = 1; i <= Doctors.Physicians.Count(); ++i) {
+        if (i == 3 || i == 4)
+            continue;
+        writeLine(c, IDNum, QStringLiteral("P"), i, Doctors.Physicians.Item(i));
+    }
+    for (int i = 1; i <= Doctors.Surgeons.Count(); ++i)
+        writeLine(c, IDNum, QStringLiteral("S"), i, Doctors.Surgeons.Item(i));
+    for (int i = 1; i <= Doctors.Anesthesiologists.Count(); ++i)
+        writeLine(c, IDNum, QStringLiteral("A"), i, Doctors.Anesthesiologists.Item(i));
+    tx.commit();
+}

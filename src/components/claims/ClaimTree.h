@@ -1,0 +1,279 @@
+#pragma once
+
+// The claim object tree the claims component holds in memory for the claim being edited or
+// printed: the claim's own fields and the sub-objects reached from it. Fields keep the names
+// the entry windows use. The tree is stored in the claims tables by ClaimObject::SaveClaim
+// and read back by ClaimObject::LoadClaim, both on the caller's connection so that a window
+// can store the claim and its satellites in one transaction.
+
+#include "platform/db/DateText.h"
+#include "platform/db/Money.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace db { class Connection; }
+
+class clsEmployer
+{
+public:
+    QString EmployerNumber;
+    QString EmployerName;
+    QString EmployerAddress;
+};
+
+class clsMember
+{
+public:
+    QString MemberNumber;
+    QString MemberType;     // member-type list position + 1 as text; "0" none
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString Street;
+    QString Barangay;
+    QString ZipCode;
+    QString Province;
+    QDate BirthDate = db::date::zeroDate();
+    clsEmployer Employer;
+
+    // Loads the member (and the member's employer) by member number from the member file;
+    // false, fields unchanged, when there is no such member.
+    bool Load(db::Connection &c, const QString &memberNumber);
+};
+
+class clsFinalDiagnosisLine
+{
+public:
+    int DiagID = 0;
+    QString Diagnosis;
+    QString ICDCode;
+};
+
+// Lines are addressed from 1, as the windows do.
+template <typename Line>
+class LineList
+{
+public:
+    int Count() const { return int(m_lines.size()); }
+    Line &Item(int position) { return m_lines.at(size_t(position - 1)); }
+    const Line &Item(int position) const { return m_lines.at(size_t(position - 1)); }
+    void clear() { m_lines.clear(); }
+    Line &append(Line line) { m_lines.push_back(std::move(line)); return m_lines.back(); }
+
+private:
+    std::vector<Line> m_lines;
+};
+
+class colFinalDiagnoses : public LineList<clsFinalDiagnosisLine>
+{
+public:
+    // Appends line `position` (the current count plus one); its DiagID is its position.
+    void Add(int position, const QString &diagnosis, const QString &icdCode);
+};
+
+class clsDiagnosis
+{
+public:
+    QString AdmittingDiagnosis;
+    colFinalDiagnoses FinalDiagnoses;
+};
+
+// One doctor's fee line. Physicians carry currency fees, surgeons and anesthesiologists
+// double-precision ones, as the claim form keeps them.
+template <typename Fee>
+class DoctorLine
+{
+public:
+    QString DocCode;
+    QString DocName;
+    QString ServicePerformed;
+    QDate DatePerformed = db::date::zeroDate();
+    Fee ActualPF{};
+    Fee BenevantPF{};
+    Fee PatientPF{};
+    QString TinNumber;
+    QString VLDANumber;
+    QString Key;
+};
+
+class clsPhysicianLine : public DoctorLine<db::Money> {};
+class clsAnesthesiologistLine : public DoctorLine<double> {};
+class clsSurgeonLine : public DoctorLine<double>
+{
+public:
+    // The service date as stored; shown in the surgeon's Date Performed column.
+    QDate OperationDate = db::date::zeroDate();
+};
+
+class colPhysicians : public LineList<clsPhysicianLine>
+{
+public:
+    void Add(int position, const QString &docName, const QString &docCode,
+             const QString &servicePerformed, const QDate &datePerformed, db::Money actualPF,
+             db::Money benevantPF, db::Money patientPF, const QString &tinNumber,
+             const QString &vldaNumber, const QString &key);
+};
+
+template <typename Line>
+class colDoctorLines : public LineList<Line>
+{
+public:
+    void Add(int /*position*/, const QString &docCode, const QString &docName,
+             const QString &servicePerformed, const QDate &datePerformed, double actualPF,
+             double benevantPF, double patientPF, const QString &tinNumber,
+             const QString &vldaNumber, const QString &key)
+    {
+        Line l;
+        l.DocCode = docCode;
+        l.DocName = docName;
+        l.ServicePerformed = servicePerformed;
+        l.DatePerformed = datePerformed;
+        l.ActualPF = actualPF;
+        l.BenevantPF = benevantPF;
+        l.PatientPF = patientPF;
+        l.TinNumber = tinNumber;
+        l.VLDANumber = vldaNumber;
+        l.Key = key;
+        this->append(std::move(l));
+    }
+};
+using colSurgeons = colDoctorLines<clsSurgeonLine>;
+using colAnesthesiologists = colDoctorLines<clsAnesthesiologistLine>;
+
+class clsDoctors
+{
+public:
+    colPhysicians Physicians;
+    colSurgeons Surgeons;
+    colAnesthesiologists Anesthesiologists;
+};
+
+// The fifteen charge amounts stored with a claim.
+class clsHospitalCharges
+{
+public:
+    db::Money ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, ActualOutside;
+    db::Money ClaimRoomBoard, ClaimDrugs, ClaimXrayLabOthers, ClaimOR, ClaimOutside;
+    db::Money PatientRoomBoard, PatientDrugs, PatientXrayLabOthers, PatientOR, PatientOutside;
+
+    // True when charges are stored with the claim of the admission.
+    bool Load(db::Connection &c, const QString &idNum);
+    bool Loaded = false;
+};
+
+// The admission's saved benefit computation (written by the computation windows).
+class clsComputation
+{
+public:
+    db::Money ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR;
+    db::Money ClaimRoomBoard, ClaimDrugs, ClaimXrayLabOthers, ClaimOR;
+    db::Money PatientRoomBoard, PatientDrugs, PatientXrayLabOthers, PatientOR;
+
+    // True when the admission has a saved computation.
+    bool Load(db::Connection &c, const QString &idNum);
+};
+
+class clsAmounts
+{
+public:
+    clsHospitalCharges HospitalCharges;
+    clsComputation Computation;
+};
+
+class clsEncoderUser
+{
+public:
+    QString EmployeeCode;
+};
+
+class clsEncoderInfo
+{
+public:
+    clsEncoderUser User;
+    QDateTime DateEncoded;
+};
+
+// The hospital's header lines as the claim forms print them.
+class clsHospitalInfo
+{
+public:
+    QString Company;
+    QString Address1;
+    QString HospitalCode;
+    QString AccountNum;
+    bool Load(db::Connection &c);
+};
+
+class clsSignatory
+{
+public:
+    QString Administrator;
+    QString AdminTitle;
+    bool Load(db::Connection &c);
+};
+
+// The computed claim's charge totals (what the computation claimed per category).
+class clsActualCharges
+{
+public:
+    db::Money TotalActual;
+    db::Money TotalClaim;
+    bool Load(db::Connection &c, const QString &idNum);
+};
+
+// Payments recorded against the claim (official receipts).
+class clsPayments
+{
+public:
+    db::Money TotalPaid;
+    bool Load(db::Connection &c, const QString &idNum);
+};
+
+// The claim itself. clsBenevant, the claims component, is one of these.
+class ClaimObject
+{
+public:
+    QString IDNum;
+    QString HospitalNumber;
+    QString LastName, FirstName, MiddleName;
+    QString Street, Barangay, ZipCode, Province;
+    QString Age;
+    QString Sex;
+    QString Relationship;
+    QString Condition;
+    QString CaseType;
+    bool IsPTB = false;
+    QDateTime AdmissionDate = db::date::zeroDateTime();
+    QString DischargeDate = db::date::sentinelText(); // "01/01/1900": not discharged
+    QString DischargeTime;                            // "hh:mm:ss", out-patient visits
+
+    clsHospitalInfo HospitalInfo;
+    clsSignatory Signatory;
+    clsActualCharges ActualCharges;
+    clsPayments Payments;
+    clsMember Member;
+    clsDiagnosis Diagnosis;
+    clsDoctors Doctors;
+    clsAmounts Amounts;
+    clsEncoderInfo Encoder;
+
+    // Loads the claim stored for the admission; false when none is stored, and then the
+    // object is emptied (a claim never stored starts from nothing).
+    bool LoadClaim(db::Connection &c, const QString &idNum);
+    // Stores the claim under IDNum: header, member, employer, final-diagnosis lines,
+    // charges and doctor lines. Throws db::DbError on an empty admission number or a
+    // failing statement; opens its own transaction (nested in the caller's when there is
+    // one), so a failure leaves nothing half-written.
+    void SaveClaim(db::Connection &c);
+
+    void clearClaim();
+};
+
+// The discharge text of a date and time as the claim keeps it: "MM/dd/yyyy", followed by
+// " HH:mm:ss" when the value has a time of day.
+QString claimDateTimeText(const QDateTime &value);
