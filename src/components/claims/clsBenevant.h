@@ -1,7 +1,6 @@
 #pragma once
 
 #include "components/claims/ClaimTree.h"
-#include "components/claims/ClaimTree.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -41,12 +40,6 @@ public:
 
     // The component's own connection; nullptr before a successful InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
-
-    // The claim of an admission into the object (true when one is stored), and the object
-    // back into the claims tables on the component's connection. A window that stores the
-    // claim with its satellites in one transaction calls SaveClaim on its own connection.
-    bool Load(QString &IDNum) { return LoadClaim(conn(), IDNum); }
-    void Save() { SaveClaim(conn()); }
 
     // The claim of an admission into the object (true when one is stored), and the object
     // back into the claims tables on the component's connection. A window that stores the
