@@ -1,0 +1,135 @@
+#include "PickerTest.h"
+
+#include "app/pickers/frmListPatients.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class ListPatientsWindow : public PickerTest
+{
+protected:
+    void SetUp() override
+    {
+        PickerTest::SetUp();
+        if (IsSkipped())
+            return;
+        claim(QStringLiteral("200001"), QStringLiteral("SANTOS"), QStringLiteral("JOSE"), {2012, 3, 1}, {2012, 3, 5});
+        claim(QStringLiteral("200002"), QStringLiteral("SANCHEZ"), QStringLiteral("ANA"), {2012, 3, 2}, {2012, 3, 6});
+        claim(QStringLiteral("200003"), QStringLiteral("O'NEIL"), QStringLiteral("MARK"), {2012, 3, 2}, {2012, 3, 7});
+        claim(QStringLiteral("200004"), QStringLiteral("REYES"), QStringLiteral("LIZA"), {2012, 3, 2}, {2012, 4, 2});
+        claim(QStringLiteral("200005"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), {2012, 3, 3}, {2012, 3, 8});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount) VALUES ('200005', 'OR1', 10)"));
+        w.setConnection(&conn());
+    }
+    void open(const QString &search = QString())
+    {
+        w.Search = search;
+        w.Load();
+        w.show();
+        w.dtStart->setDate(QDate(2012, 3, 1));
+        w.dtEnd->setDate(QDate(2012, 3, 31));
+    }
+    app::frmListPatients w;
+};
+
+} // namespace
+
+TEST_F(ListPatientsWindow, opens_on_today_without_payments_and_the_range_fixed)
+{
+    w.setConnection(&conn());
+    w.Load();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("List of Patients"));
+    EXPECT_EQ(w.dtStart->date(), QDate::currentDate());
+    EXPECT_EQ(w.dtEnd->date(), QDate::currentDate());
+    EXPECT_TRUE(w.chkWithOutPayment->isChecked());
+    EXPECT_TRUE(w.chkRange->isChecked());
+    EXPECT_FALSE(w.chkRange->isEnabled());
+    // Nothing was discharged today: grid and OK are off, and Cancel returns nothing.
+    EXPECT_FALSE(w.cmdOK->isEnabled());
+    EXPECT_FALSE(w.flexMSHList->isEnabled());
+    EXPECT_EQ(w.flexMSHList->TextMatrix(0, 1), QStringLiteral("Name of Member"));
+    w.show();
+    uitest::click(&w, QStringLiteral("cmdCancel"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.MemberNumber(), QString());
+}
+
+TEST_F(ListPatientsWindow, filters_as_the_clerk_types_in_capitals)
+{
+    open();
+    EXPECT_EQ(column(w.flexMSHList, 0),
+              (QStringList{QStringLiteral("200003"), QStringLiteral("200002"), QStringLiteral("200001")}));
+    uitest::type(w.txtSearch, QStringLiteral("san"));
+    EXPECT_EQ(w.txtSearch->text(), QStringLiteral("SAN"));
+    EXPECT_EQ(column(w.flexMSHList, 1), (QStringList{QStringLiteral("SANCHEZ, ANA"), QStringLiteral("SANTOS, JOSE")}));
+    EXPECT_EQ(w.flexMSHList->TextMatrix(2, 2), QStringLiteral("03/01/2012 - 03/05/2012"));
+    EXPECT_EQ(w.flexMSHList->TextMatrix(0, 0), QStringLiteral("Member #"));
+    // An apostrophe is just a character of the name.
+    uitest::retype(&w, QStringLiteral("txtSearch"), QStringLiteral("o'n"));
+    EXPECT_EQ(column(w.flexMSHList, 0), QStringList{QStringLiteral("200003")});
+    // The number searches too.
+    uitest::retype(&w, QStringLiteral("txtSearch"), QStringLiteral("2000"));
+    EXPECT_EQ(w.flexMSHList->Rows(), 4);
+    uitest::retype(&w, QStringLiteral("txtSearch"), QStringLiteral("ZZ"));
+    EXPECT_FALSE(w.cmdOK->isEnabled());
+    EXPECT_FALSE(w.flexMSHList->isEnabled());
+}
+
+TEST_F(ListPatientsWindow, without_payment_and_dates_reload_the_list)
+{
+    open(QStringLiteral("SANTOS"));
+    EXPECT_EQ(column(w.flexMSHList, 0), QStringList{QStringLiteral("200001")});
+    uitest::click(&w, QStringLiteral("chkWithOutPayment"));
+    EXPECT_EQ(column(w.flexMSHList, 0), (QStringList{QStringLiteral("200001"), QStringLiteral("200005")}));
+    uitest::click(&w, QStringLiteral("chkWithOutPayment"));
+    EXPECT_EQ(column(w.flexMSHList, 0), QStringList{QStringLiteral("200001")});
+    // The end date counts as a whole day.
+    uitest::retype(&w, QStringLiteral("txtSearch"), QStringLiteral("REY"));
+    w.dtEnd->setDate(QDate(2012, 4, 2));
+    EXPECT_EQ(column(w.flexMSHList, 0), QStringList{QStringLiteral("200004")});
+    w.dtStart->setDate(QDate(2012, 4, 3));
+    EXPECT_EQ(w.flexMSHList->Rows(), 2);
+    EXPECT_FALSE(w.cmdOK->isEnabled());
+}
+
+TEST_F(ListPatientsWindow, down_goes_to_the_grid_and_enter_chooses)
+{
+    open(QStringLiteral("SAN"));
+    w.txtSearch->setFocus();
+    uitest::key(w.txtSearch, Qt::Key_Down);
+    EXPECT_TRUE(w.flexMSHList->hasFocus());
+    uitest::key(w.flexMSHList, Qt::Key_Down);
+    uitest::key(w.flexMSHList, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(w.MemberNumber(), QStringLiteral("200001"));
+}
+
+TEST_F(ListPatientsWindow, down_stays_in_the_box_over_an_empty_list)
+{
+    open(QStringLiteral("ZZ"));
+    w.txtSearch->setFocus();
+    uitest::key(w.txtSearch, Qt::Key_Down);
+    EXPECT_TRUE(w.txtSearch->hasFocus());
+}
+
+TEST_F(ListPatientsWindow, double_click_chooses_and_esc_returns_nothing)
+{
+    open(QStringLiteral("SAN"));
+    doubleClickRow(w.flexMSHList, 2);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.MemberNumber(), QStringLiteral("200001"));
+
+    app::frmListPatients again;
+    again.setConnection(&conn());
+    again.Search = QStringLiteral("SAN");
+    again.Load();
+    again.show();
+    uitest::key(&again, QString(), Qt::Key_Escape);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_EQ(again.MemberNumber(), QString());
+}

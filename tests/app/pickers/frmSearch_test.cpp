@@ -1,0 +1,144 @@
+#include "PickerTest.h"
+
+#include "app/AppState.h"
+#include "app/pickers/frmSearch.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class SearchWindow : public PickerTest
+{
+protected:
+    void SetUp() override
+    {
+        PickerTest::SetUp();
+        if (IsSkipped())
+            return;
+        patient(QStringLiteral("300001"), QStringLiteral("SANTOS"), QStringLiteral("JOSE"));
+        patient(QStringLiteral("300002"), QStringLiteral("O'NEIL"), QStringLiteral("MARK"));
+        patient(QStringLiteral("300003"), QStringLiteral("REYES"), QStringLiteral("ANA"));
+        admission(QStringLiteral("tbPatient"), QStringLiteral("100001"), QStringLiteral("300001"), {2012, 1, 2}, {2012, 1, 5});
+        admission(QStringLiteral("tbPatient"), QStringLiteral("100002"), QStringLiteral("300002"), {2012, 2, 2}, {2012, 2, 5});
+        admission(QStringLiteral("tbOutPatient"), QStringLiteral("500001B"), QStringLiteral("300001"), {2012, 3, 2}, {2012, 3, 2});
+        admission(QStringLiteral("tbOutPatient"), QStringLiteral("500002B"), QStringLiteral("300003"), {2012, 4, 2}, {2012, 4, 2});
+        app::State().Form1IDNum = QStringLiteral("KEPT");
+        app::State().Form1LookupNum = QStringLiteral("KEPT");
+        w.setConnection(&conn());
+        w.setCheckMDRButton(&cmdCheckMDR);
+        cmdCheckMDR.setEnabled(false);
+    }
+    void TearDown() override
+    {
+        app::State().Form1IDNum.clear();
+        app::State().Form1LookupNum.clear();
+        PickerTest::TearDown();
+    }
+    void open(const QString &search)
+    {
+        w.setSearch(search);
+        w.Load();
+        w.show();
+    }
+    QStringList ids() const { return column(w.grdAdmInfo, 3); }
+
+    QPushButton cmdCheckMDR;
+    app::frmSearch w;
+};
+
+} // namespace
+
+TEST(SearchMode, three_per_field_one_per_patient_type)
+{
+    struct Case { int field, type; const char *mode; };
+    for (const Case c : {Case{0, 0, "1"}, Case{0, 2, "3"}, Case{1, 0, "4"}, Case{1, 2, "6"}, Case{2, 0, "7"},
+                         Case{2, 1, "8"}, Case{2, 2, "9"}, Case{-1, 1, "2"}})
+        EXPECT_EQ(app::frmSearch::searchMode(c.field, c.type), QLatin1String(c.mode)) << c.field << "," << c.type;
+}
+
+TEST_F(SearchWindow, opens_with_advanced_both_and_searches_at_once)
+{
+    open(QString());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Searching..."));
+    EXPECT_EQ(w.cmbSearch->currentText(), QStringLiteral("Advanced"));
+    EXPECT_TRUE(w.OptType[0]->isChecked());
+    EXPECT_EQ(ids().size(), 4);
+    EXPECT_EQ(w.grdAdmInfo->TextMatrix(0, 1), QStringLiteral("Hospnum"));
+    EXPECT_EQ(w.grdAdmInfo->TextMatrix(0, 6), QStringLiteral("Account #"));
+    EXPECT_EQ(w.grdAdmInfo->ColWidth(7), 0);
+    EXPECT_EQ(w.grdAdmInfo->ColWidth(2), 4150);
+}
+
+TEST_F(SearchWindow, field_and_patient_type_choose_what_is_searched)
+{
+    open(QStringLiteral("SANTOS"));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("100001"), QStringLiteral("500001B")}));
+    EXPECT_EQ(w.grdAdmInfo->TextMatrix(1, 2), QStringLiteral("SANTOS, JOSE M"));
+    EXPECT_EQ(w.grdAdmInfo->TextMatrix(1, 4), QStringLiteral("01/02/2012"));
+    uitest::click(&w, QStringLiteral("OptType(2)"));
+    EXPECT_EQ(ids(), QStringList{QStringLiteral("500001B")});
+    uitest::click(&w, QStringLiteral("OptType(1)"));
+    EXPECT_EQ(ids(), QStringList{QStringLiteral("100001")});
+
+    uitest::choose(&w, QStringLiteral("cmbSearch"), QStringLiteral("IDNum"));
+    uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("5000"));
+    uitest::click(&w, QStringLiteral("OptType(2)"));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("500001B"), QStringLiteral("500002B")}));
+    // Advanced takes a hospital number too.
+    uitest::choose(&w, QStringLiteral("cmbSearch"), QStringLiteral("Advanced"));
+    uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("300003"));
+    uitest::click(&w, QStringLiteral("cmdSearch(0)"));
+    EXPECT_EQ(ids(), QStringList{QStringLiteral("500002B")});
+    // No match: two rows, cleared.
+    uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("ZZZ"));
+    uitest::key(&w, QStringLiteral("txtSearch(0)"), Qt::Key_Return);
+    EXPECT_EQ(w.grdAdmInfo->Rows(), 2);
+    EXPECT_EQ(w.grdAdmInfo->TextMatrix(1, 3), QString());
+}
+
+TEST_F(SearchWindow, apostrophe_becomes_a_blank_and_letters_capitals)
+{
+    open(QString());
+    uitest::choose(&w, QStringLiteral("cmbSearch"), QStringLiteral("Lastname"));
+    uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("o'"));
+    EXPECT_EQ(w.txtSearch0->text(), QStringLiteral("O "));
+    uitest::key(&w, QStringLiteral("txtSearch(0)"), Qt::Key_Return);
+    EXPECT_EQ(ids(), QStringList{QStringLiteral("100002")});
+    uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("rey"));
+    uitest::key(&w, QStringLiteral("txtSearch(0)"), Qt::Key_Return);
+    EXPECT_EQ(ids(), QStringList{QStringLiteral("500002B")});
+}
+
+TEST_F(SearchWindow, no_field_chosen_searches_the_new_text)
+{
+    open(QStringLiteral("SANTOS"));
+    w.cmbSearch->setCurrentIndex(-1);
+    uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("REYES"));
+    uitest::key(&w, QStringLiteral("txtSearch(0)"), Qt::Key_Return);
+    EXPECT_EQ(ids(), QStringList{QStringLiteral("500002B")});
+}
+
+TEST_F(SearchWindow, double_click_hands_the_numbers_over)
+{
+    open(QStringLiteral("SANTOS"));
+    doubleClickRow(w.grdAdmInfo, 2);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Chosen());
+    EXPECT_EQ(app::State().Form1IDNum, QStringLiteral("300001"));
+    EXPECT_EQ(app::State().Form1LookupNum, QStringLiteral("500001B"));
+    EXPECT_TRUE(cmdCheckMDR.isEnabled());
+}
+
+TEST_F(SearchWindow, closing_otherwise_changes_nothing)
+{
+    open(QStringLiteral("SANTOS"));
+    uitest::key(&w, QString(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.Chosen());
+    EXPECT_EQ(app::State().Form1IDNum, QStringLiteral("KEPT"));
+    EXPECT_EQ(app::State().Form1LookupNum, QStringLiteral("KEPT"));
+    EXPECT_FALSE(cmdCheckMDR.isEnabled());
+}
