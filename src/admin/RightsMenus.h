@@ -1,0 +1,15 @@
+#pragma once
+
+#include "admin/MenuIds.h"
+
+class QMenuBar;
+
+namespace admin {
+
+// Builds the menus that the rights govern for `which` into `bar`, named and captioned as
+// the menu-ID table gives them: an item with items under it is a QMenu, the others are
+// QActions. A parent that no menu ID governs becomes a menu of the menu bar. Returns the
+// number of items made.
+int buildRightsMenus(QMenuBar *bar, RightsWindow which);
+
+} // namespace admin
