@@ -74,7 +74,7 @@ public:
 
     // Runs the load step, then shows the window modally until the clerk closes it.
     int Show();
-    // The load step alone (Show runs it); the window is visible afterwards, not modal.
+    // The load step alone (Show runs it, then shows the window).
     void load();
     // Releases the report objects (closing calls it).
     void Set_Nothing();

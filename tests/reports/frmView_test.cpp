@@ -6,6 +6,7 @@
 #include "reports/frmView.h"
 #include "reports/frmView3.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,4 +108,20 @@ TEST_F(Viewers, the_bare_viewers_show_or_print_the_shared_report_and_let_it_go)
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(printJobs, 1);
     EXPECT_EQ(SharedViewerReport(), nullptr);
+}
+
+TEST_F(Viewers, the_viewer_fills_the_window_at_every_size)
+{
+    ScriptedPrompts prompts;
+    frmView3 w;
+    w.WhatReport = 22; // no entry: the empty viewer still fills the window
+    w.load();
+    prompts.shown.clear();
+    w.show();
+    for (QSize size : {QSize(640, 480), QSize(1200, 300), QSize(200, 900)}) {
+        w.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.viewer()->geometry(), QRect(QPoint(0, 0), w.size())) << size.width() << "x" << size.height();
+    }
+    w.close();
 }
