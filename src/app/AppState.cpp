@@ -33,6 +33,24 @@ HospitalSettings &Settings()
 AppState::AppState() = default;
 AppState::~AppState() = default;
 
+void AppState::releaseComponents()
+{
+    claims.reset();
+    doctorMaster.reset();
+    doctorList.reset();
+    zipCodes.reset();
+    zipCodeList.reset();
+    memberTypes.reset();
+    patient.reset();
+    memberList.reset();
+    employerList.reset();
+    buildFiles.reset();
+    rvs.reset();
+    icdSearch.reset();
+    codeSearch.reset();
+    service.reset();
+}
+
 AppState &State()
 {
     static AppState s;

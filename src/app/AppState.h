@@ -28,6 +28,19 @@ class clsZORVAN;
 
 namespace app {
 
+// A component object owned by the program-wide state. It reads as a plain pointer too, so
+// callers may hold `clsX *` or use get().
+template <typename T>
+class Owned : public std::unique_ptr<T>
+{
+public:
+    using std::unique_ptr<T>::unique_ptr;
+    using std::unique_ptr<T>::operator=;
+    Owned() = default;
+    Owned(std::unique_ptr<T> p) : std::unique_ptr<T>(std::move(p)) {}
+    operator T *() const { return this->get(); }
+};
+
 // The values of the running program beside the settings. The component objects are
 // created by the start-up and live until the program ends; only the login component is
 // replaced, by the unlock.
@@ -39,23 +52,24 @@ struct AppState
     AppState &operator=(const AppState &) = delete;
 
     std::unique_ptr<clsCurrentUser> login;
+    // The component objects, owned here; each also reads as a plain pointer.
     // Login components an unlock let go of while the service component or the account
     // search still hold them (they keep what start-up gave them); kept until the end.
     std::vector<std::unique_ptr<clsCurrentUser>> retiredLogins;
-    std::unique_ptr<clsBenevant> claims;
-    std::unique_ptr<clsDoctorMaster> doctorMaster;
-    std::unique_ptr<clsDoctorList> doctorList;
-    std::unique_ptr<clsZipCodes> zipCodes;
-    std::unique_ptr<clsZipCodeList> zipCodeList;
-    std::unique_ptr<clsBenevantType> memberTypes;
-    std::unique_ptr<clsPatient> patient;
-    std::unique_ptr<clsMemberList> memberList;
-    std::unique_ptr<clsEmployerList> employerList;
-    std::unique_ptr<clsBuildFiles> buildFiles;
-    std::unique_ptr<clsRVS> rvs;
-    std::unique_ptr<ICDCodeSearch> icdSearch;
-    std::unique_ptr<clsCodeSearch> codeSearch;
-    std::unique_ptr<clsZORVAN> service;
+    Owned<clsBenevant> claims;
+    Owned<clsDoctorMaster> doctorMaster;
+    Owned<clsDoctorList> doctorList;
+    Owned<clsZipCodes> zipCodes;
+    Owned<clsZipCodeList> zipCodeList;
+    Owned<clsBenevantType> memberTypes;
+    Owned<clsPatient> patient;
+    Owned<clsMemberList> memberList;
+    Owned<clsEmployerList> employerList;
+    Owned<clsBuildFiles> buildFiles;
+    Owned<clsRVS> rvs;
+    Owned<ICDCodeSearch> icdSearch;
+    Owned<clsCodeSearch> codeSearch;
+    Owned<clsZORVAN> service;
 
     QDateTime ServerDate = db::date::zeroDateTime();
     QString CurrentUserName;
@@ -66,6 +80,9 @@ struct AppState
     std::array<bool, 11> MenuRightFlags{};
     QString Form1IDNum;
     QString Form1LookupNum;
+
+    // Lets go of every component object but the login component and clears the pointers.
+    void releaseComponents();
 
     bool menuRight(int menuId) const;
     void setMenuRight(int menuId, bool value);

@@ -43,7 +43,7 @@ QPointer<frmSplash> g_splash;
 // Each in-house component connects itself with the login's connection string, read again
 // before every call, and is created on first use, which is its step here.
 template <typename T>
-T &component(std::unique_ptr<T> &slot)
+T &component(Owned<T> &slot)
 {
     if (!slot)
         slot = std::make_unique<T>();
@@ -56,7 +56,7 @@ QString connectionString()
 }
 
 template <typename T>
-bool initConnection(std::unique_ptr<T> &slot)
+bool initConnection(Owned<T> &slot)
 {
     QString cs = connectionString();
     return component(slot).InitConnection(cs);
@@ -140,8 +140,9 @@ void Main()
 {
     AppState &s = State();
     // 1. The components Main creates itself.
-    s.claims = std::make_unique<clsBenevant>();
+    s.releaseComponents();
     s.retiredLogins.clear();
+    s.claims = std::make_unique<clsBenevant>();
     s.login = std::make_unique<clsCurrentUser>();
     s.patient = std::make_unique<clsPatient>();
     s.icdSearch = std::make_unique<ICDCodeSearch>();

@@ -1,9 +1,9 @@
-#include "components/login/clsCurrentUser.h"
+#include "app/Startup.h"
 
 #include "platform/config/AppConfig.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QWidget>
 
 int main(int argc, char **argv)
 {
@@ -13,17 +13,14 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     config::loadScramblerSettings();
 
-    clsCurrentUser user;
-    user.PasswordDeptCode = QStringLiteral("8");
-    user.ShowMain();
-    QApplication::processEvents();
-    if (!user.Connected())
-        return 0;
+    app::Main();
 
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("frmBenevant"));
-    main.setWindowTitle(QStringLiteral("ZORVAN Valdunia v.1.0.0"));
-    main.resize(1024, 700);
-    main.show();
+    // The main window, or the splash of a failed start with its EXIT button; with neither
+    // (login cancelled, settings missing) the program ends here.
+    bool anyShown = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        anyShown = anyShown || w->isVisible();
+    if (!anyShown)
+        return 0;
     return app.exec();
 }
