@@ -1,0 +1,167 @@
+#include "components/claims/ClaimTree.h"
+
+#include "support/TestDb.h"
+
+#include "platform/db/DbError.h"
+
+namespace {
+
+class ClaimTree : public DbTest
+{
+protected:
+    testdb::Content content() const override { return testdb::Content::SchemaOnly; }
+
+    static ClaimObject sampleClaim()
+    {
+        ClaimObject b;
+        b.IDNum = QStringLiteral("900001");
+        b.HospitalNumber = QStringLiteral("300001");
+        b.LastName = QStringLiteral("O'NEIL");
+        b.FirstName = QStringLiteral("ANA");
+        b.MiddleName = QStringLiteral("CRUZ");
+        b.Street = QStringLiteral("12 RIZAL ST.");
+        b.Barangay = QStringLiteral("POBLACION");
+        b.ZipCode = QStringLiteral("3001");
+        b.Province = QStringLiteral("MALOLOS, BULACAN");
+        b.Age = QStringLiteral("34");
+        b.Sex = QStringLiteral("F");
+        b.Relationship = QStringLiteral("S");
+        b.Condition = QStringLiteral("D");
+        b.CaseType = QStringLiteral("I");
+        b.IsPTB = true;
+        b.AdmissionDate = QDateTime(QDate(2024, 3, 1), QTime(22, 15));
+        b.DischargeDate = QStringLiteral("03/05/2024 10:30:00");
+        b.Encoder.User.EmployeeCode = QStringLiteral("CLERK");
+        b.Member.MemberNumber = QStringLiteral("19-000123456-7");
+        b.Member.MemberType = QStringLiteral("3");
+        b.Member.LastName = QStringLiteral("O'NEIL");
+        b.Member.FirstName = QStringLiteral("PEDRO");
+        b.Member.MiddleName = QStringLiteral("S");
+        b.Member.Street = QStringLiteral("12 RIZAL ST.");
+        b.Member.Barangay = QStringLiteral("POBLACION");
+        b.Member.ZipCode = QStringLiteral("3001");
+        b.Member.BirthDate = QDate(1980, 7, 9);
+        b.Member.Employer.EmployerNumber = QStringLiteral("E-77");
+        b.Member.Employer.EmployerName = QStringLiteral("ACME RICE MILL");
+        b.Member.Employer.EmployerAddress = QStringLiteral("MALOLOS");
+        b.Diagnosis.AdmittingDiagnosis = QStringLiteral("FEVER");
+        b.Diagnosis.FinalDiagnoses.Add(1, QStringLiteral("DENGUE FEVER"), QStringLiteral("A90"));
+        b.Diagnosis.FinalDiagnoses.Add(2, QString(), QString());
+        b.Diagnosis.FinalDiagnoses.Add(3, QStringLiteral("ANEMIA, UNSPECIFIED"), QStringLiteral("D64.9"));
+        b.Amounts.HospitalCharges.ActualRoomBoard = db::Money::fromUnits(25000000);
+        b.Amounts.HospitalCharges.ClaimDrugs = db::Money::fromUnits(12505000);
+        b.Amounts.HospitalCharges.PatientOutside = db::Money::fromUnits(-10000);
+        b.Doctors.Physicians.Add(1, QStringLiteral("REYES, JOSE"), QStringLiteral("D1000"), QStringLiteral("DAILY VISIT"),
+                                 QDate(2024, 3, 2), db::Money::fromUnits(30000000), db::Money::fromUnits(2505000),
+                                 db::Money(), QStringLiteral("111-222-333"), QStringLiteral("1-2345-6789012"), QString());
+        b.Doctors.Physicians.Add(2, QString(), QString(), QString(), db::date::sentinel1900(), {}, {}, {}, {}, {}, {});
+        b.Doctors.Surgeons.Add(1, QStringLiteral("D1001"), QStringLiteral("CRUZ, ANA"), QStringLiteral("APPENDECTOMY"),
+                               QDate(2024, 3, 3), 15000.5, 8000, 7000.5, QString(), QString(), QString());
+        b.Doctors.Anesthesiologists.Add(1, QStringLiteral("D1002"), QStringLiteral("TAN, LIM"), QString(),
+                                        db::date::zeroDate(), 5000, 0, 5000, QString(), QString(), QString());
+        return b;
+    }
+};
+
+TEST_F(ClaimTree, a_saved_claim_loads_back_field_group_by_field_group)
+{
+    ClaimObject saved = sampleClaim();
+    saved.SaveClaim(conn());
+    ClaimObject b;
+    ASSERT_TRUE(b.LoadClaim(conn(), QStringLiteral("900001")));
+
+    EXPECT_EQ(b.HospitalNumber, saved.HospitalNumber);
+    EXPECT_EQ(b.LastName, saved.LastName);
+    EXPECT_EQ(b.Province, saved.Province);
+    EXPECT_EQ(b.Age, QStringLiteral("34"));
+    EXPECT_EQ(b.Sex, QStringLiteral("F"));
+    EXPECT_EQ(b.Relationship, QStringLiteral("S"));
+    EXPECT_EQ(b.Condition, QStringLiteral("D"));
+    EXPECT_EQ(b.CaseType, QStringLiteral("I"));
+    EXPECT_TRUE(b.IsPTB);
+    EXPECT_EQ(b.AdmissionDate, saved.AdmissionDate);
+    EXPECT_EQ(b.DischargeDate, QStringLiteral("03/05/2024 10:30:00"));
+    EXPECT_EQ(b.DischargeTime, QStringLiteral("10:30:00"));
+    EXPECT_EQ(b.Encoder.User.EmployeeCode, QStringLiteral("CLERK"));
+
+    EXPECT_EQ(b.Member.MemberNumber, saved.Member.MemberNumber);
+    EXPECT_EQ(b.Member.MemberType, QStringLiteral("3"));
+    EXPECT_EQ(b.Member.FirstName, QStringLiteral("PEDRO"));
+    EXPECT_EQ(b.Member.BirthDate, QDate(1980, 7, 9));
+    EXPECT_EQ(b.Member.Employer.EmployerName, QStringLiteral("ACME RICE MILL"));
+    clsMember fromFile;
+    ASSERT_TRUE(fromFile.Load(conn(), saved.Member.MemberNumber));
+    EXPECT_EQ(fromFile.Employer.EmployerAddress, QStringLiteral("MALOLOS"));
+
+    EXPECT_EQ(b.Diagnosis.AdmittingDiagnosis, QStringLiteral("FEVER"));
+    ASSERT_EQ(b.Diagnosis.FinalDiagnoses.Count(), 3);
+    EXPECT_EQ(b.Diagnosis.FinalDiagnoses.Item(3).Diagnosis, QStringLiteral("ANEMIA, UNSPECIFIED"));
+    EXPECT_EQ(b.Diagnosis.FinalDiagnoses.Item(3).ICDCode, QStringLiteral("D64.9"));
+    EXPECT_EQ(b.Diagnosis.FinalDiagnoses.Item(3).DiagID, 3);
+
+    clsHospitalCharges h;
+    ASSERT_TRUE(h.Load(conn(), QStringLiteral("900001")));
+    EXPECT_EQ(h.ActualRoomBoard, db::Money::fromUnits(25000000));
+    EXPECT_EQ(h.ClaimDrugs, db::Money::fromUnits(12505000));
+    EXPECT_EQ(h.PatientOutside, db::Money::fromUnits(-10000));
+    EXPECT_TRUE(h.PatientOR.isZero());
+
+    ASSERT_EQ(b.Doctors.Physicians.Count(), 2);
+    const clsPhysicianLine &p = b.Doctors.Physicians.Item(1);
+    EXPECT_EQ(p.DocCode, QStringLiteral("D1000"));
+    EXPECT_EQ(p.BenevantPF, db::Money::fromUnits(2505000));
+    EXPECT_EQ(p.DatePerformed, QDate(2024, 3, 2));
+    EXPECT_EQ(p.VLDANumber, QStringLiteral("1-2345-6789012"));
+    ASSERT_EQ(b.Doctors.Surgeons.Count(), 1);
+    EXPECT_DOUBLE_EQ(b.Doctors.Surgeons.Item(1).ActualPF, 15000.5);
+    EXPECT_EQ(b.Doctors.Surgeons.Item(1).OperationDate, QDate(2024, 3, 3));
+    ASSERT_EQ(b.Doctors.Anesthesiologists.Count(), 1);
+    EXPECT_DOUBLE_EQ(b.Doctors.Anesthesiologists.Item(1).PatientPF, 5000);
+}
+
+TEST_F(ClaimTree, saving_again_overwrites_the_lines_it_holds)
+{
+    ClaimObject b = sampleClaim();
+    b.SaveClaim(conn());
+    b.Diagnosis.FinalDiagnoses.Item(1).ICDCode = QStringLiteral("A91");
+    b.Doctors.Surgeons.Item(1).ActualPF = 20000;
+    b.SaveClaim(conn());
+    ClaimObject back;
+    ASSERT_TRUE(back.LoadClaim(conn(), b.IDNum));
+    EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Count(), 3);
+    EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Item(1).ICDCode, QStringLiteral("A91"));
+    EXPECT_EQ(back.Doctors.Surgeons.Count(), 1);
+    EXPECT_DOUBLE_EQ(back.Doctors.Surgeons.Item(1).ActualPF, 20000);
+}
+
+TEST_F(ClaimTree, a_claim_without_admission_number_is_refused_and_nothing_is_written)
+{
+    ClaimObject b = sampleClaim();
+    b.IDNum = QStringLiteral("  ");
+    EXPECT_THROW(b.SaveClaim(conn()), db::DbError);
+    EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient")).isEmpty());
+    EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedDoctors")).isEmpty());
+}
+
+TEST_F(ClaimTree, a_save_inside_a_transaction_that_is_not_committed_leaves_nothing)
+{
+    {
+        db::Transaction tx(conn());
+        ClaimObject b = sampleClaim();
+        b.SaveClaim(conn());
+    }
+    ClaimObject back;
+    EXPECT_FALSE(back.LoadClaim(conn(), QStringLiteral("900001")));
+    EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedDiagnosis")).isEmpty());
+}
+
+TEST_F(ClaimTree, no_stored_claim_loads_false_and_empties_the_object)
+{
+    ClaimObject b = sampleClaim();
+    EXPECT_FALSE(b.LoadClaim(conn(), QStringLiteral("123")));
+    EXPECT_TRUE(b.IDNum.isEmpty());
+    EXPECT_EQ(b.Diagnosis.FinalDiagnoses.Count(), 0);
+    EXPECT_EQ(b.DischargeDate, QStringLiteral("01/01/1900"));
+}
+
+} // namespace
