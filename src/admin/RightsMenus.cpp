@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <functional>
@@ -28,7 +29,10 @@ int buildRightsMenus(QMenuBar *bar, RightsWindow which)
         if (QMenu *m = menus.value(name))
             return m;
         const MenuItemId *e = byItem.value(name);
-        const QString caption = e ? QString::fromLatin1(e->caption) : name.mid(3);
+        // A parent no menu ID names: its name read as words ("mnuPaymentSummary").
+        const QString caption = e ? QString::fromLatin1(e->caption)
+                                  : name.mid(3).replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")),
+                                                        QStringLiteral(" "));
         QMenu *m = nullptr;
         if (e && e->under[0]) {
             QMenu *up = menuOf(QString::fromLatin1(e->under));

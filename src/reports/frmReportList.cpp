@@ -11,7 +11,6 @@ frmReportList::frmReportList(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmReportList"));
     setWindowTitle(QStringLiteral("Reports And Logbooks"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     admin::buildRightsMenus(menuBar(), admin::RightsWindow::ReportList);
     ui::EscCloses::install(this);
     resize(800, 120);

@@ -2,6 +2,8 @@
 
 #include "admin/MenuIds.h"
 
+#include "reports/frmReportList.h"
+
 #include <QSet>
 
 using admin::RightsWindow;
@@ -132,11 +134,14 @@ TEST_F(RightsTest, each_rights_flag_follows_its_row_and_its_item)
             setRights(QStringLiteral("ADMIN"), rows);
             ASSERT_TRUE(rights().Load_UserSetting());
             EXPECT_EQ(app::State().menuRight(id), status == 1);
-            for (const auto &other : flags)
-                if (other.first != id)
+            for (const auto &other : flags) {
+                if (other.first != id) {
                     EXPECT_TRUE(app::State().menuRight(other.first)) << other.first;
-            if (item)
+                }
+            }
+            if (item) {
                 EXPECT_EQ(main.enabled(item), status == 1);
+            }
         }
     }
 }
@@ -151,8 +156,9 @@ TEST_F(RightsTest, an_employee_without_rows_has_every_governed_item_disabled_and
     for (const MenuWindow *w : {&main, &reports})
         for (const auto &[name, a] : namedItemsOf(*w)) {
             a->setVisible(true);
-            if (name != QLatin1String("mnuOptions") && name != QLatin1String("mnuSOAComplete"))
+            if (name != QLatin1String("mnuOptions") && name != QLatin1String("mnuSOAComplete")) {
                 EXPECT_FALSE(a->isEnabled()) << name.toStdString();
+            }
         }
     EXPECT_TRUE(main.enabled("mnuOptions"));
     EXPECT_TRUE(main.enabled("mnuSOAComplete"));
@@ -292,4 +298,30 @@ TEST_F(RightsTest, a_window_that_is_not_open_is_skipped)
     rights().ApplyAll();
     EXPECT_TRUE(app::State().menuRight(1));
     EXPECT_TRUE(reports.enabled("mnuMedDedClaims2"));
+}
+
+TEST_F(RightsTest, opening_the_reports_window_applies_both_tables_to_both_windows)
+{
+    MenuWindow main(RightsWindow::Main);
+    setMenuTable(allMenuRows(1));
+    setRights(QStringLiteral("ADMIN"), {{"6", 1}, {"188", 1}, {"38", 1}, {"205", 1}});
+    rights().ApplyAll();
+    // The main window's list tabs set some items by themselves.
+    main.item("mnuForm1")->setEnabled(false);
+    main.item("mnuDirect")->setEnabled(true);
+    {
+        frmReportList reports;
+        EXPECT_EQ(rights().window(RightsWindow::ReportList), &reports);
+        QAction *deductions = UserSetting::findItem(&reports, QStringLiteral("mnuMedDedClaims2"));
+        ASSERT_NE(deductions, nullptr);
+        EXPECT_TRUE(MenuWindow::reachable(deductions));
+        EXPECT_TRUE(deductions->isEnabled());
+        EXPECT_FALSE(UserSetting::findItem(&reports, QStringLiteral("mnuDetailed"))->isEnabled());
+        EXPECT_FALSE(UserSetting::findItem(&reports, QStringLiteral("mnuUnallocatedPayment"))->isVisible());
+        EXPECT_TRUE(main.enabled("mnuForm1"));
+        EXPECT_FALSE(main.enabled("mnuDirect"));
+    }
+    // Closed, it is skipped until it opens again.
+    EXPECT_EQ(rights().window(RightsWindow::ReportList), nullptr);
+    EXPECT_TRUE(rights().Load_UserSetting());
 }
