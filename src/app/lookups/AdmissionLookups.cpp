@@ -1,0 +1,209 @@
+#include "app/lookups/AdmissionLookups.h"
+
+#include "platform/db/Connection.h"
+
+namespace app::lookups {
+
+namespace {
+
+const QString kSource = QStringLiteral("AdmissionLookups.%1");
+
+QString source(const char *name)
+{
+    return kSource.arg(QLatin1String(name));
+}
+
+} // namespace
+
+QString GetAdmissionDate(db::Connection &c, const QString &IDNum)
+{
+    QString sql;
+    switch (KindOf(IDNum)) {
+    case AdmissionKind::InPatient:
+        sql = QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?");
+        break;
+    case AdmissionKind::OutPatient:
+        sql = QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?");
+        break;
+    case AdmissionKind::Direct:
+        // Only the claims database knows a direct filer; the claim keeps its admission date.
+        sql = QStringLiteral("SELECT AdmissionDate AS AdmDate FROM Benevant.tbMedPatient WHERE IDNum = ?");
+        break;
+    case AdmissionKind::None:
+        return QString();
+    }
+    const db::ResultSet rs = c.query(sql, {IDNum}, source("GetAdmissionDate"));
+    if (rs.isEmpty())
+        return QString();
+    const auto d = DateOf(rs, QStringLiteral("AdmDate"));
+    return d ? MdyText(*d) : QString();
+}
+
+int GetAdmissionMemberType(db::Connection &c, const QString &IDNum)
+{
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetMemberType"), {IDNum.trimmed()});
+    if (rs.isEmpty())
+        return 1;
+    const int type = rs.integer(QStringLiteral("MemberType"), 1);
+    return type == 0 ? 1 : type;
+}
+
+bool IsDateAfter(const QDateTime &later, const QDateTime &reference)
+{
+    if (IsNumericIDNum(State().CurrentIDNum))
+        return later > reference;
+    return later >= QDateTime(reference.date(), QTime(0, 0));
+}
+
+QString GetDischargeDate(db::Connection &c, const QString &IDNum)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(AdmissionTable(IsNumericIDNum(IDNum))),
+        {IDNum}, source("GetDischargeDate"));
+    if (rs.isEmpty())
+        return QString();
+    const auto adm = DateOf(rs, QStringLiteral("AdmDate"));
+    const auto dcr = DateOf(rs, QStringLiteral("DcrDate"));
+    if (!adm || !dcr)
+        return QString();
+    return IsDateAfter(*dcr, *adm) ? GeneralDateText(*dcr) : QString();
+}
+
+QString GetDischargeDateRaw(db::Connection &c, const QString &IDNum)
+{
+    LookupResults &r = Results();
+    r.DischargeDateRaw.clear();
+    const bool inPatient = !IDNum.isEmpty() && IDNum.back().isDigit();
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(AdmissionTable(inPatient)),
+                                     {IDNum}, source("GetDischargeDateRaw"));
+    if (!rs.isEmpty())
+        if (const auto dcr = DateOf(rs, QStringLiteral("DcrDate")))
+            r.DischargeDateRaw = GeneralDateText(*dcr);
+    return r.DischargeDateRaw;
+}
+
+QString GetAdmissionDateTime(db::Connection &c, const QString &IDNum)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT AdmDate, 1 AS Source FROM Patient_Data.tbPatient WHERE IDNum = ? "
+                       "UNION ALL SELECT AdmDate, 2 AS Source FROM Patient_Data.tbOutPatient WHERE IDNum = ? "
+                       "ORDER BY Source"),
+        {IDNum, IDNum}, source("GetAdmissionDateTime"));
+    if (rs.isEmpty())
+        return QString();
+    const auto adm = DateOf(rs, QStringLiteral("AdmDate"));
+    return adm ? TimeText(*adm) : QString();
+}
+
+QString GetAdmittingDiagnosis(db::Connection &c, const QString &IDNum)
+{
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                                     {IDNum.trimmed()}, source("GetAdmittingDiagnosis"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("AdmDiagnosis"));
+}
+
+bool LoadPatientRelationship(db::Connection &c, const QString &IDNum, const QString &HospNum)
+{
+    LookupResults &r = Results();
+    r.PatientRelationship.clear();
+    const QString idNum = IDNum.trimmed();
+    const QString hospNum = HospNum.trimmed();
+    db::ResultSet rs;
+    if (hospNum.isEmpty()) {
+        // Without a hospital number only the admission's own row can be meant.
+        rs = c.query(QStringLiteral("SELECT Relationship FROM Benevant.tbMedRelationship WHERE IDNum = ?"), {idNum},
+                     source("LoadPatientRelationship"));
+    } else {
+        // The admission's own row first; else the newest of the patient's other admissions.
+        rs = c.query(QStringLiteral("SELECT Relationship, 1 AS Pick, NULL AS AdmDate FROM Benevant.tbMedRelationship "
+                                    "WHERE IDNum = ? "
+                                    "UNION ALL "
+                                    "SELECT r.Relationship, 2 AS Pick, p.AdmDate FROM Benevant.tbMedMember m "
+                                    "JOIN Benevant.tbMedRelationship r ON r.MemberNumber = m.MemberNumber "
+                                    "JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
+                                    "WHERE p.HospNum = ? "
+                                    "ORDER BY Pick, AdmDate DESC LIMIT 1"),
+                     {idNum, hospNum}, source("LoadPatientRelationship"));
+    }
+    if (rs.isEmpty())
+        return false;
+    r.PatientRelationship = rs.text(QStringLiteral("Relationship"));
+    return true;
+}
+
+QString GetPackageName(db::Connection &c, const QString &IDNum)
+{
+    const QString idNum = IDNum.trimmed();
+    const QString table = IsNumericIDNum(idNum) ? QStringLiteral("Patient_Data.tbPatient2")
+                                                : QStringLiteral("Patient_Data.tbOutPatient");
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT k.Package FROM %1 a "
+                                                    "LEFT JOIN Benevant.tbMedPackage k ON k.PackageID = a.PackageID "
+                                                    "WHERE a.IDNum = ?")
+                                         .arg(table),
+                                     {idNum}, source("GetPackageName"));
+    LookupResults &r = Results();
+    r.PackageNameText = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Package"));
+    r.HasPackage = !r.PackageNameText.isEmpty();
+    return r.PackageNameText;
+}
+
+QString GetPatientFullName(db::Connection &c, const QString &IDNum)
+{
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant.dbo.funcGetFullName"), {IDNum});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PatientName"));
+}
+
+bool HasConfinementInOtherHospital(db::Connection &c, const QString &IDNum)
+{
+    return !c.callQuery(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital"), {IDNum}).isEmpty();
+}
+
+QString GetOperationDate(db::Connection &c, const QString &IDNum)
+{
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"),
+                                     {IDNum}, source("GetOperationDate"));
+    if (rs.isEmpty())
+        return QString();
+    const auto d = DateOf(rs, QStringLiteral("OperationDate"));
+    return d ? MdyText(*d) : QString();
+}
+
+bool HasOutDischarges(db::Connection &c, const QString &IDNum)
+{
+    return !c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedicOutDischarges WHERE IDNum = ? LIMIT 1"),
+                    {IDNum}, source("HasOutDischarges"))
+                .isEmpty();
+}
+
+bool OpenOutDischarges(db::Connection &c, const QString &IDNum)
+{
+    return HasOutDischarges(c, IDNum);
+}
+
+QString GetFirstOutDischarge(db::Connection &c, const QString &IDNum)
+{
+    if (!HasOutDischarges(c, IDNum))
+        return QString();
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT MIN(COALESCE(DateDischarges, {{NOW}})) AS FirstDate "
+                                                    "FROM Benevant.tbMedicOutDischarges WHERE IDNum = ?"),
+                                     {IDNum}, source("GetFirstOutDischarge"));
+    if (rs.isEmpty())
+        return QString();
+    const auto d = DateOf(rs, QStringLiteral("FirstDate"));
+    return d ? GeneralDateText(*d) : QString();
+}
+
+QString GetLastOutDischarge(db::Connection &c, const QString &IDNum)
+{
+    if (!HasOutDischarges(c, IDNum))
+        return QString();
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT MAX(DateDischarges) AS LastDate FROM Benevant.tbMedicOutDischarges "
+                                                    "WHERE IDNum = ?"),
+                                     {IDNum}, source("GetLastOutDischarge"));
+    if (rs.isEmpty())
+        return QString();
+    const auto d = DateOf(rs, QStringLiteral("LastDate"));
+    return d ? GeneralDateText(*d) : QString();
+}
+
+} // namespace app::lookups

@@ -1,0 +1,11 @@
+#include "app/lookups/LookupResults.h"
+
+namespace app::lookups {
+
+LookupResults &Results()
+{
+    static LookupResults r;
+    return r;
+}
+
+} // namespace app::lookups

@@ -1,0 +1,78 @@
+#include "app/lookups/PaymentPosting.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Prompt.h"
+
+#include <exception>
+
+namespace app::lookups {
+
+namespace {
+
+QString description(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+void showPostingError(const std::exception &e)
+{
+    ui::Prompt::show(description(e), QStringLiteral("Error"), ui::Icon::Critical, ui::Buttons::Ok);
+}
+
+bool post(db::Connection &c, const QString &procedure, const QVariantList &args)
+{
+    try {
+        db::Transaction tx(c);
+        c.call(procedure, args);
+        tx.commit();
+        return true;
+    } catch (const std::exception &e) {
+        showPostingError(e);
+        return false;
+    }
+}
+
+QVariantList splitArguments(const QString &IDNum, const QString &ORNumber, double roomBoard, double drugs,
+                            double others, double orAmount, double tax, const QString &datePaid,
+                            const QString &employeeCode, const QString &paymentOrder, const QString &APVNumber)
+{
+    return {IDNum.trimmed(), ORNumber.trimmed(), roomBoard, drugs, others, orAmount, tax, datePaid,
+            employeeCode, paymentOrder, APVNumber.trimmed()};
+}
+
+} // namespace
+
+bool UpdatePayment(db::Connection &c, const QString &IDNum, const QString &ORNumber, double roomBoard,
+                   double drugs, double others, double orAmount, double tax, const QString &datePaid,
+                   const QString &employeeCode, const QString &paymentOrder, const QString &APVNumber)
+{
+    return post(c, QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers"),
+                splitArguments(IDNum, ORNumber, roomBoard, drugs, others, orAmount, tax, datePaid, employeeCode,
+                               paymentOrder, APVNumber));
+}
+
+bool UpdatePaymentBatch(db::Connection &c, const QString &IDNum, const QString &ORNumber, double roomBoard,
+                        double drugs, double others, double orAmount, double tax, const QString &datePaid,
+                        const QString &employeeCode, const QString &paymentOrder, const QString &APVNumber,
+                        const QString &overPayment, const QString &paymentAmount)
+{
+    QVariantList args = splitArguments(IDNum, ORNumber, roomBoard, drugs, others, orAmount, tax, datePaid,
+                                       employeeCode, paymentOrder, APVNumber);
+    args << overPayment.trimmed() << paymentAmount.trimmed();
+    return post(c, QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers_Batch"), args);
+}
+
+void DeleteSOAIfOverPackage(db::Connection &c, const QString &IDNum, const QString &mode)
+{
+    if (mode == QLatin1String("2"))
+        ui::Prompt::show(QStringLiteral("Previous computation is greater than the amount of this package. "
+                                        "It will be automatically deleted. "),
+                         QStringLiteral("MESSAGE"), ui::Icon::Information, ui::Buttons::Ok);
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedSOA WHERE IDNum = ?"), {IDNum},
+              QStringLiteral("PaymentPosting.DeleteSOAIfOverPackage"));
+}
+
+} // namespace app::lookups
