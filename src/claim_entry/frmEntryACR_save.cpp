@@ -32,6 +32,14 @@ std::optional<QDate> cellDate(const QString &text)
 
 QString mdy(const QDate &d) { return db::date::toMdy(d); }
 
+// The supervisor sign-in of a guarded action, asked only while the hospital asks for it.
+bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
+{
+    if (!app::Settings().isAllowUserVerification)
+        return true;
+    return admin::RequireSupervisor(remark, idNum, admin::SignIn::WhenVerificationOn, parent);
+}
+
 } // namespace
 
 void frmEntryACR::LoadSaveInfo()
@@ -340,7 +348,7 @@ bool frmEntryACR::storeClaim(bool forPrint)
 
 void frmEntryACR::cmdSave_Click()
 {
-    if (!admin::RequireSupervisor(QStringLiteral("Save CF2"), IDNum(), admin::SignIn::WhenVerificationOn, this))
+    if (!signedIn(QStringLiteral("Save CF2"), IDNum(), this))
         return;
     if (!checkBeforeStore())
         return;
@@ -351,7 +359,7 @@ void frmEntryACR::cmdSave_Click()
 void frmEntryACR::cmdPrint_Click()
 {
     setIDNum(txtPatInfo[0]->text());
-    if (!admin::RequireSupervisor(QStringLiteral("Print CF2"), IDNum(), admin::SignIn::WhenVerificationOn, this))
+    if (!signedIn(QStringLiteral("Print CF2"), IDNum(), this))
         return;
     if (!checkBeforeStore())
         return;
@@ -381,8 +389,7 @@ void frmEntryACR::cmdOrder_Click()
 
 void frmEntryACR::cmdUpdateBenevant_Click()
 {
-    if (!admin::RequireSupervisor(QStringLiteral("Update Admitting Benevant Type"), IDNum(),
-                                  admin::SignIn::WhenVerificationOn, this))
+    if (!signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this))
         return;
     claim_record::updateAdmBenevantType(app::Db(), IDNum().trimmed(), txtMedCode->text().trimmed().toUpper());
     tell(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Icon::Information);
