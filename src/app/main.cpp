@@ -1,3 +1,4 @@
+#include "admin/UserSetting.h"
 #include "app/Startup.h"
 
 #include "platform/config/AppConfig.h"
@@ -12,6 +13,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("BENEVANT"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     config::loadScramblerSettings();
+
+    // The menu visibility and rights live above the start-up, in the rights area.
+    app::Hooks().applyMenuRights = [] { admin::UserSetting::instance().ApplyAll(); };
+    app::Hooks().reapplyUserRights = [] { admin::UserSetting::instance().Load_UserSetting(); };
 
     app::Main();
 
