@@ -6,9 +6,7 @@
 
 namespace login {
 
-namespace {
-
-bool matches(const QString &stored, const QString &password)
+bool passwordMatches(const QString &stored, const QString &password)
 {
     if (stored.isEmpty() || password.isEmpty())
         return false;
@@ -17,8 +15,6 @@ bool matches(const QString &stored, const QString &password)
     const security::ScramblerSettings sc = security::scramblerSettings();
     return sc.isValid() && stored == EncryptDecryptText(QStringLiteral("E"), sc.key, password);
 }
-
-} // namespace
 
 std::optional<QString> verifyAccount(db::Connection &conn, const QString &employeeId,
                                      const QString &password, const AccountRule &rule)
@@ -38,7 +34,7 @@ std::optional<QString> verifyAccount(db::Connection &conn, const QString &employ
                        "AND DepartmentID IN (%1)").arg(marks.join(QStringLiteral(", "))),
         params, QStringLiteral("account verification"));
     for (int r = 0; r < rows.rowCount(); ++r) {
-        if (matches(rows.at(r, 1).toString(), password))
+        if (passwordMatches(rows.at(r, 1).toString(), password))
             return rows.at(r, 0).toString();
     }
     return std::nullopt;

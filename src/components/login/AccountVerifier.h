@@ -23,6 +23,9 @@ struct AccountRule
 // (compared through EncryptDecryptText with the installation's key). Nothing is trimmed
 // here; the caller decides. Returns the stored EmployeeID of the accepted account. Reads
 // only; a database failure is thrown as db::DbError.
+// The one password check: `typed` against a stored argon2id hash or a legacy scrambled value.
+bool passwordMatches(const QString &stored, const QString &typed);
+
 std::optional<QString> verifyAccount(db::Connection &conn, const QString &employeeId,
                                      const QString &password, const AccountRule &rule);
 

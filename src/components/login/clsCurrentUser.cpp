@@ -1,10 +1,11 @@
 #include "components/login/clsCurrentUser.h"
 
+#include "components/login/AccountVerifier.h"
 #include "components/login/frmLogin.h"
 
 #include "platform/config/AppConfig.h"
 #include "platform/security/PasswordHash.h"
-#include "platform/security/Scrambler.h"
+#include "platform/ui/ModalHost.h"
 
 clsCurrentUser::clsCurrentUser(QObject *parent)
     : QObject(parent)
@@ -16,7 +17,7 @@ clsCurrentUser::~clsCurrentUser() = default;
 void clsCurrentUser::ShowMain()
 {
     frmLogin dialog(*this);
-    dialog.exec();
+    ui::ModalHost::exec(dialog);
 }
 
 bool clsCurrentUser::Have_Rights(const QString &code) const
@@ -52,23 +53,15 @@ clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId, con
         if (acct.rowCount() == 0)
             return LoginResult::Refused;
         const QString stored = acct.text(QStringLiteral("Password"));
-        bool accepted = false;
-        if (security::isPasswordHash(stored)) {
-            accepted = security::verifyPassword(stored, password);
-        } else {
-            // An account written by an older login component: its scrambled form.
-            const security::ScramblerSettings sc = security::scramblerSettings();
-            if (sc.isValid() && !stored.isEmpty()
-                && stored == EncryptDecryptText(QStringLiteral("E"), sc.key, password)) {
-                accepted = true;
-                m_connection->execute(
-                    QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = ? AND Password = ?"),
-                    {security::hashPassword(password), acct.text(QStringLiteral("EmployeeID")), stored},
-                    QStringLiteral("store password hash"));
-            }
-        }
-        if (!accepted)
+        if (!login::passwordMatches(stored, password))
             return LoginResult::Refused;
+        if (!security::isPasswordHash(stored)) {
+            // An account written by an older login component: store it as a hash now.
+            m_connection->execute(
+                QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = ? AND Password = ?"),
+                {security::hashPassword(password), acct.text(QStringLiteral("EmployeeID")), stored},
+                QStringLiteral("store password hash"));
+        }
         m_employeeCode = acct.text(QStringLiteral("EmployeeID"));
         const QString first = acct.text(QStringLiteral("FirstName")).trimmed();
         const QString last = acct.text(QStringLiteral("LastName")).trimmed();

@@ -8,11 +8,10 @@
 #include "platform/security/PasswordHash.h"
 #include "platform/security/Scrambler.h"
 
-#include <QApplication>
+#include "support/Widgets.h"
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 class Login : public DbTest
 {
@@ -93,19 +92,14 @@ TEST(LoginNoServer, reports_no_connection_without_connecting)
 TEST_F(Login, dialog_refuses_then_accepts)
 {
     QString shownMessage;
-    QTimer::singleShot(0, [&] {
-        auto *dlg = qobject_cast<frmLogin *>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        auto *id = dlg->findChild<QLineEdit *>(QStringLiteral("txtUserID"));
-        auto *pw = dlg->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
-        auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("cmdOK"));
-        id->setText(QStringLiteral("CLERK"));
-        pw->setText(QStringLiteral("nope"));
-        ok->click();
-        shownMessage = dlg->findChild<QLabel *>(QStringLiteral("lblMessage"))->text();
-        EXPECT_TRUE(pw->text().isEmpty());
-        pw->setText(QStringLiteral("clerk"));
-        ok->click();
+    uitest::onNextWindow<frmLogin>([&](frmLogin &dlg) {
+        uitest::type(&dlg, QStringLiteral("txtUserID"), QStringLiteral("CLERK"));
+        uitest::type(&dlg, QStringLiteral("txtPassword"), QStringLiteral("nope"));
+        uitest::click(&dlg, QStringLiteral("cmdOK"));
+        shownMessage = uitest::text(&dlg, QStringLiteral("lblMessage"));
+        EXPECT_TRUE(uitest::text(&dlg, QStringLiteral("txtPassword")).isEmpty());
+        uitest::type(&dlg, QStringLiteral("txtPassword"), QStringLiteral("clerk"));
+        uitest::click(&dlg, QStringLiteral("cmdOK"));
     });
     user.ShowMain();
     EXPECT_TRUE(shownMessage.startsWith(QStringLiteral("Login failed")));
@@ -115,11 +109,7 @@ TEST_F(Login, dialog_refuses_then_accepts)
 
 TEST_F(Login, cancelled_dialog_leaves_it_unconnected)
 {
-    QTimer::singleShot(0, [&] {
-        auto *dlg = QApplication::activeModalWidget();
-        ASSERT_NE(dlg, nullptr);
-        dlg->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
-    });
+    uitest::onNextWindow<frmLogin>([](frmLogin &dlg) { uitest::click(&dlg, QStringLiteral("cmdCancel")); });
     user.ShowMain();
     EXPECT_FALSE(user.Connected());
 }
