@@ -82,16 +82,15 @@ ClaimSignals::ClaimSignals(frmBenevant &window)
     imgNotification = frames(16, QColor(0xF0, 0x90, 0x00));
 
     connect(TimerRTH, &QTimer::timeout, this, [this] { ui::runGuarded([this] { checkReturnedClaims(); }, &m_w); });
-    connect(TimerImg2, &QTimer::timeout, this, [this] { blink(m_w.btnRTH, ImgListRTH, rthCounter); });
-    connect(timerImg, &QTimer::timeout, this,
-            [this] { blink(m_w.btnNotification, imgNotification, notificationCounter); });
+    connect(TimerImg2, &QTimer::timeout, this, &ClaimSignals::blinkReturned);
+    connect(timerImg, &QTimer::timeout, this, &ClaimSignals::blinkNotification);
     connect(m_w.btnRTH, &QPushButton::clicked, this, [this] { ui::runGuarded([this] { btnRTH_Click(); }, &m_w); });
     connect(m_w.btnNotification, &QPushButton::clicked, this,
             [this] { ui::runGuarded([this] { btnNotification_Click(); }, &m_w); });
     auto expire = [this] { ui::runGuarded([this] { lblExpire_Click(); }, &m_w); };
     m_w.lblExpire->installEventFilter(new ClickFilter(expire, m_w.lblExpire));
     m_w.Picture2->installEventFilter(new ClickFilter(expire, m_w.Picture2));
-    m_w.btnRTH->setVisible(false);
+    m_w.setToolbarWidgetVisible(m_w.btnRTH, false);
 }
 
 void ClaimSignals::start()
@@ -113,8 +112,7 @@ void ClaimSignals::checkExpiringAccreditation()
         {QDateTime(due, QTime(0, 0)), QDateTime(due.addDays(1), QTime(0, 0))},
         QStringLiteral("expiring accreditations"));
     const bool expiring = !rs.isEmpty();
-    m_w.lblExpire->setVisible(expiring);
-    m_w.Picture2->setVisible(expiring);
+    m_w.setToolbarWidgetVisible(m_w.Picture2, expiring);
     if (expiring) {
         QPalette p = m_w.lblExpire->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -131,7 +129,7 @@ void ClaimSignals::checkExpiringAccreditation()
 void ClaimSignals::checkReturnedClaims()
 {
     const bool any = app::Db().callQuery(QStringLiteral("Benevant..Medic_CheckRTHClaims")).rowCount() > 0;
-    m_w.btnRTH->setVisible(any);
+    m_w.setToolbarWidgetVisible(m_w.btnRTH, any);
     if (any)
         TimerImg2->start();
     else
@@ -141,12 +139,22 @@ void ClaimSignals::checkReturnedClaims()
 void ClaimSignals::CheckElapsedClaims()
 {
     const bool any = app::Db().callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims")).rowCount() > 0;
-    m_w.btnNotification->setVisible(any);
+    m_w.setToolbarWidgetVisible(m_w.btnNotification, any);
     if (any)
         timerImg->start();
     else
         timerImg->stop();
     lookups::LoadServerDate();
+}
+
+QPushButton *ClaimSignals::rthButton() const
+{
+    return m_w.btnRTH;
+}
+
+QPushButton *ClaimSignals::notificationButton() const
+{
+    return m_w.btnNotification;
 }
 
 void ClaimSignals::blink(QPushButton *button, const QVector<QIcon> &pictures, qint16 &counter)

@@ -26,6 +26,10 @@ public:
     void checkReturnedClaims();
     void CheckElapsedClaims();
 
+    // One blink frame of each button (the 500 ms timers' ticks).
+    void blinkReturned() { blink(rthButton(), ImgListRTH, rthCounter); }
+    void blinkNotification() { blink(notificationButton(), imgNotification, notificationCounter); }
+
     void btnRTH_Click();
     void btnNotification_Click();
     void lblExpire_Click();
@@ -40,6 +44,8 @@ public:
     qint16 notificationCounter = 0;
 
 private:
+    QPushButton *rthButton() const;
+    QPushButton *notificationButton() const;
     void blink(QPushButton *button, const QVector<QIcon> &pictures, qint16 &counter);
     frmBenevant &m_w;
 };

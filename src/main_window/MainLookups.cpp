@@ -108,7 +108,7 @@ void LoadServerDate()
 QStringList memberTypeDescriptions()
 {
     QStringList out;
-    if (const clsBenevantType *types = app::State().memberTypes.get()) {
+    if (const auto &types = app::State().memberTypes) {
         const colMemberTypes &list = types->MemberTypes();
         for (int i = 1; i <= list.Count(); ++i)
             out << list.Item(i).Description;

@@ -137,7 +137,7 @@ void frmBenevant::buildToolbar()
     pl->setContentsMargins(4, 0, 4, 0);
     lblExpire = ui::named<QLabel>(Picture2, QStringLiteral("lblExpire"), QStringLiteral("Expiring VLDA Licenses"));
     pl->addWidget(lblExpire);
-    tbBenevant->addWidget(Picture2);
+    m_toolbarWidgets.insert(Picture2, tbBenevant->addWidget(Picture2));
     chkHemo = ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis"));
     chkRT = ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkRT"), QStringLiteral("Radiotherapy"));
     chkChemo = ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkChemo"), QStringLiteral("Chemo"));
@@ -147,9 +147,8 @@ void frmBenevant::buildToolbar()
     btnRTH->setToolTip(QStringLiteral("List of RTH"));
     btnNotification = ui::named<QPushButton>(tbBenevant, QStringLiteral("btnNotification"));
     btnNotification->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    // Visibility of a toolbar widget follows its action.
-    tbBenevant->addWidget(btnRTH)->setObjectName(QStringLiteral("btnRTH.action"));
-    tbBenevant->addWidget(btnNotification)->setObjectName(QStringLiteral("btnNotification.action"));
+    m_toolbarWidgets.insert(btnRTH, tbBenevant->addWidget(btnRTH));
+    m_toolbarWidgets.insert(btnNotification, tbBenevant->addWidget(btnNotification));
 }
 
 void frmBenevant::buildStatusBar()
@@ -386,6 +385,21 @@ QAction *frmBenevant::menuAction(const QString &name) const
 QAction *frmBenevant::toolbarButton(int index) const
 {
     return index >= 1 && index <= 12 ? m_toolbar[size_t(index)] : nullptr;
+}
+
+void frmBenevant::setToolbarWidgetVisible(QWidget *widget, bool visible)
+{
+    if (QAction *a = m_toolbarWidgets.value(widget))
+        a->setVisible(visible);
+    else
+        widget->setVisible(visible);
+}
+
+bool frmBenevant::isToolbarWidgetShown(QWidget *widget) const
+{
+    if (QAction *a = m_toolbarWidgets.value(widget))
+        return a->isVisible();
+    return !widget->isHidden();
 }
 
 QString frmBenevant::GetIDNUM() const

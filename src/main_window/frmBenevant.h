@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
@@ -66,6 +67,9 @@ public:
     main_window::MainCommands &commands() const { return *m_commands; }
     QAction *menuAction(const QString &name) const;
     QAction *toolbarButton(int index) const; // 1 .. 12
+    // Shows or hides a control that sits on the toolbar (the toolbar owns its visibility).
+    void setToolbarWidgetVisible(QWidget *widget, bool visible);
+    bool isToolbarWidgetShown(QWidget *widget) const;
 
     QCheckBox *chkHemo = nullptr;
     QCheckBox *chkRT = nullptr;
@@ -97,6 +101,7 @@ private:
     std::array<QLabel *, 4> m_panels{};
     std::array<QAction *, 13> m_toolbar{};
     std::array<QPushButton *, 5> m_selectors{};
+    QHash<QWidget *, QAction *> m_toolbarWidgets;
     std::array<QWidget *, 5> m_frames{};
     main_window::MainMenus *m_menus;
     main_window::PatientLists *m_lists;

@@ -1,0 +1,318 @@
+#include "main_window/ClaimSignals.h"
+#include "main_window/ClaimStatusPanel.h"
+#include "main_window/MainCommands.h"
+#include "main_window/PatientLists.h"
+#include "main_window/WindowDispatch.h"
+#include "main_window/frmBenevant.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/SettingsLoaders.h"
+#include "components/claims/clsBenevant.h"
+#include "components/login/clsCurrentUser.h"
+
+#include "platform/ui/BoundGrid.h"
+
+#include "support/TestDb.h"
+#include "support/Widgets.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace main_window;
+
+namespace {
+
+const QColor kLightRed(0xFF, 0xC0, 0xC0);
+const QColor kLightYellow(0xFF, 0xFF, 0x80);
+const QColor kPaleBlue(0xCA, 0xD7, 0xF9);
+
+// The program as start-up leaves it: a clerk logged in, the claims component connected and
+// the hospital settings loaded; the main window is created by each test.
+class MainWindowTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        auto login = std::make_unique<clsCurrentUser>();
+        login->setConnectionInfo(database().info());
+        ASSERT_EQ(login->Login(QStringLiteral("CLERK"), QStringLiteral("clerk")), clsCurrentUser::LoginResult::Accepted);
+        app::State().login = std::move(login);
+        app::State().claims = std::make_unique<clsBenevant>();
+        QString cs = app::State().login->ConnectionString();
+        ASSERT_TRUE(app::State().claims->InitConnection(cs));
+        app::Settings() = app::HospitalSettings{};
+        app::LoadHospitalInfo();
+        app::LoadHospitalSettings();
+        app::LoadHospitalFlags();
+        app::LoadServerDate();
+        app::State().MenuRightFlags.fill(true);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        app::State().claims.reset();
+        app::State().login.reset();
+        app::State().MenuRightFlags.fill(false);
+        DbTest::TearDown();
+    }
+    frmBenevant &window()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<frmBenevant>();
+            m_window->show();
+        }
+        return *m_window;
+    }
+    ui::BoundGrid *grid(int tab) { return window().lists().list(tab); }
+
+    std::unique_ptr<frmBenevant> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, each_list_fills_from_the_demo_and_gives_its_key_column)
+{
+    frmBenevant &w = window();
+    w.lists().chkRecent->setChecked(false);
+    // tab: key column read by GetIDNUM
+    const int keyColumn[5] = {4, 1, -1, 1, 4};
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        w.showTab(tab);
+        w.lists().LoadLists(tab);
+        ASSERT_GT(grid(tab)->Rows(), 1);
+        EXPECT_FALSE(grid(tab)->TextMatrix(1, 0).isEmpty());
+        grid(tab)->setRow(1);
+        if (keyColumn[tab] < 0) {
+            EXPECT_EQ(w.GetIDNUM(), QString()); // the discharged list leaves it to the sub-list
+            EXPECT_GT(w.lists().subList()->Rows(), 1);
+            EXPECT_EQ(w.GetRowIDNum(), w.lists().subList()->TextMatrix(1, 3));
+        } else {
+            EXPECT_EQ(w.GetIDNUM(), grid(tab)->TextMatrix(1, keyColumn[tab]));
+            EXPECT_FALSE(w.GetIDNUM().isEmpty());
+        }
+    }
+    EXPECT_EQ(w.progressText(), QString());
+}
+
+TEST_F(MainWindowTest, search_narrows_by_last_name_and_by_number)
+{
+    frmBenevant &w = window();
+    w.lists().LoadLists(0);
+    const QString name = grid(0)->TextMatrix(1, 0);
+    const QString prefix = name.left(3);
+    uitest::type(w.lists().searchBox(0), prefix.toLower());
+    EXPECT_EQ(w.lists().searchBox(0)->text(), prefix); // typed letters come out in capitals
+    EXPECT_TRUE(w.lists().searchButton(0)->isEnabled());
+    uitest::click(w.lists().searchButton(0));
+    EXPECT_FALSE(w.lists().searchButton(0)->isEnabled());
+    for (int r = 1; r < grid(0)->Rows(); ++r)
+        EXPECT_TRUE(grid(0)->TextMatrix(r, 0).startsWith(prefix)) << grid(0)->TextMatrix(r, 0).toStdString();
+
+    // A number that matches nothing gives the empty list: blank row, empty key.
+    w.lists().searchBox(0)->setText(QStringLiteral("0000000"));
+    w.lists().LoadLists(0);
+    EXPECT_EQ(grid(0)->Rows(), 2);
+    EXPECT_EQ(w.GetIDNUM(), QString());
+    EXPECT_TRUE(grid(0)->TextMatrix(0, 0).startsWith(QStringLiteral("Patient Name")));
+
+    EXPECT_EQ(outPatientSearchText(QStringLiteral("12345")), QStringLiteral("12345B"));
+    EXPECT_EQ(outPatientSearchText(QStringLiteral("SANTOS")), QStringLiteral("SANTOS"));
+    EXPECT_EQ(listProcedure(3, QStringLiteral(" 1")), QStringLiteral("Benevant..Medic_PatientComputedListInOutByID"));
+    EXPECT_EQ(listProcedure(4, QStringLiteral("S")), QStringLiteral("Benevant..Medic_PatientPostedIPList"));
+}
+
+TEST_F(MainWindowTest, filters_choose_the_rows)
+{
+    frmBenevant &w = window();
+    w.showTab(4);
+    uitest::click(&w, QStringLiteral("optPT(2)"));
+    EXPECT_TRUE(w.lists().searchButton(4)->isEnabled());
+    w.lists().LoadLists(4);
+    ASSERT_GT(grid(4)->Rows(), 1);
+    for (int r = 1; r < grid(4)->Rows(); ++r)
+        EXPECT_TRUE(grid(4)->TextMatrix(r, 4).endsWith(QLatin1Char('D')));
+    w.showTab(3);
+    w.lists().chkRecent->setChecked(false);
+    uitest::click(&w, QStringLiteral("optInOut(1)"));
+    w.lists().LoadLists(3);
+    ASSERT_GT(grid(3)->Rows(), 1);
+    for (int r = 1; r < grid(3)->Rows(); ++r)
+        EXPECT_TRUE(grid(3)->TextMatrix(r, 1).endsWith(QLatin1Char('B')));
+    // "Show patients computed today" keeps the one claim the demo computed today.
+    uitest::click(&w, QStringLiteral("optInOut(0)"));
+    w.lists().chkRecent->setChecked(true);
+    w.lists().LoadLists(3);
+    EXPECT_EQ(grid(3)->Rows(), 2);
+    EXPECT_FALSE(grid(3)->TextMatrix(1, 1).isEmpty());
+}
+
+TEST_F(MainWindowTest, rows_are_painted_from_the_joined_flags)
+{
+    frmBenevant &w = window();
+    w.lists().LoadLists(4);
+    int red = 0;
+    for (int r = 1; r < grid(4)->Rows(); ++r) {
+        const QString id = grid(4)->TextMatrix(r, 4);
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT TransDate, COALESCE(isFiled, 0) AS F FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        const QColor expected = !rs.isNull(QStringLiteral("TransDate")) ? kLightRed
+                                : rs.integer(QStringLiteral("F")) ? kLightYellow : QColor();
+        EXPECT_EQ(grid(4)->rowBackColor(r), expected) << id.toStdString();
+        red += expected == kLightRed;
+    }
+    EXPECT_GT(red, 0);
+    w.lists().LoadLists(0);
+    int pale = 0;
+    for (int r = 1; r < grid(0)->Rows(); ++r) {
+        const bool form1 = !conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedForm1 WHERE IDNum = ?"),
+                                         {grid(0)->TextMatrix(r, 4)}).isEmpty();
+        EXPECT_EQ(grid(0)->rowBackColor(r) == kPaleBlue, form1);
+        pale += form1;
+    }
+    EXPECT_EQ(pale, 2);
+}
+
+TEST_F(MainWindowTest, browsing_never_writes_the_treatment_flags_a_click_does)
+{
+    frmBenevant &w = window();
+    w.lists().LoadLists(0);
+    grid(0)->setRow(1);
+    const QString id = grid(0)->TextMatrix(1, 4);
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsChemo = 1 WHERE IDNum = ?"), {id});
+    w.statusPanel().focusStep();
+    EXPECT_TRUE(w.chkChemo->isChecked());
+    EXPECT_EQ(w.SelectedIDNum, id);
+    // Another workstation clears it; showing the row again or changing tabs stores nothing.
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsChemo = 0 WHERE IDNum = ?"), {id});
+    w.chkChemo->setChecked(true);
+    w.showTab(1);
+    EXPECT_FALSE(w.chkChemo->isChecked());
+    auto chemo = [&] {
+        return conn().query(QStringLiteral("SELECT IsChemo FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id})
+            .integer(QStringLiteral("IsChemo"));
+    };
+    EXPECT_EQ(chemo(), 0);
+    w.showTab(0);
+    w.statusPanel().focusStep();
+    uitest::click(w.chkChemo);
+    EXPECT_EQ(chemo(), 1);
+}
+
+TEST_F(MainWindowTest, close_asks_and_no_keeps_the_window)
+{
+    frmBenevant &w = window();
+    w.show();
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Are you sure to close the Benevant program?"), ui::Answer::No)
+            .title(QStringLiteral("MESSAGE"))
+            .buttons(ui::Buttons::YesNo)
+            .icon(ui::Icon::Question);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+    }
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Are you sure to close the Benevant program?"), ui::Answer::Yes);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, signals_show_returned_nearly_elapsed_and_expiring)
+{
+    app::Settings().isAllowShowRTHClaims = true;
+    app::Settings().isAllowShowElapsedClaims = true;
+    frmBenevant &w = window();
+    ClaimSignals &s = w.claimSignals();
+    EXPECT_TRUE(s.TimerRTH->isActive());
+    EXPECT_EQ(s.TimerRTH->interval(), 55000);
+    EXPECT_FALSE(w.isToolbarWidgetShown(w.btnRTH)); // first shown at the first tick
+    s.checkReturnedClaims();
+    EXPECT_TRUE(w.isToolbarWidgetShown(w.btnRTH));
+    EXPECT_TRUE(s.TimerImg2->isActive());
+    EXPECT_TRUE(w.isToolbarWidgetShown(w.btnNotification));
+    EXPECT_TRUE(s.timerImg->isActive());
+    EXPECT_TRUE(w.isToolbarWidgetShown(w.Picture2));
+    // Blinking: the RTH button alternates its first two pictures of three.
+    QList<int> frames;
+    for (int i = 0; i < 4; ++i) {
+        s.blinkReturned();
+        frames << w.btnRTH->property("blinkFrame").toInt();
+    }
+    EXPECT_EQ(frames, (QList<int>{1, 2, 1, 2}));
+    // No returned claim any more: the button goes at the next tick.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET istagrth = 0"));
+    s.checkReturnedClaims();
+    EXPECT_FALSE(w.isToolbarWidgetShown(w.btnRTH));
+    EXPECT_FALSE(s.TimerImg2->isActive());
+}
+
+TEST_F(MainWindowTest, commands_wait_for_their_window_and_say_so)
+{
+    frmBenevant &w = window();
+    w.showTab(4);
+    w.lists().LoadLists(4);
+    grid(4)->setRow(1);
+    ASSERT_FALSE(grid(4)->TextMatrix(1, 4).endsWith(QLatin1Char('D')));
+    {
+        uitest::PromptScript script;
+        script.expect(WindowDispatch::notAvailableText(QStringLiteral("frmPaymentList")), ui::Answer::Ok);
+        w.commands().mnuPaymentEntry_Click();
+    }
+    // A registered opener gets the number and its properties.
+    WindowRequest seen;
+    WindowDispatch::registerOpener(QStringLiteral("frmPaymentList"), [&](const WindowRequest &r) {
+        seen = r;
+        return WindowResult{true, {}};
+    });
+    w.commands().mnuPaymentEntry_Click();
+    WindowDispatch::unregisterOpener(QStringLiteral("frmPaymentList"));
+    EXPECT_EQ(seen.property(QStringLiteral("IDNum")).toString(), grid(4)->TextMatrix(1, 4).trimmed());
+}
+
+TEST_F(MainWindowTest, list_rule_follows_the_tab_and_the_rights)
+{
+    frmBenevant &w = window();
+    app::State().MenuRightFlags.fill(false);
+    app::State().setMenuRight(13, true);
+    for (int tab = 0; tab < 5; ++tab) {
+        w.showTab(tab);
+        EXPECT_EQ(w.toolbarButton(7)->isEnabled(), tab == 4);
+        EXPECT_EQ(w.menuAction(QStringLiteral("mnuPaymentEntry"))->isEnabled(), tab == 4);
+        EXPECT_FALSE(w.toolbarButton(5)->isEnabled());
+        EXPECT_FALSE(w.menuAction(QStringLiteral("mnuReason"))->isEnabled());
+    }
+    // The rights change (an unlock): the rule follows at once.
+    app::State().setMenuRight(13, false);
+    w.applyListRule();
+    EXPECT_FALSE(w.toolbarButton(7)->isEnabled());
+}
+
+TEST_F(MainWindowTest, saved_computation_takes_the_row_out)
+{
+    frmBenevant &w = window();
+    w.lists().LoadLists(0);
+    const int rows = grid(0)->Rows();
+    ASSERT_GT(rows, 2);
+    grid(0)->setRow(1);
+    const QString id = grid(0)->TextMatrix(1, 4);
+    QString opened;
+    for (const char *name : {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR"})
+        WindowDispatch::registerOpener(QString::fromLatin1(name), [&, name](const WindowRequest &r) {
+            opened = QString::fromLatin1(name) + QLatin1Char(':') + r.property(QStringLiteral("IDNum")).toString();
+            return WindowResult{true, {{QStringLiteral("SavedEntry"), true}}};
+        });
+    w.commands().mnuAutomaticComputation_Click();
+    for (const char *name : {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR"})
+        WindowDispatch::unregisterOpener(QString::fromLatin1(name));
+    EXPECT_TRUE(opened.endsWith(QLatin1Char(':') + id)) << opened.toStdString();
+    EXPECT_EQ(grid(0)->Rows(), rows - 1);
+}
