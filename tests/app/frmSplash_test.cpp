@@ -55,8 +55,9 @@ TEST(Splash, start_logo_only_for_its_client_and_only_when_readable)
     for (const auto &c : cases) {
         const QString path = dir.filePath(QStringLiteral("STARTLOGO.JPG"));
         QFile::remove(path);
-        if (c.file && !c.garbage)
+        if (c.file && !c.garbage) {
             ASSERT_TRUE(logo.save(path, "JPG"));
+        }
         if (c.garbage) {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -44,7 +44,7 @@ public:
     // The claim of an admission into the object (true when one is stored), and the object
     // back into the claims tables on the component's connection. A window that stores the
     // claim with its satellites in one transaction calls SaveClaim on its own connection.
-    bool Load(QString &IDNum) { return LoadClaim(conn(), IDNum); }
+    bool Load(QString &idNum) { return LoadClaim(conn(), idNum); }
     void Save() { SaveClaim(conn()); }
 
 protected:
