@@ -5,6 +5,8 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/ClaimLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/membertypes/clsBenevantType.h"
 #include "components/zipcodes/clsZipCodes.h"
@@ -337,11 +339,11 @@ void frmEntryACR::Form_Load()
     DiagnosisCodesFound = false;
     cmdMedDiag->setEnabled(claim_record::hasDiagnosis(c, id));
     LoadFirstCaseRates();
-    LoadFirstCaseRate(claim_record::firstCaseRate(c, id.trimmed()));
+    LoadFirstCaseRate(app::lookups::GetFirstCaseRate(c, id.trimmed()));
     LoadSecondCaseRates();
-    LoadSecondCaseRate(claim_record::secondCaseRate(c, id.trimmed()));
+    LoadSecondCaseRate(app::lookups::GetSecondCaseRate(c, id.trimmed()));
     LoadInfo(id);
-    const int type = claim_record::admissionMemberType(c, id) - 1;
+    const int type = app::lookups::GetAdmissionMemberType(c, id) - 1;
     if (type >= 0 && type < cmbType->count())
         cmbType->setCurrentIndex(type);
     loadMemberFromForm1();

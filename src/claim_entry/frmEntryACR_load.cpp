@@ -7,6 +7,9 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/lookups/GeneralLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/patient/clsPatient.h"
@@ -106,7 +109,7 @@ void frmEntryACR::SetDatePickersEnabled(bool outPatient)
 void frmEntryACR::SetConfinementDays()
 {
     if (app::Settings().IsAllowEditPatientDays) {
-        const int saved = claim_record::savedPatientDays(app::Db(), IDNum());
+        const int saved = app::lookups::GetPatientDays(app::Db(), IDNum());
         if (saved >= 1) {
             txtDays->setText(QString::number(saved));
             return;
@@ -124,11 +127,13 @@ void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
     dtpAdm->setDate(b.AdmissionDate.date());
     const QString s = b.DischargeDate;
     if (!outPatient) {
-        const QString r = claim_record::dischargeDateRaw(c, IDNum());
+        const QString r = app::lookups::GetDischargeDateRaw(c, IDNum());
         const QDateTime sValue = readDateTime(s);
         const bool earlier = !sValue.isValid() || sValue < b.AdmissionDate;
         const QDateTime now = QDateTime::currentDateTime();
-        if (s == r) {
+        // The stored discharge and the hospital record's, compared as moments: the two
+        // texts need not share a form.
+        if (!r.isEmpty() && sValue.isValid() && sValue == readDateTime(r)) {
             setDischargePickers(sValue, sValue);
         } else if (earlier && r.isEmpty()) {
             setDischargePickers(now, now);
@@ -144,7 +149,7 @@ void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
     } else {
         dpAdmTime->setTime(b.AdmissionDate.time());
         if (dpAdmTime->time().toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
-            const QString t = claim_record::admissionTime(c, IDNum());
+            const QString t = app::lookups::GetAdmissionDateTime(c, IDNum());
             if (!t.isEmpty())
                 dpAdmTime->setTime(QTime::fromString(t, QStringLiteral("HH:mm:ss")));
         }
@@ -193,7 +198,7 @@ void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
 
     txtAdmDx->setText(b.Diagnosis.AdmittingDiagnosis);
     if (!outPatient && txtAdmDx->text().trimmed().isEmpty())
-        txtAdmDx->setText(claim_record::admittingDiagnosis(c, IDNum()));
+        txtAdmDx->setText(app::lookups::GetAdmittingDiagnosis(c, IDNum()));
     const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
     if (outPatient && dx.Count() < 1) {
         GetPatientHistory();
@@ -210,7 +215,7 @@ void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
         }
     }
     if (app::Settings().isAllowCashMeds)
-        chkCashMeds->setChecked(claim_record::isCashMeds(c, IDNum()));
+        chkCashMeds->setChecked(app::lookups::IsCashMeds(c, IDNum()));
 }
 
 void frmEntryACR::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
@@ -406,7 +411,7 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     dtpAdm->setDate(rec.AdmissionDate.date());
     dpAdmTime->setTime(rec.AdmissionDate.time());
     if (!outPatient) {
-        const QString raw = claim_record::dischargeDateRaw(c, IDNum());
+        const QString raw = app::lookups::GetDischargeDateRaw(c, IDNum());
         const QDateTime dcr = raw.isEmpty() ? QDateTime::currentDateTime() : readDateTime(raw);
         setDischargePickers(dcr, dcr);
         dtpDcr->setEnabled(false);
@@ -414,7 +419,7 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     } else {
         dtpDcr->setDate(rec.AdmissionDate.date());
         dtpDcr->setEnabled(false);
-        if (!claim_record::erFlag(c, IDNum()).isEmpty())
+        if (!app::lookups::GetERFlag(c, IDNum()).isEmpty())
             dpDcrTime->setTime(QDateTime(rec.DischargeDate, QTime(0, 0)).time());
     }
     const clsPatientInfo &pi = rec.Patient;
@@ -443,7 +448,7 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     // "Y" is the computation's Yes; a claim without a computed row starts at No.
     (strPTB == QLatin1String("Y") ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(QString::number(pi.Age));
-    const int type = claim_record::admissionMemberType(c, IDNum()) - 1;
+    const int type = app::lookups::GetAdmissionMemberType(c, IDNum()) - 1;
     if (type >= 0 && type < cmbType->count())
         cmbType->setCurrentIndex(type);
     clsMember &m = app::State().claims->Member;
@@ -451,15 +456,15 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     loadMemberBoxes(found, outPatient, true);
     txtAdmDx->setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
     GetPatientHistory();
-    if (claim_record::isHemodialysisPatient(c, IDNum().trimmed())) {
+    if (app::lookups::IsHemodialysisPatient(c, IDNum().trimmed())) {
         geDx->setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
         geDx->setTextMatrix(1, 2, QStringLiteral("N-18.0"));
         txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
     }
     LoadComputedCharges();
-    if (const auto rel = claim_record::patientRelationship(c, IDNum().trimmed())) {
+    if (app::lookups::LoadPatientRelationship(c, IDNum().trimmed(), QString())) {
         static const QStringList letters = {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
-        const int i = letters.indexOf(*rel);
+        const int i = letters.indexOf(app::lookups::Results().PatientRelationship);
         optRel[size_t(i + 1)]->setChecked(true);
     }
     GetRVSInfo(false);
@@ -485,11 +490,11 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
         geDoctors->setTextMatrix(1, 1, adm.AttendingDoctor1.code);
         geDoctors->setTextMatrix(1, 2, adm.AttendingDoctor1.CompleteName);
         const QString code = geDoctors->TextMatrix(1, 1);
-        geDoctors->setTextMatrix(1, 5, claim_record::doctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(1, 5, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
         geDoctors->setTextMatrix(1, 3, (geDoctors->amountAt(1, 4) + geDoctors->amountAt(1, 5)).format(QStringLiteral("########0.00")));
         if (claim_record::rules::splitsDiagnosisCodes()) {
             const QDate end = adm.DischargeDate == db::date::zeroDate() ? QDate::currentDate()
-                                                                          : readDateTime(claim_record::dischargeDateRaw(c, IDNum())).date();
+                                                                          : readDateTime(app::lookups::GetDischargeDateRaw(c, IDNum())).date();
             geDoctors->setTextMatrix(1, 6, db::date::toMdy(adm.AdmissionDate.date()) + QStringLiteral("-") + db::date::toMdy(end));
         } else {
             geDoctors->setTextMatrix(1, 6, QStringLiteral("Daily Visit"));
@@ -518,9 +523,9 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
         geDoctors->setTextMatrix(r, 1, master->DocCode);
         geDoctors->setTextMatrix(r, 2, master->DocName);
         const QString code = geDoctors->TextMatrix(r, 1);
-        geDoctors->setTextMatrix(r, 3, claim_record::doctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(r, 3, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
         if (geDoctors->amountAt(r, 4).isZero())
-            geDoctors->setTextMatrix(r, 4, claim_record::doctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
+            geDoctors->setTextMatrix(r, 4, app::lookups::GetDoctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
         geDoctors->setTextMatrix(r, 5, (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)).format(QStringLiteral("########0.00")));
         if (!outPatient && (r == 1 || r == 5 || r == 9 || r == 13) && geDoctors->TextMatrix(r, 6).isEmpty()) {
             const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") + db::date::toMdy(dtpDcr->date());

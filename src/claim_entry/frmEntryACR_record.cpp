@@ -6,6 +6,7 @@
 #include "claim_entry/record/DoctorRows.h"
 
 #include "app/AppState.h"
+#include "app/lookups/GeneralLookups.h"
 #include "components/doctors/clsDoctorMaster.h"
 
 #include "platform/db/Connection.h"
@@ -193,9 +194,9 @@ void frmEntryACR::LoadCardiologistInfo()
         geDoctors->setTextMatrix(r, 1, master->DocCode);
         geDoctors->setTextMatrix(r, 2, master->DocName);
         const QString code = geDoctors->TextMatrix(r, 1);
-        geDoctors->setTextMatrix(r, 3, claim_record::doctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(r, 3, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
         if (geDoctors->amountAt(r, 4).isZero())
-            geDoctors->setTextMatrix(r, 4, claim_record::doctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
+            geDoctors->setTextMatrix(r, 4, app::lookups::GetDoctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
         geDoctors->setTextMatrix(r, 5, (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)).format(QStringLiteral("########0.00")));
     }
 }

@@ -1,7 +1,5 @@
 #include "claim_entry/record/ClaimRecordDb.h"
 
-#include "components/claims/ClaimTree.h"
-
 #include "platform/db/Connection.h"
 
 namespace claim_record {
@@ -16,11 +14,6 @@ QVariant packageValue(const QString &id)
     return ok ? QVariant(v) : QVariant(QMetaType(QMetaType::Int));
 }
 
-bool lastIsDigit(const QString &idNum)
-{
-    return !idNum.isEmpty() && idNum.back().isDigit();
-}
-
 } // namespace
 
 std::optional<CaseTypeRow> readCaseType(db::Connection &c, const QString &idNum)
@@ -31,108 +24,6 @@ std::optional<CaseTypeRow> readCaseType(db::Connection &c, const QString &idNum)
     if (rs.isEmpty())
         return std::nullopt;
     return CaseTypeRow{rs.text(QStringLiteral("CaseType")), rs.text(QStringLiteral("isPTB"), QStringLiteral("Y"))};
-}
-
-int savedPatientDays(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT PatientDays FROM tbMedPatient WHERE IDNum = ?"),
-                                     {idNum.trimmed()}, QStringLiteral("GetSavedPatientDays"));
-    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
-}
-
-QString dischargeDateRaw(db::Connection &c, const QString &idNum)
-{
-    const QString table = lastIsDigit(idNum) ? QStringLiteral("Patient_Data.tbPatient")
-                                             : QStringLiteral("Patient_Data.tbOutPatient");
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(table), {idNum},
-                                     QStringLiteral("GetDischargeDateRaw"));
-    if (rs.isEmpty() || rs.isNull(QStringLiteral("DcrDate")))
-        return QString();
-    return claimDateTimeText(rs.dateTime(QStringLiteral("DcrDate")));
-}
-
-QString admittingDiagnosis(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"), {idNum.trimmed()},
-        QStringLiteral("GetAdmittingDiagnosis"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("AdmDiagnosis"));
-}
-
-bool isCashMeds(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT isCashMeds FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                                     {idNum.trimmed()}, QStringLiteral("IsCashMeds"));
-    return !rs.isEmpty() && rs.flag(QStringLiteral("isCashMeds"));
-}
-
-QString admissionTime(db::Connection &c, const QString &idNum)
-{
-    for (const QString &table : {QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("Patient_Data.tbOutPatient")}) {
-        const db::ResultSet rs = c.query(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {idNum},
-                                         QStringLiteral("GetAdmissionDateTime"));
-        if (!rs.isEmpty())
-            return rs.dateTime(QStringLiteral("AdmDate")).time().toString(QStringLiteral("HH:mm:ss"));
-    }
-    return QString();
-}
-
-int admissionMemberType(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetMemberType"), {idNum.trimmed()});
-    if (rs.isEmpty())
-        return 1;
-    const int t = rs.integer(QStringLiteral("MemberType"));
-    return t == 0 ? 1 : t;
-}
-
-bool isHemodialysisPatient(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND IsHemodialysis = 1"), {idNum},
-        QStringLiteral("IsHemodialysisPatient"));
-    return !rs.isEmpty();
-}
-
-QString erFlag(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT ERNum FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND COALESCE(ERNum, '') <> ''"),
-        {idNum}, QStringLiteral("GetERFlag"));
-    return rs.isEmpty() ? QString() : QStringLiteral("W/ ER");
-}
-
-std::optional<QString> patientRelationship(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT Relationship FROM Benevant.tbMedRelationship WHERE IDNum = ?"), {idNum.trimmed()},
-        QStringLiteral("LoadPatientRelationship"));
-    if (rs.isEmpty())
-        return std::nullopt;
-    return rs.text(QStringLiteral("Relationship"));
-}
-
-db::Money doctorPF(db::Connection &c, const QString &idNum, const QString &docCode, int mode)
-{
-    const db::ResultSet rs = c.callQuery(mode == 1 ? QStringLiteral("Medic_GetPF") : QStringLiteral("Medic_GetBenevantPF"),
-                                         {idNum, docCode});
-    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Amount"));
-}
-
-QString firstCaseRate(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT FirstICDRVS FROM Benevant.tbMedActual WHERE IDNum = ?"),
-                                     {idNum}, QStringLiteral("GetFirstCaseRate"));
-    const QString code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS"));
-    return code.isEmpty() ? QStringLiteral("1") : code;
-}
-
-QString secondCaseRate(db::Connection &c, const QString &idNum)
-{
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT SecondICDRVS FROM Benevant.tbMedActual WHERE IDNum = ?"),
-                                     {idNum}, QStringLiteral("GetSecondCaseRate"));
-    const QString code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS"), QStringLiteral("1"));
-    return code.isEmpty() ? QStringLiteral("1") : code;
 }
 
 QString footerRemarks(db::Connection &c, const QString &idNum)

@@ -21,20 +21,8 @@ namespace claim_record {
 // The computed claim's case type and PTB answer ("Y" when the answer is null).
 struct CaseTypeRow { QString caseType; QString isPTB; };
 std::optional<CaseTypeRow> readCaseType(db::Connection &c, const QString &idNum);
-int savedPatientDays(db::Connection &c, const QString &idNum);
-
-// Hospital records read while opening.
-QString dischargeDateRaw(db::Connection &c, const QString &idNum);
-QString admittingDiagnosis(db::Connection &c, const QString &idNum);
-bool isCashMeds(db::Connection &c, const QString &idNum);
-QString admissionTime(db::Connection &c, const QString &idNum);
-int admissionMemberType(db::Connection &c, const QString &idNum);
-bool isHemodialysisPatient(db::Connection &c, const QString &idNum);
-QString erFlag(db::Connection &c, const QString &idNum);
-std::optional<QString> patientRelationship(db::Connection &c, const QString &idNum);
-db::Money doctorPF(db::Connection &c, const QString &idNum, const QString &docCode, int mode);
-QString firstCaseRate(db::Connection &c, const QString &idNum);
-QString secondCaseRate(db::Connection &c, const QString &idNum);
+// The hospital records' one-query facts (discharge, admitting diagnosis, member type, fees,
+// case-rate codes ...) come from the shared lookups in app/lookups.
 
 // Footer remarks, admitting member type, transmittal category.
 QString footerRemarks(db::Connection &c, const QString &idNum);
