@@ -13,21 +13,18 @@
 
 namespace {
 
+// Opened in main before the timings start, released before the application goes.
+std::unique_ptr<db::Connection> g_conn;
+std::unique_ptr<clsBenevant> g_claims;
+
 db::Connection &conn()
 {
-    static std::unique_ptr<db::Connection> c = benchdb::demoHospital();
-    return *c;
+    return *g_conn;
 }
 
 clsBenevant &claims()
 {
-    static clsBenevant component;
-    static bool connected = [] {
-        QString cs = conn().connectionString();
-        return component.InitConnection(cs);
-    }();
-    (void)connected;
-    return component;
+    return *g_claims;
 }
 
 void run(benchmark::State &state, const std::function<int()> &load)
@@ -116,7 +113,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    g_conn = benchdb::demoHospital();
+    g_claims = std::make_unique<clsBenevant>();
+    QString cs = g_conn->connectionString();
+    if (!g_claims->InitConnection(cs))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_claims.reset();
+    g_conn.reset();
     return 0;
 }
