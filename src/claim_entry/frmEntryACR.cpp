@@ -8,6 +8,7 @@
 #include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/ClaimLookups.h"
 #include "components/claims/clsBenevant.h"
+#include "components/icd10/ICDCodeSearch.h"
 #include "components/membertypes/clsBenevantType.h"
 #include "components/zipcodes/clsZipCodes.h"
 #include "main_window/WindowDispatch.h"
@@ -283,16 +284,14 @@ void frmEntryACR::geDx_EnterCell(int row, int col)
 
 void frmEntryACR::geDx_AfterEdit(int row, int col)
 {
-    // A typed code fills the description when the row has none; the code table holds the
-    // descriptions of the ICD-10 codes.
+    // A typed code fills the description when the row has none.
     if (col != 2 || !geDx->TextMatrix(row, 1).isEmpty() || geDx->TextMatrix(row, 2).isEmpty())
         return;
-    const QString code = geDx->TextMatrix(row, 2).trimmed().toUpper();
-    const db::ResultSet rs = app::Db().query(
-        QStringLiteral("SELECT Description FROM Benevant.tbMedICD10 WHERE UPPER(ICDCode) = ?"), {code},
-        QStringLiteral("ICD-10 code"));
-    if (!rs.isEmpty())
-        geDx->setTextMatrix(row, 1, rs.text(QStringLiteral("Description")));
+    ICDCodeSearch *icd = app::State().icdSearch;
+    if (!icd)
+        return;
+    if (const auto title = icd->ValidateDiagnosis(app::Db(), geDx->TextMatrix(row, 2).toUpper()))
+        geDx->setTextMatrix(row, 1, *title);
 }
 
 void frmEntryACR::geCharges_AfterEdit(int row, int col)
