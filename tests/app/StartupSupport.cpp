@@ -10,10 +10,11 @@
 
 #include "platform/config/AppConfig.h"
 
+#include "support/Widgets.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,10 @@ namespace startuptest {
 
 namespace {
 
-// Waits for the dialog's own loop, then acts on it.
+// Acts on the login dialog once it is open, through the modal host.
 void onLoginDialog(std::function<void(QWidget *)> action)
 {
-    QTimer::singleShot(0, [action] {
-        QWidget *dlg = QApplication::activeModalWidget();
+    uitest::onNextWindow([action](QWidget *dlg) {
         if (!qobject_cast<frmLogin *>(dlg)) {
             ADD_FAILURE() << "no login dialog is open";
             if (dlg)
