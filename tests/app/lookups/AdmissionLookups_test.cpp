@@ -3,7 +3,6 @@
 #include "app/lookups/AdmissionLookups.h"
 
 #include "platform/db/DateText.h"
-#include "platform/db/Procedures.h"
 
 using namespace app::lookups;
 
@@ -177,9 +176,12 @@ TEST_F(AdmissionLookups, out_patient_series)
 
 TEST_F(AdmissionLookups, confinement_in_other_hospital_asks_the_procedure)
 {
-    if (!db::ProcedureRegistry::instance().contains(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital")))
-        GTEST_SKIP() << "Medic_ConfinementinOtherHospital is not registered";
-    EXPECT_FALSE(HasConfinementInOtherHospital(conn(), QStringLiteral("12345")));
+    run(QStringLiteral("INSERT INTO Benevant.tbMedOtherHospital (IDNum, LineNo, MemberNumber, DateFrom, DateTo, HospitalName, "
+                       "RoomBoard) VALUES ('12345', 1, 'M1', '2020-01-02 00:00:00', '2020-01-05 00:00:00', 'ST. LUKE', 1200)"));
+    EXPECT_TRUE(HasConfinementInOtherHospital(conn(), QStringLiteral("12345")));
+    EXPECT_FALSE(HasConfinementInOtherHospital(conn(), QStringLiteral("12346")));
+    const db::ResultSet rs = conn().callQuery(QStringLiteral("Medic_ConfinementinOtherHospital"), {QStringLiteral("12345")});
+    EXPECT_EQ(rs.text(QStringLiteral("ConfinementPeriod")), QStringLiteral("01/02/2020 - 01/05/2020"));
 }
 
 } // namespace
