@@ -1,55 +1,10 @@
-#include "claim_entry/frmEntryACR.h"
-
-#include "app/AppState.h"
-#include "components/claims/clsBenevant.h"
-#include "components/doctors/clsDoctorMaster.h"
-#include "components/login/clsCurrentUser.h"
-#include "components/patient/clsPatient.h"
-#include "support/TestDb.h"
-#include "support/Widgets.h"
-
-#include "platform/ui/GridEntry.h"
+#include "claim_entry/EntryWindowTest.h"
 
 #include <QLineEdit>
 
 namespace {
 
-// The window on the demo hospital with the components it reaches connected.
-class frmEntryACRTest : public DbTest
-{
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
-        app::AppState &s = app::State();
-        s.login = std::make_unique<clsCurrentUser>();
-        s.login->setConnectionInfo(database().info());
-        ASSERT_EQ(s.login->Login(QStringLiteral("CLERK"), QStringLiteral("clerk")), clsCurrentUser::LoginResult::Accepted);
-        QString cs = s.login->ConnectionString();
-        s.claims = std::make_unique<clsBenevant>();
-        ASSERT_TRUE(s.claims->InitConnection(cs));
-        s.doctorMaster = std::make_unique<clsDoctorMaster>();
-        ASSERT_TRUE(s.doctorMaster->InitConnection(cs));
-        s.patient = std::make_unique<clsPatient>();
-        s.patient->OpenConnection(cs);
-    }
-    void TearDown() override
-    {
-        app::AppState &s = app::State();
-        s.claims.reset();
-        s.doctorMaster.reset();
-        s.patient.reset();
-        s.login.reset();
-        DbTest::TearDown();
-    }
-    QString inPatient() const
-    {
-        return conn().query(QStringLiteral("SELECT MIN(IDNum) AS IDNum FROM Patient_Data.tbPatient")).text(QStringLiteral("IDNum"));
-    }
-    db::Connection &conn() const { return const_cast<frmEntryACRTest *>(this)->DbTest::conn(); }
-};
+using frmEntryACRTest = EntryWindowTest;
 
 TEST_F(frmEntryACRTest, a_new_claim_opens_from_the_hospital_records_and_reopens_as_saved)
 {
