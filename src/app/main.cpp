@@ -1,5 +1,6 @@
 #include "admin/UserSetting.h"
 #include "app/Startup.h"
+#include "main_window/frmBenevant.h"
 
 #include "platform/config/AppConfig.h"
 
@@ -15,7 +16,10 @@ int main(int argc, char **argv)
     config::loadScramblerSettings();
 
     // The menu visibility and rights live above the start-up, in the rights area.
-    app::Hooks().applyMenuRights = [] { admin::UserSetting::instance().ApplyAll(); };
+    app::Hooks().applyMenuRights = [] {
+        admin::UserSetting::instance().attach(admin::RightsWindow::Main, &frmBenevant::instance());
+        admin::UserSetting::instance().ApplyAll();
+    };
     app::Hooks().reapplyUserRights = [] { admin::UserSetting::instance().Load_UserSetting(); };
 
     app::Main();
