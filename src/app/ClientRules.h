@@ -9,6 +9,17 @@
 namespace app::clients {
 
 inline const QString VTLORB = QStringLiteral("VTLORB");
+// Clients whose case-rate claim entry differs (claim_entry/record/AcrClientRules).
+inline const QString RWYF = QStringLiteral("RWYF");
+inline const QString KZV = QStringLiteral("KZV");
+inline const QString TQWN = QStringLiteral("TQWN");
+inline const QString UVQ = QStringLiteral("UVQ");
+inline const QString KWO = QStringLiteral("KWO");
+inline const QString XPB = QStringLiteral("XPB");
+inline const QString OQRV = QStringLiteral("OQRV");
+inline const QString QRV = QStringLiteral("QRV");
+inline const QString EXBNT = QStringLiteral("EXBNT");
+inline const QString FYRADE = QStringLiteral("FYRADE");
 
 // Whether the installation's client code is `code`.
 bool isClient(const QString &code);

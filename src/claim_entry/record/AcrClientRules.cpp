@@ -1,27 +1,27 @@
 #include "claim_entry/record/AcrClientRules.h"
 
-#include <QStringList>
-
 namespace claim_record::rules {
 
 namespace {
-bool anyOf(std::initializer_list<const char *> codes)
+using namespace app::clients;
+
+bool anyOf(std::initializer_list<QString> codes)
 {
-    for (const char *code : codes)
-        if (app::clients::isClient(QString::fromLatin1(code)))
+    for (const QString &code : codes)
+        if (isClient(code))
             return true;
     return false;
 }
 } // namespace
 
-bool inPatientAdmissionTimeEditable() { return anyOf({"KZV"}); }
-bool inPatientDischargeEditable() { return anyOf({"TQWN", "RWYF", "UVQ", "KZV", "KWO"}); }
-bool outPatientDischargeTimeEditable() { return anyOf({"TQWN", "RWYF", "UVQ", "XPB", "OQRV", "KZV", "KWO"}); }
-bool keepsStoredDischarge() { return anyOf({"RWYF"}); }
-bool labelsBenefitPackage() { return anyOf({"EXBNT", "QRV"}); }
-bool usesTransmittalCategory() { return anyOf({"QRV"}); }
-bool splitsDiagnosisCodes() { return anyOf({"XPB"}); }
-bool skipsPatientHistory() { return anyOf({"UVQ"}); }
-bool rereadsPatientHistory() { return anyOf({"FYRADE"}); }
+bool inPatientAdmissionTimeEditable() { return isClient(KZV); }
+bool inPatientDischargeEditable() { return anyOf({TQWN, RWYF, UVQ, KZV, KWO}); }
+bool outPatientDischargeTimeEditable() { return anyOf({TQWN, RWYF, UVQ, XPB, OQRV, KZV, KWO}); }
+bool keepsStoredDischarge() { return isClient(RWYF); }
+bool labelsBenefitPackage() { return anyOf({EXBNT, QRV}); }
+bool usesTransmittalCategory() { return isClient(QRV); }
+bool splitsDiagnosisCodes() { return isClient(XPB); }
+bool skipsPatientHistory() { return isClient(UVQ); }
+bool rereadsPatientHistory() { return isClient(FYRADE); }
 
 } // namespace claim_record::rules
