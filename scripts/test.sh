@@ -24,5 +24,4 @@ if [ -n "${BENEVANT_TEST_PG:-}" ]; then
 else
     echo "test: no PostgreSQL server configured; its database tests are skipped"
 fi
-rm -rf "$BUILD/testdb"
 ctest --test-dir "$BUILD" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"

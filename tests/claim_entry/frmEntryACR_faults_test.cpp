@@ -126,9 +126,10 @@ TEST_F(MendedFaultsTest, the_admitting_member_type_update_asks_for_the_superviso
         uitest::click(&w, QStringLiteral("cmdUpdateBenevant"));
         EXPECT_EQ(ui::ModalHost::shownCount() - shown, k.verification ? 1 : 0) << k.code;
         EXPECT_EQ(stored(), k.updated ? QString::fromLatin1(k.code) : before) << k.code;
-        if (k.updated)
+        if (k.updated) {
             EXPECT_EQ(w.txtMedDescription->text(),
                       QString::fromLatin1(QByteArray(k.code) == "NS" ? "Employed - Private" : "Employed - Government"));
+        }
     }
 }
 
@@ -180,8 +181,9 @@ TEST_F(ClientBranchesTest, the_window_enables_pickers_and_shows_client_frames_by
             EXPECT_FALSE(w.dtpAdm->isEnabled()) << k.client;
             EXPECT_EQ(w.dpAdmTime->isEnabled(), k.admTime) << k.client;
             EXPECT_EQ(w.dpDcrTime->isEnabled(), k.dcrDate) << k.client;
-            if (!k.transFrame)
+            if (!k.transFrame) {
                 EXPECT_FALSE(w.fraTrans->isVisible()) << k.client;
+            }
         }
         app::State().CurrentIDNum = outId;
         uitest::PromptScript script;
