@@ -6,6 +6,8 @@
 
 #include "schema/SchemaManager.h"
 
+#include <QTemporaryDir>
+
 using db::DbError;
 using db::Params;
 
@@ -184,4 +186,26 @@ TEST(SchemaFiles, split_statements_on_line_ends_and_skip_comments)
         "-- a comment; with a semicolon\nCREATE TABLE a (x INTEGER);\n\nCREATE INDEX i ON a (x);\n"));
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(s[0], QStringLiteral("CREATE TABLE a (x INTEGER)"));
+}
+
+TEST(SchemaUpgrade, an_older_installation_gets_only_the_newer_versions)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    db::ConnectionInfo info;
+    info.backend = db::Backend::Sqlite;
+    info.sqliteDir = dir.path();
+    schema::createDatabases(info);
+    auto c = db::Connection::open(info);
+    const QStringList first = schema::upgrade(*c, 1);
+    ASSERT_FALSE(first.isEmpty());
+    for (const QString &name : first)
+        EXPECT_TRUE(name.contains(QStringLiteral("/0001_"))) << name.toStdString();
+
+    QStringList expected;
+    for (const schema::Step &s : schema::allSteps())
+        if (s.version > 1)
+            expected << s.name;
+    EXPECT_EQ(schema::upgrade(*c), expected);
+    EXPECT_TRUE(schema::upgrade(*c).isEmpty());
 }
