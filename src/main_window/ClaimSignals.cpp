@@ -1,11 +1,11 @@
 #include "main_window/ClaimSignals.h"
 
-#include "main_window/MainLookups.h"
 #include "main_window/WindowDispatch.h"
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/SettingsLoaders.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Guard.h"
@@ -144,7 +144,7 @@ void ClaimSignals::CheckElapsedClaims()
         timerImg->start();
     else
         timerImg->stop();
-    lookups::LoadServerDate();
+    app::LoadServerDate();
 }
 
 QPushButton *ClaimSignals::rthButton() const

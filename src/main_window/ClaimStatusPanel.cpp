@@ -1,11 +1,11 @@
 #include "main_window/ClaimStatusPanel.h"
 
-#include "main_window/MainLookups.h"
 #include "main_window/PatientLists.h"
 #include "main_window/WindowDispatch.h"
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
+#include "app/lookups/AdmissionLookups.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
@@ -140,7 +140,7 @@ void ClaimStatusPanel::focusStep()
             m_w.chkRT->setChecked(rs.flag(QStringLiteral("IsRadiotherapy")));
         }
     }
-    const QString package = key.isEmpty() ? QString() : lookups::GetPackageName(key);
+    const QString package = key.isEmpty() ? QString() : app::lookups::GetPackageName(key);
     m_w.setWindowTitle(package.isEmpty() ? QStringLiteral("Valdunia")
                                          : QStringLiteral("Valdunia (%1)").arg(package));
 }

@@ -9,6 +9,9 @@
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "app/frmStandBy.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/lookups/GeneralLookups.h"
 #include "components/login/clsCurrentUser.h"
 
 #include "platform/ui/BoundGrid.h"
@@ -62,10 +65,10 @@ void MainCommands::mnuAutomaticComputation_Click()
     default: return;
     }
     ComputationLookups l;
-    l.admissionDate = &lookups::GetAdmissionDate;
+    l.admissionDate = [](const QString &id) { return app::lookups::GetAdmissionDate(id); };
     l.hospitalNumber = [](const QString &id) { return lookups::hospitalNumberOf(id); };
-    l.confinementDays = [](const QString &h, bool owwa) { return lookups::GetConfinementCount(h, QString(), owwa); };
-    l.erFlag = &lookups::GetERFlag;
+    l.confinementDays = [](const QString &h, bool owwa) { return app::lookups::GetConfinementCount(h, QString(), owwa); };
+    l.erFlag = [](const QString &id) { return app::lookups::GetERFlag(id); };
     const auto &s = app::Settings();
     const ComputationDecision d = decideComputation(req, l, s.ClientName, s.ACRFormsImplementationDate.date());
     if (d.setsSelectedIDNum)
@@ -90,7 +93,8 @@ void MainCommands::mnuBenevantDataEntry_Click()
     PatientLists &lists = m_w.lists();
     const QString cell = (tab == 0 || tab == 4) ? lists.cell(tab, 4) : (tab == 1 || tab == 3) ? lists.cell(tab, 1) : QString();
     const auto &s = app::Settings();
-    const EntryDecision d = decideDataEntry(tab, s.ClientName, lists.directFilerChosen(), cell, &lookups::GetAdmissionDate,
+    const auto admissionDate = [](const QString &id) { return app::lookups::GetAdmissionDate(id); };
+    const EntryDecision d = decideDataEntry(tab, s.ClientName, lists.directFilerChosen(), cell, admissionDate,
                                             s.ACRFormsImplementationDate.date(), s.FormsImplementationDate.date());
     if (d.noAdmissionDate) {
         ui::Prompt::show(QStringLiteral("No admission record was found for %1.").arg(d.idNum.trimmed()), QString(),
@@ -170,7 +174,7 @@ void MainCommands::mnuRTHClaims_Click()
         return;
     if (n.isEmpty())
         return;
-    if (lookups::IsTransmitted(n.trimmed())) {
+    if (app::lookups::IsTransmitted(n.trimmed())) {
         openPlain(QStringLiteral("frmDeferredClaims"), QStringLiteral("IDNum"), n);
         return;
     }

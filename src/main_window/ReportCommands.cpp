@@ -11,6 +11,8 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/ClaimLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/login/clsCurrentUser.h"
 
@@ -23,16 +25,6 @@
 namespace main_window {
 
 namespace {
-
-bool allDigits(const QString &t)
-{
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t)
-        if (!c.isDigit())
-            return false;
-    return true;
-}
 
 QString totalText(const db::ResultSet &rs, const QString &column)
 {
@@ -91,7 +83,7 @@ void MainCommands::mnuPartVStandard_Click()
     if (n.isEmpty())
         return;
     const auto &s = app::Settings();
-    const auto admitted = admissionDateFromText(lookups::GetAdmissionDate(n));
+    const auto admitted = admissionDateFromText(app::lookups::GetAdmissionDate(n));
     if (!admitted)
         return; // no admission record: nothing to print
     if (onOrAfter(admitted, s.FormsImplementationDate.date())) {
@@ -159,7 +151,7 @@ void MainCommands::form3And4(Form34 format)
     const QString employee = app::EmployeeCode();
     QString user = employee;
     if (format != Form34::Old) {
-        user = lookups::GetClaimUserID(n).trimmed();
+        user = app::lookups::GetClaimUserID(n).trimmed();
         if (user.isEmpty())
             user = employee;
     }
@@ -167,11 +159,11 @@ void MainCommands::form3And4(Form34 format)
     const QString id = n.trimmed();
     if (format == Form34::New) {
         c.call(QStringLiteral("Benevant..Medic_CreateTempTable"), {n, user});
-        c.call(allDigits(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
+        c.call(app::lookups::IsNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
                              : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
                {n, user});
     }
-    int patientType = allDigits(id) ? 1 : 2;
+    int patientType = app::lookups::IsNumericIDNum(id) ? 1 : 2;
     if (format == Form34::Old)
         patientType = (tab == 1 || (tab == 3 && lists.optInOutCode() == 2)) ? 2 : 1;
     // The charges the report prints; without actual charges there is nothing to print.
@@ -188,7 +180,7 @@ void MainCommands::form3And4(Form34 format)
     const QString deduction = totalText(totals, QStringLiteral("TotalBenevant"));
     const QString pf = totalText(totals, QStringLiteral("TotalPF"));
     QString hosp, room;
-    if (allDigits(id)) {
+    if (app::lookups::IsNumericIDNum(id)) {
         const db::ResultSet rs = c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
                                          {id}, QStringLiteral("hospital number and room"));
         if (!rs.isEmpty()) {

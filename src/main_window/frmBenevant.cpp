@@ -11,6 +11,7 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/SettingsLoaders.h"
 #include "components/login/clsCurrentUser.h"
 
 #include "platform/ui/BoundGrid.h"
@@ -291,7 +292,7 @@ void frmBenevant::Form_Load()
 {
     m_firstTabChange = true;
     const QString code = app::EmployeeCode();
-    app::State().CurrentUserName = lookups::GetEmployeeName(code);
+    app::GetEmployeeName(code);
     const clsCurrentUser *login = app::State().login.get();
     m_panels[1]->setText(QStringLiteral(" Server :") + (login ? login->ServerName() : QString()));
     setUserPanel(app::State().CurrentUserName);
