@@ -1,12 +1,11 @@
 #pragma once
 
-// Helpers of the main window's list procedures. A list answers each keystroke, so a typed
-// prefix becomes a range on an indexed column (col >= prefix AND col < prefix with its last
-// character raised by one), rows come in an indexed order and at most kMainListLimit are
-// read. Both backends compare texts by code point (SQLite's BINARY collation, the cluster's
-// C locale), so the range holds exactly the texts that begin with the prefix.
+// Helpers of the main window's list procedures: the shown columns worked out row by row and
+// the computed and filed lists. The prefix ranges and row limit are the shared ones of
+// SearchSql.h.
 
-#include "platform/db/DateText.h"
+#include "procedures/SearchSql.h"
+
 #include "platform/db/ResultSet.h"
 
 #include <QString>
@@ -18,37 +17,6 @@
 #include <vector>
 
 namespace mainlists {
-
-constexpr int kMainListLimit = 500;
-
-inline QString prefixEnd(const QString &prefix)
-{
-    QString end = prefix;
-    if (!end.isEmpty())
-        end[end.size() - 1] = QChar(char16_t(end.back().unicode() + 1));
-    return end;
-}
-
-inline QString mdy(const QVariant &v)
-{
-    const auto d = db::date::fromVariant(v);
-    return d ? db::date::toMdy(d->date()) : QString();
-}
-
-inline QString fullName(const QString &last, const QString &first, const QString &middle)
-{
-    QString name = last.trimmed();
-    const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
-    if (!given.isEmpty())
-        name += QStringLiteral(", ") + given;
-    return name;
-}
-
-// The search text as the lists match it: trimmed, upper case.
-inline QString searchKey(const QString &typed)
-{
-    return typed.trimmed().toUpper();
-}
 
 using Column = std::pair<QString, std::function<QVariant(const db::ResultSet &)>>;
 
@@ -87,7 +55,7 @@ inline QString flagText(const QVariant &v)
 // computed today (1) or not.
 inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &args, bool byId)
 {
-    const QString key = searchKey(args.value(0).toString());
+    const QString key = searchsql::searchKey(args.value(0).toString());
     const int sex = args.value(1).toString().toInt();
     const int inOut = args.value(2).toString().toInt();
     const bool today = args.value(3).toString().toInt() == 1;
@@ -110,9 +78,9 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
                           .arg(admissions);
         db::Params params;
         if (!key.isEmpty()) {
-            sql += byId ? QStringLiteral(" AND a.IDNum >= ? AND a.IDNum < ?")
-                        : QStringLiteral(" AND m.LastName >= ? AND m.LastName < ?");
-            params.add(key).add(prefixEnd(key));
+            sql += QStringLiteral(" AND ")
+                   + searchsql::prefixRange(byId ? QStringLiteral("a.IDNum") : QStringLiteral("m.LastName"));
+            searchsql::addPrefix(params, key);
         }
         if (sex == 2 || sex == 3) {
             sql += QStringLiteral(" AND m.Sex = ?");
@@ -129,7 +97,7 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
             sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName");
         else
             sql += QStringLiteral(" ORDER BY a.DateComputed DESC");
-        sql += QStringLiteral(" LIMIT %1").arg(kMainListLimit);
+        sql += QStringLiteral(" LIMIT %1").arg(searchsql::kRowLimit);
         db::ResultSet part = conn.query(sql, params, QStringLiteral("computed list"));
         if (all.columnCount() == 0) {
             all = std::move(part);
@@ -142,19 +110,19 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
     db::ProcResult r;
     r.rows = shape(std::move(all), {
         {QStringLiteral("Patient Name"), [](const db::ResultSet &s) {
-             return QVariant(fullName(s.text(QStringLiteral("LastName")), s.text(QStringLiteral("FirstName")),
+             return QVariant(searchsql::fullName(s.text(QStringLiteral("LastName")), s.text(QStringLiteral("FirstName")),
                                       s.text(QStringLiteral("MiddleName"))));
          }},
         {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
         {QStringLiteral("Account #"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("AccountNum"))); }},
-        {QStringLiteral("Date Computed"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("DateComputed")))); }},
+        {QStringLiteral("Date Computed"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("DateComputed")))); }},
         {QStringLiteral("Computed by"), [](const db::ResultSet &s) {
              const QString last = s.text(QStringLiteral("ULast"));
              return QVariant(last.isEmpty() ? QString() : last + QStringLiteral(" , ") + s.text(QStringLiteral("UFirst")));
          }},
         {QStringLiteral("Hospital #"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("HospNum"))); }},
         {QStringLiteral("CM"), [](const db::ResultSet &s) { return QVariant(flagText(s.value(QStringLiteral("HasCreditMemo")))); }},
-        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("TagTransDate")))); }},
+        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("TagTransDate")))); }},
         {QStringLiteral("ClaimFiled"), [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("isFiled"))); }},
     });
     return r;
@@ -165,7 +133,7 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
 // 3 direct filer), with posted payments (1) or not.
 inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args, bool byId)
 {
-    const QString key = searchKey(args.value(0).toString());
+    const QString key = searchsql::searchKey(args.value(0).toString());
     const int mode = args.value(1).toInt();
     const QString memberType = args.value(2).toString().trimmed();
     const int patientType = args.value(3).toString().toInt();
@@ -178,9 +146,9 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
         "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = c.IDNum WHERE 1 = 1");
     db::Params params;
     if (!key.isEmpty()) {
-        sql += byId ? QStringLiteral(" AND c.IDNum >= ? AND c.IDNum < ?")
-                    : QStringLiteral(" AND c.LastName >= ? AND c.LastName < ?");
-        params.add(key).add(prefixEnd(key));
+        sql += QStringLiteral(" AND ")
+               + searchsql::prefixRange(byId ? QStringLiteral("c.IDNum") : QStringLiteral("c.LastName"));
+        searchsql::addPrefix(params, key);
     }
     if (mode == 2) {
         sql += QStringLiteral(" AND c.MemberType = ?");
@@ -201,23 +169,23 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
         sql += QStringLiteral(" ORDER BY c.LastName, c.FirstName");
     else
         sql += QStringLiteral(" ORDER BY c.IDNum DESC");
-    sql += QStringLiteral(" LIMIT %1").arg(kMainListLimit);
+    sql += QStringLiteral(" LIMIT %1").arg(searchsql::kRowLimit);
 
     db::ProcResult r;
     r.rows = shape(conn.query(sql, params, QStringLiteral("filed list")), {
         {QStringLiteral("Patient Name"), [](const db::ResultSet &s) {
-             return QVariant(fullName(s.text(QStringLiteral("LastName")), s.text(QStringLiteral("FirstName")),
+             return QVariant(searchsql::fullName(s.text(QStringLiteral("LastName")), s.text(QStringLiteral("FirstName")),
                                       s.text(QStringLiteral("MiddleName"))));
          }},
         {QStringLiteral("Member Number"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("MemberNumber"))); }},
-        {QStringLiteral("Admitted"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("AdmissionDate")))); }},
-        {QStringLiteral("Discharged"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("DischargeDate")))); }},
+        {QStringLiteral("Admitted"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("AdmissionDate")))); }},
+        {QStringLiteral("Discharged"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("DischargeDate")))); }},
         {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
         {QStringLiteral("Transmittal"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("TransNum"))); }},
         {QStringLiteral("Refiled"), [](const db::ResultSet &s) {
              return QVariant(s.integer(QStringLiteral("isRefiled")) != 0 ? QStringLiteral("Refiled") : QString());
          }},
-        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("TagTransDate")))); }},
+        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("TagTransDate")))); }},
         {QStringLiteral("ClaimFiled"), [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("isFiled"))); }},
     });
     return r;

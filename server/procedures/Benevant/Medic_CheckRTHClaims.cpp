@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "PickListSearch.h"
+#include "procedures/SearchSql.h"
 
 // The claims the insurer returned to the hospital (isTagRTH set), newest transmittal first.
 // Columns: IDNum, PatientName, MemberNumber, ConfinementDate ("mm/dd/yyyy - mm/dd/yyyy"),
@@ -26,9 +26,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_CheckRTHClaims", 0)
     for (const auto &row : rs.rows()) {
         const auto trans = db::date::fromVariant(row[7]);
         rows.push_back({row[0].toString(),
-                        picklist::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+                        searchsql::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
                         row[4].toString(),
-                        picklist::mdy(row[5]) + QStringLiteral(" - ") + picklist::mdy(row[6]),
+                        searchsql::mdy(row[5]) + QStringLiteral(" - ") + searchsql::mdy(row[6]),
                         db::Money::fromVariant(row[8]).format(QStringLiteral("##,###,##0.00")),
                         trans ? QVariant(int(trans->date().daysTo(today))) : QVariant()});
     }

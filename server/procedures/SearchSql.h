@@ -1,23 +1,23 @@
 #pragma once
 
-// Helpers of the pick-list procedures. A list answers each keystroke, so its statements
-// never walk a whole table: a typed prefix becomes a range on an indexed column
+// Helpers of the list and pick-list procedures. A list answers each keystroke, so its
+// statements never walk a whole table: a typed prefix becomes a range on an indexed column
 // (col >= prefix AND col < prefix with its last character raised by one), the rows come in
-// that column's order, and at most kPickListLimit of them are read. Both backends compare
-// texts by code point here (SQLite's BINARY collation, the cluster's C.UTF-8 locale), so
-// the range holds exactly the texts that begin with the prefix.
+// an indexed order, and at most kRowLimit of them are read. Both backends compare texts by
+// code point here (SQLite's BINARY collation, the cluster's C.UTF-8 locale), so the range
+// holds exactly the texts that begin with the prefix.
 
 #include "platform/db/DateText.h"
+#include "platform/db/Params.h"
 #include "platform/db/ResultSet.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
-namespace picklist {
+namespace searchsql {
 
-constexpr int kPickListLimit = 500;
+constexpr int kRowLimit = 500;
 
 // The upper bound of the texts beginning with `prefix` ("SAN" -> "SAO").
 inline QString prefixEnd(const QString &prefix)
@@ -26,6 +26,24 @@ inline QString prefixEnd(const QString &prefix)
     if (!end.isEmpty())
         end[end.size() - 1] = QChar(char16_t(end.back().unicode() + 1));
     return end;
+}
+
+// "col >= ? AND col < ?" for a column the statement names itself (never a typed text);
+// bind the two bounds with addPrefix.
+inline QString prefixRange(const QString &column)
+{
+    return QStringLiteral("%1 >= ? AND %1 < ?").arg(column);
+}
+
+inline void addPrefix(db::Params &params, const QString &prefix)
+{
+    params.add(prefix).add(prefixEnd(prefix));
+}
+
+// The search text as the main lists match it: trimmed, upper case.
+inline QString searchKey(const QString &typed)
+{
+    return typed.trimmed().toUpper();
 }
 
 // The date part of a date column as the driver returns it; null when empty.
@@ -51,4 +69,4 @@ inline QString fullName(const QString &last, const QString &first, const QString
     return name;
 }
 
-} // namespace picklist
+} // namespace searchsql
