@@ -16,6 +16,7 @@
 #include "components/claims/clsBenevant.h"
 #include "components/login/clsCurrentUser.h"
 
+#include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/ui/BusyCursor.h"
@@ -159,11 +160,11 @@ void MainCommands::form3And4(Form34 format)
     const QString id = n.trimmed();
     if (format == Form34::New) {
         c.call(QStringLiteral("Benevant..Medic_CreateTempTable"), {n, user});
-        c.call(app::lookups::IsNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
+        c.call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
                              : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
                {n, user});
     }
-    int patientType = app::lookups::IsNumericIDNum(id) ? 1 : 2;
+    int patientType = db::isNumericIDNum(id) ? 1 : 2;
     if (format == Form34::Old)
         patientType = (tab == 1 || (tab == 3 && lists.optInOutCode() == 2)) ? 2 : 1;
     // The charges the report prints; without actual charges there is nothing to print.
@@ -180,7 +181,7 @@ void MainCommands::form3And4(Form34 format)
     const QString deduction = totalText(totals, QStringLiteral("TotalBenevant"));
     const QString pf = totalText(totals, QStringLiteral("TotalPF"));
     QString hosp, room;
-    if (app::lookups::IsNumericIDNum(id)) {
+    if (db::isNumericIDNum(id)) {
         const db::ResultSet rs = c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
                                          {id}, QStringLiteral("hospital number and room"));
         if (!rs.isEmpty()) {

@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/AdmissionKind.h"
+#include "platform/db/AdmissionNumber.h"
 #include "procedures/Benevant/ChargeCategory.h"
 
 // The discounts on an admission's bill lines in one charge category ("1" to "4"), from the
@@ -9,7 +9,7 @@
 BENEVANT_PROCEDURE("Benevant..Medic_GetDiscountAmount", 2)
 {
     const QString idNum = args.value(0).toString().trimmed();
-    const QString table = procedures::isAllDigits(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
+    const QString table = db::isNumericIDNum(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
                                                          : QStringLiteral("Billing.tbBillOPDailyOut");
     db::ProcResult r;
     r.rows = conn.query(QStringLiteral("SELECT COALESCE(SUM(Discount), 0) AS Discount FROM %1 "

@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/AdmissionKind.h"
+#include "platform/db/AdmissionNumber.h"
 
 // The patient's full name of an admission, "LAST, FIRST MIDDLE", from the patient master
 // (a direct filer's claim carries the name itself). Column: PatientName.
@@ -11,10 +11,10 @@ BENEVANT_PROCEDURE("Benevant..funcGetFullName", 1)
         "TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || "
         "CASE WHEN COALESCE(m.MiddleName, '') = '' THEN '' ELSE ' ' || m.MiddleName END) AS PatientName");
     db::ProcResult r;
-    switch (procedures::admissionKind(idNum)) {
-    case procedures::AdmissionKind::InPatient:
-    case procedures::AdmissionKind::OutPatient: {
-        const QString table = procedures::admissionKind(idNum) == procedures::AdmissionKind::InPatient
+    switch (db::admissionKind(idNum)) {
+    case db::AdmissionKind::InPatient:
+    case db::AdmissionKind::OutPatient: {
+        const QString table = db::admissionKind(idNum) == db::AdmissionKind::InPatient
                                   ? QStringLiteral("Patient_Data.tbPatient")
                                   : QStringLiteral("Patient_Data.tbOutPatient");
         r.rows = conn.query(QStringLiteral("SELECT %1 FROM %2 a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
@@ -23,11 +23,11 @@ BENEVANT_PROCEDURE("Benevant..funcGetFullName", 1)
                             {idNum}, QStringLiteral("funcGetFullName"));
         break;
     }
-    case procedures::AdmissionKind::Direct:
+    case db::AdmissionKind::Direct:
         r.rows = conn.query(QStringLiteral("SELECT %1 FROM Benevant.tbMedPatient m WHERE m.IDNum = ?").arg(name),
                             {idNum}, QStringLiteral("funcGetFullName"));
         break;
-    case procedures::AdmissionKind::None:
+    case db::AdmissionKind::None:
         break;
     }
     return r;

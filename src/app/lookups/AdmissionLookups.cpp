@@ -18,18 +18,18 @@ QString source(const char *name)
 QString GetAdmissionDate(db::Connection &c, const QString &IDNum)
 {
     QString sql;
-    switch (KindOf(IDNum)) {
-    case AdmissionKind::InPatient:
+    switch (db::admissionKind(IDNum)) {
+    case db::AdmissionKind::InPatient:
         sql = QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?");
         break;
-    case AdmissionKind::OutPatient:
+    case db::AdmissionKind::OutPatient:
         sql = QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?");
         break;
-    case AdmissionKind::Direct:
+    case db::AdmissionKind::Direct:
         // Only the claims database knows a direct filer; the claim keeps its admission date.
         sql = QStringLiteral("SELECT AdmissionDate AS AdmDate FROM Benevant.tbMedPatient WHERE IDNum = ?");
         break;
-    case AdmissionKind::None:
+    case db::AdmissionKind::None:
         return QString();
     }
     const db::ResultSet rs = c.query(sql, {IDNum}, source("GetAdmissionDate"));
@@ -50,7 +50,7 @@ int GetAdmissionMemberType(db::Connection &c, const QString &IDNum)
 
 bool IsDateAfter(const QDateTime &later, const QDateTime &reference)
 {
-    if (IsNumericIDNum(State().CurrentIDNum))
+    if (db::isNumericIDNum(State().CurrentIDNum))
         return later > reference;
     return later >= QDateTime(reference.date(), QTime(0, 0));
 }
@@ -58,7 +58,7 @@ bool IsDateAfter(const QDateTime &later, const QDateTime &reference)
 QString GetDischargeDate(db::Connection &c, const QString &IDNum)
 {
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(AdmissionTable(IsNumericIDNum(IDNum))),
+        QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(AdmissionTable(db::isNumericIDNum(IDNum))),
         {IDNum}, source("GetDischargeDate"));
     if (rs.isEmpty())
         return QString();
@@ -134,7 +134,7 @@ bool LoadPatientRelationship(db::Connection &c, const QString &IDNum, const QStr
 QString GetPackageName(db::Connection &c, const QString &IDNum)
 {
     const QString idNum = IDNum.trimmed();
-    const QString table = IsNumericIDNum(idNum) ? QStringLiteral("Patient_Data.tbPatient2")
+    const QString table = db::isNumericIDNum(idNum) ? QStringLiteral("Patient_Data.tbPatient2")
                                                 : QStringLiteral("Patient_Data.tbOutPatient");
     const db::ResultSet rs = c.query(QStringLiteral("SELECT k.Package FROM %1 a "
                                                     "LEFT JOIN Benevant.tbMedPackage k ON k.PackageID = a.PackageID "

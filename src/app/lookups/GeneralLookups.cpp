@@ -223,7 +223,7 @@ int GetMemberConfinementCount(db::Connection &c, const QString &memberNumber, co
 double GetCFAmount(db::Connection &c, const QString &IDNum)
 {
     const db::ResultSet rs = c.query(QStringLiteral("SELECT Amount FROM %1 WHERE IDNum = ? AND RevenueID = 'CF' LIMIT 1")
-                                         .arg(BillTable(IsNumericIDNum(IDNum))),
+                                         .arg(BillTable(db::isNumericIDNum(IDNum))),
                                      {IDNum}, source("GetCFAmount"));
     return rs.isEmpty() ? 0.0 : std::fabs(rs.dbl(QStringLiteral("Amount")));
 }
@@ -231,7 +231,7 @@ double GetCFAmount(db::Connection &c, const QString &IDNum)
 bool HasEAECCharges(db::Connection &c, const QString &IDNum)
 {
     return anyRow(c, QStringLiteral("SELECT 1 AS Found FROM %1 WHERE IDNum = ? AND RevenueID IN ('EA', 'EC') LIMIT 1")
-                         .arg(BillTable(IsNumericIDNum(IDNum))),
+                         .arg(BillTable(db::isNumericIDNum(IDNum))),
                   {IDNum}, "HasEAECCharges");
 }
 
@@ -240,7 +240,7 @@ QString GetBloodBagCount(db::Connection &c, const QString &IDNum)
     const db::ResultSet rs = c.query(QStringLiteral("SELECT SUM(COALESCE(b.Quantity, 0)) AS Quantity FROM %1 b "
                                                     "LEFT JOIN Build_File.tbCoLabExam l ON l.LabExamID = b.ItemID "
                                                     "WHERE b.IDNum = ? AND b.RevenueID = 'LB' AND l.BenevantType = '2'")
-                                         .arg(BillTable(IsNumericIDNum(IDNum))),
+                                         .arg(BillTable(db::isNumericIDNum(IDNum))),
                                      {IDNum}, source("GetBloodBagCount"));
     return quantityText(rs, QStringLiteral(" bag/s)"));
 }

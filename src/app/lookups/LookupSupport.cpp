@@ -4,28 +4,6 @@
 
 namespace app::lookups {
 
-bool IsNumericIDNum(const QString &idNum)
-{
-    const QString t = idNum.trimmed();
-    if (t.isEmpty())
-        return false;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-AdmissionKind KindOf(const QString &idNum)
-{
-    if (IsNumericIDNum(idNum))
-        return AdmissionKind::InPatient;
-    if (idNum.endsWith(QLatin1Char('B')))
-        return AdmissionKind::OutPatient;
-    if (idNum.endsWith(QLatin1Char('D')))
-        return AdmissionKind::Direct;
-    return AdmissionKind::None;
-}
-
 QString AdmissionTable(bool inPatient)
 {
     return inPatient ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");

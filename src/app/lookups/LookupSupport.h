@@ -1,8 +1,10 @@
 #pragma once
 
-// Shared pieces of the lookup modules: admission-number kinds, the date and amount texts
-// the lookups return, reading a date column.
+// Shared pieces of the lookup modules: the tables of the two-way split, the date and amount
+// texts the lookups return, reading a date column. Admission-number kinds are
+// db::admissionKind (platform/db/AdmissionNumber.h).
 
+#include "platform/db/AdmissionNumber.h"
 #include "platform/db/Money.h"
 #include "platform/db/ResultSet.h"
 
@@ -12,13 +14,6 @@
 #include <optional>
 
 namespace app::lookups {
-
-enum class AdmissionKind { None, InPatient, OutPatient, Direct };
-
-// Digits only, surrounding blanks ignored: an in-patient admission.
-bool IsNumericIDNum(const QString &idNum);
-// Digits only: in-patient; last character "B": out-patient visit; "D": direct filer.
-AdmissionKind KindOf(const QString &idNum);
 
 // The table of a two-way split: in-patient when `inPatient`, else out-patient.
 QString AdmissionTable(bool inPatient);

@@ -2,15 +2,17 @@
 
 #include <QString>
 
-// Which table holds an admission: digits only an in-patient admission, a trailing "B" an
-// out-patient visit, a trailing "D" a claim filed directly by the member.
-namespace procedures {
+namespace db {
 
+// Which kind of admission a number is, and so which table holds it: digits only (blanks
+// around ignored) an in-patient admission, a trailing capital "B" an out-patient visit, a
+// trailing capital "D" a claim the member filed directly. Tested in that order.
 enum class AdmissionKind { None, InPatient, OutPatient, Direct };
 
-inline bool isAllDigits(const QString &text)
+// Digits only, surrounding blanks ignored.
+inline bool isNumericIDNum(const QString &idNum)
 {
-    const QString t = text.trimmed();
+    const QString t = idNum.trimmed();
     if (t.isEmpty())
         return false;
     for (const QChar c : t)
@@ -21,7 +23,7 @@ inline bool isAllDigits(const QString &text)
 
 inline AdmissionKind admissionKind(const QString &idNum)
 {
-    if (isAllDigits(idNum))
+    if (isNumericIDNum(idNum))
         return AdmissionKind::InPatient;
     if (idNum.endsWith(QLatin1Char('B')))
         return AdmissionKind::OutPatient;
@@ -30,4 +32,4 @@ inline AdmissionKind admissionKind(const QString &idNum)
     return AdmissionKind::None;
 }
 
-} // namespace procedures
+} // namespace db
