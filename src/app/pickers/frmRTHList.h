@@ -1,38 +1,20 @@
 #pragma once
 
-#include "platform/ui/TaskWindow.h"
-
-class QGroupBox;
-class QPushButton;
-
-namespace db { class Connection; }
-namespace ui { class BoundGrid; }
+#include "app/pickers/ReadOnlyList.h"
 
 namespace app {
 
-// "Returned To Hospital": the claims the insurer returned to the hospital.
-class frmRTHList : public ui::TaskWindow
+// "Returned To Hospital": the claims the insurer returned to the hospital, numbered.
+class frmRTHList : public ReadOnlyList
 {
     Q_OBJECT
 public:
     explicit frmRTHList(QWidget *parent = nullptr);
 
-    void setConnection(db::Connection *conn) { m_conn = conn; }
-
-    // Opening: reads, numbers and lays out the list; on the first show when not called
-    // before. Throws db::DbError.
-    void Load();
-
-    QGroupBox *fraList;
     ui::BoundGrid *grdRTH;
-    QPushButton *cmdExit;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    db::Connection *m_conn = nullptr;
-    bool m_loaded = false;
+    void fill(db::Connection &c) override;
 };
 
 } // namespace app
