@@ -23,7 +23,8 @@ QString templateText()
 report "Admissions by Doctor"
 page letter portrait
 margins 0.5
-data sql %1
+data sql
+  %1
 end
 reportheader height=0.5
   text 0 0 7.5 0.3 "{%HospitalName}" font=bold,12 align=center
