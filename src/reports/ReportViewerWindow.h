@@ -140,3 +140,45 @@ private:
     QToolButton *imgExcel;
     QToolButton *imgRTF;
 };
+
+// What the three viewer windows keep per class: their program-wide window and their own
+// catalogue, which the areas that own the reports add their entries to.
+template <class Window>
+class CataloguedViewer : public ReportViewerWindow
+{
+public:
+    // The program-wide window: created at first use, kept for the program's run (never
+    // deleted: the window object outlives every request, as the original's did).
+    static Window &instance()
+    {
+        static Window *w = new Window;
+        return *w;
+    }
+
+    // Adds a catalogue entry; an empty entry removes one. Returns the entry it replaced.
+    static CatalogueCase addCase(int report, CatalogueCase entry)
+    {
+        CatalogueCase before = cases().value(report);
+        if (entry)
+            cases().insert(report, std::move(entry));
+        else
+            cases().remove(report);
+        return before;
+    }
+
+    // The entries the window's catalogue starts with; a window with built-in entries
+    // declares its own.
+    static QMap<int, CatalogueCase> builtInCases() { return {}; }
+
+protected:
+    using ReportViewerWindow::ReportViewerWindow;
+
+    const QMap<int, CatalogueCase> &catalogue() const override { return cases(); }
+
+private:
+    static QMap<int, CatalogueCase> &cases()
+    {
+        static QMap<int, CatalogueCase> c = Window::builtInCases();
+        return c;
+    }
+};

@@ -1,36 +1,6 @@
 #include "reports/frmView.h"
 
-namespace {
-QMap<int, ReportViewerWindow::CatalogueCase> &cases()
-{
-    static QMap<int, ReportViewerWindow::CatalogueCase> c;
-    return c;
-}
-} // namespace
-
-frmView::frmView(QWidget *parent) : ReportViewerWindow(QStringLiteral("frmView"), QStringLiteral("Form1"), parent) {}
-
-frmView &frmView::instance()
-{
-    // Never deleted: the window object outlives every request, as the original's did.
-    static frmView *w = new frmView;
-    return *w;
-}
-
-ReportViewerWindow::CatalogueCase frmView::addCase(int report, CatalogueCase entry)
-{
-    CatalogueCase before = cases().value(report);
-    if (entry)
-        cases().insert(report, std::move(entry));
-    else
-        cases().remove(report);
-    return before;
-}
-
-const QMap<int, ReportViewerWindow::CatalogueCase> &frmView::catalogue() const
-{
-    return cases();
-}
+frmView::frmView(QWidget *parent) : CataloguedViewer(QStringLiteral("frmView"), QStringLiteral("Form1"), parent) {}
 
 bool frmView::exportOfferApplies() const
 {

@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QMap<int, ReportViewerWindow::CatalogueCase> &cases()
+QMap<int, ReportViewerWindow::CatalogueCase> frmView2::builtInCases()
 {
-    static QMap<int, ReportViewerWindow::CatalogueCase> c{
+    return {
         // 40: doctors whose insurer accreditation is about to expire (the main window's
         // "Expiring VLDA Licenses" notice). Only "@ENDDATE" is passed, from whatever EndDate
         // the last caller left; the template's own default covers an empty one.
@@ -17,33 +15,9 @@ QMap<int, ReportViewerWindow::CatalogueCase> &cases()
              w.bindByName({{QStringLiteral("@ENDDATE"), w.EndDate}});
          }},
     };
-    return c;
 }
 
-} // namespace
-
-frmView2::frmView2(QWidget *parent) : ReportViewerWindow(QStringLiteral("frmView2"), QStringLiteral("Form1"), parent) {}
-
-frmView2 &frmView2::instance()
-{
-    static frmView2 *w = new frmView2;
-    return *w;
-}
-
-ReportViewerWindow::CatalogueCase frmView2::addCase(int report, CatalogueCase entry)
-{
-    CatalogueCase before = cases().value(report);
-    if (entry)
-        cases().insert(report, std::move(entry));
-    else
-        cases().remove(report);
-    return before;
-}
-
-const QMap<int, ReportViewerWindow::CatalogueCase> &frmView2::catalogue() const
-{
-    return cases();
-}
+frmView2::frmView2(QWidget *parent) : CataloguedViewer(QStringLiteral("frmView2"), QStringLiteral("Form1"), parent) {}
 
 QString frmView2::failureMessage(const QString &why) const
 {

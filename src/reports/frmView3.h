@@ -3,17 +3,12 @@
 #include "reports/ReportViewerWindow.h"
 
 // The third report viewer (report numbers 1 to 21).
-class frmView3 : public ReportViewerWindow
+class frmView3 : public CataloguedViewer<frmView3>
 {
     Q_OBJECT
 public:
     explicit frmView3(QWidget *parent = nullptr);
 
-    static frmView3 &instance();
-    // As frmView::addCase.
-    static CatalogueCase addCase(int report, CatalogueCase entry);
-
 protected:
-    const QMap<int, CatalogueCase> &catalogue() const override;
     bool exportOfferApplies() const override;
 };
