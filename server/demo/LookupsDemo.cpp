@@ -1,9 +1,9 @@
 // Rows for the shared lookups: claim headers of a share of the discharged admissions with
-// their relationships, doctors, diagnoses, outside purchases, payments and receipts; bill
-// lines, HMO shares and discounts; packages of admissions and visits; the hemodialysis
-// series and sessions; discharge notices; doctors' insurer values and fee ceilings; the
-// first-generation operating-room rates; company accounts and lab exams. Per admission
-// only a few rows, through prepared inserts.
+// their relationships, doctors, diagnoses, computation records (package, case-rate codes),
+// outside purchases, payments and receipts; bill lines, HMO shares and discounts; packages
+// of admissions and visits; the hemodialysis series and sessions; discharge notices;
+// doctors' insurer values and fee ceilings; the first-generation operating-room rates;
+// company accounts and lab exams. Per admission only a few rows, through prepared inserts.
 #include "demo/Demo.h"
 
 #include "platform/db/Money.h"
@@ -21,6 +21,10 @@ QVariant money(int whole)
 }
 
 const char *const kRelationships[] = {"", "S", "C", "P"};
+
+// Case-rate codes of the demo's case-rate packages: diagnoses first, procedures second.
+const char *const kFirstCaseRates[] = {"A91", "J18.9", "I10", "A09", "N39.0", "E11.9", "I63.9"};
+const char *const kSecondCaseRates[] = {"59400", "59514", "44950"};
 
 } // namespace
 
@@ -126,6 +130,14 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
                                {QStringLiteral("IDNum"), QStringLiteral("ItemID"), QStringLiteral("RevenueID"),
                                 QStringLiteral("Amount"), QStringLiteral("Position"), QStringLiteral("isCompensable"),
                                 QStringLiteral("isDistribute"), QStringLiteral("UserID")});
+    // Computation records of every second claim, with a package (sometimes "NONE") and
+    // case-rate codes; amounts fixed, so the later steps' random values stay as they were.
+    demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
+                          {QStringLiteral("IDNum"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"),
+                           QStringLiteral("MedOthers"), QStringLiteral("isPTB"), QStringLiteral("PackageID"),
+                           QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS"), QStringLiteral("UserID"),
+                           QStringLiteral("DateComputed")});
+    int claimCount = 0;
     demo::Inserter soa(c, QStringLiteral("Benevant.tbMedSOA"),
                        {QStringLiteral("IDNum"), QStringLiteral("ItemID"), QStringLiteral("RevenueID"),
                         QStringLiteral("BenevantAmount"), QStringLiteral("UserID")});
@@ -154,6 +166,15 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
                     transDate, n % 3 == 0 ? 1 : 0, transmitted ? 1 : 0,
                     QStringLiteral("TN-%1").arg(id), transmitted && n % 16 == 1 ? QVariant(dcr.addDays(30)) : QVariant(),
                     std::max<qint64>(1, admitted.date().daysTo(dcr.date()))});
+        const int claim = claimCount++;
+        if (claim % 2 == 0) {
+            const int pick = claim / 2;
+            actual.add({id, money(1500 + 100 * (pick % 10)), money(3000 + 250 * (pick % 8)), money(800 + 50 * (pick % 6)),
+                        pick % 4 == 3 ? QStringLiteral("Y") : QStringLiteral("N"), pick % 3 == 2 ? 1 : 2 + pick % 10,
+                        QString::fromLatin1(kFirstCaseRates[pick % 7]),
+                        pick % 3 == 0 ? QVariant(QString::fromLatin1(kSecondCaseRates[(pick / 3) % 3])) : QVariant(),
+                        clerk, dcr.addDays(1)});
+        }
         if (!memberNumbers.isEmpty())
             relationship.add({id, memberNumbers[n % memberNumbers.size()], QString::fromLatin1(kRelationships[n % 4])});
 

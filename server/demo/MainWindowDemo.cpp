@@ -6,6 +6,8 @@
 
 #include "platform/db/Money.h"
 
+#include <QSet>
+
 BENEVANT_DEMO_STEP(600, "computed and filed claims for the main window")
 {
     db::Connection &c = ctx.conn;
@@ -15,6 +17,13 @@ BENEVANT_DEMO_STEP(600, "computed and filed claims for the main window")
     db::ResultSet claims = c.query(QStringLiteral("SELECT IDNum, DischargeDate, TransDate FROM Benevant.tbMedPatient "
                                                   "ORDER BY IDNum"),
                                    {}, QStringLiteral("demo claim headers"));
+    // The lookups step already gave some claims a computation record (with package and
+    // case-rate codes); those keep theirs.
+    const db::ResultSet computedBefore =
+        c.query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedActual"), {}, QStringLiteral("demo computed claims"));
+    QSet<QString> hasActual;
+    for (const auto &row : computedBefore.rows())
+        hasActual.insert(row[0].toString());
     demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
                           {QStringLiteral("IDNum"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"),
                            QStringLiteral("MedOthers"), QStringLiteral("MedOR"), QStringLiteral("isPTB"),
@@ -30,8 +39,13 @@ BENEVANT_DEMO_STEP(600, "computed and filed claims for the main window")
         if (firstComputed.isEmpty())
             firstComputed = id;
         const QDateTime computed = claims.dateTime(QStringLiteral("DischargeDate")).addDays(ctx.between(0, 3));
-        actual.add({id, money(1000, 9000), money(2000, 15000), money(500, 6000), n % 5 == 0 ? money(3000, 20000) : QVariant(),
-                    n % 7 == 0 ? QVariant() : QVariant(QStringLiteral("N")), clerk, computed, n % 11 == 0 ? 1 : 0});
+        // The values are drawn either way, so the later steps see the same random stream.
+        const QVariantList row = {id, money(1000, 9000), money(2000, 15000), money(500, 6000),
+                                       n % 5 == 0 ? money(3000, 20000) : QVariant(),
+                                       n % 7 == 0 ? QVariant() : QVariant(QStringLiteral("N")), clerk, computed,
+                                       n % 11 == 0 ? 1 : 0};
+        if (!hasActual.contains(id))
+            actual.add(row);
     }
     // Filed with the insurer: the transmitted claims and a few more; some sent again.
     c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1 WHERE TransDate IS NOT NULL"), {},
@@ -51,8 +65,10 @@ BENEVANT_DEMO_STEP(600, "computed and filed claims for the main window")
                                                        "m.MiddleName FROM Patient_Data.tbOutPatient o JOIN "
                                                        "Patient_Data.tbMaster m ON m.HospNum = o.HospNum WHERE o.IDNum = ?"),
                                         {visit}, QStringLiteral("demo visit"));
-        actual.add({visit, money(500, 900), money(300, 800), money(100, 500), QVariant(), QStringLiteral("N"), clerk,
-                    v.dateTime(QStringLiteral("AdmDate")), 0});
+        const QVariantList row = {visit, money(500, 900), money(300, 800), money(100, 500), QVariant(),
+                                       QStringLiteral("N"), clerk, v.dateTime(QStringLiteral("AdmDate")), 0};
+        if (!hasActual.contains(visit))
+            actual.add(row);
         demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"),
                               {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"),
                                QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("MemberType"),

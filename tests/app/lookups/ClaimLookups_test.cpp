@@ -92,3 +92,37 @@ TEST_F(ClaimLookups, transmittal_date_stored_as_empty_text_is_not_transmitted)
 }
 
 } // namespace
+
+namespace {
+
+// The small demo hospital as built: its computation records carry packages and case rates.
+class DemoClaimLookups : public DbTest
+{
+};
+
+} // namespace
+
+TEST_F(DemoClaimLookups, demo_claims_have_packages_and_case_rates_to_find)
+{
+    const db::ResultSet rs = conn().query(QStringLiteral("SELECT IDNum, PackageID FROM Benevant.tbMedActual "
+                                                         "WHERE FirstICDRVS IS NOT NULL ORDER BY IDNum"));
+    ASSERT_GE(rs.rowCount(), 3);
+    int withPackage = 0, withNone = 0, withSecond = 0;
+    for (const auto &row : rs.rows()) {
+        const QString id = row[0].toString();
+        EXPECT_NE(GetFirstCaseRate(conn(), id), QStringLiteral("1")) << id.toStdString();
+        if (GetSecondCaseRate(conn(), id) != QLatin1String("1"))
+            ++withSecond;
+        const QString package = GetPackageDescription(conn(), id);
+        if (GetPackageID(conn(), id)) {
+            ++withPackage;
+            EXPECT_FALSE(package.isEmpty()) << id.toStdString();
+            EXPECT_NE(package, QStringLiteral("NONE")) << id.toStdString();
+        } else if (package == QLatin1String("NONE")) {
+            ++withNone;
+        }
+    }
+    EXPECT_GT(withPackage, 0);
+    EXPECT_GT(withNone, 0);
+    EXPECT_GT(withSecond, 0);
+}
