@@ -67,13 +67,15 @@ frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdChkMDR = ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"), QStringLiteral("E-Claims"));
     buttons->addStretch();
     buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdChkMDR);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
     right->addLayout(buttons);
     top->addLayout(right, 1);
-    for (auto *b : {cmdSave, cmdPrint, cmdCancel, cmdHelp, cmdUpdateBenevant})
+    for (auto *b : {cmdSave, cmdPrint, cmdChkMDR, cmdCancel, cmdHelp, cmdUpdateBenevant})
         b->setAutoDefault(false);
 
     groupOptions(this, optRel);
@@ -181,6 +183,9 @@ void frmEntryACR::connectHandlers()
     bind(cmdCancel, &QPushButton::clicked, &frmEntryACR::cmdCancel_Click);
     bind(cmdMedDiag, &QPushButton::clicked, &frmEntryACR::cmdMedDiag_Click);
     bind(cmdOrder, &QPushButton::clicked, &frmEntryACR::cmdOrder_Click);
+    bind(cmdICDSearch, &QPushButton::clicked, &frmEntryACR::cmdICDSearch_Click);
+    bind(cmdServicesEntry, &QPushButton::clicked, &frmEntryACR::cmdServicesEntry_Click);
+    bind(cmdChkMDR, &QPushButton::clicked, &frmEntryACR::cmdChkMDR_Click);
     bind(cmdUpdateBenevant, &QPushButton::clicked, &frmEntryACR::cmdUpdateBenevant_Click);
     bind(cmdHelp, &QPushButton::clicked, &frmEntryACR::cmdHelp_Click);
     bind(txtMedCode, &QLineEdit::returnPressed, &frmEntryACR::txtMedCode_Enter);
@@ -356,6 +361,7 @@ void frmEntryACR::Form_Load()
     }
     if (!app::Settings().isAllowCashMeds)
         chkCashMeds->setVisible(false);
+    SetTrackingNumberMode();
     setDirty(false);
 }
 

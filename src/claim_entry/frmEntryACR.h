@@ -157,6 +157,9 @@ public:
     QPushButton *cmdServicesEntry = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdPrint = nullptr;
+    // "E-Claims": the online member check; in tracking-number mode it stands in place of
+    // Print until a check has brought the claim's tracking number.
+    QPushButton *cmdChkMDR = nullptr;
     QPushButton *cmdCancel = nullptr;
 
 protected:
@@ -186,6 +189,10 @@ private:
     void cmdOrder_Click();
     void cmdUpdateBenevant_Click();
     void cmdHelp_Click();
+    void cmdICDSearch_Click();
+    void cmdServicesEntry_Click();
+    void cmdChkMDR_Click();
+    void SetTrackingNumberMode();
     void txtMedCode_Enter();
     // Stores the window's claim and satellites in one transaction; false (and a message)
     // when anything failed, the window then keeps what the clerk entered.

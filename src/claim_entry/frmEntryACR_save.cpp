@@ -374,19 +374,6 @@ void frmEntryACR::cmdCancel_Click()
     reject();
 }
 
-void frmEntryACR::cmdMedDiag_Click()
-{
-    tell(QStringLiteral("The medical-records diagnosis viewer is not yet available in this build."), QStringLiteral("MESSAGE"),
-         ui::Icon::Information);
-}
-
-void frmEntryACR::cmdOrder_Click()
-{
-    geDoctors->Clear();
-    DoctorsGrid_Init();
-    LoadDoctorInfo();
-}
-
 void frmEntryACR::cmdUpdateBenevant_Click()
 {
     if (!signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this))
@@ -394,12 +381,6 @@ void frmEntryACR::cmdUpdateBenevant_Click()
     claim_record::updateAdmBenevantType(app::Db(), IDNum().trimmed(), txtMedCode->text().trimmed().toUpper());
     tell(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Icon::Information);
     LoadAdmBenevantType();
-}
-
-void frmEntryACR::cmdHelp_Click()
-{
-    tell(QStringLiteral("The member-type picker is not yet available in this build."), QStringLiteral("MESSAGE"),
-         ui::Icon::Information);
 }
 
 void frmEntryACR::txtMedCode_Enter()

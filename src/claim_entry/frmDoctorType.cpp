@@ -1,0 +1,165 @@
+#include "claim_entry/frmDoctorType.h"
+
+#include "claim_entry/EntryDialogsDb.h"
+
+#include "admin/SupervisorGuard.h"
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "components/patient/clsPatient.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DateText.h"
+#include "platform/db/Money.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString fullName(const clsPatientInfo &p)
+{
+    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ')
+           + p.MiddleName.trimmed();
+}
+
+} // namespace
+
+frmDoctorType::frmDoctorType(QWidget *parent) : ui::TaskWindow(parent)
+{
+    setObjectName(QStringLiteral("frmDoctorType"));
+    setWindowTitle(QStringLiteral("Update Doctor Type"));
+    setEnterMovesToNextField(false);
+    auto *top = new QVBoxLayout(this);
+    auto *header = new QGroupBox(this);
+    ui::FormLayout form(header);
+    txtPatientName = form.add<QLineEdit>(QStringLiteral("Patient Name"), QStringLiteral("txtPatientName"));
+    txtIDNum = form.add<QLineEdit>(QStringLiteral("Adm #"), QStringLiteral("txtIDNum"));
+    txtAdmDate = form.add<QLineEdit>(QStringLiteral("Adm. Date"), QStringLiteral("txtAdmDate"));
+    txtDcrDate = form.add<QLineEdit>(QStringLiteral("Dcr. Date"), QStringLiteral("txtDcrDate"));
+    for (QLineEdit *box : {txtPatientName, txtIDNum, txtAdmDate, txtDcrDate})
+        box->setReadOnly(true);
+    top->addWidget(header);
+    grdOrder = ui::named<ui::GridEntry>(this, QStringLiteral("grdOrder"));
+    top->addWidget(grdOrder, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdUpdate = ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("UPDATE"));
+    cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    for (QPushButton *b : {cmdUpdate, cmdCancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    top->addLayout(buttons);
+    resize(640, 400);
+
+    bind(cmdUpdate, &QPushButton::clicked, &frmDoctorType::cmdUpdate_Click);
+    bind(cmdCancel, &QPushButton::clicked, std::function<void()>([this] { reject(); }));
+}
+
+void frmDoctorType::Load()
+{
+    m_loaded = true;
+    LoadInfo();
+    Load_Grid();
+    Grid_Init();
+}
+
+void frmDoctorType::LoadInfo()
+{
+    for (QLineEdit *box : {txtPatientName, txtIDNum, txtAdmDate, txtDcrDate})
+        box->clear();
+    clsPatient *patient = app::State().patient;
+    if (!patient)
+        return;
+    bool numeric = false;
+    IDNum.trimmed().toLongLong(&numeric);
+    if (numeric) {
+        clsAdmission &a = patient->Admission();
+        a.OpenAdmission(IDNum);
+        if (!a.Found)
+            return;
+        txtPatientName->setText(QLatin1Char(' ') + fullName(a.Patient));
+        if (a.AdmissionDate.date() > db::date::zeroDate())
+            txtAdmDate->setText(QLatin1Char(' ') + db::date::toMdy(a.AdmissionDate.date()));
+        const QString discharged = app::lookups::GetDischargeDate(app::Db(), IDNum);
+        if (!discharged.isEmpty())
+            txtDcrDate->setText(QLatin1Char(' ') + discharged);
+        txtIDNum->setText(QLatin1Char(' ') + a.IDNumber);
+        return;
+    }
+    clsOutPatient &o = patient->OutPatient();
+    if (!o.OpenOutPatient(IDNum))
+        return;
+    txtPatientName->setText(QLatin1Char(' ') + fullName(o.Patient));
+    txtIDNum->setText(o.IDNumber);
+    txtAdmDate->setText(db::date::toMdy(o.AdmissionDate.date()));
+    txtDcrDate->setText(txtAdmDate->text());
+}
+
+void frmDoctorType::Load_Grid()
+{
+    db::ResultSet rows = entry_dialogs::doctorTypes(app::Db(), IDNum);
+    grdOrder->Clear();
+    grdOrder->setCols(7);
+    grdOrder->setRows(std::max(2, rows.rowCount() + 1));
+    grdOrder->setEnabled(!rows.isEmpty());
+    int r = 1;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext(), ++r)
+        for (int c = 1; c < 7 && c < rows.columnCount(); ++c) {
+            const QVariant v = rows.value(c);
+            const bool amount = c == 3 || c == 4;
+            grdOrder->setTextMatrix(r, c, amount ? db::Money::fromVariant(v).format(QStringLiteral("#########0.00"))
+                                                 : v.toString().trimmed());
+        }
+}
+
+void frmDoctorType::Grid_Init()
+{
+    grdOrder->setFixedRows(1);
+    grdOrder->setFixedCols(1);
+    grdOrder->setCols(7);
+    grdOrder->setFormatString(QStringLiteral("^# |^Doctor ID |<Doctor Name |<Amount |<Benevant |<Order"));
+    const int widths[] = {300, 800, 2950, 1000, 1000, 800, 50};
+    for (int c = 0; c < 7; ++c) {
+        grdOrder->setColWidth(c, widths[c]);
+        grdOrder->SetColLocked(c, c <= 4);
+    }
+    for (int r = 1; r < grdOrder->Rows(); ++r)
+        grdOrder->setTextMatrix(r, 0, QString::number(r));
+    grdOrder->setRow(1);
+    grdOrder->setCol(kOrderCol);
+}
+
+void frmDoctorType::cmdUpdate_Click()
+{
+    if (app::Settings().isAllowUserVerification
+        && !admin::RequireSupervisor(QStringLiteral("Update Doctor Type"), IDNum, admin::SignIn::WhenVerificationOn,
+                                     this))
+        return;
+    db::Connection &c = app::Db();
+    for (int r = 1; r < grdOrder->Rows(); ++r) {
+        const QString code = grdOrder->TextMatrix(r, 1).trimmed();
+        const QString order = grdOrder->TextMatrix(r, kOrderCol);
+        // A row without a doctor, or whose order stands for no role, keeps what is stored:
+        // its role is never guessed or taken from another row.
+        const std::optional<QString> role = entry_dialogs::roleForOrder(order);
+        if (code.isEmpty() || !role)
+            continue;
+        entry_dialogs::updateDoctorType(c, IDNum, code, *role, order);
+    }
+    m_updated = true;
+    accept();
+}
+
+void frmDoctorType::showEvent(QShowEvent *event)
+{
+    ui::TaskWindow::showEvent(event);
+    if (!m_loaded)
+        guard([this] { Load(); });
+}

@@ -1,0 +1,138 @@
+// The entry window's dialogs: medical-records diagnoses, ICD-10 search, doctor order,
+// doctors' services, member-type picker, and the online member check.
+#include "claim_entry/frmEntryACR.h"
+
+#include "claim_entry/EntryDialogsDb.h"
+#include "claim_entry/frmDiagnosis.h"
+#include "claim_entry/frmDoctorServices.h"
+#include "claim_entry/frmDoctorType.h"
+#include "claim_entry/frmICDSearch.h"
+#include "claim_entry/frmMedType.h"
+#include "claim_entry/record/AcrClientRules.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "components/claims/clsBenevant.h"
+#include "components/membercheck/clsMemberCheck.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+void frmEntryACR::cmdMedDiag_Click()
+{
+    frmDiagnosis viewer(this);
+    viewer.IDNum = IDNum();
+    ui::ModalHost::exec(viewer);
+    if (!WithICDCode())
+        for (int r = 1; r <= 5; ++r)
+            geDx->setTextMatrix(r, 2, viewer.ICD(r));
+    if (!claim_record::rules::skipsPatientHistory()) {
+        QString text = viewer.Diag1();
+        if (claim_record::rules::splitsDiagnosisCodes())
+            SplitDiagnosisWithCodes(text);
+        else
+            SplitDiagnosisText(text);
+    }
+    if (claim_record::rules::rereadsPatientHistory())
+        GetPatientHistory();
+}
+
+void frmEntryACR::cmdICDSearch_Click()
+{
+    frmICDSearch search(this);
+    ui::ModalHost::exec(search);
+    if (!search.Valid())
+        return;
+    // The code goes into the diagnosis row the clerk is on (the first row when none).
+    const int row = geDx->Row() >= 1 ? geDx->Row() : 1;
+    geDx->setTextMatrix(row, 2, search.ICDCode());
+    const QString stored = entry_dialogs::icdDescription(app::Db(), search.ICDCode());
+    geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
+}
+
+void frmEntryACR::cmdOrder_Click()
+{
+    frmDoctorType order(this);
+    order.IDNum = IDNum();
+    ui::ModalHost::exec(order);
+    // Rebuilt from the stored doctors whether or not the order was changed.
+    geDoctors->Clear();
+    DoctorsGrid_Init();
+    LoadDoctorInfo();
+}
+
+void frmEntryACR::cmdServicesEntry_Click()
+{
+    frmDoctorServices services(this);
+    services.IDNum = txtPatInfo[0]->text();
+    services.GrdDoctors = geDoctors;
+    ui::ModalHost::exec(services);
+}
+
+void frmEntryACR::cmdHelp_Click()
+{
+    frmMedType picker(this);
+    ui::ModalHost::exec(picker);
+    if (picker.VLDACode().trimmed().isEmpty())
+        return;
+    txtMedCode->setText(picker.VLDACode());
+    txtMedDescription->setText(picker.VLDADescription());
+    cmdUpdateBenevant_Click();
+}
+
+void frmEntryACR::SetTrackingNumberMode()
+{
+    const bool tracking = app::Settings().ActivatePhase1_2;
+    cmdChkMDR->setVisible(tracking);
+    cmdPrint->setVisible(!tracking);
+}
+
+void frmEntryACR::cmdChkMDR_Click()
+{
+    if (txtDays->text().trimmed().isEmpty()) {
+        tell(QStringLiteral("Please check (Confinement Days)!"), QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    clsMemberCheck &check = clsMemberCheck::instance();
+    check.Initialize();
+    check.CurrentUser = app::State().login.get();
+    QString tracking;
+    {
+        ui::BusyCursor busy;
+        cmdChkMDR->setEnabled(false);
+        QString number = txtMemNumber->text().trimmed();
+        number.remove(QLatin1Char('/'));
+        check.MemberNumberText = number;
+        number.remove(QLatin1Char('-'));
+        check.MemberNumber = number;
+        check.TotalActualCharges = geCharges->amountAt(6, 1);
+        check.TotalClaim = geCharges->amountAt(6, 2);
+        check.CheckMode = 1;
+        check.HospitalCode = app::Settings().HospitalCode;
+        const clsBenevant *claims = app::State().claims;
+        check.HospitalName = claims && !claims->HospitalInfo.Company.isEmpty() ? claims->HospitalInfo.Company
+                                                                               : app::Settings().Company;
+        tracking = check.TrackingNumber();
+        cmdChkMDR->setEnabled(true);
+    }
+    if (!check.Available()) {
+        // Nothing was asked of the insurer: nothing is stored and Print stays where it was.
+        tell(check.Message(), QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    tracking.remove(QLatin1Char('-'));
+    const QString id = txtPatInfo[0]->text().trimmed();
+    if (!entry_dialogs::storeTrackingNumber(app::Db(), id, tracking)) {
+        tell(QStringLiteral("The tracking number %1 could not be stored: the claim of admission %2 has not been "
+                            "saved yet. Please save the claim and check again.")
+                 .arg(tracking, id),
+             QStringLiteral("MESSAGE"), ui::Icon::Warning);
+        return;
+    }
+    cmdChkMDR->setVisible(false);
+    cmdPrint->setVisible(true);
+}

@@ -1,0 +1,62 @@
+#include "claim_entry/frmProcedures.h"
+
+#include "claim_entry/EntryDialogsDb.h"
+
+#include "app/AppState.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/FormLayout.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name, const QString &caption, QVBoxLayout *into)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    auto *box = new QVBoxLayout(frame);
+    auto *text = ui::named<QPlainTextEdit>(frame, name);
+    text->setReadOnly(true);
+    box->addWidget(text);
+    into->addWidget(frame, 1);
+    return text;
+}
+
+} // namespace
+
+frmProcedures::frmProcedures(QWidget *parent) : ui::TaskWindow(parent)
+{
+    setObjectName(QStringLiteral("frmProcedures"));
+    setWindowTitle(QStringLiteral("Procedures from Medical Records"));
+    auto *top = new QVBoxLayout(this);
+    txtWrittenProcedure = readOnlyText(this, QStringLiteral("txtWrittenProcedure"), QStringLiteral("Procedures"), top);
+    txtICDProcedure = readOnlyText(this, QStringLiteral("txtICDProcedure"), QStringLiteral("ICD Procedures"), top);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    cmdClose->setAutoDefault(false);
+    buttons->addWidget(cmdClose);
+    top->addLayout(buttons);
+    resize(560, 420);
+
+    bind(cmdClose, &QPushButton::clicked, std::function<void()>([this] { accept(); }));
+}
+
+void frmProcedures::Load()
+{
+    m_loaded = true;
+    const entry_dialogs::MedicalRecordsProcedures p = entry_dialogs::medicalRecordsProcedures(app::Db(), IDNum);
+    txtWrittenProcedure->setPlainText(p.written);
+    txtICDProcedure->setPlainText(p.coded.join(QLatin1Char('\n')));
+}
+
+void frmProcedures::showEvent(QShowEvent *event)
+{
+    ui::TaskWindow::showEvent(event);
+    if (!m_loaded)
+        guard([this] { Load(); });
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// The online member check of the hospital system: asks the insurer's online service for the
+// tracking number of a claim. One program-wide instance (instance()), created at its first
+// use. The caller sets the properties, then reads TrackingNumber, which runs the check with
+// the values set before it.
+//
+// The insurer's service is reached through an installation-specific service. Where the
+// installation has none, the check answers that it is not available (Available() false and
+// Message() saying so) and gives no tracking number; it never makes one up.
+
+#include "platform/db/Money.h"
+
+#include <QString>
+
+class clsCurrentUser;
+
+namespace membercheck {
+
+// What one check sends.
+struct Request
+{
+    QString admissionNumber;       // empty for a check by member only
+    QString memberNumberText;
+    QString memberNumber;
+    QString hospitalCode;
+    QString hospitalName;
+    db::Money totalActualCharges;
+    db::Money totalClaim;
+    int checkMode = 0;
+    QString employeeCode;          // of CurrentUser, "" when none is set
+};
+
+struct Reply
+{
+    bool available = false;        // false: the check did not run; trackingNumber is empty
+    QString trackingNumber;
+    QString message;               // why the check is not available
+};
+
+// The insurer's online service as the component reaches it.
+class Service
+{
+public:
+    virtual ~Service() = default;
+    virtual Reply check(const Request &request) = 0;
+};
+
+// The installation's service: the address is the setting ServiceAddress of the section
+// [MemberCheck] in the installation's settings file.
+class InstallationService : public Service
+{
+public:
+    Reply check(const Request &request) override;
+    static QString configuredAddress();
+};
+
+} // namespace membercheck
+
+class clsMemberCheck
+{
+public:
+    static clsMemberCheck &instance();
+
+    clsCurrentUser *CurrentUser = nullptr;
+    QString MemberNumberText;
+    QString MemberNumber;
+    db::Money TotalActualCharges;
+    db::Money TotalClaim;
+    int CheckMode = 0;
+    QString HospitalCode;
+    QString HospitalName;
+
+    // Clears the answer of the last check.
+    void Initialize();
+    // Runs the check for the claim of no particular admission; the tracking number as the
+    // service gives it, empty when none came (see Available()).
+    QString TrackingNumber();
+    // The same for the claim of an admission.
+    QString CheckMember(const QString &idNum);
+
+    // Whether the last check reached the service, and what the service said when not.
+    bool Available() const { return m_last.available; }
+    QString Message() const { return m_last.message; }
+    // The request the last check sent (what the caller set).
+    const membercheck::Request &LastRequest() const { return m_request; }
+
+    // Replaces the service (a test's fake); nullptr restores the installation's. Returns the
+    // one installed before (nullptr for the installation's).
+    static membercheck::Service *installService(membercheck::Service *service);
+
+private:
+    QString run(const QString &idNum);
+
+    membercheck::Request m_request;
+    membercheck::Reply m_last;
+};
