@@ -9,6 +9,8 @@
 
 #include "demo/DemoAccounts.h"
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kLastNames = {
@@ -232,11 +234,13 @@ BENEVANT_DEMO_STEP(130, "patients, admissions and visits")
         ctx.admissionNumbers << id;
     }
     // The newest admissions are kept confined, so the confined list always has rows.
-    const int confinedTail = std::min(5, ctx.size);
+    // About one in a hundred, five at least and three hundred at most: a ward's census.
+    const int confinedTail = std::min(ctx.size, std::clamp(ctx.size / 100, 5, 300));
     for (int i = 0; i < confinedTail; ++i) {
         const QString id = ctx.admissionNumbers[ctx.size - 1 - i];
+        const int daysIn = i < 5 ? i : i % 20;
         ctx.conn.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ?, DcrDate = NULL WHERE IDNum = ?"),
-                         {at(ctx.today.addDays(-i), 9, 30), id}, QStringLiteral("demo confined"));
+                         {at(ctx.today.addDays(-daysIn), 9, 30), id}, QStringLiteral("demo confined"));
     }
 
     demo::Inserter visits(ctx.conn, QStringLiteral("Patient_Data.tbOutPatient"),
