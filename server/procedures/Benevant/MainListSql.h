@@ -1,46 +1,15 @@
 #pragma once
 
-// Helpers of the main window's list procedures: the shown columns worked out row by row and
-// the computed and filed lists. The prefix ranges and row limit are the shared ones of
-// SearchSql.h.
-
-#include "procedures/SearchSql.h"
-
-#include "platform/db/ResultSet.h"
-
-#include <QString>
-#include <QStringList>
-#include <QVariant>
-
-#include <functional>
-#include <utility>
-#include <vector>
-
-namespace mainlists {
-
-using Column = std::pair<QString, std::function<QVariant(const db::ResultSet &)>>;
-
-// The shown columns of a list, worked out row by row from the statement's own columns.
-inline db::ResultSet shape(db::ResultSet rs, const std::vector<Column> &columns)
-{
-    QStringList names;
-    for (const Column &c : columns)
-        names << c.first;
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rs.rowCount());
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        QVector<QVariant> row;
-        row.reserve(int(columns.size()));
-        for (const Column &c : columns)
-            row << c.second(rs);
-        rows << row;
-    }
-    return db::ResultSet(names, rows);
-}
-
-} // namespace mainlists
+// The computed and filed lists of the main window, on the shared prefix ranges, row limit
+// and column shaping of platform/db/SearchText.h.
 
 #include "platform/db/Connection.h"
+#include "platform/db/SearchText.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <utility>
 
 namespace mainlists {
 
@@ -55,7 +24,7 @@ inline QString flagText(const QVariant &v)
 // computed today (1) or not.
 inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &args, bool byId)
 {
-    const QString key = searchsql::searchKey(args.value(0).toString());
+    const QString key = db::search::searchKey(args.value(0).toString());
     const int sex = args.value(1).toString().toInt();
     const int inOut = args.value(2).toString().toInt();
     const bool today = args.value(3).toString().toInt() == 1;
@@ -79,8 +48,8 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
         db::Params params;
         if (!key.isEmpty()) {
             sql += QStringLiteral(" AND ")
-                   + searchsql::prefixRange(byId ? QStringLiteral("a.IDNum") : QStringLiteral("m.LastName"));
-            searchsql::addPrefix(params, key);
+                   + db::search::prefixRange(byId ? QStringLiteral("a.IDNum") : QStringLiteral("m.LastName"));
+            db::search::addPrefix(params, key);
         }
         if (sex == 2 || sex == 3) {
             sql += QStringLiteral(" AND m.Sex = ?");
@@ -97,7 +66,7 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
             sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName");
         else
             sql += QStringLiteral(" ORDER BY a.DateComputed DESC");
-        sql += QStringLiteral(" LIMIT %1").arg(searchsql::kRowLimit);
+        sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
         db::ResultSet part = conn.query(sql, params, QStringLiteral("computed list"));
         if (all.columnCount() == 0) {
             all = std::move(part);
@@ -108,21 +77,18 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
         }
     }
     db::ProcResult r;
-    r.rows = shape(std::move(all), {
-        {QStringLiteral("Patient Name"), [](const db::ResultSet &s) {
-             return QVariant(searchsql::fullName(s.text(QStringLiteral("LastName")), s.text(QStringLiteral("FirstName")),
-                                      s.text(QStringLiteral("MiddleName"))));
-         }},
+    r.rows = db::search::shape(std::move(all), {
+        {QStringLiteral("Patient Name"), [](const db::ResultSet &s) { return QVariant(db::search::fullName(s)); }},
         {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
         {QStringLiteral("Account #"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("AccountNum"))); }},
-        {QStringLiteral("Date Computed"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("DateComputed")))); }},
+        {QStringLiteral("Date Computed"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("DateComputed")))); }},
         {QStringLiteral("Computed by"), [](const db::ResultSet &s) {
              const QString last = s.text(QStringLiteral("ULast"));
              return QVariant(last.isEmpty() ? QString() : last + QStringLiteral(" , ") + s.text(QStringLiteral("UFirst")));
          }},
         {QStringLiteral("Hospital #"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("HospNum"))); }},
         {QStringLiteral("CM"), [](const db::ResultSet &s) { return QVariant(flagText(s.value(QStringLiteral("HasCreditMemo")))); }},
-        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("TagTransDate")))); }},
+        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("TagTransDate")))); }},
         {QStringLiteral("ClaimFiled"), [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("isFiled"))); }},
     });
     return r;
@@ -133,7 +99,7 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
 // 3 direct filer), with posted payments (1) or not.
 inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args, bool byId)
 {
-    const QString key = searchsql::searchKey(args.value(0).toString());
+    const QString key = db::search::searchKey(args.value(0).toString());
     const int mode = args.value(1).toInt();
     const QString memberType = args.value(2).toString().trimmed();
     const int patientType = args.value(3).toString().toInt();
@@ -147,8 +113,8 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
     db::Params params;
     if (!key.isEmpty()) {
         sql += QStringLiteral(" AND ")
-               + searchsql::prefixRange(byId ? QStringLiteral("c.IDNum") : QStringLiteral("c.LastName"));
-        searchsql::addPrefix(params, key);
+               + db::search::prefixRange(byId ? QStringLiteral("c.IDNum") : QStringLiteral("c.LastName"));
+        db::search::addPrefix(params, key);
     }
     if (mode == 2) {
         sql += QStringLiteral(" AND c.MemberType = ?");
@@ -169,23 +135,20 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
         sql += QStringLiteral(" ORDER BY c.LastName, c.FirstName");
     else
         sql += QStringLiteral(" ORDER BY c.IDNum DESC");
-    sql += QStringLiteral(" LIMIT %1").arg(searchsql::kRowLimit);
+    sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
 
     db::ProcResult r;
-    r.rows = shape(conn.query(sql, params, QStringLiteral("filed list")), {
-        {QStringLiteral("Patient Name"), [](const db::ResultSet &s) {
-             return QVariant(searchsql::fullName(s.text(QStringLiteral("LastName")), s.text(QStringLiteral("FirstName")),
-                                      s.text(QStringLiteral("MiddleName"))));
-         }},
+    r.rows = db::search::shape(conn.query(sql, params, QStringLiteral("filed list")), {
+        {QStringLiteral("Patient Name"), [](const db::ResultSet &s) { return QVariant(db::search::fullName(s)); }},
         {QStringLiteral("Member Number"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("MemberNumber"))); }},
-        {QStringLiteral("Admitted"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("AdmissionDate")))); }},
-        {QStringLiteral("Discharged"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("DischargeDate")))); }},
+        {QStringLiteral("Admitted"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("AdmissionDate")))); }},
+        {QStringLiteral("Discharged"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("DischargeDate")))); }},
         {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
         {QStringLiteral("Transmittal"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("TransNum"))); }},
         {QStringLiteral("Refiled"), [](const db::ResultSet &s) {
              return QVariant(s.integer(QStringLiteral("isRefiled")) != 0 ? QStringLiteral("Refiled") : QString());
          }},
-        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(searchsql::mdy(s.value(QStringLiteral("TagTransDate")))); }},
+        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("TagTransDate")))); }},
         {QStringLiteral("ClaimFiled"), [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("isFiled"))); }},
     });
     return r;

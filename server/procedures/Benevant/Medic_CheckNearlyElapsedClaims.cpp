@@ -1,6 +1,6 @@
+#include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
-
-#include "procedures/SearchSql.h"
+#include "platform/db/SearchText.h"
 
 #include "platform/db/Money.h"
 
@@ -35,8 +35,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_CheckNearlyElapsedClaims", -1)
         const auto discharged = db::date::fromVariant(row[6]);
         const int daysLeft = discharged ? int(today.daysTo(discharged->date().addDays(60))) : 0;
         rows.push_back({++n, row[0].toString(),
-                        searchsql::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-                        row[4].toString(), searchsql::mdy(row[5]) + QStringLiteral(" - ") + searchsql::mdy(row[6]),
+                        db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+                        row[4].toString(), db::search::mdy(row[5]) + QStringLiteral(" - ") + db::search::mdy(row[6]),
                         db::Money::fromVariant(row[7]).format(QStringLiteral("##,###,##0.00")), daysLeft});
     }
     db::ProcResult r;

@@ -1,6 +1,6 @@
+#include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
-
-#include "procedures/SearchSql.h"
+#include "platform/db/SearchText.h"
 
 // The claims the insurer returned to the hospital (isTagRTH set), newest transmittal first.
 // Columns: IDNum, PatientName, MemberNumber, ConfinementDate ("mm/dd/yyyy - mm/dd/yyyy"),
@@ -26,9 +26,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_CheckRTHClaims", 0)
     for (const auto &row : rs.rows()) {
         const auto trans = db::date::fromVariant(row[7]);
         rows.push_back({row[0].toString(),
-                        searchsql::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+                        db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
                         row[4].toString(),
-                        searchsql::mdy(row[5]) + QStringLiteral(" - ") + searchsql::mdy(row[6]),
+                        db::search::mdy(row[5]) + QStringLiteral(" - ") + db::search::mdy(row[6]),
                         db::Money::fromVariant(row[8]).format(QStringLiteral("##,###,##0.00")),
                         trans ? QVariant(int(trans->date().daysTo(today))) : QVariant()});
     }

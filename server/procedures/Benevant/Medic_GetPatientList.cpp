@@ -1,6 +1,5 @@
 #include "platform/db/Procedures.h"
-
-#include "procedures/SearchSql.h"
+#include "platform/db/SearchText.h"
 
 #include <QRegularExpression>
 
@@ -29,8 +28,8 @@ QVector<Found> searchTable(db::Connection &conn, const QString &table, const QSt
     const auto range = [&](const QString &column, const QString &prefix) {
         if (prefix.isEmpty())
             return;
-        where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + searchsql::prefixRange(column);
-        searchsql::addPrefix(params, prefix);
+        where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + db::search::prefixRange(column);
+        db::search::addPrefix(params, prefix);
     };
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     QString keyColumn;
@@ -60,7 +59,7 @@ QVector<Found> searchTable(db::Connection &conn, const QString &table, const QSt
                        "p.AccountNum FROM Patient_Data.tbMaster m JOIN %1 p ON p.HospNum = m.HospNum%2 "
                        "ORDER BY %3 LIMIT %4")
             .arg(table, where, order)
-            .arg(searchsql::kRowLimit),
+            .arg(db::search::kRowLimit),
         params, QStringLiteral("Medic_GetPatientList"));
     QVector<Found> out;
     out.reserve(rs.rowCount());
@@ -68,8 +67,8 @@ QVector<Found> searchTable(db::Connection &conn, const QString &table, const QSt
         const auto &r = rs.rows()[i];
         const QString last = r[1].toString(), first = r[2].toString();
         Found f;
-        f.row = {r[0].toString(), searchsql::fullName(last, first, r[3].toString()), r[4].toString(),
-                 searchsql::dateOnly(r[5]), searchsql::dateOnly(r[6]), r[7].toString(), kind};
+        f.row = {r[0].toString(), db::search::fullName(last, first, r[3].toString()), r[4].toString(),
+                 db::search::dateOnly(r[5]), db::search::dateOnly(r[6]), r[7].toString(), kind};
         f.key = keyColumn == QLatin1String("IDNum") ? r[4].toString()
               : keyColumn == QLatin1String("Hospnum") ? r[0].toString()
                                                        : last + QChar(1) + first;
@@ -96,8 +95,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetPatientList", 2)
         found += searchTable(conn, QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("O"), field, text);
     // Two lists each in order: merged and cut to one page.
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.key < b.key; });
-    if (found.size() > searchsql::kRowLimit)
-        found.resize(searchsql::kRowLimit);
+    if (found.size() > db::search::kRowLimit)
+        found.resize(db::search::kRowLimit);
 
     QVector<QVector<QVariant>> rows;
     rows.reserve(found.size());

@@ -1,6 +1,6 @@
+#include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
-
-#include "procedures/SearchSql.h"
+#include "platform/db/SearchText.h"
 
 // The payment windows' list of discharged claims: (search text, first day, last day as
 // "mm/dd/yyyy", 0 = only claims without a posted payment, 1 = all). The text is the start
@@ -23,21 +23,21 @@ BENEVANT_PROCEDURE("Benevant..Medic_ListPatients_ByDischarges", 4)
     db::Params params{*from, to->addDays(1)};
     if (!text.isEmpty()) {
         sql += QStringLiteral(" AND ((%1) OR (%2))")
-                   .arg(searchsql::prefixRange(QStringLiteral("p.LastName")), searchsql::prefixRange(QStringLiteral("p.IDNum")));
-        searchsql::addPrefix(params, text);
-        searchsql::addPrefix(params, text);
+                   .arg(db::search::prefixRange(QStringLiteral("p.LastName")), db::search::prefixRange(QStringLiteral("p.IDNum")));
+        db::search::addPrefix(params, text);
+        db::search::addPrefix(params, text);
     }
     if (withoutPayment)
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment pay WHERE pay.IDNum = p.IDNum)");
-    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum LIMIT %1").arg(searchsql::kRowLimit);
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum LIMIT %1").arg(db::search::kRowLimit);
 
     const db::ResultSet rs = conn.query(sql, params, QStringLiteral("Medic_ListPatients_ByDischarges"));
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows())
         rows.push_back({row[0].toString(),
-                        searchsql::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-                        searchsql::mdy(row[4]) + QStringLiteral(" - ") + searchsql::mdy(row[5])});
+                        db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+                        db::search::mdy(row[4]) + QStringLiteral(" - ") + db::search::mdy(row[5])});
     r.rows = db::ResultSet(r.rows.columns(), std::move(rows));
     return r;
 }

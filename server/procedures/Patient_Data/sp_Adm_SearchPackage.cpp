@@ -1,6 +1,5 @@
 #include "platform/db/Procedures.h"
-
-#include "procedures/SearchSql.h"
+#include "platform/db/SearchText.h"
 
 // The packages a typed code may mean: the package of exactly that code when there is one,
 // else those whose code or name begins with the text (every package for an empty text).
@@ -29,7 +28,7 @@ BENEVANT_PROCEDURE("Patient_Data..sp_Adm_SearchPackage", 1)
                        "WHERE UPPER(COALESCE(Package, '')) LIKE ? ESCAPE '\\' "
                        "OR CAST(PackageID AS VARCHAR(20)) LIKE ? ESCAPE '\\' "
                        "ORDER BY Package, PackageID LIMIT %1")
-            .arg(searchsql::kRowLimit),
+            .arg(db::search::kRowLimit),
         {pattern, pattern}, QStringLiteral("sp_Adm_SearchPackage"));
     return r;
 }

@@ -5,57 +5,25 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
-
-#include <QStringList>
-
-#include <functional>
+#include "platform/db/SearchText.h"
 
 namespace {
 
-constexpr int kPage = 500;
-
-QString prefixEnd(const QString &prefix)
-{
-    QString end = prefix;
-    if (!end.isEmpty())
-        end[end.size() - 1] = QChar(char16_t(end.back().unicode() + 1));
-    return end;
-}
-
-QString mdy(const QVariant &v)
-{
-    const auto d = db::date::fromVariant(v);
-    return d ? db::date::toMdy(d->date()) : QString();
-}
-
-QString fullName(const db::ResultSet &s)
-{
-    QString name = s.text(QStringLiteral("LastName")).trimmed();
-    const QString given = (s.text(QStringLiteral("FirstName")).trimmed() + QLatin1Char(' ')
-                           + s.text(QStringLiteral("MiddleName")).trimmed()).trimmed();
-    if (!given.isEmpty())
-        name += QStringLiteral(", ") + given;
-    return name;
-}
+using db::search::Column;
 
 bool startsWithDigit(const QString &key)
 {
     return !key.isEmpty() && key[0].isDigit();
 }
 
-using Cell = std::function<QVariant(const db::ResultSet &)>;
-
-db::ResultSet shape(db::ResultSet rs, const QStringList &names, const QVector<Cell> &cells)
+// The prefix range on the number column when the key begins with a digit, else on the last name.
+void addKey(QString &sql, db::Params &params, const QString &key, const QString &numberColumn)
 {
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rs.rowCount());
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        QVector<QVariant> row;
-        for (const Cell &c : cells)
-            row << c(rs);
-        rows << row;
-    }
-    return db::ResultSet(names, rows);
+    if (key.isEmpty())
+        return;
+    sql += QStringLiteral(" AND ")
+           + db::search::prefixRange(startsWithDigit(key) ? numberColumn : QStringLiteral("m.LastName"));
+    db::search::addPrefix(params, key);
 }
 
 void addSex(QString &sql, db::Params &params, int searchBy)
@@ -66,37 +34,52 @@ void addSex(QString &sql, db::Params &params, int searchBy)
     }
 }
 
+Column nameColumn()
+{
+    return {QStringLiteral("Patient Name"), [](const db::ResultSet &s) { return QVariant(db::search::fullName(s)); }};
+}
+
+Column dateColumn(const QString &caption, const QString &column)
+{
+    return {caption, [column](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(column))); }};
+}
+
+Column textColumn(const QString &caption, const QString &column)
+{
+    return {caption, [column](const db::ResultSet &s) { return QVariant(s.text(column)); }};
+}
+
+Column valueColumn(const QString &caption, const QString &column)
+{
+    return {caption, [column](const db::ResultSet &s) { return s.value(column); }};
+}
+
 } // namespace
 
 db::ResultSet clsBenevant::ListConfinedPatients(const QString &search)
 {
-    const QString key = search.trimmed().toUpper();
+    const QString key = db::search::searchKey(search);
     QString sql = QStringLiteral(
         "SELECT m.LastName, m.FirstName, m.MiddleName, p.AdmDate, p.DcrDate, p.AccountNum, p.IDNum, "
         "CASE WHEN f.IDNum IS NULL THEN 0 ELSE 1 END AS HasForm1 "
         "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
         "LEFT JOIN Benevant.tbMedForm1 f ON f.IDNum = p.IDNum WHERE p.DcrDate IS NULL");
     db::Params params;
-    if (!key.isEmpty()) {
-        sql += startsWithDigit(key) ? QStringLiteral(" AND p.IDNum >= ? AND p.IDNum < ?")
-                                    : QStringLiteral(" AND m.LastName >= ? AND m.LastName < ?");
-        params.add(key).add(prefixEnd(key));
-    }
-    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName LIMIT %1").arg(kPage);
-    return shape(conn().query(sql, params, QStringLiteral("confined list")),
-                 {QStringLiteral("Patient Name"), QStringLiteral("Admitted"), QStringLiteral("Discharged"),
-                  QStringLiteral("Account #"), QStringLiteral("Admission #"), QStringLiteral("HasForm1")},
-                 {[](const db::ResultSet &s) { return QVariant(fullName(s)); },
-                  [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("AdmDate")))); },
-                  [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("DcrDate")))); },
-                  [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("AccountNum"))); },
-                  [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); },
-                  [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("HasForm1"))); }});
+    addKey(sql, params, key, QStringLiteral("p.IDNum"));
+    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName LIMIT %1").arg(db::search::kRowLimit);
+    return db::search::shape(
+        conn().query(sql, params, QStringLiteral("confined list")),
+        {nameColumn(), dateColumn(QStringLiteral("Admitted"), QStringLiteral("AdmDate")),
+         dateColumn(QStringLiteral("Discharged"), QStringLiteral("DcrDate")),
+         textColumn(QStringLiteral("Account #"), QStringLiteral("AccountNum")),
+         valueColumn(QStringLiteral("Admission #"), QStringLiteral("IDNum")),
+         {QStringLiteral("HasForm1"),
+          [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("HasForm1"))); }}});
 }
 
 db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registration, int searchBy)
 {
-    const QString key = search.trimmed().toUpper();
+    const QString key = db::search::searchKey(search);
     QString sql = QStringLiteral(
         "SELECT m.LastName, m.FirstName, m.MiddleName, o.IDNum, o.AccountNum, m.BirthDate "
         "FROM Patient_Data.tbOutPatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum WHERE 1 = 1");
@@ -106,11 +89,7 @@ db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registrati
     else if (registration == 2)
         sql += QStringLiteral(" AND o.DcrDate IS NOT NULL");
     const bool byNumber = startsWithDigit(key);
-    if (!key.isEmpty()) {
-        sql += byNumber ? QStringLiteral(" AND o.IDNum >= ? AND o.IDNum < ?")
-                        : QStringLiteral(" AND m.LastName >= ? AND m.LastName < ?");
-        params.add(key).add(prefixEnd(key));
-    }
+    addKey(sql, params, key, QStringLiteral("o.IDNum"));
     addSex(sql, params, searchBy);
     if (byNumber)
         sql += QStringLiteral(" ORDER BY o.IDNum");
@@ -118,19 +97,16 @@ db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registrati
         sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName");
     else
         sql += QStringLiteral(" ORDER BY o.AdmDate DESC");
-    sql += QStringLiteral(" LIMIT %1").arg(kPage);
-    return shape(conn().query(sql, params, QStringLiteral("out-patient list")),
-                 {QStringLiteral("Patient Name"), QStringLiteral("OPD Number"), QStringLiteral("Account Number"),
-                  QStringLiteral("Birth Date")},
-                 {[](const db::ResultSet &s) { return QVariant(fullName(s)); },
-                  [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); },
-                  [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("AccountNum"))); },
-                  [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("BirthDate")))); }});
+    sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
+    return db::search::shape(conn().query(sql, params, QStringLiteral("out-patient list")),
+                             {nameColumn(), valueColumn(QStringLiteral("OPD Number"), QStringLiteral("IDNum")),
+                              textColumn(QStringLiteral("Account Number"), QStringLiteral("AccountNum")),
+                              dateColumn(QStringLiteral("Birth Date"), QStringLiteral("BirthDate"))});
 }
 
 db::ResultSet clsBenevant::ListDischargedPatients(const QString &search, int searchBy)
 {
-    const QString key = search.trimmed().toUpper();
+    const QString key = db::search::searchKey(search);
     QString sql = QStringLiteral(
         "SELECT m.LastName, m.FirstName, m.MiddleName, m.BirthDate, m.HospNum, "
         "(SELECT MAX(p.IDNum) FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum "
@@ -139,21 +115,14 @@ db::ResultSet clsBenevant::ListDischargedPatients(const QString &search, int sea
         "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL)");
     db::Params params;
     const bool byNumber = startsWithDigit(key);
-    if (!key.isEmpty()) {
-        sql += byNumber ? QStringLiteral(" AND m.HospNum >= ? AND m.HospNum < ?")
-                        : QStringLiteral(" AND m.LastName >= ? AND m.LastName < ?");
-        params.add(key).add(prefixEnd(key));
-    }
+    addKey(sql, params, key, QStringLiteral("m.HospNum"));
     addSex(sql, params, searchBy);
     sql += byNumber ? QStringLiteral(" ORDER BY m.HospNum") : QStringLiteral(" ORDER BY m.LastName, m.FirstName");
-    sql += QStringLiteral(" LIMIT %1").arg(kPage);
-    return shape(conn().query(sql, params, QStringLiteral("discharged list")),
-                 {QStringLiteral("Patient Name"), QStringLiteral("Birth Date"), QStringLiteral("Hospital Number"),
-                  QStringLiteral("Admission Number")},
-                 {[](const db::ResultSet &s) { return QVariant(fullName(s)); },
-                  [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("BirthDate")))); },
-                  [](const db::ResultSet &s) { return s.value(QStringLiteral("HospNum")); },
-                  [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("LastIDNum"))); }});
+    sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
+    return db::search::shape(conn().query(sql, params, QStringLiteral("discharged list")),
+                             {nameColumn(), dateColumn(QStringLiteral("Birth Date"), QStringLiteral("BirthDate")),
+                              valueColumn(QStringLiteral("Hospital Number"), QStringLiteral("HospNum")),
+                              textColumn(QStringLiteral("Admission Number"), QStringLiteral("LastIDNum"))});
 }
 
 db::ResultSet clsBenevant::ListSubReceivables(const QString &hospitalNumber)
@@ -161,14 +130,12 @@ db::ResultSet clsBenevant::ListSubReceivables(const QString &hospitalNumber)
     const QString sql = QStringLiteral(
         "SELECT m.LastName, m.FirstName, m.MiddleName, p.DcrDate, p.IDNum, p.AccountNum "
         "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-        "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL ORDER BY p.AdmDate DESC LIMIT %1").arg(kPage);
-    return shape(conn().query(sql, {hospitalNumber.trimmed()}, QStringLiteral("confinements list")),
-                 {QStringLiteral("Patient Name"), QStringLiteral("Discharged"), QStringLiteral("Admission #"),
-                  QStringLiteral("Account#")},
-                 {[](const db::ResultSet &s) { return QVariant(fullName(s)); },
-                  [](const db::ResultSet &s) { return QVariant(mdy(s.value(QStringLiteral("DcrDate")))); },
-                  [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); },
-                  [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("AccountNum"))); }});
+        "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL ORDER BY p.AdmDate DESC LIMIT %1")
+                            .arg(db::search::kRowLimit);
+    return db::search::shape(conn().query(sql, {hospitalNumber.trimmed()}, QStringLiteral("confinements list")),
+                             {nameColumn(), dateColumn(QStringLiteral("Discharged"), QStringLiteral("DcrDate")),
+                              valueColumn(QStringLiteral("Admission #"), QStringLiteral("IDNum")),
+                              textColumn(QStringLiteral("Account#"), QStringLiteral("AccountNum"))});
 }
 
 void clsBenevant::SavePrintLog(const QString &idNum, const QString &employeeCode)

@@ -1,6 +1,7 @@
 #include "components/doctors/clsDoctorMaster.h"
 
 #include "components/common/ComponentConnection.h"
+#include "platform/db/SearchText.h"
 
 clsDoctorMaster::clsDoctorMaster() = default;
 clsDoctorMaster::~clsDoctorMaster() = default;
@@ -25,11 +26,7 @@ bool clsDoctorMaster::Load(QString &docCode)
     if (rs.rowCount() == 0)
         return false;
     DocCode = rs.text(QStringLiteral("DoctorID"));
-    const QString first = (rs.text(QStringLiteral("FirstName")).trimmed() + QLatin1Char(' ')
-                           + rs.text(QStringLiteral("MiddleName")).trimmed()).trimmed();
-    DocName = rs.text(QStringLiteral("LastName")).trimmed();
-    if (!first.isEmpty())
-        DocName += QStringLiteral(", ") + first;
+    DocName = db::search::fullName(rs);
     TinNumber = rs.text(QStringLiteral("TIN"));
     VLDANumber = rs.text(QStringLiteral("VLDAAccreditationNo"));
     return true;

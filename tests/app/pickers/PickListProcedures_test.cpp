@@ -1,6 +1,6 @@
 #include "PickerTest.h"
 
-#include "procedures/SearchSql.h"
+#include "platform/db/SearchText.h"
 
 // The lists answer every keystroke: each call reads at most one page, in index order.
 class PickListProcedures : public PickerTest
@@ -35,14 +35,14 @@ protected:
 TEST_F(PickListProcedures, a_wide_prefix_reads_one_page_in_name_order)
 {
     const db::ResultSet rs = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {QStringLiteral("LIM"), QStringLiteral("8")});
-    ASSERT_EQ(rs.rowCount(), searchsql::kRowLimit);
+    ASSERT_EQ(rs.rowCount(), db::search::kRowLimit);
     EXPECT_EQ(rs.at(0, 1).toString(), QStringLiteral("LIM380, ANA"));
     EXPECT_EQ(rs.at(rs.rowCount() - 1, 1).toString(), QStringLiteral("LIM879, ANA"));
 
     const db::ResultSet discharges = conn().callQuery(
         QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
         {QStringLiteral("LIM"), QStringLiteral("05/01/2012"), QStringLiteral("05/31/2012"), 0});
-    ASSERT_EQ(discharges.rowCount(), searchsql::kRowLimit);
+    ASSERT_EQ(discharges.rowCount(), db::search::kRowLimit);
     EXPECT_EQ(discharges.text(QStringLiteral("IDNum")), QStringLiteral("100619"));
 }
 
@@ -55,8 +55,8 @@ TEST_F(PickListProcedures, a_prefix_range_holds_exactly_the_names_beginning_with
                       .rowCount(),
                   c.rows);
     }
-    EXPECT_EQ(searchsql::prefixEnd(QStringLiteral("SAN")), QStringLiteral("SAO"));
-    EXPECT_EQ(searchsql::prefixEnd(QStringLiteral("O'")), QStringLiteral("O("));
+    EXPECT_EQ(db::search::prefixEnd(QStringLiteral("SAN")), QStringLiteral("SAO"));
+    EXPECT_EQ(db::search::prefixEnd(QStringLiteral("O'")), QStringLiteral("O("));
     // By admission number, in number order.
     const db::ResultSet byId =
         conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {QStringLiteral("10061"), QStringLiteral("5")});

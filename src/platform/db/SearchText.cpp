@@ -1,0 +1,76 @@
+#include "platform/db/SearchText.h"
+
+#include "platform/db/DateText.h"
+
+#include <QStringList>
+
+namespace db::search {
+
+QString prefixEnd(const QString &prefix)
+{
+    QString end = prefix;
+    if (!end.isEmpty())
+        end[end.size() - 1] = QChar(char16_t(end.back().unicode() + 1));
+    return end;
+}
+
+QString prefixRange(const QString &column)
+{
+    return QStringLiteral("%1 >= ? AND %1 < ?").arg(column);
+}
+
+void addPrefix(Params &params, const QString &prefix)
+{
+    params.add(prefix).add(prefixEnd(prefix));
+}
+
+QString searchKey(const QString &typed)
+{
+    return typed.trimmed().toUpper();
+}
+
+QVariant dateOnly(const QVariant &v)
+{
+    const auto d = date::fromVariant(v);
+    return d ? QVariant(d->date()) : QVariant();
+}
+
+QString mdy(const QVariant &v)
+{
+    const auto d = date::fromVariant(v);
+    return d ? date::toMdy(d->date()) : QString();
+}
+
+QString fullName(const QString &last, const QString &first, const QString &middle)
+{
+    QString name = last.trimmed();
+    const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
+    if (!given.isEmpty())
+        name += QStringLiteral(", ") + given;
+    return name;
+}
+
+QString fullName(const ResultSet &row)
+{
+    return fullName(row.text(QStringLiteral("LastName")), row.text(QStringLiteral("FirstName")),
+                    row.text(QStringLiteral("MiddleName")));
+}
+
+ResultSet shape(ResultSet rs, const std::vector<Column> &columns)
+{
+    QStringList names;
+    for (const Column &c : columns)
+        names << c.first;
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(rs.rowCount());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QVector<QVariant> row;
+        row.reserve(int(columns.size()));
+        for (const Column &c : columns)
+            row << c.second(rs);
+        rows << row;
+    }
+    return ResultSet(names, rows);
+}
+
+} // namespace db::search

@@ -1,0 +1,49 @@
+#pragma once
+
+// Helpers of the lists that answer each keystroke of a search box. Such a list never walks a
+// whole table: a typed prefix becomes a range on an indexed column (col >= prefix AND col <
+// prefix with its last character raised by one), the rows come in an indexed order, and at
+// most kRowLimit of them are read. Both backends compare texts by code point here (SQLite's
+// BINARY collation, the cluster's C.UTF-8 locale), so the range holds exactly the texts that
+// begin with the prefix.
+
+#include "platform/db/Params.h"
+#include "platform/db/ResultSet.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace db::search {
+
+constexpr int kRowLimit = 500;
+
+// The upper bound of the texts beginning with `prefix` ("SAN" -> "SAO").
+QString prefixEnd(const QString &prefix);
+
+// "col >= ? AND col < ?" for a column the statement names itself (never a typed text);
+// bind the two bounds with addPrefix.
+QString prefixRange(const QString &column);
+void addPrefix(Params &params, const QString &prefix);
+
+// The search text as the lists match it: trimmed, upper case.
+QString searchKey(const QString &typed);
+
+// The date part of a date column as the driver returns it; null when empty.
+QVariant dateOnly(const QVariant &v);
+// "mm/dd/yyyy" of a date column; "" when empty.
+QString mdy(const QVariant &v);
+
+// "LAST, FIRST MIDDLE", blanks trimmed.
+QString fullName(const QString &last, const QString &first, const QString &middle);
+// The same from the row's LastName, FirstName and MiddleName columns.
+QString fullName(const ResultSet &row);
+
+// The shown columns of a list, worked out row by row from the statement's own columns.
+using Column = std::pair<QString, std::function<QVariant(const ResultSet &)>>;
+ResultSet shape(ResultSet rs, const std::vector<Column> &columns);
+
+} // namespace db::search
