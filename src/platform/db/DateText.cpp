@@ -1,5 +1,7 @@
 #include "platform/db/DateText.h"
 
+#include "platform/db/DbError.h"
+
 #include <QRegularExpression>
 
 namespace db::date {
@@ -28,6 +30,19 @@ std::optional<QDate> fromMdy(const QString &text)
     if (!d.isValid())
         return std::nullopt;
     return d;
+}
+
+QDate requireDate(const QVariant &value, const QString &source, const QString &what)
+{
+    const int type = value.metaType().id();
+    if (type == QMetaType::QDate || type == QMetaType::QDateTime) {
+        const QDate d = type == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
+        if (d.isValid())
+            return d;
+    } else if (const auto d = fromMdy(value.toString())) {
+        return *d;
+    }
+    throw DbError(source, QStringLiteral("the %1 is not a date (mm/dd/yyyy)").arg(what));
 }
 
 std::optional<QDateTime> fromMdyTime(const QString &text)

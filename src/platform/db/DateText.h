@@ -22,6 +22,9 @@ QString toMdy(const QDate &d);          // "MM/dd/yyyy"; an invalid date gives "
 QString toMdy(const QDateTime &d);
 // Strict "m/d/yyyy" (one or two digits for month and day); nothing for any other text.
 std::optional<QDate> fromMdy(const QString &text);
+// A date argument that must be given: "mm/dd/yyyy" or a QDate/QDateTime. Anything else
+// throws a DbError from `source` saying that `what` is not a date, so nothing is written.
+QDate requireDate(const QVariant &value, const QString &source, const QString &what);
 // Like fromMdy, but also takes "h:mm:ss" or "hh:mm" after the date.
 std::optional<QDateTime> fromMdyTime(const QString &text);
 

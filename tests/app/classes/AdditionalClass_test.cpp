@@ -116,6 +116,23 @@ TEST_F(AdditionalClassTest, petty_cash_entry_is_stored_trimmed)
     EXPECT_EQ(rs.text(QStringLiteral("UserID")), QStringLiteral("CLERK"));
 }
 
+TEST_F(AdditionalClassTest, petty_cash_entry_with_a_date_that_is_not_one_writes_nothing)
+{
+    for (const char *bad : {"02/30/2013", "2013-02-28", "", "yesterday"}) {
+        SCOPED_TRACE(bad);
+        try {
+            additional().InsertPettycash(QStringLiteral("P1"), QStringLiteral("OR-56"), QString::fromLatin1(bad),
+                                         QStringLiteral("REFUND"), QString(), 10.0, 10.0, QStringLiteral("PAID, JUAN"),
+                                         QStringLiteral("CLERK"));
+            ADD_FAILURE() << "no error";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.source().contains(QStringLiteral("Medic_InsertPettyCash")));
+            EXPECT_TRUE(e.message().contains(QStringLiteral("date paid")));
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPettyCash WHERE ORNumber = 'OR-56'")), 0);
+}
+
 TEST_F(AdditionalClassTest, purge_removes_the_claim_everywhere_and_records_the_user)
 {
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES ('P1', 10), ('P2', 20)"));
