@@ -13,6 +13,24 @@ bool isClient(const QString &code)
     return Settings().ClientName == code;
 }
 
+bool isAnyClient(std::initializer_list<QString> codes)
+{
+    for (const QString &code : codes)
+        if (isClient(code))
+            return true;
+    return false;
+}
+
+bool rightsEditorAsksBillingHead()
+{
+    return isAnyClient({WYQ, VTLORB, TQWN, ZVEO});
+}
+
+bool skipsOldEraPartV()
+{
+    return isClient(GOTRA);
+}
+
 bool showsStartLogo()
 {
     return isClient(VTLORB);

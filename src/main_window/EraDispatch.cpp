@@ -1,5 +1,7 @@
 #include "main_window/EraDispatch.h"
 
+#include "app/ClientRules.h"
+
 #include "platform/db/DateText.h"
 
 namespace main_window {
@@ -78,7 +80,7 @@ ComputationDecision decideComputation(const ComputationRequest &request,
     else
         hospNum = request.hospitalNumberCell;
 
-    if (clientName == QLatin1String("KZV")) {
+    if (clientName == app::clients::KZV) {
         if (lookups.confinementDays(hospNum, false) >= 45) {
             d.action = ComputationDecision::Action::Refuse;
             d.message = kMaxDaysVlda;
@@ -92,7 +94,7 @@ ComputationDecision decideComputation(const ComputationRequest &request,
     }
 
     bool inPatientWindow = inPatient;
-    if (!inPatient && clientName == QLatin1String("ZVEO")
+    if (!inPatient && clientName == app::clients::ZVEO
         && lookups.erFlag(request.idNum) == QLatin1String("W/ ER"))
         inPatientWindow = true;
     d.action = ComputationDecision::Action::Open;
@@ -118,7 +120,7 @@ bool dataEntryReadsTab(int tab, const QString &clientName)
 {
     if (tab == 3 || tab == 4)
         return true;
-    return (tab == 0 || tab == 1) && clientName == QLatin1String("QX");
+    return (tab == 0 || tab == 1) && clientName == app::clients::QX;
 }
 
 EntryDecision decideDataEntry(int tab, const QString &clientName, bool directFilerChosen,

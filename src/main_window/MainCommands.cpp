@@ -7,6 +7,7 @@
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
+#include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
 #include "app/frmStandBy.h"
 #include "app/lookups/AdmissionLookups.h"
@@ -187,7 +188,7 @@ void MainCommands::mnuPaymentEntry_Click()
     if (m_w.currentTab() != 4)
         return;
     const QString n = m_w.lists().cell(4, 4).trimmed();
-    if (app::Settings().ClientName != QLatin1String("QRV") && n.endsWith(QLatin1Char('D'))) {
+    if (!app::clients::isClient(app::clients::QRV) && n.endsWith(QLatin1Char('D'))) {
         ui::Prompt::show(QStringLiteral("You can't post payments for direct filers."), QString(), ui::Icon::None,
                          ui::Buttons::Ok, std::nullopt, &m_w);
         return;
@@ -225,9 +226,7 @@ void MainCommands::mnuPrinterSetup_Click()
 
 void MainCommands::mnuUserSetting_Click()
 {
-    static const QStringList passwordClients = {QStringLiteral("WYQ"), QStringLiteral("VTLORB"), QStringLiteral("TQWN"),
-                                                QStringLiteral("ZVEO")};
-    if (passwordClients.contains(app::Settings().ClientName)) {
+    if (app::clients::rightsEditorAsksBillingHead()) {
         WindowRequest r;
         r.window = QStringLiteral("frmPassword");
         const WindowResult result = open(r);

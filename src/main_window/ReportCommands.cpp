@@ -10,6 +10,7 @@
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
+#include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/ClaimLookups.h"
@@ -101,7 +102,7 @@ void MainCommands::mnuPartVStandard_Click()
         m_w.setProgressText(QString());
         return;
     }
-    if (s.ClientName == QLatin1String("GOTRA"))
+    if (app::clients::skipsOldEraPartV())
         return;
     WindowRequest r;
     r.window = QStringLiteral("frmView");
@@ -121,7 +122,7 @@ void MainCommands::mnuPartVBlank_Click()
         r.window = QStringLiteral("frmView2");
         r.set(QStringLiteral("WhatReport"), 3);
     } else {
-        if (s.ClientName == QLatin1String("GOTRA"))
+        if (app::clients::skipsOldEraPartV())
             return;
         const QString n = app::State().CurrentIDNum;
         r.window = QStringLiteral("frmView");
@@ -212,7 +213,7 @@ void MainCommands::form3And4(Form34 format)
         auto [r, report] = request(QStringLiteral("frmView"), 8);
         open(r.set(QStringLiteral("WhatReport"), report));
     } else if (format == Form34::New) {
-        const bool zxot = app::Settings().ClientName == QLatin1String("ZXOT");
+        const bool zxot = app::clients::isClient(app::clients::ZXOT);
         auto [r, report] = request(zxot ? QStringLiteral("frmView2") : QStringLiteral("frmView"), zxot ? 26 : 2);
         open(r.set(QStringLiteral("WhatReport"), report));
     } else {

@@ -10,6 +10,7 @@
 #include "main_window/WindowDispatch.h"
 
 #include "app/AppState.h"
+#include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
 #include "app/SettingsLoaders.h"
 #include "components/login/clsCurrentUser.h"
@@ -308,7 +309,7 @@ void frmBenevant::Form_Load()
     setWindowTitle(QStringLiteral("ZORVAN Valdunia v.%1.%2.%3")
                        .arg(v.value(0, QStringLiteral("1")), v.value(1, QStringLiteral("0")),
                             v.value(2, QStringLiteral("0"))));
-    if (app::Settings().ClientName != QLatin1String("ZVEO"))
+    if (!app::clients::isClient(app::clients::ZVEO))
         m_lists->cmdPrintCM->setVisible(false);
     m_lists->setLoaded();
 }

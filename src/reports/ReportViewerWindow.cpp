@@ -42,11 +42,6 @@ QString ReportViewerWindow::hospitalAddress()
     return app::Settings().Address1;
 }
 
-QString ReportViewerWindow::clientName()
-{
-    return app::Settings().ClientName;
-}
-
 namespace {
 // The program's one connection: the login's, else the one the engine was given.
 db::Connection *programConnection()

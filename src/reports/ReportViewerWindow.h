@@ -52,8 +52,8 @@ struct ViewerInputs
     QString strtype, strBenevantType, strPatientType, mvarPackageRefnum;
 };
 
-// Where the viewers look beyond the hospital settings (app::Settings(): Company, Address1,
-// ClientName) and the login's connection.
+// Where the viewers look beyond the hospital settings (app::Settings(): Company, Address1;
+// the client code through app::clients) and the login's connection.
 struct ViewerEnvironment
 {
     // The folder the second viewer's offered export goes to ("" = the program's folder).
@@ -80,10 +80,9 @@ public:
     void Set_Nothing();
 
     static ViewerEnvironment &environment();
-    // The hospital's name and address and the client code, from the hospital settings.
+    // The hospital's name and address, from the hospital settings.
     static QString hospitalName();
     static QString hospitalAddress();
-    static QString clientName();
 
     // ---- words of the catalogue entries -----------------------------------------------
     // Opens a template of the Reports folder ("NearlyElapsedClaims.rpt" or without ending).

@@ -1,5 +1,7 @@
 #include "reports/frmView2.h"
 
+#include "app/ClientRules.h"
+
 #include <QCoreApplication>
 
 QMap<int, ReportViewerWindow::CatalogueCase> frmView2::builtInCases()
@@ -26,7 +28,7 @@ QString frmView2::failureMessage(const QString &why) const
 
 bool frmView2::exportOfferApplies() const
 {
-    return WhatReport == 28 || (clientName() == QLatin1String("YJU") && WhatReport == 12);
+    return WhatReport == 28 || (app::clients::isClient(app::clients::YJU) && WhatReport == 12);
 }
 
 QString frmView2::exportOfferFolder() const

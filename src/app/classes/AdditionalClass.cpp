@@ -1,7 +1,7 @@
 #include "app/classes/AdditionalClass.h"
 
 #include "app/AppState.h"
-#include "app/HospitalSettings.h"
+#include "app/ClientRules.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
@@ -72,8 +72,7 @@ bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orN
         // A doctor who is not on the claim has no row to pay: nothing is saved.
         if (updated < 1)
             return false;
-        const QString client = Settings().ClientName;
-        if (client == QLatin1String("TQWN") || client == QLatin1String("GOTRA")) {
+        if (clients::isAnyClient({clients::TQWN, clients::GOTRA})) {
             c.call(QStringLiteral("Benevant..Medic_SaveDoctorPFPayment"),
                    {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), amount(amountPaid),
                     orNumber.trimmed()});

@@ -1,5 +1,6 @@
 #include "app/lookups/BillingLookups.h"
 
+#include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
 
 #include "platform/db/Connection.h"
@@ -23,26 +24,24 @@ bool GetORAmount(db::Connection &c, QString receipt)
 {
     LookupResults &r = Results();
     r.ORAmountText = QStringLiteral("0");
-    const QString client = Settings().ClientName;
-
-    if (!receipt.trimmed().startsWith(QLatin1String("OR")) && client != QLatin1String("TQWN"))
+    if (!receipt.trimmed().startsWith(QLatin1String("OR")) && !clients::isClient(clients::TQWN))
         receipt.prepend(QLatin1String("OR"));
-    if (client == QLatin1String("ZVEO") && !receipt.trimmed().endsWith(QLatin1Char('N')))
+    if (clients::isClient(clients::ZVEO) && !receipt.trimmed().endsWith(QLatin1Char('N')))
         receipt = receipt.trimmed() + QLatin1Char('N');
     const QString number = receipt.trimmed();
 
     QString sql;
     db::Params params{number};
     QString amountColumn = QStringLiteral("Amount");
-    if (client == QLatin1String("YJU") || client == QLatin1String("GOTRA")) {
+    if (clients::isAnyClient({clients::YJU, clients::GOTRA})) {
         sql = QStringLiteral("SELECT Amount FROM Billing.tbCashLumpSum WHERE RefNum = ?");
-    } else if (client == QLatin1String("KZV")) {
+    } else if (clients::isClient(clients::KZV)) {
         sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') "
                              "AND IDNum = 'CASH'");
-    } else if (client == QLatin1String("VTLORB")) {
+    } else if (clients::isClient(clients::VTLORB)) {
         sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
                              "AND IDNum = 'P12'");
-    } else if (client == QLatin1String("ZVEO")) {
+    } else if (clients::isClient(clients::ZVEO)) {
         sql = QStringLiteral("SELECT CheckAmount FROM Billing.tbCashORMaster WHERE RefNum = ?");
         amountColumn = QStringLiteral("CheckAmount");
     } else {
