@@ -1,0 +1,246 @@
+// Saving a claim from the entry window: the rows written, and the window reopened on them.
+#include "claim_entry/EntryWindowTest.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
+
+namespace {
+
+using SaveRoundTripTest = EntryWindowTest;
+
+struct DoctorCase
+{
+    int row;          // grid row
+    int doctor;       // index into the first doctors of the master; -1 for none
+    const char *date; // Date Performed cell as typed
+    const char *fees[3];
+    const char *docType; // stored role
+    int lineNo;          // stored line
+    QDate storedDate;
+    double storedActual;
+    const char *shownDate; // Date Performed after reopening
+    const char *shownActual;
+};
+
+TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reopen_as_the_rules_say)
+{
+    const QString id = inPatient();
+    const QStringList doctors = doctorIds(3);
+    ASSERT_EQ(doctors.size(), 3);
+    const DoctorCase cases[] = {
+        // Physician 1 without a date: "no date" is 01/01/1900, and shows so.
+        {1, 0, "", {"1500.50", "1000", "500.50"}, "P", 1, QDate(1900, 1, 1), 1500.5, "01/01/1900", "1500.5"},
+        {2, 1, "03/05/2024", {"9000", "6000", "3000"}, "S", 1, QDate(2024, 3, 5), 9000, "03/05/2024", "9000"},
+        // A new anesthesiologist line without a date holds the date value zero.
+        {4, 2, "", {"4000", "2500", "1500"}, "A", 1, QDate(1899, 12, 30), 4000, "12/30/1899", "4000"},
+        {5, -1, "", {"", "", ""}, "P", 2, QDate(1900, 1, 1), 0, "", ""},
+        {9, 0, "", {"800", "", ""}, "P", 9, QDate(1900, 1, 1), 800, "01/01/1900", "800"},
+        {3, 1, "03/06/2024", {"2500.5", "2000", "500.5"}, "C", 3, QDate(2024, 3, 6), 2500.5, "03/06/2024", "2500.5"},
+    };
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        ASSERT_FALSE(w.StoredClaimFound);
+        for (int r = 1; r <= 16; ++r)
+            for (int c = 1; c <= 7; ++c)
+                w.geDoctors->setTextMatrix(r, c, QString());
+        for (const DoctorCase &d : cases) {
+            w.geDoctors->setTextMatrix(d.row, 1, d.doctor < 0 ? QString() : doctors[d.doctor]);
+            for (int c = 0; c < 3; ++c)
+                w.geDoctors->setTextMatrix(d.row, 3 + c, QString::fromLatin1(d.fees[c]));
+            w.geDoctors->setTextMatrix(d.row, 6, d.doctor < 0 ? QString() : QStringLiteral("VISITS"));
+            w.geDoctors->setTextMatrix(d.row, 7, QString::fromLatin1(d.date));
+        }
+        w.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    for (const DoctorCase &d : cases) {
+        SCOPED_TRACE(d.row);
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT DocCode, DocName, DatePerformed, ActualPF FROM Benevant.tbMedDoctors "
+                           "WHERE IDNum = ? AND DocType = ? AND LineNo = ?"),
+            {id, QString::fromLatin1(d.docType), d.lineNo});
+        ASSERT_FALSE(rs.isEmpty());
+        EXPECT_EQ(rs.text(QStringLiteral("DocCode")), d.doctor < 0 ? QString() : doctors[d.doctor]);
+        EXPECT_EQ(rs.text(QStringLiteral("DocName")), d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
+        EXPECT_EQ(rs.date(QStringLiteral("DatePerformed")), d.storedDate);
+        EXPECT_DOUBLE_EQ(rs.money(QStringLiteral("ActualPF")).toDouble(), d.storedActual);
+    }
+    uitest::PromptScript script;
+    frmEntryACR again;
+    ASSERT_TRUE(again.StoredClaimFound);
+    for (const DoctorCase &d : cases) {
+        SCOPED_TRACE(d.row);
+        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 1), d.doctor < 0 ? QString() : doctors[d.doctor]);
+        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 2), d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
+        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 3), QString::fromLatin1(d.shownActual));
+        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 7), QString::fromLatin1(d.shownDate));
+    }
+}
+
+// Patient fields whose stored form differs from the text typed.
+TEST_F(SaveRoundTripTest, the_claim_header_keeps_each_field_in_its_stored_form)
+{
+    const QString id = inPatient();
+    struct Case
+    {
+        const char *age, *storedAge;
+        int memberType; // list position chosen; -1 none
+        int storedMemberType;
+        int caseOption; // -1 none
+        const char *storedCase;
+    } const cases[] = {
+        {"3 D", "0", -1, 0, -1, ""},
+        {"5 M", "0", 0, 1, 1, "I"},
+        {"3 d", "3 d", 2, 3, 3, "D"},
+        {"34", "34", 1, 2, 0, "O"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.age);
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, CaseType) VALUES (?, 'X')"), {id});
+        app::State().CurrentIDNum = id;
+        {
+            uitest::PromptScript script;
+            frmEntryACR w;
+            w.show();
+            w.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
+            w.txtPatInfo[3]->setText(QStringLiteral(" 12 MABINI ST. "));
+            w.txtAdmDx->setText(QStringLiteral("  FEVER  "));
+            w.cmbType->setCurrentIndex(k.memberType);
+            for (QRadioButton *o : w.optCase) {
+                o->setAutoExclusive(false);
+                o->setChecked(false);
+                o->setAutoExclusive(true);
+            }
+            if (k.caseOption >= 0)
+                w.optCase[size_t(k.caseOption)]->setChecked(true);
+            w.txtDays->setText(QStringLiteral("3"));
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            ASSERT_EQ(w.result(), QDialog::Accepted);
+        }
+        const db::ResultSet p = conn().query(
+            QStringLiteral("SELECT Age, MemberType, CaseType, Street, AdmittingDiagnosis FROM Benevant.tbMedPatient "
+                           "WHERE IDNum = ?"),
+            {id});
+        EXPECT_EQ(p.text(QStringLiteral("Age")), QString::fromLatin1(k.storedAge));
+        EXPECT_EQ(p.integer(QStringLiteral("MemberType")), k.storedMemberType);
+        EXPECT_EQ(p.text(QStringLiteral("CaseType")), QString::fromLatin1(k.storedCase));
+        EXPECT_EQ(p.text(QStringLiteral("Street")), QStringLiteral(" 12 MABINI ST. "));
+        EXPECT_EQ(p.text(QStringLiteral("AdmittingDiagnosis")), QStringLiteral("FEVER"));
+        EXPECT_EQ(conn().query(QStringLiteral("SELECT CaseType FROM Benevant.tbMedActual WHERE IDNum = ?"), {id})
+                      .text(QStringLiteral("CaseType")),
+                  QString::fromLatin1(k.storedCase));
+        uitest::PromptScript script;
+        frmEntryACR again;
+        EXPECT_EQ(again.txtPatInfo[7]->text(), QString::fromLatin1(k.storedAge));
+        EXPECT_EQ(again.txtPatInfo[3]->text(), QStringLiteral(" 12 MABINI ST. "));
+    }
+}
+
+TEST_F(SaveRoundTripTest, an_out_patient_visit_stores_admission_and_discharge_with_the_time_pickers_times)
+{
+    const QString id = outPatient();
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        w.dtpAdm->setDate(QDate(2024, 3, 4));
+        w.dpAdmTime->setTime(QTime(8, 15, 30));
+        w.dtpDcr->setDate(QDate(2024, 3, 4));
+        w.dpDcrTime->setTime(QTime(17, 45, 10));
+        w.txtDays->setText(QStringLiteral("0"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    const db::ResultSet p = conn().query(
+        QStringLiteral("SELECT AdmissionDate, DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    EXPECT_EQ(p.dateTime(QStringLiteral("AdmissionDate")), QDateTime(QDate(2024, 3, 4), QTime(8, 15, 30)));
+    EXPECT_EQ(p.dateTime(QStringLiteral("DischargeDate")), QDateTime(QDate(2024, 3, 4), QTime(17, 45, 10)));
+    uitest::PromptScript script;
+    frmEntryACR again;
+    ASSERT_TRUE(again.StoredClaimFound);
+    EXPECT_EQ(again.dtpAdm->date(), QDate(2024, 3, 4));
+    EXPECT_EQ(again.dpAdmTime->time(), QTime(8, 15, 30));
+    EXPECT_EQ(again.dtpDcr->date(), QDate(2024, 3, 4));
+    EXPECT_EQ(again.dpDcrTime->time(), QTime(17, 45, 10));
+}
+
+// A stored claim's physician 1, surgeon 1 and anesthesiologist 1 (all dated 03/04/2024)
+// with their date cells changed.
+TEST_F(SaveRoundTripTest, a_stored_doctor_lines_date_changes_by_the_rule_of_its_role)
+{
+    struct Case
+    {
+        int row;
+        const char *docType;
+        const char *typed;
+        QDate stored;
+    } const cases[] = {
+        {1, "P", "", QDate(2024, 3, 4)},           // emptied: kept
+        {2, "S", "", QDate(2024, 3, 4)},           // emptied: kept
+        {4, "A", "", QDate(1900, 1, 1)},           // emptied: no date
+        {1, "P", "03/09/2024", QDate(2024, 3, 9)}, // a new date
+        {2, "S", "03/09/2024", QDate(2024, 3, 9)},
+        {4, "A", "03/09/2024", QDate(2024, 3, 9)},
+        {1, "P", " 03/09/2024", QDate(2024, 3, 4)}, // not beginning with a digit: kept
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.docType) + " " + k.typed);
+        const StoredClaim s = storeClaim(dischargedInPatient());
+        app::State().CurrentIDNum = s.id;
+        {
+            uitest::PromptScript script;
+            frmEntryACR w;
+            w.show();
+            ASSERT_TRUE(w.StoredClaimFound);
+            ASSERT_EQ(w.geDoctors->TextMatrix(k.row, 7), QStringLiteral("03/04/2024"));
+            w.geDoctors->setTextMatrix(k.row, 7, QString::fromLatin1(k.typed));
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            ASSERT_EQ(w.result(), QDialog::Accepted);
+        }
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT DatePerformed FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = ? AND LineNo = 1"),
+            {s.id, QString::fromLatin1(k.docType)});
+        EXPECT_EQ(rs.date(QStringLiteral("DatePerformed")), k.stored);
+        uitest::PromptScript script;
+        frmEntryACR again;
+        EXPECT_EQ(again.geDoctors->TextMatrix(k.row, 7), db::date::toMdy(k.stored));
+    }
+}
+
+// An in-patient's discharge: the date picker's date with the discharge time picker's time.
+TEST_F(SaveRoundTripTest, an_in_patient_discharge_keeps_its_date_and_time_through_a_save)
+{
+    const StoredClaim s = storeClaim(dischargedInPatient());
+    app::State().CurrentIDNum = s.id;
+    QDate dcrDate;
+    QTime dcrTime;
+    {
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        dcrDate = w.dtpDcr->date();
+        dcrTime = w.dpDcrTime->time();
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    const db::ResultSet p = conn().query(
+        QStringLiteral("SELECT AdmissionDate, DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"), {s.id});
+    EXPECT_EQ(p.dateTime(QStringLiteral("AdmissionDate")), s.admitted);
+    EXPECT_EQ(p.dateTime(QStringLiteral("DischargeDate")), s.discharged);
+    EXPECT_EQ(QDateTime(dcrDate, dcrTime), s.discharged);
+    uitest::PromptScript script;
+    frmEntryACR again;
+    EXPECT_EQ(again.dtpDcr->date(), dcrDate);
+    EXPECT_EQ(again.dpDcrTime->time(), dcrTime);
+}
+
+} // namespace
