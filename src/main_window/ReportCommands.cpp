@@ -42,17 +42,23 @@ void MainCommands::printClaimForm2(int formType, const QString &progressText)
 {
     if (m_w.currentTab() != 4)
         return;
-    const QString n = m_w.lists().cell(4, 4);
-    if (n.trimmed().isEmpty())
+    QString n = m_w.lists().cell(4, 4);
+    clsBenevant &claim = *app::State().claims;
+    // No stored claim: nothing is printed, shown or logged.
+    if (!claim.Load(n))
         return;
-    // The claim-form printer loads the claim itself and prints nothing when none is stored.
+    // The form has five final-diagnosis lines; the missing ones print blank.
+    colFinalDiagnoses &dx = claim.Diagnosis.FinalDiagnoses;
+    for (int i = 1; i <= 5; ++i)
+        if (i > dx.Count())
+            dx.Add(i, QString(), QString());
     m_w.setProgressText(progressText);
     WindowRequest r;
     r.window = QStringLiteral("PrintClaimFormII");
     r.set(QStringLiteral("IDNum"), n.trimmed()).set(QStringLiteral("FormType"), formType).set(QStringLiteral("HideDoctor"), false);
     const WindowResult result = open(r);
     if (result.opened && result.values.value(QStringLiteral("Printed"), true).toBool())
-        app::State().claims->SavePrintLog(n, app::EmployeeCode());
+        claim.SavePrintLog(claim.IDNum, app::EmployeeCode());
     m_w.setProgressText(QString());
 }
 
@@ -69,7 +75,8 @@ void MainCommands::mnuPart4and5_Click()
     r.window = QStringLiteral("frmView");
     r.set(QStringLiteral("MedicType"), QStringLiteral("5"))
         .set(QStringLiteral("IDNum"), app::State().CurrentIDNum)
-        .set(QStringLiteral("UseCurrentSignatory"), true)
+        .set(QStringLiteral("Signatory"), app::State().claims->Signatory.Administrator.toUpper())
+        .set(QStringLiteral("OffCap"), app::State().claims->Signatory.AdminTitle)
         .set(QStringLiteral("WhatReport"), 37);
     open(r);
 }

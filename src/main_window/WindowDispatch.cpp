@@ -42,8 +42,8 @@ const QHash<QString, QString> &captions()
         {QStringLiteral("frmReportOthers"), QStringLiteral("Hemodialysis report")},
         {QStringLiteral("frmReportList"), QStringLiteral("Reports And Logbooks")},
         {QStringLiteral("frmClaimForm3"), QStringLiteral("Claim Form 3")},
-        {QStringLiteral("frmPrintClaimFormII"), QStringLiteral("Benevant Claim (Form II)")},
-        {QStringLiteral("frmPrintBlankForm"), QStringLiteral("Part 4 and 5 (blank form)")},
+        {QStringLiteral("PrintClaimFormII"), QStringLiteral("Benevant Claim (Form II)")},
+        {QStringLiteral("PrintBlankForm"), QStringLiteral("Part 4 and 5 (blank form)")},
         {QStringLiteral("frmContinuousPrint"), QStringLiteral("Continuous Printing")},
         {QStringLiteral("frmFiledClaimsPrint"), QStringLiteral("Printing of Part 3 and  4  (Filed Claims)")},
         {QStringLiteral("frmTransmittalReport"), QStringLiteral("Transmittal Report")},
@@ -104,6 +104,11 @@ void WindowDispatch::unregisterOpener(const QString &window)
 bool WindowDispatch::hasOpener(const QString &window)
 {
     return openers().contains(window);
+}
+
+WindowOpener WindowDispatch::opener(const QString &window)
+{
+    return openers().value(window);
 }
 
 QStringList WindowDispatch::registeredWindows()

@@ -54,6 +54,8 @@ public:
     static void registerOpener(const QString &window, WindowOpener opener);
     static void unregisterOpener(const QString &window);
     static bool hasOpener(const QString &window);
+    // The opener registered under the name; empty when none is.
+    static WindowOpener opener(const QString &window);
     static QStringList registeredWindows();
 
     // Opens the window through its opener, or tells the clerk it is not available.

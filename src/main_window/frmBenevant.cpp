@@ -316,6 +316,12 @@ void frmBenevant::Form_Load()
 
 bool frmBenevant::event(QEvent *e)
 {
+    // The start-up applies the toolbar rule of the first list once the rights are in; the
+    // three items a tab change sets follow that list too when the window first appears.
+    if (e->type() == QEvent::Show && !m_shownOnce) {
+        m_shownOnce = true;
+        applyTabMenuRule(currentTab());
+    }
     if (e->type() == QEvent::WindowActivate && m_firstActivation) {
         m_firstActivation = false;
         update();

@@ -109,6 +109,7 @@ private:
     main_window::ClaimSignals *m_signals;
     main_window::MainCommands *m_commands;
     bool m_firstActivation = false;
+    bool m_shownOnce = false;
     bool m_firstTabChange = false;
     bool m_closing = false;
 };

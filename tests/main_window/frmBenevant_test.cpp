@@ -13,6 +13,7 @@
 
 #include "platform/ui/BoundGrid.h"
 
+#include "support/Prompts.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
 
@@ -315,4 +316,154 @@ TEST_F(MainWindowTest, saved_computation_takes_the_row_out)
         WindowDispatch::unregisterOpener(QString::fromLatin1(name));
     EXPECT_TRUE(opened.endsWith(QLatin1Char(':') + id)) << opened.toStdString();
     EXPECT_EQ(grid(0)->Rows(), rows - 1);
+}
+
+namespace {
+
+// Stands in for a window of a later area for one test; the opener it replaces comes back.
+class ScopedOpener
+{
+public:
+    ScopedOpener(const QString &window, WindowOpener opener)
+        : m_window(window), m_previous(WindowDispatch::opener(window))
+    {
+        WindowDispatch::registerOpener(window, std::move(opener));
+    }
+    ~ScopedOpener()
+    {
+        if (m_previous)
+            WindowDispatch::registerOpener(m_window, m_previous);
+        else
+            WindowDispatch::unregisterOpener(m_window);
+    }
+
+private:
+    QString m_window;
+    WindowOpener m_previous;
+};
+
+int printLogCount(db::Connection &c, const QString &id)
+{
+    return c.query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbMedPrintLog WHERE IDNum = ? AND EmployeeCode = ?"),
+                   {id.trimmed(), app::EmployeeCode()})
+        .integer(QStringLiteral("N"));
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_print_and_log)
+{
+    frmBenevant &w = window();
+    w.showTab(4);
+    w.lists().LoadLists(4);
+    grid(4)->setRow(1);
+    const QString id = grid(4)->TextMatrix(1, 4);
+    ASSERT_FALSE(id.trimmed().isEmpty());
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"), {id.trimmed()});
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id.trimmed()});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+                                  "(?, 1, 'PNEUMONIA', 'J18.9'), (?, 2, 'ANEMIA', 'D64.9')"),
+                   {id.trimmed(), id.trimmed()});
+
+    struct Case { const char *item; int toolbar; int formType; const char *progress; };
+    const Case cases[] = {
+        {"mnuPPFNew", 0, 4, "Generating Form II (Pre-printed)..."},
+        {"mnuSFNew", 0, 3, "Generating Form II..."},
+        {"mnuMaternity", 0, 5, "Generating Form II (Pre-printed)..."},
+        {"mnuPPFormOld", 0, 2, "Generating Form II..."},
+        {"mnuStandardForm2", 0, 1, "Generating Form II..."},
+        {"toolbar 11", 11, 4, "Generating Form II (Pre-printed)..."},
+    };
+    int logs = printLogCount(conn(), id);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        WindowRequest seen;
+        QString progressWhilePrinting;
+        QStringList diagnoses;
+        ScopedOpener printer(QStringLiteral("PrintClaimFormII"), [&](const WindowRequest &r) {
+            seen = r;
+            progressWhilePrinting = w.progressText();
+            const colFinalDiagnoses &dx = app::State().claims->Diagnosis.FinalDiagnoses;
+            for (int i = 1; i <= dx.Count(); ++i)
+                diagnoses << dx.Item(i).Diagnosis;
+            return WindowResult{true, {}};
+        });
+        if (c.toolbar)
+            w.toolbarButton(c.toolbar)->trigger();
+        else
+            w.menuAction(QString::fromLatin1(c.item))->trigger();
+        EXPECT_EQ(seen.property(QStringLiteral("IDNum")).toString(), id.trimmed());
+        EXPECT_EQ(seen.property(QStringLiteral("FormType")).toInt(), c.formType);
+        EXPECT_FALSE(seen.property(QStringLiteral("HideDoctor")).toBool());
+        EXPECT_EQ(progressWhilePrinting, QString::fromLatin1(c.progress));
+        EXPECT_EQ(diagnoses, (QStringList{QStringLiteral("PNEUMONIA"), QStringLiteral("ANEMIA"), QString(), QString(),
+                                          QString()}));
+        EXPECT_EQ(w.progressText(), QString());
+        EXPECT_EQ(printLogCount(conn(), id), ++logs);
+    }
+
+    // Without a printer the clerk is told which window is missing, and nothing is logged.
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("The window \"Benevant Claim (Form II)\" is not available in this build."),
+                      ui::Answer::Ok);
+        w.menuAction(QStringLiteral("mnuPPFNew"))->trigger();
+    }
+    EXPECT_EQ(printLogCount(conn(), id), logs);
+
+    // A claim the component cannot load: nothing printed, shown or logged.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 0 WHERE IDNum = ?"), {id.trimmed()});
+    bool printed = false;
+    ScopedOpener printer(QStringLiteral("PrintClaimFormII"), [&](const WindowRequest &) {
+        printed = true;
+        return WindowResult{true, {}};
+    });
+    {
+        uitest::PromptScript none;
+        w.menuAction(QStringLiteral("mnuPPFNew"))->trigger();
+    }
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(w.progressText(), QString());
+    EXPECT_EQ(printLogCount(conn(), id), logs);
+}
+
+TEST_F(MainWindowTest, part_4_and_5_passes_the_current_signatory)
+{
+    frmBenevant &w = window();
+    app::State().claims->Signatory.Administrator = QStringLiteral("Maria Santos");
+    app::State().claims->Signatory.AdminTitle = QStringLiteral("Medical Director");
+    app::State().CurrentIDNum.clear();
+    WindowRequest seen;
+    ScopedOpener viewer(QStringLiteral("frmView"), [&](const WindowRequest &r) {
+        seen = r;
+        return WindowResult{true, {}};
+    });
+    w.menuAction(QStringLiteral("mnuPart4and5"))->trigger();
+    EXPECT_EQ(seen.property(QStringLiteral("MedicType")).toString(), QStringLiteral("5"));
+    EXPECT_EQ(seen.property(QStringLiteral("IDNum")).toString(), QString());
+    EXPECT_EQ(seen.property(QStringLiteral("Signatory")).toString(), QStringLiteral("MARIA SANTOS"));
+    EXPECT_EQ(seen.property(QStringLiteral("OffCap")).toString(), QStringLiteral("Medical Director"));
+    ASSERT_FALSE(seen.properties.empty());
+    EXPECT_EQ(seen.properties.back().first, QStringLiteral("WhatReport")); // set last, as the viewer loads by it
+    EXPECT_EQ(seen.properties.back().second.toInt(), 37);
+}
+
+TEST_F(MainWindowTest, first_show_gives_the_tab_items_the_rule_of_the_first_list)
+{
+    struct Case { bool right6; };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.right6);
+        m_window.reset();
+        app::State().MenuRightFlags.fill(true);
+        app::State().setMenuRight(6, c.right6);
+        frmBenevant &w = window();
+        ASSERT_EQ(w.currentTab(), 0);
+        // Rights 9 and 19 are held, but tab 0 allows neither item.
+        EXPECT_FALSE(w.menuAction(QStringLiteral("mnuVLDAReceived"))->isEnabled());
+        EXPECT_FALSE(w.menuAction(QStringLiteral("mnuReason"))->isEnabled());
+        EXPECT_EQ(w.menuAction(QStringLiteral("mnuForm1"))->isEnabled(), c.right6);
+        w.showTab(4);
+        EXPECT_TRUE(w.menuAction(QStringLiteral("mnuVLDAReceived"))->isEnabled());
+        EXPECT_TRUE(w.menuAction(QStringLiteral("mnuReason"))->isEnabled());
+    }
 }
