@@ -224,14 +224,19 @@ void MainCommands::form3And4(Form34 format)
         auto [r, report] = request(zxot ? QStringLiteral("frmView2") : QStringLiteral("frmView"), zxot ? 26 : 2);
         open(r.set(QStringLiteral("WhatReport"), report));
     } else {
+        // One copy per group of doctors of the stored claim, which stays loaded; the doctor
+        // lines are counted as stored, since the component keeps at most four physicians.
         int groups = 0;
-        const db::ResultSet d = c.query(
-            QStringLiteral("SELECT DocType, COUNT(*) AS N FROM Benevant.tbMedDoctors WHERE IDNum = ? GROUP BY DocType"),
-            {id}, QStringLiteral("doctor groups"));
-        for (const auto &row : d.rows()) {
-            const QString type = row[0].toString();
-            if (type == QLatin1String("P") || type == QLatin1String("S") || type == QLatin1String("A"))
-                groups = std::max(groups, row[1].toInt());
+        QString claimId = n;
+        if (app::State().claims->Load(claimId)) {
+            const db::ResultSet d = c.query(
+                QStringLiteral("SELECT DocType, COUNT(*) AS N FROM Benevant.tbMedDoctors WHERE IDNum = ? GROUP BY DocType"),
+                {id}, QStringLiteral("doctor groups"));
+            for (const auto &row : d.rows()) {
+                const QString type = row[0].toString();
+                if (type == QLatin1String("P") || type == QLatin1String("S") || type == QLatin1String("A"))
+                    groups = std::max(groups, row[1].toInt());
+            }
         }
         static const char *positions[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"9", "7", "8"}, {"13", "11", "12"}};
         const int copies = std::max(1, groups);
