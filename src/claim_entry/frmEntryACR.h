@@ -197,7 +197,8 @@ private:
     // Stores the window's claim and satellites in one transaction; false (and a message)
     // when anything failed, the window then keeps what the clerk entered.
     bool storeClaim(bool forPrint);
-    bool checkBeforeStore();
+    // Save checks the confinement days; Print stores whatever the box holds.
+    bool checkBeforeStore(bool checkDays);
     void saveOwnColumns();
 
     // Handlers.

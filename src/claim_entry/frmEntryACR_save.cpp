@@ -52,21 +52,17 @@ void frmEntryACR::LoadSaveInfo()
     b.FirstName = txtPatInfo[8]->text();
     b.MiddleName = txtPatInfo[9]->text();
     b.Member.MemberNumber = txtMemNumber->text();
+    // The date pickers hold dates only; the time pickers give the times, so the discharge
+    // keeps the time the clerk sees (also for a new in-patient claim).
     const QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
-    QDateTime discharged(dtpDcr->date(), QTime(0, 0));
-    if (claim_record::rules::keepsStoredDischarge())
-        discharged = QDateTime(dtpDcr->date(), dpDcrTime->time());
+    const QDateTime discharged(dtpDcr->date(), dpDcrTime->time());
     bool inPatient = false;
     b.IDNum.toLongLong(&inPatient);
-    if (inPatient) {
-        if (!claim_record::rules::keepsStoredDischarge())
-            discharged = QDateTime(dtpDcr->date(), dpDcrTime->time());
+    b.AdmissionDate = admitted;
+    if (inPatient)
         b.DischargeDate = claimDateTimeText(discharged);
-        b.AdmissionDate = admitted;
-    } else {
-        b.AdmissionDate = admitted;
+    else
         b.DischargeDate = db::date::toMdy(dtpDcr->date()) + QLatin1Char(' ') + dpDcrTime->time().toString(QStringLiteral("HH:mm:ss"));
-    }
     b.Relationship = GetRelationship();
     b.Condition = GetCondition();
     b.CaseType = GetCase();
@@ -277,7 +273,7 @@ void frmEntryACR::saveOwnColumns()
     claim_record::saveOwnColumns(app::Db(), txtPatInfo[0]->text(), v);
 }
 
-bool frmEntryACR::checkBeforeStore()
+bool frmEntryACR::checkBeforeStore(bool checkDays)
 {
     if (txtPatInfo[0]->text().trimmed().isEmpty()) {
         tell(QStringLiteral("The claim has no admission number and cannot be saved."), QStringLiteral("MESSAGE"),
@@ -286,7 +282,7 @@ bool frmEntryACR::checkBeforeStore()
     }
     bool ok = false;
     const int days = txtDays->text().trimmed().toInt(&ok);
-    if (!ok || days < 0) {
+    if (checkDays && (!ok || days < 0)) {
         tell(QStringLiteral("Please enter the number of confinement days."), QStringLiteral("MESSAGE"), ui::Icon::Information);
         stMed->setCurrentIndex(0);
         txtDays->setFocus();
@@ -350,7 +346,7 @@ void frmEntryACR::cmdSave_Click()
 {
     if (!signedIn(QStringLiteral("Save CF2"), IDNum(), this))
         return;
-    if (!checkBeforeStore())
+    if (!checkBeforeStore(true))
         return;
     if (storeClaim(false))
         accept();
@@ -361,7 +357,7 @@ void frmEntryACR::cmdPrint_Click()
     setIDNum(txtPatInfo[0]->text());
     if (!signedIn(QStringLiteral("Print CF2"), IDNum(), this))
         return;
-    if (!checkBeforeStore())
+    if (!checkBeforeStore(false))
         return;
     if (!storeClaim(true))
         return;

@@ -243,4 +243,54 @@ TEST_F(SaveRoundTripTest, an_in_patient_discharge_keeps_its_date_and_time_throug
     EXPECT_EQ(again.dpDcrTime->time(), dcrTime);
 }
 
+// Save checks the confinement days and stores the transmittal category; Print stores the
+// claim and its footer remarks whatever the days box holds, and never the category.
+TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_transmittal_category)
+{
+    app::Settings().ClientName = QStringLiteral("QRV");
+    const QString id = inPatient();
+    // One column of the admission's row; empty when there is no row.
+    auto column = [&](const char *sql) {
+        const db::ResultSet rs = conn().query(QString::fromLatin1(sql), {id});
+        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("v"));
+    };
+    const struct
+    {
+        bool print;
+        const char *days;
+        bool stored;
+        const char *category;
+    } cases[] = {
+        {false, "", false, ""}, // refused: nothing written
+        {true, "", true, ""},
+        {false, "3", true, "S"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(std::string(k.print ? "print " : "save ") + k.days);
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedFooterRemarks WHERE IDNum = ?"), {id});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        if (!k.stored)
+            script.expect(QStringLiteral("Please enter the number of confinement days."), ui::Answer::Ok);
+        else if (k.print)
+            script.expect(QStringLiteral("The claim was saved. Printing claim form 2 is not yet available in this build."),
+                          ui::Answer::Ok);
+        frmEntryACR w;
+        w.show();
+        w.cmbType->setCurrentIndex(w.cmbType->findText(QStringLiteral("SSS")));
+        ASSERT_EQ(w.cmbType->currentText(), QStringLiteral("SSS"));
+        w.txtDays->setText(QString::fromLatin1(k.days));
+        w.txtFooter->setText(QStringLiteral("  PRINTED  "));
+        uitest::click(&w, k.print ? QStringLiteral("cmdPrint") : QStringLiteral("cmdSave"));
+        EXPECT_EQ(w.result() == QDialog::Accepted, k.stored && !k.print);
+        EXPECT_EQ(column("SELECT IDNum AS v FROM Benevant.tbMedPatient WHERE IDNum = ? AND isClaimStored = 1"),
+                  k.stored ? id : QString());
+        EXPECT_EQ(column("SELECT TransMemberType AS v FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                  QString::fromLatin1(k.category));
+        EXPECT_EQ(column("SELECT FooterRemarks AS v FROM Benevant.tbMedFooterRemarks WHERE IDNum = ?"),
+                  k.stored ? QStringLiteral("PRINTED") : QString());
+    }
+}
+
 } // namespace
