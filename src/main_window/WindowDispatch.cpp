@@ -76,7 +76,8 @@ const QHash<QString, QString> &captions()
         {QStringLiteral("frmPurging"), QStringLiteral("Purging")},
         {QStringLiteral("frmUserSetting"), QStringLiteral("User Rights")},
         {QStringLiteral("frmPassword"), QStringLiteral("Password")},
-        {QStringLiteral("frmExamResults"), QStringLiteral("Exam Results")},
+        {QStringLiteral("clsPatientResults"), QStringLiteral("Exam Results")},
+        {QStringLiteral("ComputeActualCharges"), QStringLiteral("Actual Charges")},
     };
     return map;
 }

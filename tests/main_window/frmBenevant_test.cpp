@@ -517,3 +517,28 @@ TEST_F(MainWindowTest, acr_format_shows_one_copy_per_doctor_group_of_the_stored_
         }
     }
 }
+
+TEST_F(MainWindowTest, exam_results_take_the_row_and_its_hospital_number_and_name_the_missing_window)
+{
+    frmBenevant &w = window();
+    w.lists().LoadLists(0);
+    grid(0)->setRow(1);
+    const QString id = grid(0)->TextMatrix(1, 4);
+    const QString hosp = conn().query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                                      {id.trimmed()}).text(QStringLiteral("HospNum"));
+    ASSERT_FALSE(hosp.isEmpty());
+    {
+        WindowRequest seen;
+        ScopedOpener results(QStringLiteral("clsPatientResults"), [&](const WindowRequest &r) {
+            seen = r;
+            return WindowResult{true, {}};
+        });
+        w.menuAction(QStringLiteral("mnuViewResults"))->trigger();
+        EXPECT_EQ(w.SelectedIDNum, id);
+        EXPECT_EQ(seen.property(QStringLiteral("mvarIDNum")).toString(), id);
+        EXPECT_EQ(seen.property(QStringLiteral("mvarHospNum")).toString(), hosp);
+    }
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("The window \"Exam Results\" is not available in this build."), ui::Answer::Ok);
+    w.menuAction(QStringLiteral("mnuViewResults"))->trigger();
+}
