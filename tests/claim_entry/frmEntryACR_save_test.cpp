@@ -293,4 +293,35 @@ TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_tr
     }
 }
 
+// The town and province are not copied from the window; a claim first stored from the
+// hospital's records still reopens with the patient's own, and a stored one keeps its text.
+TEST_F(SaveRoundTripTest, a_new_claim_reopens_with_the_town_and_province_it_showed)
+{
+    const QString id = inPatient();
+    const QString hospNum = conn()
+                                .query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id})
+                                .text(QStringLiteral("HospNum"));
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Province = 'CEBU CITY, CEBU' WHERE HospNum = ?"),
+                   {hospNum});
+    app::State().CurrentIDNum = id;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        EXPECT_EQ(w.StoredClaimFound, pass == 1);
+        EXPECT_EQ(w.txtPatInfo[6]->text(), QStringLiteral("CEBU CITY, CEBU"));
+        w.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_EQ(conn()
+                      .query(QStringLiteral("SELECT Province FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
+                      .text(QStringLiteral("Province")),
+                  QStringLiteral("CEBU CITY, CEBU"));
+        // The hospital's record changing later leaves the stored claim's text.
+        conn().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Province = 'MANDAUE CITY' WHERE HospNum = ?"),
+                       {hospNum});
+    }
+}
+
 } // namespace

@@ -414,6 +414,14 @@ void ClaimObject::SaveClaim(db::Connection &c)
 
     db::Transaction tx(c);
     const QDateTime now = c.serverNow();
+    // The entry window does not carry the town and province into the claim: a claim first
+    // stored from the hospital's records keeps the patient's own, so it reopens as shown.
+    if (Province.trimmed().isEmpty() && !HospitalNumber.trimmed().isEmpty()) {
+        const db::ResultSet m = c.query(QStringLiteral("SELECT Province FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                                        {HospitalNumber.trimmed()}, QStringLiteral("clsBenevant.Save province"));
+        if (!m.isEmpty())
+            Province = m.text(QStringLiteral("Province"));
+    }
     upsert(c, QStringLiteral("Benevant.tbMedPatient"), {QStringLiteral("IDNum")}, {IDNum},
            {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
             QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"),
