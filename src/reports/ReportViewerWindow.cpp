@@ -119,6 +119,14 @@ int ReportViewerWindow::Show()
     return rc;
 }
 
+void ReportViewerWindow::ShowModeless()
+{
+    load();
+    setModal(false);
+    show();
+    raise();
+}
+
 void ReportViewerWindow::load()
 {
     // A fresh showing starts from the window's design; the inputs stay as the caller left them.

@@ -74,6 +74,9 @@ public:
 
     // Runs the load step, then shows the window modally until the clerk closes it.
     int Show();
+    // Runs the load step, then shows the window without blocking its opener (the ledgers
+    // and insurer summaries); closing it releases the report.
+    void ShowModeless();
     // The load step alone (Show runs it, then shows the window).
     void load();
     // Releases the report objects (closing calls it).

@@ -125,7 +125,10 @@ main_window::WindowOpener viewerOpener()
         Viewer &w = Viewer::instance();
         for (const auto &[name, value] : request.properties)
             setInput(w, name, value);
-        w.Show();
+        if (request.modal)
+            w.Show();
+        else
+            w.ShowModeless();
         return main_window::WindowResult{true, {}};
     };
 }

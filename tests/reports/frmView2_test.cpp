@@ -202,3 +202,20 @@ TEST_F(Viewer2, report_28_offers_the_spreadsheet_export_into_the_program_folder)
     ReportViewerWindow::environment().programFolder.clear();
     frmView2::addCase(28, before28);
 }
+
+// The ledgers and insurer summaries are asked for without blocking the main window.
+TEST_F(Viewer2, a_modeless_request_shows_the_report_and_returns_at_once)
+{
+    ScriptedPrompts prompts;
+    frmView2 w;
+    w.WhatReport = 40;
+    w.EndDate = QStringLiteral("07/20/2024");
+    const int modalBefore = ui::ModalHost::shownCount();
+    w.ShowModeless();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isModal());
+    EXPECT_EQ(ui::ModalHost::shownCount(), modalBefore);
+    EXPECT_EQ(rowsShown(w), 2);
+    w.close();
+    EXPECT_EQ(w.currentReport(), nullptr);
+}
