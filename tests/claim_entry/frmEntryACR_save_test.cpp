@@ -324,4 +324,38 @@ TEST_F(SaveRoundTripTest, a_new_claim_reopens_with_the_town_and_province_it_show
     }
 }
 
+// A satellite that cannot be stored takes the whole save back: no claim, no satellite.
+TEST_F(SaveRoundTripTest, a_failing_satellite_leaves_nothing_stored_and_the_window_open)
+{
+    const QString id = inPatient();
+    const char *tables[] = {"tbMedPatient", "tbMedDoctors", "tbMedDiagnosis", "tbMedFooterRemarks", "tbMedActual"};
+    auto rows = [&] {
+        QStringList counts;
+        for (const char *table : tables)
+            counts << conn()
+                          .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.%1 WHERE IDNum = ?")
+                                     .arg(QLatin1String(table)),
+                                 {id})
+                          .text(QStringLiteral("n"));
+        return counts;
+    };
+    const QStringList before = rows();
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("The claim was not saved: "), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
+    frmEntryACR w;
+    w.show();
+    w.txtDays->setText(QStringLiteral("3"));
+    w.txtFooter->setText(QStringLiteral("LOST?"));
+    // The confinement details come after the claim, its diagnoses and doctors.
+    conn().execute(QStringLiteral("DROP TABLE Benevant.tbMedConfinementInfo"));
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(conn()
+                    .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum = ? AND isClaimStored = 1"),
+                           {id})
+                    .isEmpty());
+}
+
 } // namespace
