@@ -12,7 +12,7 @@ namespace db {
 
 enum class Rounding { HalfEven, HalfAwayFromZero };
 
-// Fixed-point amount with four decimal places, as the original's currency type.
+// Fixed-point amount with four decimal places, as the claims desk has always kept amounts.
 class Money
 {
 public:

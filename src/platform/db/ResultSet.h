@@ -12,7 +12,7 @@
 namespace db {
 
 // A materialised read: every row is fetched when the statement runs, so the connection is
-// free again at once. A cursor walks it as the original's client-side recordset did.
+// free again at once. A cursor walks it, row by row.
 class ResultSet
 {
 public:

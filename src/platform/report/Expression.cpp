@@ -61,7 +61,7 @@ double numberOf(const QVariant &v)
     if (v.canConvert<db::Money>() && v.typeId() == qMetaTypeId<db::Money>())
         return v.value<db::Money>().toDouble();
     if (v.typeId() == QMetaType::QString) {
-        // Leading numeric part, as the original's Val() reads a text.
+        // Leading numeric part of a text.
         const QString s = v.toString().trimmed();
         int i = 0;
         if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))

@@ -517,7 +517,7 @@ db::Money GridEntry::cellAmount(const QString &text)
 {
     if (auto m = db::Money::parse(text))
         return *m;
-    // Not a whole number: take its leading number, as the original's Val did.
+    // Not a whole number: take its leading number, as the claims desk always read a cell.
     static const QRegularExpression leading(
         QStringLiteral("^\\s*([-+]?(?:[0-9][0-9,]*)?(?:\\.[0-9]*)?)"));
     const QString head = leading.match(text).captured(1);

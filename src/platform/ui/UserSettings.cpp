@@ -15,7 +15,7 @@ QString &testPath()
     return path;
 }
 
-// The numeric value of a text as the original's Val read it: its leading number.
+// The numeric value of a text: its leading number.
 double leadingNumber(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*[-+]?[0-9]*\\.?[0-9]+"));
