@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 const char *const kUnableToOpen = "Unable to open the report! Please contact EDP personell for assistance.";
 }
@@ -133,36 +135,43 @@ void ReportViewerWindow::load()
     Set_Nothing();
     resetToDesign();
     m_logonDb = QStringLiteral("Benevant");
-    ui::BusyCursor busy;
-    try {
-        const auto &cases = catalogue();
-        auto it = cases.constFind(WhatReport);
-        if (it == cases.constEnd())
-            throw report::ReportError(QStringLiteral("There is no report %1 in this window.").arg(WhatReport));
-        it.value()(*this);
-        if (!m_report)
-            throw report::ReportError(QStringLiteral("Report %1 opened no template.").arg(WhatReport));
-        // Every table reads the logon database on the program's one connection; the
-        // original's per-table logon with a server password has no counterpart.
-        if (db::Connection *c = programConnection())
-            m_report->setConnection(c);
-        m_report->setLogonDatabase(m_logonDb);
-        for (report::Report *sub : m_subs)
-            sub->setLogonDatabase(m_logonDb);
-        CRViewer1->setReport(m_report);
-        if (!CRViewer1->failure().isEmpty())
-            throw report::ReportError(CRViewer1->failure());
-        bool offer = exportOfferApplies();
-        if (offer)
-            PromptExportToExcel(offer, windowTitle());
-        if (Direct)
-            printShown();
-    } catch (const report::ReportError &e) {
+    // The failure's description, set when the load step failed; the message comes after
+    // the pointer is back to normal.
+    std::optional<QString> failure;
+    {
+        ui::BusyCursor busy;
+        try {
+            const auto &cases = catalogue();
+            auto it = cases.constFind(WhatReport);
+            if (it == cases.constEnd())
+                throw report::ReportError(QStringLiteral("There is no report %1 in this window.").arg(WhatReport));
+            it.value()(*this);
+            if (!m_report)
+                throw report::ReportError(QStringLiteral("Report %1 opened no template.").arg(WhatReport));
+            // Every table reads the logon database on the program's one connection; the
+            // original's per-table logon with a server password has no counterpart.
+            if (db::Connection *c = programConnection())
+                m_report->setConnection(c);
+            m_report->setLogonDatabase(m_logonDb);
+            for (report::Report *sub : m_subs)
+                sub->setLogonDatabase(m_logonDb);
+            CRViewer1->setReport(m_report);
+            if (!CRViewer1->failure().isEmpty())
+                throw report::ReportError(CRViewer1->failure());
+            bool offer = exportOfferApplies();
+            if (offer)
+                PromptExportToExcel(offer, windowTitle());
+            if (Direct)
+                printShown();
+        } catch (const report::ReportError &e) {
+            failure = e.text();
+        } catch (const db::DbError &e) {
+            failure = e.text();
+        }
+    }
+    if (failure) {
         CRViewer1->clear();
-        tell(failureMessage(e.text()), QString(), ui::Icon::Information);
-    } catch (const db::DbError &e) {
-        CRViewer1->clear();
-        tell(failureMessage(e.text()), QString(), ui::Icon::Information);
+        tell(failureMessage(*failure), QString(), ui::Icon::Information);
     }
 }
 
@@ -212,7 +221,7 @@ void ReportViewerWindow::PromptExportToExcel(bool &offer, const QString &name)
 {
     if (offer) {
         if (ask(QStringLiteral("Do you wish to export the report?"), QStringLiteral("Export Report to Disk"),
-                ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+                ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes) {
             QString file = name + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xls");
             const QString folder = exportOfferFolder();
             if (!folder.isEmpty())

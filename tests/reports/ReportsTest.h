@@ -9,6 +9,7 @@
 #include "platform/ui/ModalHost.h"
 #include "platform/ui/Prompt.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QStringList>
 
@@ -27,6 +28,8 @@ public:
     {
         shown << r.text;
         titles << r.title;
+        icons << r.icon;
+        busy << (QApplication::overrideCursor() != nullptr);
         if (m_answers.empty()) {
             if (r.buttons != ui::Buttons::Ok)
                 ADD_FAILURE() << "unexpected question: " << r.text.toStdString();
@@ -40,6 +43,8 @@ public:
 
     QStringList shown;
     QStringList titles;
+    QList<ui::Icon> icons;
+    QList<bool> busy; // whether the hourglass was up when each box showed
 
 private:
     ui::PromptService *m_before = nullptr;

@@ -4,6 +4,7 @@
 #include "reports/frmReportViewer.h"
 #include "reports/frmReportViewervbModal.h"
 #include "reports/frmView.h"
+#include "reports/frmView2.h"
 #include "reports/frmView3.h"
 
 #include <QCoreApplication>
@@ -124,4 +125,54 @@ TEST_F(Viewers, the_viewer_fills_the_window_at_every_size)
         EXPECT_EQ(w.viewer()->geometry(), QRect(QPoint(0, 0), w.size())) << size.width() << "x" << size.height();
     }
     w.close();
+}
+
+TEST_F(Viewers, a_failed_load_restores_the_pointer_before_its_message)
+{
+    QVector<ReportViewerWindow *> windows{new frmView, new frmView2, new frmView3};
+    for (ReportViewerWindow *w : windows) {
+        ScriptedPrompts prompts;
+        w->WhatReport = 99; // no entry in any of the three windows
+        w->load();
+        ASSERT_EQ(prompts.shown.size(), 1) << w->objectName().toStdString();
+        EXPECT_FALSE(prompts.busy[0]) << w->objectName().toStdString();
+        EXPECT_EQ(prompts.icons[0], ui::Icon::Information);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        delete w;
+    }
+}
+
+TEST_F(Viewers, client_GOTRA_is_asked_about_the_unpaid_report_in_the_first_and_third_viewers)
+{
+    app::Settings().ClientName = QStringLiteral("GOTRA");
+    const auto stand_in = [](ReportViewerWindow &v) {
+        v.setWindowTitle(QStringLiteral("UnPaid Report"));
+        v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
+    };
+    const auto before1 = frmView::addCase(5, stand_in);
+    const auto before3 = frmView3::addCase(5, stand_in);
+    for (ReportViewerWindow *w : std::initializer_list<ReportViewerWindow *>{new frmView, new frmView3}) {
+        const std::string name = w->objectName().toStdString();
+        w->WhatReport = 5;
+        struct Case { qint16 reportType; bool setIt; int questions; };
+        // The last request sets no report type: the 4 of the one before still holds.
+        for (const Case c : {Case{3, true, 0}, Case{4, true, 1}, Case{0, false, 1}}) {
+            ScriptedPrompts prompts;
+            prompts.answer(ui::Answer::No);
+            if (c.setIt)
+                w->ReportType = c.reportType;
+            w->load();
+            ASSERT_EQ(prompts.shown.size(), c.questions) << name << " type " << w->ReportType;
+            if (c.questions) {
+                EXPECT_EQ(prompts.shown[0], QStringLiteral("Do you wish to export the report?"));
+                EXPECT_EQ(prompts.titles[0], QStringLiteral("Export Report to Disk"));
+                EXPECT_EQ(prompts.icons[0], ui::Icon::None) << name;
+                EXPECT_TRUE(w->viewer()->pageCount() > 0) << name; // No still shows the report
+            }
+            w->close();
+        }
+        delete w;
+    }
+    frmView::addCase(5, before1);
+    frmView3::addCase(5, before3);
 }
