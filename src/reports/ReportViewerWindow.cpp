@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include <optional>
+#include <stdexcept>
 
 namespace {
 const char *const kUnableToOpen = "Unable to open the report! Please contact EDP personell for assistance.";
@@ -167,6 +168,9 @@ void ReportViewerWindow::load()
             failure = e.text();
         } catch (const db::DbError &e) {
             failure = e.text();
+        } catch (const std::exception &e) {
+            // Any other failure of a catalogue entry ends the load step the same way.
+            failure = QString::fromLocal8Bit(e.what());
         }
     }
     if (failure) {

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,4 +220,28 @@ TEST_F(Viewer2, a_modeless_request_shows_the_report_and_returns_at_once)
     EXPECT_EQ(rowsShown(w), 2);
     w.close();
     EXPECT_EQ(w.currentReport(), nullptr);
+}
+
+TEST_F(Viewer2, any_failure_of_an_entry_ends_in_the_message_and_the_window_still_opens)
+{
+    const auto before39 = frmView2::addCase(39, [](ReportViewerWindow &v) {
+        v.setWindowTitle(QStringLiteral("Any"));
+        v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
+        throw std::runtime_error("the preparation stopped");
+    });
+    ScriptedPrompts prompts;
+    frmView2 w;
+    w.WhatReport = 39;
+    bool opened = false;
+    ui::ModalHost::onNextShown([&](QWidget *) {
+        opened = true;
+        w.close();
+    });
+    EXPECT_NO_THROW(w.Show());
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0],
+              QStringLiteral("Unable to open the report! Please contact EDP personell for assistance. the preparation stopped"));
+    EXPECT_EQ(w.viewer()->pageCount(), 0);
+    frmView2::addCase(39, before39);
 }
