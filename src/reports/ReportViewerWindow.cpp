@@ -109,6 +109,8 @@ void ReportViewerWindow::resetToDesign()
 {
     setWindowTitle(m_designCaption);
     pctMore->hide();
+    // The group tree is on by design; an entry that hides it does so for its own showing.
+    CRViewer1->setDisplayGroupTree(true);
     cmdPrint->raise();
     cmdMore->raise();
     pctMore->raise();

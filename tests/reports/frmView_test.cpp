@@ -176,3 +176,23 @@ TEST_F(Viewers, client_GOTRA_is_asked_about_the_unpaid_report_in_the_first_and_t
     frmView::addCase(5, before1);
     frmView3::addCase(5, before3);
 }
+
+TEST_F(Viewers, a_group_tree_hidden_by_one_report_is_back_for_the_next)
+{
+    const auto hiding = frmView::addCase(45, [](ReportViewerWindow &v) {
+        v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
+        v.viewer()->setDisplayGroupTree(false);
+    });
+    const auto plain = frmView::addCase(46, [](ReportViewerWindow &v) { v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry")); });
+    ScriptedPrompts prompts;
+    frmView w;
+    for (const auto &[report, shown] : {std::pair{45, false}, std::pair{46, true}}) {
+        w.WhatReport = qint16(report);
+        w.load();
+        EXPECT_EQ(w.viewer()->displayGroupTree(), shown) << report;
+        w.close();
+    }
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
+    frmView::addCase(45, hiding);
+    frmView::addCase(46, plain);
+}
