@@ -109,11 +109,15 @@ void frmSearch::showEvent(QShowEvent *event)
 
 void frmSearch::RunSearch()
 {
-    // Every search takes the text now in the box; without a chosen field it searches as
-    // "Advanced" rather than repeating the previous statement with its old text.
-    const QString mode = searchMode(cmbSearch->currentIndex(), patientType());
+    // Without a chosen search field the previous statement runs again, text and mode alike.
+    const int field = cmbSearch->currentIndex();
+    if ((field >= 0 && field <= 2) || !m_hasLast) {
+        m_lastText = txtSearch0->text();
+        m_lastMode = searchMode(field, patientType());
+        m_hasLast = true;
+    }
     const db::ResultSet rows =
-        conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {txtSearch0->text(), mode});
+        conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {m_lastText, m_lastMode});
     if (rows.isEmpty()) {
         grdAdmInfo->Clear();
         grdAdmInfo->setRows(2);

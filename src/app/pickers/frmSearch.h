@@ -41,7 +41,7 @@ public:
     // called before; throws db::DbError.
     void Load();
     // The mode sent to Medic_GetPatientList: 3 x field position + 1, 2 or 3 for Both,
-    // Inpatient, Outpatient. No field chosen counts as the first one ("Advanced").
+    // Inpatient, Outpatient. Out of range counts as the first one ("Advanced").
     static QString searchMode(int fieldIndex, int patientType);
 
     QComboBox *cmbSearch;
@@ -67,6 +67,10 @@ private:
     QPointer<QAbstractButton> m_checkMDR;
     bool m_chosen = false;
     bool m_loaded = false;
+    // The last statement run: its search text and mode.
+    QString m_lastText;
+    QString m_lastMode;
+    bool m_hasLast = false;
 };
 
 } // namespace app

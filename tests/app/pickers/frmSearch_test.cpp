@@ -112,13 +112,21 @@ TEST_F(SearchWindow, apostrophe_becomes_a_blank_and_letters_capitals)
     EXPECT_EQ(ids(), QStringList{QStringLiteral("500002B")});
 }
 
-TEST_F(SearchWindow, no_field_chosen_searches_the_new_text)
+TEST_F(SearchWindow, no_field_chosen_repeats_the_previous_search)
 {
-    open(QStringLiteral("SANTOS"));
+    open(QStringLiteral("REYES"));
+    uitest::click(&w, QStringLiteral("OptType(2)"));
+    ASSERT_EQ(ids(), QStringList{QStringLiteral("500002B")});
+    // Neither the new text nor the new patient type counts until a field is chosen again.
     w.cmbSearch->setCurrentIndex(-1);
-    uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("REYES"));
+    uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("SANTOS"));
     uitest::key(&w, QStringLiteral("txtSearch(0)"), Qt::Key_Return);
     EXPECT_EQ(ids(), QStringList{QStringLiteral("500002B")});
+    uitest::click(&w, QStringLiteral("OptType(0)"));
+    EXPECT_EQ(ids(), QStringList{QStringLiteral("500002B")});
+    w.cmbSearch->setCurrentIndex(0);
+    uitest::click(&w, QStringLiteral("cmdSearch(0)"));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("100001"), QStringLiteral("500001B")}));
 }
 
 TEST_F(SearchWindow, double_click_hands_the_numbers_over)
