@@ -49,6 +49,13 @@ void PasswordPrompt::showEvent(QShowEvent *event)
 {
     OKCharge = false;
     VerifyID.clear();
+    // Every showing starts as a fresh window: empty boxes and four attempts, even when the
+    // caller shows the same instance again.
+    if (!event->spontaneous()) {
+        m_failures = 0;
+        m_txtUserID->clear();
+        m_txtPassword->clear();
+    }
     m_txtUserID->setFocus();
     QDialog::showEvent(event);
 }

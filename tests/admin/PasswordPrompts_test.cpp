@@ -101,6 +101,35 @@ TEST_F(PasswordPrompts, four_attempts_per_showing)
     }
 }
 
+TEST_F(PasswordPrompts, a_window_shown_again_starts_with_four_attempts_and_empty_boxes)
+{
+    frmDeletePassword prompt;
+    {
+        uitest::PromptScript script;
+        for (int i = 0; i < 4; ++i)
+            script.expect(QStringLiteral("Password not valid!"), ui::Answer::Ok);
+        uitest::onNextWindow<frmDeletePassword>([](frmDeletePassword &w) {
+            for (int i = 0; i < 4; ++i)
+                attempt(&w, QStringLiteral("SUPER"), QStringLiteral("wrong"));
+        });
+        ui::ModalHost::exec(prompt);
+        EXPECT_FALSE(prompt.OKCharge);
+    }
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Password not valid!"), ui::Answer::Ok);
+    uitest::onNextWindow<frmDeletePassword>([](frmDeletePassword &w) {
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtUserID")), QString());
+        EXPECT_EQ(uitest::find<QLineEdit>(&w, QStringLiteral("txtPassword"))->text(), QString());
+        EXPECT_EQ(w.failureCount(), 0);
+        attempt(&w, QStringLiteral("SUPER"), QStringLiteral("wrong"));
+        EXPECT_TRUE(w.isVisible());
+        attempt(&w, QStringLiteral("SUPER"), QStringLiteral("super"));
+    });
+    ui::ModalHost::exec(prompt);
+    EXPECT_TRUE(prompt.OKCharge);
+    EXPECT_EQ(prompt.VerifyID, QStringLiteral("SUPER"));
+}
+
 TEST_F(PasswordPrompts, esc_after_two_wrong_attempts_refuses)
 {
     uitest::PromptScript script;
