@@ -104,26 +104,30 @@ QString GetAdmittingDiagnosis(db::Connection &c, const QString &IDNum)
 
 bool LoadPatientRelationship(db::Connection &c, const QString &IDNum, const QString &HospNum)
 {
-    // The admission's own row first; else the newest of the patient's other admissions. An
-    // empty hospital number matches the admissions stored with an empty one, so it is bound
-    // as empty text, never as null.
-    QString hospNum = HospNum.trimmed();
-    if (hospNum.isNull())
-        hospNum = QStringLiteral("");
-    const db::ResultSet rs =
-        c.query(QStringLiteral("SELECT Relationship, 1 AS Pick, NULL AS AdmDate FROM Benevant.tbMedRelationship "
-                               "WHERE IDNum = ? "
-                               "UNION ALL "
-                               "SELECT r.Relationship, 2 AS Pick, p.AdmDate FROM Benevant.tbMedMember m "
-                               "JOIN Benevant.tbMedRelationship r ON r.MemberNumber = m.MemberNumber "
-                               "JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
-                               "WHERE p.HospNum = ? "
-                               "ORDER BY Pick, AdmDate DESC LIMIT 1"),
-                {IDNum.trimmed(), hospNum}, source("LoadPatientRelationship"));
-    // Nothing found: the value stays; callers read it only after a True answer.
+    LookupResults &r = Results();
+    r.PatientRelationship.clear();
+    const QString idNum = IDNum.trimmed();
+    const QString hospNum = HospNum.trimmed();
+    db::ResultSet rs;
+    if (hospNum.isEmpty()) {
+        // Without a hospital number only the admission's own row can be meant.
+        rs = c.query(QStringLiteral("SELECT Relationship FROM Benevant.tbMedRelationship WHERE IDNum = ?"), {idNum},
+                     source("LoadPatientRelationship"));
+    } else {
+        // The admission's own row first; else the newest of the patient's other admissions.
+        rs = c.query(QStringLiteral("SELECT Relationship, 1 AS Pick, NULL AS AdmDate FROM Benevant.tbMedRelationship "
+                                    "WHERE IDNum = ? "
+                                    "UNION ALL "
+                                    "SELECT r.Relationship, 2 AS Pick, p.AdmDate FROM Benevant.tbMedMember m "
+                                    "JOIN Benevant.tbMedRelationship r ON r.MemberNumber = m.MemberNumber "
+                                    "JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
+                                    "WHERE p.HospNum = ? "
+                                    "ORDER BY Pick, AdmDate DESC LIMIT 1"),
+                     {idNum, hospNum}, source("LoadPatientRelationship"));
+    }
     if (rs.isEmpty())
         return false;
-    Results().PatientRelationship = rs.text(QStringLiteral("Relationship"));
+    r.PatientRelationship = rs.text(QStringLiteral("Relationship"));
     return true;
 }
 

@@ -31,8 +31,7 @@ QString GetDischargeDateRaw(db::Connection &c, const QString &IDNum);
 QString GetAdmissionDateTime(db::Connection &c, const QString &IDNum);
 QString GetAdmittingDiagnosis(db::Connection &c, const QString &IDNum);
 // The relationship row of the admission, else of the same patient's other admissions (an
-// empty hospital number matches those stored without one). Sets PatientRelationship when
-// found and leaves it as it was otherwise.
+// empty hospital number matches nobody). Sets PatientRelationship ("" when not found).
 bool LoadPatientRelationship(db::Connection &c, const QString &IDNum, const QString &HospNum);
 // The admission's package name, or ""; sets PackageNameText and HasPackage.
 QString GetPackageName(db::Connection &c, const QString &IDNum);

@@ -34,13 +34,14 @@ bool claimFlag(db::Connection &c, const QString &column, const QString &idNum, c
 
 bool GetPTBFlag(db::Connection &c, const QString &IDNum)
 {
+    LookupResults &r = Results();
+    r.PTBAnswer.clear();
     const db::ResultSet rs = claimColumn(c, QStringLiteral("Benevant.tbMedActual"), QStringLiteral("isPTB"), IDNum,
                                          "GetPTBFlag");
     const QString answer = rs.isEmpty() ? QString() : rs.text(QStringLiteral("isPTB"));
-    // Unanswered: the claim-form printing asks and sets the answer itself.
     if (answer.isEmpty())
         return true;
-    Results().PTBAnswer = answer == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
+    r.PTBAnswer = answer == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
     return false;
 }
 

@@ -13,7 +13,7 @@ namespace db { class Connection; }
 namespace app::lookups {
 
 // True while the claim has no PTB answer. Sets PTBAnswer to "N" or "Y" when it has one and
-// leaves it as it was when it has none.
+// clears it when it has none.
 bool GetPTBFlag(db::Connection &c, const QString &IDNum);
 // The user who saved the computation, or ""; kept in ClaimUserID.
 QString GetClaimUserID(db::Connection &c, const QString &IDNum);

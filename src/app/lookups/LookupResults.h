@@ -25,9 +25,8 @@ struct ClaimFormDoctorFees
     double TotalPF = 0.0;
 };
 
-// Results the shared lookups leave for other windows to read, each written by its own
-// lookup. PatientRelationship and PTBAnswer keep their last value when a call finds none;
-// their callers read them only after the lookup's answer says there is one.
+// Results the shared lookups leave for other windows to read. Each is written by its own
+// lookup, which clears it first, so a claim never reads another claim's value.
 struct LookupResults
 {
     QString PatientRelationship;    // LoadPatientRelationship: "" self, "S", "C", "P"

@@ -28,12 +28,16 @@ QString SplitNameSuffix(QString &name)
     name = name.trimmed();
     static const QStringList suffixes = {QStringLiteral(" JR"), QStringLiteral(" SR"), QStringLiteral(" III"),
                                          QStringLiteral(" II")};
-    // Anywhere in the name, case exact; everything from the blank on is cut away.
     for (const QString &suffix : suffixes) {
-        const qsizetype at = name.indexOf(suffix);
-        if (at >= 0) {
-            name.truncate(at);
-            return suffix.mid(1);
+        // Only as a word of its own: "ABC SRI" holds no suffix. A following "." or ","
+        // belongs to the suffix ("JR.").
+        for (int at = name.indexOf(suffix); at >= 0; at = name.indexOf(suffix, at + 1)) {
+            const int end = at + int(suffix.size());
+            const QChar next = end < name.size() ? name.at(end) : QChar(QLatin1Char(' '));
+            if (next == QLatin1Char(' ') || next == QLatin1Char('.') || next == QLatin1Char(',')) {
+                name.truncate(at);
+                return suffix.mid(1);
+            }
         }
     }
     return QString();

@@ -12,8 +12,9 @@ namespace app::lookups {
 void SetGridSelColor(ui::BoundGrid &grid, bool entering, const QColor &colour);
 // Lets through the keys of a decimal number (digits, ".", Backspace); any other becomes 0.
 void NumericKeyFilter(qint16 &keyCode);
-// Trims the name and cuts it at the first " JR", else " SR", " III" or " II" found anywhere
-// in it (case as written); returns the suffix without its blank, or "".
+// Trims the name and cuts a " JR", " SR", " III" or " II" suffix off it (first found in
+// that order, case as written) when the suffix stands as a word of its own; returns the
+// suffix without its blank, or "".
 QString SplitNameSuffix(QString &name);
 // Replaces every occurrence of `find` in `text`, ignoring case, until none is left. An empty
 // `find` changes nothing; when the replacement itself holds `find`, one pass is made.

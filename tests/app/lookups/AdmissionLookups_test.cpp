@@ -145,13 +145,13 @@ TEST_F(AdmissionLookups, relationship_prefers_the_admissions_own_row)
     EXPECT_TRUE(LoadPatientRelationship(conn(), QStringLiteral("12347X"), QStringLiteral(" H1 "))) << "other admissions";
     EXPECT_EQ(Results().PatientRelationship, QStringLiteral("C")) << "the newest other admission";
 
-    // Nothing found: the last relationship found stays.
+    // Nothing found: the previous claim's value does not stay behind.
     EXPECT_FALSE(LoadPatientRelationship(conn(), QStringLiteral("12347"), QStringLiteral("H2")));
-    EXPECT_EQ(Results().PatientRelationship, QStringLiteral("C"));
-
-    // An empty hospital number matches the admissions stored with an empty one (60000).
-    EXPECT_TRUE(LoadPatientRelationship(conn(), QStringLiteral("12347"), QString()));
-    EXPECT_EQ(Results().PatientRelationship, QStringLiteral("P"));
+    EXPECT_EQ(Results().PatientRelationship, QString());
+    // An empty hospital number matches nobody, not the admissions stored without one.
+    Results().PatientRelationship = QStringLiteral("S");
+    EXPECT_FALSE(LoadPatientRelationship(conn(), QStringLiteral("12347"), QString()));
+    EXPECT_EQ(Results().PatientRelationship, QString());
 }
 
 TEST_F(AdmissionLookups, out_patient_series)

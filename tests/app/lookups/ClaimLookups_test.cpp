@@ -35,12 +35,12 @@ TEST_F(ClaimLookups, ptb_flag_and_answer)
         {"100", false, QStringLiteral("N")},
         {"200B", false, QStringLiteral("Y")},  // any other text is yes, lower case too
         {"500", false, QStringLiteral("Y")},
-        {"300D", true, QStringLiteral("X")},   // empty: the previous answer stays
-        {"400", true, QStringLiteral("X")},    // null
-        {"999", true, QStringLiteral("X")},    // no computation
+        {"300D", true, QString()},             // empty
+        {"400", true, QString()},              // null
+        {"999", true, QString()},              // no computation
     };
     for (const Case &c : cases) {
-        Results().PTBAnswer = QStringLiteral("X"); // another claim's answer
+        Results().PTBAnswer = QStringLiteral("N"); // another claim's answer
         EXPECT_EQ(GetPTBFlag(conn(), QString::fromLatin1(c.id)), c.unanswered) << c.id;
         EXPECT_EQ(Results().PTBAnswer, c.answer) << c.id;
     }

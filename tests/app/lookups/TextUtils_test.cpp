@@ -12,7 +12,7 @@ using namespace app::lookups;
 
 namespace {
 
-TEST(TextUtils, split_name_suffix_cuts_at_the_first_suffix_found_anywhere)
+TEST(TextUtils, split_name_suffix_cuts_only_a_whole_word)
 {
     struct Case { QString name; QString suffix; QString left; };
     const Case cases[] = {
@@ -21,9 +21,8 @@ TEST(TextUtils, split_name_suffix_cuts_at_the_first_suffix_found_anywhere)
         {QStringLiteral("ABC II"), QStringLiteral("II"), QStringLiteral("ABC")},
         {QStringLiteral("ABC SR"), QStringLiteral("SR"), QStringLiteral("ABC")},
         {QStringLiteral("ABC JR. XYZ"), QStringLiteral("JR"), QStringLiteral("ABC")},
-        {QStringLiteral("ABC SRI"), QStringLiteral("SR"), QStringLiteral("ABC")},
-        {QStringLiteral("DELA CRUZ JRA SR"), QStringLiteral("JR"), QStringLiteral("DELA CRUZ")}, // JR is looked for first
-        {QStringLiteral("ABC IIIX"), QStringLiteral("III"), QStringLiteral("ABC")},
+        {QStringLiteral("ABC SRI"), QString(), QStringLiteral("ABC SRI")},
+        {QStringLiteral("DELA CRUZ JRA SR"), QStringLiteral("SR"), QStringLiteral("DELA CRUZ JRA")},
         {QStringLiteral("ABC jr"), QString(), QStringLiteral("ABC jr")},
         {QStringLiteral("JR"), QString(), QStringLiteral("JR")},
         {QString(), QString(), QString()},
