@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent)
@@ -82,6 +83,18 @@ bool frmTransaction_UserValidation::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmTransaction_UserValidation::showEvent(QShowEvent *event)
+{
+    // Every showing is one fresh attempt, also when a caller shows the same window again.
+    if (!event->spontaneous()) {
+        m_done = false;
+        m_txtUserID->clear();
+        m_txtAccessCode->clear();
+        m_txtUserID->setFocus();
+    }
+    QDialog::showEvent(event);
 }
 
 void frmTransaction_UserValidation::cmdOK_Click()

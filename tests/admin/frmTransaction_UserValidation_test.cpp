@@ -163,3 +163,27 @@ TEST_F(SupervisorSignIn, neither_box_can_hold_an_apostrophe)
         EXPECT_FALSE(edit->text().contains(QLatin1Char('\''))) << box;
     }
 }
+
+TEST_F(SupervisorSignIn, a_window_shown_again_is_a_fresh_attempt)
+{
+    frmTransaction_UserValidation w;
+    w.Remarks = QStringLiteral("Save CF2");
+    uitest::onNextWindow([](QWidget *win) { signIn(win, QStringLiteral("SUPER"), QStringLiteral("super")); });
+    ui::ModalHost::exec(w);
+    ASSERT_TRUE(app::State().TransactionValidated);
+
+    // Esc on the second showing refuses, though the first was accepted.
+    uitest::onNextWindow([](QWidget *win) {
+        EXPECT_EQ(uitest::text(win, QStringLiteral("txtUserID")), QString());
+        EXPECT_EQ(uitest::find<QLineEdit>(win, QStringLiteral("txtAccessCode"))->text(), QString());
+        uitest::key(win, QStringLiteral("txtUserID"), Qt::Key_Escape);
+    });
+    ui::ModalHost::exec(w);
+    EXPECT_FALSE(app::State().TransactionValidated);
+
+    // And a third showing can be accepted again.
+    uitest::onNextWindow([](QWidget *win) { signIn(win, QStringLiteral("SUPER"), QStringLiteral("super")); });
+    ui::ModalHost::exec(w);
+    EXPECT_TRUE(app::State().TransactionValidated);
+    EXPECT_EQ(logs().rowCount(), 2);
+}
