@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -55,10 +54,6 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent)
     buttons->addWidget(m_cmdOK);
     outer->addLayout(buttons);
 
-    // Neither box holds an apostrophe: typed ones are dropped, pasted text with one is refused.
-    for (QLineEdit *box : {m_txtUserID, m_txtAccessCode})
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
-
     setTabOrder(m_txtUserID, m_txtAccessCode);
     setTabOrder(m_txtAccessCode, m_cmdOK);
     m_txtUserID->installEventFilter(this);
@@ -70,10 +65,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent)
 bool frmTransaction_UserValidation::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto *press = static_cast<QKeyEvent *>(event);
-        if (press->text() == QLatin1String("'"))
-            return true;
-        const int key = press->key();
+        const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (watched == m_txtUserID)
                 m_txtAccessCode->setFocus(Qt::TabFocusReason);

@@ -37,10 +37,10 @@ protected:
 
 TEST_F(SupervisorSignIn, an_accepted_sign_in_is_logged_before_the_action_goes_on)
 {
-    // The apostrophe typed in the password never reaches the box.
+    // A password with an apostrophe: every value is bound, so it is an ordinary character.
     const QString secret = QStringLiteral("Xy'9secret");
     conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = 'SUPER'"),
-                   {security::hashPassword(QStringLiteral("Xy9secret"))});
+                   {security::hashPassword(secret)});
     const QDateTime before = conn().serverNow();
     EXPECT_TRUE(guarded(QStringLiteral("Save CF2"), QString(),
                         [secret](QWidget *w) { signIn(w, QStringLiteral("SUPER"), secret); }));
@@ -140,28 +140,6 @@ TEST_F(SupervisorSignIn, when_the_log_cannot_be_written_the_action_is_refused)
     EXPECT_FALSE(guarded(QStringLiteral("Save CF2"), QString(),
                          [](QWidget *w) { signIn(w, QStringLiteral("SUPER"), QStringLiteral("super")); }));
     EXPECT_FALSE(app::State().TransactionValidated);
-}
-
-TEST_F(SupervisorSignIn, neither_box_can_hold_an_apostrophe)
-{
-    // Typed apostrophes are dropped, so "SU'PER" / "su'per" signs in as SUPER / super.
-    EXPECT_TRUE(guarded(QStringLiteral("Save CF2"), QString(), [](QWidget *w) {
-        uitest::type(w, QStringLiteral("txtUserID"), QStringLiteral("SU'PER"));
-        EXPECT_EQ(uitest::text(w, QStringLiteral("txtUserID")), QStringLiteral("SUPER"));
-        uitest::key(w, QStringLiteral("txtUserID"), Qt::Key_Return);
-        uitest::type(w, QStringLiteral("txtAccessCode"), QStringLiteral("'su'per'"));
-        EXPECT_EQ(uitest::find<QLineEdit>(w, QStringLiteral("txtAccessCode"))->text(), QStringLiteral("super"));
-        uitest::key(w, QStringLiteral("txtAccessCode"), Qt::Key_Return);
-    }));
-    EXPECT_EQ(logs().text(QStringLiteral("UserID")), QStringLiteral("SUPER"));
-
-    // Nor does pasted text bring one in.
-    frmTransaction_UserValidation w;
-    for (const char *box : {"txtUserID", "txtAccessCode"}) {
-        auto *edit = uitest::find<QLineEdit>(&w, QString::fromLatin1(box));
-        edit->insert(QStringLiteral("ab'c"));
-        EXPECT_FALSE(edit->text().contains(QLatin1Char('\''))) << box;
-    }
 }
 
 TEST_F(SupervisorSignIn, a_window_shown_again_is_a_fresh_attempt)
