@@ -41,7 +41,11 @@ TEST_F(Login, accepts_the_right_password_and_fills_the_user)
     EXPECT_TRUE(user.CheckUserSettings());
     EXPECT_TRUE(user.ServerPassword().isEmpty());
     ASSERT_NE(user.SQLConnection(), nullptr);
-    EXPECT_FALSE(user.ConnectionString().contains(QStringLiteral("admin")));
+    // The connection string names where the databases are, never the password typed.
+    QString cs = user.ConnectionString();
+    cs.remove(database().info().sqliteDir);
+    EXPECT_FALSE(cs.contains(QStringLiteral("admin"), Qt::CaseInsensitive)) << cs.toStdString();
+    EXPECT_FALSE(cs.contains(QStringLiteral("password"), Qt::CaseInsensitive));
 }
 
 TEST_F(Login, refuses_a_wrong_password_or_unknown_id)
