@@ -23,6 +23,7 @@
 #include "main_window/frmBenevant.h"
 
 #include "platform/config/AppConfig.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
@@ -204,6 +205,15 @@ void Main()
     main.EnableDisableOptions(0);
     splash->close();
     main.show();
+}
+
+bool RunMain()
+{
+    if (ui::runGuarded([] { Main(); }))
+        return true;
+    if (g_splash)
+        g_splash->close();
+    return false;
 }
 
 } // namespace app

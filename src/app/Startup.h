@@ -30,6 +30,11 @@ StartupHooks &Hooks();
 // hospital settings are missing (nothing shown).
 void Main();
 
+// Main as the program runs it: a failure that Main does not handle itself (a settings query,
+// a rights call) is shown in an error message and the splash is closed, so the program ends
+// instead of stopping on an exception. Returns false after such a failure.
+bool RunMain();
+
 // The splash while it is open (a failed start leaves it open); null otherwise.
 frmSplash *Splash();
 

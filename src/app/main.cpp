@@ -22,7 +22,8 @@ int main(int argc, char **argv)
     };
     app::Hooks().reapplyUserRights = [] { admin::UserSetting::instance().Load_UserSetting(); };
 
-    app::Main();
+    if (!app::RunMain())
+        return 1;
 
     // The main window, or the splash of a failed start with its EXIT button; with neither
     // (login cancelled, settings missing) the program ends here.

@@ -206,3 +206,23 @@ TEST_F(Startup, missing_implementation_date_is_named)
     uitest::processEvents();
     EXPECT_FALSE(mainWindowShown());
 }
+
+// Mended: a settings query that fails after the components connected is shown as an error
+// and the splash closes, so the program ends instead of stopping on the exception.
+TEST_F(Startup, a_failing_settings_query_is_reported_and_ends_the_start)
+{
+    conn().execute(QStringLiteral(
+        "ALTER TABLE Benevant.tbMedHospital RENAME COLUMN isAlloSeniorDiscountVlda TO RenamedFlag"));
+    uitest::PromptScript prompts;
+    prompts.expect(QStringLiteral("hospital settings: "), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"))
+        .icon(ui::Icon::Critical);
+    answerLogin(QStringLiteral("CLERK"), QStringLiteral("clerk"));
+    EXPECT_FALSE(app::RunMain());
+    uitest::processEvents();
+    EXPECT_EQ(prompts.pending(), 0);
+    EXPECT_EQ(app::Splash(), nullptr);
+    EXPECT_FALSE(mainWindowShown());
+    EXPECT_TRUE(app::Settings().HospitalCode.isEmpty());
+}
