@@ -4,16 +4,9 @@
 // the start of the description and picks a row; VLDACode and VLDADescription hold the
 // chosen pair after the window has closed, both empty when nothing was chosen.
 
-#include "platform/ui/TaskWindow.h"
+#include "claim_entry/SearchPickList.h"
 
-#include <QString>
-
-class QLineEdit;
-class QPushButton;
-
-namespace ui { class BoundGrid; }
-
-class frmMedType : public ui::TaskWindow
+class frmMedType : public SearchPickList
 {
     Q_OBJECT
 public:
@@ -22,24 +15,16 @@ public:
     QString VLDACode() const { return m_code; }
     QString VLDADescription() const { return m_description; }
 
-    // Empties the results and lists every member type; on the first show when not called
-    // before.
-    void Load();
-
-    QLineEdit *txtSearch;
     ui::BoundGrid *GridMedType;
-    QPushButton *cmdSelect;
-    QPushButton *cmdCancel;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void clearResults() override;
+    void fill(const QString &search) override;
+    bool take(int row) override;
+    // The first list shows every member type, whatever the box holds.
+    QString initialSearch() const override { return QString(); }
 
 private:
-    void LoadBenevantType(const QString &search);
-    void cmdSelect_Click();
-
     QString m_code;
     QString m_description;
-    bool m_loaded = false;
 };
