@@ -272,16 +272,12 @@ bool clsSignatory::Load(db::Connection &c)
 
 bool clsActualCharges::Load(db::Connection &c, const QString &idNum)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, MedRoomBoard, MedDrug, "
-                       "MedOthers, MedOR FROM Benevant.tbMedActual WHERE IDNum = ?"),
-        {idNum}, QStringLiteral("clsActualCharges.Load"));
-    if (rs.isEmpty())
+    // The totals of the saved computation's charge rows.
+    clsComputation k;
+    if (!k.Load(c, idNum))
         return false;
-    TotalActual = rs.money(QStringLiteral("ActualRoomBoard")) + rs.money(QStringLiteral("ActualDrugs"))
-                  + rs.money(QStringLiteral("ActualXrayLabOthers")) + rs.money(QStringLiteral("ActualOR"));
-    TotalClaim = rs.money(QStringLiteral("MedRoomBoard")) + rs.money(QStringLiteral("MedDrug"))
-                 + rs.money(QStringLiteral("MedOthers")) + rs.money(QStringLiteral("MedOR"));
+    TotalActual = k.ActualRoomBoard + k.ActualDrugs + k.ActualXrayLabOthers + k.ActualOR;
+    TotalClaim = k.ClaimRoomBoard + k.ClaimDrugs + k.ClaimXrayLabOthers + k.ClaimOR;
     return true;
 }
 

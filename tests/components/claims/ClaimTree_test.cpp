@@ -165,3 +165,32 @@ TEST_F(ClaimTree, no_stored_claim_loads_false_and_empties_the_object)
 }
 
 } // namespace
+
+namespace {
+
+class ClaimTotals : public DbTest
+{
+protected:
+    testdb::Content content() const override { return testdb::Content::SchemaOnly; }
+};
+
+TEST_F(ClaimTotals, actual_charges_total_the_saved_computation_and_the_patient_pays_the_rest)
+{
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, "
+                                  "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {QStringLiteral("900002"), 1000.25, 2000.5, 300, 0, 800, 1500.5, 300, 0});
+    clsActualCharges totals;
+    ASSERT_TRUE(totals.Load(conn(), QStringLiteral("900002")));
+    EXPECT_EQ(totals.TotalActual.format(), QStringLiteral("3,300.75"));
+    EXPECT_EQ(totals.TotalClaim.format(), QStringLiteral("2,600.50"));
+    clsComputation k;
+    ASSERT_TRUE(k.Load(conn(), QStringLiteral("900002")));
+    EXPECT_EQ(k.PatientRoomBoard.format(), QStringLiteral("200.25"));
+    EXPECT_EQ(k.PatientDrugs.format(), QStringLiteral("500.00"));
+
+    clsActualCharges none;
+    EXPECT_FALSE(none.Load(conn(), QStringLiteral("900003")));
+    EXPECT_TRUE(none.TotalActual.isZero());
+}
+
+} // namespace
