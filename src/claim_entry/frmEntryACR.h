@@ -12,6 +12,8 @@
 #include <array>
 
 class QCheckBox;
+class clsDoctorMaster;
+namespace db { class Connection; }
 class QComboBox;
 class QDateEdit;
 class QDateTimeEdit;
@@ -57,6 +59,7 @@ public:
     void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
     void LoadConfinementInfo();
     void LoadCardiologistInfo();
+    void fillListedDoctorRow(db::Connection &c, int row, const clsDoctorMaster &master);
     void GetICDRVSInfo();
     void GetRVSInfo(bool found);
     void LoadFirstCaseRates();

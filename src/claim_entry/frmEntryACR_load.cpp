@@ -518,15 +518,7 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
         if (!master || !master->Load(id))
             continue;
         const int r = *row;
-        if (geDoctors->Row() == r)
-            geDoctors->setText(master->DocCode);
-        geDoctors->setTextMatrix(r, 1, master->DocCode);
-        geDoctors->setTextMatrix(r, 2, master->DocName);
-        const QString code = geDoctors->TextMatrix(r, 1);
-        geDoctors->setTextMatrix(r, 3, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
-        if (geDoctors->amountAt(r, 4).isZero())
-            geDoctors->setTextMatrix(r, 4, app::lookups::GetDoctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
-        geDoctors->setTextMatrix(r, 5, (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)).format(QStringLiteral("########0.00")));
+        fillListedDoctorRow(c, r, *master);
         if (!outPatient && (r == 1 || r == 5 || r == 9 || r == 13) && geDoctors->TextMatrix(r, 6).isEmpty()) {
             const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") + db::date::toMdy(dtpDcr->date());
             geDoctors->setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);

@@ -153,6 +153,21 @@ void frmEntryACR::GetPatientHistory()
     }
 }
 
+// A doctor of the admission's list on its row of the doctors grid: code, name, the actual
+// fee, the insurer's fee unless one is typed, and the patient's share.
+void frmEntryACR::fillListedDoctorRow(db::Connection &c, int r, const clsDoctorMaster &master)
+{
+    if (geDoctors->Row() == r)
+        geDoctors->setText(master.DocCode);
+    geDoctors->setTextMatrix(r, 1, master.DocCode);
+    geDoctors->setTextMatrix(r, 2, master.DocName);
+    const QString code = geDoctors->TextMatrix(r, 1);
+    geDoctors->setTextMatrix(r, 3, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+    if (geDoctors->amountAt(r, 4).isZero())
+        geDoctors->setTextMatrix(r, 4, app::lookups::GetDoctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
+    geDoctors->setTextMatrix(r, 5, (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)).format(QStringLiteral("########0.00")));
+}
+
 void frmEntryACR::LoadCardiologistInfo()
 {
     db::Connection &c = app::Db();
@@ -189,15 +204,7 @@ void frmEntryACR::LoadCardiologistInfo()
         if (!row || !master || !master->Load(id))
             continue;
         const int r = *row;
-        if (geDoctors->Row() == r)
-            geDoctors->setText(master->DocCode);
-        geDoctors->setTextMatrix(r, 1, master->DocCode);
-        geDoctors->setTextMatrix(r, 2, master->DocName);
-        const QString code = geDoctors->TextMatrix(r, 1);
-        geDoctors->setTextMatrix(r, 3, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
-        if (geDoctors->amountAt(r, 4).isZero())
-            geDoctors->setTextMatrix(r, 4, app::lookups::GetDoctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
-        geDoctors->setTextMatrix(r, 5, (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)).format(QStringLiteral("########0.00")));
+        fillListedDoctorRow(c, r, *master);
     }
 }
 
