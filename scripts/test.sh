@@ -11,7 +11,15 @@ export BENEVANT_WERROR=${BENEVANT_WERROR:-$([ -n "${CI:-}" ] && echo ON || echo 
 source "$HERE/setup.sh"
 
 PGDIR=
-cleanup() { [ -n "$PGDIR" ] && "$HERE/pg-cluster.sh" stop "$PGDIR" || true; [ -n "$PGDIR" ] && rm -rf "$PGDIR"; }
+# Keeps the suite's own exit status: the clean-up never decides it.
+cleanup() {
+    local rc=$?
+    if [ -n "$PGDIR" ]; then
+        "$HERE/pg-cluster.sh" stop "$PGDIR" || true
+        rm -rf "$PGDIR"
+    fi
+    exit "$rc"
+}
 trap cleanup EXIT
 if [ -z "${BENEVANT_TEST_PG:-}" ] && [ "${BENEVANT_WITH_POSTGRES:-0}" = 1 ]; then
     PGDIR=$(mktemp -d /tmp/benevant-pg.XXXXXX)

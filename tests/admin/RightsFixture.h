@@ -27,16 +27,15 @@
 class RightsTest : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
         security::setScramblerSettings({demo::kDemoScrambleKey, demo::kDemoScrambleStart});
         logIn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
         app::State().TransactionValidated = true;
         app::State().MenuRightFlags.fill(false);
         app::Settings().isAllowUserVerification = true;
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         admin::UserSetting::instance().attach(admin::RightsWindow::Main, nullptr);
         admin::UserSetting::instance().attach(admin::RightsWindow::ReportList, nullptr);
@@ -44,7 +43,6 @@ protected:
         app::State().MenuRightFlags.fill(false);
         app::Settings().isAllowUserVerification = false;
         ui::ModalHost::clearHooks();
-        DbTest::TearDown();
     }
 
     // Replaces the login component, as the unlock does.

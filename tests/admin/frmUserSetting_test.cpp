@@ -46,18 +46,18 @@ void clickCell(QTableWidget *grid, int row, int col)
 class UserRightsEditor : public RightsTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        RightsTest::SetUp();
+        RightsTest::SetUpDb();
         window = std::make_unique<frmUserSetting>();
         window->show();
         users = uitest::find<ui::BoundGrid>(window.get(), QStringLiteral("grdUsers"));
         tabs = uitest::find<QTabWidget>(window.get(), QStringLiteral("sstUserSetting"));
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         window.reset();
-        RightsTest::TearDown();
+        RightsTest::TearDownDb();
     }
     QTableWidget *grid(const char *name) { return uitest::find<QTableWidget>(window.get(), QString::fromLatin1(name)); }
     void choose(const QString &id)

@@ -10,9 +10,8 @@ namespace {
 class Loaders : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
         app::Settings() = app::HospitalSettings();
         app::State().ServerDate = db::date::zeroDateTime();
         app::State().CurrentUserName.clear();

@@ -41,17 +41,13 @@ bool mainWindowShown()
 class Startup : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         installation = std::make_unique<startuptest::Installation>(database());
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         installation.reset();
-        DbTest::TearDown();
     }
 
     std::unique_ptr<startuptest::Installation> installation;

@@ -24,11 +24,8 @@ namespace {
 class Lock : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         installation = std::make_unique<startuptest::Installation>(database());
         app::AppState &s = app::State();
         s.login = std::make_unique<clsCurrentUser>();
@@ -38,10 +35,9 @@ protected:
         s.service->ZorvanUser = s.login.get();
         s.CurrentUserName = QStringLiteral("ALCANTARA , LIZA");
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         installation.reset();
-        DbTest::TearDown();
     }
 
     std::unique_ptr<startuptest::Installation> installation;

@@ -24,11 +24,8 @@
 class EntryWindowTest : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         m_settings = app::Settings();
         app::AppState &s = app::State();
         s.login = std::make_unique<clsCurrentUser>();
@@ -45,7 +42,7 @@ protected:
         s.patient->OpenConnection(cs);
         s.icdSearch = std::make_unique<ICDCodeSearch>();
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         app::AppState &s = app::State();
         s.claims.reset();
@@ -57,7 +54,6 @@ protected:
         s.CurrentIDNum.clear();
         s.TransactionValidated = false;
         app::Settings() = m_settings;
-        DbTest::TearDown();
     }
 
     QString first(const QString &sql)

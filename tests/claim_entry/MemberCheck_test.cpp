@@ -35,18 +35,18 @@ public:
 class MemberCheckTest : public EntryWindowTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        EntryWindowTest::SetUp();
+        EntryWindowTest::SetUpDb();
         ASSERT_TRUE(m_dir.isValid());
         useIni(QString());
         app::Settings().ActivatePhase1_2 = true;
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         clsMemberCheck::installService(nullptr);
         config::setIniPathForTests(QString());
-        EntryWindowTest::TearDown();
+        EntryWindowTest::TearDownDb();
     }
     // The installation's settings file, with the service address or without one.
     void useIni(const QString &address)

@@ -37,11 +37,8 @@ const QColor kPaleBlue(0xCA, 0xD7, 0xF9);
 class MainWindowTest : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         auto login = std::make_unique<clsCurrentUser>();
         login->setConnectionInfo(database().info());
         ASSERT_EQ(login->Login(QStringLiteral("CLERK"), QStringLiteral("clerk")), clsCurrentUser::LoginResult::Accepted);
@@ -56,13 +53,12 @@ protected:
         app::LoadServerDate();
         app::State().MenuRightFlags.fill(true);
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         m_window.reset();
         app::State().claims.reset();
         app::State().login.reset();
         app::State().MenuRightFlags.fill(false);
-        DbTest::TearDown();
     }
     frmBenevant &window()
     {

@@ -58,11 +58,8 @@ class ReportsTest : public DbTest
 protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         report::Report::setDefaultConnection(&conn());
         report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
         app::Settings().Company = QStringLiteral("SAN ROQUE GENERAL HOSPITAL");
@@ -90,13 +87,12 @@ protected:
         });
     }
 
-    void TearDown() override
+    void TearDownDb() override
     {
         report::Printing::setScriptForTests(m_printBefore);
         report::Report::setDefaultConnection(nullptr);
         report::setReportsFolder(QString());
         ui::ModalHost::clearHooks();
-        DbTest::TearDown();
     }
 
     int printedPages = 0;

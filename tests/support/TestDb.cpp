@@ -153,11 +153,50 @@ std::atomic<int> g_fresh{0};
 
 } // namespace
 
+void takeBackendArgument(int &argc, char **argv)
+{
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--backend="))
+            qputenv("BENEVANT_TEST_BACKEND", arg.mid(10));
+        else
+            argv[out++] = argv[i];
+    }
+    argc = out;
+    argv[argc] = nullptr;
+}
+
 db::Backend backend()
 {
-    return qEnvironmentVariable("BENEVANT_TEST_BACKEND").toLower() == QLatin1String("postgres")
-        ? db::Backend::Postgres
-        : db::Backend::Sqlite;
+    const QString name = qEnvironmentVariable("BENEVANT_TEST_BACKEND").toLower();
+    if (name == QLatin1String("postgres"))
+        return db::Backend::Postgres;
+    if (name.isEmpty() || name == QLatin1String("sqlite"))
+        return db::Backend::Sqlite;
+    throw db::DbError(QStringLiteral("test backend"), QStringLiteral("unknown backend ") + name);
+}
+
+void requireBackend(db::Connection &c, db::Backend expected)
+{
+    // Asked of the server itself, so a run that silently fell back to another backend fails.
+    QString server;
+    try {
+        server = c.query(QStringLiteral("SELECT version() AS v"), {}, QStringLiteral("server version"))
+                     .text(QStringLiteral("v"));
+    } catch (const db::DbError &) {
+        server = QStringLiteral("SQLite ")
+            + c.query(QStringLiteral("SELECT sqlite_version() AS v"), {}, QStringLiteral("server version"))
+                  .text(QStringLiteral("v"));
+    }
+    const bool isPg = server.startsWith(QLatin1String("PostgreSQL"));
+    const bool isSqlite = server.startsWith(QLatin1String("SQLite"));
+    if ((expected == db::Backend::Postgres && !isPg) || (expected == db::Backend::Sqlite && !isSqlite)
+        || c.backend() != expected)
+        throw db::DbError(QStringLiteral("test backend"),
+                          QStringLiteral("the test runs on %1 but its label names %2")
+                              .arg(server, expected == db::Backend::Postgres ? QStringLiteral("postgres")
+                                                                              : QStringLiteral("sqlite")));
 }
 
 bool postgresAvailable()
@@ -214,18 +253,28 @@ std::unique_ptr<db::Connection> FreshDatabase::connect() const
 
 void DbTest::SetUp()
 {
-    if (testdb::backend() == db::Backend::Postgres && !testdb::postgresAvailable())
-        GTEST_SKIP() << "no PostgreSQL server configured (BENEVANT_TEST_PG)";
     try {
+        if (testdb::backend() == db::Backend::Postgres && !testdb::postgresAvailable()) {
+            // A run that promised a server must not pass by skipping.
+            if (qEnvironmentVariable("BENEVANT_WITH_POSTGRES") == QLatin1String("1"))
+                FAIL() << "BENEVANT_WITH_POSTGRES=1 but no PostgreSQL server configured (BENEVANT_TEST_PG)";
+            GTEST_SKIP() << "no PostgreSQL server configured (BENEVANT_TEST_PG)";
+        }
         m_db = std::make_unique<testdb::FreshDatabase>(content());
         m_conn = m_db->connect();
+        testdb::requireBackend(*m_conn, testdb::backend());
     } catch (const db::DbError &e) {
         FAIL() << "test database: " << e.text().toStdString();
     }
+    m_ready = true;
+    SetUpDb();
 }
 
 void DbTest::TearDown()
 {
+    if (m_ready)
+        TearDownDb();
+    m_ready = false;
     m_conn.reset();
     m_db.reset();
 }

@@ -8,9 +8,14 @@
 
 namespace testdb {
 
-// The backend this test process runs on: BENEVANT_TEST_BACKEND = sqlite (default) or
-// postgres. PostgreSQL is reached through BENEVANT_TEST_PG ("host=... port=... user=...").
+// The backend this test process runs on: the --backend=sqlite|postgres argument CTest
+// passes (the test's label), else BENEVANT_TEST_BACKEND, else sqlite. PostgreSQL is
+// reached through BENEVANT_TEST_PG ("host=... port=... user=...").
 db::Backend backend();
+// Takes --backend=... out of the arguments; the test programs' main calls it first.
+void takeBackendArgument(int &argc, char **argv);
+// Throws unless `c` is really connected to a server of `expected` (asked of the server).
+void requireBackend(db::Connection &c, db::Backend expected);
 bool postgresAvailable();
 
 enum class Content { SchemaOnly, Demo };
@@ -40,13 +45,17 @@ constexpr quint32 DemoSeed = 20261221;
 
 } // namespace testdb
 
-// Base of every database test: a fresh database set and an open connection per test.
-// On the PostgreSQL run without a server the test is skipped.
+// Base of every database test: a fresh database set and an open connection per test, checked
+// to be of the backend the run names. On the PostgreSQL run without a server the test is
+// skipped. Fixtures prepare in SetUpDb and clean up in TearDownDb, which run only when the
+// database was set up, never after a skip.
 class DbTest : public ::testing::Test
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() final;
+    void TearDown() final;
+    virtual void SetUpDb() {}
+    virtual void TearDownDb() {}
     // Override to start from the bare schema instead of the demo hospital.
     virtual testdb::Content content() const { return testdb::Content::Demo; }
 
@@ -56,4 +65,5 @@ protected:
 private:
     std::unique_ptr<testdb::FreshDatabase> m_db;
     std::unique_ptr<db::Connection> m_conn;
+    bool m_ready = false;
 };

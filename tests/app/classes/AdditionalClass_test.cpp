@@ -10,11 +10,8 @@ namespace {
 class AdditionalClassTest : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         clientBefore = app::Settings().ClientName;
         m_additional = std::make_unique<app::AdditionalClass>(&conn(), [] { return QStringLiteral("CLERK"); });
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName) VALUES ('P1', 'PAID'), ('P2', 'OTHER')"));
@@ -22,10 +19,9 @@ protected:
                                       "VALUES ('P1', 'P', 1, 'D1000', 1500), ('P1', 'S', 1, 'D1001', 4000), "
                                       "('P2', 'P', 1, 'D1000', 900)"));
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         app::Settings().ClientName = clientBefore;
-        DbTest::TearDown();
     }
     int count(const QString &sql, const db::Params &p = {})
     {

@@ -19,11 +19,8 @@ class ListPatientsTest : public DbTest
 protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         m_list = std::make_unique<app::ListPatients>(database().info().toConnectionString());
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES "
                                       "(2, 'CATARACT EXTRACTION'), (3, 'CATARACT, BOTH EYES'), (4, 'APPENDECTOMY'), "

@@ -12,11 +12,8 @@ class NewRatesTest : public DbTest
 protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         rate(QStringLiteral("1"), QStringLiteral("I"), QDate(2009, 4, 5), 500, 5000, 3000);
         rate(QStringLiteral("1"), QStringLiteral("O"), QDate(2009, 4, 5), 100, 1000, 600);
         // Member type 3 has in-patient ceilings, but only from 2011.

@@ -11,10 +11,10 @@ namespace {
 class AdmissionLookups : public LookupTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        LookupTest::SetUp();
-        if (IsSkipped())
+        LookupTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         run(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
                            "('H1', 'SANTOS', 'JUAN', 'REYES'), ('H2', 'CRUZ', 'ANA', NULL), ('', 'NOBODY', 'X', NULL)"));

@@ -9,10 +9,10 @@ namespace {
 class BillingLookups : public LookupTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        LookupTest::SetUp();
-        if (IsSkipped())
+        LookupTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         app::Settings().AccountNum = QStringLiteral("HOSP-01");
         run(QStringLiteral("INSERT INTO Billing.tbCashLumpSum (RefNum, Amount) VALUES ('OR12345', 1250.5), ('12345', 99)"));

@@ -9,10 +9,10 @@ namespace {
 class ClaimLookups : public LookupTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        LookupTest::SetUp();
-        if (IsSkipped())
+        LookupTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         run(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, isCashMeds, TransDate, isForm2Printed, TrackingNumber) "
                            "VALUES ('100', 1, '2021-02-03 00:00:00', 1, 'TN-100'), ('200B', 0, NULL, 0, NULL), "

@@ -9,10 +9,10 @@ namespace {
 class DoctorRateLookups : public LookupTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        LookupTest::SetUp();
-        if (IsSkipped())
+        LookupTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         run(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, PMCC, VLDAClaimGroup, AccreditationExpiry) "
                            "VALUES ('D1', 'REYES', 'PM-1', 'B', '2027-01-31 00:00:00'), ('D2', 'CRUZ', NULL, NULL, NULL)"));

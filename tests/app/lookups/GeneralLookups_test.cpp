@@ -13,10 +13,10 @@ namespace {
 class GeneralLookups : public LookupTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        LookupTest::SetUp();
-        if (IsSkipped())
+        LookupTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         run(QStringLiteral("INSERT INTO Benevant.tbMedType (code, Name) VALUES (1, 'SSS'), (3, 'OWWA')"));
         run(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, MemberType, isFiled, istagrth, TransDate, VLDAReceived, "

@@ -17,23 +17,21 @@ class LookupTest : public DbTest
 {
 protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
         m_client = app::Settings().ClientName;
         m_account = app::Settings().AccountNum;
         m_current = app::State().CurrentIDNum;
         m_server = app::State().ServerDate;
         app::lookups::Results() = app::lookups::LookupResults{};
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         app::Settings().ClientName = m_client;
         app::Settings().AccountNum = m_account;
         app::State().CurrentIDNum = m_current;
         app::State().ServerDate = m_server;
         app::lookups::Results() = app::lookups::LookupResults{};
-        DbTest::TearDown();
     }
     void run(const QString &sql) { conn().execute(sql); }
 

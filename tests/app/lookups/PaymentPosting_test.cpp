@@ -11,10 +11,10 @@ namespace {
 class PaymentPosting : public LookupTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        LookupTest::SetUp();
-        if (IsSkipped())
+        LookupTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         run(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, PaymentOrder) VALUES "
                            "('100', 'OR1', 5000, 1), ('100', 'OR1', 700, 2), ('200', 'OR2', 900, 1)"));

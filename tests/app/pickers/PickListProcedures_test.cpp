@@ -6,10 +6,10 @@
 class PickListProcedures : public PickerTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        PickerTest::SetUp();
-        if (IsSkipped())
+        PickerTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         db::Transaction tx(conn());
         auto master = conn().prepare(QStringLiteral(

@@ -12,10 +12,10 @@ namespace {
 class ListPatientsWindow : public PickerTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        PickerTest::SetUp();
-        if (IsSkipped())
+        PickerTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         claim(QStringLiteral("200001"), QStringLiteral("SANTOS"), QStringLiteral("JOSE"), {2012, 3, 1}, {2012, 3, 5});
         claim(QStringLiteral("200002"), QStringLiteral("SANCHEZ"), QStringLiteral("ANA"), {2012, 3, 2}, {2012, 3, 6});

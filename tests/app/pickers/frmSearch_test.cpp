@@ -13,10 +13,10 @@ namespace {
 class SearchWindow : public PickerTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        PickerTest::SetUp();
-        if (IsSkipped())
+        PickerTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         patient(QStringLiteral("300001"), QStringLiteral("SANTOS"), QStringLiteral("JOSE"));
         patient(QStringLiteral("300002"), QStringLiteral("O'NEIL"), QStringLiteral("MARK"));
@@ -31,11 +31,11 @@ protected:
         w.setCheckMDRButton(&cmdCheckMDR);
         cmdCheckMDR.setEnabled(false);
     }
-    void TearDown() override
+    void TearDownDb() override
     {
         app::State().Form1IDNum.clear();
         app::State().Form1LookupNum.clear();
-        PickerTest::TearDown();
+        PickerTest::TearDownDb();
     }
     void open(const QString &search)
     {

@@ -12,10 +12,10 @@ namespace {
 class SearcherWindow : public PickerTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        PickerTest::SetUp();
-        if (IsSkipped())
+        PickerTest::SetUpDb();
+        if (HasFatalFailure())
             return;
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES "
                                       "(2, 'CATARACT EXTRACTION'), (3, 'CATARACT, BOTH EYES'), (4, 'APPENDECTOMY')"));

@@ -9,11 +9,8 @@ namespace {
 class DoctorMaster : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         // Beside the demo doctors: one with padded names, one with only a last name.
         conn().execute(QStringLiteral(
             "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, TIN, "

@@ -16,9 +16,8 @@
 class Login : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
         security::setScramblerSettings({demo::kDemoScrambleKey, demo::kDemoScrambleStart});
         user.setConnectionInfo(database().info());
     }

@@ -8,11 +8,8 @@ namespace {
 class MemberTypes : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         QString cs = conn().connectionString();
         ASSERT_TRUE(types.InitConnection(cs));
     }

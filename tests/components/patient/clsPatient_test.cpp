@@ -8,11 +8,8 @@ namespace {
 class Patient : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         QString cs = conn().connectionString();
         patient.OpenConnection(cs);
         ASSERT_NE(patient.ActiveConnection(), nullptr);

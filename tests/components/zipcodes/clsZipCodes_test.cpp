@@ -8,11 +8,8 @@ namespace {
 class ZipCodes : public DbTest
 {
 protected:
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         // Beside the demo codes: one without a town, one with neither town nor province.
         conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbZipCode (ZipCode, Town, Province) "
                                       "VALUES ('3990', NULL, ' BULACAN '), ('3991', NULL, NULL)"));

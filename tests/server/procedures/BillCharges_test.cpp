@@ -10,11 +10,8 @@ class BillCharges : public DbTest
 protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 
-    void SetUp() override
+    void SetUpDb() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
         for (const QString &table : {QStringLiteral("Billing.tbBillDailyBill"), QStringLiteral("Billing.tbBillOPDailyOut")}) {
             const QString id = table.endsWith(QLatin1String("DailyBill")) ? QStringLiteral("100") : QStringLiteral("200B");
             conn().execute(QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RevenueID, ItemID, Quantity, Amount, Discount) "
