@@ -2,13 +2,13 @@
 
 #include "platform/db/DbError.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QTime>
 
 #include <algorithm>
 
@@ -44,16 +44,39 @@ QString forBackend(const QString &stmt, db::Backend backend)
 
 QList<Step> allSteps()
 {
+    return stepsIn(QStringLiteral(":/schema"));
+}
+
+QList<Step> stepsIn(const QString &root)
+{
     QList<Step> steps;
-    static const QRegularExpression fileName(QStringLiteral("^(\\d+)_[A-Za-z0-9_]+\\.sql$"));
+    // A misnamed file is refused rather than skipped: skipped, its change would never apply.
+    static const QRegularExpression fileName(
+        QStringLiteral("^(\\d{4}|\\d{12})_[a-z][a-z0-9]*(_[a-z0-9]+)*\\.sql$"));
     for (const QString &database : db::databaseNames()) {
-        QDir dir(QStringLiteral(":/schema/") + database);
+        QDir dir(root + QLatin1Char('/') + database);
+        QHash<qint64, QString> byVersion;
         for (const QString &f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            const QString name = database + QLatin1Char('/') + f;
             const auto m = fileName.match(f);
             if (!m.hasMatch())
-                continue;
-            steps.push_back(Step{m.captured(1).toInt(), database, database + QLatin1Char('/') + f,
-                                 dir.filePath(f)});
+                throw db::DbError(QStringLiteral("schema file ") + name,
+                                  QStringLiteral("the name is not <version>_<lowercase words>.sql with a version "
+                                                 "of 4 digits or the date-time stamp YYYYMMDDHHMM of its writing"));
+            const QString digits = m.captured(1);
+            if (digits.size() == 12
+                && !(QDate::fromString(digits.left(8), QStringLiteral("yyyyMMdd")).isValid()
+                     && QTime::fromString(digits.mid(8), QStringLiteral("HHmm")).isValid()))
+                throw db::DbError(QStringLiteral("schema file ") + name,
+                                  QStringLiteral("the version %1 is no date-time stamp YYYYMMDDHHMM").arg(digits));
+            const qint64 version = digits.toLongLong();
+            if (byVersion.contains(version))
+                throw db::DbError(QStringLiteral("schema file ") + name,
+                                  QStringLiteral("its version %1 is also the version of %2: one of them takes "
+                                                 "the date-time stamp of now")
+                                      .arg(digits, byVersion.value(version)));
+            byVersion.insert(version, name);
+            steps.push_back(Step{version, database, name, dir.filePath(f)});
         }
     }
     const QStringList &order = db::databaseNames();
@@ -104,35 +127,15 @@ void createDatabases(const db::ConnectionInfo &info)
     }
     // PostgreSQL: the database itself, through the maintenance database, then the schemas.
     {
-        const QString qtName = QStringLiteral("benevant-create");
-        {
-            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), qtName);
-            admin.setHostName(info.host);
-            admin.setPort(info.port);
-            admin.setDatabaseName(QStringLiteral("postgres"));
-            if (!info.user.isEmpty())
-                admin.setUserName(info.user);
-            if (!admin.open())
-                throw db::DbError(QStringLiteral("create databases"), admin.lastError().text());
-            {
-            QSqlQuery q(admin);
-            q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
-            q.addBindValue(info.database);
-            if (!q.exec())
-                throw db::DbError(QStringLiteral("create databases"), q.lastError().text());
-            if (!q.next()) {
-                static const QRegularExpression safe(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-                if (!safe.match(info.database).hasMatch())
-                    throw db::DbError(QStringLiteral("create databases"),
-                                      QStringLiteral("the database name %1 is not a plain name")
-                                          .arg(info.database));
-                if (!q.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(info.database)))
-                    throw db::DbError(QStringLiteral("create databases"), q.lastError().text());
-            }
-            }
-            admin.close();
+        const QString label = QStringLiteral("create databases");
+        auto admin = db::Connection::openMaintenance(info);
+        if (admin->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {info.database}, label)
+                .isEmpty()) {
+            static const QRegularExpression safe(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            if (!safe.match(info.database).hasMatch())
+                throw db::DbError(label, QStringLiteral("the database name %1 is not a plain name").arg(info.database));
+            admin->execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(info.database), {}, label);
         }
-        QSqlDatabase::removeDatabase(qtName);
     }
     auto c = db::Connection::open(info);
     for (const QString &name : db::databaseNames())
@@ -151,11 +154,34 @@ QStringList applied(db::Connection &c)
     return names;
 }
 
-QStringList upgrade(db::Connection &c, int upToVersion)
+QStringList upgrade(db::Connection &c, qint64 upToVersion)
+{
+    return upgrade(c, allSteps(), upToVersion);
+}
+
+QStringList upgrade(db::Connection &c, const QList<Step> &steps, qint64 upToVersion)
 {
     const QStringList done = applied(c);
+    // The newest version applied; a step older than it that is not applied was written
+    // before it but arrived later, and applying it now would run the steps out of order.
+    static const QRegularExpression recorded(QStringLiteral("/(\\d+)_[^/]*$"));
+    qint64 newest = -1;
+    QString newestName;
+    for (const QString &name : done) {
+        const auto m = recorded.match(name);
+        if (m.hasMatch() && m.captured(1).toLongLong() > newest) {
+            newest = m.captured(1).toLongLong();
+            newestName = name;
+        }
+    }
+    for (const Step &step : steps)
+        if (step.version < newest && !done.contains(step.name))
+            throw db::DbError(QStringLiteral("schema file ") + step.name,
+                              QStringLiteral("not applied yet but older than the applied %1; a new file takes "
+                                             "the date-time stamp of its writing: rename it with the stamp of now")
+                                  .arg(newestName));
     QStringList appliedNow;
-    for (const Step &step : allSteps()) {
+    for (const Step &step : steps) {
         if (step.version > upToVersion)
             break;
         if (done.contains(step.name))

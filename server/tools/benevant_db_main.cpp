@@ -57,6 +57,9 @@ int main(int argc, char **argv)
         info = db::ConnectionInfo::fromPgConninfo(parser.value(pgOpt));
     }
     try {
+        // A misnamed schema file is refused before anything is created.
+        if (command == QLatin1String("init") || command == QLatin1String("upgrade"))
+            schema::allSteps();
         if (command == QLatin1String("init"))
             schema::createDatabases(info);
         auto conn = db::Connection::open(info);

@@ -12,7 +12,7 @@ namespace admin {
 
 // What frmPassword and frmDeletePassword share: an employee ID and password checked against
 // the accounts of the window's departments (right codes "A" and "S"), four attempts per
-// showing. Nothing is written.
+// showing. Nothing is written but the re-store of an accepted legacy password as a hash.
 class PasswordPrompt : public QDialog
 {
     Q_OBJECT

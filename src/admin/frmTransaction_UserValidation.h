@@ -8,7 +8,7 @@ class QPushButton;
 
 // The supervisor sign-in before a guarded action. The caller sets Remarks (and, for a
 // claim, the admission number in txtIdnum), shows it modally and then goes on only while
-// app::State().TransactionValidated is True. Most callers use admin::RequireSupervisor.
+// app::State().TransactionValidated is True. Most callers use app::RequireSupervisor.
 class frmTransaction_UserValidation : public QDialog
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "claim_entry/EntryDialogsDb.h"
 
-#include "admin/SupervisorGuard.h"
+#include "app/SupervisorGuard.h"
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 
@@ -26,7 +26,7 @@ bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
 {
     if (!app::Settings().isAllowUserVerification)
         return true;
-    return admin::RequireSupervisor(remark, idNum, admin::SignIn::WhenVerificationOn, parent);
+    return app::RequireSupervisor(remark, idNum, app::SignIn::WhenVerificationOn, parent);
 }
 
 } // namespace

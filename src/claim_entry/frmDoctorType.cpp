@@ -2,7 +2,7 @@
 
 #include "claim_entry/EntryDialogsDb.h"
 
-#include "admin/SupervisorGuard.h"
+#include "app/SupervisorGuard.h"
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "app/lookups/AdmissionLookups.h"
@@ -139,7 +139,7 @@ void frmDoctorType::Grid_Init()
 void frmDoctorType::cmdUpdate_Click()
 {
     if (app::Settings().isAllowUserVerification
-        && !admin::RequireSupervisor(QStringLiteral("Update Doctor Type"), IDNum, admin::SignIn::WhenVerificationOn,
+        && !app::RequireSupervisor(QStringLiteral("Update Doctor Type"), IDNum, app::SignIn::WhenVerificationOn,
                                      this))
         return;
     db::Connection &c = app::Db();

@@ -11,8 +11,9 @@
 #include "components/icd10/ICDCodeSearch.h"
 #include "components/membertypes/clsBenevantType.h"
 #include "components/zipcodes/clsZipCodes.h"
-#include "main_window/WindowDispatch.h"
+#include "app/WindowDispatch.h"
 
+#include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
@@ -33,7 +34,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-BENEVANT_WINDOW_OPENER("frmEntryACR", main_window::propertyOpener<frmEntryACR>());
+BENEVANT_WINDOW_OPENER("frmEntryACR", app::propertyOpener<frmEntryACR>());
 
 namespace {
 
@@ -146,7 +147,8 @@ void frmEntryACR::setUpDiagnosisGrid()
         geDx->setTextMatrix(r, 0, QString::number(r));
     for (int c = 6; c <= 8; ++c)
         geDx->SetColLocked(c, true);
-    geDx->SetColMaxLength(1, 250);
+    geDx->SetColMaxLength(1, db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
+                                             QStringLiteral("Diagnosis")));
     geDx2->setCols(9);
     geDx2->setRows(6);
     geDx2->setFormatString(geDx->FormatString());
@@ -269,9 +271,10 @@ void frmEntryACR::chkProcedure_Click(int index)
 bool frmEntryACR::amountBoxLeft(QLineEdit *box)
 {
     const QString t = box->text().trimmed();
-    if (t.isEmpty() || db::Money::parse(t))
+    QString refusal;
+    if (t.isEmpty() || db::Money::parse(t, &refusal))
         return true;
-    tell(QStringLiteral("Please enter numbers only."), QString(), ui::Icon::Information);
+    tell(refusal.isEmpty() ? QStringLiteral("Please enter numbers only.") : refusal, QString(), ui::Icon::Information);
     box->clear();
     box->setFocus();
     return false;
@@ -327,6 +330,7 @@ void frmEntryACR::showEvent(QShowEvent *event)
 void frmEntryACR::Form_Load()
 {
     db::Connection &c = app::Db();
+    limitTextBoxes(c);
     const QString id = IDNum();
     GetICDRVSInfo();
     setUpDiagnosisGrid();

@@ -180,6 +180,8 @@ private:
     void setUpDiagnosisGrid();
     void setUpChargesGrid();
 
+    // Text boxes take the widths of the columns they are saved into.
+    void limitTextBoxes(db::Connection &c);
     // The load step.
     void Form_Load();
     void loadMemberFromForm1();

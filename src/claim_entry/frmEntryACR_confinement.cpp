@@ -109,7 +109,12 @@ void frmEntryACR::SaveConfinementInfo()
             boxes[i]->setText(QStringLiteral("0"));
         QString t = boxes[i]->text().trimmed();
         t.remove(QLatin1Char(','));
-        amounts[i] = db::Money::parse(t).value_or(db::Money());
+        // Saved without leaving the box: an amount past the limit stops the whole save.
+        QString refusal;
+        const auto amount = db::Money::parse(t, &refusal);
+        if (!amount && !refusal.isEmpty())
+            throw db::DbError(i == 0 ? QStringLiteral("DrugsOutside") : QStringLiteral("LabOutside"), refusal);
+        amounts[i] = amount.value_or(db::Money());
     }
     QString disposition = QStringLiteral("T");
     for (int i = 0; i < 5; ++i)

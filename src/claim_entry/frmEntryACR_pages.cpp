@@ -1,6 +1,7 @@
 // The controls of the case-rate entry window, page by page.
 #include "claim_entry/frmEntryACR.h"
 
+#include "platform/ui/ColumnLimit.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 
@@ -393,4 +394,70 @@ QWidget *frmEntryACR::buildSpecialPage()
     txtLaboratoryNumber = hf.add<QLineEdit>(QStringLiteral("Laboratory Number :"), QStringLiteral("txtLaboratoryNumber"));
     lay->addWidget(hiv, 5, 1);
     return page;
+}
+
+void frmEntryACR::limitTextBoxes(db::Connection &c)
+{
+    // The columns each box is saved into (LoadSaveInfo, saveOwnColumns, SaveConfinementInfo,
+    // SaveFooterRemarks); a box saved into two columns takes the narrower.
+    const char *patient = "Benevant.tbMedPatient";
+    const char *member = "Benevant.tbMedMember";
+    const char *employer = "Benevant.tbMedEmployer";
+    const char *confinement = "Benevant.tbMedConfinementInfo";
+    const struct { QLineEdit *box; const char *table, *column; } limits[] = {
+        {txtPatInfo[0], patient, "IDNum"},
+        {txtPatInfo[1], patient, "HospNum"},
+        {txtPatInfo[2], patient, "LastName"},
+        {txtPatInfo[3], patient, "Street"},
+        {txtPatInfo[4], patient, "Barangay"},
+        {txtPatInfo[5], patient, "ZipCode"},
+        {txtPatInfo[7], patient, "Age"},
+        {txtPatInfo[8], patient, "FirstName"},
+        {txtPatInfo[9], patient, "MiddleName"},
+        {txtAdmDx, patient, "AdmittingDiagnosis"},
+        {txtMemNumber, patient, "MemberNumber"},
+        {txtMemNumber, member, "MemberNumber"},
+        {txtMember[0], patient, "MemberLastName"},
+        {txtMember[0], member, "LastName"},
+        {txtMember[7], patient, "MemberFirstName"},
+        {txtMember[7], member, "FirstName"},
+        {txtMember[8], patient, "MemberMiddleName"},
+        {txtMember[8], member, "MiddleName"},
+        {txtMember[1], patient, "MemberStreet"},
+        {txtMember[1], member, "Street"},
+        {txtMember[2], patient, "MemberBarangay"},
+        {txtMember[2], member, "Barangay"},
+        {txtMember[3], patient, "MemberZipCode"},
+        {txtMember[3], member, "ZipCode"},
+        {txtEmplrNumber, patient, "EmployerNum"},
+        {txtEmplrNumber, member, "EmployerNum"},
+        {txtMember[5], patient, "EmployerName"},
+        {txtMember[5], employer, "EmployerName"},
+        {txtMember[6], patient, "EmployerAddress"},
+        {txtMember[6], employer, "Address"},
+        {txtIllnessCode, patient, "IllnessCode"},
+        {txtRVS, patient, "RVS"},
+        {txtICDFirst, patient, "FirstICDRVS"},
+        {txtICDSecond, patient, "SecondICDRVS"},
+        {txtICDFirstAddOn, patient, "FirstICDRVSAddOn"},
+        {txtICDSecondAddOn, patient, "SecondICDRVSAddOn"},
+        {txtFooter, "Benevant.tbMedFooterRemarks", "FooterRemarks"},
+        {txtReferringHCI, confinement, "NameOfReferralHCI"},
+        {txtReferringHCIAddress, confinement, "ReferralAddress"},
+        {txtReferralReason, confinement, "ReferralReason"},
+        {txtProcedures[0], confinement, "HemoProcedureDates"},
+        {txtProcedures[1], confinement, "PDProcedureDates"},
+        {txtProcedures[2], confinement, "RLINACProcedureDates"},
+        {txtProcedures[3], confinement, "RCOBALTProcedureDates"},
+        {txtProcedures[4], confinement, "BTProcedureDates"},
+        {txtProcedures[5], confinement, "BrachyProcedureDates"},
+        {txtProcedures[6], confinement, "ChemoProcedureDates"},
+        {txtProcedures[7], confinement, "SDProcedureDates"},
+        {txtZBenefit, confinement, "ZBPCode"},
+        {txtLaboratoryNumber, confinement, "LaboratoryNumber"},
+        {txtCataract, confinement, "CataractPreAuth"},
+        {txtFilterCardNo, confinement, "FilterCardNo"},
+    };
+    for (const auto &l : limits)
+        ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
 }

@@ -5,7 +5,7 @@
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "claim_entry/record/DoctorRows.h"
 
-#include "admin/SupervisorGuard.h"
+#include "app/SupervisorGuard.h"
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "components/claims/clsBenevant.h"
@@ -37,7 +37,7 @@ bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
 {
     if (!app::Settings().isAllowUserVerification)
         return true;
-    return admin::RequireSupervisor(remark, idNum, admin::SignIn::WhenVerificationOn, parent);
+    return app::RequireSupervisor(remark, idNum, app::SignIn::WhenVerificationOn, parent);
 }
 
 } // namespace
@@ -334,8 +334,11 @@ bool frmEntryACR::storeClaim(bool forPrint)
     } catch (const db::DbError &e) {
         // Nothing was written; the claim object goes back to what it held.
         static_cast<ClaimObject &>(claims) = before;
-        tell(QStringLiteral("The claim was not saved: %1").arg(QString::fromUtf8(e.what())), QStringLiteral("Error"),
-             ui::Icon::Critical);
+        // A claim saved at another workstation meanwhile is told in the clerk's words.
+        const QString text = dynamic_cast<const StaleClaimError *>(&e)
+            ? e.message()
+            : QStringLiteral("The claim was not saved: %1").arg(QString::fromUtf8(e.what()));
+        tell(text, QStringLiteral("Error"), ui::Icon::Critical);
         return false;
     }
     setDirty(false);

@@ -1,6 +1,6 @@
 #include "main_window/ClaimSignals.h"
 
-#include "main_window/WindowDispatch.h"
+#include "app/WindowDispatch.h"
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
@@ -169,22 +169,22 @@ void ClaimSignals::blink(QPushButton *button, const QVector<QIcon> &pictures, qi
 
 void ClaimSignals::btnRTH_Click()
 {
-    WindowDispatch::open(QStringLiteral("frmRTHList"), &m_w);
+    app::WindowDispatch::open(QStringLiteral("frmRTHList"), &m_w);
 }
 
 void ClaimSignals::btnNotification_Click()
 {
-    WindowDispatch::open(QStringLiteral("frmNearlyElapsedClaims"), &m_w);
+    app::WindowDispatch::open(QStringLiteral("frmNearlyElapsedClaims"), &m_w);
     CheckElapsedClaims();
 }
 
 void ClaimSignals::lblExpire_Click()
 {
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmView2");
     r.parent = &m_w;
     r.set(QStringLiteral("WhatReport"), 40);
-    WindowDispatch::open(r);
+    app::WindowDispatch::open(r);
 }
 
 } // namespace main_window

@@ -1,7 +1,7 @@
 #include "main_window/ClaimStatusPanel.h"
 
 #include "main_window/PatientLists.h"
-#include "main_window/WindowDispatch.h"
+#include "app/WindowDispatch.h"
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
@@ -205,11 +205,11 @@ void ClaimStatusPanel::dblClickStep()
     }
     focusStep();
     if (tab == 0 || tab == 1) {
-        WindowRequest r;
+        app::WindowRequest r;
         r.window = QStringLiteral("frmPatientAccount");
         r.parent = &m_w;
         r.set(QStringLiteral("HospNum"), m_w.GetHospitalNumber());
-        WindowDispatch::open(r);
+        app::WindowDispatch::open(r);
     }
 }
 
@@ -248,11 +248,11 @@ void ClaimStatusPanel::cmdPrintCM_Click()
     PatientLists &lists = m_w.lists();
     if (lists.cell(3, 6) != QLatin1String("True"))
         return;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmView3");
     r.parent = &m_w;
     r.set(QStringLiteral("IDNum"), lists.cell(3, 1)).set(QStringLiteral("WhatReport"), 18);
-    WindowDispatch::open(r);
+    app::WindowDispatch::open(r);
 }
 
 } // namespace main_window

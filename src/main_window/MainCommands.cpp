@@ -9,7 +9,6 @@
 #include "app/AppState.h"
 #include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
-#include "app/frmStandBy.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/ClaimLookups.h"
 #include "app/lookups/GeneralLookups.h"
@@ -30,15 +29,15 @@ MainCommands::MainCommands(frmBenevant &window)
 {
 }
 
-WindowResult MainCommands::open(WindowRequest request)
+app::WindowResult MainCommands::open(app::WindowRequest request)
 {
     request.parent = &m_w;
-    return WindowDispatch::open(request);
+    return app::WindowDispatch::open(request);
 }
 
 void MainCommands::openPlain(const QString &window, const QString &property, const QVariant &value)
 {
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = window;
     if (!property.isEmpty())
         r.set(property, value);
@@ -80,10 +79,10 @@ void MainCommands::mnuAutomaticComputation_Click()
     }
     if (d.action != ComputationDecision::Action::Open)
         return;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = d.window;
     r.set(QStringLiteral("IDNum"), d.idNum);
-    const WindowResult result = open(r);
+    const app::WindowResult result = open(r);
     if (d.removeRowOnSave && result.flag(QStringLiteral("SavedEntry")))
         PatientLists::removeCurrentRow(tab == 2 ? lists.subList() : lists.list(tab));
 }
@@ -106,7 +105,7 @@ void MainCommands::mnuBenevantDataEntry_Click()
         return;
     if (d.setsCurrentIDNum)
         app::State().CurrentIDNum = d.idNum;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = d.window;
     r.set(QStringLiteral("IDNum"), d.idNum);
     open(r);
@@ -118,7 +117,7 @@ void MainCommands::mnuDirect_Click()
     PatientLists &lists = m_w.lists();
     const QString cell = tab == 2 ? lists.subListCell(3) : tab == 4 ? QString() : lists.GetIDNUM(tab);
     const EntryDecision d = decideDirectFiling(tab, cell);
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = d.window;
     r.set(QStringLiteral("IDNum"), d.idNum);
     open(r);
@@ -130,7 +129,7 @@ void MainCommands::mnuMaternityEntry_Click()
     const EntryDecision d = decideMaternity(tab, tab == 3 || tab == 4 ? m_w.lists().GetIDNUM(tab) : QString());
     if (d.window.isEmpty())
         return;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = d.window;
     r.set(QStringLiteral("IDNum"), d.idNum);
     open(r);
@@ -149,7 +148,7 @@ void MainCommands::mnuForm1_Click()
     const QString n = m_w.GetIDNUM();
     app::State().Form1IDNum = n;
     app::State().Form1LookupNum = n;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmForm1Entry");
     r.modal = false;
     open(r);
@@ -227,9 +226,9 @@ void MainCommands::mnuPrinterSetup_Click()
 void MainCommands::mnuUserSetting_Click()
 {
     if (app::clients::rightsEditorAsksBillingHead()) {
-        WindowRequest r;
+        app::WindowRequest r;
         r.window = QStringLiteral("frmPassword");
-        const WindowResult result = open(r);
+        const app::WindowResult result = open(r);
         if (!result.opened)
             return;
         if (!result.flag(QStringLiteral("OKCharge"))) {
@@ -250,7 +249,8 @@ void MainCommands::mnuUserSetting_Click()
 
 void MainCommands::mnuLock_Click()
 {
-    app::LockScreen(&m_w);
+    // The lock lives with the start-up it repeats; it is opened by name.
+    app::WindowDispatch::open(QStringLiteral("frmStandBy"), &m_w);
     m_w.setUserPanel(app::State().CurrentUserName);
     m_w.applyListRule();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/WindowDispatch.h"
+#include "app/WindowDispatch.h"
 
 #include <QObject>
 #include <QString>
@@ -59,7 +59,7 @@ public:
     void mnuLock_Click();
 
 private:
-    WindowResult open(WindowRequest request);
+    app::WindowResult open(app::WindowRequest request);
     frmBenevant &m_w;
 };
 

@@ -53,10 +53,10 @@ void MainCommands::printClaimForm2(int formType, const QString &progressText)
         if (i > dx.Count())
             dx.Add(i, QString(), QString());
     m_w.setProgressText(progressText);
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("PrintClaimFormII");
     r.set(QStringLiteral("IDNum"), n.trimmed()).set(QStringLiteral("FormType"), formType).set(QStringLiteral("HideDoctor"), false);
-    const WindowResult result = open(r);
+    const app::WindowResult result = open(r);
     if (result.opened && result.values.value(QStringLiteral("Printed"), true).toBool())
         claim.SavePrintLog(claim.IDNum, app::EmployeeCode());
     m_w.setProgressText(QString());
@@ -71,7 +71,7 @@ void MainCommands::mnuSFNew_Click()
 
 void MainCommands::mnuPart4and5_Click()
 {
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.set(QStringLiteral("MedicType"), QStringLiteral("5"))
         .set(QStringLiteral("IDNum"), app::State().CurrentIDNum)
@@ -97,7 +97,7 @@ void MainCommands::mnuPartVStandard_Click()
         return; // no admission record: nothing to print
     if (onOrAfter(admitted, s.FormsImplementationDate.date())) {
         m_w.setProgressText(QStringLiteral("Generating Blank Part 4 And 5..."));
-        WindowRequest r;
+        app::WindowRequest r;
         if (s.IsAllowSeparatePart45) {
             r.window = QStringLiteral("frmView2");
             r.set(QStringLiteral("WhatReport"), 3);
@@ -111,7 +111,7 @@ void MainCommands::mnuPartVStandard_Click()
     }
     if (app::clients::skipsOldEraPartV())
         return;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.set(QStringLiteral("MedicType"), QStringLiteral("2"))
         .set(QStringLiteral("Title"), m_w.GetPTB(n))
@@ -124,7 +124,7 @@ void MainCommands::mnuPartVStandard_Click()
 void MainCommands::mnuPartVBlank_Click()
 {
     const auto &s = app::Settings();
-    WindowRequest r;
+    app::WindowRequest r;
     if (app::State().ServerDate.date() >= s.FormsImplementationDate.date()) {
         r.window = QStringLiteral("frmView2");
         r.set(QStringLiteral("WhatReport"), 3);
@@ -176,10 +176,10 @@ void MainCommands::form3And4(Form34 format)
     if (format == Form34::Old)
         patientType = (tab == 1 || (tab == 3 && lists.optInOutCode() == 2)) ? 2 : 1;
     // The charges the report prints; without actual charges there is nothing to print.
-    WindowRequest prepare;
+    app::WindowRequest prepare;
     prepare.window = QStringLiteral("ComputeActualCharges");
     prepare.set(QStringLiteral("IDNum"), n).set(QStringLiteral("UserID"), user).set(QStringLiteral("PatientType"), patientType);
-    const WindowResult computed = open(prepare);
+    const app::WindowResult computed = open(prepare);
     if (!computed.opened || !computed.flag(QStringLiteral("Computed"))) {
         m_w.setProgressText(QString());
         return;
@@ -205,7 +205,7 @@ void MainCommands::form3And4(Form34 format)
         }
     }
     auto request = [&](const QString &window, int report) {
-        WindowRequest r;
+        app::WindowRequest r;
         r.window = window;
         r.set(QStringLiteral("UserID"), format == Form34::Old ? employee : user)
             .set(QStringLiteral("IDNum"), n)
@@ -259,7 +259,7 @@ void MainCommands::claimForm3(bool maternity)
     PatientLists &lists = m_w.lists();
     const QString n = lists.cell(3, 1);
     if (!n.isEmpty()) {
-        WindowRequest r;
+        app::WindowRequest r;
         if (app::State().ServerDate.date() >= app::Settings().FormsImplementationDate.date()) {
             r.window = QStringLiteral("frmView");
             r.set(QStringLiteral("ReportType"), maternity ? 3 : 4)
@@ -283,7 +283,7 @@ void MainCommands::statementOfAccount(int reportType, bool hasReportType)
         return;
     ui::BusyCursor busy;
     m_w.setProgressText(QStringLiteral("Generating Report"));
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.set(QStringLiteral("WhatReport"), 58);
     if (hasReportType)
@@ -298,7 +298,7 @@ void MainCommands::insurerSummary(int reportType)
     const QString n = m_w.GetRowIDNum();
     if (n.isEmpty())
         return;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.modal = false;
     r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("ReportType"), reportType);
@@ -323,7 +323,7 @@ void MainCommands::ShowChargesStatement()
     c.call(numeric ? QStringLiteral("Benevant..Medic_ChargesPatient") : QStringLiteral("Benevant..Medic_ChargesPatientOP"),
            {n, employee});
     m_w.setProgressText(QStringLiteral("Generating Report"));
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.set(QStringLiteral("WhatReport"), 1).set(QStringLiteral("IDNum"), n).set(QStringLiteral("UserID"), employee);
     open(r);
@@ -333,7 +333,7 @@ void MainCommands::ShowChargesStatement()
 
 void MainCommands::mnuReceivable_Click()
 {
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmReport");
     r.set(QStringLiteral("DescriptionType"), 149).set(QStringLiteral("ReportType"), 9);
     open(r);
@@ -344,7 +344,7 @@ void MainCommands::mnuHemoLedger_Click()
     const QString n = m_w.GetIDNUM();
     if (n.isEmpty())
         return;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmReportOthers");
     r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("strtype"), 1).set(QStringLiteral("ReportType"), 29);
     open(r);
@@ -355,7 +355,7 @@ void MainCommands::ledger(int reportType)
     const QString n = m_w.GetIDNUM();
     if (n.isEmpty())
         return;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.modal = false;
     r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("ReportType"), reportType).set(QStringLiteral("WhatReport"), 39);
@@ -370,7 +370,7 @@ void MainCommands::mnuViewResults_Click()
     const int tab = m_w.currentTab();
     if (m_w.lists().cell(tab, 1).isEmpty())
         return;
-    WindowRequest r;
+    app::WindowRequest r;
     r.window = QStringLiteral("clsPatientResults");
     r.set(QStringLiteral("mvarIDNum"), m_w.SelectedIDNum).set(QStringLiteral("mvarHospNum"), m_w.GetHospitalNumber());
     open(r);

@@ -7,7 +7,7 @@
 #include "main_window/MainLookups.h"
 #include "main_window/MainMenus.h"
 #include "main_window/PatientLists.h"
-#include "main_window/WindowDispatch.h"
+#include "app/WindowDispatch.h"
 
 #include "app/AppState.h"
 #include "app/ClientRules.h"
@@ -476,7 +476,7 @@ bool frmBenevant::queryClose()
         return false;
     // The claim form 1 window stays open beside this one; its unsaved entries are not
     // thrown away without asking.
-    for (QWidget *w : WindowDispatch::openModelessWindows()) {
+    for (QWidget *w : app::WindowDispatch::openModelessWindows()) {
         auto *task = qobject_cast<ui::TaskWindow *>(w);
         if (!task || !task->isDirty())
             continue;

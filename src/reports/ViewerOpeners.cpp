@@ -5,10 +5,8 @@
 #include "reports/frmView3.h"
 #include "reports/frmReportList.h"
 
-#include "admin/frmPassword.h"
-#include "admin/frmUserSetting.h"
 #include "app/pickers/frmRTHList.h"
-#include "main_window/WindowDispatch.h"
+#include "app/WindowDispatch.h"
 
 #include <QHash>
 
@@ -119,9 +117,9 @@ void setInput(ViewerInputs &in, const QString &name, const QVariant &value)
 // The viewers are one object each for the run: their inputs keep their values between
 // requests, and each request sets only what it names.
 template <typename Viewer>
-main_window::WindowOpener viewerOpener()
+app::WindowOpener viewerOpener()
 {
-    return [](const main_window::WindowRequest &request) {
+    return [](const app::WindowRequest &request) {
         Viewer &w = Viewer::instance();
         for (const auto &[name, value] : request.properties)
             setInput(w, name, value);
@@ -129,18 +127,11 @@ main_window::WindowOpener viewerOpener()
             w.Show();
         else
             w.ShowModeless();
-        return main_window::WindowResult{true, {}};
+        return app::WindowResult{true, {}};
     };
 }
 
-main_window::WindowResult openPassword(const main_window::WindowRequest &request)
-{
-    frmPassword w(request.parent);
-    ui::ModalHost::exec(w);
-    return {true, {{QStringLiteral("OKCharge"), w.OKCharge}, {QStringLiteral("VerifyID"), w.VerifyID}}};
-}
-
-main_window::WindowResult openReportList(const main_window::WindowRequest &request)
+app::WindowResult openReportList(const app::WindowRequest &request)
 {
     frmReportList w(request.parent);
     ui::ModalHost::showModal(w);
@@ -152,7 +143,5 @@ main_window::WindowResult openReportList(const main_window::WindowRequest &reque
 BENEVANT_WINDOW_OPENER("frmView", viewerOpener<frmView>());
 BENEVANT_WINDOW_OPENER("frmView2", viewerOpener<frmView2>());
 BENEVANT_WINDOW_OPENER("frmView3", viewerOpener<frmView3>());
-BENEVANT_WINDOW_OPENER("frmRTHList", main_window::propertyOpener<app::frmRTHList>());
-BENEVANT_WINDOW_OPENER("frmUserSetting", main_window::propertyOpener<frmUserSetting>());
-BENEVANT_WINDOW_OPENER("frmPassword", &openPassword);
+BENEVANT_WINDOW_OPENER("frmRTHList", app::propertyOpener<app::frmRTHList>());
 BENEVANT_WINDOW_OPENER("frmReportList", &openReportList);

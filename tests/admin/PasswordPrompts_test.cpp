@@ -1,12 +1,14 @@
 #include "RightsFixture.h"
 
-#include "admin/SupervisorGuard.h"
+#include "app/SupervisorGuard.h"
 #include "admin/frmDeletePassword.h"
 #include "admin/frmPassword.h"
 
 #include "components/login/AccountVerifier.h"
 
 #include "platform/security/PasswordHash.h"
+
+#include "support/WriteFaults.h"
 
 #include <QLineEdit>
 
@@ -25,6 +27,29 @@ void attempt(QWidget *w, const QString &id, const QString &password)
 
 class PasswordPrompts : public RightsTest
 {
+protected:
+    void store(const QString &id, const QString &value)
+    {
+        conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = ?"),
+                       {value, id});
+    }
+    QString stored(const QString &id)
+    {
+        return conn().query(QStringLiteral("SELECT Password FROM Password.tbPasswordMain WHERE EmployeeID = ?"), {id})
+            .text(QStringLiteral("Password"));
+    }
+    // Stores `password` of `id` in the older scrambled form; returns the stored value.
+    QString storeLegacy(const QString &id, const QString &password)
+    {
+        store(id, EncryptDecryptText(QStringLiteral("E"), demo::kDemoScrambleKey, password));
+        return stored(id);
+    }
+    // Shows the prompt of the billing head or of the supervisors and signs `id` in.
+    bool ask(bool billingHead, const QString &id, const QString &password)
+    {
+        uitest::onNextWindow([&](QWidget *w) { attempt(w, id, password); });
+        return billingHead ? app::AskBillingHeadPassword() : app::AskSupervisorPassword();
+    }
 };
 
 TEST_F(PasswordPrompts, each_prompt_accepts_only_its_departments_accounts)
@@ -39,7 +64,7 @@ TEST_F(PasswordPrompts, each_prompt_accepts_only_its_departments_accounts)
     const QList<Case> cases = {
         {true, QStringLiteral(" BHEAD "), QStringLiteral(" head "), true}, // blanks at both ends removed
         {true, QStringLiteral("bhead"), QStringLiteral("head"), true},
-        {true, QStringLiteral("SUPER"), QStringLiteral("super"), false},   // department 00
+        {true, QStringLiteral("SUPER"), QStringLiteral("super"), false},   // department 8
         {true, QStringLiteral("BHEAD"), QStringLiteral("HEAD"), false},
         {false, QStringLiteral("SUPER"), QStringLiteral("super"), true},
         {false, QStringLiteral("ADMIN"), QStringLiteral("admin"), true},   // department 8
@@ -61,8 +86,8 @@ TEST_F(PasswordPrompts, each_prompt_accepts_only_its_departments_accounts)
                 uitest::key(w, QStringLiteral("txtPassword"), Qt::Key_Escape);
         });
         QString verified = QStringLiteral("unchanged");
-        const bool ok = c.billingHead ? admin::AskBillingHeadPassword(nullptr, &verified)
-                                      : admin::AskSupervisorPassword(nullptr, &verified);
+        const bool ok = c.billingHead ? app::AskBillingHeadPassword(nullptr, &verified)
+                                      : app::AskSupervisorPassword(nullptr, &verified);
         EXPECT_EQ(ok, c.accepted);
         EXPECT_EQ(verified, c.accepted ? c.id.trimmed() : QString());
         EXPECT_EQ(failures, c.accepted ? 0 : 1);
@@ -83,7 +108,7 @@ TEST_F(PasswordPrompts, four_attempts_per_showing)
             EXPECT_TRUE(uitest::find<QLineEdit>(&w, QStringLiteral("txtPassword"))->hasFocus());
             attempt(&w, QStringLiteral("SUPER"), QStringLiteral("super"));
         });
-        EXPECT_TRUE(admin::AskSupervisorPassword());
+        EXPECT_TRUE(app::AskSupervisorPassword());
     }
     // Four wrong: the window closes after the fourth message.
     {
@@ -97,7 +122,7 @@ TEST_F(PasswordPrompts, four_attempts_per_showing)
             attempt(&w, QStringLiteral("BHEAD"), QStringLiteral("wrong"));
             EXPECT_FALSE(w.isVisible());
         });
-        EXPECT_FALSE(admin::AskBillingHeadPassword());
+        EXPECT_FALSE(app::AskBillingHeadPassword());
     }
 }
 
@@ -167,22 +192,19 @@ TEST_F(PasswordPrompts, the_enter_button_validates_and_a_new_showing_starts_refu
 TEST_F(PasswordPrompts, verifier_takes_hashes_legacy_scrambled_values_and_apostrophes)
 {
     const login::AccountRule supervisors{{QStringLiteral("8"), QStringLiteral("00")}};
-    const auto store = [&](const QString &id, const QString &stored) {
-        conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = ?"),
-                       {stored, id});
-    };
-    const auto stored = [&](const QString &id) {
-        return conn().query(QStringLiteral("SELECT Password FROM Password.tbPasswordMain WHERE EmployeeID = ?"), {id})
-            .text(QStringLiteral("Password"));
-    };
-    store(QStringLiteral("SUPER"), EncryptDecryptText(QStringLiteral("E"), demo::kDemoScrambleKey, QStringLiteral("old")));
-    const QString legacy = stored(QStringLiteral("SUPER"));
-    EXPECT_EQ(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("old"), supervisors),
-              std::optional<QString>(QStringLiteral("SUPER")));
+    // The supervisors' other department.
+    conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET DepartmentID = '00' WHERE EmployeeID = 'SUPER'"));
+    const QString legacy = storeLegacy(QStringLiteral("SUPER"), QStringLiteral("old"));
     EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("OLD"), supervisors));
-    EXPECT_EQ(stored(QStringLiteral("SUPER")), legacy); // a prompt writes nothing
+    EXPECT_EQ(stored(QStringLiteral("SUPER")), legacy); // a refusal writes nothing
     security::setScramblerSettings({});
     EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("old"), supervisors));
+    security::setScramblerSettings({demo::kDemoScrambleKey, demo::kDemoScrambleStart});
+    EXPECT_EQ(login::verifyAccount(conn(), QStringLiteral("super"), QStringLiteral("old"), supervisors),
+              std::optional<QString>(QStringLiteral("SUPER")));
+    // Accepted once in the older form, it is a hash from then on.
+    EXPECT_TRUE(security::verifyPassword(stored(QStringLiteral("SUPER")), QStringLiteral("old")));
+    EXPECT_TRUE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("old"), supervisors));
 
     store(QStringLiteral("SUPER"), security::hashPassword(QStringLiteral("o'neil")));
     EXPECT_TRUE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("o'neil"), supervisors));
@@ -191,4 +213,28 @@ TEST_F(PasswordPrompts, verifier_takes_hashes_legacy_scrambled_values_and_apostr
     // The right codes: A and S both.
     conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET Right_Code2 = 'U' WHERE EmployeeID = 'SUPER'"));
     EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("o'neil"), supervisors));
+}
+
+TEST_F(PasswordPrompts, each_prompt_restores_a_legacy_account_as_a_hash)
+{
+    for (const auto &[billingHead, id] : {std::pair{true, QStringLiteral("BHEAD")},
+                                          std::pair{false, QStringLiteral("SUPER")}}) {
+        SCOPED_TRACE(id.toStdString());
+        storeLegacy(id, QStringLiteral("old"));
+        EXPECT_TRUE(ask(billingHead, id, QStringLiteral("old")));
+        EXPECT_TRUE(security::verifyPassword(stored(id), QStringLiteral("old")));
+    }
+}
+
+TEST_F(PasswordPrompts, a_prompt_whose_restore_fails_still_accepts_and_logs_no_secret)
+{
+    const QString legacy = storeLegacy(QStringLiteral("SUPER"), QStringLiteral("old-pass"));
+    testdb::refusePasswordUpdates(conn());
+    uitest::MessageLog log;
+    EXPECT_TRUE(ask(false, QStringLiteral("SUPER"), QStringLiteral("old-pass")));
+    EXPECT_EQ(stored(QStringLiteral("SUPER")), legacy);
+    const QStringList lines = log.warnings(QStringLiteral("benevant.login"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("SUPER"))) << lines[0].toStdString();
+    uitest::expectNoSecret(log.warnings(), {QStringLiteral("old-pass"), legacy});
 }

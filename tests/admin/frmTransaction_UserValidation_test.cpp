@@ -1,9 +1,11 @@
 #include "RightsFixture.h"
 
-#include "admin/SupervisorGuard.h"
+#include "app/SupervisorGuard.h"
 #include "admin/frmTransaction_UserValidation.h"
 
 #include "platform/security/PasswordHash.h"
+
+#include "support/WriteFaults.h"
 
 #include <QLineEdit>
 
@@ -28,10 +30,10 @@ protected:
     }
     // Runs one guarded action whose sign-in window is driven by `drive`.
     bool guarded(const QString &remark, const QString &idnum, std::function<void(QWidget *)> drive,
-                 admin::SignIn when = admin::SignIn::WhenVerificationOn)
+                 app::SignIn when = app::SignIn::WhenVerificationOn)
     {
         uitest::onNextWindow(std::move(drive));
-        return admin::RequireSupervisor(remark, idnum, when);
+        return app::RequireSupervisor(remark, idnum, when);
     }
 };
 
@@ -47,7 +49,7 @@ TEST_F(SupervisorSignIn, an_accepted_sign_in_is_logged_before_the_action_goes_on
     EXPECT_TRUE(app::State().TransactionValidated);
     EXPECT_TRUE(guarded(QStringLiteral("Delete patient for transmittal"), QStringLiteral("1000123"),
                         [](QWidget *w) { signIn(w, QStringLiteral("admin"), QStringLiteral("admin")); },
-                        admin::SignIn::Always));
+                        app::SignIn::Always));
     db::ResultSet rows = logs();
     ASSERT_EQ(rows.rowCount(), 2);
     EXPECT_EQ(rows.text(QStringLiteral("UserID")), QStringLiteral("SUPER"));
@@ -95,17 +97,17 @@ TEST_F(SupervisorSignIn, esc_refuses_without_a_message_and_holds_back_the_next_u
     EXPECT_FALSE(guarded(QStringLiteral("Delete patient for transmittal"), QString(), [](QWidget *w) {
         uitest::type(w, QStringLiteral("txtUserID"), QStringLiteral("SUPER"));
         uitest::key(w, QStringLiteral("txtUserID"), Qt::Key_Escape);
-    }, admin::SignIn::Always));
+    }, app::SignIn::Always));
     EXPECT_EQ(logs().rowCount(), 1);
 
     // With the sign-in switched off no window opens and the flag decides.
     app::Settings().isAllowUserVerification = false;
     const int shown = ui::ModalHost::shownCount();
-    EXPECT_FALSE(admin::RequireSupervisor(QStringLiteral("Save CF2")));
+    EXPECT_FALSE(app::RequireSupervisor(QStringLiteral("Save CF2")));
     EXPECT_TRUE(guarded(QStringLiteral("Delete patient for transmittal"), QString(),
                         [](QWidget *w) { signIn(w, QStringLiteral("SUPER"), QStringLiteral("super")); },
-                        admin::SignIn::Always));
-    EXPECT_TRUE(admin::RequireSupervisor(QStringLiteral("Save CF2")));
+                        app::SignIn::Always));
+    EXPECT_TRUE(app::RequireSupervisor(QStringLiteral("Save CF2")));
     EXPECT_EQ(ui::ModalHost::shownCount(), shown + 1);
     EXPECT_EQ(logs().rowCount(), 2);
 }
@@ -140,6 +142,35 @@ TEST_F(SupervisorSignIn, when_the_log_cannot_be_written_the_action_is_refused)
     EXPECT_FALSE(guarded(QStringLiteral("Save CF2"), QString(),
                          [](QWidget *w) { signIn(w, QStringLiteral("SUPER"), QStringLiteral("super")); }));
     EXPECT_FALSE(app::State().TransactionValidated);
+}
+
+TEST_F(SupervisorSignIn, a_legacy_supervisor_is_restored_as_a_hash_even_after_a_failed_restore)
+{
+    const auto stored = [&] {
+        return conn().query(QStringLiteral("SELECT Password FROM Password.tbPasswordMain WHERE EmployeeID = 'SUPER'"))
+            .text(QStringLiteral("Password"));
+    };
+    const auto signInOld = [](QWidget *w) { signIn(w, QStringLiteral("SUPER"), QStringLiteral("old-pass")); };
+    conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = 'SUPER'"),
+                   {EncryptDecryptText(QStringLiteral("E"), demo::kDemoScrambleKey, QStringLiteral("old-pass"))});
+    const QString legacy = stored();
+    // The server refuses the re-store: the sign-in still goes on and is recorded.
+    testdb::refusePasswordUpdates(conn());
+    {
+        uitest::MessageLog log;
+        EXPECT_TRUE(guarded(QStringLiteral("Save CF2"), QString(), signInOld));
+        EXPECT_TRUE(app::State().TransactionValidated);
+        EXPECT_EQ(stored(), legacy);
+        const QStringList lines = log.warnings(QStringLiteral("benevant.login"));
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("SUPER"))) << lines[0].toStdString();
+        uitest::expectNoSecret(log.warnings(), {QStringLiteral("old-pass"), legacy});
+    }
+    // The next sign-in tries again.
+    testdb::allowPasswordUpdates(conn());
+    EXPECT_TRUE(guarded(QStringLiteral("Save CF2"), QString(), signInOld));
+    EXPECT_TRUE(security::verifyPassword(stored(), QStringLiteral("old-pass")));
+    EXPECT_EQ(logs().rowCount(), 2);
 }
 
 TEST_F(SupervisorSignIn, a_window_shown_again_is_a_fresh_attempt)

@@ -358,4 +358,49 @@ TEST_F(SaveRoundTripTest, a_failing_satellite_leaves_nothing_stored_and_the_wind
                     .isEmpty());
 }
 
+
+// Two workstations on one claim: the later save is refused, the earlier one stands, and the
+// clerk's typing stays on screen until the claim is reopened.
+TEST_F(SaveRoundTripTest, a_claim_saved_at_another_workstation_meanwhile_is_not_overwritten)
+{
+    const QString id = dischargedInPatient();
+    storeClaim(id);
+    auto lastName = [&] {
+        return conn().query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
+            .text(QStringLiteral("LastName"));
+    };
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("This claim was changed at another workstation since you opened it."), ui::Answer::Ok)
+            .title(QStringLiteral("Error"));
+        frmEntryACR w;
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
+
+        auto otherDesk = database().connect();
+        ClaimObject other;
+        ASSERT_TRUE(other.LoadClaim(*otherDesk, id));
+        other.LastName = QStringLiteral("OTHER DESK");
+        other.SaveClaim(*otherDesk);
+
+        w.txtPatInfo[2]->setText(QStringLiteral("TYPED HERE"));
+        w.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_NE(w.result(), QDialog::Accepted);
+        EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("TYPED HERE"));
+        EXPECT_EQ(lastName(), QStringLiteral("OTHER DESK"));
+    }
+    uitest::PromptScript script;
+    frmEntryACR again;
+    again.show();
+    EXPECT_EQ(again.txtPatInfo[2]->text(), QStringLiteral("OTHER DESK"));
+    again.txtPatInfo[2]->setText(QStringLiteral("TYPED AGAIN"));
+    again.txtDays->setText(QStringLiteral("3"));
+    uitest::click(&again, QStringLiteral("cmdSave"));
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(lastName(), QStringLiteral("TYPED AGAIN"));
+}
+
 } // namespace

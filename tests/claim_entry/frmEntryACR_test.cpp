@@ -1,6 +1,11 @@
 #include "claim_entry/EntryWindowTest.h"
 
+#include "platform/db/ColumnWidths.h"
+
 #include <QLineEdit>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +60,63 @@ TEST_F(frmEntryACRTest, save_refuses_a_doctor_code_the_master_does_not_know_and_
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_EQ(w.geDoctors->TextMatrix(2, 1), QStringLiteral("NOSUCH"));
     EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1")).isEmpty());
+}
+
+TEST_F(frmEntryACRTest, text_boxes_refuse_typing_past_the_width_of_their_columns)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntryACR w;
+    w.show();
+    auto width = [&](const char *table, const char *column) {
+        return db::columnWidth(conn(), QString::fromLatin1(table), QString::fromLatin1(column));
+    };
+    const struct { const char *box; int width; } cases[] = {
+        {"txtPatInfo(2)", width("Benevant.tbMedPatient", "LastName")},
+        {"txtPatInfo(5)", width("Benevant.tbMedPatient", "ZipCode")},
+        {"txtAdmDx", width("Benevant.tbMedPatient", "AdmittingDiagnosis")},
+        {"txtMember(7)", std::min(width("Benevant.tbMedPatient", "MemberFirstName"), width("Benevant.tbMedMember", "FirstName"))},
+        {"txtEmplrNumber", width("Benevant.tbMedPatient", "EmployerNum")},
+        {"txtFooter", width("Benevant.tbMedFooterRemarks", "FooterRemarks")},
+        {"txtLaboratoryNumber", width("Benevant.tbMedConfinementInfo", "LaboratoryNumber")},
+    };
+    for (const auto &c : cases) {
+        ASSERT_GT(c.width, 0) << c.box;
+        uitest::retype(&w, QString::fromLatin1(c.box), QString(c.width + 3, QLatin1Char('W')));
+        EXPECT_EQ(uitest::text(&w, QString::fromLatin1(c.box)).size(), c.width) << c.box;
+    }
+}
+
+TEST_F(frmEntryACRTest, an_amount_past_the_limit_is_refused_on_leaving_its_box_and_on_save)
+{
+    const StoredClaim s = storeClaim(dischargedInPatient());
+    app::State().CurrentIDNum = s.id;
+    auto stored = [&] {
+        return conn()
+            .query(QStringLiteral("SELECT LabOutside FROM Benevant.tbMedActual WHERE IDNum = ?"), {s.id})
+            .money(QStringLiteral("LabOutside"));
+    };
+    uitest::PromptScript script;
+    frmEntryACR w;
+    w.show();
+    w.stMed->setCurrentIndex(2); // the charges page
+    script.expect(db::Money::outOfRangeMessage(), ui::Answer::Ok);
+    uitest::retype(&w, QStringLiteral("txtTotalLab"), QStringLiteral("1,000,000,000,000"));
+    uitest::key(&w, QStringLiteral("txtTotalLab"), Qt::Key_Return);
+    EXPECT_EQ(w.txtTotalLab->text(), QString());
+    EXPECT_EQ(script.pending(), 0);
+
+    // Saved without leaving the box: the whole save stops.
+    w.txtTotalLab->setText(QStringLiteral("-999999999999.991"));
+    script.expect(QStringLiteral("The claim was not saved: LabOutside: ") + db::Money::outOfRangeMessage(), ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(stored().format(), QStringLiteral("80.00"));
+
+    w.txtTotalLab->setText(QStringLiteral("-999,999,999,999.99"));
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(), -db::Money::maxAmount());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "main_window/ClaimStatusPanel.h"
 #include "main_window/MainCommands.h"
 #include "main_window/PatientLists.h"
-#include "main_window/WindowDispatch.h"
+#include "app/WindowDispatch.h"
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
@@ -261,17 +261,17 @@ TEST_F(MainWindowTest, commands_wait_for_their_window_and_say_so)
     ASSERT_FALSE(grid(4)->TextMatrix(1, 4).endsWith(QLatin1Char('D')));
     {
         uitest::PromptScript script;
-        script.expect(WindowDispatch::notAvailableText(QStringLiteral("frmPaymentList")), ui::Answer::Ok);
+        script.expect(app::WindowDispatch::notAvailableText(QStringLiteral("frmPaymentList")), ui::Answer::Ok);
         w.commands().mnuPaymentEntry_Click();
     }
     // A registered opener gets the number and its properties.
-    WindowRequest seen;
-    WindowDispatch::registerOpener(QStringLiteral("frmPaymentList"), [&](const WindowRequest &r) {
+    app::WindowRequest seen;
+    app::WindowDispatch::registerOpener(QStringLiteral("frmPaymentList"), [&](const app::WindowRequest &r) {
         seen = r;
-        return WindowResult{true, {}};
+        return app::WindowResult{true, {}};
     });
     w.commands().mnuPaymentEntry_Click();
-    WindowDispatch::unregisterOpener(QStringLiteral("frmPaymentList"));
+    app::WindowDispatch::unregisterOpener(QStringLiteral("frmPaymentList"));
     EXPECT_EQ(seen.property(QStringLiteral("IDNum")).toString(), grid(4)->TextMatrix(1, 4).trimmed());
 }
 
@@ -303,13 +303,13 @@ TEST_F(MainWindowTest, saved_computation_takes_the_row_out)
     const QString id = grid(0)->TextMatrix(1, 4);
     QString opened;
     for (const char *name : {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR"})
-        WindowDispatch::registerOpener(QString::fromLatin1(name), [&, name](const WindowRequest &r) {
+        app::WindowDispatch::registerOpener(QString::fromLatin1(name), [&, name](const app::WindowRequest &r) {
             opened = QString::fromLatin1(name) + QLatin1Char(':') + r.property(QStringLiteral("IDNum")).toString();
-            return WindowResult{true, {{QStringLiteral("SavedEntry"), true}}};
+            return app::WindowResult{true, {{QStringLiteral("SavedEntry"), true}}};
         });
     w.commands().mnuAutomaticComputation_Click();
     for (const char *name : {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR"})
-        WindowDispatch::unregisterOpener(QString::fromLatin1(name));
+        app::WindowDispatch::unregisterOpener(QString::fromLatin1(name));
     EXPECT_TRUE(opened.endsWith(QLatin1Char(':') + id)) << opened.toStdString();
     EXPECT_EQ(grid(0)->Rows(), rows - 1);
 }
@@ -320,22 +320,22 @@ namespace {
 class ScopedOpener
 {
 public:
-    ScopedOpener(const QString &window, WindowOpener opener)
-        : m_window(window), m_previous(WindowDispatch::opener(window))
+    ScopedOpener(const QString &window, app::WindowOpener opener)
+        : m_window(window), m_previous(app::WindowDispatch::opener(window))
     {
-        WindowDispatch::registerOpener(window, std::move(opener));
+        app::WindowDispatch::registerOpener(window, std::move(opener));
     }
     ~ScopedOpener()
     {
         if (m_previous)
-            WindowDispatch::registerOpener(m_window, m_previous);
+            app::WindowDispatch::registerOpener(m_window, m_previous);
         else
-            WindowDispatch::unregisterOpener(m_window);
+            app::WindowDispatch::unregisterOpener(m_window);
     }
 
 private:
     QString m_window;
-    WindowOpener m_previous;
+    app::WindowOpener m_previous;
 };
 
 int printLogCount(db::Connection &c, const QString &id)
@@ -373,16 +373,16 @@ TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_pr
     int logs = printLogCount(conn(), id);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
-        WindowRequest seen;
+        app::WindowRequest seen;
         QString progressWhilePrinting;
         QStringList diagnoses;
-        ScopedOpener printer(QStringLiteral("PrintClaimFormII"), [&](const WindowRequest &r) {
+        ScopedOpener printer(QStringLiteral("PrintClaimFormII"), [&](const app::WindowRequest &r) {
             seen = r;
             progressWhilePrinting = w.progressText();
             const colFinalDiagnoses &dx = app::State().claims->Diagnosis.FinalDiagnoses;
             for (int i = 1; i <= dx.Count(); ++i)
                 diagnoses << dx.Item(i).Diagnosis;
-            return WindowResult{true, {}};
+            return app::WindowResult{true, {}};
         });
         if (c.toolbar)
             w.toolbarButton(c.toolbar)->trigger();
@@ -410,9 +410,9 @@ TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_pr
     // A claim the component cannot load: nothing printed, shown or logged.
     conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 0 WHERE IDNum = ?"), {id.trimmed()});
     bool printed = false;
-    ScopedOpener printer(QStringLiteral("PrintClaimFormII"), [&](const WindowRequest &) {
+    ScopedOpener printer(QStringLiteral("PrintClaimFormII"), [&](const app::WindowRequest &) {
         printed = true;
-        return WindowResult{true, {}};
+        return app::WindowResult{true, {}};
     });
     {
         uitest::PromptScript none;
@@ -429,10 +429,10 @@ TEST_F(MainWindowTest, part_4_and_5_passes_the_current_signatory)
     app::State().claims->Signatory.Administrator = QStringLiteral("Maria Santos");
     app::State().claims->Signatory.AdminTitle = QStringLiteral("Medical Director");
     app::State().CurrentIDNum.clear();
-    WindowRequest seen;
-    ScopedOpener viewer(QStringLiteral("frmView"), [&](const WindowRequest &r) {
+    app::WindowRequest seen;
+    ScopedOpener viewer(QStringLiteral("frmView"), [&](const app::WindowRequest &r) {
         seen = r;
-        return WindowResult{true, {}};
+        return app::WindowResult{true, {}};
     });
     w.menuAction(QStringLiteral("mnuPart4and5"))->trigger();
     EXPECT_EQ(seen.property(QStringLiteral("MedicType")).toString(), QStringLiteral("5"));
@@ -473,17 +473,17 @@ TEST_F(MainWindowTest, acr_format_shows_one_copy_per_doctor_group_of_the_stored_
     grid(3)->setRow(1);
     const QString id = grid(3)->TextMatrix(1, 1).trimmed();
     ASSERT_FALSE(id.isEmpty());
-    ScopedOpener charges(QStringLiteral("ComputeActualCharges"), [](const WindowRequest &) {
-        return WindowResult{true, {{QStringLiteral("Computed"), true}}};
+    ScopedOpener charges(QStringLiteral("ComputeActualCharges"), [](const app::WindowRequest &) {
+        return app::WindowResult{true, {{QStringLiteral("Computed"), true}}};
     });
     QStringList copies;
-    ScopedOpener viewer(QStringLiteral("frmView"), [&](const WindowRequest &r) {
+    ScopedOpener viewer(QStringLiteral("frmView"), [&](const app::WindowRequest &r) {
         EXPECT_EQ(r.property(QStringLiteral("WhatReport")).toInt(), 73);
         EXPECT_EQ(r.property(QStringLiteral("IDNum")).toString().trimmed(), id);
         copies << r.property(QStringLiteral("DocCount")).toString() + QLatin1Char('/')
                       + r.property(QStringLiteral("SurCount")).toString() + QLatin1Char('/')
                       + r.property(QStringLiteral("Anecount")).toString();
-        return WindowResult{true, {}};
+        return app::WindowResult{true, {}};
     });
 
     struct Case { int physicians, surgeons, anesthesiologists; bool stored; QStringList expected; };
@@ -524,10 +524,10 @@ TEST_F(MainWindowTest, exam_results_take_the_row_and_its_hospital_number_and_nam
                                       {id.trimmed()}).text(QStringLiteral("HospNum"));
     ASSERT_FALSE(hosp.isEmpty());
     {
-        WindowRequest seen;
-        ScopedOpener results(QStringLiteral("clsPatientResults"), [&](const WindowRequest &r) {
+        app::WindowRequest seen;
+        ScopedOpener results(QStringLiteral("clsPatientResults"), [&](const app::WindowRequest &r) {
             seen = r;
-            return WindowResult{true, {}};
+            return app::WindowResult{true, {}};
         });
         w.menuAction(QStringLiteral("mnuViewResults"))->trigger();
         EXPECT_EQ(w.SelectedIDNum, id);

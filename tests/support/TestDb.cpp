@@ -8,9 +8,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLockFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
 
 #include <atomic>
@@ -61,36 +58,18 @@ db::ConnectionInfo pgBase()
 // Runs maintenance statements (CREATE/DROP DATABASE) on the server's postgres database.
 void pgAdmin(const QString &sql)
 {
-    static std::atomic<int> counter{0};
-    const QString name = QStringLiteral("bnv-admin-%1").arg(++counter);
-    QString error;
-    {
-        const db::ConnectionInfo info = pgBase();
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        admin.setHostName(info.host);
-        admin.setPort(info.port);
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (!info.user.isEmpty())
-            admin.setUserName(info.user);
-        if (!admin.open()) {
-            error = admin.lastError().text();
-        } else {
-            QSqlQuery q(admin);
-            // Copies of one template may collide for a moment; try again.
-            for (int attempt = 0; attempt < 20; ++attempt) {
-                if (q.exec(sql)) {
-                    error.clear();
-                    break;
-                }
-                error = q.lastError().text();
-                QThread::msleep(100 + 50 * attempt);
-            }
-            admin.close();
+    auto admin = db::Connection::openMaintenance(pgBase());
+    // Copies of one template may collide for a moment; try again.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            admin->execute(sql, {}, sql);
+            return;
+        } catch (const db::DbError &) {
+            if (attempt == 19)
+                throw;
+            QThread::msleep(100 + 50 * attempt);
         }
     }
-    QSqlDatabase::removeDatabase(name);
-    if (!error.isEmpty())
-        throw db::DbError(sql, error);
 }
 
 // Per build folder, so that several build folders can share one server.

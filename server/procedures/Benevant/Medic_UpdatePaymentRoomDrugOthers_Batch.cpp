@@ -12,9 +12,12 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdatePaymentRoomDrugOthers_Batch", 13)
         const QString typed = args.value(i).toString().trimmed();
         if (typed.isEmpty())
             return db::Params::null();
-        const auto m = db::Money::parse(typed);
+        QString refusal;
+        const auto m = db::Money::parse(typed, &refusal);
         if (!m)
-            throw db::DbError(source, QStringLiteral("the %1 is not an amount").arg(QLatin1String(what)));
+            throw db::DbError(source, refusal.isEmpty()
+                                          ? QStringLiteral("the %1 is not an amount").arg(QLatin1String(what))
+                                          : refusal);
         return QVariant::fromValue(m->rounded());
     };
     const QVariant overPayment = amount(11, "over-payment");

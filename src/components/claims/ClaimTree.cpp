@@ -138,6 +138,12 @@ db::ResultSet doctorLines(db::Connection &c, const QString &idNum, const QString
 
 } // namespace
 
+StaleClaimError::StaleClaimError()
+    : db::DbError(QStringLiteral("clsBenevant.Save"),
+                  QStringLiteral("This claim was changed at another workstation since you opened it."))
+{
+}
+
 QString claimDateTimeText(const QDateTime &value)
 {
     if (!value.isValid())
@@ -304,6 +310,10 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNum)
     const db::ResultSet rs = c.query(QStringLiteral("SELECT * FROM Benevant.tbMedPatient WHERE IDNum = ?"),
                                      {idNum}, QStringLiteral("clsBenevant.Load"));
     clearClaim();
+    if (!rs.isEmpty()) {
+        m_headerId = rs.text(QStringLiteral("IDNum"));
+        m_rowVersion = rs.integer(QStringLiteral("RowVersion"));
+    }
     // A row written by another area without the claim's own fields is no stored claim.
     if (rs.isEmpty() || !rs.flag(QStringLiteral("isClaimStored")))
         return false;
@@ -418,25 +428,61 @@ void ClaimObject::SaveClaim(db::Connection &c)
         if (!m.isEmpty())
             Province = m.text(QStringLiteral("Province"));
     }
-    upsert(c, QStringLiteral("Benevant.tbMedPatient"), {QStringLiteral("IDNum")}, {IDNum},
-           {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-            QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"),
-            QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("Age"), QStringLiteral("Sex"),
-            QStringLiteral("Relationship"), QStringLiteral("PatientCondition"), QStringLiteral("CaseType"),
-            QStringLiteral("IsPTB"), QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
-            QStringLiteral("EncoderID"), QStringLiteral("DateEncoded"), QStringLiteral("AdmittingDiagnosis"),
-            QStringLiteral("MemberNumber"), QStringLiteral("MemberType"), QStringLiteral("MemberLastName"),
-            QStringLiteral("MemberFirstName"), QStringLiteral("MemberMiddleName"), QStringLiteral("MemberStreet"),
-            QStringLiteral("MemberBarangay"), QStringLiteral("MemberZipCode"), QStringLiteral("MemberProvince"),
-            QStringLiteral("MemberBirthDate"), QStringLiteral("EmployerNum"), QStringLiteral("EmployerName"),
-            QStringLiteral("EmployerAddress"), QStringLiteral("isClaimStored")},
-           {HospitalNumber, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
-            Relationship, Condition, CaseType, IsPTB ? 1 : 0, AdmissionDate, dischargeValue(DischargeDate),
-            Encoder.User.EmployeeCode, now, Diagnosis.AdmittingDiagnosis, Member.MemberNumber,
-            leadingInt(Member.MemberType), Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
-            Member.Barangay, Member.ZipCode, Member.Province, dateValue(Member.BirthDate),
-            Member.Employer.EmployerNumber, Member.Employer.EmployerName, Member.Employer.EmployerAddress, 1},
-           QStringLiteral("clsBenevant.Save"));
+    const QStringList headerColumns = {
+        QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+        QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"),
+        QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("Age"), QStringLiteral("Sex"),
+        QStringLiteral("Relationship"), QStringLiteral("PatientCondition"), QStringLiteral("CaseType"),
+        QStringLiteral("IsPTB"), QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
+        QStringLiteral("EncoderID"), QStringLiteral("DateEncoded"), QStringLiteral("AdmittingDiagnosis"),
+        QStringLiteral("MemberNumber"), QStringLiteral("MemberType"), QStringLiteral("MemberLastName"),
+        QStringLiteral("MemberFirstName"), QStringLiteral("MemberMiddleName"), QStringLiteral("MemberStreet"),
+        QStringLiteral("MemberBarangay"), QStringLiteral("MemberZipCode"), QStringLiteral("MemberProvince"),
+        QStringLiteral("MemberBirthDate"), QStringLiteral("EmployerNum"), QStringLiteral("EmployerName"),
+        QStringLiteral("EmployerAddress"), QStringLiteral("isClaimStored")};
+    const QVariantList headerValues = {
+        HospitalNumber, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+        Relationship, Condition, CaseType, IsPTB ? 1 : 0, AdmissionDate, dischargeValue(DischargeDate),
+        Encoder.User.EmployeeCode, now, Diagnosis.AdmittingDiagnosis, Member.MemberNumber,
+        leadingInt(Member.MemberType), Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
+        Member.Barangay, Member.ZipCode, Member.Province, dateValue(Member.BirthDate),
+        Member.Employer.EmployerNumber, Member.Employer.EmployerName, Member.Employer.EmployerAddress, 1};
+    // The header goes first and checks the change counter in the same statement: a claim
+    // saved at another workstation since this object read it leaves 0 rows, and the throw
+    // rolls back before anything else is written.
+    int version = 0;
+    if (m_rowVersion && m_headerId == IDNum) {
+        QStringList sets;
+        db::Params p;
+        for (int i = 0; i < headerColumns.size(); ++i) {
+            sets << headerColumns[i] + QStringLiteral(" = ?");
+            p.add(headerValues[i]);
+        }
+        p.add(IDNum);
+        p.add(*m_rowVersion);
+        if (c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1, RowVersion = RowVersion + 1 "
+                                     "WHERE IDNum = ? AND RowVersion = ?")
+                          .arg(sets.join(QStringLiteral(", "))),
+                      p, QStringLiteral("clsBenevant.Save"))
+            == 0)
+            throw StaleClaimError();
+        version = *m_rowVersion + 1;
+    } else {
+        // A claim that had no header row: a row met now was written since it was opened.
+        QStringList marks;
+        db::Params p;
+        p.add(IDNum);
+        for (const QVariant &v : headerValues) {
+            marks << QStringLiteral("?");
+            p.add(v);
+        }
+        if (c.execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, %1, RowVersion) VALUES (?, %2, 0) "
+                                     "ON CONFLICT (IDNum) DO NOTHING")
+                          .arg(headerColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      p, QStringLiteral("clsBenevant.Save"))
+            == 0)
+            throw StaleClaimError();
+    }
 
     // The member file and the employer file follow the claim's member.
     if (!Member.MemberNumber.trimmed().isEmpty()) {
@@ -481,4 +527,6 @@ void ClaimObject::SaveClaim(db::Connection &c)
     for (int i = 1; i <= Doctors.Anesthesiologists.Count(); ++i)
         writeLine(c, IDNum, QStringLiteral("A"), i, Doctors.Anesthesiologists.Item(i));
     tx.commit();
+    m_headerId = IDNum;
+    m_rowVersion = version;
 }

@@ -7,6 +7,7 @@
 // can store the claim and its satellites in one transaction.
 
 #include "platform/db/DateText.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db { class Connection; }
@@ -234,6 +236,14 @@ public:
     bool Load(db::Connection &c, const QString &idNum);
 };
 
+// A save refused because the claim was saved (or removed) at another workstation since this
+// object read it; nothing of the save is written. Its message is the one the clerk is shown.
+class StaleClaimError : public db::DbError
+{
+public:
+    StaleClaimError();
+};
+
 // The claim itself. clsBenevant, the claims component, is one of these.
 class ClaimObject
 {
@@ -263,15 +273,25 @@ public:
     clsEncoderInfo Encoder;
 
     // Loads the claim stored for the admission; false when none is stored, and then the
-    // object is emptied (a claim never stored starts from nothing).
+    // object is emptied (a claim never stored starts from nothing). Either way it remembers
+    // the header row's change counter, which the next save checks.
     bool LoadClaim(db::Connection &c, const QString &idNum);
     // Stores the claim under IDNum: header, member, employer, final-diagnosis lines,
     // charges and doctor lines. Throws db::DbError on an empty admission number or a
     // failing statement; opens its own transaction (nested in the caller's when there is
-    // one), so a failure leaves nothing half-written.
+    // one), so a failure leaves nothing half-written. Throws StaleClaimError when the header
+    // row no longer holds the counter this object read (or, for a claim that had no row,
+    // when one has been written since); a successful save remembers the new counter. A
+    // caller whose own transaction rolls back afterwards restores the object it copied.
     void SaveClaim(db::Connection &c);
 
     void clearClaim();
+
+private:
+    // The header row the counter was read from or written to, and the counter; none when
+    // there was no header row.
+    QString m_headerId;
+    std::optional<int> m_rowVersion;
 };
 
 // The discharge text of a date and time as the claim keeps it: "MM/dd/yyyy", followed by

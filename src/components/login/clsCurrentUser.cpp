@@ -4,7 +4,6 @@
 #include "components/login/frmLogin.h"
 
 #include "platform/config/AppConfig.h"
-#include "platform/security/PasswordHash.h"
 #include "platform/ui/ModalHost.h"
 
 clsCurrentUser::clsCurrentUser(QObject *parent)
@@ -43,25 +42,30 @@ clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId, con
     const QString id = employeeId.trimmed();
     if (id.isEmpty() || password.isEmpty())
         return LoginResult::Refused;
+    // The program's department: only its accounts are admitted. Without one (tests and
+    // tools that sign in directly) any department is; the dialog never admits without one.
+    const QString department = PasswordDeptCode.trimmed();
+    db::Params params{id};
+    if (!department.isEmpty())
+        params.add(department);
     try {
         db::ResultSet acct = m_connection->query(
             QStringLiteral("SELECT M.EmployeeID, M.Password, M.Right_Code1, M.Right_Code2, M.CheckUserSettings, "
                            "P.LastName, P.FirstName, P.Initial "
                            "FROM Password.tbPasswordMain M LEFT JOIN Password.tbpasswordmaster P ON P.EmployeeID = M.EmployeeID "
-                           "WHERE UPPER(M.EmployeeID) = UPPER(?)"),
-            {id}, QStringLiteral("login account"));
-        if (acct.rowCount() == 0)
+                           "WHERE UPPER(M.EmployeeID) = UPPER(?)%1")
+                .arg(department.isEmpty() ? QString() : QStringLiteral(" AND M.DepartmentID = ?")),
+            params, QStringLiteral("login account"));
+        if (acct.rowCount() == 0) {
+            // No such account (or not of this department): refused after as long as a wrong password.
+            login::checkWithoutAccount(password);
             return LoginResult::Refused;
+        }
         const QString stored = acct.text(QStringLiteral("Password"));
         if (!login::passwordMatches(stored, password))
             return LoginResult::Refused;
-        if (!security::isPasswordHash(stored)) {
-            // An account written by an older login component: store it as a hash now.
-            m_connection->execute(
-                QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = ? AND Password = ?"),
-                {security::hashPassword(password), acct.text(QStringLiteral("EmployeeID")), stored},
-                QStringLiteral("store password hash"));
-        }
+        // An account written by an older login component: stored as a hash from now on.
+        login::storeLegacyAsHash(*m_connection, acct.text(QStringLiteral("EmployeeID")), stored, password);
         m_employeeCode = acct.text(QStringLiteral("EmployeeID"));
         const QString first = acct.text(QStringLiteral("FirstName")).trimmed();
         const QString last = acct.text(QStringLiteral("LastName")).trimmed();

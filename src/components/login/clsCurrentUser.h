@@ -18,7 +18,9 @@ public:
     explicit clsCurrentUser(QObject *parent = nullptr);
     ~clsCurrentUser() override;
 
-    // Set before each login dialog; "8" is the claims desk's department.
+    // Set before each login dialog; "8" is the claims desk's department. Only accounts of
+    // this department (tbPasswordMain.DepartmentID) are admitted, and the dialog admits no
+    // one while it is empty.
     QString PasswordDeptCode;
 
     // Runs the modal login dialog; returns when it closes.
@@ -26,7 +28,10 @@ public:
 
     enum class LoginResult { Accepted, Refused, NoConnection };
     // Checks an account without the dialog (the dialog calls this). On acceptance the
-    // component is connected and the user's values are filled.
+    // component is connected and the user's values are filled. With PasswordDeptCode empty
+    // (tests and tools that sign in directly) an account of any department is admitted.
+    // An unknown ID is refused after as long as a wrong password; a legacy account is
+    // re-stored as a hash (login::storeLegacyAsHash).
     LoginResult Login(const QString &employeeId, const QString &password);
     // The driver's text of the last failed connection attempt, for the dialog.
     QString LastConnectionError() const { return m_connectionError; }

@@ -55,6 +55,12 @@ void frmLogin::cmdOK_Click()
 {
     const QString password = txtPassword->text();
     txtPassword->clear(); // the typed password does not outlive the attempt
+    // The program names its department before the dialog; without one no account is admitted.
+    if (m_user.PasswordDeptCode.trimmed().isEmpty()) {
+        lblMessage->setText(QStringLiteral("Login failed: no department is set for this program."));
+        txtPassword->setFocus();
+        return;
+    }
     switch (m_user.Login(txtUserID->text(), password)) {
     case clsCurrentUser::LoginResult::Accepted:
         accept();

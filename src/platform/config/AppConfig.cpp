@@ -61,6 +61,11 @@ db::ConnectionInfo connectionInfo()
             dir = QFileInfo(iniPath()).absoluteDir().filePath(dir);
         info.sqliteDir = QDir::cleanPath(dir);
     }
+    // A missing or unreadable value, or one below a second, keeps the default.
+    bool ok = false;
+    const int wait = s.value(QStringLiteral("LockWaitSeconds")).toInt(&ok);
+    if (ok && wait > 0)
+        info.lockWaitSeconds = wait;
     return info;
 }
 
@@ -78,6 +83,7 @@ void writeConnectionInfo(const QString &iniFile, const db::ConnectionInfo &info)
         s.setValue(QStringLiteral("Database"), info.database);
         s.setValue(QStringLiteral("User"), info.user);
     }
+    s.setValue(QStringLiteral("LockWaitSeconds"), info.lockWaitSeconds);
     s.endGroup();
     s.sync();
 }

@@ -1,22 +1,19 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Procedures.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUrlQuery>
+#include <QHash>
 
-#include <atomic>
+#include <algorithm>
 
 namespace db {
 
-namespace {
+const QString LostConnection = QStringLiteral("The connection to the database server was lost.");
+const QString LockWaitOver = QStringLiteral("Another workstation is saving this record; try again.");
 
-std::atomic<int> g_connectionCounter{0};
+namespace {
 
 QString defaultName(const QString &sql)
 {
@@ -26,27 +23,9 @@ QString defaultName(const QString &sql)
     return s;
 }
 
-// Counts "?" placeholders outside quoted text and comments.
-int countPlaceholders(const QString &sql)
+QString labelOf(const QString &sql, const QString &name)
 {
-    int n = 0;
-    QChar quote;
-    for (int i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            quote = c;
-        else if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
-            while (i < sql.size() && sql[i] != QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('?'))
-            ++n;
-    }
-    return n;
+    return name.isEmpty() ? defaultName(sql) : name;
 }
 
 QVariant bindValue(const QVariant &v, Backend backend)
@@ -70,6 +49,50 @@ QVariant bindValue(const QVariant &v, Backend backend)
     return v;
 }
 
+Params boundForm(const Params &params, Backend backend)
+{
+    Params out;
+    for (const QVariant &v : params.positional())
+        out.add(bindValue(v, backend));
+    for (const auto &[key, v] : params.namedValues())
+        out.bind(key, bindValue(v, backend));
+    return out;
+}
+
+// The last guard of "no value in an error": a driver that quotes a bound value back (the
+// server does for a text that is no number, SQLite for a file name) has that text replaced
+// by "?". Texts shorter than three characters are too common to replace everywhere; they
+// go only where the message quotes them.
+QString withoutValues(QString message, std::initializer_list<const Params *> values)
+{
+    QStringList texts;
+    const auto add = [&](const QVariant &v) {
+        if (!v.isValid() || v.isNull() || v.metaType().id() == QMetaType::QByteArray)
+            return;
+        for (const QString &t : {detail::valueText(v), v.toString()})
+            if (!t.isEmpty() && !texts.contains(t))
+                texts << t;
+    };
+    for (const Params *p : values) {
+        if (!p)
+            continue;
+        for (const QVariant &v : p->positional())
+            add(v);
+        for (const auto &[key, v] : p->namedValues())
+            add(v);
+    }
+    std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &t : texts) {
+        if (t.size() >= 3) {
+            message.replace(t, QStringLiteral("?"));
+        } else {
+            message.replace(QLatin1Char('"') + t + QLatin1Char('"'), QStringLiteral("\"?\""));
+            message.replace(QLatin1Char('\'') + t + QLatin1Char('\''), QStringLiteral("'?'"));
+        }
+    }
+    return message;
+}
+
 } // namespace
 
 QVariant toBindValue(const QVariant &v)
@@ -81,14 +104,16 @@ QVariant toBindValue(const QVariant &v)
 
 QString ConnectionInfo::toConnectionString() const
 {
-    if (backend == Backend::Sqlite)
-        return QStringLiteral("Backend=sqlite;Dir=%1").arg(sqliteDir);
-    QString s = QStringLiteral("Backend=postgres;Host=%1;Port=%2;Database=%3")
-                    .arg(host)
-                    .arg(port)
-                    .arg(database);
-    if (!user.isEmpty())
-        s += QStringLiteral(";User=%1").arg(user);
+    QString s;
+    if (backend == Backend::Sqlite) {
+        s = QStringLiteral("Backend=sqlite;Dir=%1").arg(sqliteDir);
+    } else {
+        s = QStringLiteral("Backend=postgres;Host=%1;Port=%2;Database=%3").arg(host).arg(port).arg(database);
+        if (!user.isEmpty())
+            s += QStringLiteral(";User=%1").arg(user);
+    }
+    if (lockWaitSeconds != DefaultLockWaitSeconds)
+        s += QStringLiteral(";LockWaitSeconds=%1").arg(lockWaitSeconds);
     return s;
 }
 
@@ -115,6 +140,10 @@ ConnectionInfo ConnectionInfo::fromConnectionString(const QString &text)
         throw DbError(QStringLiteral("connection string"),
                       QStringLiteral("no backend named (expected Backend=sqlite or Backend=postgres)"));
     }
+    bool ok = false;
+    const int wait = kv.value(QStringLiteral("lockwaitseconds")).toInt(&ok);
+    if (ok && wait > 0)
+        info.lockWaitSeconds = wait;
     return info;
 }
 
@@ -152,89 +181,57 @@ QString ConnectionInfo::serverName() const
 Connection::Connection(const ConnectionInfo &info)
     : m_info(info)
     , m_dialect(&Dialect::of(info.backend))
-    , m_qtName(QStringLiteral("benevant-%1").arg(++g_connectionCounter))
 {
 }
 
 std::unique_ptr<Connection> Connection::open(const ConnectionInfo &info)
 {
     std::unique_ptr<Connection> c(new Connection(info));
-    if (info.backend == Backend::Sqlite)
-        c->openSqlite();
-    else
-        c->openPostgres();
+    try {
+        c->m_driver = info.backend == Backend::Sqlite ? detail::openSqlite(info)
+                                                      : detail::openPostgres(info, info.database);
+    } catch (const detail::DriverFailure &f) {
+        throw DbError(QStringLiteral("connect"), f.message);
+    }
+    return c;
+}
+
+std::unique_ptr<Connection> Connection::openMaintenance(const ConnectionInfo &info)
+{
+    if (info.backend != Backend::Postgres)
+        throw DbError(QStringLiteral("connect"),
+                      QStringLiteral("only a PostgreSQL server has a maintenance database"));
+    ConnectionInfo admin = info;
+    admin.database = QStringLiteral("postgres");
+    std::unique_ptr<Connection> c(new Connection(admin));
+    try {
+        c->m_driver = detail::openPostgres(admin, admin.database);
+    } catch (const detail::DriverFailure &f) {
+        throw DbError(QStringLiteral("connect"), f.message);
+    }
     return c;
 }
 
 Connection::~Connection()
 {
-    if (m_db.isValid()) {
-        if (m_db.isOpen() && m_depth > 0)
-            m_db.rollback();
-        m_db.close();
+    if (m_driver && m_depth > 0 && !m_broken && m_driver->isConnected()) {
+        try {
+            m_driver->exec(QStringLiteral("ROLLBACK"), {}, false);
+        } catch (const detail::DriverFailure &) {
+            // Closing the session ends the transaction anyway.
+        }
     }
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_qtName);
 }
 
 bool Connection::isOpen() const
 {
-    return m_db.isOpen();
-}
-
-void Connection::openSqlite()
-{
-    const QDir dir(m_info.sqliteDir);
-    if (m_info.sqliteDir.isEmpty() || !dir.exists())
-        throw DbError(QStringLiteral("connect"),
-                      QStringLiteral("the data folder %1 does not exist").arg(m_info.sqliteDir));
-    for (const QString &name : databaseNames()) {
-        if (!QFileInfo::exists(dir.filePath(name + QStringLiteral(".db"))))
-            throw DbError(QStringLiteral("connect"),
-                          QStringLiteral("the database %1 is missing from %2")
-                              .arg(name, m_info.sqliteDir));
-    }
-    m_db = QSqlDatabase::addDatabase(m_dialect->driver, m_qtName);
-    m_db.setDatabaseName(QStringLiteral(":memory:"));
-    if (!m_db.open())
-        throw DbError(QStringLiteral("connect"), m_db.lastError().text());
-    for (const QString &name : databaseNames()) {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(name));
-        q.addBindValue(dir.filePath(name + QStringLiteral(".db")));
-        if (!q.exec())
-            throw DbError(QStringLiteral("connect"), q.lastError().text());
-    }
-    QSqlQuery q(m_db);
-    q.exec(QStringLiteral("PRAGMA busy_timeout = 30000"));
-    for (const QString &name : databaseNames())
-        q.exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name));
-}
-
-void Connection::openPostgres()
-{
-    m_db = QSqlDatabase::addDatabase(m_dialect->driver, m_qtName);
-    m_db.setHostName(m_info.host);
-    m_db.setPort(m_info.port);
-    m_db.setDatabaseName(m_info.database);
-    if (!m_info.user.isEmpty())
-        m_db.setUserName(m_info.user);
-    m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-    if (!m_db.open())
-        throw DbError(QStringLiteral("connect"), m_db.lastError().text());
-    m_db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("SET search_path TO benevant, public"))
-        || !q.exec(QStringLiteral("SET client_min_messages TO warning")))
-        throw DbError(QStringLiteral("connect"), q.lastError().text());
+    return m_driver && m_driver->isConnected();
 }
 
 void Connection::setCommandTimeout(int seconds)
 {
     m_timeout = seconds;
-    QSqlQuery q(m_db);
-    if (backend() == Backend::Postgres)
-        q.exec(QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000));
+    m_driver->setCommandTimeout(seconds);
 }
 
 void Connection::setDefaultDatabase(const QString &name)
@@ -244,62 +241,75 @@ void Connection::setDefaultDatabase(const QString &name)
                       QStringLiteral("the default database must be Benevant, not %1").arg(name));
 }
 
-void Connection::run(QSqlQuery &q, const QString &sql, const Params &params, const QString &name)
+void Connection::ensureUsable(const QString &label)
 {
-    const QString label = name.isEmpty() ? defaultName(sql) : name;
-    if (!m_db.isOpen())
-        throw DbError(label, QStringLiteral("the connection is closed"));
+    if (m_broken)
+        throw DbError(label, LostConnection);
+    if (m_driver->isConnected())
+        return;
+    // Inside a transaction a new session would run the rest of it on its own: never.
+    if (m_depth > 0) {
+        m_broken = true;
+        throw DbError(label, LostConnection);
+    }
+    try {
+        m_driver->reconnect();
+    } catch (const detail::DriverFailure &) {
+        throw DbError(label, LostConnection);
+    }
+}
+
+DbError Connection::failure(const QString &label, const detail::DriverFailure &f,
+                            std::initializer_list<const Params *> values)
+{
+    switch (f.kind) {
+    case detail::DriverFailure::Kind::Lost:
+        if (m_depth > 0)
+            m_broken = true;
+        return DbError(label, LostConnection);
+    case detail::DriverFailure::Kind::LockWait:
+        return DbError(label, LockWaitOver);
+    case detail::DriverFailure::Kind::Error:
+        break;
+    }
+    const QString message = withoutValues(f.message, values);
+    return DbError(label, message.isEmpty() ? QStringLiteral("the database gave no reason") : message);
+}
+
+ResultSet Connection::run(const QString &label, const QString &sql, const Params &params, bool fetch,
+                          int *affected)
+{
     const QString text = m_dialect->translate(sql);
     if (params.namedValues().empty()) {
-        const int expected = countPlaceholders(text);
+        const int expected = detail::countPlaceholders(text);
         if (expected != params.positional().size())
             throw DbError(label, QStringLiteral("the statement takes %1 parameter(s) but %2 were given")
                                      .arg(expected)
                                      .arg(params.positional().size()));
     }
-    q.setForwardOnly(true);
-    if (params.isEmpty()) {
-        // Nothing to bind; PostgreSQL cannot prepare DDL anyway.
-        if (!q.exec(text))
-            throw DbError(label, q.lastError().text());
-        return;
+    const Params bound = boundForm(params, backend());
+    ensureUsable(label);
+    try {
+        detail::Outcome out = m_driver->exec(text, bound, fetch);
+        if (affected)
+            *affected = out.affected;
+        return ResultSet(std::move(out.columns), std::move(out.rows));
+    } catch (const detail::DriverFailure &f) {
+        throw failure(label, f, {&params, &bound});
     }
-    if (!q.prepare(text))
-        throw DbError(label, q.lastError().text());
-    for (const QVariant &v : params.positional())
-        q.addBindValue(bindValue(v, backend()));
-    for (const auto &[key, v] : params.namedValues())
-        q.bindValue(key.startsWith(QLatin1Char(':')) ? key : QLatin1Char(':') + key,
-                    bindValue(v, backend()));
-    if (!q.exec())
-        throw DbError(label, q.lastError().text());
 }
 
 ResultSet Connection::query(const QString &sql, const Params &params, const QString &name)
 {
-    QSqlQuery q(m_db);
-    run(q, sql, params, name);
-    QStringList columns;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        columns << rec.fieldName(i);
-    QVector<QVector<QVariant>> rows;
-    while (q.next()) {
-        QVector<QVariant> row(columns.size());
-        for (int i = 0; i < columns.size(); ++i)
-            row[i] = q.value(i);
-        rows.push_back(std::move(row));
-    }
-    if (q.lastError().isValid())
-        throw DbError(name.isEmpty() ? defaultName(sql) : name, q.lastError().text());
-    return ResultSet(std::move(columns), std::move(rows));
+    return run(labelOf(sql, name), sql, params, true);
 }
 
 int Connection::execute(const QString &sql, const Params &params, const QString &name)
 {
-    QSqlQuery q(m_db);
-    run(q, sql, params, name);
-    return q.numRowsAffected();
+    checkTextWidths(*this, sql, params, name);
+    int affected = 0;
+    run(labelOf(sql, name), sql, params, false, &affected);
+    return affected;
 }
 
 ProcResult Connection::call(const QString &procedure, const QVariantList &args)
@@ -345,25 +355,35 @@ bool Connection::tableExists(const QString &qualified)
 
 void Connection::begin()
 {
-    QSqlQuery q(m_db);
-    const QString sql = m_depth == 0 ? QStringLiteral("BEGIN")
+    const QString label = QStringLiteral("begin transaction");
+    ensureUsable(label);
+    const QString sql = m_depth == 0 ? m_driver->beginText()
                                      : QStringLiteral("SAVEPOINT bnv_sp%1").arg(m_depth);
-    if (!q.exec(sql))
-        throw DbError(QStringLiteral("begin transaction"), q.lastError().text());
+    try {
+        m_driver->exec(sql, {}, false);
+    } catch (const detail::DriverFailure &f) {
+        throw failure(label, f);
+    }
     ++m_depth;
 }
 
 void Connection::commit()
 {
+    const QString label = QStringLiteral("commit");
     if (m_depth == 0)
-        throw DbError(QStringLiteral("commit"), QStringLiteral("no transaction is open"));
-    QSqlQuery q(m_db);
+        throw DbError(label, QStringLiteral("no transaction is open"));
+    if (m_broken) {
+        rollback();
+        throw DbError(label, LostConnection);
+    }
     const QString sql = m_depth == 1 ? QStringLiteral("COMMIT")
                                      : QStringLiteral("RELEASE SAVEPOINT bnv_sp%1").arg(m_depth - 1);
-    if (!q.exec(sql)) {
-        const QString err = q.lastError().text();
+    try {
+        m_driver->exec(sql, {}, false);
+    } catch (const detail::DriverFailure &f) {
+        const DbError error = failure(label, f);
         rollback();
-        throw DbError(QStringLiteral("commit"), err);
+        throw error;
     }
     --m_depth;
 }
@@ -372,34 +392,52 @@ void Connection::rollback()
 {
     if (m_depth == 0)
         return;
-    QSqlQuery q(m_db);
-    if (m_depth == 1) {
-        q.exec(QStringLiteral("ROLLBACK"));
-    } else {
-        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT bnv_sp%1").arg(m_depth - 1));
-        q.exec(QStringLiteral("RELEASE SAVEPOINT bnv_sp%1").arg(m_depth - 1));
+    if (!m_broken && m_driver->isConnected()) {
+        try {
+            if (m_depth == 1) {
+                m_driver->exec(QStringLiteral("ROLLBACK"), {}, false);
+            } else {
+                m_driver->exec(QStringLiteral("ROLLBACK TO SAVEPOINT bnv_sp%1").arg(m_depth - 1), {}, false);
+                m_driver->exec(QStringLiteral("RELEASE SAVEPOINT bnv_sp%1").arg(m_depth - 1), {}, false);
+            }
+        } catch (const detail::DriverFailure &) {
+            // Quiet: a rollback runs while an error is already on its way.
+        }
     }
     --m_depth;
+    if (m_depth == 0)
+        m_broken = false;
+    else if (!m_driver->isConnected())
+        m_broken = true;
 }
 
 Connection::Statement::Statement(Connection &c, const QString &sql, const QString &name)
     : m_conn(c)
-    , m_query(std::make_unique<QSqlQuery>(c.m_db))
-    , m_name(name.isEmpty() ? defaultName(sql) : name)
+    , m_name(labelOf(sql, name))
+    , m_widthCheck(sql)
 {
-    if (!m_query->prepare(c.m_dialect->translate(sql)))
-        throw DbError(m_name, m_query->lastError().text());
+    c.ensureUsable(m_name);
+    try {
+        m_prepared = c.m_driver->prepare(c.m_dialect->translate(sql));
+    } catch (const detail::DriverFailure &f) {
+        throw c.failure(m_name, f);
+    }
 }
 
 Connection::Statement::~Statement() = default;
 
 int Connection::Statement::execute(const Params &params)
 {
-    for (int i = 0; i < params.positional().size(); ++i)
-        m_query->bindValue(i, bindValue(params.positional()[i], m_conn.backend()));
-    if (!m_query->exec())
-        throw DbError(m_name, m_query->lastError().text());
-    return m_query->numRowsAffected();
+    m_widthCheck.check(m_conn, params, m_name);
+    Params bound;
+    for (const QVariant &v : params.positional())
+        bound.add(bindValue(v, m_conn.backend()));
+    m_conn.ensureUsable(m_name);
+    try {
+        return m_prepared->execute(bound).affected;
+    } catch (const detail::DriverFailure &f) {
+        throw m_conn.failure(m_name, f, {&params, &bound});
+    }
 }
 
 std::unique_ptr<Connection::Statement> Connection::prepare(const QString &sql, const QString &name)

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "platform/db/ColumnWidths.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Params.h"
 #include "platform/db/ResultSet.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
-class QSqlQuery;
-
 namespace db {
+
+namespace detail {
+class Driver;
+class Prepared;
+struct DriverFailure;
+} // namespace detail
 
 // Where the seven databases are. Its text form is the "connection string" that the login
 // component hands to the in-house components; it never holds a password (PostgreSQL takes
@@ -26,6 +31,10 @@ struct ConnectionInfo
     int port = 5432;
     QString database = QStringLiteral("benevant");
     QString user;
+    // How long a statement or a begin waits for another workstation's lock before it gives
+    // up ("LockWaitSeconds" of the ini's [Database] section).
+    static constexpr int DefaultLockWaitSeconds = 10;
+    int lockWaitSeconds = DefaultLockWaitSeconds;
 
     QString toConnectionString() const;
     // Throws DbError on a text that names no backend.
@@ -46,6 +55,9 @@ public:
     // Opens and checks the connection; throws DbError when the backend cannot be reached or
     // a database file or schema is missing.
     static std::unique_ptr<Connection> open(const ConnectionInfo &info);
+    // PostgreSQL only: the server's maintenance database ("postgres"), for creating and
+    // dropping databases; no schema is checked.
+    static std::unique_ptr<Connection> openMaintenance(const ConnectionInfo &info);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -57,7 +69,9 @@ public:
     bool isOpen() const;
 
     // A read: the whole result is fetched. `name` names the statement in errors; without
-    // one, the statement's first words do.
+    // one, the statement's first words do. Errors carry the driver's message with no bound
+    // value in it; when the server has ended the session the message is LostConnection, when
+    // another workstation's lock outlasts LockWaitSeconds it is LockWaitOver.
     ResultSet query(const QString &sql, const Params &params = {}, const QString &name = {});
     // A write: returns the number of rows affected.
     int execute(const QString &sql, const Params &params = {}, const QString &name = {});
@@ -80,6 +94,9 @@ public:
     bool tableExists(const QString &qualified);
 
     // Transactions nest: the outermost guard begins and commits, inner ones use savepoints.
+    // A transaction that lost its session fails as a whole: its later statements and its
+    // commit throw LostConnection, its rollback is quiet. The next statement outside a
+    // transaction connects again, once, with the same settings.
     void begin();
     void commit();
     void rollback();
@@ -95,25 +112,33 @@ public:
         friend class Connection;
         Statement(Connection &c, const QString &sql, const QString &name);
         Connection &m_conn;
-        std::unique_ptr<QSqlQuery> m_query;
+        std::unique_ptr<detail::Prepared> m_prepared;
         QString m_name;
+        TextWidthCheck m_widthCheck; // read once from the sql, checked per row
     };
     std::unique_ptr<Statement> prepare(const QString &sql, const QString &name = {});
 
-    QSqlDatabase &qt() { return m_db; }
+    // The widths of this connection's text columns, read lazily (ColumnWidths.h).
+    ColumnWidthCache &columnWidthCache();
 
 private:
     Connection(const ConnectionInfo &info);
-    void openSqlite();
-    void openPostgres();
-    void run(QSqlQuery &q, const QString &sql, const Params &params, const QString &name);
+    // Every statement of query() and execute() passes here on its way to the driver.
+    ResultSet run(const QString &label, const QString &sql, const Params &params, bool fetch,
+                  int *affected = nullptr);
+    // Throws LostConnection when the statement cannot run; outside a transaction it first
+    // connects again, once, when the server had ended the session.
+    void ensureUsable(const QString &label);
+    DbError failure(const QString &label, const detail::DriverFailure &f,
+                    std::initializer_list<const Params *> values = {});
 
     ConnectionInfo m_info;
     const Dialect *m_dialect = nullptr;
-    QString m_qtName;
-    QSqlDatabase m_db;
+    std::unique_ptr<detail::Driver> m_driver;
     int m_timeout = 0;
     int m_depth = 0;
+    bool m_broken = false; // the open transaction lost its session
+    std::shared_ptr<ColumnWidthCache> m_columnWidths;
 };
 
 // Rolls back unless committed. Writes that belong together run inside one.
@@ -141,5 +166,9 @@ public:
 
 // Binds one value the way the layer stores it (dates as ISO text, money as decimal text).
 QVariant toBindValue(const QVariant &v);
+
+// The two messages a clerk acts on, the same on both backends.
+extern const QString LostConnection; // The connection to the database server was lost.
+extern const QString LockWaitOver;   // Another workstation is saving this record; try again.
 
 } // namespace db

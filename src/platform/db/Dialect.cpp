@@ -25,7 +25,6 @@ Dialect makePostgres()
 {
     Dialect d;
     d.backend = Backend::Postgres;
-    d.driver = QStringLiteral("QPSQL");
     d.tokens = {
         {QStringLiteral("{{NOW}}"), QStringLiteral("LOCALTIMESTAMP(0)")},
         {QStringLiteral("{{TODAY}}"), QStringLiteral("CAST(CURRENT_DATE AS TIMESTAMP)")},

@@ -1,12 +1,52 @@
 #include "platform/db/Money.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
 namespace db {
 
 namespace {
+
+[[noreturn]] void overflow()
+{
+    throw std::overflow_error("The amount is too large to be computed.");
+}
+
+std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r;
+    if (__builtin_add_overflow(a, b, &r))
+        overflow();
+    return r;
+}
+
+std::int64_t checkedSub(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r;
+    if (__builtin_sub_overflow(a, b, &r))
+        overflow();
+    return r;
+}
+
+std::int64_t checkedMul(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r;
+    if (__builtin_mul_overflow(a, b, &r))
+        overflow();
+    return r;
+}
+
+// |v| without the overflow of llabs(INT64_MIN).
+std::uint64_t magnitude(std::int64_t v)
+{
+    return v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v);
+}
+
+// Doubles strictly inside this bound convert to int64 units without overflow.
+constexpr double kUnitsBound = 9.2e18;
 
 std::int64_t pow10(int n)
 {
@@ -23,7 +63,7 @@ std::int64_t divRound(std::int64_t a, std::int64_t b, Rounding mode)
     std::int64_t r = a % b;
     if (r == 0)
         return q;
-    const std::int64_t twice = 2 * std::llabs(r);
+    const std::int64_t twice = 2 * std::llabs(r); // |r| < b, so no overflow
     const int sign = a < 0 ? -1 : 1;
     if (twice > b || (twice == b && (mode == Rounding::HalfAwayFromZero || (q % 2) != 0)))
         q += sign;
@@ -36,9 +76,14 @@ Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return {};
+    if (!(std::fabs(value * Scale) < kUnitsBound))
+        overflow();
     // Through a 15-digit decimal text, so binary noise (1.00005 held as 1.0000499...) does
     // not move a value across a rounding tie.
-    return fromDecimalText(QString::number(value, 'g', 15)).value_or(Money());
+    const auto m = fromDecimalText(QString::number(value, 'g', 15));
+    if (!m)
+        overflow();
+    return *m;
 }
 
 std::optional<Money> Money::fromDecimalText(const QString &text)
@@ -54,10 +99,11 @@ std::optional<Money> Money::fromDecimalText(const QString &text)
     }
     std::int64_t whole = 0;
     int digits = 0;
+    bool tooLarge = false;
     for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
-        if (whole > std::numeric_limits<std::int64_t>::max() / 100000)
-            return std::nullopt;
-        whole = whole * 10 + t[i].digitValue();
+        if (!tooLarge && (__builtin_mul_overflow(whole, 10, &whole)
+                          || __builtin_add_overflow(whole, t[i].digitValue(), &whole)))
+            tooLarge = true;
     }
     std::int64_t frac = 0;
     int fracDigits = 0;
@@ -80,12 +126,15 @@ std::optional<Money> Money::fromDecimalText(const QString &text)
         // Scientific notation from a driver's double text.
         bool ok = false;
         const double d = t.toDouble(&ok);
-        if (!ok || !std::isfinite(d))
+        if (!ok || !std::isfinite(d) || !(std::fabs(d * Scale) < kUnitsBound))
             return std::nullopt;
         return fromUnits(std::llround(d * Scale));
     }
     frac *= pow10(4 - fracDigits);
-    std::int64_t units = whole * Scale + frac + (extra >= 5 ? 1 : 0);
+    std::int64_t units = 0;
+    if (tooLarge || __builtin_mul_overflow(whole, Scale, &units)
+        || __builtin_add_overflow(units, frac + (extra >= 5 ? 1 : 0), &units))
+        return std::nullopt;
     return fromUnits(negative ? -units : units);
 }
 
@@ -99,19 +148,34 @@ Money Money::fromVariant(const QVariant &value)
     case QMetaType::Double:
     case QMetaType::Float:
         return fromDouble(value.toDouble());
+    case QMetaType::Short:
+    case QMetaType::UShort:
     case QMetaType::Int:
-    case QMetaType::LongLong:
     case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return fromUnits(checkedMul(value.toLongLong(), Scale));
+    case QMetaType::ULong:
     case QMetaType::ULongLong:
-        return fromUnits(value.toLongLong() * Scale);
+        if (value.toULongLong() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            overflow();
+        return fromUnits(checkedMul(value.toLongLong(), Scale));
     default:
         break;
     }
     return fromDecimalText(value.toString()).value_or(Money());
 }
 
-std::optional<Money> Money::parse(const QString &typed)
+QString Money::outOfRangeMessage()
 {
+    return QStringLiteral("The amount is too large: an amount can be at most %1 (or %2).")
+        .arg(maxAmount().format(), (-maxAmount()).format());
+}
+
+std::optional<Money> Money::parse(const QString &typed, QString *refusal)
+{
+    if (refusal)
+        refusal->clear();
     QString t = typed.trimmed();
     if (t.isEmpty())
         return Money();
@@ -147,16 +211,20 @@ std::optional<Money> Money::parse(const QString &typed)
         return std::nullopt;
     if (frac.size() > 4)
         return std::nullopt;
+    // Only digits are left, so a text fromDecimalText cannot hold is too large as well.
     auto m = fromDecimalText((whole.isEmpty() ? QStringLiteral("0") : whole)
                              + (frac.isEmpty() ? QString() : QStringLiteral(".") + frac));
-    if (!m)
+    if (!m || *m > maxAmount()) {
+        if (refusal)
+            *refusal = outOfRangeMessage();
         return std::nullopt;
+    }
     return negative ? -*m : *m;
 }
 
 QString Money::toDecimalText() const
 {
-    const std::int64_t a = std::llabs(m_units);
+    const std::uint64_t a = magnitude(m_units);
     return QStringLiteral("%1%2.%3")
         .arg(m_units < 0 ? QStringLiteral("-") : QString())
         .arg(a / Scale)
@@ -168,7 +236,7 @@ Money Money::rounded(int decimals, Rounding mode) const
     if (decimals >= 4)
         return *this;
     const std::int64_t step = pow10(4 - decimals);
-    return fromUnits(divRound(m_units, step, mode) * step);
+    return fromUnits(checkedMul(divRound(m_units, step, mode), step));
 }
 
 QString Money::format(const QString &pattern, Rounding mode) const
@@ -179,8 +247,8 @@ QString Money::format(const QString &pattern, Rounding mode) const
     const int d = std::min(decimals, 4);
     const std::int64_t step = pow10(4 - d);
     const std::int64_t r = divRound(m_units, step, mode);
-    const std::int64_t a = std::llabs(r);
-    const std::int64_t div = pow10(d);
+    const std::uint64_t a = magnitude(r);
+    const std::uint64_t div = std::uint64_t(pow10(d));
     QString whole = QString::number(a / div);
     if (grouped) {
         for (int pos = int(whole.size()) - 3; pos > 0; pos -= 3)
@@ -191,6 +259,21 @@ QString Money::format(const QString &pattern, Rounding mode) const
         out += QLatin1Char('.') + QStringLiteral("%1").arg(a % div, d, 10, QLatin1Char('0'))
                + QString(decimals - d, QLatin1Char('0'));
     return out;
+}
+
+Money Money::operator-() const
+{
+    return fromUnits(checkedSub(0, m_units));
+}
+
+Money Money::operator+(Money o) const
+{
+    return fromUnits(checkedAdd(m_units, o.m_units));
+}
+
+Money Money::operator-(Money o) const
+{
+    return fromUnits(checkedSub(m_units, o.m_units));
 }
 
 Money Money::operator*(double f) const

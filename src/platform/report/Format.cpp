@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace report {
 
@@ -38,9 +39,12 @@ static std::optional<db::Money> moneyOf(const QVariant &v)
     if (v.typeId() == qMetaTypeId<db::Money>())
         return v.value<db::Money>();
     if (isNumericValue(v)) {
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-            return db::Money::fromDouble(v.toDouble());
-        return db::Money::fromUnits(v.toLongLong() * db::Money::Scale);
+        // A number too large for an amount prints as it stands instead of wrapping.
+        try {
+            return db::Money::fromVariant(v);
+        } catch (const std::overflow_error &) {
+            return std::nullopt;
+        }
     }
     if (v.typeId() == QMetaType::QString) {
         const QString s = v.toString().trimmed();

@@ -1,5 +1,8 @@
 #include "platform/ui/FormLayout.h"
 
+#include "platform/db/Money.h"
+#include "platform/ui/Prompt.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -67,6 +70,15 @@ QWidget *makeControl(QWidget *parent, const FieldSpec &f)
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("-?[0-9,]*\\.?[0-9]*")), e));
+            // An amount past what the amount columns hold is refused on leaving the box.
+            QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+                QString refusal;
+                if (db::Money::parse(e->text(), &refusal) || refusal.isEmpty())
+                    return;
+                e->clear();
+                Prompt::information(refusal, QString(), e->window());
+                e->setFocus();
+            });
         } else if (f.kind == FieldKind::Number) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setValidator(

@@ -1,6 +1,7 @@
 #include "platform/ui/GridEntry.h"
 
 #include "platform/ui/FormatString.h"
+#include "platform/ui/Prompt.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
@@ -587,8 +588,19 @@ bool GridEntry::edit(const QModelIndex &index, EditTrigger trigger, QEvent *even
 
 void GridEntry::commitEdit(int row, int col, const QString &text)
 {
-    if (!isCellEditable(row, col))
+    if (!isCellEditable(row, col) || m_refusing)
         return;
+    if (m_columns[col].type == Amount) {
+        // An amount past what the amount columns hold is refused; the cell keeps its text.
+        // The box takes the editor's focus, whose loss commits again: that commit is dropped.
+        QString refusal;
+        if (!db::Money::parse(text, &refusal) && !refusal.isEmpty()) {
+            m_refusing = true;
+            Prompt::information(refusal, QString(), this);
+            m_refusing = false;
+            return;
+        }
+    }
     m_committed = true;
     if (m_cells[row][col] == text)
         return;

@@ -21,7 +21,8 @@ class GridEntryDelegate;
 // Keyboard: typing starts editing the current cell (its text replaced), F2 or a double
 // click edits it in place; Enter commits and moves to the next editable cell of the row,
 // then to the next row; Esc drops the edit. Alt+Down or the cell's "..." button asks for a
-// list on a column of style 1.
+// list on a column of style 1. An amount cell refuses, with a message, an amount past
+// db::Money::maxAmount().
 class GridEntry : public QTableView
 {
     Q_OBJECT
@@ -177,6 +178,7 @@ private:
     bool m_committed = false;      // the edit being closed was committed
     bool m_totalsPending = false;
     bool m_suppressEnterCell = false;
+    bool m_refusing = false;       // a refused amount's message is up
 };
 
 } // namespace ui

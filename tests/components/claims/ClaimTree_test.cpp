@@ -2,6 +2,7 @@
 
 #include "support/TestDb.h"
 
+#include "platform/db/ColumnWidths.h"
 #include "platform/db/DbError.h"
 
 namespace {
@@ -153,6 +154,154 @@ TEST_F(ClaimTree, a_save_inside_a_transaction_that_is_not_committed_leaves_nothi
     ClaimObject back;
     EXPECT_FALSE(back.LoadClaim(conn(), QStringLiteral("900001")));
     EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedDiagnosis")).isEmpty());
+}
+
+TEST_F(ClaimTree, an_over_long_name_is_refused_naming_its_field_and_nothing_of_the_save_is_stored)
+{
+    const int width = db::columnWidth(conn(), QStringLiteral("Benevant.tbMedPatient"), QStringLiteral("LastName"));
+    ASSERT_GT(width, 0);
+    const QString message = QStringLiteral("The LastName is longer than the %1 characters it can hold.").arg(width);
+    auto count = [&](const char *table) {
+        return conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.%1").arg(QLatin1String(table)))
+            .integer(QStringLiteral("n"));
+    };
+
+    // A new claim: the insert is refused before the member, employer and lines are written.
+    ClaimObject fresh = sampleClaim();
+    fresh.LastName = QString(width + 1, QLatin1Char('N'));
+    try {
+        fresh.SaveClaim(conn());
+        FAIL() << "an over-long last name was saved";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), message);
+    }
+    for (const char *table : {"tbMedPatient", "tbMedMember", "tbMedEmployer", "tbMedDiagnosis", "tbMedClaimCharges",
+                              "tbMedDoctors"})
+        EXPECT_EQ(count(table), 0) << table;
+
+    // A stored claim: the update is refused and the claim stays as it was.
+    ClaimObject stored = sampleClaim();
+    stored.SaveClaim(conn());
+    stored.FirstName = QStringLiteral("CHANGED");
+    stored.LastName = QString(width + 1, QLatin1Char('N'));
+    EXPECT_THROW(stored.SaveClaim(conn()), db::DbError);
+    ClaimObject back;
+    ASSERT_TRUE(back.LoadClaim(conn(), stored.IDNum));
+    EXPECT_EQ(back.FirstName, QStringLiteral("ANA"));
+    EXPECT_EQ(back.LastName, QStringLiteral("O'NEIL"));
+
+    // A name exactly as wide as the column is kept whole.
+    stored.LastName = QString(width, QLatin1Char('N'));
+    stored.SaveClaim(conn());
+    ASSERT_TRUE(back.LoadClaim(conn(), stored.IDNum));
+    EXPECT_EQ(back.LastName, stored.LastName);
+    EXPECT_EQ(back.FirstName, QStringLiteral("CHANGED"));
+}
+
+// Two workstations: each its own connection and its own claim object.
+class ClaimTreeTwoDesks : public ClaimTree
+{
+protected:
+    void SetUpDb() override { m_other = database().connect(); }
+    void TearDownDb() override { m_other.reset(); }
+    db::Connection &other() { return *m_other; }
+
+    db::ResultSet header(const QString &idNum)
+    {
+        return conn().query(QStringLiteral("SELECT LastName, RowVersion FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                            {idNum});
+    }
+    // The save is refused with the clerk's message.
+    static void expectStale(ClaimObject &b, db::Connection &c)
+    {
+        try {
+            b.SaveClaim(c);
+            ADD_FAILURE() << "the stale save was stored";
+        } catch (const StaleClaimError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("This claim was changed at another workstation since you opened it."));
+        }
+    }
+
+private:
+    std::unique_ptr<db::Connection> m_other;
+};
+
+TEST_F(ClaimTreeTwoDesks, the_later_save_of_a_claim_both_opened_is_refused_and_the_first_stands_until_reopened)
+{
+    ClaimObject stored = sampleClaim();
+    stored.SaveClaim(conn());
+    ClaimObject first, second;
+    ASSERT_TRUE(first.LoadClaim(conn(), QStringLiteral("900001")));
+    ASSERT_TRUE(second.LoadClaim(other(), QStringLiteral("900001")));
+
+    first.LastName = QStringLiteral("FIRST");
+    first.Diagnosis.FinalDiagnoses.Item(1).ICDCode = QStringLiteral("A91");
+    first.SaveClaim(conn());
+
+    second.LastName = QStringLiteral("SECOND");
+    second.Diagnosis.FinalDiagnoses.Item(1).ICDCode = QStringLiteral("B99");
+    second.Doctors.Surgeons.Item(1).ActualPF = 99999;
+    second.Amounts.HospitalCharges.ActualDrugs = db::Money::fromUnits(10000);
+    expectStale(second, other());
+    expectStale(second, other()); // trying again does not help
+
+    EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")), QStringLiteral("FIRST"));
+    EXPECT_EQ(header(QStringLiteral("900001")).integer(QStringLiteral("RowVersion")), 1);
+    ClaimObject back;
+    ASSERT_TRUE(back.LoadClaim(conn(), QStringLiteral("900001")));
+    EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Item(1).ICDCode, QStringLiteral("A91"));
+    EXPECT_DOUBLE_EQ(back.Doctors.Surgeons.Item(1).ActualPF, 15000.5);
+    clsHospitalCharges h;
+    ASSERT_TRUE(h.Load(conn(), QStringLiteral("900001")));
+    EXPECT_TRUE(h.ActualDrugs.isZero());
+
+    // Reopened, the second desk sees the first's save and may save over it; now the first
+    // desk's copy is the stale one.
+    ASSERT_TRUE(second.LoadClaim(other(), QStringLiteral("900001")));
+    EXPECT_EQ(second.LastName, QStringLiteral("FIRST"));
+    second.LastName = QStringLiteral("SECOND");
+    second.SaveClaim(other());
+    second.SaveClaim(other()); // its own save does not make it stale
+    EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")), QStringLiteral("SECOND"));
+    EXPECT_EQ(header(QStringLiteral("900001")).integer(QStringLiteral("RowVersion")), 3);
+    expectStale(first, conn());
+}
+
+TEST_F(ClaimTreeTwoDesks, a_first_store_that_meets_a_claim_stored_meanwhile_is_refused)
+{
+    // No header row at all, and a row another area wrote without the claim's fields.
+    for (const bool stub : {false, true}) {
+        SCOPED_TRACE(stub ? "stub row" : "no row");
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient"));
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors"));
+        if (stub)
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, TrackingNumber) VALUES ('900001', 'T-1')"));
+        // Both desks open the admission that has no stored claim, and fill in a new one.
+        ClaimObject first, second;
+        ASSERT_FALSE(first.LoadClaim(conn(), QStringLiteral("900001")));
+        ASSERT_FALSE(second.LoadClaim(other(), QStringLiteral("900001")));
+        first.IDNum = second.IDNum = QStringLiteral("900001");
+        first.LastName = QStringLiteral("FIRST");
+        second.LastName = QStringLiteral("SECOND");
+        second.Doctors.Surgeons.Add(1, QStringLiteral("D9"), QStringLiteral("LATE, DOC"), QString(), QDate(2024, 3, 3), 1,
+                                    1, 0, QString(), QString(), QString());
+        first.SaveClaim(conn());
+        expectStale(second, other());
+        EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")), QStringLiteral("FIRST"));
+        EXPECT_EQ(header(QStringLiteral("900001")).integer(QStringLiteral("RowVersion")), stub ? 1 : 0);
+        EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedDoctors")).isEmpty());
+    }
+}
+
+TEST_F(ClaimTreeTwoDesks, a_claim_removed_at_another_workstation_is_not_stored_again)
+{
+    ClaimObject stored = sampleClaim();
+    stored.SaveClaim(conn());
+    ClaimObject b;
+    ASSERT_TRUE(b.LoadClaim(other(), QStringLiteral("900001")));
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = '900001'"));
+    expectStale(b, other());
+    EXPECT_TRUE(header(QStringLiteral("900001")).isEmpty());
 }
 
 TEST_F(ClaimTree, no_stored_claim_loads_false_and_empties_the_object)

@@ -9,9 +9,12 @@
 #include "platform/security/Scrambler.h"
 
 #include "support/Widgets.h"
+#include "support/WriteFaults.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <tuple>
 
 class Login : public DbTest
 {
@@ -20,6 +23,7 @@ protected:
     {
         security::setScramblerSettings({demo::kDemoScrambleKey, demo::kDemoScrambleStart});
         user.setConnectionInfo(database().info());
+        user.PasswordDeptCode = QStringLiteral("8"); // as start-up and the lock set it
     }
     QString storedPassword(const QString &id)
     {
@@ -71,6 +75,83 @@ TEST_F(Login, legacy_scrambled_account_is_accepted_once_then_stored_as_a_hash)
     clsCurrentUser again;
     again.setConnectionInfo(database().info());
     EXPECT_EQ(again.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Accepted);
+}
+
+TEST_F(Login, a_legacy_account_whose_restore_fails_still_logs_in_and_is_restored_next_time)
+{
+    const QString before = storedPassword(QStringLiteral("LEGACY"));
+    testdb::refusePasswordUpdates(conn());
+    {
+        uitest::MessageLog log;
+        EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Accepted);
+        EXPECT_TRUE(user.Connected());
+        EXPECT_EQ(user.EmployeeCode(), QStringLiteral("LEGACY"));
+        EXPECT_EQ(storedPassword(QStringLiteral("LEGACY")), before);
+        const QStringList lines = log.warnings(QStringLiteral("benevant.login"));
+        ASSERT_EQ(lines.size(), 1);
+        // Says which account and why, for whoever reads the log; nothing of the password,
+        // the new hash or the older stored value.
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("LEGACY"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("refused"))) << lines[0].toStdString();
+        uitest::expectNoSecret(log.warnings(), {QStringLiteral("legacy"), before});
+        // A wrong password writes nothing, so it logs nothing either.
+        clsCurrentUser other;
+        other.setConnectionInfo(database().info());
+        other.PasswordDeptCode = QStringLiteral("8");
+        EXPECT_EQ(other.Login(QStringLiteral("LEGACY"), QStringLiteral("wrong")), clsCurrentUser::LoginResult::Refused);
+        EXPECT_EQ(log.warnings(QStringLiteral("benevant.login")).size(), 1);
+    }
+    testdb::allowPasswordUpdates(conn());
+    clsCurrentUser next;
+    next.setConnectionInfo(database().info());
+    next.PasswordDeptCode = QStringLiteral("8");
+    EXPECT_EQ(next.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Accepted);
+    EXPECT_TRUE(security::verifyPassword(storedPassword(QStringLiteral("LEGACY")), QStringLiteral("legacy")));
+}
+
+// README.md's accounts: BHEAD is the billing head of department 46, the others are of the
+// claims desk's department 8.
+TEST_F(Login, admits_only_accounts_of_the_programs_department)
+{
+    const QList<std::tuple<QString, QString, bool>> accounts = {
+        {QStringLiteral("ADMIN"), QStringLiteral("admin"), true},
+        {QStringLiteral("SUPER"), QStringLiteral("super"), true},
+        {QStringLiteral("CLERK"), QStringLiteral("clerk"), true},
+        {QStringLiteral("LEGACY"), QStringLiteral("legacy"), true},
+        {QStringLiteral("BHEAD"), QStringLiteral("head"), false},
+    };
+    for (const auto &[id, password, admitted] : accounts) {
+        SCOPED_TRACE(id.toStdString());
+        clsCurrentUser one;
+        one.setConnectionInfo(database().info());
+        one.PasswordDeptCode = QStringLiteral("8");
+        EXPECT_EQ(one.Login(id, password),
+                  admitted ? clsCurrentUser::LoginResult::Accepted : clsCurrentUser::LoginResult::Refused);
+        EXPECT_EQ(one.Connected(), admitted);
+    }
+    user.PasswordDeptCode = QStringLiteral(" 46 ");
+    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("admin")), clsCurrentUser::LoginResult::Refused);
+    EXPECT_EQ(user.Login(QStringLiteral("BHEAD"), QStringLiteral("head")), clsCurrentUser::LoginResult::Accepted);
+    // A direct sign-in with no department named (tests, tools): any department.
+    clsCurrentUser direct;
+    direct.setConnectionInfo(database().info());
+    EXPECT_EQ(direct.Login(QStringLiteral("BHEAD"), QStringLiteral("head")), clsCurrentUser::LoginResult::Accepted);
+}
+
+TEST_F(Login, dialog_admits_no_one_without_a_department)
+{
+    user.PasswordDeptCode = QStringLiteral("  ");
+    QString shownMessage;
+    uitest::onNextWindow<frmLogin>([&](frmLogin &dlg) {
+        uitest::type(&dlg, QStringLiteral("txtUserID"), QStringLiteral("ADMIN"));
+        uitest::type(&dlg, QStringLiteral("txtPassword"), QStringLiteral("admin"));
+        uitest::click(&dlg, QStringLiteral("cmdOK"));
+        shownMessage = uitest::text(&dlg, QStringLiteral("lblMessage"));
+        uitest::click(&dlg, QStringLiteral("cmdCancel"));
+    });
+    user.ShowMain();
+    EXPECT_FALSE(user.Connected());
+    EXPECT_TRUE(shownMessage.contains(QStringLiteral("department"))) << shownMessage.toStdString();
 }
 
 TEST_F(Login, legacy_account_is_refused_when_no_scrambler_key_is_configured)

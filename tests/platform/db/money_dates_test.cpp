@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
 using db::Money;
 using db::Rounding;
 
@@ -40,6 +45,85 @@ INSTANTIATE_TEST_SUITE_P(Typed, MoneyParse, ::testing::Values(
     ParseCase{"12a", false, ""},
     ParseCase{"1.2.3", false, ""},
     ParseCase{",100", false, ""}));
+
+// Amounts at and past what the amount columns hold, either way, as typed.
+struct LimitCase
+{
+    const char *typed;
+    const char *decimal; // nullptr: refused as too large
+};
+
+void PrintTo(const LimitCase &c, std::ostream *os) { *os << '"' << c.typed << '"'; }
+
+class MoneyLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(MoneyLimit, refuses_amounts_past_the_columns_with_a_message)
+{
+    const LimitCase c = GetParam();
+    QString refusal = QStringLiteral("left over");
+    const auto m = Money::parse(QString::fromLatin1(c.typed), &refusal);
+    if (c.decimal) {
+        ASSERT_TRUE(m.has_value()) << c.typed;
+        EXPECT_EQ(m->toDecimalText().toStdString(), c.decimal);
+        EXPECT_TRUE(refusal.isEmpty());
+    } else {
+        EXPECT_FALSE(m.has_value()) << "stored as " << m->toDecimalText().toStdString();
+        EXPECT_EQ(refusal, Money::outOfRangeMessage());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, MoneyLimit, ::testing::Values(
+    LimitCase{"999999999999.99", "999999999999.9900"},
+    LimitCase{"999,999,999,999.99", "999999999999.9900"},
+    LimitCase{"999999999999.9900", "999999999999.9900"},
+    LimitCase{"999999999999", "999999999999.0000"},
+    LimitCase{"-999,999,999,999.99", "-999999999999.9900"},
+    LimitCase{"(999999999999.99)", "-999999999999.9900"},
+    LimitCase{"999999999999.991", nullptr},
+    LimitCase{"1000000000000", nullptr},
+    LimitCase{"1,000,000,000,000.00", nullptr},
+    LimitCase{"-999999999999.9901", nullptr},
+    LimitCase{"-1,000,000,000,000", nullptr},
+    LimitCase{"922337203685478", nullptr},   // wrapped to a negative amount once
+    LimitCase{"-922337203685478", nullptr},
+    LimitCase{"99999999999999999999999.5", nullptr}));
+
+TEST(Money, names_its_limit_and_leaves_the_refusal_empty_for_text_that_is_no_amount)
+{
+    EXPECT_EQ(Money::maxAmount().format(), QStringLiteral("999,999,999,999.99"));
+    EXPECT_TRUE(Money::outOfRangeMessage().contains(QStringLiteral("999,999,999,999.99")));
+    QString refusal = QStringLiteral("left over");
+    EXPECT_FALSE(Money::parse(QStringLiteral("12a"), &refusal).has_value());
+    EXPECT_TRUE(refusal.isEmpty());
+}
+
+TEST(Money, arithmetic_past_the_units_throws_instead_of_wrapping)
+{
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+    EXPECT_THROW(Money::fromUnits(top) + Money::fromUnits(1), std::overflow_error);
+    EXPECT_THROW(Money::fromUnits(bottom) - Money::fromUnits(1), std::overflow_error);
+    EXPECT_THROW(-Money::fromUnits(bottom), std::overflow_error);
+    Money sum = Money::fromUnits(top);
+    EXPECT_THROW(sum += Money::fromUnits(1), std::overflow_error);
+    EXPECT_THROW(Money::maxAmount() * 1e6, std::overflow_error);
+    EXPECT_THROW(Money::maxAmount() / 1e-6, std::overflow_error);
+    EXPECT_THROW(Money::fromUnits(top).rounded(0), std::overflow_error); // rounds up past the top
+    EXPECT_THROW(Money::fromDouble(1e300), std::overflow_error);
+    EXPECT_THROW(Money::fromVariant(QVariant::fromValue(top)), std::overflow_error);
+    EXPECT_THROW(Money::fromVariant(QVariant::fromValue(std::numeric_limits<quint64>::max())), std::overflow_error);
+    EXPECT_FALSE(Money::fromDecimalText(QStringLiteral("922337203685478")).has_value());
+    EXPECT_FALSE(Money::fromDecimalText(QStringLiteral("1e300")).has_value());
+
+    // Inside the units everything still works, the extremes included.
+    EXPECT_EQ((Money::maxAmount() + Money::maxAmount()).toDecimalText(), QStringLiteral("1999999999999.9800"));
+    EXPECT_EQ(Money::fromDecimalText(QStringLiteral("922337203685477.5807"))->units(), top);
+    EXPECT_EQ(Money::fromUnits(bottom).toDecimalText(), QStringLiteral("-922337203685477.5808"));
+    EXPECT_EQ(Money::fromUnits(bottom).format(QStringLiteral("#########0.0000")),
+              QStringLiteral("-922337203685477.5808"));
+    EXPECT_EQ(Money::fromUnits(top).rounded(2).toDecimalText(), QStringLiteral("922337203685477.5800"));
+    EXPECT_EQ(Money::fromDouble(std::nan("")).units(), 0);
+}
 
 TEST(Money, formats_with_both_patterns_and_rounding_rules)
 {

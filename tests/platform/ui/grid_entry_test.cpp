@@ -163,6 +163,26 @@ TEST_F(ChargesGrid, amount_cells_refuse_letters_and_keep_their_max_length)
     EXPECT_EQ(grid->TextMatrix(2, 1), "123456789012");
 }
 
+TEST_F(ChargesGrid, an_amount_cell_refuses_an_amount_past_the_columns_with_a_message)
+{
+    grid->SetColMaxLength(1, 0);
+    grid->setTextMatrix(1, 1, "5.00");
+    QSignalSpy changed(grid, &GridEntry::CellChanged);
+    QSignalSpy totals(grid, &GridEntry::TotalsChanged);
+    uitest::PromptScript script;
+    for (const char *typed : {"1000000000000", "-1,000,000,000,000.00", "999999999999.991", "922337203685478"}) {
+        script.expect(db::Money::outOfRangeMessage(), ui::Answer::Ok);
+        uitest::typeInCell(grid, 1, 1, typed);
+        EXPECT_EQ(grid->TextMatrix(1, 1), "5.00") << typed;
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(totals.count(), 0);
+    uitest::typeInCell(grid, 1, 1, "-999,999,999,999.99");
+    EXPECT_EQ(grid->TextMatrix(1, 1), "-999,999,999,999.99");
+    EXPECT_EQ(grid->amountAt(1, 1), -db::Money::maxAmount());
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST_F(ChargesGrid, compute_total_sums_the_rows_above_the_total_row)
 {
     grid->setTextMatrix(1, 1, "1,250.00"); // a thousands separator does not cut the number

@@ -1,5 +1,5 @@
 #include "admin/UserSetting.h"
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "main_window/frmBenevant.h"
 
 #include "platform/config/AppConfig.h"

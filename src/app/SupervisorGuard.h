@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace admin {
+namespace app {
 
 enum class SignIn {
     WhenVerificationOn, // only while the hospital setting isAllowUserVerification is on
@@ -24,4 +24,4 @@ bool RequireSupervisor(const QString &remark, const QString &idnum = QString(),
 bool AskBillingHeadPassword(QWidget *parent = nullptr, QString *verifiedId = nullptr);
 bool AskSupervisorPassword(QWidget *parent = nullptr, QString *verifiedId = nullptr);
 
-} // namespace admin
+} // namespace app

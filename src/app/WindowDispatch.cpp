@@ -1,10 +1,10 @@
-#include "main_window/WindowDispatch.h"
+#include "app/WindowDispatch.h"
 
 #include "platform/ui/Prompt.h"
 
 #include <QHash>
 
-namespace main_window {
+namespace app {
 
 namespace {
 
@@ -160,4 +160,4 @@ void WindowDispatch::trackModeless(QWidget *window)
     modeless().append(QPointer<QWidget>(window));
 }
 
-} // namespace main_window
+} // namespace app

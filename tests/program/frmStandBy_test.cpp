@@ -4,8 +4,8 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
-#include "app/Startup.h"
-#include "app/frmStandBy.h"
+#include "program/Startup.h"
+#include "program/frmStandBy.h"
 
 #include "components/login/clsCurrentUser.h"
 #include "components/service/clsZORVAN.h"

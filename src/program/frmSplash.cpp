@@ -1,4 +1,4 @@
-#include "app/frmSplash.h"
+#include "program/frmSplash.h"
 
 #include "app/ClientRules.h"
 

@@ -1,8 +1,9 @@
-#include "app/frmStandBy.h"
+#include "program/frmStandBy.h"
 
 #include "app/AppState.h"
 #include "app/SettingsLoaders.h"
-#include "app/Startup.h"
+#include "app/WindowDispatch.h"
+#include "program/Startup.h"
 
 #include "components/codesearch/clsCodeSearch.h"
 #include "components/login/clsCurrentUser.h"
@@ -132,3 +133,15 @@ void LockScreen(QWidget *parent)
 }
 
 } // namespace app
+
+namespace {
+
+app::WindowResult openLock(const app::WindowRequest &request)
+{
+    app::LockScreen(request.parent);
+    return app::WindowResult{true, {}};
+}
+
+} // namespace
+
+BENEVANT_WINDOW_OPENER("frmStandBy", &openLock);

@@ -1,9 +1,9 @@
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "app/SettingsLoaders.h"
-#include "app/frmSplash.h"
+#include "program/frmSplash.h"
 
 #include "components/buildfiles/clsBuildFiles.h"
 #include "components/claims/clsBenevant.h"

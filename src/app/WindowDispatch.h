@@ -20,7 +20,7 @@
 // properties it sets. An area makes its window reachable by registering an opener under
 // that name (see BENEVANT_WINDOW_OPENER below); until one is registered the clerk is told
 // that the window is not available in this build.
-namespace main_window {
+namespace app {
 
 struct WindowRequest
 {
@@ -117,13 +117,13 @@ struct OpenerRegistrar
 };
 } // namespace detail
 
-} // namespace main_window
+} // namespace app
 
 #define BNV_OPENER_CONCAT_(a, b) a##b
 #define BNV_OPENER_CONCAT(a, b) BNV_OPENER_CONCAT_(a, b)
 // In the window's own .cpp:
 //   BENEVANT_WINDOW_OPENER("frmMedComputationACR",
-//                          main_window::propertyOpener<frmMedComputationACR>({"SavedEntry"}));
+//                          app::propertyOpener<frmMedComputationACR>({"SavedEntry"}));
 #define BENEVANT_WINDOW_OPENER(window, opener)                                              \
-    static const ::main_window::detail::OpenerRegistrar BNV_OPENER_CONCAT(bnv_opener_, __LINE__)( \
+    static const ::app::detail::OpenerRegistrar BNV_OPENER_CONCAT(bnv_opener_, __LINE__)( \
         window, opener)

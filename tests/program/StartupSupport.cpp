@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
-#include "app/Startup.h"
-#include "app/frmSplash.h"
+#include "program/Startup.h"
+#include "program/frmSplash.h"
 
 #include "components/login/clsCurrentUser.h"
 #include "components/login/frmLogin.h"

@@ -1,6 +1,6 @@
 // The splash's design state and its picture for the client that has its own.
 #include "app/HospitalSettings.h"
-#include "app/frmSplash.h"
+#include "program/frmSplash.h"
 
 #include "support/Widgets.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
-#include "app/Startup.h"
-#include "app/frmSplash.h"
+#include "program/Startup.h"
+#include "program/frmSplash.h"
 
 #include "components/claims/clsBenevant.h"
 #include "components/codesearch/clsCodeSearch.h"

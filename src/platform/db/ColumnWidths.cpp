@@ -1,0 +1,365 @@
+#include "platform/db/ColumnWidths.h"
+
+#include "platform/db/Connection.h"
+
+#include <QRegularExpression>
+#include <QStringView>
+
+#include <atomic>
+#include <memory>
+
+namespace db {
+
+namespace {
+
+// Generations are unique over every cache of the process, so a check resolved on one
+// cache never passes for another, nor for the same one after a schema change.
+std::atomic<int> g_generation{0};
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// Walks a statement as Connection counts its "?": quoted text and "--" comments hold none.
+class Scanner
+{
+public:
+    explicit Scanner(QStringView sql) : m_s(sql) {}
+
+    int placeholders() const { return m_placeholders; }
+
+    bool keyword(QLatin1StringView word)
+    {
+        skipSpace();
+        const qsizetype end = m_i + word.size();
+        if (end > m_s.size() || m_s.mid(m_i, word.size()).compare(word, Qt::CaseInsensitive) != 0
+            || (end < m_s.size() && isWordChar(m_s[end])))
+            return false;
+        m_i = end;
+        return true;
+    }
+
+    bool punct(QChar c)
+    {
+        skipSpace();
+        if (m_i < m_s.size() && m_s[m_i] == c) {
+            ++m_i;
+            return true;
+        }
+        return false;
+    }
+
+    // A name as "Benevant..tbMedPatient", "t.LastName" or "LastName", double quotes dropped.
+    QString name()
+    {
+        skipSpace();
+        QString out;
+        while (m_i < m_s.size()) {
+            const QChar c = m_s[m_i];
+            if (isWordChar(c) || c == QLatin1Char('.'))
+                out += c;
+            else if (c != QLatin1Char('"'))
+                break;
+            ++m_i;
+        }
+        return out;
+    }
+
+    // One value expression, up to a ',' or ')' outside brackets (left unread) or, with
+    // `clauseEnds`, a WHERE, FROM or RETURNING outside them. True when it is just "?".
+    bool value(bool clauseEnds)
+    {
+        int depth = 0;
+        int significant = 0;
+        bool placeholder = false;
+        QChar quote;
+        for (; m_i < m_s.size(); ++m_i) {
+            const QChar c = m_s[m_i];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+                continue;
+            }
+            if (c.isSpace())
+                continue;
+            if (c == QLatin1Char('-') && m_i + 1 < m_s.size() && m_s[m_i + 1] == QLatin1Char('-')) {
+                while (m_i < m_s.size() && m_s[m_i] != QLatin1Char('\n'))
+                    ++m_i;
+                continue;
+            }
+            if (depth == 0 && (c == QLatin1Char(',') || c == QLatin1Char(')')))
+                break;
+            if (depth == 0 && clauseEnds && isWordChar(c)
+                && (m_i == 0 || !isWordChar(m_s[m_i - 1]))) {
+                qsizetype end = m_i;
+                while (end < m_s.size() && isWordChar(m_s[end]))
+                    ++end;
+                const QStringView word = m_s.mid(m_i, end - m_i);
+                for (const char *stop : {"WHERE", "FROM", "RETURNING"})
+                    if (word.compare(QLatin1StringView(stop), Qt::CaseInsensitive) == 0)
+                        return significant == 1 && placeholder;
+                significant += 2; // a word is never the lone "?"
+                m_i = end - 1;
+                continue;
+            }
+            ++significant;
+            if (c == QLatin1Char('?')) {
+                ++m_placeholders;
+                placeholder = significant == 1;
+            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                quote = c;
+            } else if (c == QLatin1Char('(')) {
+                ++depth;
+            } else if (c == QLatin1Char(')')) {
+                --depth;
+            }
+        }
+        return significant == 1 && placeholder;
+    }
+
+private:
+    void skipSpace()
+    {
+        while (m_i < m_s.size()) {
+            if (m_s[m_i].isSpace()) {
+                ++m_i;
+            } else if (m_s[m_i] == QLatin1Char('-') && m_i + 1 < m_s.size()
+                       && m_s[m_i + 1] == QLatin1Char('-')) {
+                while (m_i < m_s.size() && m_s[m_i] != QLatin1Char('\n'))
+                    ++m_i;
+            } else {
+                break;
+            }
+        }
+    }
+
+    QStringView m_s;
+    qsizetype m_i = 0;
+    int m_placeholders = 0;
+};
+
+// "Benevant..tbMedPatient", "Benevant.dbo.tbMedPatient", "Patient_Data.tbPatient" or
+// "tbMedPatient" -> "Benevant.tbMedPatient"; "" for a name outside the seven databases.
+QString qualifiedTable(const QString &name)
+{
+    QStringList parts = name.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (parts.size() == 3 && parts[1].compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0)
+        parts.removeAt(1);
+    if (parts.size() == 1)
+        return QStringLiteral("Benevant.") + parts[0];
+    if (parts.size() != 2)
+        return {};
+    const QString database = canonicalDatabase(parts[0]);
+    return database.isEmpty() ? QString() : database + QLatin1Char('.') + parts[1];
+}
+
+QString tableKey(const QString &qualified)
+{
+    const qsizetype dot = qualified.indexOf(QLatin1Char('.'));
+    return qualified.left(dot + 1) + qualified.mid(dot + 1).toLower();
+}
+
+// "t.LastName" -> "LastName".
+QString unqualified(const QString &written)
+{
+    return written.mid(written.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+// Characters as both backends count them: a pair of UTF-16 surrogates is one.
+qsizetype characters(QStringView s)
+{
+    qsizetype n = s.size();
+    for (QChar c : s)
+        if (c.isHighSurrogate())
+            --n;
+    return n;
+}
+
+// The width a declared SQLite type gives: VARCHAR(30), CHAR(1), NVARCHAR(n) ...
+int declaredWidth(const QString &type)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(?:N?VARCHAR2?|N?CHAR|CHARACTER(?:\\s+VARYING)?|VARYING\\s+CHARACTER|"
+                       "NATIVE\\s+CHARACTER)\\s*\\(\\s*(\\d+)\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(type);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+[[noreturn]] void tooLong(const QString &source, const QString &column, int width)
+{
+    const QString unit = width == 1 ? QStringLiteral("character") : QStringLiteral("characters");
+    throw DbError(source, QStringLiteral("The %1 is longer than the %2 %3 it can hold.")
+                              .arg(column)
+                              .arg(width)
+                              .arg(unit));
+}
+
+void checkValue(const QVariant &v, int width, const QString &column, const QString &source)
+{
+    if (!v.isValid() || v.isNull())
+        return;
+    QString text;
+    if (v.metaType().id() == QMetaType::QString)
+        text = v.toString();
+    else if (v.metaType().id() == QMetaType::QByteArray)
+        return;
+    else
+        text = toBindValue(v).toString();
+    if (text.size() <= width || characters(text) <= width)
+        return;
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    if (characters(QStringView(text).left(end)) > width)
+        tooLong(source, column, width);
+}
+
+} // namespace
+
+// ---- ColumnWidthCache ------------------------------------------------------------------
+
+ColumnWidthCache::ColumnWidthCache() : m_generation(++g_generation) {}
+
+const ColumnWidthCache::Widths &ColumnWidthCache::widths(Connection &c, const QString &key)
+{
+    auto it = m_tables.constFind(key);
+    if (it != m_tables.constEnd())
+        return *it;
+    const qsizetype dot = key.indexOf(QLatin1Char('.'));
+    const QString database = key.left(dot);
+    const QString table = key.mid(dot + 1);
+    Widths w;
+    if (c.backend() == Backend::Sqlite) {
+        const ResultSet rs =
+            c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?)"),
+                    {table, database}, QStringLiteral("column widths"));
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const QString column = rs.at(i, 0).toString().toLower();
+            w.insert(column, declaredWidth(rs.at(i, 1).toString()));
+        }
+    } else {
+        // Unquoted names fold to lower case on the server; each database is a schema.
+        const ResultSet rs = c.query(
+            QStringLiteral("SELECT column_name, character_maximum_length "
+                           "FROM information_schema.columns "
+                           "WHERE table_schema = ? AND table_name = ?"),
+            {database.toLower(), table}, QStringLiteral("column widths"));
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const QVariant width = rs.at(i, 1);
+            w.insert(rs.at(i, 0).toString().toLower(), width.isNull() ? 0 : width.toInt());
+        }
+    }
+    return *m_tables.insert(key, std::move(w));
+}
+
+void ColumnWidthCache::clear()
+{
+    m_tables.clear();
+    m_generation = ++g_generation;
+}
+
+// Beside the cache it makes, so that Connection needs no more than its declaration.
+ColumnWidthCache &Connection::columnWidthCache()
+{
+    if (!m_columnWidths)
+        m_columnWidths = std::make_shared<ColumnWidthCache>();
+    return *m_columnWidths;
+}
+
+// ---- TextWidthCheck --------------------------------------------------------------------
+
+TextWidthCheck::TextWidthCheck(const QString &sql)
+{
+    Scanner s(sql);
+    QStringList columns;
+    std::vector<std::pair<int, QString>> mapped;
+    if (s.keyword(QLatin1StringView("INSERT"))) {
+        if (!s.keyword(QLatin1StringView("INTO")))
+            return;
+        m_table = qualifiedTable(s.name());
+        if (m_table.isEmpty() || !s.punct(QLatin1Char('(')))
+            return;
+        do {
+            const QString column = s.name();
+            if (column.isEmpty())
+                return;
+            columns << column;
+        } while (s.punct(QLatin1Char(',')));
+        if (!s.punct(QLatin1Char(')')) || !s.keyword(QLatin1StringView("VALUES")))
+            return;
+        do {
+            if (!s.punct(QLatin1Char('(')))
+                return;
+            int k = 0;
+            do {
+                if (s.value(false) && k < columns.size())
+                    mapped.emplace_back(s.placeholders() - 1, unqualified(columns[k]));
+                ++k;
+            } while (s.punct(QLatin1Char(',')));
+            if (!s.punct(QLatin1Char(')')))
+                return;
+        } while (s.punct(QLatin1Char(',')));
+    } else if (s.keyword(QLatin1StringView("UPDATE"))) {
+        m_table = qualifiedTable(s.name());
+        if (m_table.isEmpty() || !s.keyword(QLatin1StringView("SET")))
+            return;
+        do {
+            const QString column = s.name();
+            if (column.isEmpty() || !s.punct(QLatin1Char('=')))
+                return;
+            if (s.value(true))
+                mapped.emplace_back(s.placeholders() - 1, unqualified(column));
+        } while (s.punct(QLatin1Char(',')));
+    } else {
+        return;
+    }
+    m_columns = std::move(mapped);
+}
+
+void TextWidthCheck::check(Connection &c, const Params &params, const QString &name) const
+{
+    if (m_columns.empty() || !params.namedValues().empty())
+        return;
+    ColumnWidthCache &cache = c.columnWidthCache();
+    if (m_resolvedGeneration != cache.generation()) {
+        const ColumnWidthCache::Widths &w = cache.widths(c, tableKey(m_table));
+        m_widths.clear();
+        for (const auto &[index, column] : m_columns)
+            m_widths.push_back(w.value(column.toLower()));
+        m_resolvedGeneration = cache.generation();
+    }
+    const QVariantList &values = params.positional();
+    for (size_t k = 0; k < m_columns.size(); ++k) {
+        const int index = m_columns[k].first;
+        if (m_widths[k] > 0 && index < values.size())
+            checkValue(values[index], m_widths[k], m_columns[k].second,
+                       name.isEmpty() ? m_table : name);
+    }
+}
+
+// ---- free functions --------------------------------------------------------------------
+
+void checkTextWidths(Connection &c, const QString &sql, const Params &params, const QString &name)
+{
+    Scanner s(sql);
+    if (s.keyword(QLatin1StringView("CREATE")) || s.keyword(QLatin1StringView("ALTER"))
+        || s.keyword(QLatin1StringView("DROP"))) {
+        c.columnWidthCache().clear();
+        return;
+    }
+    if (params.isEmpty())
+        return;
+    TextWidthCheck(sql).check(c, params, name);
+}
+
+int columnWidth(Connection &c, const QString &table, const QString &column)
+{
+    const QString qualified = qualifiedTable(c.dialect().translate(table));
+    if (qualified.isEmpty())
+        return 0;
+    return c.columnWidthCache().widths(c, tableKey(qualified)).value(column.toLower());
+}
+
+} // namespace db

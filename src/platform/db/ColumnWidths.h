@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/db/Params.h"
+
+#include <QHash>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace db {
+
+class Connection;
+
+// Widths of the text columns (VARCHAR(n), CHAR(n)) as the live database's own catalog
+// declares them, so that both backends refuse the same over-long text before anything is
+// sent: PostgreSQL refuses it naming no field, SQLite would keep it. Each table's widths
+// are read once per connection, when the table is first asked for; a schema change run
+// through the connection forgets them.
+
+// The width of `column` of `table` ("Patient_Data.tbPatient", "Benevant..tbMedPatient";
+// unprefixed: Benevant); 0 when it has none (no width, not a text column, no such column).
+int columnWidth(Connection &c, const QString &table, const QString &column);
+
+// Throws DbError naming the field ("The LastName is longer than the 30 characters it can
+// hold.") when a bound text is longer than its column holds. Reads the two write forms the
+// program uses, "INSERT INTO T (a, b) VALUES (?, ?)" and "UPDATE T SET a = ?, b = ? WHERE
+// ...", where a value that is exactly "?" belongs to its column; any other statement passes.
+// Excess trailing blanks pass, as PostgreSQL drops them. `name` names the statement in the
+// error (else the table does).
+void checkTextWidths(Connection &c, const QString &sql, const Params &params,
+                     const QString &name = {});
+
+// The same check with the statement read once, for a prepared statement run many times.
+class TextWidthCheck
+{
+public:
+    explicit TextWidthCheck(const QString &sql);
+    void check(Connection &c, const Params &params, const QString &name = {}) const;
+    // Does the statement bind any text to a column?
+    bool isEmpty() const { return m_columns.empty(); }
+    const QString &table() const { return m_table; }
+
+private:
+    QString m_table;                                // "Benevant.tbMedPatient"
+    std::vector<std::pair<int, QString>> m_columns; // placeholder index, column as written
+    // The widths of m_columns, as resolved on the cache of this generation.
+    mutable int m_resolvedGeneration = 0;
+    mutable std::vector<int> m_widths;
+};
+
+// One connection's widths, per table (Connection::columnWidthCache()).
+class ColumnWidthCache
+{
+public:
+    ColumnWidthCache();
+    // Lower-cased column name -> width (0: none) of a table key "Benevant.tbmedpatient".
+    using Widths = QHash<QString, int>;
+    const Widths &widths(Connection &c, const QString &tableKey);
+    void clear();
+    // Bumped by clear(), so that a resolved TextWidthCheck reads again.
+    int generation() const { return m_generation; }
+
+private:
+    QHash<QString, Widths> m_tables;
+    int m_generation = 0;
+};
+
+} // namespace db

@@ -1,0 +1,92 @@
+#pragma once
+
+// Private to the data layer: what Connection needs of a backend. Nothing outside
+// src/platform/db includes this.
+
+#include "platform/db/Params.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+struct ConnectionInfo;
+
+namespace detail {
+
+// What one statement gave back.
+struct Outcome
+{
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+    int affected = 0;
+};
+
+// A backend call that failed. `message` is the driver's primary message, which may still
+// quote a value: Connection scrubs it before it leaves the layer.
+struct DriverFailure : std::exception
+{
+    enum class Kind { Error, Lost, LockWait };
+    DriverFailure(Kind k, QString text)
+        : kind(k)
+        , message(std::move(text))
+    {}
+    const char *what() const noexcept override { return "database driver failure"; }
+
+    Kind kind;
+    QString message;
+};
+
+// A statement prepared once and run many times (bulk loaders).
+class Prepared
+{
+public:
+    virtual ~Prepared() = default;
+    // Positional values only, in the layer's bound form.
+    virtual Outcome execute(const Params &values) = 0;
+};
+
+class Driver
+{
+public:
+    virtual ~Driver() = default;
+    // False once the server has ended the session.
+    virtual bool isConnected() const = 0;
+    // One attempt to connect again with the same session settings; throws DriverFailure.
+    virtual void reconnect() = 0;
+    // Runs one statement (translated text) with its values in the layer's bound form. Without
+    // values the text may hold several statements. `fetch`: materialise the rows. Throws
+    // DriverFailure.
+    virtual Outcome exec(const QString &sql, const Params &values, bool fetch) = 0;
+    virtual std::unique_ptr<Prepared> prepare(const QString &sql) = 0;
+    // What starts the outermost transaction.
+    virtual QString beginText() const = 0;
+    virtual void setCommandTimeout(int seconds) = 0;
+};
+
+// Both throw DriverFailure when the backend cannot be reached.
+std::unique_ptr<Driver> openSqlite(const ConnectionInfo &info);
+// `dbname` is the database to open: the installation's, or the server's maintenance one.
+std::unique_ptr<Driver> openPostgres(const ConnectionInfo &info, const QString &dbname);
+
+// The text a bound value travels as (and a message may quote it back as): bools as 1/0,
+// doubles in their shortest round-trip form.
+QString valueText(const QVariant &v);
+
+// "?" placeholders outside quoted text and comments.
+int countPlaceholders(const QString &sql);
+
+// PostgreSQL's numbered form: every "?" (in order) and ":name" outside quoted text and
+// comments becomes $1..$n. `names` (without the colon) are the named values; a name takes
+// the next number when first met and keeps it. Returns the text; `order` receives, for each
+// number past the positional ones, the index into `names` it stands for.
+QString numberPlaceholders(const QString &sql, const QStringList &names, std::vector<int> &order);
+
+} // namespace detail
+} // namespace db

@@ -1,0 +1,670 @@
+// The server backend on libpq. Values always travel apart from the statement text
+// (PQexecParams / PQexecPrepared), so they reach neither the server's log nor its messages
+// through the text; results come back as the QVariant types the rest of the program reads.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Driver.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <libpq-fe.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace db::detail {
+
+namespace {
+
+// Type OIDs of the server's catalog; fixed for good.
+enum : Oid {
+    BoolOid = 16,
+    ByteaOid = 17,
+    NameOid = 19,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    TextOid = 25,
+    OidOid = 26,
+    Float4Oid = 700,
+    Float8Oid = 701,
+    UnknownOid = 705,
+    BpcharOid = 1042,
+    VarcharOid = 1043,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
+    TimestamptzOid = 1184,
+    NumericOid = 1700,
+};
+
+struct ResultDeleter
+{
+    void operator()(PGresult *r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+bool succeeded(const Result &r)
+{
+    const ExecStatusType s = PQresultStatus(r.get());
+    return r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK || s == PGRES_EMPTY_QUERY);
+}
+
+void quietNotices(void *, const char *) {}
+
+QMetaType metaTypeOf(Oid type)
+{
+    switch (type) {
+    case BoolOid:
+        return QMetaType(QMetaType::Bool);
+    case Int2Oid:
+    case Int4Oid:
+    case OidOid:
+        return QMetaType(QMetaType::Int);
+    case Int8Oid:
+        return QMetaType(QMetaType::LongLong);
+    case Float4Oid:
+    case Float8Oid:
+        return QMetaType(QMetaType::Double);
+    case DateOid:
+        return QMetaType(QMetaType::QDate);
+    case TimeOid:
+        return QMetaType(QMetaType::QTime);
+    case TimestampOid:
+    case TimestamptzOid:
+        return QMetaType(QMetaType::QDateTime);
+    case ByteaOid:
+        return QMetaType(QMetaType::QByteArray);
+    default:
+        return QMetaType(QMetaType::QString); // numeric too: its exact decimal text
+    }
+}
+
+QVariant fieldValue(Oid type, const char *val)
+{
+    switch (type) {
+    case BoolOid:
+        return QVariant(val[0] == 't');
+    case Int2Oid:
+    case Int4Oid:
+    case OidOid:
+        return QVariant(int(std::strtol(val, nullptr, 10)));
+    case Int8Oid:
+        return QVariant(qlonglong(std::strtoll(val, nullptr, 10)));
+    case Float4Oid:
+    case Float8Oid: {
+        bool ok = false;
+        const double d = QByteArray::fromRawData(val, int(qstrlen(val))).toDouble(&ok);
+        if (ok)
+            return QVariant(d);
+        if (qstricmp(val, "NaN") == 0)
+            return QVariant(qQNaN());
+        if (qstricmp(val, "Infinity") == 0)
+            return QVariant(qInf());
+        if (qstricmp(val, "-Infinity") == 0)
+            return QVariant(-qInf());
+        return QVariant();
+    }
+    case DateOid:
+        return QVariant(QDate::fromString(QString::fromLatin1(val), Qt::ISODate));
+    case TimeOid: {
+        const QString s = QString::fromLatin1(val);
+        return QVariant(s.isEmpty() ? QTime() : QTime::fromString(s, Qt::ISODate));
+    }
+    case TimestampOid:
+    case TimestamptzOid: {
+        QString s = QString::fromLatin1(val);
+        if (s.size() < 10)
+            return QVariant(QDateTime());
+        // "+08" is an offset Qt reads only as "+08:00".
+        const QChar sign = s[s.size() - 3];
+        if (sign == QLatin1Char('-') || sign == QLatin1Char('+'))
+            s += QLatin1String(":00");
+        return QVariant(QDateTime::fromString(s, Qt::ISODate).toLocalTime());
+    }
+    case ByteaOid: {
+        size_t len = 0;
+        unsigned char *data = PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &len);
+        QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(len));
+        PQfreemem(data);
+        return QVariant(bytes);
+    }
+    default:
+        return QVariant(QString::fromUtf8(val));
+    }
+}
+
+Outcome outcomeOf(PGresult *r, bool fetch)
+{
+    Outcome out;
+    out.affected = std::atoi(PQcmdTuples(r));
+    if (!fetch || PQresultStatus(r) != PGRES_TUPLES_OK)
+        return out;
+    const int fields = PQnfields(r);
+    const int tuples = PQntuples(r);
+    QVector<Oid> types(fields);
+    QVector<QMetaType> metas(fields);
+    for (int c = 0; c < fields; ++c) {
+        out.columns << QString::fromUtf8(PQfname(r, c));
+        types[c] = PQftype(r, c);
+        metas[c] = metaTypeOf(types[c]);
+    }
+    out.rows.reserve(tuples);
+    for (int t = 0; t < tuples; ++t) {
+        QVector<QVariant> row(fields);
+        for (int c = 0; c < fields; ++c)
+            row[c] = PQgetisnull(r, t, c) ? QVariant(metas[c])
+                                          : fieldValue(types[c], PQgetvalue(r, t, c));
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+// The values of one call as libpq takes them: text, except bytes, which go as binary bytea.
+// The types are left to the server (0), as it infers them from the statement.
+class Values
+{
+public:
+    explicit Values(const QVariantList &values)
+    {
+        const int n = int(values.size());
+        m_data.reserve(n); // never reallocated, so the pointers below stay valid
+        m_ptrs.assign(n, nullptr);
+        m_lengths.assign(n, 0);
+        m_formats.assign(n, 0);
+        m_types.assign(n, 0);
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = values[i];
+            if (!v.isValid() || v.isNull())
+                continue;
+            if (v.metaType().id() == QMetaType::QByteArray) {
+                m_data.push_back(v.toByteArray());
+                m_formats[i] = 1;
+                m_types[i] = ByteaOid;
+            } else {
+                m_data.push_back(valueText(v).toUtf8());
+            }
+            m_ptrs[i] = m_data.back().constData();
+            m_lengths[i] = int(m_data.back().size());
+        }
+    }
+
+    int count() const { return int(m_ptrs.size()); }
+    const char *const *values() const { return m_ptrs.data(); }
+    const int *lengths() const { return m_lengths.data(); }
+    const int *formats() const { return m_formats.data(); }
+    const Oid *types() const { return m_types.data(); }
+    // The text of value i, or nothing for a null or bytes.
+    std::optional<QByteArray> text(int i) const
+    {
+        if (!m_ptrs[i] || m_formats[i] != 0)
+            return std::nullopt;
+        return QByteArray::fromRawData(m_ptrs[i], m_lengths[i]);
+    }
+
+private:
+    std::vector<QByteArray> m_data;
+    std::vector<const char *> m_ptrs;
+    std::vector<int> m_lengths;
+    std::vector<int> m_formats;
+    std::vector<Oid> m_types;
+};
+
+bool inRange(const QString &digits, qint64 low, qint64 high)
+{
+    bool ok = false;
+    const qint64 v = digits.toLongLong(&ok);
+    return ok && v >= low && v <= high;
+}
+
+bool isIsoDate(const QString &s, bool withTime)
+{
+    static const QRegularExpression iso(
+        QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:[ "
+                       "T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,6})?)?)?\\s*$"));
+    const auto m = iso.match(s);
+    if (!m.hasMatch() ||
+        !QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid())
+        return false;
+    if (m.captured(4).isEmpty())
+        return true;
+    return withTime && m.captured(4).toInt() < 24 && m.captured(5).toInt() < 60 &&
+           m.captured(6).toInt() < 60;
+}
+
+// Does `text` surely read as a value of `type`? Only a value that does not, or of a type not
+// known here, is put to the server's own check; a text type takes anything.
+bool surelyReads(Oid type, const QByteArray &bytes)
+{
+    switch (type) {
+    case 0:
+    case TextOid:
+    case VarcharOid:
+    case BpcharOid:
+    case NameOid:
+    case UnknownOid:
+    case ByteaOid:
+        return true;
+    default:
+        break;
+    }
+    const QString text = QString::fromUtf8(bytes);
+    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?\\d{1,18}\\s*$"));
+    static const QRegularExpression decimal(
+        QStringLiteral("^\\s*[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d{1,3})?\\s*$"));
+    static const QRegularExpression time(
+        QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,6})?)?\\s*$"));
+    switch (type) {
+    case Int2Oid:
+        return integer.match(text).hasMatch() && inRange(text.trimmed(), -32768, 32767);
+    case Int4Oid:
+        return integer.match(text).hasMatch() && inRange(text.trimmed(), INT32_MIN, INT32_MAX);
+    case Int8Oid:
+        return integer.match(text).hasMatch();
+    case OidOid:
+        return integer.match(text).hasMatch() && inRange(text.trimmed(), 0, UINT32_MAX);
+    case NumericOid:
+        return decimal.match(text).hasMatch();
+    case Float4Oid:
+    case Float8Oid: {
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        return ok && std::isfinite(d) && (type == Float8Oid || std::fabs(d) <= FLT_MAX);
+    }
+    case BoolOid: {
+        static const QStringList words = {
+            QStringLiteral("t"),     QStringLiteral("true"), QStringLiteral("f"),
+            QStringLiteral("false"), QStringLiteral("y"),    QStringLiteral("yes"),
+            QStringLiteral("n"),     QStringLiteral("no"),   QStringLiteral("on"),
+            QStringLiteral("off"),   QStringLiteral("1"),    QStringLiteral("0"),
+        };
+        return words.contains(text.trimmed().toLower());
+    }
+    case DateOid:
+        return isIsoDate(text, false);
+    case TimestampOid:
+    case TimestamptzOid:
+        return isIsoDate(text, true);
+    case TimeOid: {
+        const auto m = time.match(text);
+        return m.hasMatch() && m.captured(1).toInt() < 24 && m.captured(2).toInt() < 60 &&
+               m.captured(3).toInt() < 60;
+    }
+    default:
+        return false;
+    }
+}
+
+// Says why a text does not read as a type, without the server logging it: the error is caught
+// inside the function, and a caught error is never reported.
+const char *const kInputCheckFunction =
+    "CREATE OR REPLACE FUNCTION pg_temp.bnv_input_error(v text, t oid) RETURNS text "
+    "LANGUAGE plpgsql AS $bnv$ "
+    "BEGIN "
+    "  EXECUTE format('SELECT CAST(%L AS %s)', v, format_type(t, NULL)); "
+    "  RETURN NULL; "
+    "EXCEPTION WHEN data_exception THEN "
+    "  RETURN SQLERRM; "
+    "END $bnv$";
+
+class PgDriver;
+
+class PgPrepared final : public Prepared
+{
+public:
+    PgPrepared(PgDriver &driver, const QString &sql);
+    ~PgPrepared() override;
+    Outcome execute(const Params &values) override;
+
+private:
+    friend class PgDriver;
+    PgDriver &m_driver;
+    QByteArray m_text;
+    QByteArray m_name;
+    int m_generation = -1;
+    QVector<Oid> m_types;
+};
+
+class PgDriver final : public Driver
+{
+public:
+    PgDriver(const ConnectionInfo &info, const QString &dbname)
+        : m_info(info)
+        , m_dbname(dbname)
+    {}
+
+    ~PgDriver() override
+    {
+        if (m_conn)
+            PQfinish(m_conn);
+    }
+
+    void connect()
+    {
+        const QByteArray host = m_info.host.toUtf8();
+        const QByteArray port = QByteArray::number(m_info.port);
+        const QByteArray dbname = m_dbname.toUtf8();
+        const QByteArray user = m_info.user.toUtf8();
+        // No password: libpq reads the password file or PGPASSWORD itself.
+        std::vector<const char *> keys = {"host",
+                                          "port",
+                                          "dbname",
+                                          "connect_timeout",
+                                          "client_encoding",
+                                          "fallback_application_name"};
+        std::vector<const char *> values = {
+            host.constData(), port.constData(), dbname.constData(), "10", "UTF8", "benevant"};
+        if (!m_info.user.isEmpty()) {
+            keys.push_back("user");
+            values.push_back(user.constData());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        m_conn = PQconnectdbParams(keys.data(), values.data(), 0);
+        if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+            throw DriverFailure(DriverFailure::Kind::Error, connectError());
+        PQsetNoticeProcessor(m_conn, quietNotices, nullptr);
+        startSession();
+    }
+
+    bool isConnected() const override
+    {
+        return m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
+    }
+
+    void reconnect() override
+    {
+        PQreset(m_conn);
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            throw DriverFailure(DriverFailure::Kind::Lost, connectError());
+        m_lost = false;
+        startSession();
+    }
+
+    Outcome exec(const QString &sql, const Params &values, bool fetch) override
+    {
+        flushDeallocations();
+        if (values.isEmpty()) {
+            Result r(PQexec(m_conn, sql.toUtf8().constData()));
+            if (!succeeded(r))
+                throw failureOf(r.get());
+            forgetTypesAfterSchemaChange(r.get());
+            return outcomeOf(r.get(), fetch);
+        }
+        QStringList names;
+        for (const auto &[key, v] : values.namedValues())
+            names << (key.startsWith(QLatin1Char(':')) ? key.mid(1) : key);
+        std::vector<int> order;
+        const QString numbered = numberPlaceholders(sql, names, order);
+        QVariantList list = values.positional();
+        for (int index : order)
+            list << values.namedValues()[index].second;
+        const Values v(list);
+        const QByteArray text = numbered.toUtf8();
+
+        auto known = m_paramTypes.constFind(text);
+        if (known != m_paramTypes.cend()) {
+            checkInputs(*known, v);
+            Result r(PQexecParams(m_conn, text.constData(), v.count(), v.types(), v.values(),
+                                  v.lengths(), v.formats(), 0));
+            if (!succeeded(r))
+                throw failureOf(r.get());
+            return outcomeOf(r.get(), fetch);
+        }
+        // First time for this text: parse it once, learn its parameters' types, then run it.
+        Result p(PQprepare(m_conn, "", text.constData(), v.count(), v.types()));
+        if (!succeeded(p))
+            throw failureOf(p.get());
+        const QVector<Oid> types = describe("");
+        if (m_paramTypes.size() > 2000)
+            m_paramTypes.clear();
+        m_paramTypes.insert(text, types);
+        // A check on the server runs statements of its own, which replace the unnamed one.
+        Result r(checkInputs(types, v)
+                     ? PQexecParams(m_conn, text.constData(), v.count(), v.types(), v.values(),
+                                    v.lengths(), v.formats(), 0)
+                     : PQexecPrepared(m_conn, "", v.count(), v.values(), v.lengths(), v.formats(), 0));
+        if (!succeeded(r))
+            throw failureOf(r.get());
+        return outcomeOf(r.get(), fetch);
+    }
+
+    std::unique_ptr<Prepared> prepare(const QString &sql) override
+    {
+        return std::make_unique<PgPrepared>(*this, sql);
+    }
+
+    QString beginText() const override { return QStringLiteral("BEGIN"); }
+
+    void setCommandTimeout(int seconds) override
+    {
+        m_timeoutMs = qint64(seconds) * 1000;
+        if (isConnected())
+            Result(PQexec(m_conn,
+                          QByteArray("SET statement_timeout = " + QByteArray::number(m_timeoutMs))
+                              .constData()));
+    }
+
+    // ---- for PgPrepared ----
+
+    void prepareStatement(PgPrepared &p)
+    {
+        flushDeallocations();
+        p.m_name = "bnv_stmt_" + QByteArray::number(++m_statementCounter);
+        Result r(PQprepare(m_conn, p.m_name.constData(), p.m_text.constData(), 0, nullptr));
+        if (!succeeded(r))
+            throw failureOf(r.get());
+        p.m_generation = m_generation;
+        try {
+            p.m_types = describe(p.m_name.constData());
+        } catch (const DriverFailure &) {
+            deallocate(p.m_name, p.m_generation);
+            p.m_generation = -1;
+            throw;
+        }
+    }
+
+    Outcome runPrepared(PgPrepared &p, const Params &values)
+    {
+        flushDeallocations();
+        if (p.m_generation != m_generation)
+            prepareStatement(p); // a new session since it was prepared
+        const Values v(values.positional());
+        checkInputs(p.m_types, v);
+        Result r(PQexecPrepared(m_conn, p.m_name.constData(), v.count(), v.values(), v.lengths(),
+                                v.formats(), 0));
+        if (!succeeded(r))
+            throw failureOf(r.get());
+        return outcomeOf(r.get(), false);
+    }
+
+    void deallocate(const QByteArray &name, int generation)
+    {
+        if (generation != m_generation || !isConnected())
+            return;
+        // An aborted transaction refuses even DEALLOCATE; it runs once the transaction ends.
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+            m_pendingDeallocations << name;
+            return;
+        }
+        Result(PQexec(m_conn, ("DEALLOCATE " + name).constData()));
+    }
+
+private:
+    QString connectError() const
+    {
+        return m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()
+                      : QStringLiteral("out of memory");
+    }
+
+    void startSession()
+    {
+        ++m_generation;
+        m_pendingDeallocations.clear();
+        m_checker = Checker::None;
+        QByteArray settings =
+            "SET search_path TO benevant, public; SET client_min_messages TO warning; "
+            "SET DateStyle TO ISO; SET lock_timeout = " +
+            QByteArray::number(qint64(m_info.lockWaitSeconds) * 1000);
+        if (m_timeoutMs >= 0)
+            settings += "; SET statement_timeout = " + QByteArray::number(m_timeoutMs);
+        Result r(PQexec(m_conn, settings.constData()));
+        if (!succeeded(r))
+            throw failureOf(r.get());
+    }
+
+    DriverFailure failureOf(const PGresult *r)
+    {
+        const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const QByteArray sqlstate(state ? state : "");
+        // The session is gone: the server ended it (57P01..03) or the socket closed.
+        if (!m_conn || PQstatus(m_conn) != CONNECTION_OK || sqlstate.startsWith("57P") ||
+            sqlstate.startsWith("08")) {
+            m_lost = true;
+            return DriverFailure(DriverFailure::Kind::Lost, QString());
+        }
+        // 55P03: lock_timeout ran out; 40P01: the server broke a deadlock.
+        if (sqlstate == "55P03" || sqlstate == "40P01")
+            return DriverFailure(DriverFailure::Kind::LockWait, QString());
+        const char *primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        if (primary)
+            return DriverFailure(DriverFailure::Kind::Error, QString::fromUtf8(primary));
+        const QString all = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        return DriverFailure(DriverFailure::Kind::Error, all.section(QLatin1Char('\n'), 0, 0));
+    }
+
+    QVector<Oid> describe(const char *name)
+    {
+        Result d(PQdescribePrepared(m_conn, name));
+        if (!succeeded(d))
+            throw failureOf(d.get());
+        QVector<Oid> types(PQnparams(d.get()));
+        for (int i = 0; i < types.size(); ++i)
+            types[i] = PQparamtype(d.get(), i);
+        return types;
+    }
+
+    void forgetTypesAfterSchemaChange(const PGresult *r)
+    {
+        const QByteArray status(PQcmdStatus(const_cast<PGresult *>(r)));
+        if (status.startsWith("CREATE") || status.startsWith("ALTER") || status.startsWith("DROP"))
+            m_paramTypes.clear();
+    }
+
+    void flushDeallocations()
+    {
+        if (m_pendingDeallocations.isEmpty() || !isConnected() ||
+            PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            return;
+        const QList<QByteArray> names = std::exchange(m_pendingDeallocations, {});
+        for (const QByteArray &name : names)
+            Result(PQexec(m_conn, ("DEALLOCATE " + name).constData()));
+    }
+
+    // A text that does not read as its parameter's type would be quoted in the server's
+    // own log line ('invalid input syntax for type integer: "..."'), so it is refused here.
+    // Returns whether the server was asked.
+    bool checkInputs(const QVector<Oid> &types, const Values &v)
+    {
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            return false; // the server refuses the statement before it reads a value
+        bool asked = false;
+        const int n = std::min(int(types.size()), v.count());
+        for (int i = 0; i < n; ++i) {
+            const std::optional<QByteArray> text = v.text(i);
+            if (!text || surelyReads(types[i], *text))
+                continue;
+            asked = true;
+            if (const std::optional<QString> error = inputError(types[i], *text))
+                throw DriverFailure(DriverFailure::Kind::Error, *error);
+        }
+        return asked;
+    }
+
+    std::optional<QString> inputError(Oid type, const QByteArray &text)
+    {
+        if (!ensureChecker())
+            return std::nullopt; // no checker on this server: the statement goes as it is
+        const QByteArray oid = QByteArray::number(type);
+        const char *values[2] = {text.constData(), oid.constData()};
+        Result r(PQexecParams(m_conn, "SELECT pg_temp.bnv_input_error($1, CAST($2 AS oid))", 2,
+                              nullptr, values, nullptr, nullptr, 0));
+        if (!succeeded(r))
+            throw failureOf(r.get());
+        if (PQntuples(r.get()) != 1 || PQgetisnull(r.get(), 0, 0))
+            return std::nullopt;
+        return QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+    }
+
+    // The check function lives in the session's temporary schema. Made inside a transaction,
+    // it goes with a rollback, so it is made again the next time.
+    bool ensureChecker()
+    {
+        if (m_checker == Checker::Session)
+            return true;
+        const bool inTransaction = PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+        if (inTransaction)
+            Result(PQexec(m_conn, "SAVEPOINT bnv_input_check"));
+        Result r(PQexec(m_conn, kInputCheckFunction));
+        const bool ok = succeeded(r);
+        if (inTransaction) {
+            if (!ok)
+                Result(PQexec(m_conn, "ROLLBACK TO SAVEPOINT bnv_input_check"));
+            Result(PQexec(m_conn, "RELEASE SAVEPOINT bnv_input_check"));
+        }
+        if (!ok && !isConnected())
+            throw failureOf(r.get());
+        m_checker = ok && !inTransaction ? Checker::Session : Checker::None;
+        return ok;
+    }
+
+    enum class Checker { None, Session };
+
+    ConnectionInfo m_info;
+    QString m_dbname;
+    PGconn *m_conn = nullptr;
+    bool m_lost = false;
+    qint64 m_timeoutMs = -1; // -1: the server's own default
+    int m_generation = 0;
+    int m_statementCounter = 0;
+    QHash<QByteArray, QVector<Oid>> m_paramTypes; // by statement text
+    QList<QByteArray> m_pendingDeallocations;
+    Checker m_checker = Checker::None;
+};
+
+PgPrepared::PgPrepared(PgDriver &driver, const QString &sql)
+    : m_driver(driver)
+{
+    std::vector<int> order;
+    m_text = numberPlaceholders(sql, {}, order).toUtf8();
+    m_driver.prepareStatement(*this);
+}
+
+PgPrepared::~PgPrepared()
+{
+    if (m_generation >= 0)
+        m_driver.deallocate(m_name, m_generation);
+}
+
+Outcome PgPrepared::execute(const Params &values)
+{
+    return m_driver.runPrepared(*this, values);
+}
+
+} // namespace
+
+std::unique_ptr<Driver> openPostgres(const ConnectionInfo &info, const QString &dbname)
+{
+    auto driver = std::make_unique<PgDriver>(info, dbname);
+    driver->connect();
+    return driver;
+}
+
+} // namespace db::detail

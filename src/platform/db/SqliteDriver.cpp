@@ -1,0 +1,190 @@
+// The embedded backend: Qt's QSQLITE driver over one in-memory main database with the seven
+// files attached under their names.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Driver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+
+namespace db::detail {
+
+namespace {
+
+std::atomic<int> g_connectionCounter{0};
+
+// SQLITE_BUSY and its extended codes: another connection holds the lock past busy_timeout.
+constexpr int SqliteBusy = 5;
+
+DriverFailure failureOf(const QSqlError &e, const QString &ifNoText = {})
+{
+    QString message = e.databaseText().trimmed();
+    if (message.isEmpty())
+        message = e.driverText().trimmed();
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    if ((ok && (code & 0xff) == SqliteBusy) ||
+        message.contains(QLatin1String("database is locked")))
+        return DriverFailure(DriverFailure::Kind::LockWait, message);
+    return DriverFailure(DriverFailure::Kind::Error, message.isEmpty() ? ifNoText : message);
+}
+
+void bindAll(QSqlQuery &q, const Params &values)
+{
+    for (const QVariant &v : values.positional())
+        q.addBindValue(v);
+    for (const auto &[key, v] : values.namedValues())
+        q.bindValue(key.startsWith(QLatin1Char(':')) ? key : QLatin1Char(':') + key, v);
+}
+
+Outcome collect(QSqlQuery &q, bool fetch)
+{
+    Outcome out;
+    if (!fetch) {
+        out.affected = q.numRowsAffected();
+        return out;
+    }
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        out.columns << rec.fieldName(i);
+    while (q.next()) {
+        QVector<QVariant> row(out.columns.size());
+        for (int i = 0; i < out.columns.size(); ++i)
+            row[i] = q.value(i);
+        out.rows.push_back(std::move(row));
+    }
+    if (q.lastError().isValid())
+        throw failureOf(q.lastError());
+    out.affected = q.numRowsAffected();
+    return out;
+}
+
+class SqlitePrepared final : public Prepared
+{
+public:
+    SqlitePrepared(const QSqlDatabase &db, const QString &sql)
+        : m_query(db)
+    {
+        if (!m_query.prepare(sql))
+            throw failureOf(m_query.lastError(),
+                            QStringLiteral("the statement cannot be prepared"));
+    }
+
+    Outcome execute(const Params &values) override
+    {
+        for (int i = 0; i < values.positional().size(); ++i)
+            m_query.bindValue(i, values.positional()[i]);
+        if (!m_query.exec())
+            throw failureOf(m_query.lastError(), QStringLiteral("the statement failed"));
+        Outcome out;
+        out.affected = m_query.numRowsAffected();
+        return out;
+    }
+
+private:
+    QSqlQuery m_query;
+};
+
+class SqliteDriver final : public Driver
+{
+public:
+    SqliteDriver()
+        : m_name(QStringLiteral("benevant-%1").arg(++g_connectionCounter))
+    {}
+
+    void open(const ConnectionInfo &info)
+    {
+        const QDir dir(info.sqliteDir);
+        if (info.sqliteDir.isEmpty() || !dir.exists())
+            throw DriverFailure(
+                DriverFailure::Kind::Error,
+                QStringLiteral("the data folder %1 does not exist").arg(info.sqliteDir));
+        for (const QString &name : databaseNames()) {
+            if (!QFileInfo::exists(dir.filePath(name + QStringLiteral(".db"))))
+                throw DriverFailure(
+                    DriverFailure::Kind::Error,
+                    QStringLiteral("the database %1 is missing from %2").arg(name, info.sqliteDir));
+        }
+        m_db = QSqlDatabase::addDatabase(Dialect::of(Backend::Sqlite).driver, m_name);
+        m_db.setDatabaseName(QStringLiteral(":memory:"));
+        if (!m_db.open())
+            throw DriverFailure(DriverFailure::Kind::Error, m_db.lastError().text());
+        for (const QString &name : databaseNames()) {
+            QSqlQuery q(m_db);
+            q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(name));
+            q.addBindValue(dir.filePath(name + QStringLiteral(".db")));
+            if (!q.exec())
+                throw DriverFailure(DriverFailure::Kind::Error, q.lastError().text());
+        }
+        QSqlQuery q(m_db);
+        // How long a statement waits for another workstation's lock before it gives up.
+        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qint64(info.lockWaitSeconds) * 1000));
+        for (const QString &name : databaseNames())
+            q.exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name));
+    }
+
+    ~SqliteDriver() override
+    {
+        if (m_db.isValid())
+            m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    bool isConnected() const override { return m_db.isOpen(); }
+
+    void reconnect() override
+    {
+        if (!m_db.open())
+            throw failureOf(m_db.lastError(), QStringLiteral("the database cannot be opened"));
+    }
+
+    Outcome exec(const QString &sql, const Params &values, bool fetch) override
+    {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (values.isEmpty()) {
+            if (!q.exec(sql))
+                throw failureOf(q.lastError(), QStringLiteral("the statement failed"));
+            return collect(q, fetch);
+        }
+        if (!q.prepare(sql))
+            throw failureOf(q.lastError(), QStringLiteral("the statement cannot be prepared"));
+        bindAll(q, values);
+        if (!q.exec())
+            throw failureOf(q.lastError(), QStringLiteral("the statement failed"));
+        return collect(q, fetch);
+    }
+
+    std::unique_ptr<Prepared> prepare(const QString &sql) override
+    {
+        return std::make_unique<SqlitePrepared>(m_db, sql);
+    }
+
+    // A writer takes the write lock at its begin, so two workstations that both read and then
+    // write wait for each other there instead of failing at once with a deadlock.
+    QString beginText() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+
+    void setCommandTimeout(int) override {}
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+} // namespace
+
+std::unique_ptr<Driver> openSqlite(const ConnectionInfo &info)
+{
+    auto driver = std::make_unique<SqliteDriver>();
+    driver->open(info);
+    return driver;
+}
+
+} // namespace db::detail
