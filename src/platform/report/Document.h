@@ -27,6 +27,15 @@ struct LaidItem
     QColor fill;
     QString symbology;
     bool readable = false;
+    QColor color;          // text colour; invalid = black
+    QColor background;     // filled behind a text; invalid = none
+    int border = 0;        // sides drawn around a text object: BorderTop | BorderRight | ...
+    double borderWidth = 0.5;
+    int rotation = 0;      // text turned by 0, 90 or 270 degrees (counter-clockwise)
+    QVariant value;        // the typed value a text shows (date, amount, number), for exports
+    QString format;        // the object's format, for exports
+
+    enum BorderSide { BorderTop = 1, BorderRight = 2, BorderBottom = 4, BorderLeft = 8 };
 };
 
 struct Page
@@ -50,6 +59,23 @@ public:
     QStringList captions;
     QStringList formats;
     QVector<QVector<QVariant>> rows;
+    // What each row of `rows` is (empty: every row a detail row); group rows hold the
+    // group band's values in the same columns.
+    enum class RowKind { Detail, GroupHeader, GroupFooter };
+    QVector<RowKind> rowKinds;
+    QVector<Mils> columnWidths; // of the table's columns, from the detail band's objects
+    // A positioned form: one tall band and no detail rows; exported object by object.
+    bool positioned = false;
+
+    // The group tree the viewer shows beside the pages: one entry per group value, in
+    // report order, with its nesting level (0 = outermost) and the page it starts on.
+    struct GroupEntry
+    {
+        int level = 0;
+        QString text;
+        int page = 0; // 0-based
+    };
+    QVector<GroupEntry> groupTree;
 
     int pageCount() const { return int(pages.size()); }
     // The item's text with the page count filled in (known once the layout is complete).

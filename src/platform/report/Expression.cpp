@@ -12,6 +12,11 @@
 
 namespace report {
 
+QVariant ExprContext::summary(const QString &function, const QString &, const QString &)
+{
+    throw ReportError(QStringLiteral("the summary %1 cannot be used here").arg(function));
+}
+
 Reference Reference::parse(const QString &inner)
 {
     Reference r;

@@ -19,6 +19,10 @@ public:
     virtual QVariant parameter(const QString &nameOrPosition) const = 0;
     virtual QVariant formula(const QString &name) = 0;
     virtual QVariant special(const QString &name) const = 0;
+    // A summary in a formula: Sum({Amount}), Sum({Amount}, {Doctor}); `function` in lower
+    // case (sum, count, distinctcount, min, max, avg), `group` empty for the whole report.
+    // The layout answers it; elsewhere it is a fault.
+    virtual QVariant summary(const QString &function, const QString &column, const QString &group);
     QHash<QString, QVariant> &variables() { return m_vars; }
 
 private:
