@@ -26,9 +26,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/benevant-ccache}
+# The benchmarks are built (not run) where asked, as CI does, so they never rot.
 if [ ! -f "$BUILD/build.ninja" ]; then
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DBENEVANT_WERROR="${BENEVANT_WERROR:-OFF}" >/dev/null
+        -DBENEVANT_WERROR="${BENEVANT_WERROR:-OFF}" -DBENEVANT_BUILD_BENCH="${BENEVANT_BUILD_BENCH:-OFF}" >/dev/null
+elif [ -n "${BENEVANT_BUILD_BENCH:-}" ]; then
+    cmake "$BUILD" -DBENEVANT_BUILD_BENCH="$BENEVANT_BUILD_BENCH" >/dev/null
 fi
 cmake --build "$BUILD" --parallel "$(nproc)"
 

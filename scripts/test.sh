@@ -8,6 +8,7 @@ if [ -n "${CI:-}" ] && [ "$(id -u)" = 0 ]; then
     export BENEVANT_WITH_POSTGRES=1
 fi
 export BENEVANT_WERROR=${BENEVANT_WERROR:-$([ -n "${CI:-}" ] && echo ON || echo OFF)}
+[ -n "${CI:-}" ] && export BENEVANT_BUILD_BENCH=${BENEVANT_BUILD_BENCH:-ON}
 source "$HERE/setup.sh"
 
 PGDIR=

@@ -2,6 +2,7 @@
 // the case-rate packages the entry window offers, and the insurer's admitting member types.
 // Each table is filled only while no earlier step gave it rows.
 #include "demo/Demo.h"
+#include "demo/DemoPackages.h"
 
 #include "platform/db/Money.h"
 
@@ -402,6 +403,7 @@ N10|Acute tubulo-interstitial nephritis
 N11.9|Chronic tubulo-interstitial nephritis, unspecified
 N13.3|Other and unspecified hydronephrosis
 N17.9|Acute renal failure, unspecified
+N-18.0|End-stage renal disease on haemodialysis
 N18.5|Chronic kidney disease, stage 5
 N18.9|Chronic kidney disease, unspecified
 N19|Unspecified renal failure
@@ -563,33 +565,6 @@ Z51.5|Palliative care
 Z99.2|Dependence on renal dialysis
 )ICD";
 
-struct DemoPackage
-{
-    int id;
-    const char *code;
-    const char *name;
-    int amount;
-    bool caseRate;
-    bool active;
-};
-
-// Case rates by diagnosis (ICD-10) and by procedure (relative value scale); one retired
-// and one that is no case rate, which the entry window must not offer.
-const DemoPackage kPackages[] = {
-    {1, "A91", "Dengue Haemorrhagic Fever", 16000, true, true},
-    {2, "J18.9", "Pneumonia, Moderate Risk", 15000, true, true},
-    {3, "I10", "Essential Hypertension", 9000, true, true},
-    {4, "A09", "Acute Gastroenteritis", 6000, true, true},
-    {5, "N39.0", "Urinary Tract Infection", 8000, true, true},
-    {6, "E11.9", "Non-insulin-dependent Diabetes Mellitus", 11000, true, true},
-    {7, "I63.9", "Cerebral Infarction", 28000, true, true},
-    {8, "59400", "Normal Spontaneous Delivery", 8000, true, true},
-    {9, "59514", "Caesarean Section", 19000, true, true},
-    {10, "44950", "Appendectomy", 24000, true, true},
-    {11, "A15.0", "Pulmonary Tuberculosis (retired rate)", 7000, true, false},
-    {12, "90935", "Haemodialysis Session", 2600, false, true},
-};
-
 } // namespace
 
 BENEVANT_DEMO_STEP(900, "ICD-10 codes, case-rate packages and admitting member types")
@@ -610,7 +585,9 @@ BENEVANT_DEMO_STEP(900, "ICD-10 codes, case-rate packages and admitting member t
                                  QStringLiteral("Amount"), QStringLiteral("PF"), QStringLiteral("HCIPercentage"),
                                  QStringLiteral("PFPercentage"), QStringLiteral("isacr"), QStringLiteral("isAllowSecondCR"),
                                  QStringLiteral("canMultiple"), QStringLiteral("Status")});
-        for (const DemoPackage &p : kPackages) {
+        for (const demo::DemoPackage &p : demo::kPackages) {
+            if (p.id == 1)
+                continue; // "none" is no package of the master
             const db::Money amount = db::Money::fromUnits(qint64(p.amount) * db::Money::Scale);
             const db::Money pf = db::Money::fromUnits(qint64(p.amount) * 3 / 10 * db::Money::Scale);
             packages.add({p.id, QString::fromLatin1(p.code), QString::fromLatin1(p.name), QVariant::fromValue(amount),

@@ -2,6 +2,7 @@
 // returned to the hospital, some late, some paid), the insurer's share already in billing
 // for a few, benefit-rate tables and packages when no earlier step gave any.
 #include "demo/Demo.h"
+#include "demo/DemoPackages.h"
 
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
@@ -123,15 +124,8 @@ BENEVANT_DEMO_STEP(510, "benefit rates and packages")
     if (isEmpty(ctx.conn, QStringLiteral("Benevant.tbMedPackage"))) {
         demo::Inserter packages(ctx.conn, QStringLiteral("Benevant.tbMedPackage"),
                                 {QStringLiteral("PackageID"), QStringLiteral("Package"), QStringLiteral("Amount")});
-        const QStringList names = {
-            QStringLiteral("NONE"), QStringLiteral("NORMAL SPONTANEOUS DELIVERY"),
-            QStringLiteral("CAESAREAN SECTION"), QStringLiteral("CATARACT EXTRACTION"),
-            QStringLiteral("CHOLECYSTECTOMY"), QStringLiteral("APPENDECTOMY"),
-            QStringLiteral("DENGUE FEVER CASE RATE"), QStringLiteral("PNEUMONIA CASE RATE"),
-            QStringLiteral("MATERNITY CARE PACKAGE"), QStringLiteral("HEMODIALYSIS PACKAGE"),
-            QStringLiteral("CATARACT, BOTH EYES"),
-        };
-        for (int i = 0; i < names.size(); ++i)
-            packages.add({i + 1, names[i], QVariant::fromValue(db::Money::fromUnits(qint64(i) * 4000 * db::Money::Scale))});
+        for (const demo::DemoPackage &p : demo::kPackages)
+            packages.add({p.id, QString::fromLatin1(p.name),
+                          QVariant::fromValue(db::Money::fromUnits(qint64(p.amount) * db::Money::Scale))});
     }
 }

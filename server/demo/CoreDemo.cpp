@@ -117,6 +117,10 @@ BENEVANT_DEMO_STEP(100, "hospital settings")
         QStringLiteral("BenefitsImplementationDate"), QStringLiteral("Administrator"),
         QStringLiteral("AdminTitle"), QStringLiteral("AllowedPrintOutDiagnosis"),
         QStringLiteral("SlashingForm"), QStringLiteral("AccountNum"),
+        // The header the claim forms print.
+        QStringLiteral("HospitalName"), QStringLiteral("HospitalAddress"), QStringLiteral("AccreditationNo"),
+        QStringLiteral("Category"), QStringLiteral("AddressLine1"), QStringLiteral("AddressLine2"),
+        QStringLiteral("AddressLine3"), QStringLiteral("AddressLine4"), QStringLiteral("AddressLine5"),
     };
     QVariantList values = {
         1, QVariant::fromValue(db::Money::fromUnits(1500000)), QStringLiteral("H0301234"),
@@ -125,6 +129,9 @@ BENEVANT_DEMO_STEP(100, "hospital settings")
         QDateTime(ctx.benefitsImplementationDate, QTime(0, 0)),
         QStringLiteral("DR. ROMEO M. ALCANTARA"), QStringLiteral("MEDICAL DIRECTOR"), 5,
         QStringLiteral("2"), QStringLiteral("VLDA-0001"),
+        QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"), QStringLiteral("123 MABINI STREET, SAN ISIDRO"),
+        QStringLiteral("H0301234"), QStringLiteral("2"), QStringLiteral("123 MABINI STREET"),
+        QStringLiteral("POBLACION"), QStringLiteral("SAN ISIDRO"), QStringLiteral("BULACAN"), QStringLiteral("3007"),
     };
     for (const QString &f : flagsOn) {
         columns << f;
@@ -260,5 +267,22 @@ BENEVANT_DEMO_STEP(130, "patients, admissions and visits")
                     i % 4 == 0 ? QStringLiteral("ER%1").arg(9000 + i) : QString(), ctx.between(1, 6),
                     ctx.chance(0.8) ? 1 : 0, i % 10 == 0 ? 1 : 0, i % 15 == 0 ? 1 : 0, i % 25 == 0 ? 1 : 0});
         ctx.outPatientNumbers << id;
+    }
+
+    // Nobody comes to the hospital before being born: a patient whose first admission or
+    // visit comes before the drawn birth date was born some years before it instead.
+    db::ResultSet early = ctx.conn.query(
+        QStringLiteral("SELECT m.HospNum, MIN(x.AdmDate) AS FirstDate FROM Patient_Data.tbMaster m "
+                       "JOIN (SELECT HospNum, AdmDate FROM Patient_Data.tbPatient "
+                       "UNION ALL SELECT HospNum, AdmDate FROM Patient_Data.tbOutPatient) x ON x.HospNum = m.HospNum "
+                       "GROUP BY m.HospNum, m.BirthDate HAVING MIN(x.AdmDate) <= m.BirthDate ORDER BY m.HospNum"),
+        {}, QStringLiteral("demo patients born after coming"));
+    auto born = ctx.conn.prepare(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = ?"),
+                                 QStringLiteral("demo birth dates"));
+    for (early.moveFirst(); !early.eof(); early.moveNext()) {
+        const QString hosp = early.text(QStringLiteral("HospNum"));
+        const int k = hosp.toInt();
+        const QDate first = early.dateTime(QStringLiteral("FirstDate")).date();
+        born->execute({QDateTime(first.addYears(-(1 + k % 60)).addDays(-(k % 300)), QTime(0, 0)), hosp});
     }
 }

@@ -5,6 +5,7 @@
 // doctors' insurer values and fee ceilings; the first-generation operating-room rates;
 // company accounts and lab exams. Per admission only a few rows, through prepared inserts.
 #include "demo/Demo.h"
+#include "demo/DemoPackages.h"
 
 #include "platform/db/Money.h"
 
@@ -20,7 +21,8 @@ QVariant money(int whole)
     return QVariant::fromValue(db::Money::fromUnits(qint64(whole) * db::Money::Scale));
 }
 
-const char *const kRelationships[] = {"", "S", "C", "P"};
+// A dependant's relationship to the member: spouse, child, parent.
+const char *const kDependants[] = {"S", "C", "P"};
 
 // Case-rate codes of the demo's case-rate packages: diagnoses first, procedures second.
 const char *const kFirstCaseRates[] = {"A91", "J18.9", "I10", "A09", "N39.0", "E11.9", "I63.9"};
@@ -82,7 +84,7 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
 
     db::ResultSet adm = c.query(
         QStringLiteral("SELECT p.IDNum, p.HospNum, p.AdmDate, p.DcrDate, p.MemberType, p.AttendingDr, "
-                       "p.AdmittingDiagnosis, m.LastName, m.FirstName, m.MiddleName "
+                       "p.AdmittingDiagnosis, m.LastName, m.FirstName, m.MiddleName, m.SSSGSIS "
                        "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
                        "ORDER BY p.IDNum"),
         {}, QStringLiteral("demo admissions"));
@@ -98,6 +100,9 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
                            QStringLiteral("TrackingNumber"), QStringLiteral("VLDAReceived"), QStringLiteral("PatientDays")});
     demo::Inserter relationship(c, QStringLiteral("Benevant.tbMedRelationship"),
                                 {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
+    demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
+                              {QStringLiteral("IDNum"), QStringLiteral("SortOrder"), QStringLiteral("DoctorID"),
+                               QStringLiteral("DocType")});
     demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"),
                            {QStringLiteral("IDNum"), QStringLiteral("DocType"), QStringLiteral("LineNo"),
                             QStringLiteral("DocCode"), QStringLiteral("ActualPF"), QStringLiteral("BenevantPF"),
@@ -135,8 +140,8 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
     demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
                           {QStringLiteral("IDNum"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"),
                            QStringLiteral("MedOthers"), QStringLiteral("isPTB"), QStringLiteral("PackageID"),
-                           QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS"), QStringLiteral("UserID"),
-                           QStringLiteral("DateComputed")});
+                           QStringLiteral("PackageIDSecondary"), QStringLiteral("FirstICDRVS"),
+                           QStringLiteral("SecondICDRVS"), QStringLiteral("UserID"), QStringLiteral("DateComputed")});
     int claimCount = 0;
     demo::Inserter soa(c, QStringLiteral("Benevant.tbMedSOA"),
                        {QStringLiteral("IDNum"), QStringLiteral("ItemID"), QStringLiteral("RevenueID"),
@@ -169,24 +174,43 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
         const int claim = claimCount++;
         if (claim % 2 == 0) {
             const int pick = claim / 2;
+            // The packages are the case rates of the codes; a claim without a package ("none",
+            // 1) carries the code of a retired case rate.
+            const bool none = pick % 3 == 2;
+            const QString first = none ? QStringLiteral("A15.0") : QString::fromLatin1(kFirstCaseRates[pick % 7]);
+            const QString second = pick % 3 == 0 ? QString::fromLatin1(kSecondCaseRates[(pick / 3) % 3]) : QString();
+            const auto firstPackage = demo::caseRatePackageId(first);
+            const auto secondPackage = demo::caseRatePackageId(second);
             actual.add({id, money(1500 + 100 * (pick % 10)), money(3000 + 250 * (pick % 8)), money(800 + 50 * (pick % 6)),
-                        pick % 4 == 3 ? QStringLiteral("Y") : QStringLiteral("N"), pick % 3 == 2 ? 1 : 2 + pick % 10,
-                        QString::fromLatin1(kFirstCaseRates[pick % 7]),
-                        pick % 3 == 0 ? QVariant(QString::fromLatin1(kSecondCaseRates[(pick / 3) % 3])) : QVariant(),
-                        clerk, dcr.addDays(1)});
+                        pick % 4 == 3 ? QStringLiteral("Y") : QStringLiteral("N"), firstPackage.value_or(1),
+                        secondPackage ? QVariant(*secondPackage) : QVariant(), first,
+                        second.isEmpty() ? QVariant() : QVariant(second), clerk, dcr.addDays(1)});
         }
-        if (!memberNumbers.isEmpty())
-            relationship.add({id, memberNumbers[n % memberNumbers.size()], QString::fromLatin1(kRelationships[n % 4])});
+        // A patient with a member number of their own is the member; one without is a
+        // member's dependant.
+        const QString ownNumber = adm.text(QStringLiteral("SSSGSIS")).trimmed();
+        if (!ownNumber.isEmpty())
+            relationship.add({id, ownNumber, QString()});
+        else if (!memberNumbers.isEmpty())
+            relationship.add({id, memberNumbers[n % memberNumbers.size()], QString::fromLatin1(kDependants[n % 3])});
 
         const QString attending = adm.text(QStringLiteral("AttendingDr"));
         const bool surgical = n % 5 == 1;
         const QString orNumber = QStringLiteral("OR%1").arg(800000 + n);
-        doctors.add({id, QStringLiteral("P"), 1, attending, money(ctx, 2000, 8000), money(1500), money(0),
+        // The admission's doctor list names the doctors of the claim's fee lines; the patient
+        // pays what the insurer does not.
+        const QVariant physicianFee = money(ctx, 2000, 8000);
+        doctorList.add({id, 1, attending, QStringLiteral("P")});
+        doctors.add({id, QStringLiteral("P"), 1, attending, physicianFee, money(1500),
+                     QVariant::fromValue(physicianFee.value<db::Money>() - db::Money::fromUnits(1500 * db::Money::Scale)),
                      transmitted ? QVariant(orNumber) : QVariant(), transmitted ? money(1500) : QVariant(),
                      transmitted ? QVariant(dcr.addDays(60)) : QVariant()});
         if (surgical) {
             const QString surgeon = ctx.doctorIds.value((n + 1) % ctx.doctorIds.size());
-            doctors.add({id, QStringLiteral("S"), 1, surgeon, money(ctx, 8000, 20000), money(4000), money(0),
+            const QVariant surgeonFee = money(ctx, 8000, 20000);
+            doctorList.add({id, 2, surgeon, QStringLiteral("S")});
+            doctors.add({id, QStringLiteral("S"), 1, surgeon, surgeonFee, money(4000),
+                         QVariant::fromValue(surgeonFee.value<db::Money>() - db::Money::fromUnits(4000 * db::Money::Scale)),
                          QVariant(), QVariant(), QVariant()});
             notice.add({id, QDateTime(admitted.date().addDays(1), QTime(0, 0))});
             bill.add({id, admitted, QStringLiteral("FD"), surgeon, 1, money(ctx, 8000, 20000), money(0)});

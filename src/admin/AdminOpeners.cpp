@@ -16,6 +16,7 @@ namespace {
 template <typename Prompt>
 app::WindowResult openPrompt(const app::WindowRequest &request)
 {
+    request.checkInputs({});
     Prompt w(request.parent);
     ui::ModalHost::exec(w);
     return {true, {{QStringLiteral("OKCharge"), w.OKCharge}, {QStringLiteral("VerifyID"), w.VerifyID}}};
@@ -23,6 +24,7 @@ app::WindowResult openPrompt(const app::WindowRequest &request)
 
 app::WindowResult openSignIn(const app::WindowRequest &request)
 {
+    request.checkInputs({QStringLiteral("Remarks"), QStringLiteral("Idnum")});
     frmTransaction_UserValidation w(request.parent);
     w.Remarks = request.property(QStringLiteral("Remarks")).toString();
     w.txtIdnum()->setText(request.property(QStringLiteral("Idnum")).toString());

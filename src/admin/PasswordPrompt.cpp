@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 
+#include "platform/ui/Bind.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -42,7 +43,7 @@ PasswordPrompt::PasswordPrompt(const QStringList &departments, QWidget *parent)
 
     m_txtUserID->installEventFilter(this);
     m_txtPassword->installEventFilter(this);
-    connect(m_cmdEnter, &QPushButton::clicked, this, &PasswordPrompt::cmdEnter_Click);
+    ui::bind(m_cmdEnter, &QPushButton::clicked, this, &PasswordPrompt::cmdEnter_Click);
 }
 
 void PasswordPrompt::showEvent(QShowEvent *event)

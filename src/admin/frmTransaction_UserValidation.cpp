@@ -7,6 +7,7 @@
 #include "components/login/AccountVerifier.h"
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -58,7 +59,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent)
     setTabOrder(m_txtAccessCode, m_cmdOK);
     m_txtUserID->installEventFilter(this);
     m_txtAccessCode->installEventFilter(this);
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::cmdOK_Click);
+    ui::bind(m_cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::cmdOK_Click);
     m_txtUserID->setFocus();
 }
 

@@ -123,16 +123,15 @@ frmUserSetting::frmUserSetting(QWidget *parent)
     m_txtSearch->installEventFilter(this);
     m_grdUsers->installEventFilter(this);
 
-    connect(m_txtSearch, &QLineEdit::textChanged, this, &frmUserSetting::txtSearch_Change);
-    bind(m_grdUsers, &ui::BoundGrid::DblClick, std::function<void()>([this] { chooseEmployee(m_grdUsers->Row()); }));
-    connect(m_sstUserSetting, &QTabWidget::currentChanged, this, &frmUserSetting::sstUserSetting_Click);
-    connect(m_tabMenu, &QTabWidget::currentChanged, this, &frmUserSetting::tabMenu_Click);
-    connect(m_chkSelect, &QCheckBox::clicked, this, &frmUserSetting::chkSelect_Click);
+    bind(m_txtSearch, &QLineEdit::textChanged, &frmUserSetting::txtSearch_Change);
+    bind(m_grdUsers, &ui::BoundGrid::DblClick, [this] { chooseEmployee(m_grdUsers->Row()); });
+    bind(m_sstUserSetting, &QTabWidget::currentChanged, &frmUserSetting::sstUserSetting_Click);
+    bind(m_tabMenu, &QTabWidget::currentChanged, &frmUserSetting::tabMenu_Click);
+    bind(m_chkSelect, &QCheckBox::clicked, &frmUserSetting::chkSelect_Click);
     for (int t = 0; t < m_grids.size(); ++t)
-        connect(m_grids[t], &QTableWidget::cellClicked, this,
-                [this, t](int row, int col) { rightsGrid_Click(t, row, col); });
+        bind(m_grids[t], &QTableWidget::cellClicked, [this, t](int row, int col) { rightsGrid_Click(t, row, col); });
     bind(m_cmdSave, &QPushButton::clicked, &frmUserSetting::cmdSave_Click);
-    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    bind(m_cmdClose, &QPushButton::clicked, &QDialog::reject);
 
     Grid_Init();
     guard([this] { LoadEmployees(); });

@@ -78,6 +78,12 @@ db::Connection &Db()
     return *s.login->SQLConnection();
 }
 
+bool UserConnected()
+{
+    const AppState &s = State();
+    return s.login && s.login->Connected() && s.login->SQLConnection();
+}
+
 QString EmployeeCode()
 {
     const AppState &s = State();

@@ -75,6 +75,9 @@ struct AppState
     QString CurrentUserName;
     QString CurrentIDNum;
     bool TransactionValidated = false;
+    // Which list the receivables report's returned-claims variant prints: the claims returned
+    // to the hospital (true) or every denied claim (false); written by the report requests.
+    bool IsRTHReport = false;
     // Rights-table menu IDs 1, 4, 6, 9, 13, 19, 22, 25, 28, 37 and 226, in that order.
     static constexpr std::array<int, 11> MenuRightIds = {1, 4, 6, 9, 13, 19, 22, 25, 28, 37, 226};
     std::array<bool, 11> MenuRightFlags{};
@@ -93,6 +96,9 @@ AppState &State();
 
 // The login component's shared connection; throws db::DbError when nobody is logged in.
 db::Connection &Db();
+// Whether somebody is logged in on a live connection (false between a cancelled unlock and
+// the next login): timers that read the database wait for it.
+bool UserConnected();
 // The logged-in employee's code ("" when nobody is).
 QString EmployeeCode();
 

@@ -1,5 +1,6 @@
 #include "app/WindowDispatch.h"
 
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QHash>
@@ -92,6 +93,18 @@ QVariant WindowRequest::property(const QString &name) const
     return QVariant();
 }
 
+void WindowRequest::checkInputs(const QStringList &inputs) const
+{
+    for (const auto &[n, v] : properties)
+        if (!inputs.contains(n))
+            WindowDispatch::reportUnknownInput(window, n);
+}
+
+void WindowDispatch::reportUnknownInput(const QString &window, const QString &property)
+{
+    ui::reportProgramError(QStringLiteral("The window \"%1\" has no input \"%2\".").arg(window, property));
+}
+
 void WindowDispatch::registerOpener(const QString &window, WindowOpener opener)
 {
     openers().insert(window, std::move(opener));
@@ -129,11 +142,18 @@ QString WindowDispatch::notAvailableText(const QString &window)
     return QStringLiteral("The window \"%1\" is not available in this build.").arg(caption(window));
 }
 
+QString WindowDispatch::notAvailableText(const WindowRequest &request)
+{
+    if (request.caption.isEmpty())
+        return notAvailableText(request.window);
+    return QStringLiteral("\"%1\" is not available in this build.").arg(request.caption);
+}
+
 WindowResult WindowDispatch::open(const WindowRequest &request)
 {
     const auto it = openers().constFind(request.window);
     if (it == openers().cend()) {
-        ui::Prompt::show(notAvailableText(request.window), QString(), ui::Icon::Information,
+        ui::Prompt::show(notAvailableText(request), QString(), ui::Icon::Information,
                          ui::Buttons::Ok, std::nullopt, request.parent);
         return WindowResult{};
     }

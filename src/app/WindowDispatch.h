@@ -35,6 +35,13 @@ struct WindowRequest
         return *this;
     }
     QVariant property(const QString &name) const;
+    // For an opener that reads the request itself: every property set must be one of
+    // `inputs`; any other (a misspelt name) is reported as a program error.
+    void checkInputs(const QStringList &inputs) const;
+
+    // What the clerk asked for, when the window's own caption does not say it (an item of the
+    // reports-and-logbooks window); names it in the "not available" message.
+    QString caption;
 };
 
 struct WindowResult
@@ -71,6 +78,12 @@ public:
     // The clerk's name of a window, for the message.
     static QString caption(const QString &window);
     static QString notAvailableText(const QString &window);
+    static QString notAvailableText(const WindowRequest &request);
+
+    // A request set a property the window does not have: reported as a program error (a
+    // failed test, a stop in a debug build, a logged error in a release build); the
+    // property is not set.
+    static void reportUnknownInput(const QString &window, const QString &property);
 
     // Modeless windows opened through the dispatch that are still open.
     static QList<QWidget *> openModelessWindows();
@@ -80,7 +93,9 @@ public:
 
 // The generic opener of a window class with Q_PROPERTYs named as the request's properties:
 // creates it, sets the properties, shows it (modally through the modal host, or modeless
-// and deleted when closed), and reads `results` back after a modal window closes.
+// and deleted when closed), and reads `results` back after a modal window closes. A
+// property the class does not declare is reported (WindowDispatch::reportUnknownInput), not
+// set as a dynamic property the window never reads.
 template <typename W>
 WindowOpener propertyOpener(QStringList results = {})
 {
@@ -88,8 +103,14 @@ WindowOpener propertyOpener(QStringList results = {})
         WindowResult r;
         r.opened = true;
         auto *w = new W(request.parent);
-        for (const auto &[name, value] : request.properties)
-            w->setProperty(name.toLatin1().constData(), value);
+        for (const auto &[name, value] : request.properties) {
+            const QByteArray key = name.toLatin1();
+            if (w->metaObject()->indexOfProperty(key.constData()) < 0) {
+                WindowDispatch::reportUnknownInput(request.window, name);
+                continue;
+            }
+            w->setProperty(key.constData(), value);
+        }
         if (!request.modal) {
             w->setAttribute(Qt::WA_DeleteOnClose, true);
             WindowDispatch::trackModeless(w);

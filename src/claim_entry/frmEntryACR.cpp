@@ -18,6 +18,7 @@
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,20 +56,20 @@ frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
     setObjectName(QStringLiteral("frmEntryACR"));
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
     auto *top = new QHBoxLayout(this);
-    top->addWidget(buildPatientFrame());
+    top->addWidget(scrolling(buildPatientFrame(), false));
     auto *right = new QVBoxLayout;
     stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
-    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
-    stMed->addTab(buildSpecialPage(), QStringLiteral("&5. Special Consideration"));
+    stMed->addTab(scrolling(buildMemberPage(), true), QStringLiteral("&1. Member"));
+    stMed->addTab(scrolling(buildDiagnosisPage(), true), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(scrolling(buildChargesPage(), true), QStringLiteral("&3. Charges"));
+    stMed->addTab(scrolling(buildDoctorsPage(), true), QStringLiteral("&4. Doctors"));
+    stMed->addTab(scrolling(buildSpecialPage(), true), QStringLiteral("&5. Special Consideration"));
     right->addWidget(stMed);
     auto *buttons = new QHBoxLayout;
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    cmdChkMDR = ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"), QStringLiteral("E-Claims"));
+    cmdChkMDR = ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"), QStringLiteral("&E-Claims"));
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdChkMDR);
@@ -90,7 +91,10 @@ frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
         t->setReadOnly(true);
 
     connectHandlers();
+    bind(qApp, &QApplication::focusChanged, &frmEntryACR::app_FocusChanged);
     guard([this] { Form_Load(); });
+    watchForChanges();
+    fitToScreen();
 }
 
 frmEntryACR::~frmEntryACR() = default;
@@ -147,8 +151,12 @@ void frmEntryACR::setUpDiagnosisGrid()
         geDx->setTextMatrix(r, 0, QString::number(r));
     for (int c = 6; c <= 8; ++c)
         geDx->SetColLocked(c, true);
-    geDx->SetColMaxLength(1, db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
-                                             QStringLiteral("Diagnosis")));
+    // The text columns hold no more than the diagnosis row keeps.
+    const std::pair<int, const char *> limits[] = {
+        {1, "Diagnosis"}, {3, "RVSCode"}, {4, "RelatedOperation"}, {5, "DateOfOperation"}};
+    for (auto [col, column] : limits)
+        if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"), QLatin1String(column)))
+            geDx->SetColMaxLength(col, width);
     geDx2->setCols(9);
     geDx2->setRows(6);
     geDx2->setFormatString(geDx->FormatString());
@@ -204,12 +212,12 @@ void frmEntryACR::connectHandlers()
     for (int i = 0; i < 8; ++i)
         bind(chkProcedure[size_t(i)], &QCheckBox::toggled, std::function<void()>([this, i] { chkProcedure_Click(i); }));
     for (QLineEdit *box : {txtTotalDrugs, txtTotalLab})
-        connect(box, &QLineEdit::editingFinished, this, [this, box] { amountBoxLeft(box); });
+        bind(box, &QLineEdit::editingFinished, [this, box] { amountBoxLeft(box); });
     bind(geDx, &ui::GridEntry::EnterCell, &frmEntryACR::geDx_EnterCell);
     bind(geDx, &ui::GridEntry::AfterEdit, &frmEntryACR::geDx_AfterEdit);
     bind(geCharges, &ui::GridEntry::AfterEdit, &frmEntryACR::geCharges_AfterEdit);
     for (int i = 0; i < 2; ++i)
-        connect(cmbPackage[size_t(i)], &QComboBox::activated, this, [this, i] { cmbPackage_Click(i); });
+        bind(cmbPackage[size_t(i)], &QComboBox::activated, [this, i] { cmbPackage_Click(i); });
 }
 
 void frmEntryACR::txtPatInfo5_Change()
@@ -282,7 +290,7 @@ bool frmEntryACR::amountBoxLeft(QLineEdit *box)
 
 void frmEntryACR::geDx_EnterCell(int row, int col)
 {
-    if (col < 6 || col > 8 || row < 1)
+    if (col < 6 || col > 8 || row < 1 || m_splitMovesRow)
         return;
     const bool wasSet = geDx->TextMatrix(row, col) == QLatin1String("X");
     for (int c = 6; c <= 8; ++c)
@@ -350,6 +358,7 @@ void frmEntryACR::Form_Load()
     LoadFirstCaseRate(app::lookups::GetFirstCaseRate(c, id.trimmed()));
     LoadSecondCaseRates();
     LoadSecondCaseRate(app::lookups::GetSecondCaseRate(c, id.trimmed()));
+    ShowSavedCaseRates();
     LoadInfo(id);
     const int type = app::lookups::GetAdmissionMemberType(c, id) - 1;
     if (type >= 0 && type < cmbType->count())

@@ -7,6 +7,7 @@
 
 #include "platform/ui/TaskWindow.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -66,6 +67,7 @@ public:
     void LoadSecondCaseRates();
     void LoadFirstCaseRate(const QString &code);
     void LoadSecondCaseRate(const QString &code);
+    void ShowSavedCaseRates();
     void LoadAdmBenevantType();
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
 
@@ -167,6 +169,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Closing with changes not saved asks first.
+    bool queryClose() override;
 
 private:
     // Page builders (frmEntryACR_pages.cpp).
@@ -204,6 +208,9 @@ private:
     bool storeClaim(bool forPrint);
     // Save checks the confinement days; Print stores whatever the box holds.
     bool checkBeforeStore(bool checkDays);
+    // Refuses, naming the field, what the claim cannot store: an age that is no number, an
+    // ICD-10 code not in the table, a date cell that is no date, a negative charge.
+    bool refuseUnstorable();
     void saveOwnColumns();
 
     // Handlers.
@@ -232,5 +239,16 @@ private:
     void loadMemberBoxes(bool found, bool outPatientNew, bool newClaim);
     void setDischargePickers(const QDateTime &date, const QDateTime &time);
 
+    void finishSplit(int n, bool endsWithSeparator);
+
+    // The screen (frmEntryACR_screen.cpp): a page or column that scrolls, the focus that
+    // scrolls to its control, the opening size, and the changes that make the window dirty.
+    QWidget *scrolling(QWidget *content, bool horizontal);
+    void app_FocusChanged(QWidget *old, QWidget *now);
+    void fitToScreen();
+    void watchForChanges();
+    QList<QWidget *> m_scrolled; // the patient column first, then the pages
+
     bool m_shownNotes = false;
+    bool m_splitMovesRow = false;
 };

@@ -39,6 +39,7 @@ void frmEntryACR::cmdMedDiag_Click()
     }
     if (claim_record::rules::rereadsPatientHistory())
         GetPatientHistory();
+    setDirty();
 }
 
 void frmEntryACR::cmdICDSearch_Click()
@@ -52,6 +53,7 @@ void frmEntryACR::cmdICDSearch_Click()
     geDx->setTextMatrix(row, 2, search.ICDCode());
     const QString stored = entry_dialogs::icdDescription(app::Db(), search.ICDCode());
     geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
+    setDirty();
 }
 
 void frmEntryACR::cmdOrder_Click()
@@ -63,6 +65,7 @@ void frmEntryACR::cmdOrder_Click()
     geDoctors->Clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
+    setDirty();
 }
 
 void frmEntryACR::cmdServicesEntry_Click()
@@ -71,6 +74,7 @@ void frmEntryACR::cmdServicesEntry_Click()
     services.IDNum = txtPatInfo[0]->text();
     services.GrdDoctors = geDoctors;
     ui::ModalHost::exec(services);
+    setDirty();
 }
 
 void frmEntryACR::cmdHelp_Click()
@@ -114,8 +118,8 @@ void frmEntryACR::cmdChkMDR_Click()
         check.CheckMode = 1;
         check.HospitalCode = app::Settings().HospitalCode;
         const clsBenevant *claims = app::State().claims;
-        check.HospitalName = claims && !claims->HospitalInfo.Company.isEmpty() ? claims->HospitalInfo.Company
-                                                                               : app::Settings().Company;
+        check.HospitalName = claims && !claims->HospitalInfo.HospitalName.isEmpty() ? claims->HospitalInfo.HospitalName
+                                                                                    : app::Settings().Company;
         tracking = check.TrackingNumber();
         cmdChkMDR->setEnabled(true);
     }

@@ -14,6 +14,7 @@
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/patient/clsPatient.h"
 
+#include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/GridEntry.h"
 
@@ -315,6 +316,9 @@ void frmEntryACR::DoctorsGrid_Init()
                                               "|<Services Performed |<Date Performed"));
     for (auto [col, len] : {std::pair{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}})
         geDoctors->SetColMaxLength(col, len);
+    // The services performed hold no more than the doctor line keeps.
+    if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDoctors"), QStringLiteral("ServicePerformed")))
+        geDoctors->SetColMaxLength(6, std::min(500, width));
     const float w = float(std::max(geDoctors->WidthTwips(), 12765));
     geDoctors->setColWidth(1, roundHalfEven(double(w / 10.0f)));
     const int c1 = geDoctors->ColWidth(1);
@@ -419,8 +423,9 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     } else {
         dtpDcr->setDate(rec.AdmissionDate.date());
         dtpDcr->setEnabled(false);
+        // A visit through the emergency room keeps the time it ended.
         if (!app::lookups::GetERFlag(c, IDNum()).isEmpty())
-            dpDcrTime->setTime(QDateTime(rec.DischargeDate, QTime(0, 0)).time());
+            dpDcrTime->setTime(rec.DischargeDate.time());
     }
     const clsPatientInfo &pi = rec.Patient;
     txtPatInfo[2]->setText(pi.LastName);
@@ -493,7 +498,7 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
         geDoctors->setTextMatrix(1, 5, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
         geDoctors->setTextMatrix(1, 3, (geDoctors->amountAt(1, 4) + geDoctors->amountAt(1, 5)).format(QStringLiteral("########0.00")));
         if (claim_record::rules::splitsDiagnosisCodes()) {
-            const QDate end = adm.DischargeDate == db::date::zeroDate() ? QDate::currentDate()
+            const QDate end = adm.DischargeDate.date() == db::date::zeroDate() ? QDate::currentDate()
                                                                           : readDateTime(app::lookups::GetDischargeDateRaw(c, IDNum())).date();
             geDoctors->setTextMatrix(1, 6, db::date::toMdy(adm.AdmissionDate.date()) + QStringLiteral("-") + db::date::toMdy(end));
         } else {

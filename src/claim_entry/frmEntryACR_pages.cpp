@@ -62,18 +62,20 @@ void optionRow(QGroupBox *box, std::array<QRadioButton *, N> &opts, const QStrin
 
 QWidget *frmEntryACR::buildPatientFrame()
 {
-    auto *box = frame(this, QStringLiteral("fraPatient"), QStringLiteral("&Patient Information"));
+    auto *box = frame(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
     ui::FormLayout form(box);
     const QStringList captions = {QStringLiteral("&Admission No."), QStringLiteral("&Hospital No."),
-                                  QStringLiteral("&Last Name"), QStringLiteral("&Street"), QStringLiteral("&Barangay"),
+                                  QStringLiteral("&Last Name"), QStringLiteral("Street"), QStringLiteral("&Barangay"),
                                   QStringLiteral("&Zip Code"), QString(), QStringLiteral("A&ge"),
-                                  QStringLiteral("&First Name"), QStringLiteral("&Middle Name")};
-    for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6, 7})
+                                  QStringLiteral("&First Name"), QStringLiteral("Middle Name")};
+    for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6})
         txtPatInfo[size_t(i)] = form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
     txtPatInfo[0]->setReadOnly(true);
+    // The age with its up-down beside it.
+    txtPatInfo[7] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 7));
     UpDownAge = named<QSpinBox>(box, QStringLiteral("UpDownAge"));
     UpDownAge->setRange(0, 150);
-    form.addRow(QString(), UpDownAge);
+    form.addControls(captions[7], {txtPatInfo[7], UpDownAge});
     dtpAdm = shortDate(box, QStringLiteral("dtpAdm"));
     form.addRow(QStringLiteral("Date Admi&tted"), dtpAdm);
     dpAdmTime = timePicker(box, QStringLiteral("dpAdmTime"));
@@ -81,7 +83,7 @@ QWidget *frmEntryACR::buildPatientFrame()
     dtpDcr = shortDate(box, QStringLiteral("dtpDcr"));
     form.addRow(QStringLiteral("Date &Discharged"), dtpDcr);
     dpDcrTime = timePicker(box, QStringLiteral("dpDcrTime"));
-    form.addRow(QStringLiteral("Tim&e Discharged"), dpDcrTime);
+    form.addRow(QStringLiteral("Time Discharged"), dpDcrTime);
     fraDays = frame(box, QStringLiteral("fraDays"), QStringLiteral("   Conf."));
     auto *daysLay = new QHBoxLayout(fraDays);
     lblDays = named<QLabel>(fraDays, QStringLiteral("lblDays"), QStringLiteral("Days"));
@@ -97,20 +99,16 @@ QWidget *frmEntryACR::buildPatientFrame()
     optPatFemale = named<QRadioButton>(sex, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
     sexLay->addWidget(optPatMale);
     sexLay->addWidget(optPatFemale);
-    form.addWide(sex);
     auto *rel = frame(box, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"));
     optionRow(rel, optRel, QStringLiteral("optRel"),
               {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
-    form.addWide(rel);
-    fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("&Condition"));
+    fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("Co&ndition"));
     optionRow(fraCondition, optCondition, QStringLiteral("optCondition"),
               {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    form.addWide(fraCondition);
-    auto *cs = frame(box, QStringLiteral("fraCase"), QStringLiteral("Cas&e"));
+    auto *cs = frame(box, QStringLiteral("fraCase"), QStringLiteral("Case"));
     optionRow(cs, optCase, QStringLiteral("optCase"),
               {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    form.addWide(cs);
-    auto *ptb = frame(box, QStringLiteral("fraPTB"), QStringLiteral("&PTB"));
+    auto *ptb = frame(box, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
     auto *ptbLay = new QHBoxLayout(ptb);
     optPTBYes = named<QRadioButton>(ptb, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
     optPTBNo = named<QRadioButton>(ptb, QStringLiteral("optPTBNo"), QStringLiteral("No"));
@@ -118,15 +116,22 @@ QWidget *frmEntryACR::buildPatientFrame()
     ptbLay->addWidget(optPTBYes);
     ptbLay->addWidget(optPTBNo);
     ptbLay->addWidget(chkCashMeds);
-    form.addWide(ptb);
+    for (QWidget *w : std::initializer_list<QWidget *>{sex, rel, fraCondition, cs, ptb})
+        form.addWide(w);
     return box;
 }
 
 QWidget *frmEntryACR::buildMemberPage()
 {
+    // Two columns, so that the page fits the height of a small screen: the member and the
+    // employer; the confinement's accommodation, disposition and referral.
     auto *page = new QWidget(this);
-    auto *lay = new QVBoxLayout(page);
-    auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("&Member Information"));
+    auto *columns = new QHBoxLayout(page);
+    auto *lay = new QVBoxLayout;
+    auto *other = new QVBoxLayout;
+    columns->addLayout(lay);
+    columns->addLayout(other);
+    auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("Member Information"));
     ui::FormLayout mf(mem);
     txtMemNumber = mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
     const QStringList captions = {QStringLiteral("Last Name"), QStringLiteral("Street"), QStringLiteral("Barangay"),
@@ -138,17 +143,18 @@ QWidget *frmEntryACR::buildMemberPage()
     dtpBday = shortDate(mem, QStringLiteral("dtpBday"));
     mf.addRow(QStringLiteral("Birthdate"), dtpBday);
     lay->addWidget(mem);
-    auto *emp = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("&Employer Information"));
+    auto *emp = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("Employer Information"));
     ui::FormLayout ef(emp);
     txtEmplrNumber = ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
     for (int i : {5, 6})
         txtMember[size_t(i)] = ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
     lay->addWidget(emp);
+    lay->addStretch();
 
     auto *acc = frame(page, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
     optionRow(acc, optAccomodation, QStringLiteral("optAccomodation"),
               {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
-    lay->addWidget(acc);
+    other->addWidget(acc);
     auto *disp = frame(page, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
     auto *dl = new QGridLayout(disp);
     const QStringList dispCaptions = {QStringLiteral("Improved"), QStringLiteral("Recovered"),
@@ -159,7 +165,7 @@ QWidget *frmEntryACR::buildMemberPage()
         optDisposition[size_t(i)] = named<QRadioButton>(disp, arrayName(QStringLiteral("optDisposition"), i), dispCaptions[i]);
         dl->addWidget(optDisposition[size_t(i)], i / 3, i % 3);
     }
-    lay->addWidget(disp);
+    other->addWidget(disp);
     auto *ref = frame(page, QStringLiteral("fraReferred"),
                       QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
     ui::FormLayout rf(ref);
@@ -176,13 +182,13 @@ QWidget *frmEntryACR::buildMemberPage()
     txtReferringHCIAddress->setPlaceholderText(
         QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
     txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "), QStringLiteral("txtReferralReason"));
-    lay->addWidget(ref);
+    other->addWidget(ref);
 
     fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
     optionRow(fraTrans, optOptions, QStringLiteral("optOptions"),
               {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
     fraTrans->setVisible(false);
-    lay->addWidget(fraTrans);
+    other->addWidget(fraTrans);
     auto *adm = frame(page, QStringLiteral("fraAdmBenevantType"), QStringLiteral("Update Admitting Benevant Type"));
     auto *al = new QHBoxLayout(adm);
     txtMedCode = named<QLineEdit>(adm, QStringLiteral("txtMedCode"));
@@ -192,8 +198,8 @@ QWidget *frmEntryACR::buildMemberPage()
     cmdUpdateBenevant = named<QPushButton>(adm, QStringLiteral("cmdUpdateBenevant"), QStringLiteral("Update"));
     for (QWidget *w : std::initializer_list<QWidget *>{txtMedCode, txtMedDescription, cmdHelp, cmdUpdateBenevant})
         al->addWidget(w);
-    lay->addWidget(adm);
-    lay->addStretch();
+    other->addWidget(adm);
+    other->addStretch();
     return page;
 }
 
@@ -201,17 +207,17 @@ QWidget *frmEntryACR::buildDiagnosisPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QVBoxLayout(page);
-    auto *admBox = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
+    auto *admBox = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("Admission Diagnosis"));
     auto *al = new QHBoxLayout(admBox);
     txtAdmDx = named<QLineEdit>(admBox, QStringLiteral("txtAdmDx"));
     al->addWidget(txtAdmDx);
     lay->addWidget(admBox);
-    auto *dxBox = frame(page, QStringLiteral("fraDiagnosis"), QStringLiteral("&Diagnosis"));
+    auto *dxBox = frame(page, QStringLiteral("fraDiagnosis"), QStringLiteral("Diagnosis"));
     auto *dl = new QVBoxLayout(dxBox);
     geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
     dl->addWidget(geDx);
     lay->addWidget(dxBox, 2);
-    auto *dx2Box = frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("&2nd Case Rate Diagnosis"));
+    auto *dx2Box = frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("2nd Case Rate Diagnosis"));
     auto *d2 = new QVBoxLayout(dx2Box);
     geDx2 = named<ui::GridEntry>(dx2Box, QStringLiteral("geDx2"));
     d2->addWidget(geDx2);
@@ -226,7 +232,7 @@ QWidget *frmEntryACR::buildDiagnosisPage()
     txtIllnessCode = cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
     lay->addWidget(codes);
     auto *buttons = new QHBoxLayout;
-    cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"), QStringLiteral("ICD-10 &Search"));
+    cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"), QStringLiteral("ICD-1&0 Search"));
     cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
     buttons->addWidget(cmdICDSearch);
     buttons->addWidget(cmdMedDiag);
@@ -239,7 +245,7 @@ QWidget *frmEntryACR::buildChargesPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QVBoxLayout(page);
-    auto *box = frame(page, QStringLiteral("fraCharges"), QStringLiteral("&Actual Charges and Benevant Claim Entry"));
+    auto *box = frame(page, QStringLiteral("fraCharges"), QStringLiteral("Act&ual Charges and Benevant Claim Entry"));
     auto *bl = new QVBoxLayout(box);
     geCharges = named<ui::GridEntry>(box, QStringLiteral("geCharges"));
     bl->addWidget(geCharges);
@@ -272,7 +278,7 @@ QWidget *frmEntryACR::buildDoctorsPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QVBoxLayout(page);
-    auto *box = frame(page, QStringLiteral("fraDoctors"), QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
+    auto *box = frame(page, QStringLiteral("fraDoctors"), QStringLiteral("Physicians / Surgeons / Anesthesiologist Entry"));
     auto *bl = new QVBoxLayout(box);
     geDoctors = named<ui::GridEntry>(box, QStringLiteral("geDoctors"));
     geDoctors->setMinimumWidth(851); // 12765 twips at 15 twips a pixel
@@ -289,7 +295,7 @@ QWidget *frmEntryACR::buildDoctorsPage()
     }
     lay->addWidget(pb);
     auto *buttons = new QHBoxLayout;
-    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Services &Entry"));
+    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Ser&vices Entry"));
     cmdOrder = named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Doctor &Order"));
     buttons->addWidget(cmdServicesEntry);
     buttons->addWidget(cmdOrder);
@@ -353,7 +359,7 @@ QWidget *frmEntryACR::buildSpecialPage()
         dpABPackage[size_t(i)] = shortDate(ab, arrayName(QStringLiteral("dpABPackage"), i));
         af.addRow(abCaptions[i], dpABPackage[size_t(i)]);
     }
-    lay->addWidget(ab, 3, 0);
+    lay->addWidget(ab, 3, 0, 1, 2);
     auto *mcp = frame(page, QStringLiteral("fraMCPPackage"),
                       QStringLiteral("For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"));
     ui::FormLayout mf(mcp);
@@ -361,7 +367,7 @@ QWidget *frmEntryACR::buildSpecialPage()
         dpMCPPackage[size_t(i)] = shortDate(mcp, arrayName(QStringLiteral("dpMCPPackage"), i));
         mf.addRow(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[size_t(i)]);
     }
-    lay->addWidget(mcp, 3, 1);
+    lay->addWidget(mcp, 4, 0, 1, 2);
     auto *enc = frame(page, QStringLiteral("fraEssentialNBCare"),
                       QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"));
     auto *el = new QGridLayout(enc);
@@ -376,7 +382,7 @@ QWidget *frmEntryACR::buildSpecialPage()
         chkEssentialNBCare[size_t(i)] = named<QCheckBox>(enc, arrayName(QStringLiteral("chkEssentialNBCare"), i), encCaptions[i]);
         el->addWidget(chkEssentialNBCare[size_t(i)], i / 3, i % 3);
     }
-    lay->addWidget(enc, 4, 0, 1, 2);
+    lay->addWidget(enc, 5, 0, 1, 2);
     auto *nb = frame(page, QStringLiteral("fraNewbornCP"), QStringLiteral("For Newborn Care Package"));
     auto *nl = new QHBoxLayout(nb);
     const QStringList nbCaptions = {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
@@ -388,11 +394,11 @@ QWidget *frmEntryACR::buildSpecialPage()
     nl->addWidget(new QLabel(QStringLiteral("FilterCardNo.:"), nb));
     txtFilterCardNo = named<QLineEdit>(nb, QStringLiteral("txtFilterCardNo"));
     nl->addWidget(txtFilterCardNo);
-    lay->addWidget(nb, 5, 0);
+    lay->addWidget(nb, 6, 0, 1, 2);
     auto *hiv = frame(page, QStringLiteral("fraHIV"), QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
     ui::FormLayout hf(hiv);
     txtLaboratoryNumber = hf.add<QLineEdit>(QStringLiteral("Laboratory Number :"), QStringLiteral("txtLaboratoryNumber"));
-    lay->addWidget(hiv, 5, 1);
+    lay->addWidget(hiv, 7, 0, 1, 2);
     return page;
 }
 

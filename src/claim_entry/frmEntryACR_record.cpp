@@ -57,6 +57,23 @@ QStringList pieces(const QString &text)
 
 } // namespace
 
+// The grid after a split of n pieces: a text that ends in its last piece leaves n + 1 rows
+// (at least 6) with the last row current; one that ends with ";" keeps the current row.
+void frmEntryACR::finishSplit(int n, bool endsWithSeparator)
+{
+    if (n > 0 && !endsWithSeparator) {
+        geDx->setRows(std::max(n + 1, 6));
+        // A row moved by the split marks no laterality cell.
+        m_splitMovesRow = true;
+        geDx->setRow(geDx->Rows() - 1);
+        m_splitMovesRow = false;
+    } else if (n > 1) {
+        geDx->setRows(n + 1);
+    }
+    if (geDx->Rows() < 6)
+        geDx->setRows(6);
+}
+
 // Each piece lands on its own numbered row; the grid grows to hold them all.
 void frmEntryACR::SplitDiagnosisText(QString &text)
 {
@@ -71,12 +88,7 @@ void frmEntryACR::SplitDiagnosisText(QString &text)
         if (geDx->TextMatrix(r, 0).isEmpty())
             geDx->setTextMatrix(r, 0, QString::number(r));
     }
-    if (n > 0 && !endsWithSeparator)
-        geDx->setRows(std::max(n + 1, 6));
-    else if (n > 1)
-        geDx->setRows(n + 1);
-    if (geDx->Rows() < 6)
-        geDx->setRows(6);
+    finishSplit(n, endsWithSeparator);
 }
 
 void frmEntryACR::SplitDiagnosisWithCodes(QString &text)
@@ -124,12 +136,7 @@ void frmEntryACR::SplitDiagnosisWithCodes(QString &text)
             DiagnosisCodesFound = false;
         }
     }
-    if (n > 0 && !endsWithSeparator)
-        geDx->setRows(std::max(n + 1, 6));
-    else if (n > 1)
-        geDx->setRows(n + 1);
-    if (geDx->Rows() < 6)
-        geDx->setRows(6);
+    finishSplit(n, endsWithSeparator);
 }
 
 void frmEntryACR::GetPatientHistory()
@@ -208,47 +215,66 @@ void frmEntryACR::LoadCardiologistInfo()
     }
 }
 
+namespace {
+
+// Both combos of a pair hold the active case rates position by position, none chosen: a
+// claim without a case rate shows none and stores none.
+void fillPackages(QComboBox *ids, QComboBox *names)
+{
+    ids->clear();
+    names->clear();
+    for (const auto &p : claim_record::activeCaseRatePackages(app::Db())) {
+        ids->addItem(p.packageId);
+        names->addItem(p.name);
+    }
+    ids->setCurrentIndex(-1);
+    names->setCurrentIndex(-1);
+}
+
+bool choosePackage(QComboBox *ids, QComboBox *names, const QString &packageId)
+{
+    const int i = packageId.isEmpty() ? -1 : ids->findText(packageId);
+    if (i < 0)
+        return false;
+    ids->setCurrentIndex(i);
+    names->setCurrentIndex(i);
+    return true;
+}
+
+} // namespace
+
 void frmEntryACR::LoadFirstCaseRates()
 {
-    cmbPackage[0]->clear();
-    cmbPackageID[0]->clear();
-    for (const auto &p : claim_record::activeCaseRatePackages(app::Db())) {
-        cmbPackageID[0]->addItem(p.packageId);
-        cmbPackage[0]->addItem(p.name);
-    }
+    fillPackages(cmbPackageID[0], cmbPackage[0]);
 }
 
 void frmEntryACR::LoadSecondCaseRates()
 {
-    cmbPackage[1]->clear();
-    cmbPackageID[1]->clear();
-    for (const auto &p : claim_record::activeCaseRatePackages(app::Db())) {
-        cmbPackageID[1]->addItem(p.packageId);
-        cmbPackage[1]->addItem(p.name);
-    }
+    fillPackages(cmbPackageID[1], cmbPackage[1]);
 }
-
-namespace {
-void choosePackage(QComboBox *ids, QComboBox *names, const std::optional<claim_record::Package> &p)
-{
-    if (!p)
-        return;
-    const int i = ids->findText(p->packageId);
-    if (i >= 0) {
-        ids->setCurrentIndex(i);
-        names->setCurrentIndex(i);
-    }
-}
-} // namespace
 
 void frmEntryACR::LoadFirstCaseRate(const QString &code)
 {
-    choosePackage(cmbPackageID[0], cmbPackage[0], claim_record::caseRatePackageByCode(app::Db(), code));
+    if (const auto p = claim_record::caseRatePackageByCode(app::Db(), code))
+        choosePackage(cmbPackageID[0], cmbPackage[0], p->packageId);
 }
 
 void frmEntryACR::LoadSecondCaseRate(const QString &code)
 {
-    choosePackage(cmbPackageID[1], cmbPackage[1], claim_record::caseRatePackageByCode(app::Db(), code));
+    if (const auto p = claim_record::caseRatePackageByCode(app::Db(), code))
+        choosePackage(cmbPackageID[1], cmbPackage[1], p->packageId);
+}
+
+void frmEntryACR::ShowSavedCaseRates()
+{
+    // The packages saved with the computed claim are shown over those of its codes, so that
+    // reopening shows, and saving again keeps, what was saved; a saved package that is no
+    // active case rate (none among them) leaves the code's.
+    const auto saved = claim_record::savedCaseRatePackages(app::Db(), IDNum());
+    if (!saved)
+        return;
+    choosePackage(cmbPackageID[0], cmbPackage[0], saved->first);
+    choosePackage(cmbPackageID[1], cmbPackage[1], saved->second);
 }
 
 void frmEntryACR::GetICDRVSInfo()

@@ -4,12 +4,14 @@
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "claim_entry/record/DoctorRows.h"
+#include "claim_entry/record/EntryChecks.h"
 
 #include "app/SupervisorGuard.h"
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
+#include "components/icd10/ICDCodeSearch.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -46,7 +48,7 @@ void frmEntryACR::LoadSaveInfo()
 {
     db::Connection &c = app::Db();
     ClaimObject &b = *app::State().claims;
-    b.IDNum = txtPatInfo[0]->text();
+    b.IDNum = txtPatInfo[0]->text().trimmed();
     b.HospitalNumber = txtPatInfo[1]->text();
     b.LastName = txtPatInfo[2]->text();
     b.FirstName = txtPatInfo[8]->text();
@@ -59,6 +61,8 @@ void frmEntryACR::LoadSaveInfo()
     bool inPatient = false;
     b.IDNum.toLongLong(&inPatient);
     b.AdmissionDate = admitted;
+    b.AdmissionTime = dpAdmTime->time().toString(QStringLiteral("HH:mm:ss"));
+    b.DischargeTime = dpDcrTime->time().toString(QStringLiteral("HH:mm:ss"));
     if (inPatient)
         b.DischargeDate = claimDateTimeText(discharged);
     else
@@ -288,6 +292,8 @@ bool frmEntryACR::checkBeforeStore(bool checkDays)
         txtDays->setFocus();
         return false;
     }
+    if (!refuseUnstorable())
+        return false;
     // Every doctor code of the grid must be a doctor of the doctor master.
     clsDoctorMaster *master = app::State().doctorMaster;
     for (int row = 1; row <= 16; ++row) {
@@ -302,6 +308,60 @@ bool frmEntryACR::checkBeforeStore(bool checkDays)
             return false;
         }
     }
+    return true;
+}
+
+bool frmEntryACR::refuseUnstorable()
+{
+    auto refuse = [this](const QString &text, int page, QWidget *control) {
+        tell(text, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        stMed->setCurrentIndex(page);
+        control->setFocus();
+        return false;
+    };
+    // The grid's cell of the refused value becomes its current cell (column first, so that
+    // the move enters no laterality cell).
+    auto onCell = [](ui::GridEntry *g, int row, int col) {
+        g->setCol(col);
+        g->setRow(row);
+        return g;
+    };
+    if (!claim_record::isStorableAge(txtPatInfo[7]->text()))
+        return refuse(QStringLiteral("The Age \"%1\" is not a number. Enter the years, or the days or months "
+                                     "as 3 D or 5 M.")
+                          .arg(txtPatInfo[7]->text().trimmed()),
+                      stMed->currentIndex(), txtPatInfo[7]);
+    // The diagnosis lines: codes of the ICD-10 table (compared upper-cased, and stored so),
+    // operation dates that are dates.
+    const ICDCodeSearch own;
+    const ICDCodeSearch *shared = app::State().icdSearch;
+    const ICDCodeSearch &icd = shared ? *shared : own;
+    for (int r = 1; r < geDx->Rows(); ++r) {
+        const QString code = geDx->TextMatrix(r, 2).trimmed().toUpper();
+        if (!code.isEmpty() && !icd.ValidateDiagnosis(app::Db(), code))
+            return refuse(QStringLiteral("The ICD-10 Code \"%1\" of diagnosis %2 is not in the ICD-10 table.").arg(code).arg(r),
+                          1, onCell(geDx, r, 2));
+        if (!code.isEmpty())
+            geDx->setTextMatrix(r, 2, code);
+        if (!claim_record::isStorableDate(geDx->TextMatrix(r, 5)))
+            return refuse(QStringLiteral("The Date of Operation \"%1\" of diagnosis %2 is not a date (mm/dd/yyyy).")
+                              .arg(geDx->TextMatrix(r, 5).trimmed())
+                              .arg(r),
+                          1, onCell(geDx, r, 5));
+    }
+    static const QStringList chargeColumns = {QString(), QStringLiteral("Actual Charges"),
+                                              QStringLiteral("Hospital Claim"), QStringLiteral("Patient Claim")};
+    for (int r = 1; r <= 5; ++r)
+        for (int col = 1; col <= 3; ++col)
+            if (geCharges->amountAt(r, col) < db::Money())
+                return refuse(QStringLiteral("The %1 of \"%2\" cannot be negative.")
+                                  .arg(chargeColumns[col], geCharges->TextMatrix(r, 0)),
+                              2, onCell(geCharges, r, col));
+    for (int row = 1; row <= 16; ++row)
+        if (!claim_record::isStorableDate(geDoctors->TextMatrix(row, 7)))
+            return refuse(QStringLiteral("The Date Performed \"%1\" of %2 is not a date (mm/dd/yyyy).")
+                              .arg(geDoctors->TextMatrix(row, 7).trimmed(), geDoctors->TextMatrix(row, 0).trimmed()),
+                          3, onCell(geDoctors, row, 7));
     return true;
 }
 

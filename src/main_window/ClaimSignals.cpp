@@ -8,6 +8,8 @@
 #include "app/SettingsLoaders.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DateText.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
@@ -81,12 +83,11 @@ ClaimSignals::ClaimSignals(frmBenevant &window)
     ImgListRTH = frames(3, QColor(0xD0, 0x10, 0x10));
     imgNotification = frames(16, QColor(0xF0, 0x90, 0x00));
 
-    connect(TimerRTH, &QTimer::timeout, this, [this] { ui::runGuarded([this] { checkReturnedClaims(); }, &m_w); });
-    connect(TimerImg2, &QTimer::timeout, this, &ClaimSignals::blinkReturned);
-    connect(timerImg, &QTimer::timeout, this, &ClaimSignals::blinkNotification);
-    connect(m_w.btnRTH, &QPushButton::clicked, this, [this] { ui::runGuarded([this] { btnRTH_Click(); }, &m_w); });
-    connect(m_w.btnNotification, &QPushButton::clicked, this,
-            [this] { ui::runGuarded([this] { btnNotification_Click(); }, &m_w); });
+    ui::bind(TimerRTH, &QTimer::timeout, this, &ClaimSignals::timerRTH_Timer);
+    ui::bind(TimerImg2, &QTimer::timeout, this, &ClaimSignals::blinkReturned);
+    ui::bind(timerImg, &QTimer::timeout, this, &ClaimSignals::blinkNotification);
+    ui::bind(m_w.btnRTH, &QPushButton::clicked, this, &ClaimSignals::btnRTH_Click);
+    ui::bind(m_w.btnNotification, &QPushButton::clicked, this, &ClaimSignals::btnNotification_Click);
     auto expire = [this] { ui::runGuarded([this] { lblExpire_Click(); }, &m_w); };
     m_w.lblExpire->installEventFilter(new ClickFilter(expire, m_w.lblExpire));
     m_w.Picture2->installEventFilter(new ClickFilter(expire, m_w.Picture2));
@@ -95,9 +96,10 @@ ClaimSignals::ClaimSignals(frmBenevant &window)
 
 void ClaimSignals::start()
 {
-    checkExpiringAccreditation();
+    // Each check on its own: one that fails is shown and the load goes on with the next.
+    ui::runGuarded([this] { checkExpiringAccreditation(); }, &m_w);
     if (app::Settings().isAllowShowElapsedClaims)
-        CheckElapsedClaims();
+        ui::runGuarded([this] { CheckElapsedClaims(); }, &m_w);
     if (app::Settings().isAllowShowRTHClaims)
         TimerRTH->start();
 }
@@ -106,24 +108,37 @@ void ClaimSignals::checkExpiringAccreditation()
 {
     // Exactly 60 days after the server's today, whatever the time of day stored; an unset
     // expiry (null) never matches.
+    m_w.setToolbarWidgetVisible(m_w.Picture2, false); // a check that fails shows nothing
     const QDate due = app::Db().serverNow().date().addDays(60);
-    const db::ResultSet rs = app::Db().query(
-        QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor WHERE AccreditationExpiry >= ? AND AccreditationExpiry < ? LIMIT 1"),
-        {QDateTime(due, QTime(0, 0)), QDateTime(due.addDays(1), QTime(0, 0))},
-        QStringLiteral("expiring accreditations"));
-    const bool expiring = !rs.isEmpty();
-    m_w.setToolbarWidgetVisible(m_w.Picture2, expiring);
-    if (expiring) {
+    const int count = app::Db().callQuery(QStringLiteral("Benevant..Medic_ListDoctorsForExpiry"), {due, due}).rowCount();
+    m_expiringDay = due;
+    m_expiringCount = count;
+    m_w.setToolbarWidgetVisible(m_w.Picture2, count > 0);
+    if (count > 0) {
+        // Widgets on a toolbar paint with its button roles; the notice names its own.
+        const QColor highlight = QApplication::palette().color(QPalette::Highlight);
         QPalette p = m_w.lblExpire->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Highlight));
+        p.setColor(QPalette::Window, highlight);
+        m_w.lblExpire->setForegroundRole(QPalette::WindowText);
+        m_w.lblExpire->setBackgroundRole(QPalette::Window);
         m_w.lblExpire->setAutoFillBackground(true);
         m_w.lblExpire->setPalette(p);
         QPalette b = m_w.Picture2->palette();
-        b.setColor(QPalette::Window, QApplication::palette().color(QPalette::Highlight));
+        b.setColor(QPalette::Window, highlight);
+        m_w.Picture2->setBackgroundRole(QPalette::Window);
         m_w.Picture2->setAutoFillBackground(true);
         m_w.Picture2->setPalette(b);
+        const QString tip = count == 1 ? QStringLiteral("%1 doctor's VLDA accreditation expires on %2")
+                                       : QStringLiteral("%1 doctors' VLDA accreditations expire on %2");
+        m_w.lblExpire->setToolTip(tip.arg(count).arg(db::date::toMdy(due)));
     }
+}
+
+void ClaimSignals::timerRTH_Timer()
+{
+    if (app::UserConnected())
+        checkReturnedClaims();
 }
 
 void ClaimSignals::checkReturnedClaims()
@@ -183,7 +198,8 @@ void ClaimSignals::lblExpire_Click()
     app::WindowRequest r;
     r.window = QStringLiteral("frmView2");
     r.parent = &m_w;
-    r.set(QStringLiteral("WhatReport"), 40);
+    // The report lists the day the notice counted, not a date an earlier report left.
+    r.set(QStringLiteral("EndDate"), db::date::toMdy(m_expiringDay)).set(QStringLiteral("WhatReport"), 40);
     app::WindowDispatch::open(r);
 }
 

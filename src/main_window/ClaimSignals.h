@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QIcon>
 #include <QObject>
 #include <QVector>
@@ -22,7 +23,12 @@ public:
     // is on, and the returned-claims timer when its setting is on.
     void start();
 
+    // Counts the doctors whose accreditation expires on the notice's day, sixty days after
+    // the server's today (the same rows report 40 lists for that day), and shows the notice
+    // when there is one.
     void checkExpiringAccreditation();
+    int expiringCount() const { return m_expiringCount; }
+    QDate expiringDay() const { return m_expiringDay; }
     void checkReturnedClaims();
     void CheckElapsedClaims();
 
@@ -47,7 +53,11 @@ private:
     QPushButton *rthButton() const;
     QPushButton *notificationButton() const;
     void blink(QPushButton *button, const QVector<QIcon> &pictures, qint16 &counter);
+    // A tick of TimerRTH: nothing is read while nobody is logged in (a cancelled unlock).
+    void timerRTH_Timer();
     frmBenevant &m_w;
+    int m_expiringCount = 0;
+    QDate m_expiringDay;
 };
 
 } // namespace main_window

@@ -9,6 +9,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -52,7 +53,7 @@ protected:
         case QEvent::MouseButtonPress: {
             auto *m = static_cast<QMouseEvent *>(event);
             if (m->button() == Qt::RightButton) {
-                if (QMenu *menu = m_window.findChild<QMenu *>(QStringLiteral("mnuDataEntry")))
+                if (QMenu *menu = m_panel.dataEntryPopup())
                     menu->popup(m->globalPosition().toPoint());
                 return true; // the current row stays as it was
             }
@@ -81,25 +82,27 @@ ClaimStatusPanel::ClaimStatusPanel(frmBenevant &window)
         ui::BoundGrid *grid = lists.list(tab);
         grid->viewport()->installEventFilter(new ListEvents(*this, m_w, tab, grid));
         grid->installEventFilter(new ListEvents(*this, m_w, tab, grid));
-        connect(grid, &ui::BoundGrid::Click, this, [this] {
-            ui::runGuarded([this] {
-                focusStep();
-                statusPanelStep();
-            }, &m_w);
+        ui::bind(grid, &ui::BoundGrid::Click, this, [this] {
+            focusStep();
+            statusPanelStep();
         });
-        connect(grid, &ui::BoundGrid::DblClick, this, [this] { ui::runGuarded([this] { dblClickStep(); }, &m_w); });
-        connect(grid, &ui::BoundGrid::RowColChange, this,
-                [this, tab] { ui::runGuarded([this, tab] { enterCellStep(tab); }, &m_w); });
+        ui::bind(grid, &ui::BoundGrid::DblClick, this, &ClaimStatusPanel::dblClickStep);
+        ui::bind(grid, &ui::BoundGrid::RowColChange, this, [this, tab] { enterCellStep(tab); });
     }
     // The flags are stored only when the clerk changes a box, never when a row shows them.
-    connect(m_w.chkChemo, &QCheckBox::clicked, this,
-            [this] { ui::runGuarded([this] { flagWrite(m_w.chkChemo, QStringLiteral("IsChemo")); }, &m_w); });
-    connect(m_w.chkHemo, &QCheckBox::clicked, this,
-            [this] { ui::runGuarded([this] { flagWrite(m_w.chkHemo, QStringLiteral("IsHemodialysis")); }, &m_w); });
-    connect(m_w.chkRT, &QCheckBox::clicked, this,
-            [this] { ui::runGuarded([this] { flagWrite(m_w.chkRT, QStringLiteral("IsRadiotherapy")); }, &m_w); });
-    connect(lists.cmdPrintCM, &QPushButton::clicked, this,
-            [this] { ui::runGuarded([this] { cmdPrintCM_Click(); }, &m_w); });
+    ui::bind(m_w.chkChemo, &QCheckBox::clicked, this, [this] { flagWrite(m_w.chkChemo, QStringLiteral("IsChemo")); });
+    ui::bind(m_w.chkHemo, &QCheckBox::clicked, this,
+             [this] { flagWrite(m_w.chkHemo, QStringLiteral("IsHemodialysis")); });
+    ui::bind(m_w.chkRT, &QCheckBox::clicked, this, [this] { flagWrite(m_w.chkRT, QStringLiteral("IsRadiotherapy")); });
+    ui::bind(lists.cmdPrintCM, &QPushButton::clicked, this, &ClaimStatusPanel::cmdPrintCM_Click);
+}
+
+QMenu *ClaimStatusPanel::dataEntryPopup() const
+{
+    QAction *item = m_w.menuAction(QStringLiteral("mnuDataEntry"));
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return nullptr;
+    return item->menu();
 }
 
 int ClaimStatusPanel::keyColumn(int tab)

@@ -5,6 +5,7 @@
 
 class frmBenevant;
 class QCheckBox;
+class QMenu;
 
 namespace main_window {
 
@@ -28,6 +29,11 @@ public:
     // The clerk ticked or cleared a treatment box: stores it for the admission on show.
     void flagWrite(QCheckBox *box, const QString &column);
     void cmdPrintCM_Click();
+    // The list's right-click menu: the "Data Entr&y" menu exactly as the menu bar offers it
+    // (its items keep the visibility and enabled state the rights and the list rule gave
+    // them, and a hidden or disabled sub-menu cannot be opened). Nothing when the menu bar
+    // does not offer the menu itself: hidden or disabled, its items are out of reach.
+    QMenu *dataEntryPopup() const;
     // Tab change: a display reset that stores nothing.
     void clearFlagBoxes();
 

@@ -174,8 +174,9 @@ void MainMenus::build(QMainWindow *window)
         actions.insert(top.name, menu->menuAction());
         addItems(*this, window, menu, top.items);
     }
-    // "&Reports And Logbooks" is a command on the bar itself.
-    auto *logbooks = new QAction(QStringLiteral("&Reports And Logbooks"), window);
+    // "Reports And Logbooks" is a command on the bar itself. Its Alt letter is G: R is the
+    // "&Reports" menu's, and the bar's letters are live beside every list's frames.
+    auto *logbooks = new QAction(QStringLiteral("Reports And Lo&gbooks"), window);
     logbooks->setObjectName(QStringLiteral("mnuReportAndLogBooks"));
     bar->addAction(logbooks);
     actions.insert(logbooks->objectName(), logbooks);

@@ -1,13 +1,16 @@
 #include "main_window/PatientLists.h"
 
 #include "app/AppState.h"
+#include "app/lookups/TextUtils.h"
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -94,13 +97,6 @@ void paintRow(ui::BoundGrid *grid, int row, const QColor &back)
     grid->setRowBackColor(row, back);
 }
 
-// The grid's current cell keeps the window text colour.
-void setGridSelColor(ui::BoundGrid *grid)
-{
-    if (grid->Rows() > 0 && grid->Row() > 0)
-        grid->setCellForeColor(grid->Row(), grid->Col(), grid->palette().color(QPalette::WindowText));
-}
-
 // Search boxes: typed letters in upper case, an apostrophe becomes a blank.
 class SearchKeys : public QObject
 {
@@ -125,8 +121,9 @@ protected:
     }
 };
 
-// cmbType takes no typing.
-class NoKeys : public QObject
+// cmbType takes no typing: a typed character is dropped, while Tab, the arrows and the other
+// keys that move the focus or the choice go through.
+class NoTyping : public QObject
 {
 public:
     using QObject::QObject;
@@ -134,10 +131,36 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            return true;
+        if (event->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            const QString t = k->text();
+            const bool typed = !t.isEmpty() && t[0].isPrint()
+                               && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            if (typed)
+                return true;
+        }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// What a list showed before a load, so a load that fails leaves it as it was.
+struct GridSnapshot
+{
+    explicit GridSnapshot(const ui::BoundGrid *grid)
+        : cols(grid->Cols())
+    {
+        for (int c = 0; c < cols; ++c)
+            headings << grid->TextMatrix(0, c);
+    }
+    void restore(ui::BoundGrid *grid) const
+    {
+        grid->setCols(cols);
+        for (int c = 0; c < cols; ++c)
+            grid->setTextMatrix(0, c, headings.value(c));
+        grid->setRedraw(true);
+    }
+    int cols;
+    QStringList headings;
 };
 
 } // namespace
@@ -176,12 +199,14 @@ void PatientLists::buildPage(int tab, QWidget *page)
 {
     static const char *searchCaptions[5] = {
         "&A. Type Lastname or Admission No. to search ", "&C. Type Lastname or OPD no. to search",
-        "&G. Type Lastname or Hospital no. to search", "&K. Type Lastname or Admission no.",
+        // The menu bar's letters are live beside every page: G is "Reports And Lo&gbooks",
+        // R is "&Reports", so these two frames take L.
+        "G. Type &Lastname or Hospital no. to search", "&K. Type Lastname or Admission no.",
         "&O. Type Lastname or Admission no."};
     static const char *listCaptions[5] = {
         "&B. List of currently confined patients", "&F. List of patients registered as out-patient",
         "&I. List of discharged / billed patients", "&N. List of patients with computed benevant",
-        "&R. List of patients with computed benevant"};
+        "R. &List of patients with computed benevant"};
 
     auto *pageLayout = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
@@ -199,13 +224,13 @@ void PatientLists::buildPage(int tab, QWidget *page)
     m_search[size_t(tab)] = box;
     m_searchButton[size_t(tab)] = button;
     box->installEventFilter(new SearchKeys(box));
-    connect(box, &QLineEdit::textChanged, this, [this, tab] { searchChanged(tab); });
-    connect(box, &QLineEdit::returnPressed, this, [this] {
+    ui::bind(box, &QLineEdit::textChanged, this, [this, tab] { searchChanged(tab); });
+    ui::bind(box, &QLineEdit::returnPressed, this, [this] {
         const int shown = shownTab();
         LoadLists(shown);
         m_searchButton[size_t(shown)]->setEnabled(false);
     });
-    connect(button, &QPushButton::clicked, this, [this, button] {
+    ui::bind(button, &QPushButton::clicked, this, [this, button] {
         LoadLists(shownTab());
         button->setEnabled(false);
     });
@@ -224,13 +249,14 @@ void PatientLists::buildPage(int tab, QWidget *page)
         m_optMale[size_t(index)] = option(g, ui::arrayName(QStringLiteral("optMale"), index), QStringLiteral("Male"));
         m_optAll[size_t(index)]->setChecked(true);
         for (QRadioButton *o : {m_optAll[size_t(index)], m_optFemale[size_t(index)], m_optMale[size_t(index)]})
-            connect(o, &QRadioButton::clicked, this, [this, tab] { filterChanged(tab); });
+            ui::bind(o, &QRadioButton::clicked, this, [this, tab] { filterChanged(tab); });
     };
 
     auto *listFrame = new QGroupBox(QString::fromUtf8(listCaptions[tab]), page);
     listFrame->setObjectName(ui::arrayName(QStringLiteral("fraList"), tab));
     auto *listLayout = new QVBoxLayout(listFrame);
     auto *grid = ui::named<ui::BoundGrid>(listFrame, ui::arrayName(QStringLiteral("flexMSHList"), tab));
+    grid->setFitColumnsToContents(true);
     m_lists[size_t(tab)] = grid;
 
     switch (tab) {
@@ -240,7 +266,7 @@ void PatientLists::buildPage(int tab, QWidget *page)
         m_optCurrent = option(reg, QStringLiteral("optCurrent"), QStringLiteral("Current"));
         m_optCurrent->setChecked(true);
         for (QRadioButton *o : {m_optPast, m_optCurrent})
-            connect(o, &QRadioButton::clicked, this, [this] { filterChanged(1); });
+            ui::bind(o, &QRadioButton::clicked, this, [this] { filterChanged(1); });
         sexGroup(0, QStringLiteral("&E. List by"));
         break;
     }
@@ -253,7 +279,7 @@ void PatientLists::buildPage(int tab, QWidget *page)
         m_optInOut[1] = option(type, ui::arrayName(QStringLiteral("optInOut"), 1), QStringLiteral("O.P"));
         m_optInOut[0]->setChecked(true);
         for (QRadioButton *o : m_optInOut)
-            connect(o, &QRadioButton::clicked, this, [this] { filterChanged(3); });
+            ui::bind(o, &QRadioButton::clicked, this, [this] { filterChanged(3); });
         sexGroup(2, QStringLiteral("&M. List by"));
         chkRecent = ui::named<QCheckBox>(listFrame, QStringLiteral("chkRecent"),
                                          QStringLiteral("Show patients computed today"));
@@ -268,12 +294,12 @@ void PatientLists::buildPage(int tab, QWidget *page)
         m_optPT[2] = option(type, ui::arrayName(QStringLiteral("optPT"), 2), QStringLiteral("Direct Filer"));
         m_optPT[0]->setChecked(true);
         for (QRadioButton *o : m_optPT)
-            connect(o, &QRadioButton::clicked, this, [this] { filterChanged(4); });
+            ui::bind(o, &QRadioButton::clicked, this, [this] { filterChanged(4); });
         QGroupBox *mt = group(QStringLiteral("fraType"), QStringLiteral("&Q. Type"));
         m_cmbType = ui::named<QComboBox>(mt, QStringLiteral("cmbType"));
-        m_cmbType->installEventFilter(new NoKeys(m_cmbType));
+        m_cmbType->installEventFilter(new NoTyping(m_cmbType));
         mt->layout()->addWidget(m_cmbType);
-        connect(m_cmbType, &QComboBox::activated, this, [this] {
+        ui::bind(m_cmbType, &QComboBox::activated, this, [this] {
             if (m_loaded)
                 filterChanged(4);
         });
@@ -293,6 +319,7 @@ void PatientLists::buildPage(int tab, QWidget *page)
         subFrame->setObjectName(ui::arrayName(QStringLiteral("fraList"), 5));
         auto *subLayout = new QVBoxLayout(subFrame);
         m_subList = ui::named<ui::BoundGrid>(subFrame, QStringLiteral("flexMSHSubList"));
+        m_subList->setFitColumnsToContents(true);
         subLayout->addWidget(m_subList);
         pageLayout->addWidget(subFrame, 1);
         QPalette p = grid->palette();
@@ -444,10 +471,20 @@ void PatientLists::LoadLists(int tab)
     if (setStatusText)
         setStatusText(QStringLiteral("Loading List..."));
     ui::BoundGrid *grid = m_lists[size_t(tab)];
+    const GridSnapshot before(grid);
     grid->setRedraw(false);
     setCaptions(grid, loadingCaptions(tab));
 
-    db::ResultSet rs = source(tab, arguments(tab));
+    db::ResultSet rs;
+    try {
+        rs = source(tab, arguments(tab));
+    } catch (...) {
+        // The list keeps its rows and draws again; the status panel no longer says it loads.
+        before.restore(grid);
+        if (setStatusText)
+            setStatusText(QString());
+        throw;
+    }
     if (rs.isEmpty()) {
         showEmpty(grid, tab);
     } else {
@@ -466,23 +503,37 @@ void PatientLists::LoadLists(int tab)
     }
     grid->setRedraw(true);
 
+    struct ClearStatus
+    {
+        const PatientLists *lists;
+        ~ClearStatus()
+        {
+            if (lists->setStatusText)
+                lists->setStatusText(QString());
+        }
+    } clearStatus{this};
     if (tab == 0)
         CheckIfPapersComplete(0);
     else if (tab == 2)
         LoadSubReceivableList(grid->TextMatrix(grid->Row(), 2));
     else if (tab == 3 || tab == 4)
         Put_ColorDetails(tab);
-    setGridSelColor(grid);
-    if (setStatusText)
-        setStatusText(QString());
+    app::lookups::SetGridSelColor(*grid, true, tab == 2 ? kLightBlue : QApplication::palette().color(QPalette::ToolTipBase));
 }
 
 void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
 {
     ui::BoundGrid *grid = m_subList;
+    const GridSnapshot before(grid);
     grid->setRedraw(false);
     setCaptions(grid, loadingCaptions(5));
-    db::ResultSet rs = app::State().claims->ListSubReceivables(hospitalNumber);
+    db::ResultSet rs;
+    try {
+        rs = app::State().claims->ListSubReceivables(hospitalNumber);
+    } catch (...) {
+        before.restore(grid);
+        throw;
+    }
     if (rs.isEmpty()) {
         showEmpty(grid, 5);
     } else {
@@ -490,7 +541,7 @@ void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
         grid->setRow(1);
     }
     grid->setRedraw(true);
-    setGridSelColor(grid);
+    app::lookups::SetGridSelColor(*grid, true, QApplication::palette().color(QPalette::ToolTipBase));
 }
 
 void PatientLists::Put_ColorDetails(int tab)

@@ -75,8 +75,8 @@ void MainCommands::mnuPart4and5_Click()
     r.window = QStringLiteral("frmView");
     r.set(QStringLiteral("MedicType"), QStringLiteral("5"))
         .set(QStringLiteral("IDNum"), app::State().CurrentIDNum)
-        .set(QStringLiteral("Signatory"), app::State().claims->Signatory.Administrator.toUpper())
-        .set(QStringLiteral("OffCap"), app::State().claims->Signatory.AdminTitle)
+        .set(QStringLiteral("Signatory"), app::State().claims->Signatory.SignatoryName.toUpper())
+        .set(QStringLiteral("OffCap"), app::State().claims->Signatory.OfficialCapacity)
         .set(QStringLiteral("WhatReport"), 37);
     open(r);
 }

@@ -16,6 +16,7 @@
 #include "components/login/clsCurrentUser.h"
 
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -35,6 +36,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -130,7 +132,7 @@ void frmBenevant::buildToolbar()
         auto *a = tbBenevant->addAction(style()->standardIcon(buttons[i].icon), QString());
         a->setToolTip(QString::fromLatin1(buttons[i].tip));
         a->setObjectName(ui::arrayName(QStringLiteral("tbBenevant"), i));
-        connect(a, &QAction::triggered, this, [this, i] { tbBenevant_ButtonClick(i); });
+        ui::bind(a, &QAction::triggered, this, [this, i] { tbBenevant_ButtonClick(i); });
         m_toolbar[size_t(i)] = a;
     }
     tbBenevant->addSeparator();
@@ -180,9 +182,12 @@ void frmBenevant::buildTabs()
         setCaptionColour(b, k == 1 ? kDarkNavy : kBlue);
         selectors->addWidget(b);
         m_selectors[size_t(k - 1)] = b;
-        connect(b, &QPushButton::clicked, this, [this, k] { vkCommand_Click(k); });
+        ui::bind(b, &QPushButton::clicked, this, [this, k] { vkCommand_Click(k); });
     }
     ssTabMed = ui::named<QTabWidget>(central, QStringLiteral("ssTabMed"));
+    // The selector buttons are the tabs' headers: the tab control's own would repeat their
+    // captions and Alt letters.
+    ssTabMed->tabBar()->hide();
     layout->addWidget(ssTabMed, 1);
     m_lists->shownTab = [this] { return currentTab(); };
     m_lists->setStatusText = [this](const QString &t) { setProgressText(t); };
@@ -201,7 +206,7 @@ void frmBenevant::connectCommands()
     auto on = [this](const QString &name, auto handler) {
         QAction *a = m_menus->action(name);
         Q_ASSERT_X(a, "frmBenevant", "menu item missing");
-        connect(a, &QAction::triggered, this, [this, handler] { ui::runGuarded(handler, this); });
+        ui::bind(a, &QAction::triggered, this, handler);
     };
     MainCommands *c = m_commands;
     on(QStringLiteral("mnuDirect"), [c] { c->mnuDirect_Click(); });
@@ -280,13 +285,12 @@ void frmBenevant::connectCommands()
     on(QStringLiteral("mnuUserSetting"), [c] { c->mnuUserSetting_Click(); });
     on(QStringLiteral("mnuReportAndLogBooks"), [c] { c->openPlain(QStringLiteral("frmReportList")); });
 
-    connect(ssTabMed, &QTabWidget::currentChanged, this,
-            [this](int tab) { ui::runGuarded([&] { ssTabMed_Click(tab); }, this); });
+    ui::bind(ssTabMed, &QTabWidget::currentChanged, this, &frmBenevant::ssTabMed_Click);
 
     // The Esc key anywhere in the window asks to close it.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, &QWidget::close);
+    ui::bind(esc, &QShortcut::activated, this, [this] { close(); });
 }
 
 void frmBenevant::Form_Load()
@@ -454,18 +458,16 @@ void frmBenevant::vkCommand_Click(int k)
 
 void frmBenevant::tbBenevant_ButtonClick(int index)
 {
-    ui::runGuarded([&] {
-        switch (index) {
-        case 3: m_commands->mnuBenevantDataEntry_Click(); break;
-        case 4: m_commands->mnuAutomaticComputation_Click(); break;
-        case 7: m_commands->mnuPaymentEntry_Click(); break;
-        case 9: m_commands->ShowChargesStatement(); break;
-        case 10: m_commands->form3And4(MainCommands::Form34::New); break;
-        case 11: m_commands->printClaimForm2(4, QStringLiteral("Generating Form II (Pre-printed)...")); break;
-        case 12: m_commands->openPlain(QStringLiteral("frmTransmittalReport")); break;
-        default: break; // "Manual Posting" and "Benevant Fee Update" have no action
-        }
-    }, this);
+    switch (index) {
+    case 3: m_commands->mnuBenevantDataEntry_Click(); break;
+    case 4: m_commands->mnuAutomaticComputation_Click(); break;
+    case 7: m_commands->mnuPaymentEntry_Click(); break;
+    case 9: m_commands->ShowChargesStatement(); break;
+    case 10: m_commands->form3And4(MainCommands::Form34::New); break;
+    case 11: m_commands->printClaimForm2(4, QStringLiteral("Generating Form II (Pre-printed)...")); break;
+    case 12: m_commands->openPlain(QStringLiteral("frmTransmittalReport")); break;
+    default: break; // "Manual Posting" and "Benevant Fee Update" have no action
+    }
 }
 
 bool frmBenevant::queryClose()

@@ -2,6 +2,8 @@
 
 #include "app/ClientRules.h"
 
+#include "platform/ui/Bind.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -76,7 +78,7 @@ frmSplash::frmSplash(QWidget *parent)
     layout->addWidget(cmdExit, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdExit, &QPushButton::clicked, this, &frmSplash::cmdExit_Click);
+    ui::bind(cmdExit, &QPushButton::clicked, this, &frmSplash::cmdExit_Click);
 
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

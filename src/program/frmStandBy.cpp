@@ -9,18 +9,23 @@
 #include "components/login/clsCurrentUser.h"
 #include "components/service/clsZORVAN.h"
 
+#include "platform/ui/Bind.h"
 #include "platform/ui/ModalHost.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 frmStandBy::frmStandBy(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    // A window without a frame: no title bar, so no minimise, maximise or close button.
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmStandBy"));
     setWindowTitle(QStringLiteral(" "));
@@ -53,7 +58,19 @@ frmStandBy::frmStandBy(QWidget *parent)
     vkCmdOK->setObjectName(QStringLiteral("vkCmdOK"));
     vkCmdOK->setAutoDefault(false);
 
-    auto *layout = new QVBoxLayout(this);
+    // The lock covers every screen; its message stands in the middle.
+    auto *outer = new QVBoxLayout(this);
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("fraStandBy"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    outer->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(panel);
+    row->addStretch();
+    outer->addLayout(row);
+    outer->addStretch();
+    auto *layout = new QVBoxLayout(panel);
     layout->addWidget(band1);
     layout->addWidget(vkLabel1);
     layout->addWidget(vkLabel2);
@@ -64,9 +81,38 @@ frmStandBy::frmStandBy(QWidget *parent)
     buttons->addWidget(vkCmdOK);
     buttons->addStretch();
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setGeometry(coverage());
 
-    connect(vkCmdOK, &QPushButton::clicked, this, &frmStandBy::vkCmdOK_Click);
+    ui::bind(vkCmdOK, &QPushButton::clicked, this, &frmStandBy::vkCmdOK_Click);
+}
+
+QRect frmStandBy::coverage()
+{
+    QRect all;
+    for (const QScreen *s : QGuiApplication::screens())
+        all = all.united(s->geometry());
+    return all;
+}
+
+void frmStandBy::showEvent(QShowEvent *event)
+{
+    setGeometry(coverage());
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
+}
+
+void frmStandBy::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A window manager's minimise (a key of its own) is undone: the lock stays over everything.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            setGeometry(coverage());
+            show();
+            raise();
+        });
 }
 
 void frmStandBy::reject()
@@ -138,6 +184,7 @@ namespace {
 
 app::WindowResult openLock(const app::WindowRequest &request)
 {
+    request.checkInputs({});
     app::LockScreen(request.parent);
     return app::WindowResult{true, {}};
 }

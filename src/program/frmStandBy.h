@@ -3,12 +3,15 @@
 #include <QDialog>
 
 class QCloseEvent;
+class QEvent;
+class QShowEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 
-// The lock window: covers the program until somebody logs in again. It refuses every way
-// of being closed but a successful login through a new login component.
+// The lock window: covers every screen, and so every window of the program, until somebody
+// logs in again; it has no frame (nothing to minimise) and undoes a minimise. It refuses
+// every way of being closed but a successful login through a new login component.
 class frmStandBy : public QDialog
 {
     Q_OBJECT
@@ -23,7 +26,12 @@ public:
     QLabel *vkLabel2;
     QPushButton *vkCmdOK;
 
+    // What the lock covers: every screen.
+    static QRect coverage();
+
 protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

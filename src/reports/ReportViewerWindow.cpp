@@ -5,6 +5,7 @@
 #include "components/login/clsCurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Printing.h"
+#include "platform/report/Progress.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/BusyCursor.h"
@@ -98,8 +99,8 @@ ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &desig
     bind(cmdPrint, &QPushButton::clicked, &ReportViewerWindow::cmdPrint_Click);
     bind(cmdMore, &QPushButton::clicked, &ReportViewerWindow::cmdMore_Click);
     bind(imgPrint, &QToolButton::clicked, &ReportViewerWindow::imgPrint_Click);
-    connect(imgExcel, &QToolButton::clicked, this, [this] { exportTo(true); });
-    connect(imgRTF, &QToolButton::clicked, this, [this] { exportTo(false); });
+    bind(imgExcel, &QToolButton::clicked, [this] { exportTo(true); });
+    bind(imgRTF, &QToolButton::clicked, [this] { exportTo(false); });
     resetToDesign();
 }
 
@@ -233,7 +234,12 @@ void ReportViewerWindow::PromptExportToExcel(bool &offer, const QString &name)
             if (!folder.isEmpty())
                 file = QDir(folder).filePath(file);
             // The spreadsheet is written in the .xlsx form; the message names the file written.
-            const QString written = m_report->exportTo({report::ExportFormat::Xlsx, file});
+            QString written;
+            try {
+                written = m_report->exportTo({report::ExportFormat::Xlsx, file});
+            } catch (const report::ReportCancelled &) {
+                return; // the clerk stopped it; no file was left
+            }
             tell(QStringLiteral("Report was successfully exported to ") + written, QStringLiteral("Information"),
                  ui::Icon::Information);
         }

@@ -94,11 +94,15 @@ const QHash<QString, Field> &inputFields()
     return fields;
 }
 
-void setInput(ViewerInputs &in, const QString &name, const QVariant &value)
+// A name the viewers do not have is a caller's misspelling: reported, and nothing is set (a
+// previous request's value would otherwise print in its place).
+void setInput(ViewerInputs &in, const QString &window, const QString &name, const QVariant &value)
 {
     const auto it = inputFields().constFind(name);
-    if (it == inputFields().cend())
-        return; // a property this viewer does not read
+    if (it == inputFields().cend()) {
+        app::WindowDispatch::reportUnknownInput(window, name);
+        return;
+    }
     std::visit(
         [&](auto member) {
             using T = std::remove_reference_t<decltype(in.*member)>;
@@ -122,7 +126,7 @@ app::WindowOpener viewerOpener()
     return [](const app::WindowRequest &request) {
         Viewer &w = Viewer::instance();
         for (const auto &[name, value] : request.properties)
-            setInput(w, name, value);
+            setInput(w, request.window, name, value);
         if (request.modal)
             w.Show();
         else
@@ -133,6 +137,7 @@ app::WindowOpener viewerOpener()
 
 app::WindowResult openReportList(const app::WindowRequest &request)
 {
+    request.checkInputs({});
     frmReportList w(request.parent);
     ui::ModalHost::showModal(w);
     return {true, {}};

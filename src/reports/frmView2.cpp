@@ -1,20 +1,29 @@
 #include "reports/frmView2.h"
 
+#include "app/AppState.h"
 #include "app/ClientRules.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DateText.h"
 
 #include <QCoreApplication>
 
 QMap<int, ReportViewerWindow::CatalogueCase> frmView2::builtInCases()
 {
     return {
-        // 40: doctors whose insurer accreditation is about to expire (the main window's
-        // "Expiring VLDA Licenses" notice). Only "@ENDDATE" is passed, from whatever EndDate
-        // the last caller left; the template's own default covers an empty one.
+        // 40: the doctors whose insurer accreditation expires on "@ENDDATE" (the main window's
+        // "Expiring VLDA Licenses" notice passes the day it counted). Without a date it is the
+        // notice's own day, sixty days after the server's today, printed on the date line.
         {40, [](ReportViewerWindow &w) {
              w.setWindowTitle(QStringLiteral("List Of Doctors' VLDA Accreditation License for Expiry"));
              w.openTemplate(QStringLiteral("ListOfDoctorsforExpiry.rpt"));
              w.setHospitalHeader();
-             w.bindByName({{QStringLiteral("@ENDDATE"), w.EndDate}});
+             QString day = w.EndDate.trimmed();
+             if (day.isEmpty()) {
+                 const QDate today = app::UserConnected() ? app::Db().serverNow().date() : QDate::currentDate();
+                 day = db::date::toMdy(today.addDays(60));
+             }
+             w.bindByName({{QStringLiteral("@ENDDATE"), day}});
          }},
     };
 }

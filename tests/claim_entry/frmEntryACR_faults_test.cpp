@@ -133,6 +133,72 @@ TEST_F(MendedFaultsTest, the_admitting_member_type_update_asks_for_the_superviso
     }
 }
 
+TEST_F(MendedFaultsTest, an_emergency_room_visit_keeps_its_discharge_time_through_a_save)
+{
+    const QString visit = outPatient();
+    const QDateTime came(QDate(2024, 6, 3), QTime(9, 10));
+    // Through the emergency room the visit's own end shows; otherwise the picker keeps its time.
+    const struct { bool er; const char *shown; } cases[] = {{true, "14:30:00"}, {false, "00:00:00"}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.er ? "emergency room" : "clinic");
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {visit});
+        conn().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = ?, DcrDate = ?, ERNum = ? WHERE IDNum = ?"),
+                       {came, QDateTime(came.date(), QTime(14, 30)), k.er ? QStringLiteral("ER-77") : QString(), visit});
+        app::State().CurrentIDNum = visit;
+        {
+            uitest::PromptScript script;
+            frmEntryACR w;
+            w.show();
+            ASSERT_FALSE(w.StoredClaimFound);
+            EXPECT_EQ(w.dtpDcr->date(), came.date());
+            EXPECT_EQ(w.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")), QString::fromLatin1(k.shown));
+            w.txtDays->setText(QStringLiteral("0"));
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            ASSERT_EQ(w.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(conn()
+                      .query(QStringLiteral("SELECT DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"), {visit})
+                      .dateTime(QStringLiteral("DischargeDate")),
+                  QDateTime(came.date(), QTime::fromString(QString::fromLatin1(k.shown), QStringLiteral("HH:mm:ss"))));
+        uitest::PromptScript script;
+        frmEntryACR again;
+        EXPECT_EQ(again.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")), QString::fromLatin1(k.shown));
+    }
+}
+
+TEST_F(MendedFaultsTest, the_history_split_leaves_the_current_row_on_the_last_row)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntryACR w;
+    w.show();
+    // A text that ends in its last diagnosis moves to the last of n + 1 rows (at least 6);
+    // one that ends with ";" leaves the current row where it was.
+    const struct { const char *text; int rows, row; } cases[] = {
+        {"A;B;C;D;E;F;G;H", 9, 8}, {"FEVER; COUGH", 6, 5}, {"FEVER", 6, 5}, {"A;B;C;D;E;F;G;", 8, 2}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.text);
+        w.geDx->setRows(30);
+        w.geDx->setRow(2);
+        for (bool withCodes : {false, true}) {
+            QString text = QString::fromLatin1(k.text);
+            withCodes ? w.SplitDiagnosisWithCodes(text) : w.SplitDiagnosisText(text);
+            EXPECT_EQ(w.geDx->Rows(), k.rows) << "with codes " << withCodes;
+            EXPECT_EQ(w.geDx->Row(), k.row) << "with codes " << withCodes;
+            w.geDx->setRow(2);
+        }
+    }
+    // A laterality cell current during the split is not marked by the move.
+    w.geDx->setRows(30);
+    w.geDx->setRow(3);
+    w.geDx->setCol(7);
+    w.geDx->setTextMatrix(3, 7, QString());
+    QString text = QStringLiteral("FEVER; COUGH");
+    w.SplitDiagnosisText(text);
+    for (int r = 1; r < w.geDx->Rows(); ++r)
+        EXPECT_EQ(w.geDx->TextMatrix(r, 7), QString()) << "row " << r;
+}
+
 using ClientBranchesTest = EntryWindowTest;
 
 TEST_F(ClientBranchesTest, each_client_code_switches_its_own_rules_and_no_other)

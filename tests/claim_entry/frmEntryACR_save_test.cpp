@@ -98,7 +98,7 @@ TEST_F(SaveRoundTripTest, the_claim_header_keeps_each_field_in_its_stored_form)
     } const cases[] = {
         {"3 D", "0", -1, 0, -1, ""},
         {"5 M", "0", 0, 1, 1, "I"},
-        {"3 d", "3 d", 2, 3, 3, "D"},
+        {" 7 ", " 7 ", 2, 3, 3, "D"},
         {"34", "34", 1, 2, 0, "O"},
     };
     for (const Case &k : cases) {

@@ -87,9 +87,9 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
     EXPECT_EQ(w.txtICDFirst->text(), QStringLiteral("A91"));
     EXPECT_EQ(w.txtICDSecond->text(), QStringLiteral("J18.9"));
     EXPECT_EQ(w.cmbPackage[0]->currentText(), QStringLiteral("Dengue Haemorrhagic Fever"));
-    EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("7"));
     EXPECT_EQ(w.cmbPackage[1]->currentText(), QStringLiteral("Pneumonia, Moderate Risk"));
-    EXPECT_EQ(w.cmbPackageID[1]->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(w.cmbPackageID[1]->currentText(), QStringLiteral("8"));
 
     // Charges, with the total row.
     const QStringList charges[] = {
@@ -185,8 +185,8 @@ TEST_F(StoredClaimTest, confinement_details_and_case_rate_choices_are_saved_and_
         w.txtICDSecond->setText(QStringLiteral("I10"));
         uitest::choose(&w, QStringLiteral("cmbPackage(0)"), QStringLiteral("Appendectomy"));
         uitest::choose(&w, QStringLiteral("cmbPackage(1)"), QStringLiteral("Essential Hypertension"));
-        EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("10"));
-        EXPECT_EQ(w.cmbPackageID[1]->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("6"));
+        EXPECT_EQ(w.cmbPackageID[1]->currentText(), QStringLiteral("12"));
         entered = entrytest::snapshot(&w);
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
@@ -203,8 +203,8 @@ TEST_F(StoredClaimTest, confinement_details_and_case_rate_choices_are_saved_and_
     EXPECT_TRUE(info.flag(QStringLiteral("isChemoProcedure")));
     EXPECT_EQ(info.text(QStringLiteral("TBDotsPackge")), QStringLiteral("M"));
     EXPECT_EQ(info.text(QStringLiteral("NewbornCarePackge")), QStringLiteral("EBH"));
-    EXPECT_EQ(info.integer(QStringLiteral("PackageID")), 10);
-    EXPECT_EQ(info.integer(QStringLiteral("PackageIDSecondary")), 3);
+    EXPECT_EQ(info.integer(QStringLiteral("PackageID")), 6);
+    EXPECT_EQ(info.integer(QStringLiteral("PackageIDSecondary")), 12);
     EXPECT_EQ(info.text(QStringLiteral("PaidBy")), QStringLiteral("AHC"));
     EXPECT_EQ(info.money(QStringLiteral("DrugsOutside")).format(QStringLiteral("#########0.00")), QStringLiteral("1250.50"));
 

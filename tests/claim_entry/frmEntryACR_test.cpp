@@ -85,6 +85,18 @@ TEST_F(frmEntryACRTest, text_boxes_refuse_typing_past_the_width_of_their_columns
         uitest::retype(&w, QString::fromLatin1(c.box), QString(c.width + 3, QLatin1Char('W')));
         EXPECT_EQ(uitest::text(&w, QString::fromLatin1(c.box)).size(), c.width) << c.box;
     }
+    // And the grids' text cells.
+    const struct { ui::GridEntry *grid; int page, row, col, width; } cells[] = {
+        {w.geDx, 1, 2, 4, width("Benevant.tbMedDiagnosis", "RelatedOperation")},
+        {w.geDx, 1, 2, 3, width("Benevant.tbMedDiagnosis", "RVSCode")},
+        {w.geDoctors, 3, 2, 6, width("Benevant.tbMedDoctors", "ServicePerformed")},
+    };
+    for (const auto &c : cells) {
+        ASSERT_GT(c.width, 0);
+        w.stMed->setCurrentIndex(c.page);
+        uitest::typeInCell(c.grid, c.row, c.col, QString(c.width + 3, QLatin1Char('W')));
+        EXPECT_EQ(c.grid->TextMatrix(c.row, c.col).size(), c.width) << c.grid->objectName().toStdString() << " " << c.col;
+    }
 }
 
 TEST_F(frmEntryACRTest, an_amount_past_the_limit_is_refused_on_leaving_its_box_and_on_save)

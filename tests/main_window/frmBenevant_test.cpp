@@ -11,18 +11,26 @@
 #include "components/claims/clsBenevant.h"
 #include "components/login/clsCurrentUser.h"
 
+#include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
 
 #include "support/Prompts.h"
+#include "support/StartedProgram.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace main_window;
 
@@ -39,18 +47,9 @@ class MainWindowTest : public DbTest
 protected:
     void SetUpDb() override
     {
-        auto login = std::make_unique<clsCurrentUser>();
-        login->setConnectionInfo(database().info());
-        ASSERT_EQ(login->Login(QStringLiteral("CLERK"), QStringLiteral("clerk")), clsCurrentUser::LoginResult::Accepted);
-        app::State().login = std::move(login);
-        app::State().claims = std::make_unique<clsBenevant>();
-        QString cs = app::State().login->ConnectionString();
-        ASSERT_TRUE(app::State().claims->InitConnection(cs));
-        app::Settings() = app::HospitalSettings{};
-        app::LoadHospitalInfo();
-        app::LoadHospitalSettings();
-        app::LoadHospitalFlags();
-        app::LoadServerDate();
+        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
+        if (HasFatalFailure())
+            return;
         app::State().MenuRightFlags.fill(true);
     }
     void TearDownDb() override
@@ -426,8 +425,8 @@ TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_pr
 TEST_F(MainWindowTest, part_4_and_5_passes_the_current_signatory)
 {
     frmBenevant &w = window();
-    app::State().claims->Signatory.Administrator = QStringLiteral("Maria Santos");
-    app::State().claims->Signatory.AdminTitle = QStringLiteral("Medical Director");
+    app::State().claims->Signatory.SignatoryName = QStringLiteral("Maria Santos");
+    app::State().claims->Signatory.OfficialCapacity = QStringLiteral("Medical Director");
     app::State().CurrentIDNum.clear();
     app::WindowRequest seen;
     ScopedOpener viewer(QStringLiteral("frmView"), [&](const app::WindowRequest &r) {
@@ -537,4 +536,192 @@ TEST_F(MainWindowTest, exam_results_take_the_row_and_its_hospital_number_and_nam
     uitest::PromptScript script;
     script.expect(QStringLiteral("The window \"Exam Results\" is not available in this build."), ui::Answer::Ok);
     w.menuAction(QStringLiteral("mnuViewResults"))->trigger();
+}
+
+TEST_F(MainWindowTest, a_database_error_in_a_list_search_is_shown_and_the_list_draws_again)
+{
+    frmBenevant &w = window();
+    w.lists().LoadLists(0);
+    const int rows = grid(0)->Rows();
+    const QString first = grid(0)->TextMatrix(1, 0);
+    const QString heading = grid(0)->TextMatrix(0, 0);
+    ASSERT_GT(rows, 2);
+    conn().execute(QStringLiteral("DROP TABLE Benevant.tbMedForm1")); // the confined list reads it
+    uitest::type(w.lists().searchBox(0), QStringLiteral("A"));
+    {
+        uitest::PromptScript script;
+        script.expect(QString(), ui::Answer::Ok).containing().title(QStringLiteral("Error")).icon(ui::Icon::Critical);
+        uitest::click(w.lists().searchButton(0)); // the error ends in the box, not in the event loop
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("tbmedform1"), Qt::CaseInsensitive))
+            << script.shown()[0].text.toStdString();
+    }
+    // The list keeps what it showed and draws again; the status panel no longer says it loads.
+    EXPECT_EQ(w.progressText(), QString());
+    EXPECT_TRUE(grid(0)->updatesEnabled());
+    EXPECT_EQ(grid(0)->Rows(), rows);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 0), first);
+    EXPECT_EQ(grid(0)->TextMatrix(0, 0), heading);
+    EXPECT_TRUE(w.lists().searchButton(0)->isEnabled()); // the clerk may search again
+    // The program goes on: another list loads.
+    w.showTab(1);
+    w.lists().LoadLists(1);
+    EXPECT_GT(grid(1)->Rows(), 1);
+    EXPECT_EQ(w.progressText(), QString());
+}
+
+TEST_F(MainWindowTest, a_failing_signal_check_leaves_the_rest_of_the_load_to_run)
+{
+    app::Settings().isAllowShowRTHClaims = true;
+    app::Settings().isAllowShowElapsedClaims = true;
+    conn().execute(QStringLiteral("DROP TABLE Build_File.tbcoDoctor")); // the accreditation check reads it
+    uitest::PromptScript script;
+    script.expect(QString(), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
+    frmBenevant &w = window();
+    EXPECT_EQ(script.pending(), 0);
+    // The nearly-elapsed check, the returned-claims timer and the steps after them ran.
+    EXPECT_TRUE(w.claimSignals().timerImg->isActive());
+    EXPECT_TRUE(w.claimSignals().TimerRTH->isActive());
+    EXPECT_FALSE(w.menuAction(QStringLiteral("mnuReason"))->isEnabled());
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("ZORVAN Valdunia v."))) << w.windowTitle().toStdString();
+    EXPECT_FALSE(w.lists().cmdPrintCM->isVisibleTo(&w)); // not ZVEO
+    EXPECT_FALSE(w.isToolbarWidgetShown(w.Picture2)); // the failed check shows no notice
+}
+
+TEST_F(MainWindowTest, lists_size_their_columns_to_their_contents_within_the_grid)
+{
+    for (const int width : {1366, 760}) {
+        SCOPED_TRACE(width);
+        frmBenevant &w = window();
+        w.resize(width, 700);
+        uitest::processEvents();
+        w.lists().LoadLists(0);
+        uitest::processEvents();
+        ui::BoundGrid *g = grid(0);
+        const QFontMetrics cells(g->font());
+        int total = 0;
+        int shown = 0;
+        for (int c = 0; c < g->Cols(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            ++shown;
+            total += g->columnWidth(c);
+            if (width == 1366) {
+                // Room enough: no heading and no name is cut.
+                EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->fontMetrics().horizontalAdvance(g->TextMatrix(0, c).trimmed()));
+                for (int r = 1; r < g->Rows(); ++r)
+                    EXPECT_GE(g->columnWidth(c), cells.horizontalAdvance(g->TextMatrix(r, c))) << r << "," << c;
+            }
+        }
+        EXPECT_EQ(shown, 5); // the papers flag stays hidden
+        EXPECT_EQ(total, g->viewport()->width()); // the grid is filled, and nothing runs past it
+    }
+}
+
+TEST_F(MainWindowTest, cmbType_takes_no_typing_but_lets_tab_and_the_arrows_through)
+{
+    frmBenevant &w = window();
+    w.showTab(4);
+    QComboBox *type = w.lists().typeBox();
+    w.lists().searchButton(4)->setEnabled(false);
+    type->setFocus();
+    ASSERT_EQ(type->currentIndex(), 0);
+    uitest::key(type, Qt::Key_G);
+    EXPECT_EQ(type->currentIndex(), 0);
+    EXPECT_FALSE(w.lists().searchButton(4)->isEnabled());
+    uitest::key(type, Qt::Key_Down); // the clerk's choice by arrow
+    EXPECT_EQ(type->currentIndex(), 1);
+    EXPECT_TRUE(w.lists().searchButton(4)->isEnabled());
+    uitest::key(type, Qt::Key_Up);
+    EXPECT_EQ(type->currentIndex(), 0);
+    uitest::key(type, Qt::Key_Tab);
+    EXPECT_FALSE(type->hasFocus());
+}
+
+TEST_F(MainWindowTest, emptying_a_list_clears_its_cells_and_colours)
+{
+    frmBenevant &w = window();
+    w.showTab(4);
+    w.lists().LoadLists(4);
+    ASSERT_GT(grid(4)->Rows(), 2);
+    auto blank = [&](ui::BoundGrid *g) {
+        EXPECT_EQ(g->Rows(), 2);
+        EXPECT_FALSE(g->rowBackColor(1).isValid());
+        QAbstractItemModel *m = g->model();
+        for (int c = 0; c < g->Cols(); ++c) {
+            EXPECT_EQ(g->TextMatrix(1, c), QString()) << c;
+            EXPECT_EQ(m->data(m->index(0, c)).toString(), QString()) << c;
+        }
+    };
+    w.lists().searchBox(4)->setText(QStringLiteral("ZZZZZZ"));
+    w.lists().LoadLists(4);
+    blank(grid(4));
+    // A saved computation that takes the last row out empties the list too.
+    w.showTab(0);
+    w.lists().searchBox(0)->setText(QString());
+    w.lists().LoadLists(0);
+    const QString id = grid(0)->TextMatrix(1, 4);
+    w.lists().searchBox(0)->setText(id);
+    w.lists().LoadLists(0);
+    ASSERT_EQ(grid(0)->Rows(), 2);
+    ASSERT_EQ(grid(0)->TextMatrix(1, 4), id);
+    PatientLists::removeCurrentRow(grid(0));
+    blank(grid(0));
+}
+
+TEST_F(MainWindowTest, the_expiring_notice_is_red_on_the_highlight_colour_and_counts_the_doctors)
+{
+    const QDate due = conn().serverNow().date().addDays(60);
+    conn().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = NULL"));
+    const db::ResultSet docs = conn().query(QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID"));
+    ASSERT_GE(docs.rowCount(), 3);
+    // Two on the day (one of them in the afternoon), one a day early.
+    const QDateTime expiries[] = {QDateTime(due, QTime(0, 0)), QDateTime(due, QTime(15, 30)),
+                                  QDateTime(due.addDays(-1), QTime(0, 0))};
+    for (int i = 0; i < 3; ++i)
+        conn().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = ?, Deleted = 0 WHERE DoctorID = ?"),
+                       {expiries[i], docs.at(i, 0)});
+    frmBenevant &w = window();
+    EXPECT_TRUE(w.isToolbarWidgetShown(w.Picture2));
+    EXPECT_EQ(w.claimSignals().expiringCount(), 2);
+    EXPECT_EQ(w.claimSignals().expiringDay(), due);
+    EXPECT_TRUE(w.lblExpire->toolTip().startsWith(QStringLiteral("2 doctors'"))) << w.lblExpire->toolTip().toStdString();
+
+    // What the clerk sees: red letters on the highlight colour, also where the style paints a
+    // toolbar's widgets with the button roles.
+    w.findChild<QToolBar *>(QStringLiteral("tbBenevant"))->setBackgroundRole(QPalette::Button);
+    const QImage shot = w.lblExpire->grab().toImage();
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    EXPECT_EQ(QColor(shot.pixel(1, 1)), highlight);
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            red += QColor(shot.pixel(x, y)) == QColor(255, 0, 0);
+    EXPECT_GT(red, 10);
+
+    // A click opens report 40 for the notice's day.
+    app::WindowRequest seen;
+    ScopedOpener viewer(QStringLiteral("frmView2"), [&](const app::WindowRequest &r) {
+        seen = r;
+        return app::WindowResult{true, {}};
+    });
+    QTest::mouseClick(w.lblExpire, Qt::LeftButton);
+    EXPECT_EQ(seen.property(QStringLiteral("WhatReport")).toInt(), 40);
+    EXPECT_EQ(seen.property(QStringLiteral("EndDate")).toString(), db::date::toMdy(due));
+}
+
+TEST_F(MainWindowTest, no_timer_reads_the_database_while_nobody_is_logged_in)
+{
+    app::Settings().isAllowShowRTHClaims = true;
+    frmBenevant &w = window();
+    QTimer *timer = w.claimSignals().TimerRTH;
+    // A cancelled unlock: the old login was let go and the new one never connected.
+    app::State().login = std::make_unique<clsCurrentUser>();
+    timer->setInterval(5);
+    timer->start();
+    {
+        uitest::PromptScript none; // an "Error" box every tick would fail here
+        uitest::processEvents(60);
+    }
+    EXPECT_TRUE(timer->isActive());
 }

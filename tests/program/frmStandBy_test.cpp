@@ -116,3 +116,33 @@ TEST_F(Lock, unlock_reads_the_build_file_setting_again)
     EXPECT_TRUE(app::Settings().isAllowUserVerification);
     EXPECT_EQ(app::State().CurrentUserName, QStringLiteral("ALCANTARA , LIZA"));
 }
+
+TEST_F(Lock, covers_every_window_of_the_program_and_cannot_be_minimised)
+{
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("patients"));
+    main.setGeometry(40, 40, 700, 500);
+    main.show();
+    QWidget task;
+    task.setGeometry(300, 200, 480, 360);
+    task.show();
+    uitest::onNextWindow<frmStandBy>([&](frmStandBy &w) {
+        // Nothing of the program shows beside the lock.
+        for (const QWidget *win : {&main, &task})
+            EXPECT_TRUE(w.frameGeometry().contains(win->frameGeometry())) << win->frameGeometry().width();
+        EXPECT_EQ(w.frameGeometry(), frmStandBy::coverage());
+        // No title bar to minimise it by; a minimise from elsewhere is undone.
+        const Qt::WindowFlags flags = w.windowFlags();
+        EXPECT_TRUE((flags & Qt::FramelessWindowHint)
+                    || ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMinimizeButtonHint)));
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        w.setWindowState(Qt::WindowMinimized);
+        uitest::processEvents(20);
+        EXPECT_FALSE(w.isMinimized());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.frameGeometry(), frmStandBy::coverage());
+        answerLogin(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+        uitest::click(&w, QStringLiteral("vkCmdOK"));
+    });
+    app::LockScreen(&main);
+}

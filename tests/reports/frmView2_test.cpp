@@ -3,6 +3,10 @@
 #include "platform/report/ReportPreview.h"
 #include "reports/frmView2.h"
 
+#include "app/WindowDispatch.h"
+#include "platform/ui/TestSeams.h"
+#include "support/Prompts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -43,7 +47,7 @@ TEST_F(Viewer2, report_40_lists_the_expiring_doctors_and_keeps_the_end_date_for_
     });
     w.Show();
     EXPECT_EQ(caption, QStringLiteral("List Of Doctors' VLDA Accreditation License for Expiry"));
-    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(rows, 1); // the doctor whose accreditation expires on that day
     EXPECT_EQ(w.currentReport(), nullptr); // released when closed
     EXPECT_TRUE(prompts.shown.isEmpty());
 
@@ -54,7 +58,7 @@ TEST_F(Viewer2, report_40_lists_the_expiring_doctors_and_keeps_the_end_date_for_
         w.close();
     });
     w.Show();
-    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(rows, 1);
     EXPECT_EQ(w.EndDate, QStringLiteral("07/20/2024"));
 }
 
@@ -217,7 +221,7 @@ TEST_F(Viewer2, a_modeless_request_shows_the_report_and_returns_at_once)
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isModal());
     EXPECT_EQ(ui::ModalHost::shownCount(), modalBefore);
-    EXPECT_EQ(rowsShown(w), 2);
+    EXPECT_EQ(rowsShown(w), 1);
     w.close();
     EXPECT_EQ(w.currentReport(), nullptr);
 }
@@ -244,4 +248,27 @@ TEST_F(Viewer2, any_failure_of_an_entry_ends_in_the_message_and_the_window_still
               QStringLiteral("Unable to open the report! Please contact EDP personell for assistance. the preparation stopped"));
     EXPECT_EQ(w.viewer()->pageCount(), 0);
     frmView2::addCase(39, before39);
+}
+
+// A misspelt input of a request fails loudly instead of printing what the last caller left.
+TEST_F(Viewer2, a_request_input_the_viewers_do_not_have_is_reported_and_sets_nothing)
+{
+    ScriptedPrompts prompts;
+    QStringList failures;
+    ui::seams::setFailureHandler([&](const QString &m) { failures << m; });
+    frmView2 &w = frmView2::instance();
+    w.EndDate = QStringLiteral("07/20/2024");
+    int rows = 0;
+    ui::ModalHost::onNextShown([&](QWidget *) {
+        rows = rowsShown(w);
+        w.close();
+    });
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmView2");
+    r.set(QStringLiteral("EndDat"), QStringLiteral("07/31/2024")).set(QStringLiteral("WhatReport"), 40);
+    app::WindowDispatch::open(r);
+    uitest::installFailureHandler();
+    EXPECT_EQ(failures, QStringList{QStringLiteral("The window \"frmView2\" has no input \"EndDat\".")});
+    EXPECT_EQ(w.EndDate, QStringLiteral("07/20/2024"));
+    EXPECT_EQ(rows, 1);
 }

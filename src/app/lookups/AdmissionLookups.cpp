@@ -15,8 +15,12 @@ QString source(const char *name)
 
 } // namespace
 
-QString GetAdmissionDate(db::Connection &c, const QString &IDNum)
+// Every lookup binds the admission number trimmed: a number read with a trailing blank is
+// the same admission.
+
+QString GetAdmissionDate(db::Connection &c, const QString &IDNumber)
 {
+    const QString IDNum = IDNumber.trimmed();
     QString sql;
     switch (db::admissionKind(IDNum)) {
     case db::AdmissionKind::InPatient:
@@ -55,8 +59,9 @@ bool IsDateAfter(const QDateTime &later, const QDateTime &reference)
     return later >= QDateTime(reference.date(), QTime(0, 0));
 }
 
-QString GetDischargeDate(db::Connection &c, const QString &IDNum)
+QString GetDischargeDate(db::Connection &c, const QString &IDNumber)
 {
+    const QString IDNum = IDNumber.trimmed();
     const db::ResultSet rs = c.query(
         QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(AdmissionTable(db::isNumericIDNum(IDNum))),
         {IDNum}, source("GetDischargeDate"));
@@ -69,8 +74,9 @@ QString GetDischargeDate(db::Connection &c, const QString &IDNum)
     return IsDateAfter(*dcr, *adm) ? GeneralDateText(*dcr) : QString();
 }
 
-QString GetDischargeDateRaw(db::Connection &c, const QString &IDNum)
+QString GetDischargeDateRaw(db::Connection &c, const QString &IDNumber)
 {
+    const QString IDNum = IDNumber.trimmed();
     LookupResults &r = Results();
     r.DischargeDateRaw.clear();
     const bool inPatient = !IDNum.isEmpty() && IDNum.back().isDigit();
@@ -82,8 +88,9 @@ QString GetDischargeDateRaw(db::Connection &c, const QString &IDNum)
     return r.DischargeDateRaw;
 }
 
-QString GetAdmissionDateTime(db::Connection &c, const QString &IDNum)
+QString GetAdmissionDateTime(db::Connection &c, const QString &IDNumber)
 {
+    const QString IDNum = IDNumber.trimmed();
     const db::ResultSet rs = c.query(
         QStringLiteral("SELECT AdmDate, 1 AS Source FROM Patient_Data.tbPatient WHERE IDNum = ? "
                        "UNION ALL SELECT AdmDate, 2 AS Source FROM Patient_Data.tbOutPatient WHERE IDNum = ? "
@@ -149,19 +156,19 @@ QString GetPackageName(db::Connection &c, const QString &IDNum)
 
 QString GetPatientFullName(db::Connection &c, const QString &IDNum)
 {
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant.dbo.funcGetFullName"), {IDNum});
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant.dbo.funcGetFullName"), {IDNum.trimmed()});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PatientName"));
 }
 
 bool HasConfinementInOtherHospital(db::Connection &c, const QString &IDNum)
 {
-    return !c.callQuery(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital"), {IDNum}).isEmpty();
+    return !c.callQuery(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital"), {IDNum.trimmed()}).isEmpty();
 }
 
 QString GetOperationDate(db::Connection &c, const QString &IDNum)
 {
     const db::ResultSet rs = c.query(QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"),
-                                     {IDNum}, source("GetOperationDate"));
+                                     {IDNum.trimmed()}, source("GetOperationDate"));
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("OperationDate"));
@@ -171,7 +178,7 @@ QString GetOperationDate(db::Connection &c, const QString &IDNum)
 bool HasOutDischarges(db::Connection &c, const QString &IDNum)
 {
     return !c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedicOutDischarges WHERE IDNum = ? LIMIT 1"),
-                    {IDNum}, source("HasOutDischarges"))
+                    {IDNum.trimmed()}, source("HasOutDischarges"))
                 .isEmpty();
 }
 
@@ -186,7 +193,7 @@ QString GetFirstOutDischarge(db::Connection &c, const QString &IDNum)
         return QString();
     const db::ResultSet rs = c.query(QStringLiteral("SELECT MIN(COALESCE(DateDischarges, {{NOW}})) AS FirstDate "
                                                     "FROM Benevant.tbMedicOutDischarges WHERE IDNum = ?"),
-                                     {IDNum}, source("GetFirstOutDischarge"));
+                                     {IDNum.trimmed()}, source("GetFirstOutDischarge"));
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("FirstDate"));
@@ -199,7 +206,7 @@ QString GetLastOutDischarge(db::Connection &c, const QString &IDNum)
         return QString();
     const db::ResultSet rs = c.query(QStringLiteral("SELECT MAX(DateDischarges) AS LastDate FROM Benevant.tbMedicOutDischarges "
                                                     "WHERE IDNum = ?"),
-                                     {IDNum}, source("GetLastOutDischarge"));
+                                     {IDNum.trimmed()}, source("GetLastOutDischarge"));
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("LastDate"));

@@ -14,7 +14,8 @@ QString source(const char *name)
 db::ResultSet claimColumn(db::Connection &c, const QString &table, const QString &column, const QString &idNum,
                           const char *name)
 {
-    return c.query(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, table), {idNum}, source(name));
+    // The admission number is bound trimmed: one read with a trailing blank is the same claim.
+    return c.query(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, table), {idNum.trimmed()}, source(name));
 }
 
 QString caseRate(db::Connection &c, const QString &column, const QString &idNum, const char *name)
@@ -102,7 +103,7 @@ QString GetPackageDescription(db::Connection &c, const QString &IDNum)
     const db::ResultSet rs = c.query(QStringLiteral("SELECT k.Package FROM Benevant.tbMedActual a "
                                                     "LEFT JOIN Benevant.tbMedPackage k ON k.PackageID = a.PackageID "
                                                     "WHERE a.IDNum = ?"),
-                                     {IDNum}, source("GetPackageDescription"));
+                                     {IDNum.trimmed()}, source("GetPackageDescription"));
     if (rs.isEmpty())
         return QString();
     return rs.isNull(QStringLiteral("Package")) ? QStringLiteral("NONE") : rs.text(QStringLiteral("Package"));

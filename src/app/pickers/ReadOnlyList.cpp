@@ -36,7 +36,7 @@ ReadOnlyList::ReadOnlyList(QWidget *parent, const QString &name, const QString &
     top->addLayout(buttons);
     resize(width, 360);
 
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
+    bind(cmdExit, &QPushButton::clicked, &QDialog::accept);
 }
 
 void ReadOnlyList::Load()

@@ -1,6 +1,7 @@
 #include "app/pickers/frmListPatients.h"
 
 #include "app/AppState.h"
+#include "app/lookups/TextUtils.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
@@ -106,6 +107,9 @@ frmListPatients::frmListPatients(QWidget *parent) : ui::TaskWindow(parent)
     bind(chkWithOutPayment, &QCheckBox::toggled, reload);
     bind(cmdOK, &QPushButton::clicked, &frmListPatients::cmdOK_Click);
     bind(cmdCancel, &QPushButton::clicked, &frmListPatients::cmdCancel_Click);
+    // Entering or leaving a cell keeps the current cell readable.
+    bind(flexMSHList, &ui::BoundGrid::RowColChange,
+         [this] { lookups::SetGridSelColor(*flexMSHList, true, palette().color(QPalette::ToolTipBase)); });
     bind(flexMSHList, &ui::BoundGrid::DblClick, [this] {
         if (cmdOK->isEnabled())
             cmdOK_Click();
@@ -145,6 +149,9 @@ void frmListPatients::LoadList()
     const int w = flexMSHList->WidthTwips();
     const int col0 = int(std::lround(w / 6.0));
     flexMSHList->setRows(2);
+    // Nothing to choose until the rows are in (a failed read leaves it so).
+    flexMSHList->setEnabled(false);
+    cmdOK->setEnabled(false);
 
     const db::ResultSet rows = conn().callQuery(
         QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
@@ -162,6 +169,7 @@ void frmListPatients::LoadList()
         flexMSHList->setColWidth(c, 0);
     flexMSHList->setEnabled(any);
     cmdOK->setEnabled(any);
+    lookups::SetGridSelColor(*flexMSHList, true, palette().color(QPalette::ToolTipBase));
 }
 
 bool frmListPatients::eventFilter(QObject *watched, QEvent *event)

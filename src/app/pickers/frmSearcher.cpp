@@ -143,7 +143,7 @@ frmSearcher::frmSearcher(QWidget *parent) : ui::TaskWindow(parent)
         if (cmdSelect->isEnabled())
             cmdSelect_Click();
     });
-    connect(grdDispWindow, &ui::BoundGrid::RowColChange, this, [this](int row, int) {
+    bind(grdDispWindow, &ui::BoundGrid::RowColChange, [this](int row) {
         if (row >= 1)
             txtSearchStr->setText(grdDispWindow->TextMatrix(row, 1));
     });

@@ -19,7 +19,7 @@ QVariant packageValue(const QString &id)
 std::optional<CaseTypeRow> readCaseType(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT CaseType, isPTB FROM Benevant.tbMedActual WHERE IDNum = ?"), {idNum},
+        QStringLiteral("SELECT CaseType, isPTB FROM Benevant.tbMedActual WHERE IDNum = ?"), {idNum.trimmed()},
         QStringLiteral("frmEntryACR.GetCaseType"));
     if (rs.isEmpty())
         return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<std::pair<QString, QString>> admBenevantType(db::Connection &c, co
 
 void updateAdmBenevantType(db::Connection &c, const QString &idNum, const QString &code)
 {
-    c.call(QStringLiteral("Medic_UpdateAdmBenevantType"), {idNum, code});
+    c.call(QStringLiteral("Medic_UpdateAdmBenevantType"), {idNum.trimmed(), code});
 }
 
 bool isExistsVLDATable(db::Connection &c, const QString &code)
@@ -60,7 +60,7 @@ bool isExistsVLDATable(db::Connection &c, const QString &code)
 std::optional<QString> transmittalCategory(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT TransMemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {idNum},
+        QStringLiteral("SELECT TransMemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()},
         QStringLiteral("Medic_GetTransmittalCategory"));
     if (rs.isEmpty())
         return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<QString> transmittalCategory(db::Connection &c, const QString &idN
 
 void setTransmittalCategory(db::Connection &c, const QString &idNum, const QString &letter)
 {
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {letter, idNum},
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {letter, idNum.trimmed()},
               QStringLiteral("UpdateTransmittalCategory"));
 }
 
@@ -131,7 +131,7 @@ QStringList medicalRecordsIcdCodes(db::Connection &c, const QString &idNum)
 
 QVector<ListedDoctor> listActualDoctors(db::Connection &c, const QString &idNum)
 {
-    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_ListActualDoctor"), {idNum});
+    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_ListActualDoctor"), {idNum.trimmed()});
     QVector<ListedDoctor> list;
     for (int i = 0; i < rs.rowCount(); ++i) {
         rs.move(i);
@@ -142,7 +142,7 @@ QVector<ListedDoctor> listActualDoctors(db::Connection &c, const QString &idNum)
 
 QVector<StoredDoctorLine> storedCardiologists(db::Connection &c, const QString &idNum)
 {
-    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_DoctorInfo"), {idNum, QStringLiteral("C")});
+    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_DoctorInfo"), {idNum.trimmed(), QStringLiteral("C")});
     QVector<StoredDoctorLine> lines;
     for (int i = 0; i < rs.rowCount(); ++i) {
         rs.move(i);
@@ -186,6 +186,16 @@ std::optional<Package> caseRatePackageByCode(db::Connection &c, const QString &c
         return std::nullopt;
     return Package{rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("Package"), QStringLiteral("1")),
                    rs.text(QStringLiteral("Code"))};
+}
+
+std::optional<std::pair<QString, QString>> savedCaseRatePackages(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT PackageID, PackageIDSecondary FROM Benevant.tbMedActual WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmEntryACR saved case rates"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return std::make_pair(rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("PackageIDSecondary")));
 }
 
 std::optional<std::pair<QString, QString>> claimCaseRateCodes(db::Connection &c, const QString &idNum)
@@ -249,7 +259,7 @@ void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v
 
 void updateCaseType(db::Connection &c, const QString &idNum, const QString &caseType)
 {
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET CaseType = ? WHERE IDNum = ?"), {caseType, idNum},
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET CaseType = ? WHERE IDNum = ?"), {caseType, idNum.trimmed()},
               QStringLiteral("frmEntryACR.LoadSaveInfo case type"));
 }
 

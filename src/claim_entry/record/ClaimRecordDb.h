@@ -1,7 +1,8 @@
 #pragma once
 
 // The statements and procedure calls of the case-rate claim record: what the entry window
-// reads and writes beside the claims component. Every value is a bound parameter.
+// reads and writes beside the claims component. Every value is a bound parameter; admission
+// numbers are bound trimmed.
 
 #include "platform/db/Money.h"
 
@@ -59,6 +60,8 @@ void saveDoctorRow(db::Connection &c, bool cardiologist, const QVariantList &arg
 struct Package { QString packageId, name, code; };
 QVector<Package> activeCaseRatePackages(db::Connection &c);
 std::optional<Package> caseRatePackageByCode(db::Connection &c, const QString &code);
+// The first and second package IDs saved with the computed claim, empty where none.
+std::optional<std::pair<QString, QString>> savedCaseRatePackages(db::Connection &c, const QString &idNum);
 std::optional<std::pair<QString, QString>> claimCaseRateCodes(db::Connection &c, const QString &idNum);
 std::optional<std::pair<QString, QString>> claimIllnessAndRvs(db::Connection &c, const QString &idNum);
 std::optional<QString> computedClaimRvs(db::Connection &c, const QString &idNum);

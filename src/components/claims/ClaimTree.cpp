@@ -252,38 +252,74 @@ bool clsComputation::Load(db::Connection &c, const QString &idNum)
 
 bool clsHospitalInfo::Load(db::Connection &c)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT i.Company, i.Address1, h.HospitalCode, h.AccountNum FROM Patient_Data.tbHospitalInfo i "
-                       "LEFT JOIN Benevant.tbMedHospital h ON h.HospitalID = i.HospitalID"),
+    // The header the hospital keeps with its claim options; a hospital that has not filled
+    // its name and address there prints those of its own record.
+    const db::ResultSet h = c.query(
+        QStringLiteral("SELECT HospitalName, HospitalAddress, AccreditationNo, AuthorizedBeds, Category, AddressLine1, "
+                       "AddressLine2, AddressLine3, AddressLine4, AddressLine5 FROM Benevant.tbMedHospital "
+                       "ORDER BY HospitalID LIMIT 1"),
         {}, QStringLiteral("clsHospitalInfo.Load"));
-    if (rs.isEmpty())
+    const db::ResultSet i = c.query(
+        QStringLiteral("SELECT Company, Address1 FROM Patient_Data.tbHospitalInfo ORDER BY HospitalID LIMIT 1"), {},
+        QStringLiteral("clsHospitalInfo.Load"));
+    if (h.isEmpty() && i.isEmpty())
         return false;
-    Company = rs.text(QStringLiteral("Company"));
-    Address1 = rs.text(QStringLiteral("Address1"));
-    HospitalCode = rs.text(QStringLiteral("HospitalCode"));
-    AccountNum = rs.text(QStringLiteral("AccountNum"));
+    *this = clsHospitalInfo();
+    auto own = [&](const char *column) { return h.isEmpty() ? QString() : h.text(QLatin1String(column)); };
+    HospitalName = own("HospitalName");
+    Address = own("HospitalAddress");
+    if (!i.isEmpty()) {
+        if (HospitalName.isEmpty())
+            HospitalName = i.text(QStringLiteral("Company"));
+        if (Address.isEmpty())
+            Address = i.text(QStringLiteral("Address1"));
+    }
+    AccreditationNo = own("AccreditationNo");
+    Beds = own("AuthorizedBeds");
+    Category = own("Category");
+    AddressLine1 = own("AddressLine1");
+    AddressLine2 = own("AddressLine2");
+    AddressLine3 = own("AddressLine3");
+    AddressLine4 = own("AddressLine4");
+    AddressLine5 = own("AddressLine5");
     return true;
 }
 
 bool clsSignatory::Load(db::Connection &c)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT Administrator, AdminTitle FROM Benevant.tbMedHospital"),
-                                     {}, QStringLiteral("clsSignatory.Load"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT Administrator, AdminTitle FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1"), {},
+        QStringLiteral("clsSignatory.Load"));
     if (rs.isEmpty())
         return false;
-    Administrator = rs.text(QStringLiteral("Administrator"));
-    AdminTitle = rs.text(QStringLiteral("AdminTitle"));
+    SignatoryName = rs.text(QStringLiteral("Administrator"));
+    OfficialCapacity = rs.text(QStringLiteral("AdminTitle"));
     return true;
 }
 
-bool clsActualCharges::Load(db::Connection &c, const QString &idNum)
+void clsActualCharges::Prepare(const QString &idNum, const QString &employeeCode)
 {
-    // The totals of the saved computation's charge rows.
-    clsComputation k;
-    if (!k.Load(c, idNum))
+    m_idNum = idNum.trimmed();
+    m_employeeCode = employeeCode.trimmed();
+    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
+}
+
+bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QString &employeeCode, int patientType)
+{
+    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
+    const QString id = idNum.trimmed();
+    // Only the admission prepared last is computed, for the user it was prepared for.
+    if (id.isEmpty() || id != m_idNum || employeeCode.trimmed() != m_employeeCode)
         return false;
-    TotalActual = k.ActualRoomBoard + k.ActualDrugs + k.ActualXrayLabOthers + k.ActualOR;
-    TotalClaim = k.ClaimRoomBoard + k.ClaimDrugs + k.ClaimXrayLabOthers + k.ClaimOR;
+    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetActualCharges"), {id, patientType});
+    if (rs.isEmpty())
+        return false;
+    double *totals[] = {&RoomBoard, &Drugs, &XrayLabOthers, &OperatingRoom};
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const int category = rs.text(QStringLiteral("Category")).toInt();
+        if (category >= 1 && category <= 4)
+            *totals[category - 1] = rs.money(QStringLiteral("Amount")).toDouble();
+    }
     return true;
 }
 
@@ -298,15 +334,28 @@ bool clsPayments::Load(db::Connection &c, const QString &idNum)
 
 void ClaimObject::clearClaim()
 {
+    // The hospital's header, its signatory and the actual charges prepared last belong to
+    // the component, not to the claim.
     const clsHospitalInfo info = HospitalInfo;
     const clsSignatory signatory = Signatory;
+    const clsActualCharges actual = ActualCharges;
     *this = ClaimObject();
     HospitalInfo = info;
     Signatory = signatory;
+    ActualCharges = actual;
 }
 
-bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNum)
+QString ClaimObject::PatientName() const
 {
+    QString name = LastName.trimmed() + QStringLiteral(", ") + FirstName.trimmed();
+    if (!MiddleName.trimmed().isEmpty())
+        name += QLatin1Char(' ') + MiddleName.trimmed();
+    return name == QLatin1String(", ") ? QString() : name.trimmed();
+}
+
+bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
+{
+    const QString idNum = idNumber.trimmed();
     const db::ResultSet rs = c.query(QStringLiteral("SELECT * FROM Benevant.tbMedPatient WHERE IDNum = ?"),
                                      {idNum}, QStringLiteral("clsBenevant.Load"));
     clearClaim();
@@ -333,12 +382,19 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNum)
     CaseType = rs.text(QStringLiteral("CaseType"));
     IsPTB = rs.flag(QStringLiteral("IsPTB"));
     AdmissionDate = rs.dateTime(QStringLiteral("AdmissionDate"));
+    AdmissionTime = AdmissionDate.time().toString(QStringLiteral("HH:mm:ss"));
     const auto dcr = db::date::fromVariant(rs.value(QStringLiteral("DischargeDate")));
     DischargeDate = dcr ? claimDateTimeText(*dcr) : db::date::sentinelText();
     DischargeTime = dcr ? dcr->time().toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("00:00:00");
     Encoder.User.EmployeeCode = rs.text(QStringLiteral("EncoderID"));
     Encoder.DateEncoded = rs.dateTime(QStringLiteral("DateEncoded"));
     Diagnosis.AdmittingDiagnosis = rs.text(QStringLiteral("AdmittingDiagnosis"));
+    const QDateTime claimed = rs.isNull(QStringLiteral("DateOfClaim")) ? Encoder.DateEncoded
+                                                                        : rs.dateTime(QStringLiteral("DateOfClaim"));
+    m_dateOfClaim = claimed.isValid() ? claimed.date() : QDate();
+    m_isDenied = rs.integer(QStringLiteral("PaymentDenied")) == 1;
+    m_isRefunded = rs.flag(QStringLiteral("isRefunded"));
+    m_refundDate = m_isRefunded && !rs.isNull(QStringLiteral("RefundDate")) ? rs.date(QStringLiteral("RefundDate")) : QDate();
 
     // The member as the claim stored it; the windows reload it from the member file.
     Member.MemberNumber = rs.text(QStringLiteral("MemberNumber"));
@@ -415,7 +471,8 @@ void ClaimObject::SaveClaim(db::Connection &c)
 {
     // A claim is keyed by its admission number; an empty one would store a claim nobody
     // can open again.
-    if (IDNum.trimmed().isEmpty())
+    IDNum = IDNum.trimmed();
+    if (IDNum.isEmpty())
         throw db::DbError(QStringLiteral("clsBenevant.Save"), QStringLiteral("the claim has no admission number"));
 
     db::Transaction tx(c);
@@ -440,9 +497,12 @@ void ClaimObject::SaveClaim(db::Connection &c)
         QStringLiteral("MemberBarangay"), QStringLiteral("MemberZipCode"), QStringLiteral("MemberProvince"),
         QStringLiteral("MemberBirthDate"), QStringLiteral("EmployerNum"), QStringLiteral("EmployerName"),
         QStringLiteral("EmployerAddress"), QStringLiteral("isClaimStored")};
+    QDateTime admitted = AdmissionDate;
+    if (const QTime t = QTime::fromString(AdmissionTime.trimmed(), QStringLiteral("HH:mm:ss")); t.isValid())
+        admitted = QDateTime(AdmissionDate.date(), t);
     const QVariantList headerValues = {
         HospitalNumber, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
-        Relationship, Condition, CaseType, IsPTB ? 1 : 0, AdmissionDate, dischargeValue(DischargeDate),
+        Relationship, Condition, CaseType, IsPTB ? 1 : 0, admitted, dischargeValue(DischargeDate),
         Encoder.User.EmployeeCode, now, Diagnosis.AdmittingDiagnosis, Member.MemberNumber,
         leadingInt(Member.MemberType), Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
         Member.Barangay, Member.ZipCode, Member.Province, dateValue(Member.BirthDate),
@@ -483,6 +543,10 @@ void ClaimObject::SaveClaim(db::Connection &c)
             == 0)
             throw StaleClaimError();
     }
+
+    // The day of the claim is the day it was first stored.
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET DateOfClaim = ? WHERE IDNum = ? AND DateOfClaim IS NULL"),
+              {now, IDNum}, QStringLiteral("clsBenevant.Save date of claim"));
 
     // The member file and the employer file follow the claim's member.
     if (!Member.MemberNumber.trimmed().isEmpty()) {
@@ -529,4 +593,7 @@ void ClaimObject::SaveClaim(db::Connection &c)
     tx.commit();
     m_headerId = IDNum;
     m_rowVersion = version;
+    AdmissionDate = admitted;
+    if (!m_dateOfClaim.isValid())
+        m_dateOfClaim = now.date();
 }

@@ -200,32 +200,50 @@ public:
     QDateTime DateEncoded;
 };
 
-// The hospital's header lines as the claim forms print them.
+// The hospital's header as the claim forms print it, read at the component's connection and
+// available without a loaded claim. Address is the one-line address; AddressLine1 to 5 are its
+// parts as the newer forms print them (street, barangay, town or city, province, zip code).
 class clsHospitalInfo
 {
 public:
-    QString Company;
-    QString Address1;
-    QString HospitalCode;
-    QString AccountNum;
+    QString HospitalName;
+    QString Address;
+    QString AccreditationNo;
+    QString Beds;
+    QString Category;       // "1" primary, "2" secondary, "3" tertiary, "4"
+    QString AddressLine1, AddressLine2, AddressLine3, AddressLine4, AddressLine5;
     bool Load(db::Connection &c);
 };
 
+// The hospital's signatory of the claim forms.
 class clsSignatory
 {
 public:
-    QString Administrator;
-    QString AdminTitle;
+    QString SignatoryName;
+    QString OfficialCapacity;
     bool Load(db::Connection &c);
 };
 
-// The computed claim's charge totals (what the computation claimed per category).
+// The admission's actual charges by category, from the hospital's bills. Prepare names the
+// admission and the user; Compute reads the bill of the patient type (1 in-patient, 2
+// out-patient visit or direct filer) and gives the four totals. Neither writes anything.
 class clsActualCharges
 {
 public:
-    db::Money TotalActual;
-    db::Money TotalClaim;
-    bool Load(db::Connection &c, const QString &idNum);
+    void Prepare(const QString &idNum, const QString &employeeCode);
+    // True when the admission prepared last has bill lines of the patient type; the totals
+    // are then those lines by category. False (totals 0) for an admission not prepared or
+    // without charges.
+    bool Compute(db::Connection &c, const QString &idNum, const QString &employeeCode, int patientType);
+
+    double RoomBoard = 0;
+    double Drugs = 0;
+    double XrayLabOthers = 0;
+    double OperatingRoom = 0;
+
+private:
+    QString m_idNum;
+    QString m_employeeCode;
 };
 
 // Payments recorded against the claim (official receipts).
@@ -259,8 +277,20 @@ public:
     QString CaseType;
     bool IsPTB = false;
     QDateTime AdmissionDate = db::date::zeroDateTime();
+    // "HH:mm:ss": the time of day of the admission. A save stores the admission at this time
+    // of AdmissionDate's day when it holds a time, else AdmissionDate as it is.
+    QString AdmissionTime;
     QString DischargeDate = db::date::sentinelText(); // "01/01/1900": not discharged
     QString DischargeTime;                            // "hh:mm:ss", out-patient visits
+
+    // Read only, as the stored claim holds them. The patient's full name, "LAST, FIRST
+    // MIDDLE"; the day the claim was first stored; the insurer's denial of its payment; the
+    // refund of its payment and the day of the refund (no date while not refunded).
+    QString PatientName() const;
+    QDate DateOfClaim() const { return m_dateOfClaim; }
+    bool IsDenied() const { return m_isDenied; }
+    bool IsRefunded() const { return m_isRefunded; }
+    QDate RefundDate() const { return m_refundDate; }
 
     clsHospitalInfo HospitalInfo;
     clsSignatory Signatory;
@@ -292,6 +322,10 @@ private:
     // there was no header row.
     QString m_headerId;
     std::optional<int> m_rowVersion;
+    QDate m_dateOfClaim;
+    bool m_isDenied = false;
+    bool m_isRefunded = false;
+    QDate m_refundDate;
 };
 
 // The discharge text of a date and time as the claim keeps it: "MM/dd/yyyy", followed by

@@ -12,7 +12,12 @@ bool clsBenevant::InitConnection(QString &connectionString)
         {QStringLiteral("Benevant.tbMedPatient"), QStringLiteral("Benevant.tbMedHospital")},
         QStringLiteral("SELECT IDNum, HospNum, MemberType, AdmissionDate, DischargeDate "
                        "FROM Benevant.tbMedPatient LIMIT 1"));
-    return m_conn != nullptr;
+    if (!m_conn)
+        return false;
+    // The hospital's header and signatory serve every window, with or without a claim.
+    HospitalInfo.Load(*m_conn);
+    Signatory.Load(*m_conn);
+    return true;
 }
 
 db::Connection &clsBenevant::conn() const

@@ -20,9 +20,10 @@ public:
     clsBenevant(const clsBenevant &) = delete;
     clsBenevant &operator=(const clsBenevant &) = delete;
 
-    // Connects the component with the login's connection string. False when the databases
-    // cannot be reached or the claims tables are missing; throws db::DbError on a text that
-    // is no connection string or claims tables it cannot read.
+    // Connects the component with the login's connection string and reads the hospital's
+    // header and signatory. False when the databases cannot be reached or the claims tables
+    // are missing; throws db::DbError on a text that is no connection string or claims
+    // tables it cannot read.
     bool InitConnection(QString &connectionString);
 
     // The main window's lists, handed whole to its grids. Search texts are last names or

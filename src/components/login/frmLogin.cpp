@@ -2,6 +2,8 @@
 
 #include "components/login/clsCurrentUser.h"
 
+#include "platform/ui/Bind.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,9 +48,9 @@ frmLogin::frmLogin(clsCurrentUser &user, QWidget *parent)
     layout->addWidget(lblMessage);
     layout->addLayout(buttons);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtUserID, &QLineEdit::returnPressed, txtPassword, qOverload<>(&QWidget::setFocus));
+    ui::bind(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    ui::bind(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::bind(txtUserID, &QLineEdit::returnPressed, this, [this] { txtPassword->setFocus(); });
 }
 
 void frmLogin::cmdOK_Click()

@@ -31,7 +31,7 @@ void clsPatientRecord::reset()
     IDNumber.clear();
     HospitalNumber.clear();
     AdmissionDate = db::date::zeroDateTime();
-    DischargeDate = db::date::zeroDate();
+    DischargeDate = db::date::zeroDateTime();
     Patient = clsPatientInfo();
 }
 
@@ -40,7 +40,7 @@ void clsPatientRecord::fill(const db::ResultSet &rs)
     IDNumber = rs.text(QStringLiteral("IDNum"));
     HospitalNumber = rs.text(QStringLiteral("HospNum"));
     AdmissionDate = rs.dateTime(QStringLiteral("AdmDate"));
-    DischargeDate = rs.date(QStringLiteral("DcrDate"));
+    DischargeDate = rs.isNull(QStringLiteral("DcrDate")) ? db::date::zeroDateTime() : rs.dateTime(QStringLiteral("DcrDate"));
     Patient.LastName = rs.text(QStringLiteral("LastName"));
     Patient.FirstName = rs.text(QStringLiteral("FirstName"));
     Patient.MiddleName = rs.text(QStringLiteral("MiddleName"));

@@ -50,7 +50,7 @@ public:
     QString IDNumber;
     QString HospitalNumber;
     QDateTime AdmissionDate = db::date::zeroDateTime();
-    QDate DischargeDate = db::date::zeroDate();   // 12/30/1899 while not discharged
+    QDateTime DischargeDate = db::date::zeroDateTime(); // date and time; 12/30/1899 while not discharged
     clsPatientInfo Patient;
 
 protected:

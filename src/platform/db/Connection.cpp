@@ -214,9 +214,11 @@ std::unique_ptr<Connection> Connection::openMaintenance(const ConnectionInfo &in
 
 Connection::~Connection()
 {
+    if (m_cursor)
+        m_cursor->detach();
     if (m_driver && m_depth > 0 && !m_broken && m_driver->isConnected()) {
         try {
-            m_driver->exec(QStringLiteral("ROLLBACK"), {}, false);
+            send(QStringLiteral("ROLLBACK"), {}, false);
         } catch (const detail::DriverFailure &) {
             // Closing the session ends the transaction anyway.
         }
@@ -231,6 +233,7 @@ bool Connection::isOpen() const
 void Connection::setCommandTimeout(int seconds)
 {
     m_timeout = seconds;
+    releaseCursor();
     m_driver->setCommandTimeout(seconds);
 }
 
@@ -276,6 +279,12 @@ DbError Connection::failure(const QString &label, const detail::DriverFailure &f
     return DbError(label, message.isEmpty() ? QStringLiteral("the database gave no reason") : message);
 }
 
+detail::Outcome Connection::send(const QString &sql, const Params &values, bool fetch)
+{
+    ++m_statements;
+    return m_driver->exec(sql, values, fetch);
+}
+
 ResultSet Connection::run(const QString &label, const QString &sql, const Params &params, bool fetch,
                           int *affected)
 {
@@ -288,9 +297,10 @@ ResultSet Connection::run(const QString &label, const QString &sql, const Params
                                      .arg(params.positional().size()));
     }
     const Params bound = boundForm(params, backend());
+    releaseCursor();
     ensureUsable(label);
     try {
-        detail::Outcome out = m_driver->exec(text, bound, fetch);
+        detail::Outcome out = send(text, bound, fetch);
         if (affected)
             *affected = out.affected;
         return ResultSet(std::move(out.columns), std::move(out.rows));
@@ -302,6 +312,38 @@ ResultSet Connection::run(const QString &label, const QString &sql, const Params
 ResultSet Connection::query(const QString &sql, const Params &params, const QString &name)
 {
     return run(labelOf(sql, name), sql, params, true);
+}
+
+std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params &params,
+                                               const QString &name)
+{
+    const QString label = labelOf(sql, name);
+    const QString text = m_dialect->translate(sql);
+    if (params.namedValues().empty()) {
+        const int expected = detail::countPlaceholders(text);
+        if (expected != params.positional().size())
+            throw DbError(label, QStringLiteral("the statement takes %1 parameter(s) but %2 were given")
+                                     .arg(expected)
+                                     .arg(params.positional().size()));
+    }
+    Params bound = boundForm(params, backend());
+    releaseCursor();
+    ensureUsable(label);
+    try {
+        ++m_statements;
+        auto source = m_driver->openCursor(text, bound);
+        std::unique_ptr<Cursor> cursor(new Cursor(*this, label, std::move(source), params, std::move(bound)));
+        m_cursor = cursor.get();
+        return cursor;
+    } catch (const detail::DriverFailure &f) {
+        throw failure(label, f, {&params, &bound});
+    }
+}
+
+void Connection::releaseCursor()
+{
+    if (m_cursor)
+        m_cursor->readAhead(); // clears m_cursor
 }
 
 int Connection::execute(const QString &sql, const Params &params, const QString &name)
@@ -356,11 +398,12 @@ bool Connection::tableExists(const QString &qualified)
 void Connection::begin()
 {
     const QString label = QStringLiteral("begin transaction");
+    releaseCursor();
     ensureUsable(label);
     const QString sql = m_depth == 0 ? m_driver->beginText()
                                      : QStringLiteral("SAVEPOINT bnv_sp%1").arg(m_depth);
     try {
-        m_driver->exec(sql, {}, false);
+        send(sql, {}, false);
     } catch (const detail::DriverFailure &f) {
         throw failure(label, f);
     }
@@ -372,6 +415,7 @@ void Connection::commit()
     const QString label = QStringLiteral("commit");
     if (m_depth == 0)
         throw DbError(label, QStringLiteral("no transaction is open"));
+    releaseCursor();
     if (m_broken) {
         rollback();
         throw DbError(label, LostConnection);
@@ -379,7 +423,7 @@ void Connection::commit()
     const QString sql = m_depth == 1 ? QStringLiteral("COMMIT")
                                      : QStringLiteral("RELEASE SAVEPOINT bnv_sp%1").arg(m_depth - 1);
     try {
-        m_driver->exec(sql, {}, false);
+        send(sql, {}, false);
     } catch (const detail::DriverFailure &f) {
         const DbError error = failure(label, f);
         rollback();
@@ -392,13 +436,14 @@ void Connection::rollback()
 {
     if (m_depth == 0)
         return;
+    releaseCursor();
     if (!m_broken && m_driver->isConnected()) {
         try {
             if (m_depth == 1) {
-                m_driver->exec(QStringLiteral("ROLLBACK"), {}, false);
+                send(QStringLiteral("ROLLBACK"), {}, false);
             } else {
-                m_driver->exec(QStringLiteral("ROLLBACK TO SAVEPOINT bnv_sp%1").arg(m_depth - 1), {}, false);
-                m_driver->exec(QStringLiteral("RELEASE SAVEPOINT bnv_sp%1").arg(m_depth - 1), {}, false);
+                send(QStringLiteral("ROLLBACK TO SAVEPOINT bnv_sp%1").arg(m_depth - 1), {}, false);
+                send(QStringLiteral("RELEASE SAVEPOINT bnv_sp%1").arg(m_depth - 1), {}, false);
             }
         } catch (const detail::DriverFailure &) {
             // Quiet: a rollback runs while an error is already on its way.
@@ -416,6 +461,7 @@ Connection::Statement::Statement(Connection &c, const QString &sql, const QStrin
     , m_name(labelOf(sql, name))
     , m_widthCheck(sql)
 {
+    c.releaseCursor();
     c.ensureUsable(m_name);
     try {
         m_prepared = c.m_driver->prepare(c.m_dialect->translate(sql));
@@ -424,7 +470,10 @@ Connection::Statement::Statement(Connection &c, const QString &sql, const QStrin
     }
 }
 
-Connection::Statement::~Statement() = default;
+Connection::Statement::~Statement()
+{
+    m_conn.releaseCursor(); // the driver drops the prepared statement on the session
+}
 
 int Connection::Statement::execute(const Params &params)
 {
@@ -432,7 +481,9 @@ int Connection::Statement::execute(const Params &params)
     Params bound;
     for (const QVariant &v : params.positional())
         bound.add(bindValue(v, m_conn.backend()));
+    m_conn.releaseCursor();
     m_conn.ensureUsable(m_name);
+    ++m_conn.m_statements;
     try {
         return m_prepared->execute(bound).affected;
     } catch (const detail::DriverFailure &f) {

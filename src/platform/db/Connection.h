@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/ColumnWidths.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Params.h"
@@ -18,6 +19,7 @@ namespace detail {
 class Driver;
 class Prepared;
 struct DriverFailure;
+struct Outcome;
 } // namespace detail
 
 // Where the seven databases are. Its text form is the "connection string" that the login
@@ -73,6 +75,12 @@ public:
     // value in it; when the server has ended the session the message is LostConnection, when
     // another workstation's lock outlasts LockWaitSeconds it is LockWaitOver.
     ResultSet query(const QString &sql, const Params &params = {}, const QString &name = {});
+    // A read whose rows come one at a time as the cursor asks for them, for a long result read
+    // once (a report's rows). The statement's faults throw here as for query(). While the
+    // cursor is open the connection is its own: another statement on it first makes the
+    // cursor read its remaining rows into memory (Cursor.h).
+    std::unique_ptr<Cursor> openCursor(const QString &sql, const Params &params = {},
+                                       const QString &name = {});
     // A write: returns the number of rows affected.
     int execute(const QString &sql, const Params &params = {}, const QString &name = {});
     // Runs a registered stored procedure by its qualified name with positional arguments.
@@ -121,8 +129,16 @@ public:
     // The widths of this connection's text columns, read lazily (ColumnWidths.h).
     ColumnWidthCache &columnWidthCache();
 
+    // Statements sent to the server since the connection opened or the count was reset
+    // (transaction control included): what the benchmarks print and the tests compare.
+    quint64 statementCount() const { return m_statements; }
+    void resetStatementCount() { m_statements = 0; }
+
 private:
+    friend class Cursor;
     Connection(const ConnectionInfo &info);
+    // Before any other statement: the open cursor reads the rest of its rows.
+    void releaseCursor();
     // Every statement of query() and execute() passes here on its way to the driver.
     ResultSet run(const QString &label, const QString &sql, const Params &params, bool fetch,
                   int *affected = nullptr);
@@ -131,6 +147,8 @@ private:
     void ensureUsable(const QString &label);
     DbError failure(const QString &label, const detail::DriverFailure &f,
                     std::initializer_list<const Params *> values = {});
+    // The one way a statement of this connection reaches its driver; counts it.
+    detail::Outcome send(const QString &sql, const Params &values, bool fetch);
 
     ConnectionInfo m_info;
     const Dialect *m_dialect = nullptr;
@@ -138,7 +156,9 @@ private:
     int m_timeout = 0;
     int m_depth = 0;
     bool m_broken = false; // the open transaction lost its session
+    quint64 m_statements = 0;
     std::shared_ptr<ColumnWidthCache> m_columnWidths;
+    Cursor *m_cursor = nullptr; // the one reading from the driver, if any
 };
 
 // Rolls back unless committed. Writes that belong together run inside one.

@@ -10,9 +10,71 @@ QDate zeroDate() { return QDate(1899, 12, 30); }
 QDateTime zeroDateTime() { return QDateTime(zeroDate(), QTime(0, 0)); }
 QDate sentinel1900() { return QDate(1900, 1, 1); }
 
+namespace {
+
+// Digits put by hand: the lists format a date per cell, and QDate::toString goes through
+// the locale machinery each time.
+void putDigits(QChar *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = QChar(u'0' + value % 10);
+        value /= 10;
+    }
+}
+
+int digitsAt(const QString &s, int from, int count)
+{
+    int v = 0;
+    for (int i = from; i < from + count; ++i) {
+        const QChar c = s[i];
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+// "yyyy-MM-dd[ HH:mm[:ss[.fff]]]", the stored form, read without a regular expression.
+// Returns false when the text is not in that form at all.
+bool readIso(const QString &s, std::optional<QDateTime> &out)
+{
+    if (s.size() < 10 || s[4] != u'-' || s[7] != u'-')
+        return false;
+    const int y = digitsAt(s, 0, 4), mo = digitsAt(s, 5, 2), d = digitsAt(s, 8, 2);
+    if (y < 0 || mo < 0 || d < 0)
+        return false;
+    int h = 0, mi = 0, sec = 0;
+    if (s.size() > 10) {
+        if ((s[10] != u' ' && s[10] != u'T') || s.size() < 16 || s[13] != u':')
+            return false;
+        h = digitsAt(s, 11, 2);
+        mi = digitsAt(s, 14, 2);
+        if (h < 0 || mi < 0)
+            return false;
+        if (s.size() > 16) {
+            if (s[16] != u':' || s.size() < 19 || (sec = digitsAt(s, 17, 2)) < 0)
+                return false;
+            if (s.size() > 19 && s[19] != u'.')
+                return false;
+        }
+    }
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, sec);
+    out = date.isValid() && time.isValid() ? std::optional<QDateTime>(QDateTime(date, time)) : std::nullopt;
+    return true;
+}
+
+} // namespace
+
 QString toMdy(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    QString out(10, u'/');
+    putDigits(out.data(), d.month(), 2);
+    putDigits(out.data() + 3, d.day(), 2);
+    putDigits(out.data() + 6, d.year(), 4);
+    return out;
 }
 
 QString toMdy(const QDateTime &d)
@@ -87,6 +149,9 @@ std::optional<QDateTime> fromVariant(const QVariant &v)
     const QString s = v.toString().trimmed();
     if (s.isEmpty())
         return std::nullopt;
+    std::optional<QDateTime> fast;
+    if (readIso(s, fast))
+        return fast;
     static const QRegularExpression iso(QStringLiteral(
         "^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?"));
     const auto m = iso.match(s);

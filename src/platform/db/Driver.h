@@ -43,6 +43,18 @@ struct DriverFailure : std::exception
     QString message;
 };
 
+// The rows of one statement as the backend hands them out, one at a time (Cursor.h). The
+// backend's session is taken until the source is read to its end or destroyed; destroying it
+// early drops the rest of the result.
+class CursorSource
+{
+public:
+    virtual ~CursorSource() = default;
+    virtual const QStringList &columns() const = 0;
+    // The next row into `row`; false after the last. Throws DriverFailure.
+    virtual bool fetch(QVector<QVariant> &row) = 0;
+};
+
 // A statement prepared once and run many times (bulk loaders).
 class Prepared
 {
@@ -65,6 +77,10 @@ public:
     // DriverFailure.
     virtual Outcome exec(const QString &sql, const Params &values, bool fetch) = 0;
     virtual std::unique_ptr<Prepared> prepare(const QString &sql) = 0;
+    // Runs one read and hands its rows out as they come (one statement; values as for exec).
+    // A fault of the statement throws here, a fault found later from fetch(). Throws
+    // DriverFailure.
+    virtual std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values) = 0;
     // What starts the outermost transaction.
     virtual QString beginText() const = 0;
     virtual void setCommandTimeout(int seconds) = 0;

@@ -141,29 +141,47 @@ QVariant fieldValue(Oid type, const char *val)
     }
 }
 
+// The columns of a result and the types their values come back as.
+struct ColumnTypes
+{
+    QStringList names;
+    QVector<Oid> types;
+    QVector<QMetaType> metas;
+
+    explicit ColumnTypes(const PGresult *r)
+    {
+        const int fields = PQnfields(r);
+        types.resize(fields);
+        metas.resize(fields);
+        for (int c = 0; c < fields; ++c) {
+            names << QString::fromUtf8(PQfname(r, c));
+            types[c] = PQftype(r, c);
+            metas[c] = metaTypeOf(types[c]);
+        }
+    }
+
+    void readRow(const PGresult *r, int t, QVector<QVariant> &row) const
+    {
+        const int fields = int(types.size());
+        row.resize(fields);
+        for (int c = 0; c < fields; ++c)
+            row[c] = PQgetisnull(r, t, c) ? QVariant(metas[c])
+                                          : fieldValue(types[c], PQgetvalue(r, t, c));
+    }
+};
+
 Outcome outcomeOf(PGresult *r, bool fetch)
 {
     Outcome out;
     out.affected = std::atoi(PQcmdTuples(r));
     if (!fetch || PQresultStatus(r) != PGRES_TUPLES_OK)
         return out;
-    const int fields = PQnfields(r);
+    const ColumnTypes columns(r);
+    out.columns = columns.names;
     const int tuples = PQntuples(r);
-    QVector<Oid> types(fields);
-    QVector<QMetaType> metas(fields);
-    for (int c = 0; c < fields; ++c) {
-        out.columns << QString::fromUtf8(PQfname(r, c));
-        types[c] = PQftype(r, c);
-        metas[c] = metaTypeOf(types[c]);
-    }
-    out.rows.reserve(tuples);
-    for (int t = 0; t < tuples; ++t) {
-        QVector<QVariant> row(fields);
-        for (int c = 0; c < fields; ++c)
-            row[c] = PQgetisnull(r, t, c) ? QVariant(metas[c])
-                                          : fieldValue(types[c], PQgetvalue(r, t, c));
-        out.rows.push_back(std::move(row));
-    }
+    out.rows.resize(tuples);
+    for (int t = 0; t < tuples; ++t)
+        columns.readRow(r, t, out.rows[t]);
     return out;
 }
 
@@ -332,6 +350,29 @@ private:
     QVector<Oid> m_types;
 };
 
+// The rows of one statement in libpq's single-row mode: the server sends them as it makes
+// them and each one is read as it is asked for.
+class PgCursor final : public CursorSource
+{
+public:
+    PgCursor(PgDriver &driver, bool inTransaction);
+    ~PgCursor() override;
+    const QStringList &columns() const override { return m_columns; }
+    bool fetch(QVector<QVariant> &row) override;
+
+private:
+    bool take(QVector<QVariant> &row);
+    void finish();
+
+    PgDriver &m_driver;
+    bool m_inTransaction;
+    bool m_active = true; // results still to read from the session
+    std::optional<ColumnTypes> m_types;
+    QStringList m_columns;
+    QVector<QVariant> m_first;
+    bool m_hasFirst = false;
+};
+
 class PgDriver final : public Driver
 {
 public:
@@ -398,42 +439,37 @@ public:
             forgetTypesAfterSchemaChange(r.get());
             return outcomeOf(r.get(), fetch);
         }
-        QStringList names;
-        for (const auto &[key, v] : values.namedValues())
-            names << (key.startsWith(QLatin1Char(':')) ? key.mid(1) : key);
-        std::vector<int> order;
-        const QString numbered = numberPlaceholders(sql, names, order);
-        QVariantList list = values.positional();
-        for (int index : order)
-            list << values.namedValues()[index].second;
-        const Values v(list);
-        const QByteArray text = numbered.toUtf8();
-
-        auto known = m_paramTypes.constFind(text);
-        if (known != m_paramTypes.cend()) {
-            checkInputs(*known, v);
-            Result r(PQexecParams(m_conn, text.constData(), v.count(), v.types(), v.values(),
-                                  v.lengths(), v.formats(), 0));
-            if (!succeeded(r))
-                throw failureOf(r.get());
-            return outcomeOf(r.get(), fetch);
-        }
-        // First time for this text: parse it once, learn its parameters' types, then run it.
-        Result p(PQprepare(m_conn, "", text.constData(), v.count(), v.types()));
-        if (!succeeded(p))
-            throw failureOf(p.get());
-        const QVector<Oid> types = describe("");
-        if (m_paramTypes.size() > 2000)
-            m_paramTypes.clear();
-        m_paramTypes.insert(text, types);
-        // A check on the server runs statements of its own, which replace the unnamed one.
-        Result r(checkInputs(types, v)
-                     ? PQexecParams(m_conn, text.constData(), v.count(), v.types(), v.values(),
-                                    v.lengths(), v.formats(), 0)
-                     : PQexecPrepared(m_conn, "", v.count(), v.values(), v.lengths(), v.formats(), 0));
+        const Call call = callOf(sql, values);
+        const Values &v = *call.values;
+        Result r(call.prepared
+                     ? PQexecPrepared(m_conn, "", v.count(), v.values(), v.lengths(), v.formats(), 0)
+                     : PQexecParams(m_conn, call.text.constData(), v.count(), v.types(), v.values(),
+                                    v.lengths(), v.formats(), 0));
         if (!succeeded(r))
             throw failureOf(r.get());
         return outcomeOf(r.get(), fetch);
+    }
+
+    std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values) override
+    {
+        flushDeallocations();
+        const bool inTransaction = PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+        int sent = 0;
+        if (values.isEmpty()) {
+            sent = PQsendQueryParams(m_conn, sql.toUtf8().constData(), 0, nullptr, nullptr, nullptr,
+                                     nullptr, 0);
+        } else {
+            const Call call = callOf(sql, values);
+            const Values &v = *call.values;
+            sent = call.prepared
+                ? PQsendQueryPrepared(m_conn, "", v.count(), v.values(), v.lengths(), v.formats(), 0)
+                : PQsendQueryParams(m_conn, call.text.constData(), v.count(), v.types(), v.values(),
+                                    v.lengths(), v.formats(), 0);
+        }
+        if (!sent)
+            throw failureOf(nullptr);
+        PQsetSingleRowMode(m_conn);
+        return std::make_unique<PgCursor>(*this, inTransaction);
     }
 
     std::unique_ptr<Prepared> prepare(const QString &sql) override
@@ -485,6 +521,29 @@ public:
         return outcomeOf(r.get(), false);
     }
 
+    // ---- for PgCursor ----
+
+    PGconn *session() const { return m_conn; }
+    DriverFailure failureOfResult(const PGresult *r) { return failureOf(r); }
+
+    // Drops a result that is still coming. Outside a transaction the server is asked to stop
+    // making it; inside one that would abort the transaction, so the rest is read and dropped.
+    void abandonResult(bool inTransaction)
+    {
+        if (!inTransaction) {
+            if (PGcancel *cancel = PQgetCancel(m_conn)) {
+                char error[256];
+                PQcancel(cancel, error, int(sizeof error));
+                PQfreeCancel(cancel);
+            }
+        }
+        for (;;) {
+            Result r(PQgetResult(m_conn));
+            if (!r)
+                break;
+        }
+    }
+
     void deallocate(const QByteArray &name, int generation)
     {
         if (generation != m_generation || !isConnected())
@@ -498,6 +557,48 @@ public:
     }
 
 private:
+    // One statement with values, ready to send: its numbered text and values, checked, and
+    // whether the unnamed statement just prepared for it may run as it is.
+    struct Call
+    {
+        QByteArray text;
+        std::unique_ptr<Values> values;
+        bool prepared = false;
+    };
+
+    Call callOf(const QString &sql, const Params &values)
+    {
+        QStringList names;
+        for (const auto &[key, v] : values.namedValues())
+            names << (key.startsWith(QLatin1Char(':')) ? key.mid(1) : key);
+        std::vector<int> order;
+        const QString numbered = numberPlaceholders(sql, names, order);
+        QVariantList list = values.positional();
+        for (int index : order)
+            list << values.namedValues()[index].second;
+        Call call;
+        call.values = std::make_unique<Values>(list);
+        call.text = numbered.toUtf8();
+
+        auto known = m_paramTypes.constFind(call.text);
+        if (known != m_paramTypes.cend()) {
+            checkInputs(*known, *call.values);
+            return call;
+        }
+        // First time for this text: parse it once, learn its parameters' types, then run it.
+        const Values &v = *call.values;
+        Result p(PQprepare(m_conn, "", call.text.constData(), v.count(), v.types()));
+        if (!succeeded(p))
+            throw failureOf(p.get());
+        const QVector<Oid> types = describe("");
+        if (m_paramTypes.size() > 2000)
+            m_paramTypes.clear();
+        m_paramTypes.insert(call.text, types);
+        // A check on the server runs statements of its own, which replace the unnamed one.
+        call.prepared = !checkInputs(types, v);
+        return call;
+    }
+
     QString connectError() const
     {
         return m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()
@@ -656,6 +757,69 @@ PgPrepared::~PgPrepared()
 Outcome PgPrepared::execute(const Params &values)
 {
     return m_driver.runPrepared(*this, values);
+}
+
+PgCursor::PgCursor(PgDriver &driver, bool inTransaction)
+    : m_driver(driver)
+    , m_inTransaction(inTransaction)
+{
+    // The first result says what the columns are, and whether the statement runs at all.
+    m_hasFirst = take(m_first);
+}
+
+PgCursor::~PgCursor()
+{
+    if (m_active)
+        m_driver.abandonResult(m_inTransaction);
+}
+
+bool PgCursor::fetch(QVector<QVariant> &row)
+{
+    if (m_hasFirst) {
+        m_hasFirst = false;
+        row = std::move(m_first);
+        return true;
+    }
+    return m_active && take(row);
+}
+
+bool PgCursor::take(QVector<QVariant> &row)
+{
+    Result r(PQgetResult(m_driver.session()));
+    if (!r) {
+        m_active = false;
+        return false;
+    }
+    const ExecStatusType status = PQresultStatus(r.get());
+    if ((status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) && !m_types) {
+        m_types.emplace(r.get());
+        m_columns = m_types->names;
+    }
+    switch (status) {
+    case PGRES_SINGLE_TUPLE:
+        m_types->readRow(r.get(), 0, row);
+        return true;
+    case PGRES_TUPLES_OK:
+    case PGRES_COMMAND_OK:
+    case PGRES_EMPTY_QUERY:
+        finish();
+        return false;
+    default: {
+        const DriverFailure failure = m_driver.failureOfResult(r.get());
+        finish();
+        throw failure;
+    }
+    }
+}
+
+void PgCursor::finish()
+{
+    for (;;) {
+        Result r(PQgetResult(m_driver.session()));
+        if (!r)
+            break;
+    }
+    m_active = false;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldValue.h"
 
 namespace db {
 
@@ -18,7 +19,15 @@ ResultSet::ResultSet(QStringList columns, QVector<QVector<QVariant>> rows)
 
 int ResultSet::columnIndex(const QString &name) const
 {
-    return m_index.value(name.toLower(), -1);
+    // A list reads the same few names for every row: remember each spelling once instead of
+    // lower-casing it per cell.
+    const auto known = m_asked.constFind(name);
+    if (known != m_asked.cend())
+        return *known;
+    const int i = m_index.value(name.toLower(), -1);
+    if (m_asked.size() < 512)
+        m_asked.insert(name, i);
+    return i;
 }
 
 int ResultSet::requireColumn(const QString &name) const
@@ -55,7 +64,43 @@ bool ResultSet::isNull(const QString &column) const
 
 QString ResultSet::text(const QString &column, const QString &ifNull) const
 {
-    const QVariant &v = field(requireColumn(column));
+    return field::text(field(requireColumn(column)), ifNull);
+}
+
+int ResultSet::integer(const QString &column, int ifNull) const
+{
+    return field::integer(field(requireColumn(column)), ifNull);
+}
+
+qint64 ResultSet::integer64(const QString &column, qint64 ifNull) const
+{
+    return field::integer64(field(requireColumn(column)), ifNull);
+}
+
+double ResultSet::dbl(const QString &column, double ifNull) const
+{
+    return field::dbl(field(requireColumn(column)), ifNull);
+}
+
+Money ResultSet::money(const QString &column) const
+{
+    return field::money(field(requireColumn(column)));
+}
+
+bool ResultSet::flag(const QString &column, bool ifNull) const
+{
+    return field::flag(field(requireColumn(column)), ifNull);
+}
+
+QDateTime ResultSet::dateTime(const QString &column) const
+{
+    return field::dateTime(field(requireColumn(column)));
+}
+
+namespace field {
+
+QString text(const QVariant &v, const QString &ifNull)
+{
     if (v.isNull())
         return ifNull;
     if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate)
@@ -63,9 +108,8 @@ QString ResultSet::text(const QString &column, const QString &ifNull) const
     return v.toString();
 }
 
-int ResultSet::integer(const QString &column, int ifNull) const
+int integer(const QVariant &v, int ifNull)
 {
-    const QVariant &v = field(requireColumn(column));
     if (v.isNull())
         return ifNull;
     bool ok = false;
@@ -75,9 +119,8 @@ int ResultSet::integer(const QString &column, int ifNull) const
     return int(v.toDouble());
 }
 
-qint64 ResultSet::integer64(const QString &column, qint64 ifNull) const
+qint64 integer64(const QVariant &v, qint64 ifNull)
 {
-    const QVariant &v = field(requireColumn(column));
     if (v.isNull())
         return ifNull;
     bool ok = false;
@@ -85,20 +128,18 @@ qint64 ResultSet::integer64(const QString &column, qint64 ifNull) const
     return ok ? i : qint64(v.toDouble());
 }
 
-double ResultSet::dbl(const QString &column, double ifNull) const
+double dbl(const QVariant &v, double ifNull)
 {
-    const QVariant &v = field(requireColumn(column));
     return v.isNull() ? ifNull : v.toDouble();
 }
 
-Money ResultSet::money(const QString &column) const
+Money money(const QVariant &v)
 {
-    return Money::fromVariant(field(requireColumn(column)));
+    return Money::fromVariant(v);
 }
 
-bool ResultSet::flag(const QString &column, bool ifNull) const
+bool flag(const QVariant &v, bool ifNull)
 {
-    const QVariant &v = field(requireColumn(column));
     if (v.isNull())
         return ifNull;
     if (v.metaType().id() == QMetaType::Bool)
@@ -113,9 +154,11 @@ bool ResultSet::flag(const QString &column, bool ifNull) const
     return v.toDouble() != 0.0;
 }
 
-QDateTime ResultSet::dateTime(const QString &column) const
+QDateTime dateTime(const QVariant &v)
 {
-    return date::fromVariant(field(requireColumn(column))).value_or(date::zeroDateTime());
+    return date::fromVariant(v).value_or(date::zeroDateTime());
 }
+
+} // namespace field
 
 } // namespace db

@@ -91,6 +91,47 @@ private:
     QSqlQuery m_query;
 };
 
+// Steps the statement as rows are asked for: Qt's forward-only query keeps only the current
+// row.
+class SqliteCursor final : public CursorSource
+{
+public:
+    SqliteCursor(const QSqlDatabase &db, const QString &sql, const Params &values)
+        : m_query(db)
+    {
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(sql))
+            throw failureOf(m_query.lastError(), QStringLiteral("the statement cannot be prepared"));
+        bindAll(m_query, values);
+        if (!m_query.exec())
+            throw failureOf(m_query.lastError(), QStringLiteral("the statement failed"));
+        const QSqlRecord rec = m_query.record();
+        for (int i = 0; i < rec.count(); ++i)
+            m_columns << rec.fieldName(i);
+    }
+
+    ~SqliteCursor() override { m_query.finish(); }
+
+    const QStringList &columns() const override { return m_columns; }
+
+    bool fetch(QVector<QVariant> &row) override
+    {
+        if (m_columns.isEmpty() || !m_query.next()) {
+            if (m_query.lastError().isValid())
+                throw failureOf(m_query.lastError(), QStringLiteral("the statement failed"));
+            return false;
+        }
+        row.resize(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i)
+            row[i] = m_query.value(i);
+        return true;
+    }
+
+private:
+    QSqlQuery m_query;
+    QStringList m_columns;
+};
+
 class SqliteDriver final : public Driver
 {
 public:
@@ -165,6 +206,11 @@ public:
     std::unique_ptr<Prepared> prepare(const QString &sql) override
     {
         return std::make_unique<SqlitePrepared>(m_db, sql);
+    }
+
+    std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values) override
+    {
+        return std::make_unique<SqliteCursor>(m_db, sql, values);
     }
 
     // A writer takes the write lock at its begin, so two workstations that both read and then

@@ -8,6 +8,11 @@
 #include <QVariant>
 #include <QVector>
 
+#include <initializer_list>
+#include <iterator>
+#include <list>
+#include <memory>
+
 namespace report {
 
 // One thing drawn on a laid-out page. Geometry in mils on the page (0,0 = top left of the
@@ -43,6 +48,99 @@ struct Page
     QVector<LaidItem> items;
 };
 
+namespace detail {
+class SpillFile;
+}
+
+// A list that keeps only a few of its entries in memory, so a long report's memory stays
+// flat: the entries are filled in chunks of `Chunk`; the chunk being filled and the
+// `Resident` chunks read last stay in memory, the others go, written compactly, to a
+// temporary file of their own and come back when read. Indexing is as for a QVector; an
+// entry changed through the non-const operator[] is written again when its chunk leaves
+// memory. A reference to an entry other than the last holds until `Resident` other chunks
+// have been read. Not for use from two threads.
+template <typename T, int Chunk, int Resident>
+class SpillList
+{
+public:
+    SpillList();
+    ~SpillList();
+    SpillList(const SpillList &other);
+    SpillList &operator=(const SpillList &other);
+    SpillList(SpillList &&other) noexcept;
+    SpillList &operator=(SpillList &&other) noexcept;
+    SpillList(std::initializer_list<T> values);
+    SpillList &operator=(std::initializer_list<T> values);
+
+    int size() const { return m_count; }
+    int count() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    bool empty() const { return m_count == 0; }
+    // Throws ReportError when a written chunk cannot be read back.
+    const T &operator[](int i) const;
+    T &operator[](int i);
+    const T &at(int i) const { return (*this)[i]; }
+    const T &first() const { return (*this)[0]; }
+    const T &front() const { return (*this)[0]; }
+    T &last() { return m_open.last(); }
+    const T &last() const { return m_open.last(); }
+    T &back() { return m_open.last(); }
+    const T &back() const { return m_open.last(); }
+    void push_back(T value);
+    void append(T value) { push_back(std::move(value)); }
+    void clear();
+    // Entries held in memory now; what the tests of the bound read.
+    int residentCount() const;
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = int;
+        using pointer = const T *;
+        using reference = const T &;
+        const_iterator(const SpillList *list, int i) : m_list(list), m_i(i) {}
+        const T &operator*() const { return (*m_list)[m_i]; }
+        const T *operator->() const { return &(*m_list)[m_i]; }
+        const_iterator &operator++() { ++m_i; return *this; }
+        const_iterator operator++(int) { const_iterator before = *this; ++m_i; return before; }
+        bool operator==(const const_iterator &o) const { return m_i == o.m_i; }
+        bool operator!=(const const_iterator &o) const { return m_i != o.m_i; }
+
+    private:
+        const SpillList *m_list;
+        int m_i;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, m_count); }
+
+private:
+    struct Written
+    {
+        qint64 offset = -1; // -1: not in the file yet
+        int length = 0;
+    };
+    struct Cached
+    {
+        int chunk;
+        std::unique_ptr<QVector<T>> entries;
+    };
+    const QVector<T> &chunk(int c) const;
+    void keep(int c, std::unique_ptr<QVector<T>> entries) const;
+
+    mutable std::shared_ptr<detail::SpillFile> m_file; // shared by copies: written chunks never change
+    mutable QVector<Written> m_written;        // per full chunk
+    mutable std::list<Cached> m_cache;         // full chunks in memory, last read first
+    QVector<T> m_open;                         // the chunk being filled
+    int m_count = 0;
+};
+
+// The laid-out pages: the page being laid out and the 16 read last in memory.
+using PageStore = SpillList<Page, 1, 16>;
+// The table's rows, in chunks of 256.
+using RowStore = SpillList<QVector<QVariant>, 256, 4>;
+
 // The laid-out report: what the preview, the printer and the exports draw from.
 class Document
 {
@@ -50,7 +148,7 @@ public:
     PageDef page;
     QString name;
     QString title;
-    QVector<Page> pages;
+    PageStore pages;
     bool complete = false;  // every page laid out
     bool cancelled = false;
 
@@ -58,7 +156,7 @@ public:
     // detail band, left to right.
     QStringList captions;
     QStringList formats;
-    QVector<QVector<QVariant>> rows;
+    RowStore rows;
     // What each row of `rows` is (empty: every row a detail row); group rows hold the
     // group band's values in the same columns.
     enum class RowKind { Detail, GroupHeader, GroupFooter };

@@ -1,59 +1,311 @@
-// The banded layout: rows, groups, sums, pages and subreports, one slice at a time.
+// The banded layout: rows, groups, summaries, pages and subreports, one slice at a time.
+#include "platform/db/DateText.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
-#include "platform/db/ResultSet.h"
+#include "platform/report/Barcode.h"
 #include "platform/report/Document.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Format.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/RowStream.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextLayout>
 #include <QTime>
 
-#include <QSet>
-
 #include <algorithm>
+#include <cmath>
+#include <deque>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 namespace report {
 
-// A band instance ready to place: its height and items relative to its top left.
-struct LayoutChunk
-{
-    Mils height = 0;
-    QVector<LaidItem> items;
-    bool isDetail = false;
-};
+namespace {
 
-struct LayoutAccumulator
-{
-    const ObjectDef *object = nullptr;
-    BandKind band = BandKind::Detail;
-    int groupLevel = -1; // footer of this group, or the reset group of a running total
-    db::Money sum;
-    qint64 count = 0;
-    bool integral = true;
-    bool isCount = false;
+enum class Fn { Sum, Count, DistinctCount, Min, Max, Avg };
 
-    void reset() { sum = db::Money(); count = 0; integral = true; }
+std::optional<Fn> fnOf(const QString &name)
+{
+    const QString n = name.trimmed().toLower();
+    if (n == QLatin1String("sum")) return Fn::Sum;
+    if (n == QLatin1String("count")) return Fn::Count;
+    if (n == QLatin1String("distinctcount")) return Fn::DistinctCount;
+    if (n == QLatin1String("min") || n == QLatin1String("minimum")) return Fn::Min;
+    if (n == QLatin1String("max") || n == QLatin1String("maximum")) return Fn::Max;
+    if (n == QLatin1String("avg") || n == QLatin1String("average")) return Fn::Avg;
+    return std::nullopt;
+}
+
+Fn fnOf(ObjectKind k)
+{
+    return *fnOf(summaryFunction(k));
+}
+
+std::optional<db::Money> amountOf(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return std::nullopt;
+        if (auto m = db::Money::fromDecimalText(s))
+            return m;
+        return db::Money::parse(s);
+    }
+    if (v.typeId() == qMetaTypeId<db::Money>() || isNumericValue(v)) {
+        try {
+            return db::Money::fromVariant(v);
+        } catch (const std::overflow_error &) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isDateValue(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+}
+
+// A value no sum or average can add: a text that is no number, a date, a truth value.
+bool isTextValue(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return false;
+    if (isDateValue(v) || v.typeId() == QMetaType::Bool)
+        return true;
+    if (v.typeId() == QMetaType::QString)
+        return !v.toString().trimmed().isEmpty() && !amountOf(v);
+    return false;
+}
+
+// One summary's gathered values: sums exactly as amounts, the rest as the values come.
+class Aggregate
+{
+public:
+    Aggregate() = default;
+    Aggregate(Fn fn, bool countRows) : m_fn(fn), m_rows(countRows) {}
+
+    void reset() { *this = Aggregate(m_fn, m_rows); }
+
+    void add(const QVariant &v)
+    {
+        const bool null = !v.isValid() || v.isNull();
+        switch (m_fn) {
+        case Fn::Count:
+            if (m_rows || !null)
+                ++m_n;
+            break;
+        case Fn::DistinctCount:
+            if (!null)
+                m_distinct.insert(displayText(v));
+            break;
+        case Fn::Sum:
+        case Fn::Avg: {
+            const auto m = amountOf(v);
+            if (!m)
+                break;
+            if (m->units() % db::Money::Scale != 0)
+                m_integral = false;
+            m_sum += *m;
+            ++m_n;
+            break;
+        }
+        case Fn::Min:
+        case Fn::Max:
+            if (null)
+                break;
+            if (!m_best.isValid() || (m_fn == Fn::Min ? compareValues(v, m_best) < 0 : compareValues(v, m_best) > 0))
+                m_best = v;
+            break;
+        }
+    }
+
     QVariant value() const
     {
-        if (isCount)
-            return QVariant(count);
-        if (integral)
-            return QVariant(qint64(sum.units() / db::Money::Scale));
-        return QVariant::fromValue(sum);
+        switch (m_fn) {
+        case Fn::Count: return QVariant(m_n);
+        case Fn::DistinctCount: return QVariant(qint64(m_distinct.size()));
+        case Fn::Sum:
+            if (m_integral)
+                return QVariant(qint64(m_sum.units() / db::Money::Scale));
+            return QVariant::fromValue(m_sum);
+        case Fn::Avg: {
+            if (m_n == 0)
+                return QVariant();
+            if (m_integral) {
+                const double avg = double(m_sum.units() / db::Money::Scale) / double(m_n);
+                if (avg == std::floor(avg))
+                    return QVariant(qint64(avg));
+                return QVariant(avg);
+            }
+            return QVariant::fromValue(m_sum / double(m_n));
+        }
+        case Fn::Min:
+        case Fn::Max:
+            return m_best;
+        }
+        return QVariant();
     }
+
+private:
+    Fn m_fn = Fn::Sum;
+    bool m_rows = false;
+    db::Money m_sum;
+    bool m_integral = true;
+    qint64 m_n = 0;
+    QVariant m_best;
+    QSet<QString> m_distinct;
 };
 
-static bool sameGroupValue(const QVariant &a, const QVariant &b)
+// Lines of a wrapped text and the height of one, in mils.
+struct Wrapped
+{
+    QStringList lines;
+    Mils lineHeight = 0;
+};
+
+Wrapped wrapText(const QString &text, const FontSpec &spec, Mils width)
+{
+    Wrapped out;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        // Measured at 1000 dots an inch: a pixel is a mil.
+        QFont font(spec.family);
+        font.setPixelSize(std::max(1, int(spec.size * 1000.0 / 72.0 + 0.5)));
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        font.setUnderline(spec.underline);
+        const QFontMetricsF fm(font);
+        out.lineHeight = Mils(std::ceil(fm.lineSpacing()));
+        for (const QString &para : paragraphs) {
+            if (para.isEmpty()) {
+                out.lines << QString();
+                continue;
+            }
+            QTextLayout layout(para, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            while (true) {
+                QTextLine line = layout.createLine();
+                if (!line.isValid())
+                    break;
+                line.setLineWidth(std::max<Mils>(1, width));
+                out.lines << para.mid(line.textStart(), line.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        return out;
+    }
+    // Without a window system: an average character is half the size wide.
+    const double px = spec.size * 1000.0 / 72.0;
+    out.lineHeight = Mils(std::ceil(px * 1.2));
+    const int perLine = std::max(1, int(width / (px * 0.5)));
+    for (const QString &para : paragraphs) {
+        QString cur;
+        for (const QString &word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!cur.isEmpty() && cur.size() + 1 + word.size() > perLine) {
+                out.lines << cur;
+                cur.clear();
+            }
+            cur += (cur.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        out.lines << cur;
+    }
+    return out;
+}
+
+bool sameGroupValue(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() != b.isNull())
         return false;
     return displayText(a) == displayText(b);
 }
+
+// The typed value a text object shows, for the exports: amounts and dates from their texts
+// where the object's format says which they are.
+QVariant typedValue(const QVariant &v, const QString &format)
+{
+    if (v.typeId() != QMetaType::QString || format.isEmpty())
+        return v;
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return v;
+    if (isNumberPattern(format)) {
+        if (auto m = db::Money::fromDecimalText(s))
+            return QVariant::fromValue(*m);
+        return v;
+    }
+    if (auto d = db::date::fromVariant(v))
+        return d->time() == QTime(0, 0) ? QVariant(d->date()) : QVariant(*d);
+    return v;
+}
+
+// A summary a formula or condition asks for, with where it is written.
+struct SummaryUse
+{
+    Fn fn;
+    QString column;
+    QString group;
+    QString file;
+    int line = 0;
+};
+
+void summaryUses(const std::shared_ptr<Expr> &e, const QString &file, int line, QVector<SummaryUse> &out)
+{
+    if (!e)
+        return;
+    QVector<SummaryCall> calls;
+    e->collectSummaries(calls);
+    for (const SummaryCall &c : calls)
+        if (auto fn = fnOf(c.function))
+            out.push_back({*fn, c.column, c.group, file, line});
+}
+
+QString stripBraces(const QString &s)
+{
+    QString t = s.trimmed();
+    if (t.startsWith(QLatin1Char('{')) && t.endsWith(QLatin1Char('}')))
+        t = t.mid(1, t.size() - 2).trimmed();
+    return t;
+}
+
+} // namespace
+
+// A band instance ready to place: its height and items relative to its top left.
+struct LayoutChunk
+{
+    struct Grow
+    {
+        int item = 0;       // index into items
+        QStringList lines;  // the wrapped text, one entry a line
+        Mils lineHeight = 0;
+    };
+    Mils height = 0;
+    Mils baseHeight = -1;       // before its texts grew; -1 = height
+    QVector<LaidItem> items;
+    QVector<Grow> grows;        // items that may continue on the next page
+    bool breakBefore = false;   // new-page-before
+    bool breakAfter = false;    // new-page-after
+    bool resetPage = false;     // numbering starts again at 1 on a new page
+    bool feedsPage = false;     // a data row: the page's summaries take `pageFeed`
+    QVector<QVariant> pageFeed; // one value per page summary
+
+    bool hasContent() const { return height > 0 || !items.isEmpty(); }
+};
 
 class Runner : public ExprContext
 {
@@ -66,36 +318,47 @@ public:
         m_doc->title = report.title();
     }
 
-    // Reads the data and checks every field the template names against it.
+    // Opens the data and checks every field the template names against it.
     void start(const QHash<QString, QVariant> &overrides = {})
     {
-        m_rows = m_report.fetch(overrides);
+        m_openOverrides = overrides;
+        m_stream = m_report.openRows(overrides);
+        have(0);
         m_columns.clear();
-        for (int i = 0; i < m_rows.columnCount(); ++i)
-            m_columns.insert(m_rows.columns()[i].toLower(), i);
+        const QStringList &cols = m_stream->columns();
+        for (int i = 0; i < cols.size(); ++i)
+            if (!m_columns.contains(cols[i].toLower()))
+                m_columns.insert(cols[i].toLower(), i);
         checkFields();
         for (const QString &g : m_def.groups)
             m_groupCols.push_back(m_columns.value(g.toLower(), -1));
-        setUpLayoutAccumulators();
+        m_groupStart.fill(0, int(m_def.groups.size()));
+        m_groupEnd.fill(-1, int(m_def.groups.size()));
+        setUpSummaries();
+        m_doc->positioned = m_paged && m_def.data.kind == DataDef::None && !m_report.m_data;
         setUpTable();
-        m_bodyTop = m_def.page.top;
+        for (const BandDef &b : m_def.bands)
+            m_runs = m_runs || b.resetPageNumber;
         if (m_paged) {
-            const BandDef *ph = m_def.band(BandKind::PageHeader);
-            const BandDef *pf = m_def.band(BandKind::PageFooter);
-            m_footerHeight = pf ? pf->height : 0;
-            const Mils body = m_def.page.pageHeight() - m_def.page.top - m_def.page.bottom - m_footerHeight - (ph ? ph->height : 0);
+            Mils ph = 0;
+            m_footerHeight = 0;
+            for (const BandDef *b : bandsOf(BandKind::PageHeader))
+                ph += b->height;
+            for (const BandDef *b : bandsOf(BandKind::PageFooter))
+                m_footerHeight += b->height;
+            const Mils body = m_def.page.pageHeight() - m_def.page.top - m_def.page.bottom - m_footerHeight - ph;
             if (body <= 0)
                 throw ReportError(QStringLiteral("The report %1: the page header and footer leave no room on the page.").arg(m_def.name));
+            m_bodyHeight = body;
             for (const BandDef &b : m_def.bands)
                 if (b.kind != BandKind::PageHeader && b.kind != BandKind::PageFooter && b.height > body)
-                    throw ReportError(QStringLiteral("The report %1: band %2 (line %3) is taller than the page leaves room for.")
-                                          .arg(m_def.name, b.label()).arg(b.line));
+                    throw ReportError(QStringLiteral("The report %1: band %2 (%3) is taller than the page leaves room for.")
+                                          .arg(m_def.name, b.label(), b.where()));
         }
         // Formulas that set variables take effect before anything prints.
-        m_row = m_rows.rowCount() > 0 ? 0 : -1;
+        m_row = have(0) ? 0 : -1;
         for (const FormulaField &f : m_report.m_formulas)
             formula(f.def().name);
-        m_started = true;
     }
 
     bool step(int maxRows)
@@ -109,30 +372,36 @@ public:
         }
         if (!m_begun) {
             m_begun = true;
-            m_row = m_rows.rowCount() > 0 ? 0 : -1;
+            m_row = have(0) ? 0 : -1;
             // Page 1 opens with the report header, the page header under it.
             if (m_paged) {
                 newPage(false);
-                emitBand(BandKind::ReportHeader);
+                emitBands(BandKind::ReportHeader);
                 placePageHeader();
             } else {
-                emitBand(BandKind::ReportHeader);
+                emitBands(BandKind::ReportHeader);
             }
         }
-        const int n = m_rows.rowCount();
         int done = 0;
-        while (m_next < n && done < maxRows) {
+        while (done < maxRows && have(m_next)) {
             processRow(m_next);
             ++m_next;
             ++done;
+            trim();
         }
-        if (m_next >= n) {
-            m_row = n - 1;
-            if (n > 0)
+        if (!have(m_next)) {
+            m_row = m_next - 1;
+            if (m_next > 0)
                 closeGroups(0);
-            emitBand(BandKind::ReportFooter);
-            if (m_paged)
+            m_breakPending = false; // a new-page-after leaves the report footer where it is
+            emitBands(BandKind::ReportFooter);
+            if (m_paged) {
                 finishPage();
+                closeRun();
+                for (int i : std::as_const(m_treePending))
+                    m_doc->groupTree[i].page = pageIndex();
+                m_treePending.clear();
+            }
             m_doc->complete = true;
             m_done = true;
         }
@@ -149,17 +418,18 @@ public:
 
     void cancel() { m_cancel = true; }
     bool done() const { return m_done; }
-    int rowsDone() const { return m_next; }
-    int rowCount() const { return m_rows.rowCount(); }
+    int rowsDone() const { return int(m_next); }
+    int rowCount() const { return m_stream ? m_stream->sizeHint() : -1; }
     std::shared_ptr<Document> document() const { return m_doc; }
 
     // ExprContext
     QVariant field(const QString &column) const override
     {
         const int c = m_columns.value(column.trimmed().toLower(), -1);
-        if (c < 0 || m_row < 0 || m_row >= m_rows.rowCount())
+        if (c < 0 || m_row < 0 || !held(m_row))
             return QVariant();
-        return m_rows.at(m_row, c);
+        const QVector<QVariant> &row = rowAt(m_row);
+        return c < row.size() ? row[c] : QVariant();
     }
 
     QVariant parameter(const QString &ref) const override
@@ -219,7 +489,140 @@ public:
         return QVariant();
     }
 
+    // A summary in a formula: over the current group's rows (all of them, read ahead where
+    // the group is still open), or over the whole report.
+    QVariant summary(const QString &function, const QString &column, const QString &group) override
+    {
+        const auto fn = fnOf(function);
+        if (!fn)
+            throw ReportError(QStringLiteral("The report %1: %2 is no summary.").arg(m_def.name, function));
+        const QString col = stripBraces(column);
+        const int c = col.isEmpty() ? -1 : m_columns.value(col.toLower(), -1);
+        if (!col.isEmpty() && c < 0)
+            throw ReportError(QStringLiteral("The report %1: %2({%3}) names no column of the report's data.").arg(m_def.name, function, col));
+        const QString g = stripBraces(group);
+        if (g.isEmpty())
+            return reportSummary(*fn, c);
+        const int level = groupLevel(g);
+        if (level < 0)
+            throw ReportError(QStringLiteral("The report %1: %2({%3}, {%4}) names no group of the report.").arg(m_def.name, function, col, g));
+        return groupSummary(*fn, c, level);
+    }
+
 private:
+    // --- rows ---------------------------------------------------------------------------
+
+    // Reads ahead until row `i` is in the buffer; false when the data ends before it.
+    bool have(qint64 i)
+    {
+        while (i >= m_base + qint64(m_buf.size()) && !m_eof) {
+            bool more = false;
+            try {
+                more = m_stream->next();
+            } catch (const db::DbError &e) {
+                throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def.name, e.text()));
+            }
+            if (more)
+                m_buf.push_back(m_stream->row());
+            else
+                m_eof = true;
+        }
+        return i >= m_base && i < m_base + qint64(m_buf.size());
+    }
+
+    bool held(qint64 i) const { return i >= m_base && i < m_base + qint64(m_buf.size()); }
+    const QVector<QVariant> &rowAt(qint64 i) const { return m_buf[size_t(i - m_base)]; }
+    QVariant cell(qint64 row, int c) const
+    {
+        if (c < 0 || !held(row))
+            return QVariant();
+        const QVector<QVariant> &r = rowAt(row);
+        return c < r.size() ? r[c] : QVariant();
+    }
+
+    // Drops the rows behind: the previous row stays (a group footer shows it), and a group
+    // whose summaries formulas ask for keeps its rows from its start.
+    void trim()
+    {
+        qint64 keep = m_next - 1;
+        if (m_retainLevel >= 0 && m_retainLevel < m_groupStart.size())
+            keep = std::min(keep, m_groupStart[m_retainLevel]);
+        while (m_base < keep && !m_buf.empty()) {
+            m_buf.pop_front();
+            ++m_base;
+        }
+    }
+
+    // The row after the current group of that level (read ahead as far as it reaches).
+    qint64 groupEnd(int level)
+    {
+        if (m_groupEnd[level] >= 0)
+            return m_groupEnd[level];
+        const qint64 start = m_groupStart[level];
+        qint64 i = std::max(start, qint64(m_row)) + 1;
+        while (have(i)) {
+            bool same = true;
+            for (int l = 0; l <= level && same; ++l)
+                same = sameGroupValue(cell(start, m_groupCols[l]), cell(i, m_groupCols[l]));
+            if (!same)
+                break;
+            ++i;
+        }
+        m_groupEnd[level] = i;
+        return i;
+    }
+
+    QVariant groupSummary(Fn fn, int column, int level)
+    {
+        if (m_row < 0)
+            return Aggregate(fn, column < 0).value();
+        const qint64 start = m_groupStart[level];
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(int(fn)).arg(column).arg(level).arg(start);
+        if (auto it = m_groupSums.constFind(key); it != m_groupSums.constEnd())
+            return it.value();
+        const qint64 end = groupEnd(level);
+        if (!held(start))
+            throw ReportError(QStringLiteral("The report %1: the rows of group %2 are no longer at hand for its summary.")
+                                  .arg(m_def.name, m_def.groups[level]));
+        Aggregate a(fn, column < 0);
+        for (qint64 i = start; i < end; ++i)
+            a.add(cell(i, column));
+        const QVariant v = a.value();
+        if (m_groupSums.size() > 4096)
+            m_groupSums.clear();
+        m_groupSums.insert(key, v);
+        return v;
+    }
+
+    // Report-wide summaries come from a pass of their own over the data, so the rows need
+    // not be held; every report-wide summary the template names is gathered in that pass.
+    QVariant reportSummary(Fn fn, int column)
+    {
+        const QString key = QStringLiteral("%1|%2").arg(int(fn)).arg(column);
+        if (auto it = m_reportSums.constFind(key); it != m_reportSums.constEnd())
+            return it.value();
+        QVector<std::pair<QString, std::pair<int, Aggregate>>> wanted;
+        wanted.push_back({key, {column, Aggregate(fn, column < 0)}});
+        for (const auto &[k, fc] : m_reportNeeds)
+            if (k != key && !m_reportSums.contains(k))
+                wanted.push_back({k, {fc.second, Aggregate(fc.first, fc.second < 0)}});
+        std::unique_ptr<RowStream> pass = m_report.openRows(m_openOverrides);
+        try {
+            while (pass->next()) {
+                const QVector<QVariant> &row = pass->row();
+                for (auto &w : wanted)
+                    w.second.second.add(w.second.first >= 0 && w.second.first < row.size() ? row[w.second.first] : QVariant());
+            }
+        } catch (const db::DbError &e) {
+            throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def.name, e.text()));
+        }
+        for (const auto &w : wanted)
+            m_reportSums.insert(w.first, w.second.second.value());
+        return m_reportSums.value(key);
+    }
+
+    // --- parameters, formulas, checks -----------------------------------------------------
+
     const ParameterField *paramOf(const QString &ref) const
     {
         const QString r = ref.trimmed();
@@ -245,18 +648,41 @@ private:
         return e;
     }
 
-    void requireColumn(const QString &column, int line, const QString &what)
+    QString fileLine(const QString &file, int line) const
     {
-        if (!m_columns.contains(column.trimmed().toLower()))
-            throw ReportError(QStringLiteral("The report %1: %2 %3 (line %4) is not in the report's data.")
-                                  .arg(m_def.name, what, column.trimmed()).arg(line));
+        return QStringLiteral("%1, line %2").arg(file.isEmpty() ? QFileInfo(m_def.fileName).fileName() : file).arg(line);
     }
 
-    void checkRefs(const QVector<Reference> &refs, int line)
+    static QString whereOf(const QString &file, int line)
+    {
+        return file.isEmpty() ? QStringLiteral("line %1").arg(line) : QStringLiteral("%1, line %2").arg(file).arg(line);
+    }
+
+    void requireColumn(const QString &column, const QString &where, const QString &what)
+    {
+        if (!m_columns.contains(column.trimmed().toLower()))
+            throw ReportError(QStringLiteral("The report %1: %2 %3 (%4) is not in the report's data.")
+                                  .arg(m_def.name, what, column.trimmed(), where));
+    }
+
+    void checkRefs(const QVector<Reference> &refs, const QString &where)
     {
         for (const Reference &r : refs)
             if (r.kind == Reference::Field)
-                requireColumn(r.name, line, QStringLiteral("the field"));
+                requireColumn(r.name, where, QStringLiteral("the field"));
+    }
+
+    // A sum or average of a column whose values are texts or dates is a fault of the
+    // template; the first row shows what the column holds.
+    void checkAddable(Fn fn, const QString &column, const QString &file, int line)
+    {
+        if ((fn != Fn::Sum && fn != Fn::Avg) || column.isEmpty())
+            return;
+        const QVariant v = have(0) ? cell(0, m_columns.value(column.trimmed().toLower(), -1)) : QVariant();
+        if (isTextValue(v))
+            throw ReportError(QStringLiteral("%1: %2 of %3 cannot add up its values: the column holds %4, not numbers")
+                                  .arg(fileLine(file, line), fn == Fn::Sum ? QStringLiteral("the sum") : QStringLiteral("the average"),
+                                       column.trimmed(), isDateValue(v) ? QStringLiteral("dates") : QStringLiteral("texts")));
     }
 
     void checkFields()
@@ -265,30 +691,32 @@ private:
             const BandDef *b = m_def.band(BandKind::GroupHeader, g);
             if (!b)
                 b = m_def.band(BandKind::GroupFooter, g);
-            requireColumn(g, b ? b->line : 0, QStringLiteral("the group field"));
+            requireColumn(g, b ? b->where() : QStringLiteral("line 0"), QStringLiteral("the group field"));
         }
         for (const FormulaField &f : m_report.m_formulas) {
             QVector<Reference> refs;
             Expr::parse(f.text())->collect(refs);
-            checkRefs(refs, f.def().line);
+            checkRefs(refs, whereOf(f.def().file, f.def().line));
         }
         for (const BandDef &b : m_def.bands) {
             QVector<Reference> refs;
             if (b.suppressIf)
                 b.suppressIf->collect(refs);
-            checkRefs(refs, b.line);
+            checkRefs(refs, b.where());
             for (const ObjectDef &o : b.objects) {
                 QVector<Reference> orefs;
-                if (o.suppressIf)
-                    o.suppressIf->collect(orefs);
+                for (const auto &e : {o.suppressIf, o.colorIf, o.backgroundIf})
+                    if (e)
+                        e->collect(orefs);
                 if (o.kind == ObjectKind::Text || o.kind == ObjectKind::Barcode)
                     orefs += textRefs(o.source);
-                if (o.kind == ObjectKind::Field || o.kind == ObjectKind::Sum
-                    || (o.kind == ObjectKind::Count && !o.source.isEmpty()))
-                    requireColumn(o.source, o.line, QStringLiteral("the field"));
+                if (o.kind == ObjectKind::Field || (isSummary(o.kind) && !o.source.isEmpty()))
+                    requireColumn(o.source, o.where(), QStringLiteral("the field"));
                 for (const auto &[param, column] : o.links)
-                    requireColumn(column, o.line, QStringLiteral("the linked field"));
-                checkRefs(orefs, o.line);
+                    requireColumn(column, o.where(), QStringLiteral("the linked field"));
+                checkRefs(orefs, o.where());
+                if (isSummary(o.kind))
+                    checkAddable(fnOf(o.kind), o.source, o.file, o.line);
             }
         }
     }
@@ -296,86 +724,178 @@ private:
     int groupLevel(const QString &g) const
     {
         for (int i = 0; i < m_def.groups.size(); ++i)
-            if (m_def.groups[i].compare(g, Qt::CaseInsensitive) == 0)
+            if (m_def.groups[i].compare(g.trimmed(), Qt::CaseInsensitive) == 0)
                 return i;
         return -1;
     }
 
-    void setUpLayoutAccumulators()
+    // --- summaries -------------------------------------------------------------------------
+
+    struct Acc
+    {
+        const ObjectDef *object = nullptr;
+        BandKind band = BandKind::Detail;
+        int groupLevel = -1; // footer of this group, or the reset group of a running total
+        int column = -1;
+        Aggregate agg;
+    };
+
+    void setUpSummaries()
     {
         for (const BandDef &b : m_def.bands) {
             for (const ObjectDef &o : b.objects) {
-                if (o.kind != ObjectKind::Sum && o.kind != ObjectKind::Count)
+                m_objectBand.insert(&o, &b);
+                if (!isSummary(o.kind))
                     continue;
-                LayoutAccumulator a;
+                const int col = o.source.isEmpty() ? -1 : m_columns.value(o.source.trimmed().toLower(), -1);
+                if (b.kind == BandKind::GroupHeader) {
+                    // Read ahead: the group's rows are all there when its header prints.
+                    continue;
+                }
+                if (b.kind == BandKind::ReportHeader) {
+                    m_reportNeeds[QStringLiteral("%1|%2").arg(int(fnOf(o.kind))).arg(col)] = {fnOf(o.kind), col};
+                    continue;
+                }
+                Acc a;
                 a.object = &o;
                 a.band = b.kind;
-                a.isCount = o.kind == ObjectKind::Count;
+                a.column = col;
+                a.agg = Aggregate(fnOf(o.kind), o.source.isEmpty());
                 if (b.kind == BandKind::GroupFooter)
                     a.groupLevel = groupLevel(b.group);
                 else if (b.kind == BandKind::Detail && !o.resetGroup.isEmpty())
                     a.groupLevel = groupLevel(o.resetGroup);
-                m_accs.push_back(a);
+                if (b.kind == BandKind::PageFooter)
+                    m_pageAccs.push_back(a);
+                else
+                    m_accs.push_back(a);
             }
+        }
+        // Summaries the formulas and conditions name: their columns and groups are checked
+        // now, and a group's rows are held from its start so they can be counted.
+        QVector<SummaryUse> uses;
+        for (const FormulaField &f : m_report.m_formulas)
+            summaryUses(compiled(f), f.def().file, f.def().line, uses);
+        for (const BandDef &b : m_def.bands) {
+            summaryUses(b.suppressIf, b.file, b.line, uses);
+            for (const ObjectDef &o : b.objects)
+                for (const auto &e : {o.suppressIf, o.colorIf, o.backgroundIf})
+                    summaryUses(e, o.file, o.line, uses);
+        }
+        for (const SummaryUse &u : uses) {
+            if (!u.column.isEmpty())
+                requireColumn(u.column, whereOf(u.file, u.line), QStringLiteral("the field"));
+            checkAddable(u.fn, u.column, u.file, u.line);
+            const int col = m_columns.value(u.column.toLower(), -1);
+            if (u.group.isEmpty()) {
+                m_reportNeeds[QStringLiteral("%1|%2").arg(int(u.fn)).arg(col)] = {u.fn, col};
+                continue;
+            }
+            const int level = groupLevel(u.group);
+            if (level < 0)
+                throw ReportError(QStringLiteral("%1: the summary of %2 names %3, no group of the report")
+                                      .arg(fileLine(u.file, u.line), u.column, u.group));
+            m_retainLevel = m_retainLevel < 0 ? level : std::min(m_retainLevel, level);
         }
     }
 
-    LayoutAccumulator *accumulatorOf(const ObjectDef *o)
+    Acc *accOf(const ObjectDef *o)
     {
-        for (LayoutAccumulator &a : m_accs)
+        for (Acc &a : m_accs)
+            if (a.object == o)
+                return &a;
+        for (Acc &a : m_pageAccs)
             if (a.object == o)
                 return &a;
         return nullptr;
     }
 
+    QVariant summaryValue(const ObjectDef &o)
+    {
+        const BandDef *b = m_objectBand.value(&o);
+        const int col = o.source.isEmpty() ? -1 : m_columns.value(o.source.trimmed().toLower(), -1);
+        if (b && b->kind == BandKind::GroupHeader)
+            return groupSummary(fnOf(o.kind), col, groupLevel(b->group));
+        if (b && b->kind == BandKind::ReportHeader)
+            return reportSummary(fnOf(o.kind), col);
+        Acc *a = accOf(&o);
+        return a ? a->agg.value() : QVariant();
+    }
+
     void accumulate()
     {
-        for (LayoutAccumulator &a : m_accs) {
-            const ObjectDef &o = *a.object;
-            if (a.isCount) {
-                if (o.source.isEmpty() || !field(o.source).isNull())
-                    ++a.count;
-                continue;
-            }
-            const QVariant v = field(o.source);
-            if (v.isNull() || !v.isValid())
-                continue;
-            db::Money m;
-            if (v.typeId() == QMetaType::QString) {
-                auto parsed = db::Money::fromDecimalText(v.toString().trimmed());
-                if (!parsed)
-                    parsed = db::Money::parse(v.toString());
-                if (!parsed)
-                    continue;
-                m = *parsed;
-            } else {
-                m = db::Money::fromVariant(v);
-            }
-            if (m.units() % db::Money::Scale != 0)
-                a.integral = false;
-            a.sum += m;
-        }
+        for (Acc &a : m_accs)
+            a.agg.add(field(a.column));
+    }
+
+    QVector<QVariant> pageFeed() const
+    {
+        QVector<QVariant> feed;
+        feed.reserve(m_pageAccs.size());
+        for (const Acc &a : m_pageAccs)
+            feed.push_back(a.column >= 0 ? cell(m_row, a.column) : QVariant());
+        return feed;
+    }
+
+    QVariant field(int column) const { return cell(m_row, column); }
+
+    // --- the spreadsheet table -------------------------------------------------------------
+
+    static bool valued(const ObjectDef &o)
+    {
+        return o.kind == ObjectKind::Field || o.kind == ObjectKind::Formula || o.kind == ObjectKind::Parameter
+               || isSummary(o.kind) || (o.kind == ObjectKind::Text && !textRefs(o.source).isEmpty());
     }
 
     void setUpTable()
     {
-        const BandDef *d = m_def.band(BandKind::Detail);
-        if (!d || !m_paged)
+        if (!m_paged || m_doc->positioned)
             return;
-        for (const ObjectDef &o : d->objects) {
-            const bool valued = o.kind == ObjectKind::Field || o.kind == ObjectKind::Formula
-                                || o.kind == ObjectKind::Parameter || o.kind == ObjectKind::Sum
-                                || o.kind == ObjectKind::Count
-                                || (o.kind == ObjectKind::Text && !textRefs(o.source).isEmpty());
-            if (valued)
-                m_tableObjects.push_back(&o);
-        }
+        for (const BandDef *d : bandsOf(BandKind::Detail))
+            for (const ObjectDef &o : d->objects)
+                if (valued(o))
+                    m_tableObjects.push_back(&o);
         std::stable_sort(m_tableObjects.begin(), m_tableObjects.end(),
                          [](const ObjectDef *a, const ObjectDef *b) { return a->x < b->x; });
         for (const ObjectDef *o : m_tableObjects) {
             m_doc->captions << (o->caption.isEmpty() ? o->source : o->caption);
             m_doc->formats << o->format;
+            m_doc->columnWidths << o->w;
         }
+    }
+
+    // The column a group band's object falls in: the one whose left edge is nearest.
+    int columnAt(Mils x) const
+    {
+        int best = 0;
+        for (int i = 1; i < m_tableObjects.size(); ++i)
+            if (std::abs(m_tableObjects[i]->x - x) < std::abs(m_tableObjects[best]->x - x))
+                best = i;
+        return best;
+    }
+
+    void addGroupRow(const BandDef &b)
+    {
+        if (!m_paged || m_tableObjects.isEmpty())
+            return;
+        QVector<QVariant> row(m_tableObjects.size());
+        bool any = false;
+        for (const ObjectDef &o : b.objects) {
+            if (!valued(o) && o.kind != ObjectKind::Text)
+                continue;
+            if (suppressed(o.suppressIf))
+                continue;
+            const QVariant v = rawValue(o);
+            if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+                continue;
+            QVariant &c = row[columnAt(o.x)];
+            c = c.isValid() && !c.isNull() ? QVariant(displayText(c) + QLatin1Char(' ') + displayText(v)) : v;
+            any = true;
+        }
+        if (!any)
+            return;
+        m_doc->rows.push_back(std::move(row));
+        m_doc->rowKinds.push_back(b.kind == BandKind::GroupHeader ? Document::RowKind::GroupHeader : Document::RowKind::GroupFooter);
     }
 
     QVariant rawValue(const ObjectDef &o)
@@ -384,11 +904,9 @@ private:
         case ObjectKind::Field: return field(o.source);
         case ObjectKind::Formula: return formula(formulaName(o.source));
         case ObjectKind::Parameter: return parameter(o.source);
-        case ObjectKind::Sum:
-        case ObjectKind::Count: {
-            LayoutAccumulator *a = accumulatorOf(&o);
-            return a ? a->value() : QVariant();
-        }
+        case ObjectKind::Sum: case ObjectKind::Count: case ObjectKind::DistinctCount:
+        case ObjectKind::Minimum: case ObjectKind::Maximum: case ObjectKind::Average:
+            return summaryValue(o);
         default: return substitute(o.source);
         }
     }
@@ -400,6 +918,17 @@ private:
         if (n.startsWith(QLatin1Char('@')))
             n = n.mid(1);
         return n;
+    }
+
+    QVariant refValue(const Reference &r)
+    {
+        switch (r.kind) {
+        case Reference::Field: return field(r.name);
+        case Reference::Parameter: return parameter(r.name);
+        case Reference::Formula: return formula(r.name);
+        case Reference::Special: return special(r.name);
+        }
+        return QVariant();
     }
 
     QString substitute(const QString &text)
@@ -421,12 +950,10 @@ private:
             }
             out += text.mid(i, a - i);
             const Reference r = Reference::parse(text.mid(a + 1, b - a - 1));
-            switch (r.kind) {
-            case Reference::Field: out += displayText(field(r.name)); break;
-            case Reference::Parameter: out += paramText(r.name, QStringLiteral(", "), QString()); break;
-            case Reference::Formula: out += displayText(formula(r.name)); break;
-            case Reference::Special: out += displayText(special(r.name)); break;
-            }
+            if (r.kind == Reference::Parameter)
+                out += paramText(r.name, QStringLiteral(", "), QString());
+            else
+                out += displayText(refValue(r));
             i = b + 1;
         }
         return out;
@@ -452,8 +979,25 @@ private:
         return cond && truthOf(cond->eval(*this));
     }
 
-    // Builds the items of one object; false when it prints nothing.
-    bool render(const ObjectDef &o, const QString &bandLabel, Mils dx, Mils dy, LaidItem &it)
+    // The colour a condition gives; an empty text keeps the object's own.
+    QColor colourIf(const std::shared_ptr<Expr> &e, const QColor &fallback, const ObjectDef &o, const char *option)
+    {
+        if (!e)
+            return fallback;
+        const QString text = displayText(e->eval(*this)).trimmed();
+        if (text.isEmpty())
+            return fallback;
+        const QColor c(text);
+        if (!c.isValid())
+            throw ReportError(QStringLiteral("%1: %2 gives \"%3\", which is not a colour").arg(fileLine(o.file, o.line), QLatin1String(option), text));
+        return c;
+    }
+
+    // --- rendering ------------------------------------------------------------------------
+
+    // Builds the item of one object; false when it prints nothing. A can-grow text that
+    // needs more lines than its height holds comes back taller, with its lines in `grow`.
+    bool render(const ObjectDef &o, const QString &bandLabel, Mils dx, Mils dy, LaidItem &it, LayoutChunk::Grow *grow)
     {
         if (suppressed(o.suppressIf))
             return false;
@@ -472,20 +1016,56 @@ private:
         it.valign = o.valign;
         it.lineWidth = o.lineWidth;
         it.fill = o.fill;
+        it.color = colourIf(o.colorIf, o.color, o, "color-if");
+        it.background = colourIf(o.backgroundIf, o.background, o, "background-if");
+        it.border = o.border;
+        it.borderWidth = o.borderWidth;
+        it.rotation = o.rotation;
+        it.format = o.format;
         switch (o.kind) {
-        case ObjectKind::Text: it.object = QStringLiteral("text"); it.text = substitute(o.source); break;
-        case ObjectKind::Field: it.object = QStringLiteral("field"); it.text = formatValue(field(o.source), o.format); break;
-        case ObjectKind::Formula: it.object = QStringLiteral("formula"); it.text = formatValue(formula(formulaName(o.source)), o.format); break;
-        case ObjectKind::Parameter: it.object = QStringLiteral("parameter"); it.text = paramText(o.source, o.join, o.format); break;
-        case ObjectKind::Sum:
-        case ObjectKind::Count: {
-            it.object = o.kind == ObjectKind::Sum ? QStringLiteral("sum") : QStringLiteral("count");
-            LayoutAccumulator *a = accumulatorOf(&o);
-            it.text = a ? formatValue(a->value(), o.format) : QString();
+        case ObjectKind::Text: {
+            it.object = QStringLiteral("text");
+            it.text = substitute(o.source);
+            const QString src = o.source.trimmed();
+            if (src.startsWith(QLatin1Char('{')) && src.endsWith(QLatin1Char('}')) && src.count(QLatin1Char('{')) == 1) {
+                const Reference ref = Reference::parse(src.mid(1, src.size() - 2));
+                if (ref.kind != Reference::Parameter)
+                    it.value = typedValue(refValue(ref), o.format);
+            }
             break;
         }
-        case ObjectKind::Line: it.object = QStringLiteral("line"); it.kind = LaidItem::Line; return true;
-        case ObjectKind::Box: it.object = QStringLiteral("box"); it.kind = LaidItem::Box; return true;
+        case ObjectKind::Field: {
+            it.object = QStringLiteral("field");
+            const QVariant v = field(o.source);
+            it.text = formatValue(v, o.format);
+            it.value = typedValue(v, o.format);
+            break;
+        }
+        case ObjectKind::Formula: {
+            it.object = QStringLiteral("formula");
+            const QVariant v = formula(formulaName(o.source));
+            it.text = formatValue(v, o.format);
+            it.value = typedValue(v, o.format);
+            break;
+        }
+        case ObjectKind::Parameter: {
+            it.object = QStringLiteral("parameter");
+            it.text = paramText(o.source, o.join, o.format);
+            const ParameterField *p = paramOf(o.source);
+            if (p && p->currentValues().size() <= 1)
+                it.value = typedValue(p->value(), o.format);
+            break;
+        }
+        case ObjectKind::Sum: case ObjectKind::Count: case ObjectKind::DistinctCount:
+        case ObjectKind::Minimum: case ObjectKind::Maximum: case ObjectKind::Average: {
+            it.object = summaryFunction(o.kind);
+            const QVariant v = summaryValue(o);
+            it.text = formatValue(v, o.format);
+            it.value = typedValue(v, o.format);
+            break;
+        }
+        case ObjectKind::Line: it.object = QStringLiteral("line"); it.kind = LaidItem::Line; it.format.clear(); return true;
+        case ObjectKind::Box: it.object = QStringLiteral("box"); it.kind = LaidItem::Box; it.format.clear(); return true;
         case ObjectKind::Picture: {
             it.object = QStringLiteral("picture");
             it.kind = LaidItem::Picture;
@@ -500,58 +1080,55 @@ private:
             it.readable = o.humanReadable;
             if (o.suppressIfEmpty && it.text.trimmed().isEmpty())
                 return false;
+            // A symbol the data cannot make stops the report at its object.
+            requireBarcode(it.text, it.symbology, o.file.isEmpty() ? m_def.fileName : o.file, o.line);
             return true;
         case ObjectKind::Subreport:
             return false;
         }
         if (o.suppressIfEmpty && it.text.trimmed().isEmpty())
             return false;
+        if (o.canGrow && grow && !it.text.isEmpty()) {
+            Wrapped w = wrapText(m_doc->itemText(it), it.font, it.w);
+            const Mils needed = Mils(w.lines.size()) * w.lineHeight;
+            if (needed > it.h) {
+                it.h = needed;
+                grow->lines = std::move(w.lines);
+                grow->lineHeight = w.lineHeight;
+            }
+        }
         return true;
     }
 
-    // One band instance as chunks: a band with a subreport becomes the part above it, the
-    // subreport's rows, and the part below it.
-    QVector<LayoutChunk> chunksOf(const BandDef &b)
+    // Objects of a band (or of a part of it between subreports) as one chunk; can-grow
+    // objects lengthen it by the most any of them grew.
+    LayoutChunk segment(const QVector<const ObjectDef *> &objects, const QString &label, Mils top, Mils height, bool fixed)
     {
-        ++m_evalSerial;
-        QVector<LayoutChunk> out;
-        const ObjectDef *sub = nullptr;
-        for (const ObjectDef &o : b.objects)
-            if (o.kind == ObjectKind::Subreport)
-                sub = &o;
-        const QString label = m_paged ? b.label() : b.label() + QLatin1Char('/') + m_def.name;
-        if (!sub) {
-            LayoutChunk c;
-            c.height = b.height;
-            c.isDetail = b.kind == BandKind::Detail;
-            for (const ObjectDef &o : b.objects) {
-                LaidItem it;
-                if (render(o, label, 0, 0, it))
-                    c.items.push_back(it);
-            }
-            out.push_back(c);
-            return out;
-        }
-        const Mils subBottom = sub->y + sub->h;
-        LayoutChunk head;
-        head.height = sub->y;
-        LayoutChunk tail;
-        tail.height = std::max<Mils>(0, b.height - subBottom);
-        for (const ObjectDef &o : b.objects) {
-            if (&o == sub)
-                continue;
+        LayoutChunk c;
+        c.height = height;
+        Mils growth = 0;
+        for (const ObjectDef *o : objects) {
             LaidItem it;
-            if (o.y >= subBottom) {
-                if (render(o, label, 0, -subBottom, it))
-                    tail.items.push_back(it);
-            } else if (render(o, label, 0, 0, it)) {
-                head.items.push_back(it);
+            LayoutChunk::Grow g;
+            if (!render(*o, label, 0, -top, it, fixed ? nullptr : &g))
+                continue;
+            if (!g.lines.isEmpty()) {
+                growth = std::max(growth, it.h - o->h);
+                g.item = int(c.items.size());
+                c.grows.push_back(std::move(g));
             }
+            c.items.push_back(std::move(it));
         }
-        out.push_back(head);
-        Report &subReport = m_report.openSubreport(sub->source);
+        c.baseHeight = c.height;
+        c.height += growth;
+        return c;
+    }
+
+    QVector<LayoutChunk> runSubreport(const ObjectDef &sub)
+    {
+        Report &subReport = m_report.openSubreport(sub.source);
         QHash<QString, QVariant> overrides;
-        for (const auto &[param, column] : sub->links) {
+        for (const auto &[param, column] : sub.links) {
             const ParameterField *p = subReport.m_params.find(param);
             if (p)
                 overrides.insert(p->name().trimmed().toUpper(), field(column));
@@ -563,63 +1140,296 @@ private:
             inner.m_overrides.emplace(it.key(), pf);
         }
         QVector<LayoutChunk> rows = inner.runUnpaged(overrides);
-        Mils used = 0;
-        for (LayoutChunk &c : rows) {
+        for (LayoutChunk &c : rows)
             for (LaidItem &it : c.items)
-                it.x += sub->x;
-            used += c.height;
-            out.push_back(std::move(c));
+                it.x += sub.x;
+        return rows;
+    }
+
+    // Subreports side by side (their frames overlap in height) print as one block; the block
+    // is cut where none of them is in the middle of a band, so it can break across pages.
+    QVector<LayoutChunk> subreportBlock(const QVector<const ObjectDef *> &subs, Mils top, Mils frameHeight)
+    {
+        struct Span
+        {
+            Mils start, end;
+            LayoutChunk chunk;
+        };
+        QVector<Span> spans;
+        Mils blockEnd = frameHeight;
+        QVector<Mils> cuts;
+        for (const ObjectDef *s : subs) {
+            Mils y = s->y - top;
+            for (LayoutChunk &c : runSubreport(*s)) {
+                const Mils h = c.height;
+                spans.push_back({y, y + h, std::move(c)});
+                y += h;
+                cuts << y;
+            }
+            blockEnd = std::max(blockEnd, y);
         }
-        // The subreport's frame keeps at least its drawn height.
-        if (used < sub->h) {
-            LayoutChunk pad;
-            pad.height = sub->h - used;
-            out.push_back(pad);
+        cuts << blockEnd;
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        QVector<LayoutChunk> out;
+        Mils cur = 0;
+        int ci = 0;
+        while (cur < blockEnd || (cur == 0 && out.isEmpty())) {
+            Mils cut = blockEnd;
+            for (; ci < cuts.size(); ++ci) {
+                const Mils b = cuts[ci];
+                if (b <= cur)
+                    continue;
+                bool clean = true;
+                for (const Span &s : spans)
+                    if (s.start < b && b < s.end) {
+                        clean = false;
+                        break;
+                    }
+                if (clean) {
+                    cut = b;
+                    break;
+                }
+            }
+            LayoutChunk piece;
+            piece.height = cut - cur;
+            for (Span &s : spans) {
+                if (s.start < cur || (s.start >= cut && cut < blockEnd) || s.start > blockEnd)
+                    continue;
+                const Mils dy = s.start - cur;
+                for (LayoutChunk::Grow g : s.chunk.grows) {
+                    g.item += int(piece.items.size());
+                    piece.grows.push_back(std::move(g));
+                }
+                for (LaidItem it : s.chunk.items) {
+                    it.y += dy;
+                    piece.items.push_back(std::move(it));
+                }
+            }
+            out.push_back(std::move(piece));
+            if (cut <= cur)
+                break;
+            cur = cut;
         }
-        out.push_back(tail);
         return out;
     }
 
-    void emitBand(BandKind kind, const QString &group = {})
+    // One band instance as chunks. A band with subreports becomes its parts between them
+    // and the subreports' rows; in a page header or footer (`fixed`) the subreports print
+    // inside the band's height and the band keeps it.
+    QVector<LayoutChunk> chunksOf(const BandDef &b, bool fixed = false)
     {
-        const BandDef *b = m_def.band(kind, group);
-        if (!b)
-            return;
         ++m_evalSerial;
-        if (suppressed(b->suppressIf))
-            return;
-        if (m_paged && b->newPageBefore && m_hasBody)
-            breakPage();
-        place(chunksOf(*b));
+        const QString label = m_paged ? b.label() : b.label() + QLatin1Char('/') + m_def.name;
+        QVector<const ObjectDef *> subs, others;
+        for (const ObjectDef &o : b.objects)
+            (o.kind == ObjectKind::Subreport ? subs : others).push_back(&o);
+        if (subs.isEmpty())
+            return {segment(others, label, 0, b.height, fixed)};
+        std::stable_sort(subs.begin(), subs.end(), [](const ObjectDef *x, const ObjectDef *y) { return x->y < y->y; });
+        if (fixed) {
+            LayoutChunk c = segment(others, label, 0, b.height, true);
+            for (const ObjectDef *s : subs) {
+                Mils y = s->y;
+                for (LayoutChunk &r : runSubreport(*s)) {
+                    if (y + r.height > b.height)
+                        break;
+                    for (LaidItem it : r.items) {
+                        it.y += y;
+                        c.items.push_back(std::move(it));
+                    }
+                    y += r.height;
+                }
+            }
+            return {c};
+        }
+        // Subreports whose frames overlap in height stand side by side.
+        QVector<QVector<const ObjectDef *>> clusters;
+        QVector<std::pair<Mils, Mils>> extents;
+        for (const ObjectDef *s : subs) {
+            if (!clusters.isEmpty() && s->y < extents.last().second) {
+                clusters.last().push_back(s);
+                extents.last().second = std::max(extents.last().second, s->y + s->h);
+            } else {
+                clusters.push_back({s});
+                extents.push_back({s->y, s->y + s->h});
+            }
+        }
+        QVector<LayoutChunk> out;
+        Mils prev = 0;
+        for (int k = 0; k < clusters.size(); ++k) {
+            const auto [top, bottom] = extents[k];
+            QVector<const ObjectDef *> part;
+            for (const ObjectDef *o : others)
+                if (o->y >= prev && o->y < bottom)
+                    part.push_back(o);
+            out.push_back(segment(part, label, prev, top - prev, false));
+            out += subreportBlock(clusters[k], top, bottom - top);
+            prev = bottom;
+        }
+        QVector<const ObjectDef *> tail;
+        for (const ObjectDef *o : others)
+            if (o->y >= prev)
+                tail.push_back(o);
+        out.push_back(segment(tail, label, prev, std::max<Mils>(0, b.height - prev), false));
+        return out;
     }
 
-    void place(const QVector<LayoutChunk> &chunks)
+    // Every band of that kind (and group), in file order.
+    void emitBands(BandKind kind, const QString &group = {}, bool *printed = nullptr)
     {
-        for (const LayoutChunk &c : chunks) {
+        for (const BandDef *b : bandsOf(kind, group)) {
+            ++m_evalSerial;
+            if (suppressed(b->suppressIf))
+                continue;
+            QVector<LayoutChunk> chunks = chunksOf(*b);
+            if (chunks.isEmpty())
+                continue;
+            chunks.first().breakBefore = b->newPageBefore;
+            chunks.last().breakAfter = b->newPageAfter;
+            if (printed)
+                *printed = true;
+            if (kind == BandKind::GroupHeader || kind == BandKind::GroupFooter)
+                addGroupRow(*b);
+            place(std::move(chunks));
+        }
+    }
+
+    // The bands of a kind (and group) in file order, looked up once (the map keeps what it
+    // hands out in place while it grows).
+    const QVector<const BandDef *> &bandsOf(BandKind kind, const QString &group = {})
+    {
+        const QString key = QString::number(int(kind)) + QLatin1Char('|') + group.toLower();
+        auto it = m_bandCache.find(key);
+        if (it == m_bandCache.end())
+            it = m_bandCache.emplace(key, m_def.bandsOf(kind, group)).first;
+        return it->second;
+    }
+
+    // --- pages ----------------------------------------------------------------------------
+
+    void place(QVector<LayoutChunk> chunks)
+    {
+        for (LayoutChunk &c : chunks) {
             if (!m_paged) {
-                m_chunks.push_back(c);
+                m_chunks.push_back(std::move(c));
                 continue;
             }
-            if (c.height == 0 && c.items.isEmpty())
+            if (m_holding) {
+                m_held.push_back(std::move(c));
                 continue;
-            ensureRoom(c.height);
-            Page &page = m_doc->pages.last();
-            for (LaidItem it : c.items) {
-                it.x += m_def.page.left;
-                it.y += m_y;
-                page.items.push_back(std::move(it));
             }
-            m_y += c.height;
-            m_hasBody = true;
+            placeNow(std::move(c));
         }
     }
 
     Mils bodyBottom() const { return m_def.page.pageHeight() - m_def.page.bottom - m_footerHeight; }
 
-    void ensureRoom(Mils h)
+    void placeNow(LayoutChunk c)
     {
-        if (m_y + h > bodyBottom() && m_hasBody)
+        if (c.resetPage)
+            startRun();
+        if (c.hasContent()) {
+            if ((c.breakBefore || m_breakPending) && m_hasBody)
+                breakPage();
+            m_breakPending = false;
+            // A band that does not fit starts the next page; one whose texts grew keeps its
+            // own height here when that fits, and its texts go on on the next page.
+            const Mils base = c.baseHeight >= 0 && !c.grows.isEmpty() ? c.baseHeight : c.height;
+            if (m_y + base > bodyBottom() && m_hasBody)
+                breakPage();
+        }
+        for (int i = 0; i < m_pageAccs.size() && c.feedsPage; ++i)
+            m_pageAccs[i].agg.add(c.pageFeed.value(i));
+        if (!c.hasContent()) {
+            m_breakPending = m_breakPending || c.breakAfter;
+            return;
+        }
+        for (int i : std::as_const(m_treePending))
+            m_doc->groupTree[i].page = pageIndex();
+        m_treePending.clear();
+        while (m_y + c.height > bodyBottom() && !c.grows.isEmpty()) {
+            const Mils cut = bodyBottom() - m_y;
+            if (cut <= 0)
+                break;
+            LayoutChunk rest = splitAt(c, cut);
+            put(c);
             breakPage();
+            c = std::move(rest);
+        }
+        put(c);
+        m_breakPending = c.breakAfter;
+    }
+
+    // Keeps in `c` what lies above `cut` and returns the rest, moved up to the top.
+    static LayoutChunk splitAt(LayoutChunk &c, Mils cut)
+    {
+        LayoutChunk rest;
+        rest.height = c.height - cut;
+        rest.breakAfter = c.breakAfter;
+        QVector<LaidItem> keep;
+        for (int i = 0; i < c.items.size(); ++i) {
+            LaidItem &it = c.items[i];
+            const LayoutChunk::Grow *g = nullptr;
+            for (const LayoutChunk::Grow &gg : c.grows)
+                if (gg.item == i)
+                    g = &gg;
+            if (it.y + it.h <= cut || (!g && it.y < cut)) {
+                keep.push_back(it);
+                continue;
+            }
+            if (!g || it.y >= cut) {
+                LaidItem moved = it;
+                moved.y = std::max<Mils>(0, it.y - cut);
+                if (g) {
+                    LayoutChunk::Grow ng = *g;
+                    ng.item = int(rest.items.size());
+                    rest.grows.push_back(ng);
+                }
+                rest.items.push_back(moved);
+                continue;
+            }
+            // A growing text across the cut: the lines that fit stay, the others go on.
+            const int fit = int((cut - it.y) / std::max<Mils>(1, g->lineHeight));
+            if (fit > 0) {
+                LaidItem first = it;
+                first.text = g->lines.mid(0, fit).join(QLatin1Char('\n'));
+                first.h = fit * g->lineHeight;
+                keep.push_back(first);
+            }
+            LaidItem second = it;
+            const QStringList restLines = g->lines.mid(fit);
+            second.text = restLines.join(QLatin1Char('\n'));
+            second.y = std::max<Mils>(0, it.y + fit * g->lineHeight - cut);
+            second.h = Mils(restLines.size()) * g->lineHeight;
+            LayoutChunk::Grow ng{int(rest.items.size()), restLines, g->lineHeight};
+            rest.grows.push_back(ng);
+            // The band's room below the text comes along under the rest of it.
+            rest.height = std::max(rest.height, second.y + second.h + (c.height - (it.y + it.h)));
+            rest.items.push_back(second);
+        }
+        c.items = keep;
+        c.grows.clear();
+        c.height = cut;
+        c.breakAfter = false;
+        return rest;
+    }
+
+    // The page being laid out. A report that numbers its pages by group keeps a run's pages
+    // until the run ends and its page count is known.
+    Page &page() { return m_runs ? m_runPages.back() : m_doc->pages.back(); }
+    int pageIndex() const { return int(m_doc->pages.size()) + (m_runs ? int(m_runPages.size()) : 0) - 1; }
+
+    void put(const LayoutChunk &c)
+    {
+        Page &page = this->page();
+        for (LaidItem it : c.items) {
+            it.x += m_def.page.left;
+            it.y += m_y;
+            page.items.push_back(std::move(it));
+        }
+        m_y += c.height;
+        m_hasBody = true;
     }
 
     void breakPage()
@@ -630,28 +1440,67 @@ private:
 
     void newPage(bool withHeader = true)
     {
-        m_doc->pages.push_back(Page());
-        m_pageNumber = int(m_doc->pages.size());
+        if (m_runs)
+            m_runPages.push_back(Page());
+        else
+            m_doc->pages.push_back(Page());
+        ++m_pageNumber;
         m_y = m_def.page.top;
         m_hasBody = false;
-        for (LayoutAccumulator &a : m_accs)
-            if (a.band == BandKind::PageFooter)
-                a.reset();
+        for (Acc &a : m_pageAccs)
+            a.agg.reset();
         if (withHeader)
             placePageHeader();
     }
 
+    // A group with reset-page-number: the pages so far get their own count, and the group
+    // starts on a page numbered 1.
+    void startRun()
+    {
+        m_breakPending = false;
+        if (m_hasBody) {
+            finishPage();
+            closeRun();
+            m_pageNumber = 0;
+            newPage();
+            return;
+        }
+        // A fresh page whose header still shows the old numbering: lay its header again.
+        m_runPages.pop_back();
+        closeRun();
+        m_runPages.push_back(Page());
+        m_pageNumber = 1;
+        m_y = m_def.page.top;
+        placePageHeader();
+    }
+
+    // The run's pages, their {%PageCount} filled with the run's count, join the document.
+    // (Without reset-page-number the document's own count fills it when shown.)
+    void closeRun()
+    {
+        if (!m_runs)
+            return;
+        const QString count = QString::number(m_runPages.size());
+        for (Page &p : m_runPages) {
+            for (LaidItem &it : p.items)
+                if (it.text.contains(Document::pageCountMark()))
+                    it.text.replace(Document::pageCountMark(), count);
+            m_doc->pages.push_back(std::move(p));
+        }
+        m_runPages.clear();
+    }
+
     void placePageHeader()
     {
-        if (const BandDef *ph = m_def.band(BandKind::PageHeader)) {
+        for (const BandDef *ph : bandsOf(BandKind::PageHeader)) {
             ++m_evalSerial;
-            if (!suppressed(ph->suppressIf)) {
-                for (const LayoutChunk &c : chunksOf(*ph)) {
-                    for (LaidItem it : c.items) {
-                        it.x += m_def.page.left;
-                        it.y += m_y;
-                        m_doc->pages.last().items.push_back(std::move(it));
-                    }
+            if (suppressed(ph->suppressIf))
+                continue;
+            for (const LayoutChunk &c : chunksOf(*ph, true)) {
+                for (LaidItem it : c.items) {
+                    it.x += m_def.page.left;
+                    it.y += m_y;
+                    page().items.push_back(std::move(it));
                 }
             }
             m_y += ph->height;
@@ -660,48 +1509,93 @@ private:
 
     void finishPage()
     {
-        if (const BandDef *pf = m_def.band(BandKind::PageFooter)) {
+        Mils top = bodyBottom();
+        for (const BandDef *pf : bandsOf(BandKind::PageFooter)) {
             ++m_evalSerial;
-            if (!suppressed(pf->suppressIf)) {
-                const Mils top = bodyBottom();
-                for (const LayoutChunk &c : chunksOf(*pf)) {
-                    for (LaidItem it : c.items) {
-                        it.x += m_def.page.left;
-                        it.y += top;
-                        m_doc->pages.last().items.push_back(std::move(it));
-                    }
+            if (suppressed(pf->suppressIf))
+                continue;
+            for (const LayoutChunk &c : chunksOf(*pf, true)) {
+                for (LaidItem it : c.items) {
+                    it.x += m_def.page.left;
+                    it.y += top;
+                    page().items.push_back(std::move(it));
                 }
             }
+            top += pf->height;
         }
     }
 
-    void openGroups(int from)
+    // --- groups and rows ------------------------------------------------------------------
+
+    bool groupHas(int level, bool BandDef::*flag) const
+    {
+        for (const BandDef &b : m_def.bands)
+            if (!b.group.isEmpty() && b.group.compare(m_def.groups[level], Qt::CaseInsensitive) == 0 && b.*flag)
+                return true;
+        return false;
+    }
+
+    void openGroups(int from, qint64 row)
     {
         for (int level = from; level < m_def.groups.size(); ++level) {
-            for (LayoutAccumulator &a : m_accs)
+            m_groupStart[level] = row;
+            m_groupEnd[level] = -1;
+            for (Acc &a : m_accs)
                 if (a.groupLevel >= level)
-                    a.reset();
+                    a.agg.reset();
             ++m_groupNumber;
-            emitBand(BandKind::GroupHeader, m_def.groups[level]);
+            if (m_paged && m_report.groupTree()) {
+                m_treePending.push_back(int(m_doc->groupTree.size()));
+                m_doc->groupTree.push_back({level, displayText(field(m_def.groups[level])), pageIndex()});
+            }
+            if (m_paged && row > 0 && groupHas(level, &BandDef::resetPageNumber)) {
+                LayoutChunk mark;
+                mark.resetPage = true;
+                place({mark});
+            }
+            if (m_paged && !m_holding && groupHas(level, &BandDef::keepTogether)) {
+                m_holding = true;
+                m_holdLevel = level;
+            }
+            emitBands(BandKind::GroupHeader, m_def.groups[level]);
         }
     }
 
     void closeGroups(int downTo)
     {
-        for (int level = int(m_def.groups.size()) - 1; level >= downTo; --level)
-            emitBand(BandKind::GroupFooter, m_def.groups[level]);
+        for (int level = int(m_def.groups.size()) - 1; level >= downTo; --level) {
+            emitBands(BandKind::GroupFooter, m_def.groups[level]);
+            if (m_holding && m_holdLevel == level)
+                releaseHeld();
+        }
     }
 
-    void processRow(int r)
+    // A kept-together group starts on the next page when it does not fit on the rest of
+    // this one but fits on a page.
+    void releaseHeld()
+    {
+        m_holding = false;
+        QVector<LayoutChunk> chunks = std::move(m_held);
+        m_held.clear();
+        Mils total = 0;
+        for (const LayoutChunk &c : chunks)
+            total += c.height;
+        if (m_hasBody && m_y + total > bodyBottom() && total <= m_bodyHeight)
+            breakPage();
+        for (LayoutChunk &c : chunks)
+            placeNow(std::move(c));
+    }
+
+    void processRow(qint64 r)
     {
         if (r == 0) {
             m_row = 0;
-            openGroups(0);
+            openGroups(0, 0);
         } else {
             int changed = -1;
             for (int level = 0; level < m_groupCols.size(); ++level) {
                 const int c = m_groupCols[level];
-                if (!sameGroupValue(m_rows.at(r - 1, c), m_rows.at(r, c))) {
+                if (!sameGroupValue(cell(r - 1, c), cell(r, c))) {
                     changed = level;
                     break;
                 }
@@ -710,32 +1604,48 @@ private:
                 m_row = r - 1;
                 closeGroups(changed);
                 m_row = r;
-                openGroups(changed);
+                openGroups(changed, r);
             }
         }
         m_row = r;
         ++m_recordNumber;
-        const BandDef *d = m_def.band(BandKind::Detail);
-        if (!d) {
-            accumulate();
-            return;
-        }
-        ++m_evalSerial;
-        if (suppressed(d->suppressIf)) {
-            accumulate();
-            return;
-        }
-        if (m_paged)
-            ensureRoom(d->height);
         accumulate();
-        if (m_paged && !m_tableObjects.isEmpty()) {
-            QVector<QVariant> row;
-            row.reserve(m_tableObjects.size());
-            for (const ObjectDef *o : m_tableObjects)
-                row.push_back(suppressed(o->suppressIf) ? QVariant() : rawValue(*o));
-            m_doc->rows.push_back(std::move(row));
+        LayoutChunk feed;
+        feed.feedsPage = !m_pageAccs.isEmpty();
+        feed.pageFeed = pageFeed();
+        bool fed = false;
+        QSet<const BandDef *> printed;
+        for (const BandDef *d : bandsOf(BandKind::Detail)) {
+            ++m_evalSerial;
+            if (suppressed(d->suppressIf))
+                continue;
+            QVector<LayoutChunk> chunks = chunksOf(*d);
+            if (chunks.isEmpty())
+                continue;
+            printed.insert(d);
+            if (!fed) {
+                chunks.first().feedsPage = feed.feedsPage;
+                chunks.first().pageFeed = feed.pageFeed;
+                fed = true;
+            }
+            chunks.first().breakBefore = d->newPageBefore;
+            chunks.last().breakAfter = d->newPageAfter;
+            place(std::move(chunks));
         }
-        place(chunksOf(*d));
+        if (!fed && feed.feedsPage)
+            place({feed});
+        if (!printed.isEmpty() && m_paged && !m_tableObjects.isEmpty()) {
+            // The row's cells, each from its own section; empty where a section is left out.
+            ++m_evalSerial;
+            QVector<QVariant> row(m_tableObjects.size());
+            for (int i = 0; i < m_tableObjects.size(); ++i) {
+                const ObjectDef *o = m_tableObjects[i];
+                if (printed.contains(m_objectBand.value(o)) && !suppressed(o->suppressIf))
+                    row[i] = rawValue(*o);
+            }
+            m_doc->rows.push_back(std::move(row));
+            m_doc->rowKinds.push_back(Document::RowKind::Detail);
+        }
     }
 
     friend class report::LayoutJob;
@@ -744,28 +1654,47 @@ private:
     const TemplateDef &m_def;
     bool m_paged;
     std::shared_ptr<Document> m_doc;
-    db::ResultSet m_rows;
+    std::unique_ptr<RowStream> m_stream;
+    QHash<QString, QVariant> m_openOverrides;
+    std::deque<QVector<QVariant>> m_buf;
+    qint64 m_base = 0;
+    bool m_eof = false;
     QHash<QString, int> m_columns;
     QVector<int> m_groupCols;
-    QVector<LayoutAccumulator> m_accs;
+    QVector<qint64> m_groupStart;
+    QVector<qint64> m_groupEnd;
+    int m_retainLevel = -1;
+    QVector<Acc> m_accs;
+    QVector<Acc> m_pageAccs;
+    QHash<const ObjectDef *, const BandDef *> m_objectBand;
+    std::map<QString, QVector<const BandDef *>> m_bandCache;
+    std::map<QString, std::pair<Fn, int>> m_reportNeeds;
+    QHash<QString, QVariant> m_reportSums;
+    QHash<QString, QVariant> m_groupSums;
     QVector<const ObjectDef *> m_tableObjects;
     QVector<LayoutChunk> m_chunks;
+    QVector<LayoutChunk> m_held;
+    QVector<Page> m_runPages;
+    QVector<int> m_treePending;
     std::map<QString, ParameterField> m_overrides;
     QHash<QString, QVariant> m_formulaCache;
     std::map<QString, std::pair<QString, std::shared_ptr<Expr>>> m_compiled;
     QSet<QString> m_evaluating;
     qint64 m_evalSerial = 0;
     qint64 m_formulaRow = -1;
-    int m_row = -1;
-    int m_next = 0;
+    qint64 m_row = -1;
+    qint64 m_next = 0;
     int m_pageNumber = 0;
     int m_recordNumber = 0;
     int m_groupNumber = 0;
+    int m_holdLevel = -1;
     Mils m_y = 0;
-    Mils m_bodyTop = 0;
+    Mils m_bodyHeight = 0;
     Mils m_footerHeight = 0;
     bool m_hasBody = false;
-    bool m_started = false;
+    bool m_holding = false;
+    bool m_breakPending = false;
+    bool m_runs = false;
     bool m_begun = false;
     bool m_done = false;
     bool m_cancel = false;

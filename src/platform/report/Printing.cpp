@@ -1,5 +1,6 @@
 #include "platform/report/Printing.h"
 
+#include "platform/report/Barcode.h"
 #include "platform/report/Renderer.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/ModalHost.h"
@@ -32,6 +33,7 @@ static void requireComplete(const Document &doc)
 {
     if (!doc.complete || doc.cancelled)
         throw ReportError(QStringLiteral("The report %1 is not laid out completely; nothing was printed.").arg(doc.name));
+    requireBarcodes(doc);
 }
 
 bool Printing::print(const Document &doc, QWidget *parent)
@@ -54,11 +56,11 @@ bool Printing::print(const Document &doc, QWidget *parent)
     dialog.setMinMax(1, doc.pageCount());
     if (ui::ModalHost::exec(dialog) != QDialog::Accepted)
         return false;
-    printTo(doc, printer);
-    return true;
+    const QString what = doc.title.isEmpty() ? doc.name : doc.title;
+    return printTo(doc, printer, progressWindow(QCoreApplication::translate("report", "Printing %1 ...").arg(what), parent));
 }
 
-void Printing::printTo(const Document &doc, QPrinter &printer)
+bool Printing::printTo(const Document &doc, QPrinter &printer, const ProgressFn &progress)
 {
     requireComplete(doc);
     printer.setFullPage(true);
@@ -70,12 +72,22 @@ void Printing::printTo(const Document &doc, QPrinter &printer)
         from = std::max(1, printer.fromPage());
         to = std::min(doc.pageCount(), printer.toPage());
     }
+    const int total = std::max(0, to - from + 1);
     for (int i = from; i <= to; ++i) {
+        if (progress && !progress(i - from, total)) {
+            // A printer that can take the job back drops the pages already sent with it.
+            printer.abort();
+            painter.end();
+            return false;
+        }
         if (i > from)
             printer.newPage();
         renderPage(painter, doc, i - 1, printer.resolution());
     }
     painter.end();
+    if (progress)
+        progress(total, total);
+    return true;
 }
 
 QString reportsFolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Document.h"
+#include "platform/report/Progress.h"
 
 #include <functional>
 
@@ -14,11 +15,14 @@ namespace report {
 class Printing
 {
 public:
-    // Shows the print dialog and prints; false when the clerk cancelled. Throws ReportError
-    // when the document is not laid out completely or the printer refuses.
+    // Shows the print dialog and prints, with a progress window and Cancel while the pages
+    // go out; false when the clerk cancelled either. Throws ReportError when the document
+    // is not laid out completely, holds a barcode that cannot be encoded, or the printer
+    // refuses.
     static bool print(const Document &doc, QWidget *parent = nullptr);
-    // Prints on a printer already chosen; no dialog.
-    static void printTo(const Document &doc, QPrinter &printer);
+    // Prints on a printer already chosen; no dialog. `progress` hears of each page (done of
+    // total); when it returns false the print job is aborted and false returned.
+    static bool printTo(const Document &doc, QPrinter &printer, const ProgressFn &progress = {});
 
     using Script = std::function<bool(const Document &doc)>;
     // Replaces the dialog and the printer (an empty script restores them); returns the

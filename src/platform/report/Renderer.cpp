@@ -40,6 +40,23 @@ int alignmentOf(const LaidItem &it)
     return a;
 }
 
+// The sides of a text's box; each line centred on the box's edge, as a box's frame is.
+void drawBorder(QPainter &p, const QRectF &r, int sides, double width)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, width));
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    if (sides & LaidItem::BorderTop)
+        p.drawLine(r.topLeft(), r.topRight());
+    if (sides & LaidItem::BorderRight)
+        p.drawLine(r.topRight(), r.bottomRight());
+    if (sides & LaidItem::BorderBottom)
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (sides & LaidItem::BorderLeft)
+        p.drawLine(r.topLeft(), r.bottomLeft());
+}
+
 } // namespace
 
 void renderPage(QPainter &p, const Document &doc, int pageIndex, double dpi, const QString &highlight)
@@ -55,11 +72,26 @@ void renderPage(QPainter &p, const Document &doc, int pageIndex, double dpi, con
         switch (it.kind) {
         case LaidItem::Text: {
             const QString text = doc.itemText(it);
+            const QRectF r = rect(it);
             if (!highlight.isEmpty() && text.contains(highlight, Qt::CaseInsensitive))
-                p.fillRect(rect(it), QColor(255, 235, 120));
+                p.fillRect(r, QColor(255, 235, 120));
+            else if (it.background.isValid())
+                p.fillRect(r, it.background);
             p.setFont(fontOf(it.font, dpi, p.device()));
-            p.setPen(Qt::black);
-            p.drawText(rect(it), alignmentOf(it) | Qt::TextWordWrap, text);
+            p.setPen(it.color.isValid() ? it.color : QColor(Qt::black));
+            if (it.rotation == 90 || it.rotation == 270) {
+                // Turned about the box's centre: the text runs along the box's height.
+                p.save();
+                p.translate(r.center());
+                p.rotate(it.rotation == 90 ? -90 : 90);
+                p.drawText(QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()),
+                           alignmentOf(it) | Qt::TextWordWrap, text);
+                p.restore();
+            } else {
+                p.drawText(r, alignmentOf(it) | Qt::TextWordWrap, text);
+            }
+            if (it.border != 0)
+                drawBorder(p, r, it.border, it.borderWidth * dpi / 72.0);
             break;
         }
         case LaidItem::Line: {

@@ -6,11 +6,14 @@
 #include "platform/db/ResultSet.h"
 #include "platform/report/Export.h"
 #include "platform/report/Expression.h"
+#include "platform/report/Progress.h"
 #include "platform/report/ReportError.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace report {
 
@@ -236,20 +239,17 @@ QVariant bindValue(const ParameterField &p, const QString &report)
 
 } // namespace
 
-db::ResultSet Report::fetch(const QHash<QString, QVariant> &overrides)
+db::Connection &Report::dataConnection() const
+{
+    db::Connection *c = connection();
+    if (!c)
+        throw ReportError(QStringLiteral("The report %1 has no database connection.").arg(m_def->name));
+    return *c;
+}
+
+bool Report::statementOf(const QHash<QString, QVariant> &overrides, QString *text, QVariantList *args)
 {
     const DataDef &data = m_def->data;
-    if (m_data)
-        return *m_data;
-    if (data.kind == DataDef::None)
-        return db::ResultSet(QStringList(), {QVector<QVariant>()});
-    auto conn = [this]() -> db::Connection & {
-        db::Connection *c = connection();
-        if (!c)
-            throw ReportError(QStringLiteral("The report %1 has no database connection.").arg(m_def->name));
-        return *c;
-    };
-
     auto paramValue = [&](const QString &ref) -> QVariant {
         const QString r = ref.trimmed();
         ParameterField *p = nullptr;
@@ -268,50 +268,81 @@ db::ResultSet Report::fetch(const QHash<QString, QVariant> &overrides)
         return bindValue(*p, m_def->name);
     };
 
-    try {
-        if (data.kind == DataDef::Procedure) {
-            QVariantList args;
-            for (const QString &a : data.arguments) {
-                if (a.startsWith(QLatin1String("{?")) && a.endsWith(QLatin1Char('}')))
-                    args << paramValue(a.mid(2, a.size() - 3));
-                else if (a == QLatin1String("{%Database}"))
-                    args << m_logonDb;
-                else
-                    args << a;
-            }
-            return conn().callQuery(data.text, args);
+    if (data.kind == DataDef::Procedure) {
+        *text = data.text;
+        for (const QString &a : data.arguments) {
+            if (a.startsWith(QLatin1String("{?")) && a.endsWith(QLatin1Char('}')))
+                *args << paramValue(a.mid(2, a.size() - 3));
+            else if (a == QLatin1String("{%Database}"))
+                *args << m_logonDb;
+            else
+                *args << a;
         }
-        // References become "?" with their values bound in order; text in quotes is left alone.
-        QString sql;
-        QVariantList args;
-        const QString &t = data.text;
-        bool inQuote = false;
-        for (int i = 0; i < t.size(); ++i) {
-            const QChar ch = t[i];
-            if (ch == QLatin1Char('\'')) {
-                inQuote = !inQuote;
-                sql += ch;
-                continue;
-            }
-            if (!inQuote && ch == QLatin1Char('{')) {
-                const int j = int(t.indexOf(QLatin1Char('}'), i));
-                if (j < 0)
-                    throw ReportError(QStringLiteral("The report %1: a reference in the statement is not closed.").arg(m_def->name));
-                const Reference r = Reference::parse(t.mid(i + 1, j - i - 1));
-                if (r.kind == Reference::Parameter) {
-                    sql += QLatin1Char('?');
-                    args << paramValue(r.name);
-                } else if (r.kind == Reference::Special && r.name.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0) {
-                    sql += m_logonDb; // one of the seven names, checked when it was set
-                } else {
-                    throw ReportError(QStringLiteral("The report %1: only parameters and {%Database} can stand in the statement.").arg(m_def->name));
-                }
-                i = j;
-                continue;
-            }
+        return true;
+    }
+    // References become "?" with their values bound in order; text in quotes is left alone.
+    QString sql;
+    const QString &t = data.text;
+    bool inQuote = false;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar ch = t[i];
+        if (ch == QLatin1Char('\'')) {
+            inQuote = !inQuote;
             sql += ch;
+            continue;
         }
-        return conn().query(sql, db::Params(args), m_def->name);
+        if (!inQuote && ch == QLatin1Char('{')) {
+            const int j = int(t.indexOf(QLatin1Char('}'), i));
+            if (j < 0)
+                throw ReportError(QStringLiteral("The report %1: a reference in the statement is not closed.").arg(m_def->name));
+            const Reference r = Reference::parse(t.mid(i + 1, j - i - 1));
+            if (r.kind == Reference::Parameter) {
+                sql += QLatin1Char('?');
+                *args << paramValue(r.name);
+            } else if (r.kind == Reference::Special && r.name.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0) {
+                sql += m_logonDb; // one of the seven names, checked when it was set
+            } else {
+                throw ReportError(QStringLiteral("The report %1: only parameters and {%Database} can stand in the statement.").arg(m_def->name));
+            }
+            i = j;
+            continue;
+        }
+        sql += ch;
+    }
+    *text = sql;
+    return false;
+}
+
+db::ResultSet Report::fetch(const QHash<QString, QVariant> &overrides)
+{
+    if (m_data)
+        return *m_data;
+    if (m_def->data.kind == DataDef::None)
+        return db::ResultSet(QStringList(), {QVector<QVariant>()});
+    QString text;
+    QVariantList args;
+    const bool procedure = statementOf(overrides, &text, &args);
+    try {
+        if (procedure)
+            return dataConnection().callQuery(text, args);
+        return dataConnection().query(text, db::Params(args), m_def->name);
+    } catch (const db::DbError &e) {
+        throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def->name, e.text()));
+    }
+}
+
+std::unique_ptr<RowStream> Report::openRows(const QHash<QString, QVariant> &overrides)
+{
+    if (m_data || m_def->data.kind == DataDef::None)
+        return streamOf(fetch(overrides));
+    QString text;
+    QVariantList args;
+    const bool procedure = statementOf(overrides, &text, &args);
+    try {
+        // A registered procedure hands its rows whole; a statement is read row by row.
+        if (procedure)
+            return streamOf(dataConnection().callQuery(text, args));
+        return openStream(dataConnection(), text, db::Params(args), m_def->name);
     } catch (const db::DbError &e) {
         throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def->name, e.text()));
     }
@@ -324,9 +355,9 @@ std::shared_ptr<const Document> Report::document(const ProgressFn &progress)
     LayoutJob job(*this);
     const int slice = 500;
     while (!job.step(slice)) {
-        if (progress && !progress(job.rowsDone(), job.rowCount())) {
+        if (progress && !progress(job.rowsDone(), std::max(0, job.rowCount()))) {
             job.cancel();
-            throw ReportError(QStringLiteral("The report %1 was cancelled.").arg(m_def->name));
+            throw ReportCancelled(QStringLiteral("The report %1 was cancelled.").arg(m_def->name));
         }
     }
     m_doc = job.document();
@@ -340,16 +371,21 @@ std::unique_ptr<LayoutJob> Report::startLayout()
 
 QString Report::exportTo(const ExportOptions &options)
 {
+    return exportTo(options, progressWindow(QStringLiteral("Exporting %1...").arg(title())));
+}
+
+QString Report::exportTo(const ExportOptions &options, const ProgressFn &progress)
+{
     if (options.fileName.trimmed().isEmpty())
         throw ReportError(QStringLiteral("No file name was given for the export."));
     QString file = options.fileName;
     if (options.format == ExportFormat::Xlsx && file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         file += QLatin1Char('x');
-    const auto doc = document();
+    const auto doc = document(progress);
     switch (options.format) {
-    case ExportFormat::Pdf: writePdf(*doc, file); break;
-    case ExportFormat::Xlsx: writeXlsx(*doc, file); break;
-    case ExportFormat::Rtf: writeRtf(*doc, file); break;
+    case ExportFormat::Pdf: writePdf(*doc, file, progress); break;
+    case ExportFormat::Xlsx: writeXlsx(*doc, file, progress); break;
+    case ExportFormat::Rtf: writeRtf(*doc, file, progress); break;
     }
     return file;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Document.h"
+#include "platform/report/RowStream.h"
 #include "platform/report/Template.h"
 
 #include <QString>
@@ -183,11 +184,23 @@ public:
     std::unique_ptr<LayoutJob> startLayout();
     // Drop the kept layout (after changing parameters or formulas).
     void invalidate() { m_doc.reset(); }
+    // The group tree beside the pages (Document::groupTree): filled only when the viewer
+    // shows it. Off until set.
+    void setGroupTree(bool on)
+    {
+        if (on != m_groupTree)
+            m_doc.reset();
+        m_groupTree = on;
+    }
+    bool groupTree() const { return m_groupTree; }
     int pageCount() { return document()->pageCount(); }
 
     // Export to a file without a prompt. A ".xls" name is written as ".xlsx"; the name
     // written is returned. The file appears whole or not at all.
     QString exportTo(const ExportOptions &options);
+    // The same, the layout and the writing reporting to `progress` instead of a progress
+    // window with Cancel. A cancel throws ReportCancelled and leaves no file.
+    QString exportTo(const ExportOptions &options, const ProgressFn &progress);
     ExportOptions &exportOptions() { return m_exportOptions; }
     QString exportReport() { return exportTo(m_exportOptions); }
 
@@ -195,11 +208,17 @@ public:
     // reports whose rows the program builds itself).
     void setData(db::ResultSet rows) { m_data = std::move(rows); m_doc.reset(); }
 
-    // The data as the template reads it (used by the layout; public for tests and benches).
+    // The data as the template reads it, whole (public for tests and benches).
     db::ResultSet fetch(const QHash<QString, QVariant> &overrides = {});
+    // The same rows read once, front to back: what the layout reads. `overrides` are
+    // parameter values by trimmed, upper-cased name (a subreport's links).
+    std::unique_ptr<RowStream> openRows(const QHash<QString, QVariant> &overrides = {});
 
 private:
     Report(std::shared_ptr<TemplateDef> def, Report *parent);
+    db::Connection &dataConnection() const;
+    // The data step with its values bound: a procedure's name (true) or a statement.
+    bool statementOf(const QHash<QString, QVariant> &overrides, QString *text, QVariantList *args);
     friend class LayoutJob;
     friend class Runner;
 
@@ -214,6 +233,7 @@ private:
     std::optional<db::ResultSet> m_data;
     std::shared_ptr<Document> m_doc;
     ExportOptions m_exportOptions;
+    bool m_groupTree = false;
 };
 
 // A layout in progress. step() lays out up to `rows` data rows; the document grows page by
@@ -227,6 +247,7 @@ public:
     bool isDone() const;
     void cancel();
     int rowsDone() const;
+    // Rows in all when the data knows it ahead, else -1.
     int rowCount() const;
     std::shared_ptr<Document> document() const;
 

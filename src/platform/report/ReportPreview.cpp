@@ -8,7 +8,9 @@
 #include "platform/ui/Guard.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,8 +18,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace report {
@@ -59,6 +63,12 @@ private:
 };
 
 namespace {
+
+// Rows a slice lays out between looks at the clock, and how long the slices of the
+// background layout hold the event loop.
+constexpr int SliceRows = 50;
+constexpr int SliceMilliseconds = 30;
+
 QToolButton *tool(QWidget *parent, const char *name, const QString &text, const QString &tip)
 {
     auto *b = new QToolButton(parent);
@@ -107,18 +117,31 @@ ReportPreview::ReportPreview(QWidget *parent) : QWidget(parent)
     m_progress->hide();
     m_cancel->hide();
 
-    m_scroll = new QScrollArea(this);
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("splPages"));
+    m_tree = new QTreeWidget(m_split);
+    m_tree->setObjectName(QStringLiteral("treGroups"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setColumnCount(1);
+    m_tree->header()->setStretchLastSection(true);
+    m_tree->hide();
+    m_scroll = new QScrollArea(m_split);
     m_scroll->setObjectName(QStringLiteral("scrPages"));
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_view = new PageView(m_scroll);
     m_scroll->setWidget(m_view);
+    m_split->addWidget(m_tree);
+    m_split->addWidget(m_scroll);
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    m_split->setSizes({180, 600});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(bar);
-    layout->addWidget(m_scroll, 1);
+    layout->addWidget(m_split, 1);
 
     m_timer = new QTimer(this);
     m_timer->setInterval(0);
@@ -134,6 +157,8 @@ ReportPreview::ReportPreview(QWidget *parent) : QWidget(parent)
     connect(m_print, &QToolButton::clicked, this, &ReportPreview::onPrintButton);
     connect(m_export, &QToolButton::clicked, this, &ReportPreview::onExportButton);
     connect(m_cancel, &QPushButton::clicked, this, &ReportPreview::onCancel);
+    connect(m_tree, &QTreeWidget::itemClicked, this, &ReportPreview::onTreeItem);
+    connect(m_tree, &QTreeWidget::itemActivated, this, &ReportPreview::onTreeItem);
     refresh();
 }
 
@@ -145,6 +170,9 @@ void ReportPreview::setReport(std::shared_ptr<Report> report)
     m_report = std::move(report);
     if (!m_report)
         return;
+    // The tree costs a line per group value: the viewer always has it ready, and shows it
+    // while the switch is on.
+    m_report->setGroupTree(true);
     try {
         m_job = m_report->startLayout();
     } catch (const ReportError &e) {
@@ -154,14 +182,19 @@ void ReportPreview::setReport(std::shared_ptr<Report> report)
         return;
     }
     m_doc = m_job->document();
-    m_progress->setRange(0, std::max(1, m_job->rowCount()));
+    const int rows = m_job->rowCount();
+    m_progress->setRange(0, rows > 0 ? rows : 0); // unknown: a busy bar
     m_progress->setValue(0);
     m_progress->show();
     m_cancel->show();
-    // The first slice runs at once so the first page is there when the window shows.
-    runSlice();
-    if (m_job)
+    // The first page is there when the window shows: laid out now, however long it takes;
+    // the rest follows on the event loop.
+    while (m_job && pageCount() == 0)
+        advance(SliceRows);
+    if (m_job) {
         m_timer->start();
+        refresh();
+    }
 }
 
 void ReportPreview::clear()
@@ -175,18 +208,19 @@ void ReportPreview::clear()
     m_highlight.clear();
     m_progress->hide();
     m_cancel->hide();
+    m_tree->clear();
+    m_treeLevels.clear();
+    m_treeFilled = 0;
     refresh();
 }
 
-void ReportPreview::runSlice()
+bool ReportPreview::advance(int rows)
 {
-    if (!m_job) {
-        m_timer->stop();
-        return;
-    }
+    if (!m_job)
+        return true;
     bool done = false;
     try {
-        done = m_job->step(400);
+        done = m_job->step(rows);
     } catch (const ReportError &e) {
         m_timer->stop();
         m_job.reset();
@@ -195,10 +229,9 @@ void ReportPreview::runSlice()
         m_cancel->hide();
         refresh();
         Q_EMIT layoutFailed(m_failure);
-        return;
+        return false;
     }
-    m_progress->setValue(m_job->rowsDone());
-    if (m_page == 0 && m_doc && m_doc->pageCount() > 0)
+    if (m_page == 0 && pageCount() > 0)
         m_page = 1;
     if (done) {
         m_timer->stop();
@@ -207,8 +240,57 @@ void ReportPreview::runSlice()
         m_cancel->hide();
         refresh();
         Q_EMIT layoutFinished();
+    }
+    return true;
+}
+
+void ReportPreview::runSlice()
+{
+    if (!m_job) {
+        m_timer->stop();
         return;
     }
+    QElapsedTimer clock;
+    clock.start();
+    while (m_job && clock.elapsed() < SliceMilliseconds)
+        if (!advance(SliceRows))
+            return;
+    if (m_job) {
+        m_progress->setValue(m_job->rowsDone());
+        refresh();
+    }
+}
+
+void ReportPreview::fillTree()
+{
+    if (!m_doc)
+        return;
+    const auto &entries = m_doc->groupTree;
+    for (; m_treeFilled < entries.size(); ++m_treeFilled) {
+        const Document::GroupEntry &e = entries[m_treeFilled];
+        const int level = std::clamp(e.level, 0, int(m_treeLevels.size()));
+        QTreeWidgetItem *parent = level > 0 ? m_treeLevels[level - 1] : nullptr;
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+        item->setText(0, e.text);
+        item->setData(0, Qt::UserRole, m_treeFilled); // its page is read when clicked: the
+                                                       // layout may still move it
+        m_treeLevels.resize(level);
+        m_treeLevels.push_back(item);
+    }
+}
+
+void ReportPreview::onTreeItem(QTreeWidgetItem *item)
+{
+    if (!item || !m_doc)
+        return;
+    const int entry = item->data(0, Qt::UserRole).toInt();
+    if (entry >= 0 && entry < m_doc->groupTree.size())
+        showPage(m_doc->groupTree[entry].page + 1);
+}
+
+void ReportPreview::setDisplayGroupTree(bool on)
+{
+    m_groupTree = on;
     refresh();
 }
 
@@ -219,7 +301,7 @@ std::shared_ptr<const Document> ReportPreview::finishLayout()
     if (!m_report)
         throw ReportError(QStringLiteral("No report is shown."));
     while (m_job)
-        runSlice();
+        advance(500);
     if (!m_failure.isEmpty())
         throw ReportError(m_failure);
     if (!m_doc || !m_doc->complete)
@@ -234,7 +316,11 @@ bool ReportPreview::isLaidOut() const
 
 int ReportPreview::pageCount() const
 {
-    return m_doc ? m_doc->pageCount() : 0;
+    if (!m_doc)
+        return 0;
+    // The page being laid out shows once it is whole.
+    const int n = m_doc->pageCount();
+    return m_doc->complete || m_doc->cancelled || !m_job ? n : std::max(0, n - 1);
 }
 
 void ReportPreview::showPage(int page)
@@ -334,7 +420,7 @@ void ReportPreview::refresh()
     m_goTo->setRange(n > 0 ? 1 : 0, n);
     m_goTo->setValue(m_page);
     m_pageLabel->setText(n == 0 ? QString()
-                                : tr("of %1%2").arg(n).arg(complete ? QString() : QStringLiteral("+")));
+                                : tr("%1 of %2%3").arg(m_page).arg(n).arg(complete ? QString() : QStringLiteral("+")));
     m_first->setEnabled(m_page > 1);
     m_prev->setEnabled(m_page > 1);
     m_next->setEnabled(m_page < n);
@@ -342,6 +428,8 @@ void ReportPreview::refresh()
     m_print->setEnabled(m_report != nullptr && m_failure.isEmpty());
     m_export->setEnabled(m_report != nullptr && m_failure.isEmpty());
     m_view->show(m_doc, m_page, m_zoom, m_highlight);
+    fillTree();
+    m_tree->setVisible(m_groupTree && m_treeFilled > 0);
 }
 
 } // namespace report

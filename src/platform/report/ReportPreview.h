@@ -13,8 +13,11 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QSplitter;
 class QTimer;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace report {
 
@@ -22,9 +25,11 @@ class LayoutJob;
 class Report;
 class PageView;
 
-// The viewer control: shows a report's pages while they are laid out (progress and
-// Cancel for long reports), with first/previous/next/last, go to page, zoom, print,
-// export and a search for text. Child controls carry object names for tests.
+// The viewer control: shows a report's first page as soon as it is laid out and lays out
+// the rest in slices on the event loop (progress and Cancel for long reports; the page
+// count reads "1 of 10+" until the last page is known), with first/previous/next/last, go
+// to page, zoom, print, export, a search for text and the group tree beside the pages.
+// Child controls carry object names for tests.
 class ReportPreview : public QWidget
 {
     Q_OBJECT
@@ -32,8 +37,9 @@ public:
     explicit ReportPreview(QWidget *parent = nullptr);
     ~ReportPreview() override;
 
-    // Shows the report; its layout runs in slices on the event loop. The report stays the
-    // caller's (shared so that it outlives a closing window's own release).
+    // Shows the report: lays out its first page at once, the rest in slices on the event
+    // loop. The report stays the caller's (shared so that it outlives a closing window's own
+    // release).
     void setReport(std::shared_ptr<Report> report);
     std::shared_ptr<Report> report() const { return m_report; }
     // Drops the report and its pages.
@@ -46,6 +52,7 @@ public:
     QString failure() const { return m_failure; }
 
     int currentPage() const { return m_page; } // 1-based; 0 with no pages
+    // Pages laid out whole so far (all of them once the layout is complete).
     int pageCount() const;
     void showPage(int page);
     void nextPage() { showPage(m_page + 1); }
@@ -62,8 +69,9 @@ public:
     // The control's own export: a file name from the save dialog, format by its ending.
     bool exportReport();
 
-    // Display switches the viewer windows set (group tree and toolbar); kept, not drawn.
-    void setDisplayGroupTree(bool on) { m_groupTree = on; }
+    // The group tree beside the pages (one entry per group value; a click shows its page),
+    // switched per report by the viewer windows; drawn when the report has groups.
+    void setDisplayGroupTree(bool on);
     bool displayGroupTree() const { return m_groupTree; }
 
 Q_SIGNALS:
@@ -73,7 +81,11 @@ Q_SIGNALS:
     void layoutFailed(const QString &message);
 
 private:
+    // Lays out up to `rows` more rows; false when the layout failed (m_failure says why).
+    bool advance(int rows);
     void runSlice();
+    void fillTree();
+    void onTreeItem(QTreeWidgetItem *item);
     void onPrintButton();
     void onExportButton();
     void onCancel();
@@ -97,6 +109,10 @@ private:
     QToolButton *m_find;
     QProgressBar *m_progress;
     QPushButton *m_cancel;
+    QSplitter *m_split;
+    QTreeWidget *m_tree;
+    QVector<QTreeWidgetItem *> m_treeLevels; // the last entry of each level, for nesting
+    int m_treeFilled = 0;                    // group tree entries shown
     QScrollArea *m_scroll;
     PageView *m_view;
     QTimer *m_timer;

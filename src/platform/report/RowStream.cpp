@@ -1,5 +1,9 @@
 #include "platform/report/RowStream.h"
 
+#include "platform/db/Connection.h"
+
+#include <utility>
+
 namespace report {
 
 namespace {
@@ -18,11 +22,50 @@ private:
     int m_pos = -1;
 };
 
+class CursorStream final : public RowStream
+{
+public:
+    explicit CursorStream(std::unique_ptr<db::Cursor> cursor) : m_cursor(std::move(cursor)) {}
+    const QStringList &columns() const override { return m_cursor->columns(); }
+    bool next() override { return m_cursor->next(); }
+    const QVector<QVariant> &row() const override { return m_cursor->row(); }
+
+private:
+    std::unique_ptr<db::Cursor> m_cursor;
+};
+
+StreamWrapper &wrapper()
+{
+    static StreamWrapper w;
+    return w;
+}
+
+std::unique_ptr<RowStream> wrapped(std::unique_ptr<RowStream> stream)
+{
+    return wrapper() ? wrapper()(std::move(stream)) : std::move(stream);
+}
+
 } // namespace
 
 std::unique_ptr<RowStream> streamOf(db::ResultSet rows)
 {
-    return std::make_unique<ResultStream>(std::move(rows));
+    return wrapped(std::make_unique<ResultStream>(std::move(rows)));
+}
+
+std::unique_ptr<RowStream> streamOf(std::unique_ptr<db::Cursor> cursor)
+{
+    return wrapped(std::make_unique<CursorStream>(std::move(cursor)));
+}
+
+StreamWrapper setStreamWrapperForTests(StreamWrapper wrap)
+{
+    return std::exchange(wrapper(), std::move(wrap));
+}
+
+std::unique_ptr<RowStream> openStream(db::Connection &connection, const QString &sql,
+                                      const db::Params &params, const QString &name)
+{
+    return streamOf(connection.openCursor(sql, params, name));
 }
 
 } // namespace report

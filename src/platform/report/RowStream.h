@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/db/Cursor.h"
+#include "platform/db/Params.h"
 #include "platform/db/ResultSet.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 namespace report {
@@ -27,5 +30,17 @@ public:
 
 // A stream over rows already read.
 std::unique_ptr<RowStream> streamOf(db::ResultSet rows);
+// A stream over a database cursor: one row held at a time. next() throws the cursor's
+// db::DbError. The cursor's connection must outlive the stream.
+std::unique_ptr<RowStream> streamOf(std::unique_ptr<db::Cursor> cursor);
+// The same for a statement: opens the cursor on `connection` (its faults throw db::DbError
+// here, named `name`).
+std::unique_ptr<RowStream> openStream(db::Connection &connection, const QString &sql,
+                                      const db::Params &params, const QString &name);
+
+// For tests: every stream made above passes through `wrap` (a slow data source, a counter of
+// rows read); an empty function takes it away. Returns the one before.
+using StreamWrapper = std::function<std::unique_ptr<RowStream>(std::unique_ptr<RowStream>)>;
+StreamWrapper setStreamWrapperForTests(StreamWrapper wrap);
 
 } // namespace report

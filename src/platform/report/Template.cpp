@@ -1,5 +1,6 @@
 #include "platform/report/Template.h"
 
+#include "platform/report/Document.h"
 #include "platform/report/Expression.h"
 #include "platform/report/ReportError.h"
 
@@ -12,18 +13,60 @@
 
 namespace report {
 
-QString BandDef::label() const
+bool isSummary(ObjectKind kind)
 {
     switch (kind) {
-    case BandKind::ReportHeader: return QStringLiteral("reportheader");
-    case BandKind::PageHeader: return QStringLiteral("pageheader");
-    case BandKind::GroupHeader: return QStringLiteral("groupheader ") + group;
-    case BandKind::Detail: return QStringLiteral("detail");
-    case BandKind::GroupFooter: return QStringLiteral("groupfooter ") + group;
-    case BandKind::PageFooter: return QStringLiteral("pagefooter");
-    case BandKind::ReportFooter: return QStringLiteral("reportfooter");
+    case ObjectKind::Sum: case ObjectKind::Count: case ObjectKind::DistinctCount:
+    case ObjectKind::Minimum: case ObjectKind::Maximum: case ObjectKind::Average:
+        return true;
+    default:
+        return false;
     }
-    return {};
+}
+
+QString summaryFunction(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::Sum: return QStringLiteral("sum");
+    case ObjectKind::Count: return QStringLiteral("count");
+    case ObjectKind::DistinctCount: return QStringLiteral("distinctcount");
+    case ObjectKind::Minimum: return QStringLiteral("min");
+    case ObjectKind::Maximum: return QStringLiteral("max");
+    case ObjectKind::Average: return QStringLiteral("avg");
+    default: return {};
+    }
+}
+
+static QString whereOf(const QString &file, int line)
+{
+    return file.isEmpty() ? QStringLiteral("line %1").arg(line) : QStringLiteral("%1, line %2").arg(file).arg(line);
+}
+
+QString ObjectDef::where() const
+{
+    return whereOf(file, line);
+}
+
+QString BandDef::where() const
+{
+    return whereOf(file, line);
+}
+
+QString BandDef::label() const
+{
+    QString base;
+    switch (kind) {
+    case BandKind::ReportHeader: base = QStringLiteral("reportheader"); break;
+    case BandKind::PageHeader: base = QStringLiteral("pageheader"); break;
+    case BandKind::GroupHeader: base = QStringLiteral("groupheader ") + group; break;
+    case BandKind::Detail: base = QStringLiteral("detail"); break;
+    case BandKind::GroupFooter: base = QStringLiteral("groupfooter ") + group; break;
+    case BandKind::PageFooter: base = QStringLiteral("pagefooter"); break;
+    case BandKind::ReportFooter: base = QStringLiteral("reportfooter"); break;
+    }
+    if (sections > 1)
+        base += QLatin1Char(' ') + QChar(QLatin1Char('a').unicode() + section);
+    return base;
 }
 
 const BandDef *TemplateDef::band(BandKind kind, const QString &group) const
@@ -33,6 +76,15 @@ const BandDef *TemplateDef::band(BandKind kind, const QString &group) const
             return &b;
     }
     return nullptr;
+}
+
+QVector<const BandDef *> TemplateDef::bandsOf(BandKind kind, const QString &group) const
+{
+    QVector<const BandDef *> out;
+    for (const BandDef &b : bands)
+        if (b.kind == kind && (group.isEmpty() || b.group.compare(group, Qt::CaseInsensitive) == 0))
+            out.push_back(&b);
+    return out;
 }
 
 std::shared_ptr<TemplateDef> TemplateDef::subreport(const QString &subName) const
@@ -54,12 +106,30 @@ struct Tok
     bool quoted = false;
 };
 
+// A line of the template or of a file it includes.
+struct SrcLine
+{
+    QString text;
+    int file = 0; // index into the parser's files; 0 = the template
+    int line = 0; // 1-based, in its own file
+};
+
+struct SrcFile
+{
+    QString path;
+    QString name;    // as faults name it
+    int parent = -1; // the file that includes it
+};
+
 class TemplateParser
 {
 public:
-    TemplateParser(const QString &text, const QString &fileName)
-        : m_lines(text.split(QLatin1Char('\n'))), m_file(fileName)
+    TemplateParser(const QString &text, const QString &fileName) : m_file(fileName)
     {
+        m_files.push_back({fileName, QFileInfo(fileName).fileName(), -1});
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+            m_lines.push_back({lines[i], 0, i + 1});
     }
 
     std::shared_ptr<TemplateDef> run()
@@ -70,15 +140,39 @@ public:
         if (root->name.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive))
             root->name.chop(4);
         parseBlock(*root, true);
+        // A subreport prints on its report's paper, whatever lines follow its block.
+        for (auto &s : root->subreports)
+            s->page = root->page;
+        numberSections(*root);
         check(*root, nullptr);
         return root;
     }
 
 private:
-    [[noreturn]] void fail(int line, const QString &why) const
+    // `pos` is 1-based in the line table (includes spliced in); faults name the line's own
+    // file and line.
+    [[noreturn]] void fail(int pos, const QString &why) const
     {
-        throw ReportError(QStringLiteral("%1, line %2: %3").arg(QFileInfo(m_file).fileName()).arg(line).arg(why));
+        if (pos >= 1 && pos <= m_lines.size()) {
+            const SrcLine &l = m_lines[pos - 1];
+            failAt(l.file == 0 ? QString() : m_files[l.file].name, l.line, why);
+        }
+        failAt(QString(), pos, why);
     }
+
+    [[noreturn]] void failAt(const QString &file, int line, const QString &why) const
+    {
+        throw ReportError(QStringLiteral("%1, line %2: %3").arg(file.isEmpty() ? m_files[0].name : file).arg(line).arg(why));
+    }
+
+    int lineOf(int pos) const { return pos >= 1 && pos <= m_lines.size() ? m_lines[pos - 1].line : pos; }
+    QString fileOf(int pos) const
+    {
+        if (pos < 1 || pos > m_lines.size() || m_lines[pos - 1].file == 0)
+            return QString();
+        return m_files[m_lines[pos - 1].file].name;
+    }
+    bool inInclude(int pos) const { return !fileOf(pos).isEmpty(); }
 
     QVector<Tok> tokenize(const QString &line, int lineNo) const
     {
@@ -194,6 +288,14 @@ private:
         }
     }
 
+    QColor colour(const QString &text, int line) const
+    {
+        const QColor c(text.trimmed());
+        if (!c.isValid())
+            fail(line, QStringLiteral("\"%1\" is not a colour (#rrggbb or a colour name)").arg(text));
+        return c;
+    }
+
     static ParamType paramType(const QString &s, bool *ok)
     {
         *ok = true;
@@ -206,13 +308,40 @@ private:
         return ParamType::Text;
     }
 
+    // Splices an included file's lines in after the include line.
+    void include(const QString &name, int lineNo)
+    {
+        const SrcLine &at = m_lines[lineNo - 1];
+        const QDir dir = QFileInfo(m_files[at.file].path).absoluteDir();
+        const QString path = dir.filePath(name);
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        for (int f = at.file; f >= 0; f = m_files[f].parent)
+            if (QFileInfo(m_files[f].path).absoluteFilePath() == absolute)
+                fail(lineNo, QStringLiteral("include \"%1\" loops: %2 is already being read").arg(name, m_files[f].name));
+        QFile file(path);
+        if (!file.exists())
+            fail(lineNo, QStringLiteral("the include file %1 is not in %2").arg(name, QDir::toNativeSeparators(dir.path())));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            fail(lineNo, QStringLiteral("the include file %1 cannot be read: %2").arg(name, file.errorString()));
+        const int index = int(m_files.size());
+        m_files.push_back({path, QFileInfo(path).fileName(), at.file});
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QVector<SrcLine> spliced;
+        spliced.reserve(lines.size());
+        for (int i = 0; i < lines.size(); ++i)
+            spliced.push_back({lines[i], index, i + 1});
+        m_lines.insert(m_pos, spliced.size(), SrcLine());
+        for (int i = 0; i < spliced.size(); ++i)
+            m_lines[m_pos + i] = spliced[i];
+    }
+
     // Reads lines into `def` until the end of the text (root) or an "end" line (subreport).
     void parseBlock(TemplateDef &def, bool root)
     {
         BandDef *band = nullptr;
         while (m_pos < m_lines.size()) {
             const int lineNo = m_pos + 1;
-            const QString raw = m_lines[m_pos++];
+            const QString raw = m_lines[m_pos++].text;
             const QString trimmed = raw.trimmed();
             if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
                 continue;
@@ -221,6 +350,8 @@ private:
             if (word == QLatin1String("end")) {
                 if (root)
                     fail(lineNo, QStringLiteral("\"end\" without a subreport or data block to close"));
+                if (inInclude(lineNo))
+                    fail(lineNo, QStringLiteral("an include cannot close a subreport"));
                 return;
             }
             if (word == QLatin1String("formula") && !isObjectLine(trimmed, lineNo)) {
@@ -232,7 +363,8 @@ private:
                 FormulaDef f;
                 f.name = m.captured(1);
                 f.text = m.captured(2).trimmed();
-                f.line = lineNo;
+                f.line = lineOf(lineNo);
+                f.file = fileOf(lineNo);
                 for (const FormulaDef &o : def.formulas)
                     if (o.name.compare(f.name, Qt::CaseInsensitive) == 0)
                         fail(lineNo, QStringLiteral("formula %1 is declared twice").arg(f.name));
@@ -240,6 +372,10 @@ private:
                 def.formulas.push_back(f);
                 continue;
             }
+            static const QStringList notInInclude{QStringLiteral("report"), QStringLiteral("page"),
+                                                  QStringLiteral("margins"), QStringLiteral("data")};
+            if (inInclude(lineNo) && (notInInclude.contains(word) || (word == QLatin1String("font") && !band)))
+                fail(lineNo, QStringLiteral("an include holds bands, objects, parameters and formulas, not \"%1\"").arg(word));
             if (word == QLatin1String("data")) {
                 parseData(def, trimmed, lineNo);
                 continue;
@@ -250,7 +386,11 @@ private:
                 continue;
             const QString kw = t[0].text.toLower();
 
-            if (kw == QLatin1String("report")) {
+            if (kw == QLatin1String("include")) {
+                if (t.size() != 2 || t[1].option)
+                    fail(lineNo, QStringLiteral("include takes one file name: include \"HospitalHeader.brti\""));
+                include(t[1].text, lineNo);
+            } else if (kw == QLatin1String("report")) {
                 if (t.size() < 2)
                     fail(lineNo, QStringLiteral("report needs a title"));
                 def.title = t[1].text;
@@ -275,6 +415,8 @@ private:
             } else if (kw == QLatin1String("parameter") && !(t.size() > 1 && isLength(t[1].text))) {
                 parseParameter(def, t, lineNo);
             } else if (kw == QLatin1String("subreport") && !(t.size() > 1 && isLength(t[1].text))) {
+                if (inInclude(lineNo))
+                    fail(lineNo, QStringLiteral("an include holds bands, objects, parameters and formulas, not \"subreport\""));
                 if (!root)
                     fail(lineNo, QStringLiteral("a subreport cannot hold another subreport"));
                 if (t.size() != 2)
@@ -294,13 +436,13 @@ private:
             } else if (isObjectWord(kw)) {
                 if (!band)
                     fail(lineNo, QStringLiteral("%1 must stand in a band (reportheader, pageheader, groupheader, detail, groupfooter, pagefooter, reportfooter)").arg(kw));
-                band->objects.push_back(parseObject(def, *band, t, lineNo));
+                band->objects.push_back(parseObject(*band, t, lineNo));
             } else {
                 fail(lineNo, QStringLiteral("unknown word \"%1\"").arg(t[0].text));
             }
         }
         if (!root)
-            fail(m_lines.size(), QStringLiteral("subreport %1 has no \"end\"").arg(def.name));
+            fail(int(m_lines.size()), QStringLiteral("subreport %1 has no \"end\"").arg(def.name));
     }
 
     bool isObjectLine(const QString &trimmed, int lineNo) const
@@ -318,16 +460,22 @@ private:
         return words.contains(w);
     }
 
-    static bool isObjectWord(const QString &w)
+    static const QHash<QString, ObjectKind> &objectKinds()
     {
-        static const QStringList words{QStringLiteral("text"), QStringLiteral("field"),
-                                       QStringLiteral("formula"), QStringLiteral("parameter"),
-                                       QStringLiteral("sum"), QStringLiteral("count"),
-                                       QStringLiteral("line"), QStringLiteral("box"),
-                                       QStringLiteral("picture"), QStringLiteral("barcode"),
-                                       QStringLiteral("subreport")};
-        return words.contains(w);
+        static const QHash<QString, ObjectKind> kinds{
+            {QStringLiteral("text"), ObjectKind::Text}, {QStringLiteral("field"), ObjectKind::Field},
+            {QStringLiteral("formula"), ObjectKind::Formula}, {QStringLiteral("parameter"), ObjectKind::Parameter},
+            {QStringLiteral("sum"), ObjectKind::Sum}, {QStringLiteral("count"), ObjectKind::Count},
+            {QStringLiteral("distinctcount"), ObjectKind::DistinctCount},
+            {QStringLiteral("min"), ObjectKind::Minimum}, {QStringLiteral("max"), ObjectKind::Maximum},
+            {QStringLiteral("avg"), ObjectKind::Average},
+            {QStringLiteral("line"), ObjectKind::Line}, {QStringLiteral("box"), ObjectKind::Box},
+            {QStringLiteral("picture"), ObjectKind::Picture}, {QStringLiteral("barcode"), ObjectKind::Barcode},
+            {QStringLiteral("subreport"), ObjectKind::Subreport}};
+        return kinds;
     }
+
+    static bool isObjectWord(const QString &w) { return objectKinds().contains(w); }
 
     void parsePage(PageDef &page, const QVector<Tok> &t, int lineNo) const
     {
@@ -363,7 +511,8 @@ private:
             fail(lineNo, QStringLiteral("a parameter is written: parameter Name type"));
         ParameterDef p;
         p.name = t[1].text;
-        p.line = lineNo;
+        p.line = lineOf(lineNo);
+        p.file = fileOf(lineNo);
         int i = 2;
         if (i < t.size() && !t[i].option) {
             bool ok = false;
@@ -393,7 +542,7 @@ private:
         const auto m = re.match(trimmed);
         if (!m.hasMatch())
             fail(lineNo, QStringLiteral("data is \"data sql\" (then the statement and \"end\") or \"data procedure Name args...\""));
-        def.data.line = lineNo;
+        def.data.line = lineOf(lineNo);
         const QString rest = m.captured(2).trimmed();
         if (m.captured(1).toLower() == QLatin1String("sql")) {
             def.data.kind = DataDef::Sql;
@@ -405,7 +554,7 @@ private:
             while (true) {
                 if (m_pos >= m_lines.size())
                     fail(lineNo, QStringLiteral("the statement has no \"end\" line"));
-                const QString l = m_lines[m_pos++];
+                const QString l = m_lines[m_pos++].text;
                 if (l.trimmed().compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
                     break;
                 sql << l;
@@ -427,7 +576,8 @@ private:
     BandDef *parseBandHeader(TemplateDef &def, const QVector<Tok> &t, int lineNo) const
     {
         BandDef b;
-        b.line = lineNo;
+        b.line = lineOf(lineNo);
+        b.file = fileOf(lineNo);
         const QString kw = t[0].text.toLower();
         int i = 1;
         if (kw == QLatin1String("reportheader")) b.kind = BandKind::ReportHeader;
@@ -441,21 +591,38 @@ private:
                 fail(lineNo, QStringLiteral("%1 takes the group's field: %1 Field").arg(kw));
             b.group = t[i++].text;
         }
+        const bool groupBand = b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter;
+        const bool pageBand = b.kind == BandKind::PageHeader || b.kind == BandKind::PageFooter;
         for (; i < t.size(); ++i) {
-            if (!t[i].option && t[i].text.compare(QLatin1String("new-page-before"), Qt::CaseInsensitive) == 0) {
-                b.newPageBefore = true;
+            if (!t[i].option) {
+                const QString flag = t[i].text.toLower();
+                if (flag == QLatin1String("new-page-before") && !pageBand) {
+                    b.newPageBefore = true;
+                } else if (flag == QLatin1String("new-page-after") && !pageBand) {
+                    b.newPageAfter = true;
+                } else if (flag == QLatin1String("keep-together")) {
+                    if (!groupBand)
+                        fail(lineNo, QStringLiteral("keep-together is for a group's header or footer"));
+                    b.keepTogether = true;
+                } else if (flag == QLatin1String("reset-page-number")) {
+                    if (b.kind != BandKind::GroupHeader)
+                        fail(lineNo, QStringLiteral("reset-page-number is for a group's header"));
+                    b.resetPageNumber = true;
+                } else {
+                    fail(lineNo, QStringLiteral("unexpected \"%1\" (band options are height=, suppress-if=, new-page-before, new-page-after, keep-together, reset-page-number)").arg(t[i].text));
+                }
                 continue;
             }
-            if (!t[i].option)
-                fail(lineNo, QStringLiteral("unexpected \"%1\" (band options are height=, suppress-if=, new-page-before)").arg(t[i].text));
-            if (t[i].key == QLatin1String("height")) b.height = length(t[i].text, lineNo);
-            else if (t[i].key == QLatin1String("suppress-if")) b.suppressIf = expression(t[i].text, lineNo);
-            else fail(lineNo, QStringLiteral("unknown band option \"%1\"").arg(t[i].key));
+            if (t[i].key == QLatin1String("height")) {
+                b.height = length(t[i].text, lineNo);
+            } else if (t[i].key == QLatin1String("suppress-if")) {
+                b.suppressIf = expression(t[i].text, lineNo);
+            } else {
+                fail(lineNo, QStringLiteral("unknown band option \"%1\"").arg(t[i].key));
+            }
         }
         if (b.height < 0)
             fail(lineNo, QStringLiteral("a band's height cannot be negative"));
-        if (def.band(b.kind, b.group))
-            fail(lineNo, QStringLiteral("band %1 is declared twice").arg(b.label()));
         if (!b.group.isEmpty()) {
             bool known = false;
             for (const QString &g : def.groups)
@@ -467,25 +634,39 @@ private:
         return &def.bands.last();
     }
 
-    ObjectDef parseObject(const TemplateDef &def, const BandDef &band, const QVector<Tok> &t, int lineNo) const
+    static int borderOf(const QString &spec, bool *ok)
+    {
+        *ok = true;
+        int mask = 0;
+        for (const QString &raw : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString s = raw.trimmed().toLower();
+            if (s == QLatin1String("all") || s == QLatin1String("box")) mask |= 15;
+            else if (s == QLatin1String("none")) mask |= 0;
+            else if (s == QLatin1String("top")) mask |= LaidItem::BorderTop;
+            else if (s == QLatin1String("right")) mask |= LaidItem::BorderRight;
+            else if (s == QLatin1String("bottom")) mask |= LaidItem::BorderBottom;
+            else if (s == QLatin1String("left")) mask |= LaidItem::BorderLeft;
+            else *ok = false;
+        }
+        return mask;
+    }
+
+    ObjectDef parseObject(const BandDef &band, const QVector<Tok> &t, int lineNo) const
     {
         ObjectDef o;
-        o.line = lineNo;
+        o.line = lineOf(lineNo);
+        o.file = fileOf(lineNo);
         o.font = FontSpec{};
         const QString kw = t[0].text.toLower();
-        static const QHash<QString, ObjectKind> kinds{
-            {QStringLiteral("text"), ObjectKind::Text}, {QStringLiteral("field"), ObjectKind::Field},
-            {QStringLiteral("formula"), ObjectKind::Formula}, {QStringLiteral("parameter"), ObjectKind::Parameter},
-            {QStringLiteral("sum"), ObjectKind::Sum}, {QStringLiteral("count"), ObjectKind::Count},
-            {QStringLiteral("line"), ObjectKind::Line}, {QStringLiteral("box"), ObjectKind::Box},
-            {QStringLiteral("picture"), ObjectKind::Picture}, {QStringLiteral("barcode"), ObjectKind::Barcode},
-            {QStringLiteral("subreport"), ObjectKind::Subreport}};
-        o.kind = kinds.value(kw);
+        o.kind = objectKinds().value(kw);
         if (t.size() < 5)
             fail(lineNo, QStringLiteral("%1 takes x y width height first").arg(kw));
         o.x = length(t[1].text, lineNo);
         o.y = length(t[2].text, lineNo);
-        o.w = length(t[3].text, lineNo);
+        if (t[3].text == QLatin1String("*"))
+            o.fullWidth = true;
+        else
+            o.w = length(t[3].text, lineNo);
         o.h = length(t[4].text, lineNo);
         int i = 5;
         const bool needsSource = o.kind != ObjectKind::Line && o.kind != ObjectKind::Box
@@ -506,6 +687,7 @@ private:
                 const QString flag = k.text.toLower();
                 if (flag == QLatin1String("suppress-if-empty")) o.suppressIfEmpty = true;
                 else if (flag == QLatin1String("readable")) o.humanReadable = true;
+                else if (flag == QLatin1String("can-grow")) o.canGrow = true;
                 else fail(lineNo, QStringLiteral("unexpected \"%1\"").arg(k.text));
                 continue;
             }
@@ -514,17 +696,39 @@ private:
             else if (k.key == QLatin1String("valign")) o.valign = valignOf(k.text, lineNo);
             else if (k.key == QLatin1String("format")) o.format = k.text;
             else if (k.key == QLatin1String("caption")) o.caption = k.text;
-            else if (k.key == QLatin1String("suppress-if")) o.suppressIf = expression(k.text, lineNo);
-            else if (k.key == QLatin1String("reset")) o.resetGroup = k.text;
+            else if (k.key == QLatin1String("suppress-if")) {
+                o.suppressIf = expression(k.text, lineNo);
+            } else if (k.key == QLatin1String("reset")) o.resetGroup = k.text;
             else if (k.key == QLatin1String("width")) {
                 bool ok = false;
                 o.lineWidth = k.text.toDouble(&ok);
                 if (!ok || o.lineWidth < 0)
                     fail(lineNo, QStringLiteral("line width \"%1\" is not a number of points").arg(k.text));
             } else if (k.key == QLatin1String("fill")) {
-                o.fill = QColor(k.text);
-                if (!o.fill.isValid())
-                    fail(lineNo, QStringLiteral("\"%1\" is not a colour").arg(k.text));
+                o.fill = colour(k.text, lineNo);
+            } else if (k.key == QLatin1String("color") || k.key == QLatin1String("colour")) {
+                o.color = colour(k.text, lineNo);
+            } else if (k.key == QLatin1String("background")) {
+                o.background = colour(k.text, lineNo);
+            } else if (k.key == QLatin1String("color-if") || k.key == QLatin1String("colour-if")) {
+                o.colorIf = expression(k.text, lineNo);
+            } else if (k.key == QLatin1String("background-if")) {
+                o.backgroundIf = expression(k.text, lineNo);
+            } else if (k.key == QLatin1String("border")) {
+                bool ok = false;
+                o.border = borderOf(k.text, &ok);
+                if (!ok)
+                    fail(lineNo, QStringLiteral("border is all, or some of top, right, bottom, left (joined by commas)"));
+            } else if (k.key == QLatin1String("border-width")) {
+                bool ok = false;
+                o.borderWidth = k.text.toDouble(&ok);
+                if (!ok || o.borderWidth < 0)
+                    fail(lineNo, QStringLiteral("border width \"%1\" is not a number of points").arg(k.text));
+            } else if (k.key == QLatin1String("rotate")) {
+                bool ok = false;
+                o.rotation = k.text.toInt(&ok);
+                if (!ok || (o.rotation != 0 && o.rotation != 90 && o.rotation != 270))
+                    fail(lineNo, QStringLiteral("rotate is 0, 90 or 270"));
             } else if (k.key == QLatin1String("symbology")) {
                 o.symbology = k.text.toLower();
                 if (o.symbology != QLatin1String("code128") && o.symbology != QLatin1String("code39"))
@@ -542,20 +746,20 @@ private:
                 fail(lineNo, QStringLiteral("unknown option \"%1\"").arg(k.key));
             }
         }
-        if ((o.kind == ObjectKind::Sum || o.kind == ObjectKind::Count)
-            && (band.kind == BandKind::PageHeader || band.kind == BandKind::ReportHeader
-                || band.kind == BandKind::GroupHeader))
-            fail(lineNo, QStringLiteral("a %1 stands in the detail band or in a footer").arg(kw));
+        if (isSummary(o.kind) && band.kind == BandKind::PageHeader)
+            fail(lineNo, QStringLiteral("a summary of the page stands in the page footer"));
+        if (o.kind == ObjectKind::DistinctCount && o.source.isEmpty())
+            fail(lineNo, QStringLiteral("distinctcount needs its column name after the four lengths"));
         if (!o.resetGroup.isEmpty() && band.kind != BandKind::Detail)
             fail(lineNo, QStringLiteral("reset= is for running totals in the detail band"));
-        if (o.kind == ObjectKind::Subreport) {
-            for (const ObjectDef &other : band.objects)
-                if (other.kind == ObjectKind::Subreport)
-                    fail(lineNo, QStringLiteral("a band holds at most one subreport"));
-            if (band.kind == BandKind::PageHeader || band.kind == BandKind::PageFooter)
-                fail(lineNo, QStringLiteral("a subreport cannot stand in a page header or footer"));
-        }
-        Q_UNUSED(def);
+        const bool printsText = o.kind == ObjectKind::Text || o.kind == ObjectKind::Field || o.kind == ObjectKind::Formula
+                                || o.kind == ObjectKind::Parameter || isSummary(o.kind);
+        if (o.canGrow && !printsText)
+            fail(lineNo, QStringLiteral("can-grow is for objects that print text"));
+        if (o.canGrow && (band.kind == BandKind::PageHeader || band.kind == BandKind::PageFooter))
+            fail(lineNo, QStringLiteral("a page header or footer keeps its height: no can-grow in it"));
+        if (o.canGrow && o.rotation != 0)
+            fail(lineNo, QStringLiteral("rotated text cannot grow"));
         return o;
     }
 
@@ -563,7 +767,8 @@ private:
     {
         switch (k) {
         case ObjectKind::Text: return QStringLiteral("text in quotes");
-        case ObjectKind::Field: case ObjectKind::Sum: return QStringLiteral("column name");
+        case ObjectKind::Field: case ObjectKind::Sum: case ObjectKind::DistinctCount: case ObjectKind::Minimum:
+        case ObjectKind::Maximum: case ObjectKind::Average: return QStringLiteral("column name");
         case ObjectKind::Formula: return QStringLiteral("formula name");
         case ObjectKind::Parameter: return QStringLiteral("parameter name or #position");
         case ObjectKind::Picture: return QStringLiteral("picture file");
@@ -592,6 +797,26 @@ private:
         fail(line, QStringLiteral("valign is top, middle or bottom"));
     }
 
+    // Bands of one kind (and group) are sections a, b, c in file order.
+    static void numberSections(TemplateDef &def)
+    {
+        for (BandDef &b : def.bands) {
+            const auto same = def.bandsOf(b.kind, b.group.isEmpty() ? QString() : b.group);
+            int n = 0, index = 0;
+            for (const BandDef *o : same) {
+                if (b.group.isEmpty() != o->group.isEmpty())
+                    continue;
+                if (o == &b)
+                    index = n;
+                ++n;
+            }
+            b.section = index;
+            b.sections = n;
+        }
+        for (auto &s : def.subreports)
+            numberSections(*s);
+    }
+
     // Finds the parameter a reference names: "#12" by position, else by its trimmed,
     // upper-cased name.
     static bool hasParameter(const TemplateDef &def, const QString &ref)
@@ -616,7 +841,7 @@ private:
         return false;
     }
 
-    void checkRefs(const TemplateDef &def, const QVector<Reference> &refs, int line) const
+    void checkRefs(const TemplateDef &def, const QVector<Reference> &refs, const QString &file, int line) const
     {
         static const QStringList specials{QStringLiteral("PAGENUMBER"), QStringLiteral("PAGECOUNT"),
                                           QStringLiteral("HOSPITALNAME"), QStringLiteral("HOSPITALADDRESS"),
@@ -625,37 +850,62 @@ private:
                                           QStringLiteral("GROUPNUMBER"), QStringLiteral("DATABASE")};
         for (const Reference &r : refs) {
             if (r.kind == Reference::Parameter && !hasParameter(def, r.name))
-                fail(line, QStringLiteral("parameter %1 is not declared in %2").arg(r.name, def.name));
+                failAt(file, line, QStringLiteral("parameter %1 is not declared in %2").arg(r.name, def.name));
             if (r.kind == Reference::Formula && !hasFormula(def, r.name))
-                fail(line, QStringLiteral("formula %1 is not declared in %2").arg(r.name, def.name));
+                failAt(file, line, QStringLiteral("formula %1 is not declared in %2").arg(r.name, def.name));
             if (r.kind == Reference::Special && !specials.contains(r.name.toUpper()))
-                fail(line, QStringLiteral("unknown special field {%%1}").arg(r.name));
+                failAt(file, line, QStringLiteral("unknown special field {%%1}").arg(r.name));
+        }
+    }
+
+    static QString inches(Mils v) { return QString::number(v / 1000.0, 'f', 3); }
+
+    // Every object lies inside its band: the band's height, the page between its margins.
+    void checkBounds(TemplateDef &def) const
+    {
+        const Mils width = def.bandWidth();
+        for (BandDef &b : def.bands) {
+            for (ObjectDef &o : b.objects) {
+                if (o.fullWidth) {
+                    o.w = width - o.x;
+                    if (o.w <= 0 && o.kind != ObjectKind::Line)
+                        failAt(o.file, o.line, QStringLiteral("width * leaves no room: x is past the band's right edge"));
+                }
+                const Mils x0 = std::min(o.x, o.x + (o.kind == ObjectKind::Line ? o.w : 0));
+                const Mils x1 = std::max(o.x, o.x + o.w);
+                const Mils y0 = std::min(o.y, o.y + (o.kind == ObjectKind::Line ? o.h : 0));
+                const Mils y1 = std::max(o.y, o.y + o.h);
+                if (x0 < 0 || y0 < 0 || x1 > width || y1 > b.height)
+                    failAt(o.file, o.line, QStringLiteral("the object lies outside its band %1 (from %2, %3 to %4, %5 in; the band is %6 by %7 in)")
+                                               .arg(b.label(), inches(x0), inches(y0), inches(x1), inches(y1), inches(width), inches(b.height)));
+            }
         }
     }
 
     void check(TemplateDef &def, const TemplateDef *parent) const
     {
         if (def.data.kind == DataDef::Sql)
-            checkRefs(def, textRefs(def.data.text), def.data.line);
+            checkRefs(def, textRefs(def.data.text), QString(), def.data.line);
         for (const QString &a : def.data.arguments)
             if (a.startsWith(QLatin1Char('{')))
-                checkRefs(def, textRefs(a), def.data.line);
+                checkRefs(def, textRefs(a), QString(), def.data.line);
         for (const FormulaDef &f : def.formulas) {
             QVector<Reference> refs;
             Expr::parse(f.text)->collect(refs);
-            checkRefs(def, refs, f.line);
+            checkRefs(def, refs, f.file, f.line);
         }
         if (!def.band(BandKind::Detail) && def.data.kind != DataDef::None)
-            fail(def.data.line, QStringLiteral("%1 reads data but has no detail band").arg(def.name));
+            failAt(QString(), def.data.line, QStringLiteral("%1 reads data but has no detail band").arg(def.name));
         for (const BandDef &b : def.bands) {
             QVector<Reference> brefs;
             if (b.suppressIf)
                 b.suppressIf->collect(brefs);
-            checkRefs(def, brefs, b.line);
+            checkRefs(def, brefs, b.file, b.line);
             for (const ObjectDef &o : b.objects) {
                 QVector<Reference> refs;
-                if (o.suppressIf)
-                    o.suppressIf->collect(refs);
+                for (const auto &e : {o.suppressIf, o.colorIf, o.backgroundIf})
+                    if (e)
+                        e->collect(refs);
                 switch (o.kind) {
                 case ObjectKind::Text:
                 case ObjectKind::Barcode:
@@ -669,30 +919,28 @@ private:
                     break;
                 case ObjectKind::Subreport: {
                     if (!parent && !def.subreport(o.source))
-                        fail(o.line, QStringLiteral("subreport %1 is not declared").arg(o.source));
+                        failAt(o.file, o.line, QStringLiteral("subreport %1 is not declared").arg(o.source));
                     if (auto sub = def.subreport(o.source))
                         for (const auto &[param, column] : o.links)
                             if (!hasParameter(*sub, param))
-                                fail(o.line, QStringLiteral("subreport %1 has no parameter %2").arg(o.source, param));
+                                failAt(o.file, o.line, QStringLiteral("subreport %1 has no parameter %2").arg(o.source, param));
                     break;
                 }
                 default:
                     break;
                 }
                 if (!o.resetGroup.isEmpty() && !def.groups.contains(o.resetGroup, Qt::CaseInsensitive))
-                    fail(o.line, QStringLiteral("reset=%1 names no group of the report").arg(o.resetGroup));
-                checkRefs(def, refs, o.line);
+                    failAt(o.file, o.line, QStringLiteral("reset=%1 names no group of the report").arg(o.resetGroup));
+                checkRefs(def, refs, o.file, o.line);
             }
         }
-        for (const QString &g : def.groups) {
-            if (!def.band(BandKind::GroupHeader, g) && !def.band(BandKind::GroupFooter, g))
-                continue;
-        }
+        checkBounds(def);
         for (auto &s : def.subreports)
             check(*s, &def);
     }
 
-    QStringList m_lines;
+    QVector<SrcLine> m_lines;
+    QVector<SrcFile> m_files;
     QString m_file;
     int m_pos = 0;
 };

@@ -24,6 +24,7 @@ struct ParameterDef
     ParamType type = ParamType::Text;
     QString defaultValue; // "today" for a date parameter means the workstation's date
     QString prompt;
+    QString file;
     int line = 0;
 };
 
@@ -31,6 +32,7 @@ struct FormulaDef
 {
     QString name;  // without braces or "@"
     QString text;
+    QString file;  // the include file it comes from; empty for the template itself
     int line = 0;
 };
 
@@ -47,7 +49,13 @@ enum class Align { Left, Center, Right, Justify };
 enum class VAlign { Top, Middle, Bottom };
 
 enum class ObjectKind { Text, Field, Formula, Parameter, Sum, Count, Line, Box, Picture, Barcode,
-                        Subreport };
+                        Subreport, DistinctCount, Minimum, Maximum, Average };
+
+// sum, count, distinctcount, min, max, avg: the summary objects.
+bool isSummary(ObjectKind kind);
+// The summary's function as the formulas name it ("sum", "distinctcount", ...); empty for
+// other objects.
+QString summaryFunction(ObjectKind kind);
 
 struct ObjectDef
 {
@@ -68,7 +76,20 @@ struct ObjectDef
     bool humanReadable = false;
     QVector<QPair<QString, QString>> links; // subreport parameter <- main column
     QString join = QStringLiteral(", ");    // several values of one parameter
+    bool canGrow = false;   // wraps its text and grows the band
+    bool fullWidth = false; // width "*": to the band's right edge (resolved when read)
+    QColor color;           // text (or line) colour; invalid = black
+    QColor background;      // behind a text; invalid = none
+    std::shared_ptr<Expr> colorIf;      // gives a colour text; empty or null keeps `color`
+    std::shared_ptr<Expr> backgroundIf; // likewise for the background
+    int border = 0;         // LaidItem::BorderTop | ... around a text
+    double borderWidth = 0.5;
+    int rotation = 0;       // 0, 90 or 270
+    QString file;           // the include file it comes from; empty for the template itself
     int line = 0;
+
+    // "line 12", or "HospitalHeader.brti, line 3" for an object from an include.
+    QString where() const;
 };
 
 enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter,
@@ -81,10 +102,18 @@ struct BandDef
     Mils height = 0;
     std::shared_ptr<Expr> suppressIf;
     bool newPageBefore = false;
+    bool newPageAfter = false;
+    bool keepTogether = false;    // group bands: the group's bands on one page when they fit
+    bool resetPageNumber = false; // group header: each new group starts a page numbered 1
     QVector<ObjectDef> objects;
+    int section = 0;  // bands of one kind (and group) in file order: 0, 1, 2 ...
+    int sections = 1; // how many bands that kind (and group) has
+    QString file;
     int line = 0;
 
+    // "detail", "groupfooter Doctor"; with several bands of a kind "detail a", "detail b".
     QString label() const;
+    QString where() const;
 };
 
 struct DataDef
@@ -121,12 +150,17 @@ struct TemplateDef
     QStringList groups; // group fields, outermost first
     QVector<std::shared_ptr<TemplateDef>> subreports;
 
+    // The first band of that kind (and group); bandsOf gives all of them in file order.
     const BandDef *band(BandKind kind, const QString &group = {}) const;
+    QVector<const BandDef *> bandsOf(BandKind kind, const QString &group = {}) const;
+    // Width the bands have: the page between its side margins.
+    Mils bandWidth() const { return page.pageWidth() - page.left - page.right; }
     std::shared_ptr<TemplateDef> subreport(const QString &name) const;
 };
 
 // Reads the text form (docs/report-templates.md). Throws ReportError with the file name and
-// line of the first fault.
+// line of the first fault. `include "File.brti"` lines read that file from the folder of the
+// file that names it.
 std::shared_ptr<TemplateDef> parseTemplate(const QString &text, const QString &fileName);
 std::shared_ptr<TemplateDef> loadTemplate(const QString &path);
 

@@ -1,62 +1,87 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
+#include "platform/ui/Guard.h"
+
 #include <QObject>
+#include <QWidget>
 
-// How a window's change handlers are bound (docs/windows.md). Two kinds, each always bound
-// the same way:
-//  - "on change": runs whenever the control's value changes, by the clerk or by code that
-//    sets it during a load (textChanged, toggled, currentIndexChanged);
-//  - "on clerk's edit": runs only for the clerk's own action (textEdited, clicked,
-//    activated).
-namespace ui::bindings {
+#include <cstddef>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
-template <typename Context, typename F>
-QMetaObject::Connection onChange(QLineEdit *edit, Context *context, F handler)
+// The one way a window binds a handler to a signal (docs/windows.md): a connect whose
+// handler runs under runGuarded(), so a database error (or any std::exception) it throws is
+// shown once as the error box and never reaches the event loop. The handler may take fewer
+// arguments than the signal gives (the first ones). Which signal a change handler is bound
+// to is the rule of docs/windows.md: textChanged / toggled / currentIndexChanged for a
+// handler that also runs when code sets the value; textEdited / clicked / activated for one
+// that runs only for the clerk's own action.
+//
+//   ui::bind(cmdSave, &QPushButton::clicked, this, &frmX::cmdSave_Click);
+//   ui::bind(grid, &ui::BoundGrid::RowColChange, this, [this](int row) { ... });
+//
+// The box's parent is the context when it is a widget, else the first widget among the
+// context's parents (a helper object of a window).
+namespace ui {
+
+namespace detail {
+
+template <typename F, typename Tuple, typename Seq>
+struct PrefixInvocable;
+template <typename F, typename Tuple, std::size_t... I>
+struct PrefixInvocable<F, Tuple, std::index_sequence<I...>>
+    : std::is_invocable<F &, std::tuple_element_t<I, Tuple> &...>
 {
-    return QObject::connect(edit, &QLineEdit::textChanged, context, handler);
+};
+
+template <typename>
+inline constexpr bool kNoPrefixFits = false;
+
+// Calls `f` with the longest first part of `args` it accepts.
+template <std::size_t N, typename F, typename Tuple>
+void callWithPrefix(F &f, Tuple &args)
+{
+    if constexpr (PrefixInvocable<F, Tuple, std::make_index_sequence<N>>::value) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            std::invoke(f, std::get<I>(args)...);
+        }(std::make_index_sequence<N>{});
+    } else if constexpr (N == 0) {
+        static_assert(kNoPrefixFits<F>, "the handler takes arguments the signal does not give");
+    } else {
+        callWithPrefix<N - 1>(f, args);
+    }
 }
 
-template <typename Context, typename F>
-QMetaObject::Connection onClerkEdit(QLineEdit *edit, Context *context, F handler)
+inline QWidget *errorParentOf(QObject *context)
 {
-    return QObject::connect(edit, &QLineEdit::textEdited, context, handler);
+    for (QObject *o = context; o; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<QWidget *>(o);
+    return nullptr;
 }
 
-// Check boxes: any change of the tick (handler gets the new state).
-template <typename Context, typename F>
-QMetaObject::Connection onChange(QAbstractButton *check, Context *context, F handler)
+} // namespace detail
+
+template <typename Sender, typename Signal, typename Handler>
+    requires(!std::is_member_function_pointer_v<std::decay_t<Handler>>)
+QMetaObject::Connection bind(Sender *sender, Signal signal, QObject *context, Handler handler)
 {
-    return QObject::connect(check, &QAbstractButton::toggled, context, handler);
+    return QObject::connect(sender, signal, context, [context, handler](auto &&...args) mutable {
+        auto values = std::forward_as_tuple(args...);
+        runGuarded([&] { detail::callWithPrefix<sizeof...(args)>(handler, values); },
+                   detail::errorParentOf(context));
+    });
 }
 
-// Option buttons: the option became the chosen one, by the clerk or by code. The option
-// that was left raises nothing.
-template <typename Context, typename F>
-QMetaObject::Connection onChosen(QAbstractButton *option, Context *context, F handler)
+// A member function of the context object (`this` of a window or of a window's helper).
+template <typename Sender, typename Signal, typename Object, typename Class, typename... Args>
+    requires std::is_base_of_v<Class, Object> && std::is_base_of_v<QObject, Object>
+QMetaObject::Connection bind(Sender *sender, Signal signal, Object *object, void (Class::*handler)(Args...))
 {
-    return QObject::connect(option, &QAbstractButton::toggled, context,
-                            [handler](bool on) { if (on) handler(); });
+    return bind(sender, signal, static_cast<QObject *>(object),
+                [object, handler](Args... args) { (object->*handler)(args...); });
 }
 
-template <typename Context, typename F>
-QMetaObject::Connection onClerkClick(QAbstractButton *button, Context *context, F handler)
-{
-    return QObject::connect(button, &QAbstractButton::clicked, context, handler);
-}
-
-template <typename Context, typename F>
-QMetaObject::Connection onChange(QComboBox *combo, Context *context, F handler)
-{
-    return QObject::connect(combo, &QComboBox::currentIndexChanged, context, handler);
-}
-
-template <typename Context, typename F>
-QMetaObject::Connection onClerkChoice(QComboBox *combo, Context *context, F handler)
-{
-    return QObject::connect(combo, &QComboBox::activated, context, handler);
-}
-
-} // namespace ui::bindings
+} // namespace ui

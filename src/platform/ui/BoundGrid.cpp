@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QStyle>
 
 namespace ui {
 
@@ -139,6 +140,84 @@ void BoundGrid::applyWidths()
         if (m_widthTwips[c] > 0)
             setColumnWidth(c, twipsToPixels(m_widthTwips[c], this));
     }
+    if (m_fit)
+        fitColumnsToContents();
+}
+
+void BoundGrid::setFitColumnsToContents(bool on)
+{
+    m_fit = on;
+    if (on)
+        fitColumnsToContents();
+}
+
+void BoundGrid::fitColumnsToContents()
+{
+    // Enough rows to see what a column holds; a list of 100,000 rows is not walked.
+    constexpr int kSampleRows = 200;
+    const QFontMetrics cells(font());
+    const QFontMetrics heads(horizontalHeader()->font());
+    const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    QVector<int> shown;
+    QVector<int> wanted;
+    for (int c = 0; c < m_cols; ++c) {
+        if (m_widthTwips[c] == 0)
+            continue;
+        int w = heads.horizontalAdvance(m_headings[c].trimmed()) + pad;
+        const int last = qMin(m_rows - 1, kSampleRows);
+        for (int r = 1; r <= last; ++r)
+            w = qMax(w, cells.horizontalAdvance(TextMatrix(r, c)) + pad);
+        shown << c;
+        wanted << w;
+    }
+    if (shown.isEmpty())
+        return;
+    const int room = viewport()->width();
+    int total = 0;
+    for (int w : wanted)
+        total += w;
+    if (room > 0 && total > room) {
+        // Too wide: the wide columns give way first, none below its share of the room.
+        int budget = room;
+        QVector<bool> fixed(shown.size(), false);
+        for (bool changed = true; changed;) {
+            changed = false;
+            int open = 0;
+            for (int i = 0; i < shown.size(); ++i)
+                open += fixed[i] ? 0 : 1;
+            if (open == 0)
+                break;
+            const int share = budget / open;
+            for (int i = 0; i < shown.size(); ++i) {
+                if (!fixed[i] && wanted[i] <= share) {
+                    fixed[i] = true;
+                    budget -= wanted[i];
+                    changed = true;
+                }
+            }
+            if (!changed) {
+                int last = -1;
+                for (int i = 0; i < shown.size(); ++i) {
+                    if (!fixed[i]) {
+                        wanted[i] = share;
+                        last = i;
+                    }
+                }
+                wanted[last] += budget - share * open; // what the division left over
+            }
+        }
+    } else if (room > total) {
+        wanted.last() += room - total;
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        setColumnWidth(shown[i], wanted[i]);
+}
+
+void BoundGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (m_fit)
+        fitColumnsToContents();
 }
 
 void BoundGrid::setResultSet(db::ResultSet rows)
@@ -157,6 +236,8 @@ void BoundGrid::setResultSet(db::ResultSet rows)
     for (int c = 0; c < m_cols; ++c)
         m_headings[c] = m_rs.columns().value(c);
     Q_UNUSED(widthBefore);
+    if (m_fit)
+        fitColumnsToContents();
     if (m_rows > 1 && m_cols > 0)
         setCurrentIndex(m_model->index(0, 0));
 }
@@ -318,6 +399,8 @@ void BoundGrid::setColWidth(int col, int twips)
     setColumnHidden(col, twips <= 0);
     if (twips > 0)
         setColumnWidth(col, twipsToPixels(twips, this));
+    if (m_fit)
+        fitColumnsToContents();
 }
 
 int BoundGrid::WidthTwips() const

@@ -75,6 +75,15 @@ public:
     // Drawing off while a list is filled, on again after.
     void setRedraw(bool on) { setUpdatesEnabled(on); }
 
+    // Lists that size their columns themselves: each shown column is as wide as its heading
+    // and its texts (the first rows, so a long list costs nothing more), shrunk together to
+    // the grid's width when they do not fit and the room left given to the last shown
+    // column; again whenever rows are bound, headings change or the grid is resized. A
+    // hidden column (width 0) stays hidden.
+    void setFitColumnsToContents(bool on);
+    bool fitsColumnsToContents() const { return m_fit; }
+    void fitColumnsToContents();
+
 Q_SIGNALS:
     void RowColChange(int row, int col);
     void Click(int row, int col);
@@ -82,6 +91,7 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class BoundGridModel;
@@ -101,6 +111,7 @@ private:
     QHash<quint64, QColor> m_cellFore, m_cellBack;
     int m_rows = 1;
     int m_cols = 0;
+    bool m_fit = false;
 };
 
 } // namespace ui

@@ -2,6 +2,9 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TestSeams.h"
+
+#include <QtGlobal>
 
 #include <exception>
 
@@ -18,6 +21,19 @@ bool runGuarded(const std::function<void()> &handler, QWidget *parent)
         Prompt::critical(QString::fromUtf8(e.what()), errorTitle(), parent);
     }
     return false;
+}
+
+void reportProgramError(const QString &message)
+{
+    if (seams::headless()) {
+        seams::reportFailure(message);
+        return;
+    }
+#ifndef NDEBUG
+    qFatal("%s", qPrintable(message));
+#else
+    qCritical("%s", qPrintable(message));
+#endif
 }
 
 } // namespace ui

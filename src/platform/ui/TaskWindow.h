@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Bind.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyConventions.h"
 #include "platform/ui/ModalHost.h"
@@ -44,20 +45,19 @@ protected:
 
     bool guard(const std::function<void()> &handler) { return runGuarded(handler, this); }
 
-    // connect() with the handler run under guard(); the handler may take fewer arguments
-    // than the signal gives.
-    template <typename Sender, typename Signal, typename Window, typename... Args>
-    QMetaObject::Connection bind(Sender *sender, Signal signal, void (Window::*handler)(Args...))
+    // ui::bind with this window as the context: the handler (a member function of the
+    // window, or any callable) runs under guard(); it may take fewer arguments than the
+    // signal gives.
+    template <typename Sender, typename Signal, typename Class, typename... Args>
+    QMetaObject::Connection bind(Sender *sender, Signal signal, void (Class::*handler)(Args...))
     {
-        auto *self = static_cast<Window *>(this);
-        return connect(sender, signal, this, [this, self, handler](Args... args) {
-            guard([&] { (self->*handler)(args...); });
-        });
+        return ui::bind(sender, signal, static_cast<Class *>(this), handler);
     }
-    template <typename Sender, typename Signal>
-    QMetaObject::Connection bind(Sender *sender, Signal signal, std::function<void()> handler)
+    template <typename Sender, typename Signal, typename Handler>
+        requires(!std::is_member_function_pointer_v<std::decay_t<Handler>>)
+    QMetaObject::Connection bind(Sender *sender, Signal signal, Handler handler)
     {
-        return connect(sender, signal, this, [this, handler] { guard(handler); });
+        return ui::bind(sender, signal, static_cast<QObject *>(this), std::move(handler));
     }
 
     // Prompt shorthands with this window as parent.

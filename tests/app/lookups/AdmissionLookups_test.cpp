@@ -53,6 +53,20 @@ TEST_F(AdmissionLookups, admission_date_reads_the_table_of_the_number_kind)
     });
 }
 
+TEST_F(AdmissionLookups, a_number_with_blanks_around_it_finds_its_admission)
+{
+    app::State().CurrentIDNum = QStringLiteral("12345B");
+    expectCases({
+        {"admission date", [&] { return GetAdmissionDate(conn(), QStringLiteral("12345 ")); }, QStringLiteral("03/15/2020")},
+        {"visit date", [&] { return GetAdmissionDate(conn(), QStringLiteral(" 12345B ")); }, QStringLiteral("03/20/2020")},
+        {"discharge", [&] { return GetDischargeDate(conn(), QStringLiteral("12345 ")); }, QStringLiteral("03/18/2020 10:30:00 AM")},
+        {"raw discharge", [&] { return GetDischargeDateRaw(conn(), QStringLiteral("12345 ")); }, QStringLiteral("03/18/2020 10:30:00 AM")},
+        {"admission time", [&] { return GetAdmissionDateTime(conn(), QStringLiteral("12345 ")); }, QStringLiteral("09:00:00")},
+        {"operation date", [&] { return GetOperationDate(conn(), QStringLiteral("12345 ")); }, QStringLiteral("03/16/2020")},
+        {"name", [&] { return GetPatientFullName(conn(), QStringLiteral(" 12345")); }, QStringLiteral("SANTOS, JUAN REYES")},
+    });
+}
+
 TEST_F(AdmissionLookups, member_type_defaults_to_one)
 {
     EXPECT_EQ(GetAdmissionMemberType(conn(), QStringLiteral(" 12345 ")), 3);

@@ -2,6 +2,7 @@
 
 #include "app/pickers/frmListPatients.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -132,4 +133,19 @@ TEST_F(ListPatientsWindow, double_click_chooses_and_esc_returns_nothing)
     uitest::key(&again, QString(), Qt::Key_Escape);
     EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(again.MemberNumber(), QString());
+}
+
+TEST_F(ListPatientsWindow, keeps_the_current_cell_readable_when_it_fills_and_when_the_cell_changes)
+{
+    open();
+    ui::BoundGrid *g = w.flexMSHList;
+    ASSERT_GE(g->Rows(), 3);
+    auto fore = [&](int row, int col) {
+        return g->model()->data(g->model()->index(row - 1, col), Qt::ForegroundRole).value<QColor>();
+    };
+    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    EXPECT_EQ(fore(g->Row(), g->Col()), text);
+    g->setRow(2);
+    g->setCol(1);
+    EXPECT_EQ(fore(2, 1), text);
 }

@@ -323,23 +323,18 @@ protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 };
 
-TEST_F(ClaimTotals, actual_charges_total_the_saved_computation_and_the_patient_pays_the_rest)
+TEST_F(ClaimTotals, the_saved_computation_leaves_the_patient_what_the_insurer_does_not_pay)
 {
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, "
                                   "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {QStringLiteral("900002"), 1000.25, 2000.5, 300, 0, 800, 1500.5, 300, 0});
-    clsActualCharges totals;
-    ASSERT_TRUE(totals.Load(conn(), QStringLiteral("900002")));
-    EXPECT_EQ(totals.TotalActual.format(), QStringLiteral("3,300.75"));
-    EXPECT_EQ(totals.TotalClaim.format(), QStringLiteral("2,600.50"));
     clsComputation k;
     ASSERT_TRUE(k.Load(conn(), QStringLiteral("900002")));
     EXPECT_EQ(k.PatientRoomBoard.format(), QStringLiteral("200.25"));
     EXPECT_EQ(k.PatientDrugs.format(), QStringLiteral("500.00"));
-
-    clsActualCharges none;
+    EXPECT_TRUE(k.PatientXrayLabOthers.isZero());
+    clsComputation none;
     EXPECT_FALSE(none.Load(conn(), QStringLiteral("900003")));
-    EXPECT_TRUE(none.TotalActual.isZero());
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(Patient, opens_an_admission_with_patient_history_and_doctor)
     EXPECT_EQ(a.IDNumber, QStringLiteral("900001"));
     EXPECT_EQ(a.HospitalNumber, QStringLiteral("H900"));
     EXPECT_EQ(a.AdmissionDate, QDateTime(QDate(2020, 6, 14), QTime(8, 30)));
-    EXPECT_EQ(a.DischargeDate, QDate(2020, 6, 18));
+    EXPECT_EQ(a.DischargeDate, QDateTime(QDate(2020, 6, 18), QTime(10, 0))); // with its time
     EXPECT_EQ(a.Patient.LastName, QStringLiteral("DELA PAZ"));
     EXPECT_EQ(a.Patient.Sex, QStringLiteral("F"));
     EXPECT_EQ(a.Patient.Age, 39); // the day before the 40th birthday
@@ -58,7 +58,7 @@ TEST_F(Patient, opens_an_admission_with_patient_history_and_doctor)
     EXPECT_FALSE(a.Found);
     EXPECT_TRUE(a.IDNumber.isEmpty());
     EXPECT_TRUE(a.Patient.LastName.isEmpty());
-    EXPECT_EQ(a.DischargeDate, db::date::zeroDate());
+    EXPECT_EQ(a.DischargeDate, db::date::zeroDateTime());
 }
 
 TEST_F(Patient, a_confined_patient_reads_the_zero_discharge_date)
@@ -69,7 +69,7 @@ TEST_F(Patient, a_confined_patient_reads_the_zero_discharge_date)
     clsAdmission &a = patient.Admission();
     a.OpenAdmission(confined.text(QStringLiteral("IDNum")));
     ASSERT_TRUE(a.Found);
-    EXPECT_EQ(a.DischargeDate, QDate(1899, 12, 30));
+    EXPECT_EQ(a.DischargeDate.date(), QDate(1899, 12, 30));
     EXPECT_FALSE(a.Patient.LastName.isEmpty());
 }
 

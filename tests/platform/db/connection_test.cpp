@@ -163,6 +163,31 @@ TEST_F(Connection, refuses_a_parameter_count_that_does_not_match)
                                  {QStringLiteral("1")}));
 }
 
+// What the benchmarks and the statement-count tests rely on: every statement that reaches the
+// server counts once, transaction control and bulk rows included, a refused one not at all.
+TEST_F(Connection, counts_each_statement_sent)
+{
+    conn().execute(QStringLiteral("CREATE TABLE Benevant.tbCountProbe (ID INTEGER, Name VARCHAR(5))"));
+    conn().resetStatementCount();
+    conn().query(QStringLiteral("SELECT 1 AS One"));
+    EXPECT_EQ(conn().statementCount(), 1u);
+    {
+        db::Transaction tx(conn());
+        auto ins = conn().prepare(QStringLiteral("INSERT INTO Benevant.tbCountProbe (ID, Name) VALUES (?, ?)"));
+        ins->execute({1, QStringLiteral("a")});
+        ins->execute({2, QStringLiteral("b")});
+        tx.commit();
+    }
+    const quint64 afterBulk = conn().statementCount();
+    EXPECT_GE(afterBulk, 5u); // BEGIN, two rows, COMMIT (and a prepare where the backend has one)
+    EXPECT_LE(afterBulk, 6u);
+    // Refused before it is sent: a text too long for its column, a wrong parameter count.
+    EXPECT_THROW(conn().execute(QStringLiteral("UPDATE Benevant.tbCountProbe SET Name = ? WHERE ID = 1"),
+                                {QStringLiteral("toolong")}), db::DbError);
+    EXPECT_THROW(conn().query(QStringLiteral("SELECT ? AS A"), {}), db::DbError);
+    EXPECT_EQ(conn().statementCount(), afterBulk);
+}
+
 class Schema : public DbTest
 {
 protected:

@@ -160,6 +160,35 @@ TEST(DateText, converts_mdy_both_ways_and_rejects_other_texts)
     EXPECT_FALSE(db::date::fromVariant(QVariant()).has_value());
 }
 
+// The stored forms the lists read per cell, and the texts that only look like them.
+TEST(DateText, reads_every_stored_form_and_refuses_impossible_dates)
+{
+    struct Case { const char *text; QDateTime expected; };
+    const Case cases[] = {
+        {"2009-04-05", QDateTime(QDate(2009, 4, 5), QTime(0, 0))},
+        {"2009-04-05 10:30", QDateTime(QDate(2009, 4, 5), QTime(10, 30))},
+        {"2009-04-05T10:30:15", QDateTime(QDate(2009, 4, 5), QTime(10, 30, 15))},
+        {"2009-04-05 10:30:15.250", QDateTime(QDate(2009, 4, 5), QTime(10, 30, 15))},
+        {" 2009-04-05 23:59:59 ", QDateTime(QDate(2009, 4, 5), QTime(23, 59, 59))},
+        {"2009-02-30", QDateTime()},
+        {"2009-04-05 24:00:00", QDateTime()},
+        {"20O9-04-05", QDateTime()},
+        {"04/05/2009", QDateTime(QDate(2009, 4, 5), QTime(0, 0))},
+    };
+    for (const Case &c : cases) {
+        const auto got = db::date::fromVariant(QString::fromLatin1(c.text));
+        if (c.expected.isValid()) {
+            ASSERT_TRUE(got.has_value()) << c.text;
+            EXPECT_EQ(*got, c.expected) << c.text;
+        } else {
+            EXPECT_FALSE(got.has_value()) << c.text;
+        }
+    }
+    EXPECT_EQ(db::date::toMdy(QDate(1899, 12, 30)), QStringLiteral("12/30/1899"));
+    EXPECT_EQ(db::date::toMdy(QDate(2026, 11, 9)), QStringLiteral("11/09/2026"));
+    EXPECT_EQ(db::date::toMdy(QDate()), QString());
+}
+
 // Worked by hand from the algorithm: key "ABCDEFGHIJKLM", start 0x5A.
 TEST(Scrambler, scrambles_with_mode_E_only)
 {

@@ -25,10 +25,9 @@ TEST(ReportTemplates, faults_are_named_with_their_file_and_line)
         {"parameter P colour", "unknown parameter type \"colour\""},
         {"page tabloid", "unknown page size \"tabloid\""},
         {"data sql\n SELECT 1\n", "the statement has no \"end\" line"},
-        {"detail height=0.2\ndetail height=0.3", "band detail is declared twice"},
         {"subreport S\n  detail height=0.2\n", "subreport S has no \"end\""},
         {"formula F = 1 +", "line 1: in \"1 +\""},
-        {"reportheader height=1\n  sum 0 0 1 1 Amount", "stands in the detail band or in a footer"},
+        {"pageheader height=1\n  sum 0 0 1 1 Amount", "a summary of the page stands in the page footer"},
         {"detail height=0.2\n  barcode 0 0 1 1 \"x\" symbology=qr", "barcodes are code128 or code39"},
     };
     for (const Case &c : cases) {

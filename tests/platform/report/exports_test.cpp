@@ -1,14 +1,19 @@
 #include "Fixtures.h"
+#include "Laid.h"
+#include "XlsxReader.h"
 
-#include "platform/report/Barcode.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace report;
 
@@ -47,19 +52,24 @@ TEST(ReportExports, xlsx_has_detail_rows_numbers_as_numbers_and_caption_headings
     const QString file = r->exportTo({ExportFormat::Xlsx, dir.filePath(QStringLiteral("Claims07032024.xls"))});
     EXPECT_EQ(file, dir.filePath(QStringLiteral("Claims07032024.xlsx")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Claims07032024.xls"))));
-    const QString sheet = run(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("xl/worksheets/sheet1.xml")});
-    const QString strings = run(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("xl/sharedStrings.xml")});
-    // A heading row and five detail rows.
-    EXPECT_TRUE(sheet.contains(QStringLiteral("<row r=\"6\"")));
-    EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"7\"")));
-    for (const char *s : {"Adm. No.", "Patient", "Amount", "Running", "000101", "000105B", "CRUZ, ANA"})
-        EXPECT_TRUE(strings.contains(QString::fromUtf8(s))) << s;
+    const auto sheets = xlsx::read(file);
+    ASSERT_EQ(sheets.size(), 1);
+    const xlsx::Sheet &s = sheets[0];
+    QStringList texts;
+    for (const xlsx::Cell &c : s.cells)
+        if (!c.number)
+            texts << c.text;
+    for (const char *t : {"Adm. No.", "Patient", "Amount", "Running", "000101", "000105B", "CRUZ, ANA"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     // Amounts are numeric cells; a numeric text column with a number format is too.
-    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>1000.5</v>"))) << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>250</v>")));
-    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>1234567.89</v>")));
-    // Admission numbers stay texts (shared strings), not numbers.
-    EXPECT_FALSE(sheet.contains(QStringLiteral("<v>101</v>")));
+    QList<double> numbers;
+    for (const xlsx::Cell &c : s.cells)
+        if (c.number)
+            numbers << c.value;
+    for (double v : {1000.5, 250.0, 1234567.89})
+        EXPECT_TRUE(numbers.contains(v)) << v;
+    // Admission numbers stay texts, not numbers.
+    EXPECT_FALSE(numbers.contains(101));
 }
 
 TEST(ReportExports, rtf_carries_the_texts_page_by_page)
@@ -80,22 +90,123 @@ TEST(ReportExports, rtf_carries_the_texts_page_by_page)
     EXPECT_TRUE(rtf.contains("\\tqr\\tx"));
 }
 
-TEST(ReportBarcodes, code128_and_code39_are_real_symbols)
+namespace {
+
+using Writer = void (*)(const Document &, const QString &, const ProgressFn &);
+
+Document threePages()
 {
-    // Code 128 set B: start, three characters, check character (11 modules each), stop (13).
-    const BarcodeSymbol abc = encodeBarcode(QStringLiteral("ABC"), QStringLiteral("code128"));
-    ASSERT_TRUE(abc.error.isEmpty()) << abc.error.toStdString();
-    EXPECT_DOUBLE_EQ(abc.width, 68);
-    double dark = 0;
-    for (const QRectF &b : abc.bars)
-        dark += b.width();
-    // Every Code 128 symbol character has bars summing to an even count; start/stop differ.
-    EXPECT_GT(dark, 20);
-    EXPECT_LT(dark, 48);
-    const BarcodeSymbol c39 = encodeBarcode(QStringLiteral("ABC"), QStringLiteral("code39"));
-    ASSERT_FALSE(c39.bars.isEmpty());
-    EXPECT_NE(c39.width, abc.width);
-    // Code 39 has no small letters beyond what it maps, and no control characters.
-    EXPECT_FALSE(encodeBarcode(QStringLiteral("a\x01"), QStringLiteral("code39")).error.isEmpty());
-    EXPECT_TRUE(encodeBarcode(QString(), QStringLiteral("code128")).bars.isEmpty());
+    Document doc = laid::document(3, QStringLiteral("Long"));
+    doc.positioned = true;
+    for (int p = 0; p < 3; ++p)
+        doc.pages[p].items.push_back(laid::text(500, 500, 2000, 200, QStringLiteral("Row %1").arg(p + 1)));
+    return doc;
+}
+
+// A table long enough to be reported on more than once.
+Document longTable()
+{
+    Document doc = laid::document(1, QStringLiteral("Table"));
+    doc.captions = {QStringLiteral("N")};
+    for (int r = 0; r < 600; ++r)
+        doc.rows.push_back({r + 1});
+    return doc;
+}
+
+struct Format
+{
+    const char *name;
+    const char *ending;
+    Writer write;
+    Document (*document)();
+};
+
+const Format formats[] = {{"pdf", "pdf", &writePdf, &threePages},
+                          {"positioned xlsx", "xlsx", &writeXlsx, &threePages},
+                          {"table xlsx", "xlsx", &writeXlsx, &longTable},
+                          {"rtf", "rtf", &writeRtf, &threePages}};
+
+} // namespace
+
+// Cancel at any point of a long export: the writer stops, says so, and leaves no file.
+TEST(ReportExports, a_cancelled_export_stops_and_leaves_no_file)
+{
+    for (const Format &f : formats) {
+        for (int cancelAt : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(f.name) + " cancelled at call " + std::to_string(cancelAt));
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("long.") + QLatin1String(f.ending));
+            int calls = 0;
+            try {
+                f.write(f.document(), file, [&](int, int) { return calls++ < cancelAt; });
+                ADD_FAILURE() << "not cancelled";
+            } catch (const ReportCancelled &e) {
+                EXPECT_TRUE(e.text().contains(QStringLiteral("cancelled"))) << e.text().toStdString();
+            }
+            EXPECT_EQ(calls, cancelAt + 1); // nothing more after the cancel
+            EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        }
+    }
+}
+
+// The report's own export: its layout and its writer report to the same progress, and a
+// cancel in either leaves no file.
+TEST(ReportExports, a_report_export_cancelled_in_layout_or_writing_leaves_no_file)
+{
+    for (int cancelAt : {0, 1}) {
+        SCOPED_TRACE("cancelled at call " + std::to_string(cancelAt));
+        QTemporaryDir dir;
+        auto r = fixtures::grouped();
+        int calls = 0;
+        EXPECT_THROW(r->exportTo({ExportFormat::Pdf, dir.filePath(QStringLiteral("claims.pdf"))},
+                                 [&](int, int) { return calls++ < cancelAt; }),
+                     ReportCancelled);
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+    QTemporaryDir dir;
+    auto r = fixtures::grouped();
+    int calls = 0;
+    r->exportTo({ExportFormat::Pdf, dir.filePath(QStringLiteral("claims.pdf"))}, [&](int, int) { ++calls; return true; });
+    EXPECT_GE(calls, 2); // the layout's slices and the writer's pages
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("claims.pdf"))));
+}
+
+TEST(ReportExports, progress_counts_up_to_the_whole_and_a_finished_file_is_whole)
+{
+    for (const Format &f : formats) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("long.") + QLatin1String(f.ending));
+        QVector<std::pair<int, int>> heard;
+        f.write(f.document(), file, [&](int done, int total) {
+            heard.push_back({done, total});
+            return true;
+        });
+        ASSERT_FALSE(heard.isEmpty());
+        EXPECT_EQ(heard.first().first, 0);
+        EXPECT_EQ(heard.last().first, heard.last().second);
+        for (int i = 1; i < heard.size(); ++i)
+            EXPECT_LE(heard[i - 1].first, heard[i].first);
+        EXPECT_TRUE(QFile::exists(file));
+    }
+}
+
+// An export is a file like any the program writes: the umask decides, not the writer.
+TEST(ReportExports, exported_files_get_the_permissions_of_a_new_file)
+{
+    const mode_t before = ::umask(022);
+    for (const Format &f : formats) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("out.") + QLatin1String(f.ending));
+        f.write(f.document(), file, {});
+        const QFileDevice::Permissions p = QFile::permissions(file);
+        EXPECT_TRUE(p & QFileDevice::ReadOwner);
+        EXPECT_TRUE(p & QFileDevice::WriteOwner);
+        EXPECT_TRUE(p & QFileDevice::ReadGroup);
+        EXPECT_TRUE(p & QFileDevice::ReadOther);
+        EXPECT_FALSE(p & QFileDevice::WriteGroup);
+        EXPECT_FALSE(p & QFileDevice::WriteOther);
+    }
+    ::umask(before);
 }

@@ -146,3 +146,46 @@ TEST(BoundGrid, a_list_of_100000_rows_is_read_in_place)
     EXPECT_EQ(grid.Row(), 100000);
     EXPECT_EQ(grid.model()->rowCount(), 100000);
 }
+
+TEST(BoundGrid, a_list_that_fits_its_columns_sizes_them_to_their_texts_within_its_width)
+{
+    struct Case
+    {
+        int width;
+        bool roomy;
+    };
+    for (const Case c : {Case{900, true}, Case{260, false}}) {
+        SCOPED_TRACE(c.width);
+        BoundGrid grid;
+        grid.resize(c.width, 200);
+        grid.show();
+        grid.setFitColumnsToContents(true);
+        grid.setResultSet(patients(3));
+        grid.setColWidth(4, 0); // hidden, and out of the sum
+        const QFontMetrics fm(grid.font());
+        const int room = grid.viewport()->width();
+        int total = 0;
+        for (int col = 0; col < 4; ++col)
+            total += grid.columnWidth(col);
+        EXPECT_TRUE(grid.isColumnHidden(4));
+        EXPECT_EQ(total, room);
+        if (c.roomy) {
+            for (int col = 0; col < 4; ++col)
+                for (int r = 0; r < grid.Rows(); ++r)
+                    EXPECT_GE(grid.columnWidth(col), fm.horizontalAdvance(grid.TextMatrix(r, col))) << r << "," << col;
+            // The room left goes to the last shown column.
+            EXPECT_GT(grid.columnWidth(3), grid.columnWidth(0));
+        } else {
+            // Too narrow: every column gets a share, the narrow ones keep what they need.
+            for (int col = 0; col < 4; ++col)
+                EXPECT_GT(grid.columnWidth(col), 0);
+        }
+        // Resizing the grid fits them again.
+        grid.resize(c.width + 120, 200);
+        QApplication::processEvents();
+        total = 0;
+        for (int col = 0; col < 4; ++col)
+            total += grid.columnWidth(col);
+        EXPECT_EQ(total, grid.viewport()->width());
+    }
+}

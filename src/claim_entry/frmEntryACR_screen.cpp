@@ -1,0 +1,104 @@
+// The entry window on the clerk's screen: the patient column and the five pages scroll when
+// the screen is smaller than they are (a 1366x768 screen shows every control, some after
+// scrolling, and the focus scrolls to the control it enters); the window opens as large as
+// its contents within the screen; closing it with changes not saved asks first.
+#include "claim_entry/frmEntryACR.h"
+
+#include "platform/ui/GridEntry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+QWidget *frmEntryACR::scrolling(QWidget *content, bool horizontal)
+{
+    auto *area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    if (!horizontal) {
+        // A column as wide as its fields, scrolled up and down only.
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setMinimumWidth(content->sizeHint().width() +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+    m_scrolled << content;
+    return area;
+}
+
+void frmEntryACR::app_FocusChanged(QWidget * /*old*/, QWidget *now)
+{
+    if (!now || !isAncestorOf(now))
+        return;
+    for (QWidget *p = now->parentWidget(); p && p != this; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            area->ensureWidgetVisible(now);
+}
+
+void frmEntryACR::fitToScreen()
+{
+    // The size the contents ask for without scrolling: the patient column beside the
+    // largest page, the tabs above it and the command buttons below.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int pageWidth = 0, pageHeight = 0;
+    for (QWidget *w : m_scrolled.mid(1)) {
+        pageWidth = std::max(pageWidth, w->sizeHint().width());
+        pageHeight = std::max(pageHeight, w->sizeHint().height());
+    }
+    const QSize patient = m_scrolled.value(0)->sizeHint();
+    const QMargins m = layout()->contentsMargins();
+    const int spacing = std::max(layout()->spacing(), 0);
+    const QSize natural(
+        m.left() + patient.width() + bar + spacing + pageWidth + bar + 8 + m.right(),
+        m.top() +
+            std::max(patient.height(), stMed->tabBar()->sizeHint().height() + pageHeight + 8 +
+                                           spacing + cmdSave->sizeHint().height()) +
+            m.bottom());
+    // Within the screen, leaving room for the window system's title bar and frame.
+    QScreen *s = screen();
+    if (!s)
+        return;
+    const QSize room = s->availableGeometry().size() - QSize(16, 48);
+    resize(natural.boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
+void frmEntryACR::watchForChanges()
+{
+    // Connected once the window is loaded: what the load writes is no change, what the
+    // clerk (or a handler answering the clerk) writes afterwards is.
+    const auto changed = [this] { setDirty(true); };
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        bind(e, &QLineEdit::textChanged, changed);
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        if (b->isCheckable())
+            bind(b, &QAbstractButton::toggled, changed);
+    for (QComboBox *b : findChildren<QComboBox *>())
+        bind(b, &QComboBox::currentIndexChanged, changed);
+    for (QDateTimeEdit *d : findChildren<QDateTimeEdit *>())
+        bind(d, &QDateTimeEdit::dateTimeChanged, changed);
+    for (QSpinBox *b : findChildren<QSpinBox *>())
+        bind(b, &QSpinBox::valueChanged, changed);
+    for (ui::GridEntry *g : findChildren<ui::GridEntry *>())
+        bind(g, &ui::GridEntry::CellChanged, changed);
+}
+
+bool frmEntryACR::queryClose()
+{
+    if (!isDirty())
+        return true;
+    return ask(QStringLiteral(
+                   "The claim has changes that are not saved. Close this window and lose them?"),
+               QStringLiteral("MESSAGE"), ui::Buttons::YesNo, ui::Icon::Question,
+               ui::Answer::No) == ui::Answer::Yes;
+}

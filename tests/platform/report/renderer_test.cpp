@@ -1,0 +1,171 @@
+#include "Laid.h"
+
+#include "platform/report/Printing.h"
+#include "platform/report/Progress.h"
+#include "platform/report/Renderer.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+constexpr double dpi = 100; // a mil is a tenth of a pixel
+
+QImage draw(const Document &doc)
+{
+    QImage img(850, 1100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    renderPage(p, doc, 0, dpi);
+    p.end();
+    return img;
+}
+
+bool isRed(QColor c)
+{
+    return c.red() > 120 && c.green() < 90 && c.blue() < 90;
+}
+
+bool isInk(QColor c)
+{
+    return qGray(c.rgb()) < 160;
+}
+
+// The bounding box of the ink inside an item's box, in pixels.
+QRect inkIn(const QImage &img, const LaidItem &it)
+{
+    QRect box;
+    for (int y = int(it.y / 10) + 2; y < int((it.y + it.h) / 10) - 2; ++y)
+        for (int x = int(it.x / 10) + 2; x < int((it.x + it.w) / 10) - 2; ++x)
+            if (isInk(img.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+TEST(ReportRenderer, text_colour_background_and_border_sides_are_drawn)
+{
+    Document doc = laid::document(1);
+    LaidItem boxed = laid::text(1000, 1000, 2000, 500, QStringLiteral("XXXXXXXX"));
+    boxed.font.size = 14;
+    boxed.align = Align::Right;
+    boxed.valign = VAlign::Bottom;
+    boxed.color = QColor(0xc0, 0, 0);
+    boxed.background = QColor(0xff, 0xff, 0);
+    boxed.border = LaidItem::BorderTop | LaidItem::BorderRight | LaidItem::BorderBottom | LaidItem::BorderLeft;
+    boxed.borderWidth = 1.5;
+    LaidItem ruled = laid::text(1000, 3000, 2000, 500, QStringLiteral("ruled"));
+    ruled.border = LaidItem::BorderTop | LaidItem::BorderBottom;
+    doc.pages[0].items = {boxed, ruled};
+    const QImage img = draw(doc);
+
+    // The background fills the box; the text is in its colour, none of it black.
+    EXPECT_EQ(img.pixelColor(110, 110), QColor(0xff, 0xff, 0));
+    int red = 0, black = 0;
+    for (int y = 103; y < 148; ++y)
+        for (int x = 103; x < 298; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            red += isRed(c);
+            black += qGray(c.rgb()) < 60;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(black, 0);
+    // Every side of the first box; only the top and bottom of the second.
+    for (QPoint side : {QPoint(200, 100), QPoint(300, 125), QPoint(200, 150), QPoint(100, 125)})
+        EXPECT_LT(qGray(img.pixel(side)), 60) << side.x() << "," << side.y();
+    EXPECT_LT(qGray(img.pixel(200, 300)), 60);
+    EXPECT_LT(qGray(img.pixel(200, 350)), 60);
+    EXPECT_EQ(img.pixelColor(100, 325), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(300, 325), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(150, 310), QColor(Qt::white)); // no background asked for
+}
+
+// Turned text runs along the height of a narrow box: 90 degrees reads upwards, so its start
+// is at the bottom; 270 reads downwards from the top.
+TEST(ReportRenderer, rotated_text_runs_up_or_down_its_box)
+{
+    struct Case
+    {
+        int rotation;
+        bool tall;         // ink taller than wide
+        bool nearBottom;   // where the text starts (left-aligned)
+    };
+    for (const Case c : {Case{90, true, true}, Case{270, true, false}}) {
+        SCOPED_TRACE(c.rotation);
+        Document doc = laid::document(1);
+        LaidItem it = laid::text(4000, 1000, 400, 4000, QStringLiteral("WWWWWW"));
+        it.font.size = 12;
+        it.rotation = c.rotation;
+        doc.pages[0].items = {it};
+        const QRect ink = inkIn(draw(doc), it);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.height(), 3 * ink.width());
+        const int middle = (it.y + it.h / 2) / 10;
+        if (c.nearBottom)
+            EXPECT_GT(ink.top(), middle);
+        else
+            EXPECT_LT(ink.bottom(), middle);
+    }
+    Document flat = laid::document(1);
+    flat.pages[0].items = {laid::text(1000, 1000, 4000, 400, QStringLiteral("WWWWWW"))};
+    flat.pages[0].items[0].font.size = 12;
+    const QRect ink = inkIn(draw(flat), flat.pages[0].items[0]);
+    EXPECT_GT(ink.width(), 3 * ink.height());
+}
+
+TEST(ReportPrinting, pages_are_printed_with_progress_and_a_cancel_drops_the_job)
+{
+    Document doc = laid::document(3, QStringLiteral("Logbook"));
+    for (int p = 0; p < 3; ++p)
+        doc.pages[p].items.push_back(laid::text(500, 500, 2000, 200, QStringLiteral("Page %1").arg(p + 1)));
+    QTemporaryDir dir;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        QVector<std::pair<int, int>> heard;
+        EXPECT_TRUE(Printing::printTo(doc, printer, [&](int done, int total) {
+            heard.push_back({done, total});
+            return true;
+        }));
+        const QVector<std::pair<int, int>> expected = {{0, 3}, {1, 3}, {2, 3}, {3, 3}};
+        EXPECT_EQ(heard, expected);
+    }
+    const auto pagesOf = [](const QString &file) {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        info.waitForFinished(30000);
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    EXPECT_EQ(pagesOf(dir.filePath(QStringLiteral("printed.pdf"))), 3);
+
+    // Cancelled after the first page: nothing more goes to the printer (a printer that
+    // cannot take a job back keeps what it was sent).
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("cancelled.pdf")));
+        int calls = 0;
+        EXPECT_FALSE(Printing::printTo(doc, printer, [&](int, int) { return ++calls < 2; }));
+        EXPECT_EQ(calls, 2);
+    }
+    EXPECT_LE(pagesOf(dir.filePath(QStringLiteral("cancelled.pdf"))), 1);
+
+    // On a screenless run the progress window is never made and never cancels.
+    const ProgressFn window = progressWindow(QStringLiteral("Printing"));
+    EXPECT_TRUE(window(1, 10));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), QStringLiteral("dlgReportProgress"));
+}

@@ -1,0 +1,120 @@
+#include "Fixtures.h"
+
+#include "support/TestDb.h"
+
+#include "platform/report/Report.h"
+#include "platform/report/RowStream.h"
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+// Counts the rows every stream of the engine hands out while it is installed.
+class CountedStream final : public RowStream
+{
+public:
+    CountedStream(std::unique_ptr<RowStream> inner, int &read) : m_inner(std::move(inner)), m_read(read) {}
+    const QStringList &columns() const override { return m_inner->columns(); }
+    bool next() override
+    {
+        const bool more = m_inner->next();
+        m_read += more ? 1 : 0;
+        return more;
+    }
+    const QVector<QVariant> &row() const override { return m_inner->row(); }
+
+private:
+    std::unique_ptr<RowStream> m_inner;
+    int &m_read;
+};
+
+class ReportStream : public DbTest
+{
+protected:
+    void SetUpDb() override
+    {
+        m_before = setStreamWrapperForTests([this](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> {
+            ++streams;
+            return std::make_unique<CountedStream>(std::move(s), read);
+        });
+    }
+    void TearDownDb() override { setStreamWrapperForTests(m_before); }
+
+    std::unique_ptr<Report> report(const QString &text)
+    {
+        auto r = Report::fromText(text, QStringLiteral("Streamed.brt"));
+        r->setConnection(&conn());
+        return r;
+    }
+
+    int read = 0;
+    int streams = 0;
+
+private:
+    StreamWrapper m_before;
+};
+
+const char *kSeries = R"(
+data sql
+  WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) SELECT i AS N FROM n
+end
+detail height=0.5
+  field 0 0 1 0.2 N
+)";
+
+} // namespace
+
+// A statement's rows reach the layout as it needs them: the first page is laid out after a
+// few dozen rows, not after the twenty thousand; the whole layout reads each row once.
+TEST_F(ReportStream, a_statement_is_read_row_by_row_as_the_layout_goes)
+{
+    auto r = report(QString::fromLatin1(kSeries));
+    auto job = r->startLayout();
+    while (job->document()->pageCount() < 2 && !job->step(10)) {}
+    EXPECT_GE(read, 20);
+    EXPECT_LT(read, 200);
+    while (!job->step(1000)) {}
+    EXPECT_EQ(read, 20000);
+    EXPECT_EQ(streams, 1);
+    EXPECT_EQ(job->document()->pageCount(), 1000);
+    int page = 0;
+    ASSERT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("19999"), &page));
+    EXPECT_EQ(page, 1000);
+}
+
+// A subreport with its own statement, run for each main row, runs on the same connection while
+// the main rows are still being read: every row of both comes out right.
+TEST_F(ReportStream, a_subreport_statement_per_row_reads_beside_the_main_rows)
+{
+    auto r = report(QStringLiteral(R"(
+data sql
+  SELECT IDNum FROM Patient_Data.tbPatient ORDER BY IDNum
+end
+detail height=0.5
+  field 0 0 1 0.2 IDNum
+  subreport 1 0 5 0.2 Same link=@ID:IDNum
+subreport Same
+  parameter @ID text
+  data sql
+    SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = {?@ID}
+  end
+  detail height=0.2
+    field 0 0 2 0.2 HospNum
+end
+)"));
+    const db::ResultSet want = conn().query(QStringLiteral("SELECT IDNum, HospNum FROM Patient_Data.tbPatient ORDER BY IDNum"));
+    ASSERT_GT(want.rowCount(), 10);
+    const auto doc = r->document();
+    QStringList ids, hosp;
+    for (int p = 0; p < doc->pageCount(); ++p)
+        for (const LaidItem &it : doc->pages[p].items)
+            (it.object == QLatin1String("field") && it.band == QLatin1String("detail") ? ids : hosp) << it.text;
+    ASSERT_EQ(ids.size(), want.rowCount());
+    ASSERT_EQ(hosp.size(), want.rowCount());
+    for (int i = 0; i < want.rowCount(); ++i) {
+        EXPECT_EQ(ids[i], want.at(i, 0).toString()) << i;
+        EXPECT_EQ(hosp[i], want.at(i, 1).toString()) << i;
+    }
+}
