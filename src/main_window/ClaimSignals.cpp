@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "app/SettingsLoaders.h"
+#include "app/lookups/ClaimLookups.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
@@ -143,7 +144,8 @@ void ClaimSignals::timerRTH_Timer()
 
 void ClaimSignals::checkReturnedClaims()
 {
-    const bool any = app::Db().callQuery(QStringLiteral("Benevant..Medic_CheckRTHClaims")).rowCount() > 0;
+    // A yes/no question on every tick; the list window reads the claims themselves.
+    const bool any = app::lookups::AnyReturnedClaims(app::Db());
     m_w.setToolbarWidgetVisible(m_w.btnRTH, any);
     if (any)
         TimerImg2->start();

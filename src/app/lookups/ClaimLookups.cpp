@@ -68,6 +68,13 @@ bool IsSlashingDistributed(db::Connection &c, const QString &IDNum)
     return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
 }
 
+bool AnyReturnedClaims(db::Connection &c)
+{
+    return !c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedPatient WHERE istagrth = 1 LIMIT 1"), {},
+                    QStringLiteral("AnyReturnedClaims"))
+                .isEmpty();
+}
+
 bool IsTransmitted(db::Connection &c, const QString &IDNum)
 {
     const db::ResultSet rs = claimColumn(c, QStringLiteral("Benevant.tbMedPatient"), QStringLiteral("TransDate"),

@@ -30,6 +30,9 @@ bool GetPackageID(db::Connection &c, const QString &IDNum);
 // The package name; "NONE" when the code has no package, "" without a computation record.
 QString GetPackageDescription(db::Connection &c, const QString &IDNum);
 QString GetTrackingNumber(db::Connection &c, const QString &IDNum);
+// Has the insurer returned any claim to the hospital? One indexed row at most is read, so
+// the main window's timer can ask it on every tick whatever the table's size.
+bool AnyReturnedClaims(db::Connection &c);
 
 inline bool GetPTBFlag(const QString &IDNum) { return GetPTBFlag(Db(), IDNum); }
 inline QString GetClaimUserID(const QString &IDNum) { return GetClaimUserID(Db(), IDNum); }

@@ -83,6 +83,15 @@ TEST_F(ClaimLookups, claim_values_with_their_defaults)
     });
 }
 
+TEST_F(ClaimLookups, returned_claims_are_found_by_their_flag_alone)
+{
+    EXPECT_FALSE(AnyReturnedClaims(conn())); // flags null
+    run(QStringLiteral("UPDATE Benevant.tbMedPatient SET istagrth = 0 WHERE IDNum = '100'"));
+    EXPECT_FALSE(AnyReturnedClaims(conn()));
+    run(QStringLiteral("UPDATE Benevant.tbMedPatient SET istagrth = 1 WHERE IDNum = '300D'"));
+    EXPECT_TRUE(AnyReturnedClaims(conn()));
+}
+
 TEST_F(ClaimLookups, transmittal_date_stored_as_empty_text_is_not_transmitted)
 {
     if (conn().backend() != db::Backend::Sqlite)
