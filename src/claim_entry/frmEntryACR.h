@@ -12,6 +12,8 @@
 
 #include <array>
 
+namespace claim_record { struct DiagnosisDetails; }
+
 class QCheckBox;
 class clsDoctorMaster;
 namespace db { class Connection; }
@@ -58,6 +60,8 @@ public:
     void SplitDiagnosisWithCodes(QString &text);
     bool WithICDCode() const;
     void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
+    // Shows one line's stored details in the diagnosis grid.
+    void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
     void LoadConfinementInfo();
     void LoadCardiologistInfo();
     void fillListedDoctorRow(db::Connection &c, int row, const clsDoctorMaster &master);

@@ -205,14 +205,17 @@ void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
         GetPatientHistory();
     } else {
         // Every stored line is shown, also an out-patient visit's lines after the fifth,
-        // so that a later save writes them back as they were.
+        // so that a later save writes them back as they were. Their details come in one read.
+        const auto details = claim_record::diagnosisDetailsOfClaim(c, txtPatInfo[0]->text());
         for (int i = 1; i <= dx.Count(); ++i) {
             if (i >= geDx->Rows())
                 geDx->setRows(i + 1);
             const clsFinalDiagnosisLine &l = dx.Item(i);
             geDx->setTextMatrix(i, 1, l.Diagnosis);
             geDx->setTextMatrix(i, 2, l.ICDCode);
-            GetDiagnosisLaterality(txtPatInfo[0]->text(), QString::number(l.DiagID), i);
+            const auto d = details.constFind(l.DiagID);
+            if (d != details.cend())
+                showDiagnosisDetails(i, *d);
         }
     }
     if (app::Settings().isAllowCashMeds)

@@ -21,17 +21,20 @@
 
 void frmEntryACR::GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row)
 {
-    const auto d = claim_record::diagnosisDetails(app::Db(), idNum, diagId);
-    if (!d)
-        return;
-    geDx->setTextMatrix(row, 3, d->rvsCode);
-    geDx->setTextMatrix(row, 4, d->relatedOperation);
-    geDx->setTextMatrix(row, 5, d->dateOfOperation);
-    if (d->laterality == QLatin1String("L"))
+    if (const auto d = claim_record::diagnosisDetails(app::Db(), idNum, diagId))
+        showDiagnosisDetails(row, *d);
+}
+
+void frmEntryACR::showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d)
+{
+    geDx->setTextMatrix(row, 3, d.rvsCode);
+    geDx->setTextMatrix(row, 4, d.relatedOperation);
+    geDx->setTextMatrix(row, 5, d.dateOfOperation);
+    if (d.laterality == QLatin1String("L"))
         geDx->setTextMatrix(row, 6, QStringLiteral("X"));
-    else if (d->laterality == QLatin1String("R"))
+    else if (d.laterality == QLatin1String("R"))
         geDx->setTextMatrix(row, 7, QStringLiteral("X"));
-    else if (d->laterality == QLatin1String("B"))
+    else if (d.laterality == QLatin1String("B"))
         geDx->setTextMatrix(row, 8, QStringLiteral("X"));
 }
 

@@ -73,16 +73,45 @@ void setTransmittalCategory(db::Connection &c, const QString &idNum, const QStri
               QStringLiteral("UpdateTransmittalCategory"));
 }
 
-std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QString &idNum, const QString &diagId)
+namespace {
+
+DiagnosisDetails detailsOf(const db::ResultSet &rs)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT Laterality, RVSCode, RelatedOperation, DateOfOperation FROM Benevant.tbMedDiagnosis "
-                       "WHERE IDNum = ? AND CAST(DiagID AS VARCHAR(10)) = ?"),
-        {idNum.trimmed(), diagId}, QStringLiteral("GetDiagnosisLaterality"));
-    if (rs.isEmpty())
-        return std::nullopt;
     return DiagnosisDetails{rs.text(QStringLiteral("Laterality")), rs.text(QStringLiteral("RVSCode")),
                             rs.text(QStringLiteral("RelatedOperation")), rs.text(QStringLiteral("DateOfOperation"))};
+}
+
+} // namespace
+
+std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QString &idNum, const QString &diagId)
+{
+    // The line number is compared as a number, so the index on (IDNum, DiagID) serves it.
+    bool isNumber = false;
+    const int line = diagId.trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT Laterality, RVSCode, RelatedOperation, DateOfOperation FROM Benevant.tbMedDiagnosis "
+                       "WHERE IDNum = ? AND DiagID = ?"),
+        {idNum.trimmed(), line}, QStringLiteral("GetDiagnosisLaterality"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return detailsOf(rs);
+}
+
+QHash<int, DiagnosisDetails> diagnosisDetailsOfClaim(db::Connection &c, const QString &idNum)
+{
+    db::ResultSet rs = c.query(
+        QStringLiteral("SELECT DiagID, Laterality, RVSCode, RelatedOperation, DateOfOperation FROM Benevant.tbMedDiagnosis "
+                       "WHERE IDNum = ? ORDER BY DiagID"),
+        {idNum.trimmed()}, QStringLiteral("GetDiagnosisLaterality"));
+    QHash<int, DiagnosisDetails> out;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        rs.move(i);
+        if (!rs.isNull(QStringLiteral("DiagID")) && !out.contains(rs.integer(QStringLiteral("DiagID"))))
+            out.insert(rs.integer(QStringLiteral("DiagID")), detailsOf(rs));
+    }
+    return out;
 }
 
 void saveDiagnosisNew(db::Connection &c, const QVariantList &args121)

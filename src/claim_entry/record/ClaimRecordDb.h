@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -37,6 +38,8 @@ void setTransmittalCategory(db::Connection &c, const QString &idNum, const QStri
 // Diagnoses.
 struct DiagnosisDetails { QString laterality, rvsCode, relatedOperation, dateOfOperation; };
 std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QString &idNum, const QString &diagId);
+// The details of every diagnosis line of the claim, by DiagID, in one statement.
+QHash<int, DiagnosisDetails> diagnosisDetailsOfClaim(db::Connection &c, const QString &idNum);
 void saveDiagnosisNew(db::Connection &c, const QVariantList &args121);
 bool hasDiagnosis(db::Connection &c, const QString &idNum);
 std::optional<QString> patientHistoryText(db::Connection &c, const QString &idNum);
