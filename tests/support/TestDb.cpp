@@ -159,23 +159,19 @@ db::Backend backend()
 void requireBackend(db::Connection &c, db::Backend expected)
 {
     // Asked of the server itself, so a run that silently fell back to another backend fails.
+    const bool pg = expected == db::Backend::Postgres;
     QString server;
     try {
-        server = c.query(QStringLiteral("SELECT version() AS v"), {}, QStringLiteral("server version"))
+        server = c.query(pg ? QStringLiteral("SELECT version() AS v") : QStringLiteral("SELECT 'SQLite ' || sqlite_version() AS v"),
+                         {}, QStringLiteral("server version"))
                      .text(QStringLiteral("v"));
-    } catch (const db::DbError &) {
-        server = QStringLiteral("SQLite ")
-            + c.query(QStringLiteral("SELECT sqlite_version() AS v"), {}, QStringLiteral("server version"))
-                  .text(QStringLiteral("v"));
+    } catch (const db::DbError &e) {
+        server = e.text();
     }
-    const bool isPg = server.startsWith(QLatin1String("PostgreSQL"));
-    const bool isSqlite = server.startsWith(QLatin1String("SQLite"));
-    if ((expected == db::Backend::Postgres && !isPg) || (expected == db::Backend::Sqlite && !isSqlite)
-        || c.backend() != expected)
+    if (c.backend() != expected || !server.startsWith(pg ? QLatin1String("PostgreSQL") : QLatin1String("SQLite ")))
         throw db::DbError(QStringLiteral("test backend"),
-                          QStringLiteral("the test runs on %1 but its label names %2")
-                              .arg(server, expected == db::Backend::Postgres ? QStringLiteral("postgres")
-                                                                              : QStringLiteral("sqlite")));
+                          QStringLiteral("the test's label names %1 but its connection answers: %2")
+                              .arg(pg ? QStringLiteral("postgres") : QStringLiteral("sqlite"), server));
 }
 
 bool postgresAvailable()

@@ -254,6 +254,16 @@ const ColumnWidthCache::Widths &ColumnWidthCache::widths(Connection &c, const QS
     return *m_tables.insert(key, std::move(w));
 }
 
+const TextWidthCheck &ColumnWidthCache::statement(const QString &sql)
+{
+    auto it = m_statements.constFind(sql);
+    if (it != m_statements.constEnd())
+        return *it;
+    if (m_statements.size() >= 2000)
+        m_statements.clear(); // texts built per call (IN lists of any length) must not pile up
+    return *m_statements.insert(sql, TextWidthCheck(sql));
+}
+
 void ColumnWidthCache::clear()
 {
     m_tables.clear();
@@ -351,7 +361,7 @@ void checkTextWidths(Connection &c, const QString &sql, const Params &params, co
     }
     if (params.isEmpty())
         return;
-    TextWidthCheck(sql).check(c, params, name);
+    c.columnWidthCache().statement(sql).check(c, params, name);
 }
 
 int columnWidth(Connection &c, const QString &table, const QString &column)

@@ -57,12 +57,16 @@ public:
     // Lower-cased column name -> width (0: none) of a table key "Benevant.tbmedpatient".
     using Widths = QHash<QString, int>;
     const Widths &widths(Connection &c, const QString &tableKey);
+    // The check of a statement text, read once per text: the program runs the same few
+    // writes over and over.
+    const TextWidthCheck &statement(const QString &sql);
     void clear();
     // Bumped by clear(), so that a resolved TextWidthCheck reads again.
     int generation() const { return m_generation; }
 
 private:
     QHash<QString, Widths> m_tables;
+    QHash<QString, TextWidthCheck> m_statements;
     int m_generation = 0;
 };
 

@@ -285,17 +285,26 @@ detail::Outcome Connection::send(const QString &sql, const Params &values, bool 
     return m_driver->exec(sql, values, fetch);
 }
 
+namespace {
+
+void requireParameterCount(const QString &label, const QString &text, const Params &params)
+{
+    if (!params.namedValues().empty())
+        return;
+    const int expected = detail::countPlaceholders(text);
+    if (expected != params.positional().size())
+        throw DbError(label, QStringLiteral("the statement takes %1 parameter(s) but %2 were given")
+                                 .arg(expected)
+                                 .arg(params.positional().size()));
+}
+
+} // namespace
+
 ResultSet Connection::run(const QString &label, const QString &sql, const Params &params, bool fetch,
                           int *affected)
 {
     const QString text = m_dialect->translate(sql);
-    if (params.namedValues().empty()) {
-        const int expected = detail::countPlaceholders(text);
-        if (expected != params.positional().size())
-            throw DbError(label, QStringLiteral("the statement takes %1 parameter(s) but %2 were given")
-                                     .arg(expected)
-                                     .arg(params.positional().size()));
-    }
+    requireParameterCount(label, text, params);
     const Params bound = boundForm(params, backend());
     releaseCursor();
     ensureUsable(label);
@@ -319,13 +328,7 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params 
 {
     const QString label = labelOf(sql, name);
     const QString text = m_dialect->translate(sql);
-    if (params.namedValues().empty()) {
-        const int expected = detail::countPlaceholders(text);
-        if (expected != params.positional().size())
-            throw DbError(label, QStringLiteral("the statement takes %1 parameter(s) but %2 were given")
-                                     .arg(expected)
-                                     .arg(params.positional().size()));
-    }
+    requireParameterCount(label, text, params);
     Params bound = boundForm(params, backend());
     releaseCursor();
     ensureUsable(label);

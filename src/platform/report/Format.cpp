@@ -34,18 +34,10 @@ bool isNumericValue(const QVariant &value)
     }
 }
 
-static std::optional<db::Money> moneyOf(const QVariant &v)
+std::optional<db::Money> amountOf(const QVariant &v)
 {
-    if (v.typeId() == qMetaTypeId<db::Money>())
-        return v.value<db::Money>();
-    if (isNumericValue(v)) {
-        // A number too large for an amount prints as it stands instead of wrapping.
-        try {
-            return db::Money::fromVariant(v);
-        } catch (const std::overflow_error &) {
-            return std::nullopt;
-        }
-    }
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
     if (v.typeId() == QMetaType::QString) {
         const QString s = v.toString().trimmed();
         if (s.isEmpty())
@@ -53,6 +45,14 @@ static std::optional<db::Money> moneyOf(const QVariant &v)
         if (auto m = db::Money::fromDecimalText(s))
             return m;
         return db::Money::parse(s);
+    }
+    if (isNumericValue(v)) {
+        // A number too large for an amount prints as it stands instead of wrapping.
+        try {
+            return db::Money::fromVariant(v);
+        } catch (const std::overflow_error &) {
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -75,7 +75,7 @@ QString formatValue(const QVariant &value, const QString &pattern)
     if (!value.isValid() || value.isNull())
         return QString();
     if (isNumberPattern(pattern)) {
-        const auto m = moneyOf(value);
+        const auto m = amountOf(value);
         if (!m)
             return displayText(value);
         const int dot = int(pattern.indexOf(QLatin1Char('.')));

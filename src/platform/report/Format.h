@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/db/Money.h"
+
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace report {
 
@@ -20,5 +24,9 @@ QString displayText(const QVariant &value);
 
 // Is the value a number as a spreadsheet should store it?
 bool isNumericValue(const QVariant &value);
+
+// The value as an amount: amounts, numbers (unless too large for one) and numeric texts;
+// nothing for null, empty and other values.
+std::optional<db::Money> amountOf(const QVariant &value);
 
 } // namespace report

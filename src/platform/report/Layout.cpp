@@ -51,28 +51,6 @@ Fn fnOf(ObjectKind k)
     return *fnOf(summaryFunction(k));
 }
 
-std::optional<db::Money> amountOf(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString().trimmed();
-        if (s.isEmpty())
-            return std::nullopt;
-        if (auto m = db::Money::fromDecimalText(s))
-            return m;
-        return db::Money::parse(s);
-    }
-    if (v.typeId() == qMetaTypeId<db::Money>() || isNumericValue(v)) {
-        try {
-            return db::Money::fromVariant(v);
-        } catch (const std::overflow_error &) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
 bool isDateValue(const QVariant &v)
 {
     return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
@@ -964,13 +942,12 @@ private:
         const ParameterField *p = paramOf(ref);
         if (!p)
             return QString();
+        // One value prints as the statement binds it (an empty date takes its default).
+        if (p->currentValues().size() <= 1)
+            return formatValue(p->value(), format);
         QStringList parts;
-        if (p->hasCurrentValue()) {
-            for (const QVariant &v : p->currentValues())
-                parts << formatValue(v, format);
-        } else {
-            parts << formatValue(p->value(), format);
-        }
+        for (const QVariant &v : p->currentValues())
+            parts << formatValue(v, format);
         return parts.join(join);
     }
 

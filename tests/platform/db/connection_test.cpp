@@ -163,6 +163,15 @@ TEST_F(Connection, refuses_a_parameter_count_that_does_not_match)
                                  {QStringLiteral("1")}));
 }
 
+// The set-up check every database test relies on: a connection answers for its own backend
+// only, so a run labelled for the other one fails.
+TEST_F(Connection, answers_for_its_own_backend_only)
+{
+    const db::Backend other = conn().backend() == db::Backend::Sqlite ? db::Backend::Postgres : db::Backend::Sqlite;
+    EXPECT_NO_THROW(testdb::requireBackend(conn(), conn().backend()));
+    EXPECT_THROW(testdb::requireBackend(conn(), other), db::DbError);
+}
+
 // What the benchmarks and the statement-count tests rely on: every statement that reaches the
 // server counts once, transaction control and bulk rows included, a refused one not at all.
 TEST_F(Connection, counts_each_statement_sent)

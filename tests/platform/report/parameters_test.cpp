@@ -76,6 +76,13 @@ TEST(ReportParameters, a_date_parameter_prints_in_its_format_and_rejects_a_non_d
     auto doc = r->document();
     EXPECT_TRUE(fixtures::findItem(*doc, QStringLiteral("07/03/2024")));
 
+    // An empty text prints the default the statement binds, not a blank.
+    auto d = Report::fromText(QStringLiteral("parameter @D date default=today+60\nreportheader height=1\n"
+                                             "  parameter 0 0 2 0.2 @D format=\"MM/dd/yyyy\"\n"),
+                              QStringLiteral("EmptyDate.brt"));
+    d->parameterFields().item(1).setCurrentValue(QStringLiteral(" "));
+    EXPECT_TRUE(fixtures::findItem(*d->document(), QDate::currentDate().addDays(60).toString(QStringLiteral("MM/dd/yyyy"))));
+
     // A date parameter bound into the statement must read as a date.
     auto q = Report::fromText(QStringLiteral("parameter @D date\ndata sql SELECT 1 AS X WHERE {?@D} IS NULL\ndetail height=0.2\n"),
                               QStringLiteral("BadDate.brt"));
