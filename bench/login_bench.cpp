@@ -2,6 +2,7 @@
 // account of another department and a wrong password should each take as long as the
 // others (one argon2id verification), so their time tells nothing about which IDs exist.
 #include "support/BenchDb.h"
+#include "support/RawReplay.h"
 
 #include "components/login/AccountVerifier.h"
 #include "components/login/clsCurrentUser.h"
@@ -20,6 +21,7 @@ const login::AccountRule kSupervisors{{QStringLiteral("8"), QStringLiteral("00")
 
 void refuseLogin(benchmark::State &state, const QString &id, const QString &password)
 {
+    state.counters["statements"] = double(benchdb::statementsOf([&] { g_user->Login(id, password); }).size());
     for (auto _ : state) {
         if (g_user->Login(id, password) != clsCurrentUser::LoginResult::Refused) {
             state.SkipWithError("the login was not refused");
@@ -30,6 +32,8 @@ void refuseLogin(benchmark::State &state, const QString &id, const QString &pass
 
 void refuseSignIn(benchmark::State &state, const QString &id, const QString &password)
 {
+    state.counters["statements"] =
+        double(benchdb::statementsOf([&] { login::verifyAccount(*g_conn, id, password, kSupervisors); }).size());
     for (auto _ : state) {
         if (login::verifyAccount(*g_conn, id, password, kSupervisors)) {
             state.SkipWithError("the sign-in was not refused");

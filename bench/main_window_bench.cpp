@@ -1,126 +1,89 @@
-// Main window lists on a large demo hospital: each list's load and a search keystroke,
-// through the claims component or the list procedure, beside the bare statement the list
-// is built on (the same rows without shaping).
+// Main window lists on a large demo hospital: each list's load and a search keystroke as the
+// main window runs them (its list procedure, the rows shaped into the grid, the painting
+// and the sub-list), beside the very statements that load sends, replayed through sqlite3
+// or libpq in the same iterations (bench/support/RawReplay.h).
 #include "support/BenchDb.h"
+#include "support/BenchProgram.h"
+#include "support/RawReplay.h"
 
-#include "components/claims/clsBenevant.h"
+#include "main_window/PatientLists.h"
+#include "main_window/frmBenevant.h"
 
-#include "platform/db/Procedures.h"
+#include "platform/ui/BoundGrid.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace {
 
 // Opened in main before the timings start, released before the application goes.
 std::unique_ptr<db::Connection> g_conn;
-std::unique_ptr<clsBenevant> g_claims;
-
-db::Connection &conn()
-{
-    return *g_conn;
-}
-
-clsBenevant &claims()
-{
-    return *g_claims;
-}
-
-void run(benchmark::State &state, const std::function<int()> &load)
-{
-    int rows = 0;
-    for (auto _ : state)
-        rows = load();
-    state.counters["rows"] = rows;
-}
+std::unique_ptr<frmBenevant> g_window;
 
 const QString kSearch = QStringLiteral("SA");
 
+// One load of list `tab` with `search` in its box, as the main window's Search button runs it.
+void list(benchmark::State &state, int tab, const QString &search)
+{
+    main_window::PatientLists &lists = g_window->lists();
+    benchdb::Path path;
+    path.name = QStringLiteral("list %1 \"%2\"").arg(tab).arg(search);
+    path.setUp = [&lists, tab, search] {
+        QLineEdit *box = lists.searchBox(tab);
+        const QSignalBlocker quiet(box);
+        box->setText(search);
+    };
+    path.run = [&lists, tab] {
+        lists.LoadLists(tab);
+        return qint64(lists.list(tab)->Rows() - 1);
+    };
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
 } // namespace
 
-static void Confined_Open(benchmark::State &s) { run(s, [] { return claims().ListConfinedPatients(QString()).rowCount(); }); }
-static void Confined_Search(benchmark::State &s) { run(s, [] { return claims().ListConfinedPatients(kSearch).rowCount(); }); }
-static void Confined_BareQuery(benchmark::State &s)
-{
-    run(s, [] {
-        return conn().query(QStringLiteral("SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NULL LIMIT 500")).rowCount();
-    });
-}
-static void OutPatients_Open(benchmark::State &s) { run(s, [] { return claims().ListOutPatients(QString(), 2, 1).rowCount(); }); }
-static void OutPatients_Search(benchmark::State &s) { run(s, [] { return claims().ListOutPatients(kSearch, 2, 1).rowCount(); }); }
-static void OutPatients_BareQuery(benchmark::State &s)
-{
-    run(s, [] {
-        return conn().query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate IS NOT NULL "
-                                           "ORDER BY AdmDate DESC LIMIT 500")).rowCount();
-    });
-}
-static void Discharged_Open(benchmark::State &s) { run(s, [] { return claims().ListDischargedPatients(QString(), 1).rowCount(); }); }
-static void Discharged_Search(benchmark::State &s) { run(s, [] { return claims().ListDischargedPatients(kSearch, 1).rowCount(); }); }
-static void Discharged_BareQuery(benchmark::State &s)
-{
-    run(s, [] {
-        return conn().query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbMaster ORDER BY LastName, FirstName LIMIT 500")).rowCount();
-    });
-}
-static void Computed_Open(benchmark::State &s)
-{
-    run(s, [] { return conn().callQuery(QStringLiteral("Benevant..Medic_PatientComputedInOutList"), {QString(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}).rowCount(); });
-}
-static void Computed_Search(benchmark::State &s)
-{
-    run(s, [] { return conn().callQuery(QStringLiteral("Benevant..Medic_PatientComputedInOutList"), {kSearch, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}).rowCount(); });
-}
-static void Computed_BareQuery(benchmark::State &s)
-{
-    run(s, [] {
-        return conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedActual ORDER BY DateComputed DESC LIMIT 500")).rowCount();
-    });
-}
-static void Filed_Open(benchmark::State &s)
-{
-    run(s, [] { return conn().callQuery(QStringLiteral("Benevant..Medic_PatientPostedIPList"), {QString(), 1, QString(), QStringLiteral("1"), 0}).rowCount(); });
-}
-static void Filed_Search(benchmark::State &s)
-{
-    run(s, [] { return conn().callQuery(QStringLiteral("Benevant..Medic_PatientPostedIPList"), {kSearch, 1, QString(), QStringLiteral("1"), 0}).rowCount(); });
-}
-static void Filed_BareQuery(benchmark::State &s)
-{
-    run(s, [] {
-        return conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient ORDER BY IDNum DESC LIMIT 500")).rowCount();
-    });
-}
+static void Confined_Open(benchmark::State &s) { list(s, 0, QString()); }
+static void Confined_Search(benchmark::State &s) { list(s, 0, kSearch); }
+static void OutPatients_Open(benchmark::State &s) { list(s, 1, QString()); }
+static void OutPatients_Search(benchmark::State &s) { list(s, 1, kSearch); }
+static void Discharged_Open(benchmark::State &s) { list(s, 2, QString()); }
+static void Discharged_Search(benchmark::State &s) { list(s, 2, kSearch); }
+static void Computed_Open(benchmark::State &s) { list(s, 3, QString()); }
+static void Computed_Search(benchmark::State &s) { list(s, 3, kSearch); }
+static void Filed_Open(benchmark::State &s) { list(s, 4, QString()); }
+static void Filed_Search(benchmark::State &s) { list(s, 4, kSearch); }
 
-BENCHMARK(Confined_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(Confined_Search)->Unit(benchmark::kMillisecond);
-BENCHMARK(Confined_BareQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(OutPatients_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(OutPatients_Search)->Unit(benchmark::kMillisecond);
-BENCHMARK(OutPatients_BareQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(Discharged_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(Discharged_Search)->Unit(benchmark::kMillisecond);
-BENCHMARK(Discharged_BareQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(Computed_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(Computed_Search)->Unit(benchmark::kMillisecond);
-BENCHMARK(Computed_BareQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(Filed_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(Filed_Search)->Unit(benchmark::kMillisecond);
-BENCHMARK(Filed_BareQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(Confined_Open)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Confined_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(OutPatients_Open)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(OutPatients_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Discharged_Open)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Discharged_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Computed_Open)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Computed_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Filed_Open)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Filed_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     g_conn = benchdb::demoHospital();
-    g_claims = std::make_unique<clsBenevant>();
-    QString cs = g_conn->connectionString();
-    if (!g_claims->InitConnection(cs))
+    if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
         return 1;
+    g_window = std::make_unique<frmBenevant>();
+    g_window->show();
+    // The computed list over all days, not only today's (the demo computes on past days).
+    g_window->lists().chkRecent->setChecked(false);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    g_claims.reset();
+    g_window.reset();
+    benchdb::stopProgram();
     g_conn.reset();
     return 0;
 }

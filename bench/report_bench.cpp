@@ -1,6 +1,8 @@
-// The report engine on 100,000 detail rows: the bare query, the first page, all pages, PDF
-// and .xlsx. Rows are admissions of the demo hospital, grouped by attending doctor.
+// The report engine on 100,000 detail rows: the bare query, the first page (beside the
+// statement it sends), all pages, PDF and .xlsx. Rows are admissions of the demo hospital,
+// grouped by attending doctor (an index gives them in that order).
 #include "support/BenchDb.h"
+#include "support/RawReplay.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/Export.h"
@@ -70,19 +72,27 @@ void BareQuery(benchmark::State &state)
     }
 }
 
+// The first page beside the statement it sends, replayed through sqlite3 or libpq with as
+// many rows read as the report took (bench/support/RawReplay.h).
 void FirstPage(benchmark::State &state)
 {
-    for (auto _ : state) {
+    benchdb::Path path;
+    path.name = QStringLiteral("report first page");
+    path.run = [] {
         auto r = openReport();
         auto job = r->startLayout(); // reads the data
+        // Page 1 is whole once page 2 has begun.
         while (job->document()->pageCount() < 2 && !job->step(50)) {}
-        benchmark::DoNotOptimize(job->document()->pageCount());
-    }
+        return qint64(job->document()->pageCount());
+    };
+    benchdb::compareWithRaw(state, connection().info(), path);
 }
 
 void AllPages(benchmark::State &state)
 {
     int pages = 0;
+    state.counters["statements"] =
+        double(benchdb::statementsOf([] { benchmark::DoNotOptimize(openReport()->document()->pageCount()); }).size());
     for (auto _ : state) {
         auto r = openReport();
         pages = r->document()->pageCount();
@@ -110,7 +120,7 @@ void ToXlsx(benchmark::State &state) { Export(state, report::ExportFormat::Xlsx,
 } // namespace
 
 BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(FirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(AllPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ToXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,14 +3,17 @@
 // the query read to its end plus the layout of rows already read. The rows are admissions
 // of the demo hospital (a million), grouped by attending doctor; the database sorts them
 // before it gives the first. The *ByIndex pair reads them in the order of an index, so the
-// first rows come at once.
+// first rows come at once. The program opens a template by its file, read and parsed once
+// and shared by the reports opened from it after; *TemplateRead reads it afresh each time.
 #include "support/BenchDb.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -64,9 +67,30 @@ db::Connection &connection()
     return *c;
 }
 
-std::unique_ptr<report::Report> openReport(const char *statement = kStatement)
+// The template as a file in a folder of its own, dated a day back as the program's Reports/
+// holds them (a file changed a moment ago is read again on every open).
+QString templateFile(const char *statement)
 {
-    auto r = report::Report::fromText(templateText(statement), QStringLiteral("AdmissionsByDoctor.brt"));
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(statement == kStatement ? QStringLiteral("AdmissionsByDoctor.brt")
+                                                               : QStringLiteral("AdmissionsByNumber.brt"));
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        f.write(templateText(statement).toUtf8());
+        f.close();
+        if (!f.open(QIODevice::ReadWrite)
+            || !f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime))
+            qFatal("cannot date %s", qPrintable(path));
+    }
+    return path;
+}
+
+std::unique_ptr<report::Report> openReport(const char *statement = kStatement, bool readAfresh = false)
+{
+    auto r = readAfresh ? report::Report::fromText(templateText(statement), QStringLiteral("AdmissionsByNumber.brt"))
+                        : report::Report::open(templateFile(statement));
     r->setConnection(&connection());
     r->setHospitalNameText(QStringLiteral("GENERAL HOSPITAL"));
     return r;
@@ -93,10 +117,10 @@ void first100Rows(benchmark::State &state, const char *statement)
     }
 }
 
-void firstPage(benchmark::State &state, const char *statement)
+void firstPage(benchmark::State &state, const char *statement, bool readAfresh = false)
 {
     for (auto _ : state) {
-        auto r = openReport(statement);
+        auto r = openReport(statement, readAfresh);
         auto job = r->startLayout();
         // Page 1 is whole once page 2 has begun.
         while (job->document()->pageCount() < 2 && !job->step(50)) {}
@@ -108,6 +132,7 @@ void BareQueryFirst100Rows(benchmark::State &state) { first100Rows(state, kState
 void FirstPage(benchmark::State &state) { firstPage(state, kStatement); }
 void BareQueryFirst100RowsByIndex(benchmark::State &state) { first100Rows(state, kByIndex); }
 void FirstPageByIndex(benchmark::State &state) { firstPage(state, kByIndex); }
+void FirstPageByIndexTemplateRead(benchmark::State &state) { firstPage(state, kByIndex, true); }
 
 void BareQueryAllRows(benchmark::State &state)
 {
@@ -154,6 +179,7 @@ BENCHMARK(BareQueryFirst100Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BareQueryFirst100RowsByIndex)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(FirstPageByIndex)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(FirstPageByIndexTemplateRead)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BareQueryAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LayoutOfRowsRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AllPages)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -32,8 +32,12 @@ std::unique_ptr<db::Connection> demoHospital(int admissions)
     }
     if (!QFile::exists(marker)) {
         std::fprintf(stderr, "building a demo hospital of %d admissions...\n", admissions);
+        // A build cut off midway leaves no marker: start again from nothing.
         if (pg.isEmpty())
             QDir(info.sqliteDir).removeRecursively();
+        else
+            db::Connection::openMaintenance(info)->execute(
+                QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(info.database));
         schema::createDatabases(info);
         auto c = db::Connection::open(info);
         schema::upgrade(*c);

@@ -95,7 +95,7 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
     demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"),
                           {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"),
                            QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("MemberType"),
-                           QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"), QStringLiteral("TransNum"),
+                           QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"), QStringLiteral("TransmittalNum"),
                            QStringLiteral("TransDate"), QStringLiteral("isCashMeds"), QStringLiteral("isForm2Printed"),
                            QStringLiteral("TrackingNumber"), QStringLiteral("VLDAReceived"), QStringLiteral("PatientDays")});
     demo::Inserter relationship(c, QStringLiteral("Benevant.tbMedRelationship"),

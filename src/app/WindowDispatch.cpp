@@ -78,7 +78,6 @@ const QHash<QString, QString> &captions()
         {QStringLiteral("frmUserSetting"), QStringLiteral("User Rights")},
         {QStringLiteral("frmPassword"), QStringLiteral("Password")},
         {QStringLiteral("clsPatientResults"), QStringLiteral("Exam Results")},
-        {QStringLiteral("ComputeActualCharges"), QStringLiteral("Actual Charges")},
     };
     return map;
 }

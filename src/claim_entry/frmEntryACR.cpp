@@ -70,6 +70,11 @@ frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
     cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdChkMDR = ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"), QStringLiteral("&E-Claims"));
+    // Says why Print is not offered while the claim waits for its tracking number.
+    auto *lblPrintNote = ui::named<QLabel>(this, QStringLiteral("lblPrintNote"), QString());
+    lblPrintNote->setWordWrap(true);
+    lblPrintNote->hide();
+    buttons->addWidget(lblPrintNote, 1);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdChkMDR);
@@ -340,7 +345,6 @@ void frmEntryACR::Form_Load()
     db::Connection &c = app::Db();
     limitTextBoxes(c);
     const QString id = IDNum();
-    GetICDRVSInfo();
     setUpDiagnosisGrid();
     setUpChargesGrid();
     DoctorsGrid_Init();
@@ -354,11 +358,14 @@ void frmEntryACR::Form_Load()
         cmbType->setCurrentIndex(0);
     DiagnosisCodesFound = false;
     cmdMedDiag->setEnabled(claim_record::hasDiagnosis(c, id));
+    // The case-rate codes and saved packages of the computed claim come in one read.
+    m_packages.reset();
+    const claim_record::ComputedCaseRates rates = claim_record::computedCaseRates(c, id);
     LoadFirstCaseRates();
-    LoadFirstCaseRate(app::lookups::GetFirstCaseRate(c, id.trimmed()));
+    LoadFirstCaseRate(rates.firstCode);
     LoadSecondCaseRates();
-    LoadSecondCaseRate(app::lookups::GetSecondCaseRate(c, id.trimmed()));
-    ShowSavedCaseRates();
+    LoadSecondCaseRate(rates.secondCode);
+    ShowSavedCaseRates(rates.savedPackages);
     LoadInfo(id);
     const int type = app::lookups::GetAdmissionMemberType(c, id) - 1;
     if (type >= 0 && type < cmbType->count())
@@ -385,7 +392,7 @@ void frmEntryACR::loadMemberFromForm1()
     if (!number)
         return;
     txtMemNumber->setText(*number);
-    const db::ResultSet m = c.callQuery(QStringLiteral("Benevant..Medic_MemberInfo"), {*number});
+    const db::ResultSet m = claim_record::memberInfo(c, *number);
     if (!m.isEmpty()) {
         txtMember[0]->setText(m.text(QStringLiteral("LastName")));
         txtMember[7]->setText(m.text(QStringLiteral("FirstName")));
@@ -398,11 +405,8 @@ void frmEntryACR::loadMemberFromForm1()
             dtpBday->setDate(m.date(QStringLiteral("BirthDate")));
         txtEmplrNumber->setText(m.text(QStringLiteral("EmployerNum")));
     }
-    const db::ResultSet e = c.query(
-        QStringLiteral("SELECT EmployerName, Address FROM Benevant.tbMedEmployer WHERE EmployerNum = ?"),
-        {txtEmplrNumber->text()}, QStringLiteral("frmEntryACR employer"));
-    if (!e.isEmpty()) {
-        txtMember[5]->setText(e.text(QStringLiteral("EmployerName")));
-        txtMember[6]->setText(e.text(QStringLiteral("Address")));
+    if (const auto e = claim_record::employerNameAndAddress(c, txtEmplrNumber->text())) {
+        txtMember[5]->setText(e->first);
+        txtMember[6]->setText(e->second);
     }
 }

@@ -5,14 +5,21 @@
 // (frmEntryACR_load.cpp and the record/ helpers), and Save or Print store the claim and its
 // satellites in one transaction (frmEntryACR_save.cpp).
 
+#include "components/doctors/clsDoctorMaster.h"
 #include "platform/ui/TaskWindow.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <optional>
+#include <utility>
 
-namespace claim_record { struct DiagnosisDetails; }
+namespace claim_record {
+struct DiagnosisDetails;
+struct Package;
+} // namespace claim_record
 
 class QCheckBox;
 class clsDoctorMaster;
@@ -64,7 +71,9 @@ public:
     void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
     void LoadConfinementInfo();
     void LoadCardiologistInfo();
-    void fillListedDoctorRow(db::Connection &c, int row, const clsDoctorMaster &master);
+    // A doctor of the admission's doctor list into a grid row: code, name and fees.
+    void fillListedDoctorRow(db::Connection &c, int row, const QString &docCode,
+                             const QString &docName);
     void GetICDRVSInfo();
     void GetRVSInfo(bool found);
     void LoadFirstCaseRates();
@@ -72,6 +81,8 @@ public:
     void LoadFirstCaseRate(const QString &code);
     void LoadSecondCaseRate(const QString &code);
     void ShowSavedCaseRates();
+    // The packages saved with the computed claim (first, second), as read with its codes.
+    void ShowSavedCaseRates(const std::optional<std::pair<QString, QString>> &saved);
     void LoadAdmBenevantType();
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
 
@@ -254,5 +265,10 @@ private:
     QList<QWidget *> m_scrolled; // the patient column first, then the pages
 
     bool m_shownNotes = false;
+    // The active case-rate packages, read once for both pairs of combos and their codes.
+    const QVector<claim_record::Package> &activePackages();
+    std::shared_ptr<const QVector<claim_record::Package>> m_packages;
+    // The doctors grid's doctors as the check before a save read them; the save takes them.
+    std::optional<QHash<QString, clsDoctorMaster::Doctor>> m_checkedDoctors;
     bool m_splitMovesRow = false;
 };

@@ -1,6 +1,8 @@
 // Confinement details: referral, disposition, accommodation, procedures, packages, who paid.
 #include "claim_entry/frmEntryACR.h"
 
+#include "claim_entry/record/ClaimRecordDb.h"
+
 #include "app/AppState.h"
 
 #include "platform/db/Connection.h"
@@ -53,7 +55,7 @@ void frmEntryACR::LoadConfinementInfo()
 {
     db::Connection &c = app::Db();
     const QString id = IDNum().trimmed();
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetConfinementInfo"), {id});
+    const db::ResultSet rs = claim_record::confinementInfo(c, id);
     if (!rs.isEmpty()) {
         optReferred[rs.flag(QStringLiteral("isPatientReferred")) ? 0 : 1]->setChecked(true);
         const int d = int(kDisposition.indexOf(rs.text(QStringLiteral("PatientDisposition"))));
@@ -86,14 +88,11 @@ void frmEntryACR::LoadConfinementInfo()
         txtLaboratoryNumber->setText(rs.text(QStringLiteral("LaboratoryNumber")));
         txtFilterCardNo->setText(rs.text(QStringLiteral("FilterCardNo")));
     }
-    const db::ResultSet a = c.query(
-        QStringLiteral("SELECT PaidBy, DocPaidBy, DrugsOutside, LabOutside FROM Benevant.tbMedActual WHERE IDNum = ?"),
-        {id}, QStringLiteral("LoadConfinementInfo"));
-    if (!a.isEmpty()) {
-        readPresence(optPaidBy, a.text(QStringLiteral("PaidBy")), QStringLiteral("MHO"));
-        readPresence(optDocPaidBy, a.text(QStringLiteral("DocPaidBy")), QStringLiteral("MHO"));
-        txtTotalDrugs->setText(QString::number(a.money(QStringLiteral("DrugsOutside")).toDouble(), 'g', 15));
-        txtTotalLab->setText(QString::number(a.money(QStringLiteral("LabOutside")).toDouble(), 'g', 15));
+    if (const auto a = claim_record::outsidePayments(c, id)) {
+        readPresence(optPaidBy, a->paidBy, QStringLiteral("MHO"));
+        readPresence(optDocPaidBy, a->docPaidBy, QStringLiteral("MHO"));
+        txtTotalDrugs->setText(QString::number(a->drugs.toDouble(), 'g', 15));
+        txtTotalLab->setText(QString::number(a->lab.toDouble(), 'g', 15));
     }
 }
 
@@ -140,9 +139,7 @@ void frmEntryACR::SaveConfinementInfo()
     args << (optTBDots[0]->isChecked() ? QStringLiteral("I") : optTBDots[1]->isChecked() ? QStringLiteral("M") : QString())
          << presence(chkNewbornCP, QStringLiteral("ENH"), QStringLiteral("ABC")) << txtLaboratoryNumber->text()
          << txtCataract->text() << txtFilterCardNo->text();
-    c.call(QStringLiteral("Benevant..Medic_SaveConfinementInfo"), args);
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
-                             "WHERE IDNum = ?"),
-              {paidBy, docPaidBy, amounts[0].toVariant(), amounts[1].toVariant(), txtPatInfo[0]->text()},
-              QStringLiteral("SaveConfinementInfo"));
+    claim_record::saveConfinementInfo(c, args);
+    claim_record::saveOutsidePayments(c, txtPatInfo[0]->text(),
+                                      {paidBy, docPaidBy, amounts[0], amounts[1]});
 }

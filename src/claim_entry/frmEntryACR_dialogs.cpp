@@ -19,6 +19,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/GridEntry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -93,6 +94,12 @@ void frmEntryACR::SetTrackingNumberMode()
     const bool tracking = app::Settings().ActivatePhase1_2;
     cmdChkMDR->setVisible(tracking);
     cmdPrint->setVisible(!tracking);
+    // Why Print is not offered: the claim needs the insurer's tracking number first.
+    if (auto *note = findChild<QLabel *>(QStringLiteral("lblPrintNote"))) {
+        note->setText(QStringLiteral("Print is offered once the online member check (E-Claims) has given this claim its "
+                                     "tracking number."));
+        note->setVisible(tracking);
+    }
 }
 
 void frmEntryACR::cmdChkMDR_Click()
@@ -139,4 +146,6 @@ void frmEntryACR::cmdChkMDR_Click()
     }
     cmdChkMDR->setVisible(false);
     cmdPrint->setVisible(true);
+    if (auto *note = findChild<QLabel *>(QStringLiteral("lblPrintNote")))
+        note->hide();
 }

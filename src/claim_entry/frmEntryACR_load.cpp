@@ -509,6 +509,12 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
         }
         return;
     }
+    // The doctor master's rows of the listed doctors, in one read.
+    QStringList codes;
+    for (const claim_record::ListedDoctor &d : list)
+        codes << d.doctorId;
+    const QHash<QString, clsDoctorMaster::Doctor> known =
+        master ? master->LoadMany(codes) : QHash<QString, clsDoctorMaster::Doctor>();
     int counters[4] = {1, 1, 1, 1};
     int unplaced = 0;
     for (const claim_record::ListedDoctor &d : list) {
@@ -522,11 +528,11 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
             ++unplaced;
             continue;
         }
-        QString id = d.doctorId;
-        if (!master || !master->Load(id))
+        const auto doctor = known.constFind(d.doctorId.trimmed().toUpper());
+        if (doctor == known.cend())
             continue;
         const int r = *row;
-        fillListedDoctorRow(c, r, *master);
+        fillListedDoctorRow(c, r, doctor->DocCode, doctor->DocName);
         if (!outPatient && (r == 1 || r == 5 || r == 9 || r == 13) && geDoctors->TextMatrix(r, 6).isEmpty()) {
             const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") + db::date::toMdy(dtpDcr->date());
             geDoctors->setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);

@@ -165,12 +165,13 @@ void frmEntryACR::GetPatientHistory()
 
 // A doctor of the admission's list on its row of the doctors grid: code, name, the actual
 // fee, the insurer's fee unless one is typed, and the patient's share.
-void frmEntryACR::fillListedDoctorRow(db::Connection &c, int r, const clsDoctorMaster &master)
+void frmEntryACR::fillListedDoctorRow(db::Connection &c, int r, const QString &docCode,
+                                      const QString &docName)
 {
     if (geDoctors->Row() == r)
-        geDoctors->setText(master.DocCode);
-    geDoctors->setTextMatrix(r, 1, master.DocCode);
-    geDoctors->setTextMatrix(r, 2, master.DocName);
+        geDoctors->setText(docCode);
+    geDoctors->setTextMatrix(r, 1, docCode);
+    geDoctors->setTextMatrix(r, 2, docName);
     const QString code = geDoctors->TextMatrix(r, 1);
     geDoctors->setTextMatrix(r, 3, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
     if (geDoctors->amountAt(r, 4).isZero())
@@ -204,17 +205,24 @@ void frmEntryACR::LoadCardiologistInfo()
         return;
     }
     clsDoctorMaster *master = app::State().doctorMaster;
+    const QVector<claim_record::ListedDoctor> listed = claim_record::listActualDoctors(c, IDNum());
+    // The doctor master's rows of the listed cardiologists, in one read.
+    QStringList codes;
+    for (const claim_record::ListedDoctor &d : listed)
+        if (claim_record::isCardiologistCode(d.docType))
+            codes << d.doctorId;
+    const QHash<QString, clsDoctorMaster::Doctor> known =
+        master ? master->LoadMany(codes) : QHash<QString, clsDoctorMaster::Doctor>();
     int k = 1;
-    for (const claim_record::ListedDoctor &d : claim_record::listActualDoctors(c, IDNum())) {
+    for (const claim_record::ListedDoctor &d : listed) {
         if (!claim_record::isCardiologistCode(d.docType))
             continue;
         const auto row = claim_record::listedCardiologistRow(d.docType, k);
         ++k;
-        QString id = d.doctorId;
-        if (!row || !master || !master->Load(id))
+        const auto doctor = known.constFind(d.doctorId.trimmed().toUpper());
+        if (!row || doctor == known.cend())
             continue;
-        const int r = *row;
-        fillListedDoctorRow(c, r, *master);
+        fillListedDoctorRow(c, *row, doctor->DocCode, doctor->DocName);
     }
 }
 
@@ -222,11 +230,11 @@ namespace {
 
 // Both combos of a pair hold the active case rates position by position, none chosen: a
 // claim without a case rate shows none and stores none.
-void fillPackages(QComboBox *ids, QComboBox *names)
+void fillPackages(QComboBox *ids, QComboBox *names, const QVector<claim_record::Package> &packages)
 {
     ids->clear();
     names->clear();
-    for (const auto &p : claim_record::activeCaseRatePackages(app::Db())) {
+    for (const auto &p : packages) {
         ids->addItem(p.packageId);
         names->addItem(p.name);
     }
@@ -244,36 +252,59 @@ bool choosePackage(QComboBox *ids, QComboBox *names, const QString &packageId)
     return true;
 }
 
+// The active package of a code, the first by ID.
+const claim_record::Package *packageOfCode(const QVector<claim_record::Package> &packages,
+                                           const QString &code)
+{
+    const QString c = code.trimmed();
+    for (const auto &p : packages)
+        if (p.code == c)
+            return &p;
+    return nullptr;
+}
+
 } // namespace
+
+const QVector<claim_record::Package> &frmEntryACR::activePackages()
+{
+    if (!m_packages)
+        m_packages = std::make_shared<const QVector<claim_record::Package>>(
+            claim_record::activeCaseRatePackages(app::Db()));
+    return *m_packages;
+}
 
 void frmEntryACR::LoadFirstCaseRates()
 {
-    fillPackages(cmbPackageID[0], cmbPackage[0]);
+    fillPackages(cmbPackageID[0], cmbPackage[0], activePackages());
 }
 
 void frmEntryACR::LoadSecondCaseRates()
 {
-    fillPackages(cmbPackageID[1], cmbPackage[1]);
+    fillPackages(cmbPackageID[1], cmbPackage[1], activePackages());
 }
 
 void frmEntryACR::LoadFirstCaseRate(const QString &code)
 {
-    if (const auto p = claim_record::caseRatePackageByCode(app::Db(), code))
+    if (const auto *p = packageOfCode(activePackages(), code))
         choosePackage(cmbPackageID[0], cmbPackage[0], p->packageId);
 }
 
 void frmEntryACR::LoadSecondCaseRate(const QString &code)
 {
-    if (const auto p = claim_record::caseRatePackageByCode(app::Db(), code))
+    if (const auto *p = packageOfCode(activePackages(), code))
         choosePackage(cmbPackageID[1], cmbPackage[1], p->packageId);
 }
 
 void frmEntryACR::ShowSavedCaseRates()
 {
+    ShowSavedCaseRates(claim_record::savedCaseRatePackages(app::Db(), IDNum()));
+}
+
+void frmEntryACR::ShowSavedCaseRates(const std::optional<std::pair<QString, QString>> &saved)
+{
     // The packages saved with the computed claim are shown over those of its codes, so that
     // reopening shows, and saving again keeps, what was saved; a saved package that is no
     // active case rate (none among them) leaves the code's.
-    const auto saved = claim_record::savedCaseRatePackages(app::Db(), IDNum());
     if (!saved)
         return;
     choosePackage(cmbPackageID[0], cmbPackage[0], saved->first);

@@ -6,6 +6,7 @@
 #include "claim_entry/record/DoctorRows.h"
 #include "claim_entry/record/EntryChecks.h"
 
+#include "app/WindowDispatch.h"
 #include "app/SupervisorGuard.h"
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
@@ -112,13 +113,24 @@ void frmEntryACR::LoadSaveInfo()
         for (int col = 1; col <= 3; ++col)
             *cells[r - 1][col - 1] = geCharges->amountAt(r, col);
 
+    // The doctors of the grid's codes in one read (the check before the save made it); a
+    // blank row asks for nothing.
     clsDoctorMaster *master = app::State().doctorMaster;
+    QStringList codes;
+    for (int row = 1; row <= 16; ++row)
+        codes << geDoctors->TextMatrix(row, 1);
+    const QHash<QString, clsDoctorMaster::Doctor> known =
+        m_checkedDoctors ? *std::exchange(m_checkedDoctors, std::nullopt)
+        : master         ? master->LoadMany(codes)
+                         : QHash<QString, clsDoctorMaster::Doctor>();
     auto doctor = [&](int row) {
-        QString code = geDoctors->TextMatrix(row, 1).trimmed();
-        const bool found = master && !code.isEmpty() && master->Load(code);
-        struct D { QString name, tin, vlda; } d;
-        if (found)
-            d = {master->DocName, master->TinNumber, master->VLDANumber};
+        const auto it = known.constFind(geDoctors->TextMatrix(row, 1).trimmed().toUpper());
+        struct D
+        {
+            QString name, tin, vlda;
+        } d;
+        if (it != known.cend())
+            d = {it->DocName, it->TinNumber, it->VLDANumber};
         return d;
     };
     // Physicians 1 and 2.
@@ -183,21 +195,21 @@ void frmEntryACR::LoadSaveInfo()
 
 void frmEntryACR::SaveDiagnosisNew()
 {
+    // "L", "R" or "B" for the first of the three laterality columns marked "X".
+    auto laterality = [this](int row) {
+        static const QString letters[3] = {QStringLiteral("L"), QStringLiteral("R"),
+                                           QStringLiteral("B")};
+        for (int k = 0; k < 3; ++k)
+            if (geDx->TextMatrix(row, 6 + k) == QLatin1String("X"))
+                return letters[k];
+        return QString();
+    };
     QStringList fields[6];
     for (int n = 1; n <= 20; ++n) {
         const bool has = geDx->Rows() >= n + 1;
         for (int f = 0; f < 5; ++f)
             fields[f] << (has ? geDx->TextMatrix(n, f + 1) : QString());
-        QString lat;
-        if (has) {
-            if (geDx->TextMatrix(n, 6) == QLatin1String("X"))
-                lat = QStringLiteral("L");
-            else if (geDx->TextMatrix(n, 7) == QLatin1String("X"))
-                lat = QStringLiteral("R");
-            else if (geDx->TextMatrix(n, 8) == QLatin1String("X"))
-                lat = QStringLiteral("B");
-        }
-        fields[5] << lat;
+        fields[5] << (has ? laterality(n) : QString());
     }
     QVariantList args{txtPatInfo[0]->text().trimmed()};
     for (const QStringList &f : fields)
@@ -206,20 +218,12 @@ void frmEntryACR::SaveDiagnosisNew()
     db::Connection &c = app::Db();
     claim_record::saveDiagnosisNew(c, args);
     // Details of the rows below the twentieth are kept too, so they come back on reopening.
-    for (int n = 21; n < geDx->Rows(); ++n) {
-        QString lat;
-        if (geDx->TextMatrix(n, 6) == QLatin1String("X"))
-            lat = QStringLiteral("L");
-        else if (geDx->TextMatrix(n, 7) == QLatin1String("X"))
-            lat = QStringLiteral("R");
-        else if (geDx->TextMatrix(n, 8) == QLatin1String("X"))
-            lat = QStringLiteral("B");
-        c.execute(QStringLiteral("UPDATE Benevant.tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, DateOfOperation = ?, "
-                                 "Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
-                  {geDx->TextMatrix(n, 3), geDx->TextMatrix(n, 4), geDx->TextMatrix(n, 5), lat,
-                   txtPatInfo[0]->text().trimmed(), n},
-                  QStringLiteral("SaveDiagnosisNew details"));
-    }
+    QVector<claim_record::DiagnosisDetailsLine> beyond;
+    for (int n = 21; n < geDx->Rows(); ++n)
+        beyond.push_back({n,
+                          {laterality(n), geDx->TextMatrix(n, 3), geDx->TextMatrix(n, 4),
+                           geDx->TextMatrix(n, 5)}});
+    claim_record::saveDiagnosisDetails(c, txtPatInfo[0]->text(), beyond);
 }
 
 namespace {
@@ -294,13 +298,18 @@ bool frmEntryACR::checkBeforeStore(bool checkDays)
     }
     if (!refuseUnstorable())
         return false;
-    // Every doctor code of the grid must be a doctor of the doctor master.
+    // Every doctor code of the grid must be a doctor of the doctor master (read at once).
     clsDoctorMaster *master = app::State().doctorMaster;
+    QStringList codes;
+    for (int row = 1; row <= 16; ++row)
+        codes << geDoctors->TextMatrix(row, 1);
+    m_checkedDoctors = master ? master->LoadMany(codes) : QHash<QString, clsDoctorMaster::Doctor>();
+    const QHash<QString, clsDoctorMaster::Doctor> &known = *m_checkedDoctors;
     for (int row = 1; row <= 16; ++row) {
-        QString code = geDoctors->TextMatrix(row, 1).trimmed();
+        const QString code = geDoctors->TextMatrix(row, 1).trimmed();
         if (code.isEmpty())
             continue;
-        if (!master || !master->Load(code)) {
+        if (!known.contains(code.toUpper())) {
             tell(QStringLiteral("The doctor code %1 of %2 is not in the doctors' master file.")
                      .arg(code, geDoctors->TextMatrix(row, 0).trimmed()),
                  QStringLiteral("MESSAGE"), ui::Icon::Information);
@@ -336,9 +345,13 @@ bool frmEntryACR::refuseUnstorable()
     const ICDCodeSearch own;
     const ICDCodeSearch *shared = app::State().icdSearch;
     const ICDCodeSearch &icd = shared ? *shared : own;
+    QStringList codes;
+    for (int r = 1; r < geDx->Rows(); ++r)
+        codes << geDx->TextMatrix(r, 2);
+    const QSet<QString> valid = icd.ValidDiagnoses(app::Db(), codes);
     for (int r = 1; r < geDx->Rows(); ++r) {
         const QString code = geDx->TextMatrix(r, 2).trimmed().toUpper();
-        if (!code.isEmpty() && !icd.ValidateDiagnosis(app::Db(), code))
+        if (!code.isEmpty() && !valid.contains(code))
             return refuse(QStringLiteral("The ICD-10 Code \"%1\" of diagnosis %2 is not in the ICD-10 table.").arg(code).arg(r),
                           1, onCell(geDx, r, 2));
         if (!code.isEmpty())
@@ -424,8 +437,21 @@ void frmEntryACR::cmdPrint_Click()
         return;
     if (!storeClaim(true))
         return;
-    tell(QStringLiteral("The claim was saved. Printing claim form 2 is not yet available in this build."),
-         QStringLiteral("MESSAGE"), ui::Icon::Information);
+    // Claim form 2, sheet 1 printed on plain paper, the tracking number shown when the claim
+    // has one.
+    app::WindowRequest r;
+    r.window = QStringLiteral("PrintClaimFormII");
+    r.parent = this;
+    r.set(QStringLiteral("PrePrinted"), false)
+        .set(QStringLiteral("PrintFromEntry"), false)
+        .set(QStringLiteral("PayToText"), QStringLiteral("Pay to the Doctor"))
+        .set(QStringLiteral("PFLabelText"), QStringLiteral("Pay"))
+        .set(QStringLiteral("TransactionDatesText"), QString())
+        .set(QStringLiteral("ShowTrackingNumber"), true)
+        .set(QStringLiteral("IDNum"), IDNum().trimmed())
+        .set(QStringLiteral("FormType"), 3)
+        .set(QStringLiteral("HideDoctor"), false);
+    app::WindowDispatch::open(r);
 }
 
 void frmEntryACR::cmdCancel_Click()

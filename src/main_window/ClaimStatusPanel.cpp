@@ -6,8 +6,8 @@
 
 #include "app/AppState.h"
 #include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/ClaimStatusLookups.h"
 
-#include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/BoundGrid.h"
@@ -131,16 +131,10 @@ void ClaimStatusPanel::focusStep()
     for (QCheckBox *c : {m_w.chkHemo, m_w.chkChemo, m_w.chkRT})
         c->setEnabled(!key.isEmpty());
     if (!key.isEmpty()) {
-        const QString table = tab == 1 ? QStringLiteral("Patient_Data.tbOutPatient")
-                                       : QStringLiteral("Patient_Data.tbPatient");
-        db::ResultSet rs = app::Db().query(
-            QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) AS IsHemodialysis, COALESCE(IsChemo, 0) AS IsChemo, "
-                           "COALESCE(IsRadiotherapy, 0) AS IsRadiotherapy FROM %1 WHERE IDNum = ?").arg(table),
-            {key}, QStringLiteral("treatment flags"));
-        if (!rs.isEmpty()) {
-            m_w.chkHemo->setChecked(rs.flag(QStringLiteral("IsHemodialysis")));
-            m_w.chkChemo->setChecked(rs.flag(QStringLiteral("IsChemo")));
-            m_w.chkRT->setChecked(rs.flag(QStringLiteral("IsRadiotherapy")));
+        if (const auto flags = app::lookups::treatmentFlags(app::Db(), key, tab == 1)) {
+            m_w.chkHemo->setChecked(flags->hemodialysis);
+            m_w.chkChemo->setChecked(flags->chemo);
+            m_w.chkRT->setChecked(flags->radiotherapy);
         }
     }
     const QString package = key.isEmpty() ? QString() : app::lookups::GetPackageName(key);
@@ -158,36 +152,22 @@ void ClaimStatusPanel::statusPanelStep()
         claimForm3DCRDate = lists.cell(3, 3).trimmed();
         m_w.menuAction(QStringLiteral("mnuCF3NonMCP"))->setEnabled(true);
         m_w.menuAction(QStringLiteral("mnuCF3MCP"))->setEnabled(true);
-        db::ResultSet rs = app::Db().query(QStringLiteral("SELECT TransDate FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                                           {claimForm3IDNum}, QStringLiteral("transmittal date"));
-        if (!rs.isEmpty()) {
-            const auto d = rs.isNull(QStringLiteral("TransDate")) ? std::nullopt
-                                                                 : std::optional<QDate>(rs.date(QStringLiteral("TransDate")));
-            const bool transmitted = d && *d != db::date::sentinel1900();
+        if (const auto t = app::lookups::claimTransmittal(app::Db(), claimForm3IDNum)) {
+            const bool transmitted = t->transDate && *t->transDate != db::date::sentinel1900();
             lists.fraTransDate->setVisible(transmitted);
             if (transmitted)
-                lists.lblTransDate->setText(db::date::toMdy(*d));
+                lists.lblTransDate->setText(db::date::toMdy(*t->transDate));
         }
     } else if (tab == 4) {
         claimForm3IDNum = lists.cell(4, 4).trimmed();
-        db::ResultSet rs = app::Db().query(
-            QStringLiteral("SELECT p.TransDate, COALESCE(e.LastName, '') AS LastName, COALESCE(e.FirstName, '') AS FirstName, "
-                           "COALESCE(p.PaymentDenied, 0) AS PaymentDenied, COALESCE(p.istagrth, 0) AS istagrth "
-                           "FROM Benevant.tbMedPatient p LEFT JOIN Password.tbpasswordmaster e "
-                           "ON e.EmployeeID = p.TransUserID WHERE p.IDNum = ?"),
-            {claimForm3IDNum}, QStringLiteral("transmitted by"));
-        if (!rs.isEmpty()) {
-            const bool transmitted = !rs.isNull(QStringLiteral("TransDate"))
-                                     && rs.date(QStringLiteral("TransDate")) != db::date::sentinel1900();
+        if (const auto t = app::lookups::claimTransmittal(app::Db(), claimForm3IDNum)) {
+            const bool transmitted = t->transDate && *t->transDate != db::date::sentinel1900();
             lists.fraTransBy->setVisible(transmitted);
             if (transmitted)
-                lists.lblName->setText(rs.text(QStringLiteral("LastName")) + QStringLiteral(" , ")
-                                       + rs.text(QStringLiteral("FirstName")));
-            const bool denied = rs.flag(QStringLiteral("PaymentDenied"));
-            const bool rth = rs.flag(QStringLiteral("istagrth"));
-            lists.lblDeied->setVisible(denied);
-            lists.lblRTH->setVisible(rth);
-            if (denied || rth)
+                lists.lblName->setText(t->lastName + QStringLiteral(" , ") + t->firstName);
+            lists.lblDeied->setVisible(t->denied);
+            lists.lblRTH->setVisible(t->returned);
+            if (t->denied || t->returned)
                 lists.fraTransBy->setVisible(true);
         }
     }
@@ -201,7 +181,7 @@ void ClaimStatusPanel::dblClickStep()
         if (ui::Prompt::show(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
                              ui::Icon::Information, ui::Buttons::YesNo, std::nullopt, &m_w)
             == ui::Answer::Yes) {
-            app::Db().call(QStringLiteral("Benevant..Medic_DeleteDirectFiling"), {lists.cell(4, 4).trimmed()});
+            app::lookups::deleteDirectFiling(app::Db(), lists.cell(4, 4).trimmed());
             lists.LoadLists(4);
             lists.searchButton(4)->setEnabled(false);
         }
@@ -226,18 +206,11 @@ void ClaimStatusPanel::enterCellStep(int tab)
 
 void ClaimStatusPanel::flagWrite(QCheckBox *box, const QString &column)
 {
-    static const QStringList allowed = {QStringLiteral("IsChemo"), QStringLiteral("IsHemodialysis"),
-                                        QStringLiteral("IsRadiotherapy")};
-    if (!allowed.contains(column))
-        return;
     const int tab = m_w.currentTab();
     const QString key = keyOf(tab);
     if (key.trimmed().isEmpty())
         return;
-    const QString table = tab == 1 ? QStringLiteral("Patient_Data.tbOutPatient")
-                                   : QStringLiteral("Patient_Data.tbPatient");
-    app::Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(table, column),
-                      {box->isChecked() ? 1 : 0, key}, QStringLiteral("treatment flag"));
+    app::lookups::setTreatmentFlag(app::Db(), key, tab == 1, column, box->isChecked());
 }
 
 void ClaimStatusPanel::clearFlagBoxes()

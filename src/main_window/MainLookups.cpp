@@ -1,9 +1,8 @@
 #include "main_window/MainLookups.h"
 
 #include "app/AppState.h"
+#include "app/lookups/ClaimPrintLookups.h"
 #include "components/membertypes/clsBenevantType.h"
-
-#include "platform/db/Connection.h"
 
 namespace main_window::lookups {
 
@@ -16,30 +15,17 @@ QStringList memberTypeDescriptions()
             out << list.Item(i).Description;
         return out;
     }
-    db::ResultSet rs = app::Db().query(QStringLiteral("SELECT Name FROM Benevant.tbMedType ORDER BY code"), {},
-                                       QStringLiteral("member types"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(QStringLiteral("Name"));
-    return out;
+    return app::lookups::GetMemberTypeNames();
 }
 
 QString hospitalNumberOf(const QString &idNum)
 {
-    bool numeric = false;
-    idNum.trimmed().toDouble(&numeric);
-    const QString table = numeric ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
-    const db::ResultSet rs = app::Db().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {idNum},
-                                             QStringLiteral("hospital number"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
+    return app::lookups::GetHospitalNumberAndRoom(idNum).HospNum;
 }
 
 QString GetPTB(const QString &idNum)
 {
-    const db::ResultSet rs = app::Db().query(QStringLiteral("SELECT isPTB FROM Benevant.tbMedActual WHERE IDNum = ?"),
-                                             {idNum}, QStringLiteral("PTB answer"));
-    if (rs.isEmpty())
-        return QString();
-    return rs.text(QStringLiteral("isPTB"), QStringLiteral("Y"));
+    return app::lookups::GetStoredPTB(idNum);
 }
 
 } // namespace main_window::lookups

@@ -22,6 +22,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace main_window {
@@ -485,10 +486,17 @@ void PatientLists::LoadLists(int tab)
             setStatusText(QString());
         throw;
     }
-    if (rs.isEmpty()) {
-        showEmpty(grid, tab);
-    } else {
-        grid->setResultSet(std::move(rs));
+    const bool empty = rs.isEmpty();
+    {
+        // Binding the rows moves the current row; the discharged list loads its sub-list
+        // once, below, not also from that row change.
+        const QSignalBlocker quiet(tab == 2 ? grid : nullptr);
+        if (empty)
+            showEmpty(grid, tab);
+        else
+            grid->setResultSet(std::move(rs));
+    }
+    if (!empty) {
         // The columns after the Part's own carry the papers and paint flags.
         if (tab == 0)
             hideHelperColumns(grid, 5);

@@ -12,31 +12,24 @@
 #include "app/AppState.h"
 #include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
+#include "app/PrintCheck.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/ClaimLookups.h"
+#include "app/lookups/ClaimPrintLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/login/clsCurrentUser.h"
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Money.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/Prompt.h"
 
 #include <QAction>
 
+#include <algorithm>
+#include <optional>
+
 namespace main_window {
-
-namespace {
-
-QString totalText(const db::ResultSet &rs, const QString &column)
-{
-    if (rs.isEmpty() || rs.isNull(column))
-        return QString();
-    const db::Money m = rs.money(column);
-    return m.isZero() ? QString() : m.format(QStringLiteral("###,###,##0.00"));
-}
-
-} // namespace
 
 void MainCommands::printClaimForm2(int formType, const QString &progressText)
 {
@@ -141,11 +134,28 @@ void MainCommands::mnuPartVBlank_Click()
     open(r);
 }
 
-void MainCommands::form3And4(Form34 format)
+namespace {
+
+// The lines of a doctor list that name a doctor: a stored claim keeps the empty rows of the
+// entry grid as lines too, and those print no copy.
+template <typename List>
+int namedDoctors(const List &list)
+{
+    int n = 0;
+    for (int i = 1; i <= list.Count(); ++i)
+        if (!list.Item(i).DocCode.trimmed().isEmpty())
+            ++n;
+    return n;
+}
+
+} // namespace
+
+void MainCommands::form3And4(Form34 format, const QString &idNum, const QString &patientName)
 {
     const int tab = m_w.currentTab();
     PatientLists &lists = m_w.lists();
-    QString n, name;
+    QString n = idNum, name = patientName;
+    if (idNum.isEmpty())
     switch (tab) {
     case 0: n = lists.cell(0, 4); name = lists.cell(0, 0); break;
     case 1: n = lists.cell(1, 1); name = lists.cell(1, 0); break;
@@ -155,7 +165,7 @@ void MainCommands::form3And4(Form34 format)
     }
     if (n.isEmpty())
         return;
-    ui::BusyCursor busy;
+    std::optional<ui::BusyCursor> busy(std::in_place);
     m_w.setProgressText(QStringLiteral("Gathering Data..."));
     const QString employee = app::EmployeeCode();
     QString user = employee;
@@ -164,85 +174,75 @@ void MainCommands::form3And4(Form34 format)
         if (user.isEmpty())
             user = employee;
     }
-    db::Connection &c = app::Db();
     const QString id = n.trimmed();
-    if (format == Form34::New) {
-        c.call(QStringLiteral("Benevant..Medic_CreateTempTable"), {n, user});
-        c.call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
-                             : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
-               {n, user});
-    }
     int patientType = db::isNumericIDNum(id) ? 1 : 2;
     if (format == Form34::Old)
         patientType = (tab == 1 || (tab == 3 && lists.optInOutCode() == 2)) ? 2 : 1;
+
+    // The viewer and report of the format, with what the request sets before the totals.
+    app::WindowRequest base;
+    base.window = QStringLiteral("frmView");
+    int report = 8;
+    if (format == Form34::New) {
+        const bool zxot = app::clients::isClient(app::clients::ZXOT);
+        base.window = zxot ? QStringLiteral("frmView2") : QStringLiteral("frmView");
+        report = zxot ? 26 : 2;
+    } else if (format == Form34::ACR) {
+        report = 73;
+    }
+    base.set(QStringLiteral("UserID"), format == Form34::Old ? employee : user)
+        .set(QStringLiteral("IDNum"), n)
+        .set(QStringLiteral("PatientName"), name);
+
+    // A form that cannot be shown stops here, before the server's work tables change.
+    app::WindowRequest check = base;
+    check.set(QStringLiteral("WhatReport"), report);
+    if (const auto why = app::whyCannotPrint(check)) {
+        m_w.setProgressText(QString());
+        busy.reset();
+        ui::Prompt::show(*why, QString(), ui::Icon::Information, ui::Buttons::Ok, std::nullopt, &m_w);
+        return;
+    }
+
+    if (format == Form34::New) {
+        db::Connection &c = app::Db();
+        c.call(QStringLiteral("Benevant..Medic_CreateTempTable"), {n, user});
+        c.call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
+                                      : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
+               {n, user});
+    }
     // The charges the report prints; without actual charges there is nothing to print.
-    app::WindowRequest prepare;
-    prepare.window = QStringLiteral("ComputeActualCharges");
-    prepare.set(QStringLiteral("IDNum"), n).set(QStringLiteral("UserID"), user).set(QStringLiteral("PatientType"), patientType);
-    const app::WindowResult computed = open(prepare);
-    if (!computed.opened || !computed.flag(QStringLiteral("Computed"))) {
+    clsBenevant &claims = *app::State().claims;
+    claims.ActualCharges.Prepare(n, user);
+    if (!claims.ActualCharges.Compute(app::Db(), n, user, patientType)) {
         m_w.setProgressText(QString());
         return;
     }
     m_w.setProgressText(QStringLiteral("Generating Report"));
-    const db::ResultSet totals = c.callQuery(QStringLiteral("Medic_GetDeductionAndPF"), {n});
-    const QString deduction = totalText(totals, QStringLiteral("TotalBenevant"));
-    const QString pf = totalText(totals, QStringLiteral("TotalPF"));
-    QString hosp, room;
-    if (db::isNumericIDNum(id)) {
-        const db::ResultSet rs = c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                         {id}, QStringLiteral("hospital number and room"));
-        if (!rs.isEmpty()) {
-            hosp = rs.text(QStringLiteral("HospNum"));
-            room = rs.text(QStringLiteral("RoomID"));
-        }
-    } else {
-        const db::ResultSet rs = c.query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
-                                         {id}, QStringLiteral("hospital number"));
-        if (!rs.isEmpty()) {
-            hosp = rs.text(QStringLiteral("HospNum"));
-            room = QStringLiteral("OPD");
-        }
-    }
-    auto request = [&](const QString &window, int report) {
-        app::WindowRequest r;
-        r.window = window;
-        r.set(QStringLiteral("UserID"), format == Form34::Old ? employee : user)
-            .set(QStringLiteral("IDNum"), n)
-            .set(QStringLiteral("PatientName"), name)
-            .set(QStringLiteral("TotalDeduction"), deduction)
-            .set(QStringLiteral("TotalPF"), pf)
-            .set(QStringLiteral("HospNum"), hosp)
-            .set(QStringLiteral("RoomID"), room);
-        return std::make_pair(r, report);
+    const app::lookups::DeductionAndPFTexts totals = app::lookups::GetDeductionAndPFTexts(n);
+    const app::lookups::HospitalNumberAndRoom place = app::lookups::GetHospitalNumberAndRoom(id);
+    auto request = [&] {
+        app::WindowRequest r = base;
+        r.set(QStringLiteral("TotalDeduction"), totals.TotalDeduction)
+            .set(QStringLiteral("TotalPF"), totals.TotalPF)
+            .set(QStringLiteral("HospNum"), place.HospNum)
+            .set(QStringLiteral("RoomID"), place.RoomID);
+        return r;
     };
-    if (format == Form34::Old) {
-        auto [r, report] = request(QStringLiteral("frmView"), 8);
-        open(r.set(QStringLiteral("WhatReport"), report));
-    } else if (format == Form34::New) {
-        const bool zxot = app::clients::isClient(app::clients::ZXOT);
-        auto [r, report] = request(zxot ? QStringLiteral("frmView2") : QStringLiteral("frmView"), zxot ? 26 : 2);
-        open(r.set(QStringLiteral("WhatReport"), report));
+    if (format != Form34::ACR) {
+        open(request().set(QStringLiteral("WhatReport"), report));
     } else {
-        // One copy per group of doctors of the stored claim, which stays loaded; the doctor
-        // lines are counted as stored, since the component keeps at most four physicians.
+        // One copy per group of doctors of the stored claim, which stays loaded.
         int groups = 0;
         QString claimId = n;
-        if (app::State().claims->Load(claimId)) {
-            const db::ResultSet d = c.query(
-                QStringLiteral("SELECT DocType, COUNT(*) AS N FROM Benevant.tbMedDoctors WHERE IDNum = ? GROUP BY DocType"),
-                {id}, QStringLiteral("doctor groups"));
-            for (const auto &row : d.rows()) {
-                const QString type = row[0].toString();
-                if (type == QLatin1String("P") || type == QLatin1String("S") || type == QLatin1String("A"))
-                    groups = std::max(groups, row[1].toInt());
-            }
-        }
-        static const char *positions[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"9", "7", "8"}, {"13", "11", "12"}};
+        if (claims.Load(claimId))
+            groups = std::max({namedDoctors(claims.Doctors.Physicians), namedDoctors(claims.Doctors.Surgeons),
+                               namedDoctors(claims.Doctors.Anesthesiologists)});
+        static const char *const positions[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"9", "7", "8"}, {"13", "11", "12"}};
         const int copies = std::max(1, groups);
         for (int copy = 0; copy < copies; ++copy) {
             const auto &p = positions[std::min(copy, 3)];
-            auto [r, report] = request(QStringLiteral("frmView"), 73);
+            app::WindowRequest r = request();
             r.set(QStringLiteral("DocCount"), QString::fromLatin1(p[0]))
                 .set(QStringLiteral("SurCount"), QString::fromLatin1(p[1]))
                 .set(QStringLiteral("Anecount"), QString::fromLatin1(p[2]))
@@ -377,3 +377,21 @@ void MainCommands::mnuViewResults_Click()
 }
 
 } // namespace main_window
+
+namespace {
+
+// Parts 3 and 4 of the case-rate form after the claim form 2 printing's last sheet, of the
+// admission it printed.
+app::WindowResult openParts34ACR(const app::WindowRequest &request)
+{
+    request.checkInputs({QStringLiteral("IDNum"), QStringLiteral("PatientName")});
+    if (frmBenevant::exists())
+        frmBenevant::instance().commands().form3And4(main_window::MainCommands::Form34::ACR,
+                                                     request.property(QStringLiteral("IDNum")).toString(),
+                                                     request.property(QStringLiteral("PatientName")).toString());
+    return {true, {}};
+}
+
+} // namespace
+
+BENEVANT_WINDOW_OPENER("Parts34ACRFormat", &openParts34ACR);

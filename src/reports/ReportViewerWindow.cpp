@@ -182,6 +182,27 @@ void ReportViewerWindow::load()
     }
 }
 
+std::optional<QString> ReportViewerWindow::cannotShow(const ViewerInputs &inputs) const
+{
+    if (!catalogue().contains(inputs.WhatReport))
+        return failureMessage(QStringLiteral("There is no report %1 in this window.").arg(inputs.WhatReport));
+    const auto choice = templateChoices().constFind(inputs.WhatReport);
+    if (choice == templateChoices().constEnd())
+        return std::nullopt;
+    try {
+        const QString name = choice.value()(inputs);
+        if (name.isEmpty())
+            return failureMessage(QStringLiteral("Report %1 opened no template.").arg(inputs.WhatReport));
+        // Reading the template finds a missing file and a faulty one alike.
+        report::Report::open(report::Report::templatePath(report::reportsFolder(), name));
+    } catch (const report::ReportError &e) {
+        return failureMessage(e.text());
+    } catch (const db::DbError &e) {
+        return failureMessage(e.text());
+    }
+    return std::nullopt;
+}
+
 QString ReportViewerWindow::failureMessage(const QString &) const
 {
     return QString::fromLatin1(kUnableToOpen);

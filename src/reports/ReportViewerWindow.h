@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -69,6 +70,9 @@ class ReportViewerWindow : public ui::TaskWindow, public ViewerInputs
 public:
     // A catalogue entry: sets the caption, opens the template, fills parameters.
     using CatalogueCase = std::function<void(ReportViewerWindow &window)>;
+    // The template an entry opens for these inputs, or "" when it opens none; given for the
+    // entries whose choice can be told before they run, so that cannotShow can check it.
+    using TemplateChoice = std::function<QString(const ViewerInputs &inputs)>;
 
     ~ReportViewerWindow() override;
 
@@ -81,6 +85,11 @@ public:
     void load();
     // Releases the report objects (closing calls it).
     void Set_Nothing();
+    // The message the load step would end in for these inputs, told without running the
+    // entry or writing anything: no entry for the number, an entry whose template choice
+    // gives none, a template missing or faulty. Nothing when the report can be shown as far
+    // as that can be told beforehand.
+    std::optional<QString> cannotShow(const ViewerInputs &inputs) const;
 
     static ViewerEnvironment &environment();
     // The hospital's name and address, from the hospital settings.
@@ -107,8 +116,9 @@ public:
 protected:
     ReportViewerWindow(const QString &name, const QString &designCaption, QWidget *parent);
 
-    // The window's own catalogue.
+    // The window's own catalogue, and the template choices of its entries.
     virtual const QMap<int, CatalogueCase> &catalogue() const = 0;
+    virtual const QMap<int, TemplateChoice> &templateChoices() const = 0;
     // The load step's failure message for this window.
     virtual QString failureMessage(const QString &why) const;
     // Whether the automatic spreadsheet export is offered for this request.
@@ -168,6 +178,15 @@ public:
         return before;
     }
 
+    // Tells cannotShow which template an entry opens; an empty choice removes one.
+    static void addTemplateChoice(int report, TemplateChoice choice)
+    {
+        if (choice)
+            choices().insert(report, std::move(choice));
+        else
+            choices().remove(report);
+    }
+
     // The entries the window's catalogue starts with; a window with built-in entries
     // declares its own.
     static QMap<int, CatalogueCase> builtInCases() { return {}; }
@@ -176,8 +195,14 @@ protected:
     using ReportViewerWindow::ReportViewerWindow;
 
     const QMap<int, CatalogueCase> &catalogue() const override { return cases(); }
+    const QMap<int, TemplateChoice> &templateChoices() const override { return choices(); }
 
 private:
+    static QMap<int, TemplateChoice> &choices()
+    {
+        static QMap<int, TemplateChoice> c;
+        return c;
+    }
     static QMap<int, CatalogueCase> &cases()
     {
         static QMap<int, CatalogueCase> c = Window::builtInCases();

@@ -6,6 +6,7 @@
 #include "reports/frmReportList.h"
 
 #include "app/pickers/frmRTHList.h"
+#include "app/PrintCheck.h"
 #include "app/WindowDispatch.h"
 
 #include <QHash>
@@ -94,13 +95,15 @@ const QHash<QString, Field> &inputFields()
     return fields;
 }
 
-// A name the viewers do not have is a caller's misspelling: reported, and nothing is set (a
-// previous request's value would otherwise print in its place).
-void setInput(ViewerInputs &in, const QString &window, const QString &name, const QVariant &value)
+// A name the viewers do not have is a caller's misspelling: reported (once, when the request
+// is opened), and nothing is set (a previous request's value would otherwise print in its
+// place).
+void setInput(ViewerInputs &in, const QString &window, const QString &name, const QVariant &value, bool report = true)
 {
     const auto it = inputFields().constFind(name);
     if (it == inputFields().cend()) {
-        app::WindowDispatch::reportUnknownInput(window, name);
+        if (report)
+            app::WindowDispatch::reportUnknownInput(window, name);
         return;
     }
     std::visit(
@@ -135,6 +138,20 @@ app::WindowOpener viewerOpener()
     };
 }
 
+// Whether the viewer can show the request: its inputs as they would stand once the request
+// set them (what earlier requests left stays), checked against the viewer's catalogue.
+template <typename Viewer>
+app::PrintCheck viewerCheck()
+{
+    return [](const app::WindowRequest &request) {
+        const Viewer &w = Viewer::instance();
+        ViewerInputs in = w;
+        for (const auto &[name, value] : request.properties)
+            setInput(in, request.window, name, value, false);
+        return w.cannotShow(in);
+    };
+}
+
 app::WindowResult openReportList(const app::WindowRequest &request)
 {
     request.checkInputs({});
@@ -148,5 +165,8 @@ app::WindowResult openReportList(const app::WindowRequest &request)
 BENEVANT_WINDOW_OPENER("frmView", viewerOpener<frmView>());
 BENEVANT_WINDOW_OPENER("frmView2", viewerOpener<frmView2>());
 BENEVANT_WINDOW_OPENER("frmView3", viewerOpener<frmView3>());
+BENEVANT_PRINT_CHECK("frmView", viewerCheck<frmView>());
+BENEVANT_PRINT_CHECK("frmView2", viewerCheck<frmView2>());
+BENEVANT_PRINT_CHECK("frmView3", viewerCheck<frmView3>());
 BENEVANT_WINDOW_OPENER("frmRTHList", app::propertyOpener<app::frmRTHList>());
 BENEVANT_WINDOW_OPENER("frmReportList", &openReportList);

@@ -7,12 +7,8 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
-#include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
-#include "components/icd10/ICDCodeSearch.h"
-#include "components/login/clsCurrentUser.h"
-#include "components/membertypes/clsBenevantType.h"
-#include "components/patient/clsPatient.h"
+#include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
 
@@ -27,32 +23,12 @@ protected:
     void SetUpDb() override
     {
         m_settings = app::Settings();
-        app::AppState &s = app::State();
-        s.login = std::make_unique<clsCurrentUser>();
-        s.login->setConnectionInfo(database().info());
-        ASSERT_EQ(s.login->Login(QStringLiteral("CLERK"), QStringLiteral("clerk")), clsCurrentUser::LoginResult::Accepted);
-        QString cs = s.login->ConnectionString();
-        s.claims = std::make_unique<clsBenevant>();
-        ASSERT_TRUE(s.claims->InitConnection(cs));
-        s.doctorMaster = std::make_unique<clsDoctorMaster>();
-        ASSERT_TRUE(s.doctorMaster->InitConnection(cs));
-        s.memberTypes = std::make_unique<clsBenevantType>();
-        ASSERT_TRUE(s.memberTypes->InitConnection(cs));
-        s.patient = std::make_unique<clsPatient>();
-        s.patient->OpenConnection(cs);
-        s.icdSearch = std::make_unique<ICDCodeSearch>();
+        testdb::signInClerk(database(), testdb::Claims | testdb::DoctorMaster | testdb::MemberTypes | testdb::Patient |
+                                            testdb::IcdSearch);
     }
     void TearDownDb() override
     {
-        app::AppState &s = app::State();
-        s.claims.reset();
-        s.doctorMaster.reset();
-        s.memberTypes.reset();
-        s.patient.reset();
-        s.icdSearch.reset();
-        s.login.reset();
-        s.CurrentIDNum.clear();
-        s.TransactionValidated = false;
+        testdb::signOutClerk();
         app::Settings() = m_settings;
     }
 

@@ -89,6 +89,8 @@ TEST_F(MemberCheckTest, a_number_from_the_insurer_is_stored_without_dashes_and_p
     auto w = open(s.id);
     EXPECT_TRUE(uitest::isShown(w.get(), QStringLiteral("cmdChkMDR")));
     EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("cmdPrint")));
+    // The window says why Print is not offered yet.
+    EXPECT_TRUE(uitest::isShown(w.get(), QStringLiteral("lblPrintNote")));
     w->txtPatInfo[0]->setText(QStringLiteral(" ") + s.id + QStringLiteral(" "));
     uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
 
@@ -96,6 +98,7 @@ TEST_F(MemberCheckTest, a_number_from_the_insurer_is_stored_without_dashes_and_p
     EXPECT_EQ(trackingNumber(s.id), QStringLiteral("TN20240042"));
     EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("cmdChkMDR")));
     EXPECT_TRUE(uitest::isShown(w.get(), QStringLiteral("cmdPrint")));
+    EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("lblPrintNote")));
     // What the window sent: slashes gone from both numbers, dashes only from the second,
     // inner blanks kept; the charges grid's totals; mode 1; the signed-in clerk.
     EXPECT_EQ(fake.last->memberNumberText, QStringLiteral("12-3456789 0"));
@@ -159,6 +162,7 @@ TEST_F(MemberCheckTest, outside_tracking_number_mode_print_stands_and_the_check_
     auto w = open(inPatient());
     EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("cmdChkMDR")));
     EXPECT_TRUE(uitest::isShown(w.get(), QStringLiteral("cmdPrint")));
+    EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("lblPrintNote")));
 }
 
 } // namespace

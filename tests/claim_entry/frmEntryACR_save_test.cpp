@@ -1,5 +1,6 @@
 // Saving a claim from the entry window: the rows written, and the window reopened on them.
 #include "claim_entry/EntryWindowTest.h"
+#include "app/WindowDispatch.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -274,8 +275,8 @@ TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_tr
         if (!k.stored)
             script.expect(QStringLiteral("Please enter the number of confinement days."), ui::Answer::Ok);
         else if (k.print)
-            script.expect(QStringLiteral("The claim was saved. Printing claim form 2 is not yet available in this build."),
-                          ui::Answer::Ok);
+            // The printing is not linked into this test program: the dispatch says so.
+            script.expect(app::WindowDispatch::notAvailableText(QStringLiteral("PrintClaimFormII")), ui::Answer::Ok);
         frmEntryACR w;
         w.show();
         w.cmbType->setCurrentIndex(w.cmbType->findText(QStringLiteral("SSS")));

@@ -463,56 +463,6 @@ TEST_F(MainWindowTest, first_show_gives_the_tab_items_the_rule_of_the_first_list
     }
 }
 
-TEST_F(MainWindowTest, acr_format_shows_one_copy_per_doctor_group_of_the_stored_claim)
-{
-    frmBenevant &w = window();
-    w.showTab(3);
-    w.lists().chkRecent->setChecked(false);
-    w.lists().LoadLists(3);
-    grid(3)->setRow(1);
-    const QString id = grid(3)->TextMatrix(1, 1).trimmed();
-    ASSERT_FALSE(id.isEmpty());
-    ScopedOpener charges(QStringLiteral("ComputeActualCharges"), [](const app::WindowRequest &) {
-        return app::WindowResult{true, {{QStringLiteral("Computed"), true}}};
-    });
-    QStringList copies;
-    ScopedOpener viewer(QStringLiteral("frmView"), [&](const app::WindowRequest &r) {
-        EXPECT_EQ(r.property(QStringLiteral("WhatReport")).toInt(), 73);
-        EXPECT_EQ(r.property(QStringLiteral("IDNum")).toString().trimmed(), id);
-        copies << r.property(QStringLiteral("DocCount")).toString() + QLatin1Char('/')
-                      + r.property(QStringLiteral("SurCount")).toString() + QLatin1Char('/')
-                      + r.property(QStringLiteral("Anecount")).toString();
-        return app::WindowResult{true, {}};
-    });
-
-    struct Case { int physicians, surgeons, anesthesiologists; bool stored; QStringList expected; };
-    const Case cases[] = {
-        {2, 1, 3, true, {"1/2/3", "4/5/6", "9/7/8"}},
-        {6, 0, 1, true, {"1/2/3", "4/5/6", "9/7/8", "13/11/12", "13/11/12", "13/11/12"}},
-        {1, 1, 1, true, {"1/2/3"}},
-        {2, 1, 3, false, {"1/2/3"}}, // no stored claim: no doctor groups, one copy
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.expected.join(QLatin1Char(' ')).toStdString() + (c.stored ? " stored" : " not stored"));
-        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = ? WHERE IDNum = ?"),
-                       {c.stored ? 1 : 0, id});
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ?"), {id});
-        const std::pair<const char *, int> roles[] = {{"P", c.physicians}, {"S", c.surgeons}, {"A", c.anesthesiologists}};
-        for (const auto &[type, count] : roles)
-            for (int line = 1; line <= count; ++line)
-                conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, GridRow) "
-                                              "VALUES (?, ?, ?, ?)"),
-                               {id, QString::fromLatin1(type), line, line});
-        copies.clear();
-        w.menuAction(QStringLiteral("mnuACRFormat"))->trigger();
-        EXPECT_EQ(copies, c.expected);
-        EXPECT_EQ(w.progressText(), QString());
-        if (c.stored) {
-            EXPECT_EQ(app::State().claims->IDNum.trimmed(), id); // the claim stays loaded
-        }
-    }
-}
-
 TEST_F(MainWindowTest, exam_results_take_the_row_and_its_hospital_number_and_name_the_missing_window)
 {
     frmBenevant &w = window();

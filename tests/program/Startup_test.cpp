@@ -157,7 +157,7 @@ TEST_F(Startup, full_start_reaches_the_main_window_with_settings_loaded)
     EXPECT_EQ(s.ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
     EXPECT_EQ(s.FormsImplementationDate.date(), QDate(2007, 1, 1));
     EXPECT_EQ(s.SlashingForm, QStringLiteral("2"));
-    EXPECT_TRUE(s.ActivatePhase1_2);
+    EXPECT_FALSE(s.ActivatePhase1_2); // the demo hospital runs without the online member check
 
     const app::AppState &st = app::State();
     EXPECT_NE(st.ServerDate, db::date::zeroDateTime());

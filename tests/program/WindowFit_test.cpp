@@ -222,7 +222,11 @@ TEST_F(WindowFit, every_window_fits_a_1366x768_screen_with_one_alt_letter_per_co
         ui::ModalHost::onNextShown([&](QWidget *w) {
             shown = true;
             fit.check(w, name);
-            w->close();
+            // Past the window's own closing question (some always ask, and the answers here say No).
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->done(QDialog::Rejected);
+            else
+                w->close();
         });
         app::WindowDispatch::open(name);
         if (!shown) {

@@ -53,7 +53,8 @@ TEST_F(Viewers, a_case_opens_subreports_into_slots_and_names_another_logon_datab
     EXPECT_EQ(hospital, QStringLiteral("SAN ROQUE GENERAL HOSPITAL"));
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
     // The next showing starts from the standard logon database again.
-    frmView::addCase(44, [](ReportViewerWindow &v) { v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry")); });
+    const auto before44 =
+        frmView::addCase(44, [](ReportViewerWindow &v) { v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry")); });
     w.WhatReport = 44;
     ui::ModalHost::onNextShown([&](QWidget *) {
         logon = w.currentReport()->logonDatabase();
@@ -62,7 +63,7 @@ TEST_F(Viewers, a_case_opens_subreports_into_slots_and_names_another_logon_datab
     w.Show();
     EXPECT_EQ(logon, QStringLiteral("Benevant"));
     frmView::addCase(43, before43);
-    frmView::addCase(44, {});
+    frmView::addCase(44, before44);
 }
 
 TEST_F(Viewers, first_viewer_offers_the_export_to_client_KZV_for_reports_12_and_17_only)

@@ -107,7 +107,7 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
 
     QString sql = QStringLiteral(
         "SELECT c.LastName, c.FirstName, c.MiddleName, r.MemberNumber, c.AdmissionDate, c.DischargeDate, "
-        "c.IDNum, c.TransNum, c.isRefiled, c.TransDate AS TagTransDate, c.isFiled "
+        "c.IDNum, c.TransmittalNum, c.isRefiled, c.TransDate AS TagTransDate, c.isFiled "
         "FROM Benevant.tbMedPatient c "
         "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = c.IDNum WHERE 1 = 1");
     db::Params params;
@@ -144,7 +144,7 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
         {QStringLiteral("Admitted"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("AdmissionDate")))); }},
         {QStringLiteral("Discharged"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("DischargeDate")))); }},
         {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
-        {QStringLiteral("Transmittal"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("TransNum"))); }},
+        {QStringLiteral("Transmittal"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("TransmittalNum"))); }},
         {QStringLiteral("Refiled"), [](const db::ResultSet &s) {
              return QVariant(s.integer(QStringLiteral("isRefiled")) != 0 ? QStringLiteral("Refiled") : QString());
          }},

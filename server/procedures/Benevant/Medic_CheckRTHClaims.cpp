@@ -6,20 +6,28 @@
 // Columns: IDNum, PatientName, MemberNumber, ConfinementDate ("mm/dd/yyyy - mm/dd/yyyy"),
 // Claims (the insurer's share of the hospital charges and the doctors' fees), Days (days
 // since the claim was transmitted, as of the server's date).
-BENEVANT_PROCEDURE("Benevant..Medic_CheckRTHClaims", 0)
+
+namespace {
+
+// `keys` picks the returned claims (their IDNum, in list order); the amounts are summed for
+// those rows only.
+db::ResultSet returnedClaims(db::Connection &conn, const QString &keys, const db::Params &params)
 {
     const db::ResultSet rs = conn.query(
         QStringLiteral(
-            "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, p.AdmissionDate, "
+            "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, "
+            "p.AdmissionDate, "
             "p.DischargeDate, p.TransDate, "
             "COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
-            "+ COALESCE(a.MedOR, 0) + COALESCE((SELECT SUM(d.BenevantPF) FROM Benevant.tbMedDoctors d "
+            "+ COALESCE(a.MedOR, 0) + COALESCE((SELECT SUM(d.BenevantPF) FROM "
+            "Benevant.tbMedDoctors d "
             "WHERE d.IDNum = p.IDNum), 0) AS Claims "
-            "FROM Benevant.tbMedPatient p "
+            "FROM (%1) k JOIN Benevant.tbMedPatient p ON p.IDNum = k.IDNum "
             "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
             "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
-            "WHERE p.istagrth = 1 ORDER BY p.TransDate DESC, p.IDNum"),
-        {}, QStringLiteral("Medic_CheckRTHClaims"));
+            "ORDER BY p.TransDate DESC, p.IDNum")
+            .arg(keys),
+        params, QStringLiteral("Medic_CheckRTHClaims"));
     const QDate today = conn.serverNow().date();
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
@@ -32,9 +40,31 @@ BENEVANT_PROCEDURE("Benevant..Medic_CheckRTHClaims", 0)
                         db::Money::fromVariant(row[8]).format(QStringLiteral("##,###,##0.00")),
                         trans ? QVariant(int(trans->date().daysTo(today))) : QVariant()});
     }
+    return db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                          QStringLiteral("MemberNumber"), QStringLiteral("ConfinementDate"),
+                          QStringLiteral("Claims"), QStringLiteral("Days")},
+                         std::move(rows));
+}
+
+} // namespace
+
+BENEVANT_PROCEDURE("Benevant..Medic_CheckRTHClaims", 0)
+{
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberNumber"),
-                            QStringLiteral("ConfinementDate"), QStringLiteral("Claims"), QStringLiteral("Days")},
-                           std::move(rows));
+    r.rows = returnedClaims(
+        conn, QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE istagrth = 1"), {});
+    return r;
+}
+
+// One page of the same list for a window that shows it as the clerk scrolls: the rows after
+// the first `offset` (first argument), at most `count` (second argument).
+BENEVANT_PROCEDURE("Benevant..Medic_CheckRTHClaimsPage", 2)
+{
+    db::ProcResult r;
+    r.rows =
+        returnedClaims(conn,
+                       QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE istagrth = 1 "
+                                      "ORDER BY TransDate DESC, IDNum LIMIT ? OFFSET ?"),
+                       {qMax(0, args.value(1).toInt()), qMax(0, args.value(0).toInt())});
     return r;
 }

@@ -1,5 +1,44 @@
 #include "platform/db/Procedures.h"
+#include "platform/db/SearchText.h"
+
+#include <QStringList>
 
 // The claim form 2 confinement details of an admission; no row when none were stored.
-BENEVANT_SQL_PROCEDURE("Benevant..Medic_GetConfinementInfo", 1,
-                       "SELECT * FROM Benevant.tbMedConfinementInfo WHERE IDNum = ?");
+// Every column comes with a value: flags 0 or 1, texts "" when empty, the package dates
+// "mm/dd/yyyy" or "".
+BENEVANT_PROCEDURE("Benevant..Medic_GetConfinementInfo", 1)
+{
+    static const QStringList flags = {
+        QStringLiteral("isPatientReferred"),  QStringLiteral("isHemoProcedure"),
+        QStringLiteral("isPDProcedure"),      QStringLiteral("isRLINACProcedure"),
+        QStringLiteral("isRCOBALTProcedure"), QStringLiteral("isBTProcedure"),
+        QStringLiteral("isBrachyProcedure"),  QStringLiteral("isChemoProcedure"),
+        QStringLiteral("isSDProcedure")};
+    static const QStringList dates = {
+        QStringLiteral("ABPackageDayZero"),  QStringLiteral("ABPackageDayThree"),
+        QStringLiteral("ABPackageDaySeven"), QStringLiteral("ABPackageRIG"),
+        QStringLiteral("ABPackageOthers"),   QStringLiteral("MCPPackageFirst"),
+        QStringLiteral("MCPPackageSecond"),  QStringLiteral("MCPPackageThird"),
+        QStringLiteral("MCPPackageFourth")};
+    const db::ResultSet rs = conn.query(
+        QStringLiteral("SELECT * FROM Benevant.tbMedConfinementInfo WHERE IDNum = ?"),
+        {args.value(0).toString().trimmed()}, QStringLiteral("Medic_GetConfinementInfo"));
+    db::ProcResult r;
+    QVector<QVector<QVariant>> rows;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        QVector<QVariant> row;
+        for (int col = 0; col < rs.columnCount(); ++col) {
+            const QString &name = rs.columns().at(col);
+            const QVariant &v = rs.at(i, col);
+            if (flags.contains(name, Qt::CaseInsensitive))
+                row << QVariant(!v.isNull() && v.toInt() != 0);
+            else if (dates.contains(name, Qt::CaseInsensitive))
+                row << QVariant(db::search::mdy(v));
+            else
+                row << QVariant(v.isNull() ? QString() : v.toString());
+        }
+        rows << row;
+    }
+    r.rows = db::ResultSet(rs.columns(), std::move(rows));
+    return r;
+}

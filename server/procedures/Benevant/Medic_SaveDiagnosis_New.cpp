@@ -1,23 +1,46 @@
 #include "platform/db/Procedures.h"
 
+#include <QStringList>
+
 // Details of diagnosis lines 1 to 20 of a claim: the admission number, then the texts,
 // ICD-10 codes, RVS codes, related procedures, dates of operation and lateralities of the
-// twenty lines, field by field. Line n is kept under DiagID n.
+// twenty lines, field by field. Line n is kept under DiagID n. Two statements whatever the
+// lines hold: the lines that are there get their details, the missing ones are inserted.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveDiagnosis_New", 121)
 {
     const QString idNum = args.value(0).toString().trimmed();
     auto field = [&](int f, int n) { return args.value(1 + 20 * f + (n - 1)).toString(); };
+    QStringList tuples;
+    db::Params lines;
     for (int n = 1; n <= 20; ++n) {
-        const db::Params values{field(2, n), field(3, n), field(4, n), field(5, n), idNum, n};
-        const int updated = conn.execute(
-            QStringLiteral("UPDATE Benevant.tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, DateOfOperation = ?, "
-                           "Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
-            values, QStringLiteral("Medic_SaveDiagnosis_New"));
-        if (updated == 0)
-            conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, "
-                                        "RelatedOperation, DateOfOperation, Laterality) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {idNum, n, field(0, n), field(1, n), field(2, n), field(3, n), field(4, n), field(5, n)},
-                         QStringLiteral("Medic_SaveDiagnosis_New"));
+        tuples << QStringLiteral("(CAST(? AS INTEGER), ?, ?, ?, ?, ?, ?)");
+        lines.add(n);
+        for (int f = 0; f < 6; ++f)
+            lines.add(field(f, n));
     }
+    const QString values = tuples.join(QStringLiteral(", "));
+    db::Params update = lines;
+    update.add(idNum);
+    conn.execute(
+        QStringLiteral("UPDATE Benevant.tbMedDiagnosis AS d SET RVSCode = v.column4, "
+                       "RelatedOperation = v.column5, "
+                       "DateOfOperation = v.column6, Laterality = v.column7 FROM (VALUES %1) AS v "
+                       "WHERE d.IDNum = ? AND d.DiagID = v.column1")
+            .arg(values),
+        update, QStringLiteral("Medic_SaveDiagnosis_New"));
+    db::Params insert;
+    insert.add(idNum);
+    for (const QVariant &v : lines.positional())
+        insert.add(v);
+    insert.add(idNum);
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, "
+            "RelatedOperation, DateOfOperation, Laterality) "
+            "SELECT ?, v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.column7 "
+            "FROM (VALUES %1) AS v WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedDiagnosis d "
+            "WHERE d.IDNum = ? AND d.DiagID = v.column1)")
+            .arg(values),
+        insert, QStringLiteral("Medic_SaveDiagnosis_New"));
     return {};
 }

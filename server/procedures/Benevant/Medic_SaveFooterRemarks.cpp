@@ -4,9 +4,8 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SaveFooterRemarks", 2)
 {
     const QString idNum = args.value(0).toString().trimmed();
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedFooterRemarks WHERE IDNum = ?"), {idNum},
-                 QStringLiteral("Medic_SaveFooterRemarks"));
-    conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedFooterRemarks (IDNum, FooterRemarks) VALUES (?, ?)"),
+    conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedFooterRemarks (IDNum, FooterRemarks) VALUES (?, ?) "
+                                "ON CONFLICT (IDNum) DO UPDATE SET FooterRemarks = excluded.FooterRemarks"),
                  {idNum, args.value(1).toString()}, QStringLiteral("Medic_SaveFooterRemarks"));
     return {};
 }

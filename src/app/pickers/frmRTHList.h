@@ -2,19 +2,40 @@
 
 #include "app/pickers/ReadOnlyList.h"
 
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
 namespace app {
 
-// "Returned To Hospital": the claims the insurer returned to the hospital, numbered.
+// "Returned To Hospital": the claims the insurer returned to the hospital, numbered. The
+// list can hold every claim of years, so the grid gets a page of rows when the window opens
+// and the next page each time the clerk scrolls to the end of what is shown.
 class frmRTHList : public ReadOnlyList
 {
     Q_OBJECT
 public:
     explicit frmRTHList(QWidget *parent = nullptr);
 
+    // Rows read at once: more than a screenful.
+    static constexpr int PageRows = 100;
+
     ui::BoundGrid *grdRTH;
+
+    // Reads the next page into the grid, keeping the clerk's place; false when every row
+    // is shown already. Scrolling to the end calls it. Throws db::DbError.
+    bool fetchMore();
 
 protected:
     void fill(db::Connection &c) override;
+
+private:
+    void scrolled(int value);
+
+    db::Connection *m_source = nullptr;
+    QStringList m_columns;
+    QVector<QVector<QVariant>> m_rows; // what the grid shows, the row number first
+    bool m_complete = true;
 };
 
 } // namespace app

@@ -119,6 +119,32 @@ void saveDiagnosisNew(db::Connection &c, const QVariantList &args121)
     c.call(QStringLiteral("Benevant..Medic_SaveDiagnosis_New"), args121);
 }
 
+void saveDiagnosisDetails(db::Connection &c, const QString &idNum,
+                          const QVector<DiagnosisDetailsLine> &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // One row of values per line, matched to the stored line by its number.
+    QStringList rows;
+    db::Params p;
+    for (const DiagnosisDetailsLine &l : lines) {
+        rows << QStringLiteral("(CAST(? AS INTEGER), ?, ?, ?, ?)");
+        p.add(l.diagId);
+        p.add(l.details.rvsCode);
+        p.add(l.details.relatedOperation);
+        p.add(l.details.dateOfOperation);
+        p.add(l.details.laterality);
+    }
+    p.add(idNum.trimmed());
+    c.execute(
+        QStringLiteral("UPDATE Benevant.tbMedDiagnosis AS d SET RVSCode = v.column2, "
+                       "RelatedOperation = v.column3, "
+                       "DateOfOperation = v.column4, Laterality = v.column5 FROM (VALUES %1) AS v "
+                       "WHERE d.IDNum = ? AND d.DiagID = v.column1")
+            .arg(rows.join(QStringLiteral(", "))),
+        p, QStringLiteral("SaveDiagnosisNew details"));
+}
+
 bool hasDiagnosis(db::Connection &c, const QString &idNum)
 {
     return !c.callQuery(QStringLiteral("Benevant..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
@@ -217,6 +243,24 @@ std::optional<Package> caseRatePackageByCode(db::Connection &c, const QString &c
                    rs.text(QStringLiteral("Code"))};
 }
 
+ComputedCaseRates computedCaseRates(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT FirstICDRVS, SecondICDRVS, PackageID, PackageIDSecondary "
+                               "FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("frmEntryACR case rates"));
+    ComputedCaseRates r;
+    if (rs.isEmpty())
+        return r;
+    if (const QString first = rs.text(QStringLiteral("FirstICDRVS")); !first.isEmpty())
+        r.firstCode = first;
+    if (const QString second = rs.text(QStringLiteral("SecondICDRVS")); !second.isEmpty())
+        r.secondCode = second;
+    r.savedPackages = std::make_pair(rs.text(QStringLiteral("PackageID")),
+                                     rs.text(QStringLiteral("PackageIDSecondary")));
+    return r;
+}
+
 std::optional<std::pair<QString, QString>> savedCaseRatePackages(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(
@@ -263,6 +307,56 @@ std::optional<QString> form1MemberNumber(db::Connection &c, const QString &idNum
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("MemberNumber"));
+}
+
+db::ResultSet memberInfo(db::Connection &c, const QString &memberNumber)
+{
+    return c.callQuery(QStringLiteral("Benevant..Medic_MemberInfo"), {memberNumber});
+}
+
+std::optional<std::pair<QString, QString>> employerNameAndAddress(db::Connection &c,
+                                                                  const QString &employerNum)
+{
+    const db::ResultSet e = c.query(
+        QStringLiteral(
+            "SELECT EmployerName, Address FROM Benevant.tbMedEmployer WHERE EmployerNum = ?"),
+        {employerNum}, QStringLiteral("frmEntryACR employer"));
+    if (e.isEmpty())
+        return std::nullopt;
+    return std::make_pair(e.text(QStringLiteral("EmployerName")),
+                          e.text(QStringLiteral("Address")));
+}
+
+db::ResultSet confinementInfo(db::Connection &c, const QString &idNum)
+{
+    return c.callQuery(QStringLiteral("Benevant..Medic_GetConfinementInfo"), {idNum.trimmed()});
+}
+
+void saveConfinementInfo(db::Connection &c, const QVariantList &args)
+{
+    c.call(QStringLiteral("Benevant..Medic_SaveConfinementInfo"), args);
+}
+
+std::optional<OutsidePayments> outsidePayments(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet a =
+        c.query(QStringLiteral("SELECT PaidBy, DocPaidBy, DrugsOutside, LabOutside FROM "
+                               "Benevant.tbMedActual WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("LoadConfinementInfo"));
+    if (a.isEmpty())
+        return std::nullopt;
+    return OutsidePayments{a.text(QStringLiteral("PaidBy")), a.text(QStringLiteral("DocPaidBy")),
+                           a.money(QStringLiteral("DrugsOutside")),
+                           a.money(QStringLiteral("LabOutside"))};
+}
+
+void saveOutsidePayments(db::Connection &c, const QString &idNum, const OutsidePayments &v)
+{
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PaidBy = ?, DocPaidBy = ?, "
+                             "DrugsOutside = ?, LabOutside = ? "
+                             "WHERE IDNum = ?"),
+              {v.paidBy, v.docPaidBy, v.drugs.toVariant(), v.lab.toVariant(), idNum.trimmed()},
+              QStringLiteral("SaveConfinementInfo"));
 }
 
 void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v)

@@ -5,6 +5,7 @@
 // numbers are bound trimmed.
 
 #include "platform/db/Money.h"
+#include "platform/db/ResultSet.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -41,6 +42,14 @@ std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QStrin
 // The details of every diagnosis line of the claim, by DiagID, in one statement.
 QHash<int, DiagnosisDetails> diagnosisDetailsOfClaim(db::Connection &c, const QString &idNum);
 void saveDiagnosisNew(db::Connection &c, const QVariantList &args121);
+// The details of lines past the twentieth, in one statement (nothing is sent for none).
+struct DiagnosisDetailsLine
+{
+    int diagId = 0;
+    DiagnosisDetails details;
+};
+void saveDiagnosisDetails(db::Connection &c, const QString &idNum,
+                          const QVector<DiagnosisDetailsLine> &lines);
 bool hasDiagnosis(db::Connection &c, const QString &idNum);
 std::optional<QString> patientHistoryText(db::Connection &c, const QString &idNum);
 QStringList medicalRecordsIcdCodes(db::Connection &c, const QString &idNum);
@@ -63,6 +72,14 @@ void saveDoctorRow(db::Connection &c, bool cardiologist, const QVariantList &arg
 struct Package { QString packageId, name, code; };
 QVector<Package> activeCaseRatePackages(db::Connection &c);
 std::optional<Package> caseRatePackageByCode(db::Connection &c, const QString &code);
+// The computed claim's case rates in one read: its first and second codes ("1" where none,
+// as GetFirstCaseRate and GetSecondCaseRate give them) and the packages saved with it.
+struct ComputedCaseRates
+{
+    QString firstCode = QStringLiteral("1"), secondCode = QStringLiteral("1");
+    std::optional<std::pair<QString, QString>> savedPackages;
+};
+ComputedCaseRates computedCaseRates(db::Connection &c, const QString &idNum);
 // The first and second package IDs saved with the computed claim, empty where none.
 std::optional<std::pair<QString, QString>> savedCaseRatePackages(db::Connection &c, const QString &idNum);
 std::optional<std::pair<QString, QString>> claimCaseRateCodes(db::Connection &c, const QString &idNum);
@@ -71,6 +88,23 @@ std::optional<QString> computedClaimRvs(db::Connection &c, const QString &idNum)
 
 // The member of the admission's claim form 1.
 std::optional<QString> form1MemberNumber(db::Connection &c, const QString &idNum);
+// The member file's row of a member (Medic_MemberInfo), and an employer's name and address.
+db::ResultSet memberInfo(db::Connection &c, const QString &memberNumber);
+std::optional<std::pair<QString, QString>> employerNameAndAddress(db::Connection &c,
+                                                                  const QString &employerNum);
+
+// Claim form 2's confinement block (Medic_GetConfinementInfo's row, empty when none is
+// stored) and its store (Medic_SaveConfinementInfo's arguments).
+db::ResultSet confinementInfo(db::Connection &c, const QString &idNum);
+void saveConfinementInfo(db::Connection &c, const QVariantList &args);
+// Who paid what outside the hospital, kept with the computed claim.
+struct OutsidePayments
+{
+    QString paidBy, docPaidBy;
+    db::Money drugs, lab;
+};
+std::optional<OutsidePayments> outsidePayments(db::Connection &c, const QString &idNum);
+void saveOutsidePayments(db::Connection &c, const QString &idNum, const OutsidePayments &v);
 
 // The window's own columns of the claim header and the computed claim.
 struct OwnColumns

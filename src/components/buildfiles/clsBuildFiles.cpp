@@ -7,7 +7,7 @@ clsBuildFiles::~clsBuildFiles() = default;
 
 bool clsBuildFiles::InitConnection(QString &connectionString)
 {
-    m_conn = components::connectOwn(connectionString, {QStringLiteral("Build_File.tbcoRevenueCode"), QStringLiteral("Build_File.tbcoBuildFileSetting")},
+    m_conn = components::connectShared(connectionString, {QStringLiteral("Build_File.tbcoRevenueCode"), QStringLiteral("Build_File.tbcoBuildFileSetting")},
                                     QStringLiteral("SELECT RevenueID, ItemName, LGRP, LocationID FROM Build_File.tbcoRevenueCode LIMIT 1"));
     return m_conn != nullptr;
 }

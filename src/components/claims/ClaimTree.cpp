@@ -7,40 +7,40 @@
 
 namespace {
 
-// Writes one row by its key: an update, and an insert when no row was there.
+// Writes rows by their key (the table's primary key) in one statement, whatever their
+// number: a row that is there is updated, the others inserted. Each entry of `rows` holds the
+// key values, then the values of `columns`.
+void upsertRows(db::Connection &c, const QString &table, const QStringList &keyColumns,
+                const QStringList &columns, const QVector<QVariantList> &rows, const QString &name)
+{
+    if (rows.isEmpty())
+        return;
+    const QStringList all = keyColumns + columns;
+    QStringList marks;
+    for (int i = 0; i < all.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString tuple = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    QStringList tuples;
+    db::Params p;
+    for (const QVariantList &row : rows) {
+        tuples << tuple;
+        for (const QVariant &v : row)
+            p.add(v);
+    }
+    QStringList sets;
+    for (const QString &col : columns)
+        sets << col + QStringLiteral(" = excluded.") + col;
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3 ON CONFLICT (%4) DO UPDATE SET %5")
+                  .arg(table, all.join(QStringLiteral(", ")), tuples.join(QStringLiteral(", ")),
+                       keyColumns.join(QStringLiteral(", ")), sets.join(QStringLiteral(", "))),
+              p, name);
+}
+
 void upsert(db::Connection &c, const QString &table, const QStringList &keyColumns,
             const QVariantList &keyValues, const QStringList &columns, const QVariantList &values,
             const QString &name)
 {
-    QStringList sets;
-    for (const QString &col : columns)
-        sets << col + QStringLiteral(" = ?");
-    QStringList where;
-    for (const QString &k : keyColumns)
-        where << k + QStringLiteral(" = ?");
-    db::Params up;
-    for (const QVariant &v : values)
-        up.add(v);
-    for (const QVariant &v : keyValues)
-        up.add(v);
-    const int n = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                .arg(table, sets.join(QStringLiteral(", ")),
-                                     where.join(QStringLiteral(" AND "))),
-                            up, name);
-    if (n > 0)
-        return;
-    QStringList all = keyColumns + columns;
-    QStringList marks;
-    db::Params ins;
-    for (const QVariant &v : keyValues)
-        ins.add(v);
-    for (const QVariant &v : values)
-        ins.add(v);
-    for (int i = 0; i < all.size(); ++i)
-        marks << QStringLiteral("?");
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(table, all.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-              ins, name);
+    upsertRows(c, table, keyColumns, columns, {keyValues + values}, name);
 }
 
 QVariant dateValue(const QDate &d)
@@ -115,25 +115,31 @@ QVariant feeValue(Fee f)
         return db::Money::fromDouble(f).toVariant();
 }
 
-template <typename Line>
-void writeLine(db::Connection &c, const QString &idNum, const QString &type, int lineNo, const Line &l)
-{
-    upsert(c, QStringLiteral("Benevant.tbMedDoctors"),
-           {QStringLiteral("IDNum"), QStringLiteral("DocType"), QStringLiteral("LineNo")},
-           {idNum, type, lineNo},
-           {QStringLiteral("DocCode"), QStringLiteral("DocName"), QStringLiteral("ServicePerformed"),
-            QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"), QStringLiteral("BenevantPF"),
-            QStringLiteral("PatientPF"), QStringLiteral("TinNumber"), QStringLiteral("VLDANumber")},
-           {l.DocCode, l.DocName, l.ServicePerformed, dateValue(l.DatePerformed), feeValue(l.ActualPF),
-            feeValue(l.BenevantPF), feeValue(l.PatientPF), l.TinNumber, l.VLDANumber},
-           QStringLiteral("clsBenevant.Save doctors"));
-}
+const QStringList kDoctorKey = {QStringLiteral("IDNum"), QStringLiteral("DocType"),
+                                QStringLiteral("LineNo")};
+const QStringList kDoctorColumns = {
+    QStringLiteral("DocCode"),          QStringLiteral("DocName"),
+    QStringLiteral("ServicePerformed"), QStringLiteral("DatePerformed"),
+    QStringLiteral("ActualPF"),         QStringLiteral("BenevantPF"),
+    QStringLiteral("PatientPF"),        QStringLiteral("TinNumber"),
+    QStringLiteral("VLDANumber")};
 
-db::ResultSet doctorLines(db::Connection &c, const QString &idNum, const QString &type)
+// One doctor line as upsertRows takes it: its key, then kDoctorColumns.
+template <typename Line>
+QVariantList doctorLineRow(const QString &idNum, const QString &type, int lineNo, const Line &l)
 {
-    return c.query(QStringLiteral("SELECT * FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = ? "
-                                  "AND GridRow IS NULL ORDER BY LineNo"),
-                   {idNum, type}, QStringLiteral("clsBenevant.Load doctors"));
+    return {idNum,
+            type,
+            lineNo,
+            l.DocCode,
+            l.DocName,
+            l.ServicePerformed,
+            dateValue(l.DatePerformed),
+            feeValue(l.ActualPF),
+            feeValue(l.BenevantPF),
+            feeValue(l.PatientPF),
+            l.TinNumber,
+            l.VLDANumber};
 }
 
 } // namespace
@@ -424,45 +430,48 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
         Diagnosis.FinalDiagnoses.append(std::move(l));
     }
 
-    db::ResultSet p = doctorLines(c, idNum, QStringLiteral("P"));
-    for (int i = 0; i < p.rowCount() && i < 2; ++i) {
-        p.move(i);
-        clsPhysicianLine l;
-        readLine(p, l);
-        Doctors.Physicians.append(std::move(l));
-    }
-    // Physicians 3 and 4 come from the rows stored beside the claim.
-    db::ResultSet extra = c.query(
-        QStringLiteral("SELECT * FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = 'P' AND GridRow IN (?, ?) "
-                       "ORDER BY GridRow"),
-        {idNum, kPhysician3Row, kPhysician4Row}, QStringLiteral("clsBenevant.Load physicians 3 and 4"));
-    if (!extra.isEmpty()) {
-        while (Doctors.Physicians.Count() < 2)
-            Doctors.Physicians.append(clsPhysicianLine());
-        for (int row : {kPhysician3Row, kPhysician4Row}) {
-            clsPhysicianLine l;
-            for (int i = 0; i < extra.rowCount(); ++i) {
-                extra.move(i);
-                if (extra.integer(QStringLiteral("GridRow")) == row)
-                    readLine(extra, l);
+    // The doctor lines of every role in one read: physicians 1 and 2, surgeons and
+    // anesthesiologists by line; physicians 3 and 4 are the rows stored beside the claim.
+    db::ResultSet d = c.query(
+        QStringLiteral(
+            "SELECT * FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType IN ('P', 'S', 'A') "
+            "ORDER BY DocType, LineNo"),
+        {idNum}, QStringLiteral("clsBenevant.Load doctors"));
+    std::optional<clsPhysicianLine> extra[2];
+    for (int i = 0; i < d.rowCount(); ++i) {
+        d.move(i);
+        const QString type = d.text(QStringLiteral("DocType"));
+        if (!d.isNull(QStringLiteral("GridRow"))) {
+            const int row = d.integer(QStringLiteral("GridRow"));
+            if (type == QLatin1String("P") && (row == kPhysician3Row || row == kPhysician4Row)) {
+                clsPhysicianLine l;
+                readLine(d, l);
+                extra[row == kPhysician3Row ? 0 : 1] = std::move(l);
             }
-            Doctors.Physicians.append(std::move(l));
+            continue;
+        }
+        if (type == QLatin1String("P")) {
+            if (Doctors.Physicians.Count() < 2) {
+                clsPhysicianLine l;
+                readLine(d, l);
+                Doctors.Physicians.append(std::move(l));
+            }
+        } else if (type == QLatin1String("S")) {
+            clsSurgeonLine l;
+            readLine(d, l);
+            l.OperationDate = l.DatePerformed;
+            Doctors.Surgeons.append(std::move(l));
+        } else {
+            clsAnesthesiologistLine l;
+            readLine(d, l);
+            Doctors.Anesthesiologists.append(std::move(l));
         }
     }
-    db::ResultSet s = doctorLines(c, idNum, QStringLiteral("S"));
-    for (int i = 0; i < s.rowCount(); ++i) {
-        s.move(i);
-        clsSurgeonLine l;
-        readLine(s, l);
-        l.OperationDate = l.DatePerformed;
-        Doctors.Surgeons.append(std::move(l));
-    }
-    db::ResultSet a = doctorLines(c, idNum, QStringLiteral("A"));
-    for (int i = 0; i < a.rowCount(); ++i) {
-        a.move(i);
-        clsAnesthesiologistLine l;
-        readLine(a, l);
-        Doctors.Anesthesiologists.append(std::move(l));
+    if (extra[0] || extra[1]) {
+        while (Doctors.Physicians.Count() < 2)
+            Doctors.Physicians.append(clsPhysicianLine());
+        for (auto &l : extra)
+            Doctors.Physicians.append(l ? std::move(*l) : clsPhysicianLine());
     }
     return true;
 }
@@ -518,10 +527,11 @@ void ClaimObject::SaveClaim(db::Connection &c)
             sets << headerColumns[i] + QStringLiteral(" = ?");
             p.add(headerValues[i]);
         }
+        p.add(now); // the day of the claim is the day it was first stored
         p.add(IDNum);
         p.add(*m_rowVersion);
-        if (c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1, RowVersion = RowVersion + 1 "
-                                     "WHERE IDNum = ? AND RowVersion = ?")
+        if (c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1, DateOfClaim = COALESCE(DateOfClaim, ?), "
+                                     "RowVersion = RowVersion + 1 WHERE IDNum = ? AND RowVersion = ?")
                           .arg(sets.join(QStringLiteral(", "))),
                       p, QStringLiteral("clsBenevant.Save"))
             == 0)
@@ -536,17 +546,14 @@ void ClaimObject::SaveClaim(db::Connection &c)
             marks << QStringLiteral("?");
             p.add(v);
         }
-        if (c.execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, %1, RowVersion) VALUES (?, %2, 0) "
-                                     "ON CONFLICT (IDNum) DO NOTHING")
+        p.add(now);
+        if (c.execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, %1, DateOfClaim, RowVersion) "
+                                     "VALUES (?, %2, ?, 0) ON CONFLICT (IDNum) DO NOTHING")
                           .arg(headerColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                       p, QStringLiteral("clsBenevant.Save"))
             == 0)
             throw StaleClaimError();
     }
-
-    // The day of the claim is the day it was first stored.
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET DateOfClaim = ? WHERE IDNum = ? AND DateOfClaim IS NULL"),
-              {now, IDNum}, QStringLiteral("clsBenevant.Save date of claim"));
 
     // The member file and the employer file follow the claim's member.
     if (!Member.MemberNumber.trimmed().isEmpty()) {
@@ -567,12 +574,7 @@ void ClaimObject::SaveClaim(db::Connection &c)
                QStringLiteral("clsBenevant.Save employer"));
     }
 
-    for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i) {
-        const clsFinalDiagnosisLine &l = Diagnosis.FinalDiagnoses.Item(i);
-        upsert(c, QStringLiteral("Benevant.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")},
-               {IDNum, i}, {QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")}, {l.Diagnosis, l.ICDCode},
-               QStringLiteral("clsBenevant.Save diagnoses"));
-    }
+    saveDiagnosisLines(c);
 
     QVariantList charges;
     for (db::Money *m : chargeFields(Amounts.HospitalCharges))
@@ -580,20 +582,64 @@ void ClaimObject::SaveClaim(db::Connection &c)
     upsert(c, QStringLiteral("Benevant.tbMedClaimCharges"), {QStringLiteral("IDNum")}, {IDNum}, kChargeColumns,
            charges, QStringLiteral("clsBenevant.Save charges"));
 
-    // Physician lines 3 and 4 belong to the rows stored beside the claim.
+    // The doctor lines in one statement. Physician lines 3 and 4 belong to the rows stored
+    // beside the claim.
+    QVector<QVariantList> doctorRows;
     for (int i = 1; i <= Doctors.Physicians.Count(); ++i) {
         if (i == 3 || i == 4)
             continue;
-        writeLine(c, IDNum, QStringLiteral("P"), i, Doctors.Physicians.Item(i));
+        doctorRows << doctorLineRow(IDNum, QStringLiteral("P"), i, Doctors.Physicians.Item(i));
     }
     for (int i = 1; i <= Doctors.Surgeons.Count(); ++i)
-        writeLine(c, IDNum, QStringLiteral("S"), i, Doctors.Surgeons.Item(i));
+        doctorRows << doctorLineRow(IDNum, QStringLiteral("S"), i, Doctors.Surgeons.Item(i));
     for (int i = 1; i <= Doctors.Anesthesiologists.Count(); ++i)
-        writeLine(c, IDNum, QStringLiteral("A"), i, Doctors.Anesthesiologists.Item(i));
+        doctorRows << doctorLineRow(IDNum, QStringLiteral("A"), i,
+                                    Doctors.Anesthesiologists.Item(i));
+    upsertRows(c, QStringLiteral("Benevant.tbMedDoctors"), kDoctorKey, kDoctorColumns, doctorRows,
+               QStringLiteral("clsBenevant.Save doctors"));
     tx.commit();
     m_headerId = IDNum;
     m_rowVersion = version;
     AdmissionDate = admitted;
     if (!m_dateOfClaim.isValid())
         m_dateOfClaim = now.date();
+}
+
+void ClaimObject::saveDiagnosisLines(db::Connection &c) const
+{
+    // Line n is kept under DiagID n. The table has no key to upsert on: the lines that are
+    // there are updated in one statement, the missing ones inserted in another.
+    const int count = Diagnosis.FinalDiagnoses.Count();
+    if (count == 0)
+        return;
+    QStringList tuples;
+    db::Params lines;
+    for (int i = 1; i <= count; ++i) {
+        const clsFinalDiagnosisLine &l = Diagnosis.FinalDiagnoses.Item(i);
+        tuples << QStringLiteral("(CAST(? AS INTEGER), ?, ?)");
+        lines.add(i);
+        lines.add(l.Diagnosis);
+        lines.add(l.ICDCode);
+    }
+    const QString values = tuples.join(QStringLiteral(", "));
+    db::Params update = lines;
+    update.add(IDNum);
+    c.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedDiagnosis AS d SET Diagnosis = v.column2, ICDCode = v.column3 "
+            "FROM (VALUES %1) AS v WHERE d.IDNum = ? AND d.DiagID = v.column1")
+            .arg(values),
+        update, QStringLiteral("clsBenevant.Save diagnoses"));
+    db::Params insert;
+    insert.add(IDNum);
+    for (const QVariant &v : lines.positional())
+        insert.add(v);
+    insert.add(IDNum);
+    c.execute(QStringLiteral(
+                  "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                  "SELECT ?, v.column1, v.column2, v.column3 FROM (VALUES %1) AS v "
+                  "WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = ? "
+                  "AND d.DiagID = v.column1)")
+                  .arg(values),
+              insert, QStringLiteral("clsBenevant.Save diagnoses"));
 }

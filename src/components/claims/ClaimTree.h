@@ -318,6 +318,9 @@ public:
     void clearClaim();
 
 private:
+    // The final-diagnosis lines, in two statements whatever their number.
+    void saveDiagnosisLines(db::Connection &c) const;
+
     // The header row the counter was read from or written to, and the counter; none when
     // there was no header row.
     QString m_headerId;

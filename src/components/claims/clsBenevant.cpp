@@ -7,7 +7,7 @@ clsBenevant::~clsBenevant() = default;
 
 bool clsBenevant::InitConnection(QString &connectionString)
 {
-    m_conn = components::connectOwn(
+    m_conn = components::connectShared(
         connectionString,
         {QStringLiteral("Benevant.tbMedPatient"), QStringLiteral("Benevant.tbMedHospital")},
         QStringLiteral("SELECT IDNum, HospNum, MemberType, AdmissionDate, DischargeDate "

@@ -36,10 +36,11 @@ public:
     db::ResultSet ListSubReceivables(const QString &hospitalNumber);
     // Records that claim form 2 of the admission was printed by the employee.
     void SavePrintLog(const QString &idNum, const QString &employeeCode);
-    // Clears what the employee staged for the transmittal of that date ("mm/dd/yyyy").
+    // Empties the employee's transmittal letter rows (the claims of the letter in work), before
+    // a letter's claims are recorded and after it closes; the date ("mm/dd/yyyy") is the letter's.
     void ResetTransmittal(const QString &employeeCode, const QString &transDate);
 
-    // The component's own connection; nullptr before a successful InitConnection.
+    // The component's connection, shared with the other components; nullptr before a successful InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
 
     // The claim of an admission into the object (true when one is stored), and the object
@@ -53,5 +54,5 @@ protected:
     db::Connection &conn() const;
 
 private:
-    std::unique_ptr<db::Connection> m_conn;
+    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
 };

@@ -147,11 +147,9 @@ void clsBenevant::SavePrintLog(const QString &idNum, const QString &employeeCode
 
 void clsBenevant::ResetTransmittal(const QString &employeeCode, const QString &transDate)
 {
-    const auto day = db::date::fromMdy(transDate.trimmed());
-    if (!day)
-        return;
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTransmittalStage WHERE EmployeeCode = ? "
-                                  "AND TransDate >= ? AND TransDate < ?"),
-                   {employeeCode.trimmed(), QDateTime(*day, QTime(0, 0)), QDateTime(day->addDays(1), QTime(0, 0))},
-                   QStringLiteral("reset transmittal"));
+    // A clerk has one letter in work at a time: every row of the employee goes, whatever its
+    // date, so a letter left by a program that ended while it showed never joins the next.
+    Q_UNUSED(transDate);
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTransmittalLetter WHERE EmployeeCode = ?"),
+                   {employeeCode.trimmed()}, QStringLiteral("reset transmittal"));
 }

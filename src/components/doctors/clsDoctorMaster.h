@@ -2,7 +2,9 @@
 
 #include "platform/db/Connection.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,11 +27,21 @@ public:
     // next load. False leaves them as they were.
     bool Load(QString &docCode);
 
+    // Several doctors in one read: by code as asked (trimmed, upper-cased), the doctors of
+    // the master; blank codes and codes not in the master are absent. Nothing is sent when
+    // every code is blank. The fields above stay as they were.
+    struct Doctor
+    {
+        QString DocCode, DocName, TinNumber, VLDANumber;
+    };
+    QHash<QString, Doctor> LoadMany(const QStringList &docCodes);
+
     QString DocCode;     // the code as stored
     QString DocName;     // "LASTNAME, FIRSTNAME MIDDLENAME"
     QString TinNumber;
     QString VLDANumber;
 
 private:
-    std::unique_ptr<db::Connection> m_conn;
+    std::shared_ptr<db::Connection>
+        m_conn; // shared with the other components (ComponentConnection.h)
 };

@@ -49,3 +49,28 @@ std::optional<QString> ICDCodeSearch::ValidateDiagnosis(db::Connection &c, const
         return std::nullopt;
     return rs.text(QStringLiteral("Description"));
 }
+
+QSet<QString> ICDCodeSearch::ValidDiagnoses(db::Connection &c, const QStringList &codes) const
+{
+    QSet<QString> wanted;
+    for (const QString &code : codes)
+        if (const QString t = code.trimmed().toUpper(); !t.isEmpty())
+            wanted.insert(t);
+    QSet<QString> valid;
+    if (wanted.isEmpty())
+        return valid;
+    QStringList marks;
+    db::Params p;
+    for (const QString &t : wanted) {
+        marks << QStringLiteral("?");
+        p.add(t);
+    }
+    const db::ResultSet rs = c.query(
+        QStringLiteral(
+            "SELECT UPPER(ICDCode) AS Code FROM Benevant.tbMedICD10 WHERE UPPER(ICDCode) IN (%1)")
+            .arg(marks.join(QStringLiteral(", "))),
+        p, QStringLiteral("ICDCodeSearch.ValidateDiagnosis"));
+    for (const auto &row : rs.rows())
+        valid.insert(row.value(0).toString().trimmed());
+    return valid;
+}

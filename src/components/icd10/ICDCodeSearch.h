@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -31,4 +33,7 @@ public:
     QVector<Code> Search(db::Connection &c, const QString &text, int limit = 50) const;
     // The title of a code of the table; nothing when the code is not a diagnosis there.
     std::optional<QString> ValidateDiagnosis(db::Connection &c, const QString &code) const;
+    // Of several codes, those that are diagnoses of the table (trimmed and upper-cased), in
+    // one read; nothing is sent when every code is blank.
+    QSet<QString> ValidDiagnoses(db::Connection &c, const QStringList &codes) const;
 };

@@ -1,5 +1,6 @@
 #include "components/login/clsCurrentUser.h"
 
+#include "components/common/ComponentConnection.h"
 #include "components/login/AccountVerifier.h"
 #include "components/login/frmLogin.h"
 
@@ -34,6 +35,8 @@ clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId, con
     if (!m_connection) {
         try {
             m_connection = db::Connection::open(m_infoSet ? m_info : config::connectionInfo());
+            // The components connected with this login's string work on this connection.
+            components::shareConnection(m_connection);
         } catch (const db::DbError &e) {
             m_connectionError = e.text();
             return LoginResult::NoConnection;

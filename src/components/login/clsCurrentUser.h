@@ -58,7 +58,7 @@ public:
 private:
     db::ConnectionInfo m_info;
     bool m_infoSet = false;
-    std::unique_ptr<db::Connection> m_connection;
+    std::shared_ptr<db::Connection> m_connection; // offered to the components (ComponentConnection.h)
     bool m_connected = false;
     QString m_connectionError;
     QString m_employeeCode;

@@ -8,7 +8,7 @@ clsBenevantType::~clsBenevantType() = default;
 bool clsBenevantType::InitConnection(QString &connectionString)
 {
     m_types.clear();
-    m_conn = components::connectOwn(
+    m_conn = components::connectShared(
         connectionString,
         {QStringLiteral("Benevant.tbMedType"), QStringLiteral("Benevant.tbMedTypeRates")},
         QStringLiteral("SELECT MemberType, CaseType, RoomBoardPerDay, DrugsCeiling, "

@@ -92,6 +92,6 @@ public:
     colORRates ORRates;
 
 private:
-    std::unique_ptr<db::Connection> m_conn;
+    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
     colMemberTypes m_types;
 };

@@ -100,7 +100,7 @@ clsPatient::~clsPatient() = default;
 
 void clsPatient::OpenConnection(QString &connectionString)
 {
-    m_conn = components::connectOwn(
+    m_conn = components::connectShared(
         connectionString,
         {QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("Patient_Data.tbOutPatient"),
          QStringLiteral("Patient_Data.tbMaster")},

@@ -92,8 +92,8 @@ private:
     clsPatient &m_owner;
 };
 
-// The patient component: keeps a connection of its own, opened from the login's
-// connection string at start-up.
+// The patient component: connected from the login's
+// connection string at start-up, on the connection the components share.
 class clsPatient
 {
 public:
@@ -115,7 +115,7 @@ public:
     db::Connection &conn();
 
 private:
-    std::unique_ptr<db::Connection> m_conn;
+    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
     clsAdmission m_admission{*this};
     clsOutPatient m_outPatient{*this};
 };

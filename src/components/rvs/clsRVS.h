@@ -19,9 +19,9 @@ public:
     // False when the databases cannot be reached or the component's tables are missing;
     // throws db::DbError on a text that is no connection string or tables it cannot read.
     bool InitConnection(QString &connectionString);
-    // The component's own connection; nullptr before a successful InitConnection.
+    // The component's connection, shared with the other components; nullptr before a successful InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
 
 private:
-    std::unique_ptr<db::Connection> m_conn;
+    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
 };

@@ -7,7 +7,7 @@ clsZipCodeList::~clsZipCodeList() = default;
 
 bool clsZipCodeList::InitConnection(QString &connectionString)
 {
-    m_conn = components::connectOwn(connectionString, {QStringLiteral("Patient_Data.tbZipCode")},
+    m_conn = components::connectShared(connectionString, {QStringLiteral("Patient_Data.tbZipCode")},
                                     QStringLiteral("SELECT ZipCode, Town, Province FROM Patient_Data.tbZipCode LIMIT 1"));
     return m_conn != nullptr;
 }

@@ -9,7 +9,7 @@ clsZipCodes::~clsZipCodes() = default;
 
 bool clsZipCodes::InitConnection(QString &connectionString)
 {
-    m_conn = components::connectOwn(
+    m_conn = components::connectShared(
         connectionString, {QStringLiteral("Patient_Data.tbZipCode")},
         QStringLiteral("SELECT ZipCode, Town, Province FROM Patient_Data.tbZipCode LIMIT 1"));
     return m_conn != nullptr;

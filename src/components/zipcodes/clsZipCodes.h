@@ -25,5 +25,5 @@ public:
     QString Location(const QString &zipCode);
 
 private:
-    std::unique_ptr<db::Connection> m_conn;
+    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
 };

@@ -3,6 +3,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Driver.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/StatementLog.h"
 
 #include <QHash>
 
@@ -93,7 +94,47 @@ QString withoutValues(QString message, std::initializer_list<const Params *> val
     return message;
 }
 
+std::vector<SentStatement> *g_statementLog = nullptr;
+
+// Appends a statement to the log as the driver gets it; returns its index.
+qsizetype logStatement(const Connection *c, const QString &text, const Params &bound, bool rows,
+                       bool cursor)
+{
+    SentStatement s;
+    s.rows = rows;
+    s.cursor = cursor;
+    s.connection = c;
+    s.values = bound.positional();
+    if (c->backend() == Backend::Postgres && !bound.isEmpty()) {
+        QStringList names;
+        for (const auto &[key, v] : bound.namedValues())
+            names << (key.startsWith(QLatin1Char(':')) ? key.mid(1) : key);
+        std::vector<int> order;
+        s.text = detail::numberPlaceholders(text, names, order);
+        for (int index : order)
+            s.values << bound.namedValues()[size_t(index)].second;
+    } else {
+        s.text = text;
+        for (const auto &[key, v] : bound.namedValues()) {
+            s.names << (key.startsWith(QLatin1Char(':')) ? key : QLatin1Char(':') + key);
+            s.values << v;
+        }
+    }
+    g_statementLog->push_back(std::move(s));
+    return qsizetype(g_statementLog->size()) - 1;
+}
+
 } // namespace
+
+void setStatementLog(std::vector<SentStatement> *log)
+{
+    g_statementLog = log;
+}
+
+std::vector<SentStatement> *statementLog()
+{
+    return g_statementLog;
+}
 
 QVariant toBindValue(const QVariant &v)
 {
@@ -282,6 +323,8 @@ DbError Connection::failure(const QString &label, const detail::DriverFailure &f
 detail::Outcome Connection::send(const QString &sql, const Params &values, bool fetch)
 {
     ++m_statements;
+    if (g_statementLog)
+        logStatement(this, sql, values, fetch, false);
     return m_driver->exec(sql, values, fetch);
 }
 
@@ -334,8 +377,13 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params 
     ensureUsable(label);
     try {
         ++m_statements;
+        const qsizetype logged = g_statementLog ? logStatement(this, text, bound, true, true) : -1;
         auto source = m_driver->openCursor(text, bound);
         std::unique_ptr<Cursor> cursor(new Cursor(*this, label, std::move(source), params, std::move(bound)));
+        if (logged >= 0) {
+            cursor->m_log = g_statementLog;
+            cursor->m_logIndex = logged;
+        }
         m_cursor = cursor.get();
         return cursor;
     } catch (const detail::DriverFailure &f) {
@@ -462,6 +510,7 @@ void Connection::rollback()
 Connection::Statement::Statement(Connection &c, const QString &sql, const QString &name)
     : m_conn(c)
     , m_name(labelOf(sql, name))
+    , m_sql(sql)
     , m_widthCheck(sql)
 {
     c.releaseCursor();
@@ -487,6 +536,8 @@ int Connection::Statement::execute(const Params &params)
     m_conn.releaseCursor();
     m_conn.ensureUsable(m_name);
     ++m_conn.m_statements;
+    if (g_statementLog)
+        logStatement(&m_conn, m_conn.m_dialect->translate(m_sql), bound, false, false);
     try {
         return m_prepared->execute(bound).affected;
     } catch (const detail::DriverFailure &f) {

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
 #include "platform/db/FieldValue.h"
+#include "platform/db/StatementLog.h"
 
 namespace db {
 
@@ -36,6 +37,9 @@ void Cursor::release()
 
 void Cursor::close()
 {
+    if (m_log && m_log == statementLog() && m_logIndex < qsizetype(m_log->size()))
+        (*m_log)[size_t(m_logIndex)].rowsTaken = m_pos;
+    m_log = nullptr;
     release();
     m_ahead.clear();
     m_fault.reset();

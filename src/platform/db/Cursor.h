@@ -14,10 +14,13 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace db {
 
 class Connection;
+
+struct SentStatement;
 
 namespace detail {
 class CursorSource;
@@ -96,6 +99,9 @@ private:
     QVector<QVariant> m_row;
     int m_pos = 0;
     bool m_onRow = false;
+    // Its entry in the statement log (StatementLog.h), which learns how many rows were taken.
+    std::vector<SentStatement> *m_log = nullptr;
+    qsizetype m_logIndex = -1;
 };
 
 } // namespace db

@@ -36,7 +36,7 @@ int digitsAt(const QString &s, int from, int count)
 
 // "yyyy-MM-dd[ HH:mm[:ss[.fff]]]", the stored form, read without a regular expression.
 // Returns false when the text is not in that form at all.
-bool readIso(const QString &s, std::optional<QDateTime> &out)
+bool readIso(const QString &s, std::optional<Parts> &out)
 {
     if (s.size() < 10 || s[4] != u'-' || s[7] != u'-')
         return false;
@@ -60,7 +60,7 @@ bool readIso(const QString &s, std::optional<QDateTime> &out)
     }
     const QDate date(y, mo, d);
     const QTime time(h, mi, sec);
-    out = date.isValid() && time.isValid() ? std::optional<QDateTime>(QDateTime(date, time)) : std::nullopt;
+    out = date.isValid() && time.isValid() ? std::optional<Parts>(Parts{date, time}) : std::nullopt;
     return true;
 }
 
@@ -68,12 +68,16 @@ bool readIso(const QString &s, std::optional<QDateTime> &out)
 
 QString toMdy(const QDate &d)
 {
-    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
-        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    if (!d.isValid())
+        return QString();
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day); // one calendar conversion, not one per part
+    if (year < 1 || year > 9999)
+        return d.toString(QStringLiteral("MM/dd/yyyy"));
     QString out(10, u'/');
-    putDigits(out.data(), d.month(), 2);
-    putDigits(out.data() + 3, d.day(), 2);
-    putDigits(out.data() + 6, d.year(), 4);
+    putDigits(out.data(), month, 2);
+    putDigits(out.data() + 3, day, 2);
+    putDigits(out.data() + 6, year, 4);
     return out;
 }
 
@@ -130,26 +134,26 @@ std::optional<QDateTime> fromMdyTime(const QString &text)
     return QDateTime(d, t);
 }
 
-std::optional<QDateTime> fromVariant(const QVariant &v)
+std::optional<Parts> partsOf(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return std::nullopt;
     switch (v.metaType().id()) {
     case QMetaType::QDateTime: {
-        QDateTime dt = v.toDateTime();
+        const QDateTime dt = v.toDateTime();
         if (!dt.isValid())
             return std::nullopt;
-        return QDateTime(dt.date(), dt.time());
+        return Parts{dt.date(), dt.time()};
     }
     case QMetaType::QDate:
-        return QDateTime(v.toDate(), QTime(0, 0));
+        return Parts{v.toDate(), QTime(0, 0)};
     default:
         break;
     }
     const QString s = v.toString().trimmed();
     if (s.isEmpty())
         return std::nullopt;
-    std::optional<QDateTime> fast;
+    std::optional<Parts> fast;
     if (readIso(s, fast))
         return fast;
     static const QRegularExpression iso(QStringLiteral(
@@ -159,10 +163,20 @@ std::optional<QDateTime> fromVariant(const QVariant &v)
         const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
         if (d.isValid() && t.isValid())
-            return QDateTime(d, t);
+            return Parts{d, t};
         return std::nullopt;
     }
-    return fromMdyTime(s);
+    if (const auto dt = fromMdyTime(s))
+        return Parts{dt->date(), dt->time()};
+    return std::nullopt;
+}
+
+std::optional<QDateTime> fromVariant(const QVariant &v)
+{
+    const auto p = partsOf(v);
+    if (!p)
+        return std::nullopt;
+    return QDateTime(p->date, p->time);
 }
 
 QString toIso(const QDateTime &d)

@@ -33,6 +33,15 @@ std::optional<QDateTime> fromMdyTime(const QString &text);
 // nothing.
 std::optional<QDateTime> fromVariant(const QVariant &v);
 
+// The same value as its wall-clock date and time, without making a local date-time (which
+// looks up the time zone): for code that only prints or compares what the data holds.
+struct Parts
+{
+    QDate date;
+    QTime time;
+};
+std::optional<Parts> partsOf(const QVariant &v);
+
 // The ISO text the layer stores and binds ("yyyy-MM-dd HH:mm:ss").
 QString toIso(const QDateTime &d);
 QString toIso(const QDate &d);

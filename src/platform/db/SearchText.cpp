@@ -29,24 +29,36 @@ QString searchKey(const QString &typed)
     return typed.trimmed().toUpper();
 }
 
+// The lists shape a date per row: its parts only, never a local date-time (which looks up
+// the time zone each time).
 QVariant dateOnly(const QVariant &v)
 {
-    const auto d = date::fromVariant(v);
-    return d ? QVariant(d->date()) : QVariant();
+    const auto d = date::partsOf(v);
+    return d ? QVariant(d->date) : QVariant();
 }
 
 QString mdy(const QVariant &v)
 {
-    const auto d = date::fromVariant(v);
-    return d ? date::toMdy(d->date()) : QString();
+    const auto d = date::partsOf(v);
+    return d ? date::toMdy(d->date) : QString();
 }
 
 QString fullName(const QString &last, const QString &first, const QString &middle)
 {
-    QString name = last.trimmed();
-    const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
-    if (!given.isEmpty())
-        name += QStringLiteral(", ") + given;
+    // Built in one string: a list makes a name per row.
+    const QStringView l = QStringView(last).trimmed();
+    const QStringView f = QStringView(first).trimmed();
+    const QStringView m = QStringView(middle).trimmed();
+    QString name;
+    name.reserve(l.size() + f.size() + m.size() + 3);
+    name += l;
+    if (!f.isEmpty() || !m.isEmpty()) {
+        name += QLatin1String(", ");
+        name += f;
+        if (!f.isEmpty() && !m.isEmpty())
+            name += QLatin1Char(' ');
+        name += m;
+    }
     return name;
 }
 

@@ -19,9 +19,18 @@ bool isCode39(const QString &symbology)
     return symbology == QLatin1String("code39");
 }
 
+// Set B only: what a form's barcode font prints, so a scanner reads the same characters in
+// the same set as the font text beside it.
+bool isCode128B(const QString &symbology)
+{
+    return symbology == QLatin1String("code128b");
+}
+
 QString symbologyName(const QString &symbology)
 {
-    return isCode39(symbology) ? QStringLiteral("Code 39") : QStringLiteral("Code 128");
+    if (isCode39(symbology))
+        return QStringLiteral("Code 39");
+    return isCode128B(symbology) ? QStringLiteral("Code 128 set B") : QStringLiteral("Code 128");
 }
 
 } // namespace
@@ -41,12 +50,21 @@ BarcodeSymbol encodeBarcode(const QString &data, const QString &symbology)
             }
         }
     }
+    // The library only keeps set C out; what set B lacks would switch sets, so it is refused.
+    if (isCode128B(symbology)) {
+        for (const QChar c : data) {
+            if (c.unicode() < 32 || c.unicode() > 127) {
+                out.error = QStringLiteral("Code 128 set B has no character %1").arg(int(c.unicode()));
+                return out;
+            }
+        }
+    }
     std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> sym(ZBarcode_Create(), &ZBarcode_Delete);
     if (!sym) {
         out.error = QStringLiteral("the barcode library is not available");
         return out;
     }
-    sym->symbology = isCode39(symbology) ? BARCODE_CODE39 : BARCODE_CODE128;
+    sym->symbology = isCode39(symbology) ? BARCODE_CODE39 : isCode128B(symbology) ? BARCODE_CODE128B : BARCODE_CODE128;
     // UTF-8 in, so a character outside Latin-1 is refused by the library instead of being
     // narrowed to "?" here.
     sym->input_mode = UNICODE_MODE;

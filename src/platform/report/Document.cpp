@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -103,13 +104,18 @@ private:
 namespace {
 
 // Chunks are written and read by this process only, so values go in its own byte order.
+// The bytes go into room taken ahead (a page is some thousand small values); the array has
+// its right size once the writer is gone.
 class Writer
 {
 public:
-    explicit Writer(QByteArray &out) : m_out(out) {}
+    explicit Writer(QByteArray &out) : m_out(out), m_used(out.size()) {}
+    ~Writer() { m_out.truncate(m_used); }
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
 
-    template <typename T> void raw(T v) { m_out.append(reinterpret_cast<const char *>(&v), sizeof v); }
-    void u8(quint8 v) { m_out.append(char(v)); }
+    template <typename T> void raw(T v) { put(&v, sizeof v); }
+    void u8(quint8 v) { put(&v, 1); }
     void text(const QString &s)
     {
         if (s.isNull()) {
@@ -117,12 +123,12 @@ public:
             return;
         }
         raw(quint32(s.size()));
-        m_out.append(reinterpret_cast<const char *>(s.constData()), s.size() * qsizetype(sizeof(QChar)));
+        put(s.constData(), s.size() * qsizetype(sizeof(QChar)));
     }
     void blob(const QByteArray &b)
     {
         raw(quint32(b.size()));
-        m_out.append(b);
+        put(b.constData(), b.size());
     }
     template <typename T> void streamed(const T &v)
     {
@@ -136,7 +142,16 @@ public:
     static constexpr quint32 NullText = 0xffffffffu;
 
 private:
+    void put(const void *bytes, qsizetype n)
+    {
+        if (m_used + n > m_out.size())
+            m_out.resize(std::max<qsizetype>(2 * m_out.size(), m_used + n + 4096));
+        std::memcpy(m_out.data() + m_used, bytes, size_t(n));
+        m_used += n;
+    }
+
     QByteArray &m_out;
+    qsizetype m_used;
 };
 
 class Reader
@@ -598,8 +613,10 @@ void SpillList<T, Chunk, Resident>::keep(int c, std::unique_ptr<QVector<T>> entr
             if (!m_file)
                 m_file = std::make_shared<detail::SpillFile>();
             QByteArray bytes;
-            Writer out(bytes);
-            writeEntries(out, *m_file, *it->entries);
+            {
+                Writer out(bytes);
+                writeEntries(out, *m_file, *it->entries);
+            }
             w.offset = m_file->append(bytes);
             w.length = int(bytes.size());
         }

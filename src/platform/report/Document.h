@@ -188,3 +188,7 @@ public:
 };
 
 } // namespace report
+
+// Every part of an item and a page moves as its bytes: a page of items grows without copies.
+Q_DECLARE_TYPEINFO(report::LaidItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(report::Page, Q_RELOCATABLE_TYPE);

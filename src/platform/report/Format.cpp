@@ -57,7 +57,9 @@ std::optional<db::Money> amountOf(const QVariant &v)
     return std::nullopt;
 }
 
-static std::optional<QDateTime> dateOf(const QVariant &v)
+// The date a value holds, as the wall clock reads it: the texts of SQLite and the values of
+// PostgreSQL both mean the workstation's local time, and printing needs no time zone.
+static std::optional<db::date::Parts> dateOf(const QVariant &v)
 {
     if (v.isNull() || !v.isValid())
         return std::nullopt;
@@ -65,7 +67,18 @@ static std::optional<QDateTime> dateOf(const QVariant &v)
         return std::nullopt;
     if (isNumericValue(v))
         return std::nullopt;
-    return db::date::fromVariant(v);
+    return db::date::partsOf(v);
+}
+
+static QString formatDate(const db::date::Parts &d, const QString &pattern)
+{
+    if (pattern == QLatin1String("MM/dd/yyyy"))
+        return db::date::toMdy(d.date);
+    // Only the zone's name ("t") needs the local date-time, with its time-zone lookup; every
+    // other part reads the same from a date-time kept as it is.
+    if (pattern.contains(QLatin1Char('t')))
+        return QLocale::c().toString(QDateTime(d.date, d.time), pattern);
+    return QLocale::c().toString(QDateTime(d.date, d.time, Qt::UTC), pattern);
 }
 
 QString formatValue(const QVariant &value, const QString &pattern)
@@ -99,8 +112,7 @@ QString formatValue(const QVariant &value, const QString &pattern)
     const auto d = dateOf(value);
     if (!d)
         return displayText(value);
-    QString p = pattern;
-    return QLocale::c().toString(*d, p);
+    return formatDate(*d, pattern);
 }
 
 QString displayText(const QVariant &value)

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTextLayout>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -214,7 +215,9 @@ bool sameGroupValue(const QVariant &a, const QVariant &b)
 }
 
 // The typed value a text object shows, for the exports: amounts and dates from their texts
-// where the object's format says which they are.
+// where the object's format says which they are. A date text with a time of day stays a
+// text: its local date-time would cost a time-zone lookup on every row, and the exports read
+// a text under a date format as the date-time it is.
 QVariant typedValue(const QVariant &v, const QString &format)
 {
     if (v.typeId() != QMetaType::QString || format.isEmpty())
@@ -227,8 +230,8 @@ QVariant typedValue(const QVariant &v, const QString &format)
             return QVariant::fromValue(*m);
         return v;
     }
-    if (auto d = db::date::fromVariant(v))
-        return d->time() == QTime(0, 0) ? QVariant(d->date()) : QVariant(*d);
+    if (auto d = db::date::partsOf(v); d && d->time == QTime(0, 0))
+        return d->date;
     return v;
 }
 
@@ -281,8 +284,21 @@ struct LayoutChunk
     bool resetPage = false;     // numbering starts again at 1 on a new page
     bool feedsPage = false;     // a data row: the page's summaries take `pageFeed`
     QVector<QVariant> pageFeed; // one value per page summary
+    int keepGroup = 0;          // a subreport's kept-together group: its chunks share the number
 
-    bool hasContent() const { return height > 0 || !items.isEmpty(); }
+    // Subreports that print beside one another (or one alone): each column's band
+    // instances, laid out in parallel. Each column breaks to the next page at its own bands,
+    // so a subreport that does not fit goes on on the next page; `height` is the block's
+    // height unbroken, `frame` the drawn height it keeps at least.
+    struct Column
+    {
+        Mils offset = 0; // below the block's top, where the subreport's frame starts
+        std::vector<LayoutChunk> chunks;
+    };
+    std::vector<Column> columns;
+    Mils frame = 0;
+
+    bool hasContent() const { return height > 0 || !items.isEmpty() || !columns.empty(); }
 };
 
 class Runner : public ExprContext
@@ -303,6 +319,7 @@ public:
         m_stream = m_report.openRows(overrides);
         have(0);
         m_columns.clear();
+        m_spellings.clear();
         const QStringList &cols = m_stream->columns();
         for (int i = 0; i < cols.size(); ++i)
             if (!m_columns.contains(cols[i].toLower()))
@@ -313,6 +330,8 @@ public:
         m_groupStart.fill(0, int(m_def.groups.size()));
         m_groupEnd.fill(-1, int(m_def.groups.size()));
         setUpSummaries();
+        if (!m_reportNeeds.empty() && m_stream->sizeHint() < 0)
+            passFirst();
         m_doc->positioned = m_paged && m_def.data.kind == DataDef::None && !m_report.m_data;
         setUpTable();
         for (const BandDef &b : m_def.bands)
@@ -372,6 +391,8 @@ public:
             if (m_next > 0)
                 closeGroups(0);
             m_breakPending = false; // a new-page-after leaves the report footer where it is
+            if (!m_paged && !m_chunks.isEmpty())
+                m_chunks.last().breakAfter = false;
             emitBands(BandKind::ReportFooter);
             if (m_paged) {
                 finishPage();
@@ -403,7 +424,7 @@ public:
     // ExprContext
     QVariant field(const QString &column) const override
     {
-        const int c = m_columns.value(column.trimmed().toLower(), -1);
+        const int c = columnOf(column);
         if (c < 0 || m_row < 0 || !held(m_row))
             return QVariant();
         const QVector<QVariant> &row = rowAt(m_row);
@@ -489,6 +510,16 @@ public:
 
 private:
     // --- rows ---------------------------------------------------------------------------
+
+    // A column's index by the name as an object or formula spells it (remembered per
+    // spelling, so no row lowers it again); -1 when the data has no such column.
+    int columnOf(const QString &name) const
+    {
+        auto it = m_spellings.constFind(name);
+        if (it == m_spellings.constEnd())
+            it = m_spellings.insert(name, m_columns.value(name.trimmed().toLower(), -1));
+        return it.value();
+    }
 
     // Reads ahead until row `i` is in the buffer; false when the data ends before it.
     bool have(qint64 i)
@@ -597,6 +628,37 @@ private:
         for (const auto &w : wanted)
             m_reportSums.insert(w.first, w.second.second.value());
         return m_reportSums.value(key);
+    }
+
+    // The report-wide summaries the template names, counted before the layout starts: the
+    // statement first read is read to its end for them and then opened again for the layout.
+    // So no other read on the connection comes while the layout's cursor is open (which would
+    // make it read the rest of its rows into memory).
+    void passFirst()
+    {
+        QVector<std::pair<QString, std::pair<int, Aggregate>>> wanted;
+        for (const auto &[k, fc] : m_reportNeeds)
+            wanted.push_back({k, {fc.second, Aggregate(fc.first, fc.second < 0)}});
+        auto add = [&](const QVector<QVariant> &row) {
+            for (auto &w : wanted)
+                w.second.second.add(w.second.first >= 0 && w.second.first < row.size() ? row[w.second.first] : QVariant());
+        };
+        for (const QVector<QVariant> &row : m_buf)
+            add(row);
+        try {
+            while (!m_eof && m_stream->next())
+                add(m_stream->row());
+        } catch (const db::DbError &e) {
+            throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def.name, e.text()));
+        }
+        for (const auto &w : wanted)
+            m_reportSums.insert(w.first, w.second.second.value());
+        m_stream.reset();
+        m_stream = m_report.openRows(m_openOverrides);
+        m_buf.clear();
+        m_base = 0;
+        m_eof = false;
+        have(0);
     }
 
     // --- parameters, formulas, checks -----------------------------------------------------
@@ -972,13 +1034,13 @@ private:
 
     // --- rendering ------------------------------------------------------------------------
 
-    // Builds the item of one object; false when it prints nothing. A can-grow text that
-    // needs more lines than its height holds comes back taller, with its lines in `grow`.
+    // Builds the item of one object into `it`, a fresh item; false when it prints nothing. A
+    // can-grow text that needs more lines than its height holds comes back taller, with its
+    // lines in `grow`.
     bool render(const ObjectDef &o, const QString &bandLabel, Mils dx, Mils dy, LaidItem &it, LayoutChunk::Grow *grow)
     {
         if (suppressed(o.suppressIf))
             return false;
-        it = LaidItem();
         it.band = bandLabel;
         it.x = o.x + dx;
         it.y = o.y + dy;
@@ -1083,6 +1145,7 @@ private:
     {
         LayoutChunk c;
         c.height = height;
+        c.items.reserve(objects.size());
         Mils growth = 0;
         for (const ObjectDef *o : objects) {
             LaidItem it;
@@ -1123,87 +1186,64 @@ private:
         return rows;
     }
 
-    // Subreports side by side (their frames overlap in height) print as one block; the block
-    // is cut where none of them is in the middle of a band, so it can break across pages.
-    QVector<LayoutChunk> subreportBlock(const QVector<const ObjectDef *> &subs, Mils top, Mils frameHeight)
+    // Subreports side by side (their frames overlap in height), or one alone, as one block
+    // whose columns the page placement fills in parallel (placeBlock).
+    LayoutChunk subreportBlock(const QVector<const ObjectDef *> &subs, Mils top, Mils frameHeight)
     {
-        struct Span
-        {
-            Mils start, end;
-            LayoutChunk chunk;
-        };
-        QVector<Span> spans;
-        Mils blockEnd = frameHeight;
-        QVector<Mils> cuts;
+        LayoutChunk block;
+        block.frame = frameHeight;
+        Mils natural = frameHeight;
+        bool any = false;
         for (const ObjectDef *s : subs) {
-            Mils y = s->y - top;
+            LayoutChunk::Column col;
+            col.offset = s->y - top;
+            Mils y = col.offset;
             for (LayoutChunk &c : runSubreport(*s)) {
-                const Mils h = c.height;
-                spans.push_back({y, y + h, std::move(c)});
-                y += h;
-                cuts << y;
+                y += c.height;
+                col.chunks.push_back(std::move(c));
             }
-            blockEnd = std::max(blockEnd, y);
+            natural = std::max(natural, y);
+            any = any || !col.chunks.empty();
+            block.columns.push_back(std::move(col));
         }
-        cuts << blockEnd;
-        std::sort(cuts.begin(), cuts.end());
-        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-        QVector<LayoutChunk> out;
-        Mils cur = 0;
-        int ci = 0;
-        while (cur < blockEnd || (cur == 0 && out.isEmpty())) {
-            Mils cut = blockEnd;
-            for (; ci < cuts.size(); ++ci) {
-                const Mils b = cuts[ci];
-                if (b <= cur)
-                    continue;
-                bool clean = true;
-                for (const Span &s : spans)
-                    if (s.start < b && b < s.end) {
-                        clean = false;
-                        break;
-                    }
-                if (clean) {
-                    cut = b;
-                    break;
-                }
-            }
-            LayoutChunk piece;
-            piece.height = cut - cur;
-            for (Span &s : spans) {
-                if (s.start < cur || (s.start >= cut && cut < blockEnd) || s.start > blockEnd)
-                    continue;
-                const Mils dy = s.start - cur;
-                for (LayoutChunk::Grow g : s.chunk.grows) {
-                    g.item += int(piece.items.size());
-                    piece.grows.push_back(std::move(g));
-                }
-                for (LaidItem it : s.chunk.items) {
-                    it.y += dy;
-                    piece.items.push_back(std::move(it));
-                }
-            }
-            out.push_back(std::move(piece));
-            if (cut <= cur)
-                break;
-            cur = cut;
-        }
-        return out;
+        block.height = natural;
+        if (!any)
+            block.columns.clear(); // no rows: the frame's height, as a band's
+        return block;
+    }
+
+    // What a band is made of, worked out once: its label, its subreports (top to bottom) and
+    // its other objects.
+    struct BandPlan
+    {
+        QString label;
+        QVector<const ObjectDef *> subs, others;
+    };
+
+    const BandPlan &planOf(const BandDef &b)
+    {
+        auto it = m_plans.find(&b);
+        if (it != m_plans.end())
+            return it->second;
+        BandPlan p;
+        p.label = m_paged ? b.label() : b.label() + QLatin1Char('/') + m_def.name;
+        for (const ObjectDef &o : b.objects)
+            (o.kind == ObjectKind::Subreport ? p.subs : p.others).push_back(&o);
+        std::stable_sort(p.subs.begin(), p.subs.end(), [](const ObjectDef *x, const ObjectDef *y) { return x->y < y->y; });
+        return m_plans.emplace(&b, std::move(p)).first->second;
     }
 
     // One band instance as chunks. A band with subreports becomes its parts between them
-    // and the subreports' rows; in a page header or footer (`fixed`) the subreports print
+    // and the subreports' blocks; in a page header or footer (`fixed`) the subreports print
     // inside the band's height and the band keeps it.
     QVector<LayoutChunk> chunksOf(const BandDef &b, bool fixed = false)
     {
         ++m_evalSerial;
-        const QString label = m_paged ? b.label() : b.label() + QLatin1Char('/') + m_def.name;
-        QVector<const ObjectDef *> subs, others;
-        for (const ObjectDef &o : b.objects)
-            (o.kind == ObjectKind::Subreport ? subs : others).push_back(&o);
+        const BandPlan &plan = planOf(b);
+        const QString &label = plan.label;
+        const QVector<const ObjectDef *> &subs = plan.subs, &others = plan.others;
         if (subs.isEmpty())
             return {segment(others, label, 0, b.height, fixed)};
-        std::stable_sort(subs.begin(), subs.end(), [](const ObjectDef *x, const ObjectDef *y) { return x->y < y->y; });
         if (fixed) {
             LayoutChunk c = segment(others, label, 0, b.height, true);
             for (const ObjectDef *s : subs) {
@@ -1241,7 +1281,7 @@ private:
                 if (o->y >= prev && o->y < bottom)
                     part.push_back(o);
             out.push_back(segment(part, label, prev, top - prev, false));
-            out += subreportBlock(clusters[k], top, bottom - top);
+            out.push_back(subreportBlock(clusters[k], top, bottom - top));
             prev = bottom;
         }
         QVector<const ObjectDef *> tail;
@@ -1276,10 +1316,10 @@ private:
     // hands out in place while it grows).
     const QVector<const BandDef *> &bandsOf(BandKind kind, const QString &group = {})
     {
-        const QString key = QString::number(int(kind)) + QLatin1Char('|') + group.toLower();
+        std::pair<int, QString> key{int(kind), group};
         auto it = m_bandCache.find(key);
         if (it == m_bandCache.end())
-            it = m_bandCache.emplace(key, m_def.bandsOf(kind, group)).first;
+            it = m_bandCache.emplace(std::move(key), m_def.bandsOf(kind, group)).first;
         return it->second;
     }
 
@@ -1289,6 +1329,9 @@ private:
     {
         for (LayoutChunk &c : chunks) {
             if (!m_paged) {
+                // A subreport's bands: a kept-together group's chunks carry its number.
+                if (m_keepLevel >= 0)
+                    c.keepGroup = m_keepSerial;
                 m_chunks.push_back(std::move(c));
                 continue;
             }
@@ -1312,8 +1355,9 @@ private:
             m_breakPending = false;
             // A band that does not fit starts the next page; one whose texts grew keeps its
             // own height here when that fits, and its texts go on on the next page.
+            // A block of subreports breaks within itself (placeBlock).
             const Mils base = c.baseHeight >= 0 && !c.grows.isEmpty() ? c.baseHeight : c.height;
-            if (m_y + base > bodyBottom() && m_hasBody)
+            if (c.columns.empty() && m_y + base > bodyBottom() && m_hasBody)
                 breakPage();
         }
         for (int i = 0; i < m_pageAccs.size() && c.feedsPage; ++i)
@@ -1325,6 +1369,11 @@ private:
         for (int i : std::as_const(m_treePending))
             m_doc->groupTree[i].page = pageIndex();
         m_treePending.clear();
+        if (!c.columns.empty()) {
+            placeBlock(c);
+            m_breakPending = c.breakAfter;
+            return;
+        }
         while (m_y + c.height > bodyBottom() && !c.grows.isEmpty()) {
             const Mils cut = bodyBottom() - m_y;
             if (cut <= 0)
@@ -1397,15 +1446,107 @@ private:
     Page &page() { return m_runs ? m_runPages.back() : m_doc->pages.back(); }
     int pageIndex() const { return int(m_doc->pages.size()) + (m_runs ? int(m_runPages.size()) : 0) - 1; }
 
-    void put(const LayoutChunk &c)
+    // Moves the chunk's items onto the page at `y` (the chunk keeps its height and flags).
+    void putAt(LayoutChunk &c, Mils y)
     {
         Page &page = this->page();
-        for (LaidItem it : c.items) {
+        for (LaidItem &it : c.items) {
             it.x += m_def.page.left;
-            it.y += m_y;
+            it.y += y;
             page.items.push_back(std::move(it));
         }
+        c.items.clear();
+        m_hasBody = true;
+    }
+
+    void put(LayoutChunk &c)
+    {
+        putAt(c, m_y);
         m_y += c.height;
+    }
+
+    // A block of subreports: every column takes its bands down the page as far as they fit;
+    // one that does not fit, a band's new-page-before or -after and a kept-together group
+    // that fits on a page but not on the rest of this one stop that column until the next
+    // page, while the others go on. When every column has stopped or ended, the page breaks
+    // and the stopped ones go on at the top of the next. A column that has placed nothing
+    // on a fresh page takes its next band whatever its size, so the block always moves on.
+    void placeBlock(LayoutChunk &block)
+    {
+        struct At
+        {
+            size_t next = 0;
+            Mils y = 0;
+            bool placed = false; // on this page
+            bool carry = false;  // an empty band's new-page-after, for the next one
+        };
+        std::vector<At> at(block.columns.size());
+        const Mils top = m_y;
+        for (size_t i = 0; i < at.size(); ++i)
+            at[i].y = top + block.columns[i].offset;
+        bool broke = false;
+        while (true) {
+            const bool fresh = !m_hasBody;
+            bool waiting = false;
+            for (size_t i = 0; i < at.size(); ++i) {
+                std::vector<LayoutChunk> &chunks = block.columns[i].chunks;
+                At &a = at[i];
+                while (a.next < chunks.size()) {
+                    LayoutChunk &c = chunks[a.next];
+                    if (!c.hasContent()) {
+                        a.carry = a.carry || c.breakAfter;
+                        ++a.next;
+                        continue;
+                    }
+                    const bool forced = fresh && !a.placed;
+                    const Mils room = bodyBottom() - a.y;
+                    const Mils base = c.baseHeight >= 0 && !c.grows.isEmpty() ? c.baseHeight : c.height;
+                    bool stop = !forced && ((c.breakBefore || a.carry) && (a.placed || !fresh));
+                    stop = stop || (!forced && base > room);
+                    if (!stop && !forced && c.keepGroup != 0 && (a.next == 0 || chunks[a.next - 1].keepGroup != c.keepGroup)) {
+                        Mils total = 0;
+                        for (size_t j = a.next; j < chunks.size() && chunks[j].keepGroup == c.keepGroup; ++j)
+                            total += chunks[j].height;
+                        stop = total > room && total <= m_bodyHeight;
+                    }
+                    if (stop) {
+                        waiting = true;
+                        break;
+                    }
+                    a.carry = false;
+                    if (c.height > room && !c.grows.isEmpty() && room > 0) {
+                        // Its grown text goes on at the top of the next page.
+                        LayoutChunk rest = splitAt(c, room);
+                        putAt(c, a.y);
+                        a.placed = true;
+                        c = std::move(rest);
+                        waiting = true;
+                        break;
+                    }
+                    putAt(c, a.y);
+                    a.y += c.height;
+                    a.placed = true;
+                    ++a.next;
+                    if (c.breakAfter && a.next < chunks.size()) {
+                        waiting = true;
+                        break;
+                    }
+                }
+            }
+            if (!waiting)
+                break;
+            breakPage();
+            broke = true;
+            for (At &a : at) {
+                a.y = m_y;
+                a.placed = false;
+                a.carry = false;
+            }
+        }
+        Mils end = broke ? m_y : top + block.frame;
+        for (const At &a : at)
+            end = std::max(end, a.y);
+        m_y = end;
         m_hasBody = true;
     }
 
@@ -1417,10 +1558,13 @@ private:
 
     void newPage(bool withHeader = true)
     {
+        // A page holds about what the one before held.
+        Page fresh;
+        fresh.items.reserve(m_itemsPerPage);
         if (m_runs)
-            m_runPages.push_back(Page());
+            m_runPages.push_back(std::move(fresh));
         else
-            m_doc->pages.push_back(Page());
+            m_doc->pages.push_back(std::move(fresh));
         ++m_pageNumber;
         m_y = m_def.page.top;
         m_hasBody = false;
@@ -1473,8 +1617,8 @@ private:
             ++m_evalSerial;
             if (suppressed(ph->suppressIf))
                 continue;
-            for (const LayoutChunk &c : chunksOf(*ph, true)) {
-                for (LaidItem it : c.items) {
+            for (LayoutChunk &c : chunksOf(*ph, true)) {
+                for (LaidItem &it : c.items) {
                     it.x += m_def.page.left;
                     it.y += m_y;
                     page().items.push_back(std::move(it));
@@ -1487,12 +1631,13 @@ private:
     void finishPage()
     {
         Mils top = bodyBottom();
+        m_itemsPerPage = std::max<qsizetype>(m_itemsPerPage, page().items.size() + 8);
         for (const BandDef *pf : bandsOf(BandKind::PageFooter)) {
             ++m_evalSerial;
             if (suppressed(pf->suppressIf))
                 continue;
-            for (const LayoutChunk &c : chunksOf(*pf, true)) {
-                for (LaidItem it : c.items) {
+            for (LayoutChunk &c : chunksOf(*pf, true)) {
+                for (LaidItem &it : c.items) {
                     it.x += m_def.page.left;
                     it.y += top;
                     page().items.push_back(std::move(it));
@@ -1533,6 +1678,10 @@ private:
             if (m_paged && !m_holding && groupHas(level, &BandDef::keepTogether)) {
                 m_holding = true;
                 m_holdLevel = level;
+            } else if (!m_paged && m_keepLevel < 0 && groupHas(level, &BandDef::keepTogether)) {
+                // A subreport's group: its chunks are kept together where they are placed.
+                m_keepLevel = level;
+                ++m_keepSerial;
             }
             emitBands(BandKind::GroupHeader, m_def.groups[level]);
         }
@@ -1544,6 +1693,8 @@ private:
             emitBands(BandKind::GroupFooter, m_def.groups[level]);
             if (m_holding && m_holdLevel == level)
                 releaseHeld();
+            if (m_keepLevel == level)
+                m_keepLevel = -1;
         }
     }
 
@@ -1591,7 +1742,7 @@ private:
         feed.feedsPage = !m_pageAccs.isEmpty();
         feed.pageFeed = pageFeed();
         bool fed = false;
-        QSet<const BandDef *> printed;
+        QVarLengthArray<const BandDef *, 4> printed;
         for (const BandDef *d : bandsOf(BandKind::Detail)) {
             ++m_evalSerial;
             if (suppressed(d->suppressIf))
@@ -1599,7 +1750,7 @@ private:
             QVector<LayoutChunk> chunks = chunksOf(*d);
             if (chunks.isEmpty())
                 continue;
-            printed.insert(d);
+            printed.push_back(d);
             if (!fed) {
                 chunks.first().feedsPage = feed.feedsPage;
                 chunks.first().pageFeed = feed.pageFeed;
@@ -1611,7 +1762,7 @@ private:
         }
         if (!fed && feed.feedsPage)
             place({feed});
-        if (!printed.isEmpty() && m_paged && !m_tableObjects.isEmpty()) {
+        if (!printed.empty() && m_paged && !m_tableObjects.isEmpty()) {
             // The row's cells, each from its own section; empty where a section is left out.
             ++m_evalSerial;
             QVector<QVariant> row(m_tableObjects.size());
@@ -1637,6 +1788,7 @@ private:
     qint64 m_base = 0;
     bool m_eof = false;
     QHash<QString, int> m_columns;
+    mutable QHash<QString, int> m_spellings;
     QVector<int> m_groupCols;
     QVector<qint64> m_groupStart;
     QVector<qint64> m_groupEnd;
@@ -1644,7 +1796,8 @@ private:
     QVector<Acc> m_accs;
     QVector<Acc> m_pageAccs;
     QHash<const ObjectDef *, const BandDef *> m_objectBand;
-    std::map<QString, QVector<const BandDef *>> m_bandCache;
+    std::map<std::pair<int, QString>, QVector<const BandDef *>> m_bandCache;
+    std::map<const BandDef *, BandPlan> m_plans;
     std::map<QString, std::pair<Fn, int>> m_reportNeeds;
     QHash<QString, QVariant> m_reportSums;
     QHash<QString, QVariant> m_groupSums;
@@ -1665,7 +1818,10 @@ private:
     int m_recordNumber = 0;
     int m_groupNumber = 0;
     int m_holdLevel = -1;
+    int m_keepLevel = -1; // unpaged: the kept-together group being read
+    int m_keepSerial = 0;
     Mils m_y = 0;
+    qsizetype m_itemsPerPage = 64;
     Mils m_bodyHeight = 0;
     Mils m_footerHeight = 0;
     bool m_hasBody = false;

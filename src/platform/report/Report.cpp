@@ -107,7 +107,7 @@ FormulaField *FormulaFields::find(const QString &name)
     return nullptr;
 }
 
-Report::Report(std::shared_ptr<TemplateDef> def, Report *parent) : m_def(std::move(def)), m_parent(parent)
+Report::Report(std::shared_ptr<const TemplateDef> def, Report *parent) : m_def(std::move(def)), m_parent(parent)
 {
     m_params.m_report = m_def->name;
     m_formulas.m_report = m_def->name;

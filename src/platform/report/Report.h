@@ -215,14 +215,14 @@ public:
     std::unique_ptr<RowStream> openRows(const QHash<QString, QVariant> &overrides = {});
 
 private:
-    Report(std::shared_ptr<TemplateDef> def, Report *parent);
+    Report(std::shared_ptr<const TemplateDef> def, Report *parent);
     db::Connection &dataConnection() const;
     // The data step with its values bound: a procedure's name (true) or a statement.
     bool statementOf(const QHash<QString, QVariant> &overrides, QString *text, QVariantList *args);
     friend class LayoutJob;
     friend class Runner;
 
-    std::shared_ptr<TemplateDef> m_def;
+    std::shared_ptr<const TemplateDef> m_def;
     Report *m_parent = nullptr;
     QString m_hospitalName, m_hospitalAddress;
     ParameterFields m_params;

@@ -9,7 +9,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <mutex>
+#include <optional>
 
 namespace report {
 
@@ -87,7 +92,7 @@ QVector<const BandDef *> TemplateDef::bandsOf(BandKind kind, const QString &grou
     return out;
 }
 
-std::shared_ptr<TemplateDef> TemplateDef::subreport(const QString &subName) const
+std::shared_ptr<const TemplateDef> TemplateDef::subreport(const QString &subName) const
 {
     for (const auto &s : subreports) {
         if (s->name.compare(subName.trimmed(), Qt::CaseInsensitive) == 0)
@@ -130,6 +135,15 @@ public:
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i)
             m_lines.push_back({lines[i], 0, i + 1});
+    }
+
+    // Every file read besides the template itself: its includes, in the order met.
+    QStringList includedFiles() const
+    {
+        QStringList out;
+        for (int i = 1; i < m_files.size(); ++i)
+            out << m_files[i].path;
+        return out;
     }
 
     std::shared_ptr<TemplateDef> run()
@@ -217,8 +231,7 @@ private:
                 ++i;
             }
             t.quoted = sawQuote;
-            static const QRegularExpression keyRe(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$"));
-            if (eqAt > 0 && keyRe.match(cur.left(eqAt)).hasMatch()) {
+            if (eqAt > 0 && isKey(QStringView(cur).left(eqAt))) {
                 t.option = true;
                 t.key = cur.left(eqAt).toLower();
                 t.text = cur.mid(eqAt + 1);
@@ -230,25 +243,76 @@ private:
         return out;
     }
 
+    // An option's key: a letter, then letters, digits, "_" or "-".
+    static bool isKey(QStringView s)
+    {
+        if (s.isEmpty() || !isAsciiLetter(s[0]))
+            return false;
+        for (const QChar c : s)
+            if (!isAsciiLetter(c) && !isAsciiDigit(c) && c != u'_' && c != u'-')
+                return false;
+        return true;
+    }
+    static bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+    static bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+    // "1.25", "-0.5", ".75", "12mm", "18pt", "3in": the number and its unit ("" for inches
+    // unless written); false for anything else.
+    static bool splitLength(QStringView s, QStringView *number, QStringView *unit)
+    {
+        *unit = QStringView();
+        if (s.size() > 2) {
+            const QStringView tail = s.right(2);
+            if (tail == u"in" || tail == u"mm" || tail == u"pt") {
+                *unit = tail;
+                s.chop(2);
+            }
+        }
+        *number = s;
+        qsizetype i = s.startsWith(u'-') ? 1 : 0;
+        qsizetype before = 0, after = 0;
+        while (i < s.size() && isAsciiDigit(s[i]))
+            ++i, ++before;
+        if (i < s.size() && s[i] == u'.') {
+            ++i;
+            while (i < s.size() && isAsciiDigit(s[i]))
+                ++i, ++after;
+            return i == s.size() && after > 0;
+        }
+        return i == s.size() && before > 0;
+    }
+
     Mils length(const QString &s, int line) const
     {
-        static const QRegularExpression re(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)(in|mm|pt)?$"));
-        const auto m = re.match(s.trimmed());
-        if (!m.hasMatch())
+        QStringView number, unit;
+        if (!splitLength(QStringView(s).trimmed(), &number, &unit))
             fail(line, QStringLiteral("\"%1\" is not a length (inches, or a number with mm or pt)").arg(s));
-        double v = m.captured(1).toDouble();
-        const QString unit = m.captured(2);
-        if (unit == QLatin1String("mm"))
+        // The digits read by hand: the locale's number reader costs more than the rest of a line.
+        double v = 0, scale = 1;
+        bool fraction = false;
+        for (const QChar c : number) {
+            if (c == u'.') {
+                fraction = true;
+            } else if (isAsciiDigit(c)) {
+                v = v * 10 + (c.unicode() - u'0');
+                if (fraction)
+                    scale *= 10;
+            }
+        }
+        v /= scale;
+        if (number.startsWith(u'-'))
+            v = -v;
+        if (unit == u"mm")
             v /= 25.4;
-        else if (unit == QLatin1String("pt"))
+        else if (unit == u"pt")
             v /= 72.0;
         return Mils(std::lround(v * 1000.0));
     }
 
     static bool isLength(const QString &s)
     {
-        static const QRegularExpression re(QStringLiteral("^-?[0-9]*\\.?[0-9]+(in|mm|pt)?$"));
-        return re.match(s).hasMatch();
+        QStringView number, unit;
+        return splitLength(s, &number, &unit);
     }
 
     FontSpec font(const QString &spec, const FontSpec &base, int line) const
@@ -345,7 +409,10 @@ private:
             const QString trimmed = raw.trimmed();
             if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
                 continue;
-            const QString word = trimmed.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toLower();
+            qsizetype wordEnd = 0;
+            while (wordEnd < trimmed.size() && !trimmed[wordEnd].isSpace())
+                ++wordEnd;
+            const QString word = trimmed.left(wordEnd).toLower();
 
             if (word == QLatin1String("end")) {
                 if (root)
@@ -731,8 +798,9 @@ private:
                     fail(lineNo, QStringLiteral("rotate is 0, 90 or 270"));
             } else if (k.key == QLatin1String("symbology")) {
                 o.symbology = k.text.toLower();
-                if (o.symbology != QLatin1String("code128") && o.symbology != QLatin1String("code39"))
-                    fail(lineNo, QStringLiteral("barcodes are code128 or code39"));
+                if (o.symbology != QLatin1String("code128") && o.symbology != QLatin1String("code128b") &&
+                    o.symbology != QLatin1String("code39"))
+                    fail(lineNo, QStringLiteral("barcodes are code128, code128b or code39"));
             } else if (k.key == QLatin1String("link")) {
                 for (const QString &pair : k.text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                     const int c = int(pair.indexOf(QLatin1Char(':')));
@@ -964,20 +1032,106 @@ QVector<Reference> textRefs(const QString &text)
     return out;
 }
 
-std::shared_ptr<TemplateDef> parseTemplate(const QString &text, const QString &fileName)
+std::shared_ptr<const TemplateDef> parseTemplate(const QString &text, const QString &fileName)
 {
     TemplateParser p(text, fileName);
     return p.run();
 }
 
-std::shared_ptr<TemplateDef> loadTemplate(const QString &path)
+namespace {
+
+// What a file was when it was read: a change of either means it is read again.
+struct FileStamp
 {
+    QString path;
+    std::filesystem::file_time_type time{};
+    std::uintmax_t size = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// A file changed in the last moments may change again within the same tick of the file
+// system's clock, unseen by its time: such a read is not kept.
+bool settled(const FileStamp &s)
+{
+    return s.time < std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+}
+
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    std::error_code ec;
+    const std::filesystem::path p(path.toStdU16String());
+    FileStamp s{path, std::filesystem::last_write_time(p, ec), 0};
+    if (ec)
+        return std::nullopt;
+    s.size = std::filesystem::file_size(p, ec);
+    if (ec)
+        return std::nullopt;
+    return s;
+}
+
+struct CachedTemplate
+{
+    std::shared_ptr<const TemplateDef> def;
+    QVector<FileStamp> files; // the template first, then its includes
+};
+
+std::mutex g_cacheMutex;
+QHash<QString, CachedTemplate> g_cache;
+std::atomic<int> g_reads{0};
+
+bool unchanged(const CachedTemplate &c)
+{
+    for (const FileStamp &f : c.files) {
+        const auto now = stampOf(f.path);
+        if (!now || !(*now == f))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<const TemplateDef> loadTemplate(const QString &path)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    {
+        const std::lock_guard lock(g_cacheMutex);
+        auto it = g_cache.constFind(key);
+        if (it != g_cache.constEnd() && unchanged(it.value()))
+            return it.value().def;
+    }
+    // Stamped before it is read: a change while reading is seen the next time.
+    const auto stamp = stampOf(path);
     QFile f(path);
     if (!f.exists())
         throw ReportError(QStringLiteral("The report template %1 does not exist.").arg(QDir::toNativeSeparators(path)));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw ReportError(QStringLiteral("The report template %1 cannot be read: %2").arg(path, f.errorString()));
-    return parseTemplate(QString::fromUtf8(f.readAll()), path);
+    TemplateParser parser(QString::fromUtf8(f.readAll()), path);
+    std::shared_ptr<const TemplateDef> def = parser.run();
+    ++g_reads;
+    CachedTemplate entry{def, {}};
+    bool stamped = stamp && settled(*stamp);
+    if (stamped)
+        entry.files.push_back(*stamp);
+    for (const QString &inc : parser.includedFiles()) {
+        const auto s = stampOf(inc);
+        stamped = stamped && s && settled(*s);
+        if (s)
+            entry.files.push_back(*s);
+    }
+    if (stamped) {
+        const std::lock_guard lock(g_cacheMutex);
+        if (g_cache.size() >= 512) // more templates than the program has: start again
+            g_cache.clear();
+        g_cache.insert(key, std::move(entry));
+    }
+    return def;
+}
+
+int templateReadsForTests()
+{
+    return g_reads.load();
 }
 
 } // namespace report

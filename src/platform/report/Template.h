@@ -155,13 +155,18 @@ struct TemplateDef
     QVector<const BandDef *> bandsOf(BandKind kind, const QString &group = {}) const;
     // Width the bands have: the page between its side margins.
     Mils bandWidth() const { return page.pageWidth() - page.left - page.right; }
-    std::shared_ptr<TemplateDef> subreport(const QString &name) const;
+    std::shared_ptr<const TemplateDef> subreport(const QString &name) const;
 };
 
 // Reads the text form (docs/report-templates.md). Throws ReportError with the file name and
 // line of the first fault. `include "File.brti"` lines read that file from the folder of the
 // file that names it.
-std::shared_ptr<TemplateDef> parseTemplate(const QString &text, const QString &fileName);
-std::shared_ptr<TemplateDef> loadTemplate(const QString &path);
+std::shared_ptr<const TemplateDef> parseTemplate(const QString &text, const QString &fileName);
+// The same for a file. A parsed template never changes, so one read is shared by every report
+// opened from it until the file or one of its includes changes (time and size); a template
+// that fails to read, or one changed in the last two seconds, is read again each time.
+std::shared_ptr<const TemplateDef> loadTemplate(const QString &path);
+// How many template files were read and parsed so far (the cache's misses), for tests.
+int templateReadsForTests();
 
 } // namespace report

@@ -5,8 +5,11 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -32,6 +35,10 @@ public:
             return g->TextMatrix(r, c);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(g->m_alignment[c]);
+        case Qt::DecorationRole: {
+            auto it = g->m_pictures.constFind(BoundGrid::key(r, c));
+            return it == g->m_pictures.constEnd() ? QVariant() : QVariant(*it);
+        }
         case Qt::ForegroundRole: {
             QColor col = g->m_cellFore.value(BoundGrid::key(r, c));
             if (!col.isValid())
@@ -76,8 +83,19 @@ public:
         if (g->m_cols > 0 && g->m_rows > 1)
             Q_EMIT dataChanged(index(0, 0), index(g->m_rows - 2, g->m_cols - 1));
     }
+    // While drawing is off (a list being filled or painted) the views hear of the cells
+    // changed once, when it is on again, not once a cell.
+    bool held()
+    {
+        if (!g->m_redrawOff)
+            return false;
+        g->m_refreshPending = true;
+        return true;
+    }
     void changed(int row, int col)
     {
+        if (held())
+            return;
         if (row == 0) {
             Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
             return;
@@ -87,6 +105,8 @@ public:
     }
     void rowChanged(int row)
     {
+        if (held())
+            return;
         if (row >= 1 && row < g->m_rows && g->m_cols > 0)
             Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, g->m_cols - 1));
     }
@@ -122,6 +142,7 @@ void BoundGrid::reshape(const std::function<void()> &change)
 {
     m_model->reset([&] {
         change();
+        contentChanged();
         m_headings.resize(m_cols);
         m_alignment.resize(m_cols, Qt::AlignLeft | Qt::AlignVCenter);
         for (auto &a : m_alignment)
@@ -140,35 +161,117 @@ void BoundGrid::applyWidths()
         if (m_widthTwips[c] > 0)
             setColumnWidth(c, twipsToPixels(m_widthTwips[c], this));
     }
-    if (m_fit)
+    refit();
+}
+
+void BoundGrid::refit()
+{
+    if (!m_fit)
+        return;
+    if (m_redrawOff)
+        m_fitPending = true;
+    else
         fitColumnsToContents();
+}
+
+void BoundGrid::setRedraw(bool on)
+{
+    m_redrawOff = !on;
+    if (on && m_refreshPending) {
+        m_refreshPending = false;
+        m_model->refreshAll();
+    }
+    setUpdatesEnabled(on);
+    if (on && m_fitPending)
+        refit();
 }
 
 void BoundGrid::setFitColumnsToContents(bool on)
 {
     m_fit = on;
-    if (on)
-        fitColumnsToContents();
+    refit();
 }
 
-void BoundGrid::fitColumnsToContents()
+int BoundGrid::contentWidth(int col)
 {
+    if (m_contentWidths.size() != m_cols)
+        m_contentWidths = QVector<int>(m_cols, -1);
+    int &known = m_contentWidths[col];
+    if (known >= 0)
+        return known;
     // Enough rows to see what a column holds; a list of 100,000 rows is not walked.
     constexpr int kSampleRows = 200;
     const QFontMetrics cells(font());
     const QFontMetrics heads(horizontalHeader()->font());
     const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    if (m_charWidths.isEmpty())
+        m_charWidths = QVector<int>(256, -1);
+    // A list loaded again (each keystroke) shows mostly the texts it showed before.
+    if (m_textWidths.size() > 4096)
+        m_textWidths.clear();
+    auto measure = [&](const QString &text) {
+        auto it = m_textWidths.constFind(text);
+        if (it == m_textWidths.constEnd())
+            it = m_textWidths.insert(text, cells.horizontalAdvance(text));
+        return *it;
+    };
+    // Measuring a text shapes it; adding up the advances of its letters does not. The sum,
+    // widened a little for rounding and kerning, bounds a text's width: the few texts with
+    // the largest bounds are measured, the others count by their bound.
+    constexpr int kMeasured = 4;
+    struct Sample
+    {
+        int bound;
+        QString text;
+    };
+    QVector<Sample> samples;
+    int widest = heads.horizontalAdvance(m_headings[col].trimmed());
+    const int last = qMin(m_rows - 1, kSampleRows);
+    samples.reserve(last);
+    for (int r = 1; r <= last; ++r) {
+        QString text = TextMatrix(r, col);
+        if (text.isEmpty())
+            continue;
+        int sum = 0;
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u >= 256) {
+                sum = -1;
+                break;
+            }
+            int &advance = m_charWidths[u];
+            if (advance < 0)
+                advance = cells.horizontalAdvance(ch);
+            sum += advance;
+        }
+        if (sum < 0)
+            widest = qMax(widest, measure(text));
+        else
+            samples.push_back({sum + int(text.size()) / 8 + 2, std::move(text)});
+    }
+    const auto top = samples.begin() + qMin<qsizetype>(kMeasured, samples.size());
+    std::partial_sort(samples.begin(), top, samples.end(),
+                      [](const Sample &a, const Sample &b) { return a.bound > b.bound; });
+    for (auto it = samples.begin(); it != top && it->bound > widest; ++it)
+        widest = qMax(widest, measure(it->text));
+    if (top != samples.end())
+        widest = qMax(widest, std::max_element(top, samples.end(), [](const Sample &a, const Sample &b) {
+                                  return a.bound < b.bound;
+                              })->bound);
+    known = widest + pad;
+    return known;
+}
+
+void BoundGrid::fitColumnsToContents()
+{
+    m_fitPending = false;
     QVector<int> shown;
     QVector<int> wanted;
     for (int c = 0; c < m_cols; ++c) {
         if (m_widthTwips[c] == 0)
             continue;
-        int w = heads.horizontalAdvance(m_headings[c].trimmed()) + pad;
-        const int last = qMin(m_rows - 1, kSampleRows);
-        for (int r = 1; r <= last; ++r)
-            w = qMax(w, cells.horizontalAdvance(TextMatrix(r, c)) + pad);
         shown << c;
-        wanted << w;
+        wanted << contentWidth(c);
     }
     if (shown.isEmpty())
         return;
@@ -216,8 +319,18 @@ void BoundGrid::fitColumnsToContents()
 void BoundGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    if (m_fit)
-        fitColumnsToContents();
+    refit();
+}
+
+void BoundGrid::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_charWidths.clear();
+        m_textWidths.clear();
+        contentChanged();
+        refit();
+    }
 }
 
 void BoundGrid::setResultSet(db::ResultSet rows)
@@ -226,18 +339,18 @@ void BoundGrid::setResultSet(db::ResultSet rows)
     reshape([&] {
         m_rs = std::move(rows);
         m_written.clear();
+        m_pictures.clear();
         m_rowFore.clear();
         m_rowBack.clear();
         m_cellFore.clear();
         m_cellBack.clear();
         m_rows = m_rs.rowCount() + 1;
         m_cols = m_rs.columnCount();
+        m_headings.resize(m_cols);
+        for (int c = 0; c < m_cols; ++c)
+            m_headings[c] = m_rs.columns().value(c);
     });
-    for (int c = 0; c < m_cols; ++c)
-        m_headings[c] = m_rs.columns().value(c);
     Q_UNUSED(widthBefore);
-    if (m_fit)
-        fitColumnsToContents();
     if (m_rows > 1 && m_cols > 0)
         setCurrentIndex(m_model->index(0, 0));
 }
@@ -247,6 +360,7 @@ void BoundGrid::Clear()
     reshape([&] {
         m_rs = db::ResultSet();
         m_written.clear();
+        m_pictures.clear();
         m_rowFore.clear();
         m_rowBack.clear();
         m_cellFore.clear();
@@ -268,6 +382,7 @@ void BoundGrid::setFormatString(const QString &format)
         if (cols[c].alignmentGiven)
             m_alignment[c] = cols[c].alignment;
     }
+    contentChanged();
     m_model->refreshAll();
     applyWidths();
 }
@@ -301,6 +416,59 @@ void BoundGrid::setCols(int cols)
     reshape([&] { m_cols = qMax(0, cols); });
 }
 
+void BoundGrid::RemoveItem(int row)
+{
+    if (row < 1 || row >= m_rows)
+        return;
+    const int current = Row();
+    QHash<quint64, QString> texts;
+    QHash<int, QColor> rowFore, rowBack;
+    QHash<quint64, QColor> cellFore, cellBack;
+    QHash<quint64, QIcon> pictures;
+    for (int r = 1; r < m_rows; ++r) {
+        if (r == row)
+            continue;
+        const int to = r < row ? r : r - 1;
+        for (int c = 0; c < m_cols; ++c) {
+            texts.insert(key(to, c), TextMatrix(r, c));
+            if (m_cellFore.contains(key(r, c)))
+                cellFore.insert(key(to, c), m_cellFore.value(key(r, c)));
+            if (m_cellBack.contains(key(r, c)))
+                cellBack.insert(key(to, c), m_cellBack.value(key(r, c)));
+            if (m_pictures.contains(key(r, c)))
+                pictures.insert(key(to, c), m_pictures.value(key(r, c)));
+        }
+        if (m_rowFore.contains(r))
+            rowFore.insert(to, m_rowFore.value(r));
+        if (m_rowBack.contains(r))
+            rowBack.insert(to, m_rowBack.value(r));
+    }
+    m_model->reset([&] {
+        m_rs = db::ResultSet();
+        m_written = std::move(texts);
+        m_rowFore = std::move(rowFore);
+        m_rowBack = std::move(rowBack);
+        m_cellFore = std::move(cellFore);
+        m_cellBack = std::move(cellBack);
+        m_pictures = std::move(pictures);
+        m_rows -= 1;
+        contentChanged();
+    });
+    if (m_rows > 1 && m_cols > 0)
+        setCurrentIndex(m_model->index(qBound(1, current > row ? current - 1 : current, m_rows - 1) - 1, qMax(0, Col())));
+}
+
+void BoundGrid::setCellPicture(int row, int col, const QIcon &picture)
+{
+    if (row < 1 || row >= m_rows || col < 0 || col >= m_cols)
+        return;
+    if (picture.isNull())
+        m_pictures.remove(key(row, col));
+    else
+        m_pictures.insert(key(row, col), picture);
+    m_model->changed(row, col);
+}
+
 QString BoundGrid::TextMatrix(int row, int col) const
 {
     if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
@@ -324,6 +492,8 @@ void BoundGrid::setTextMatrix(int row, int col, const QString &text)
         m_headings[col] = text;
     else
         m_written.insert(key(row, col), text);
+    if (col < m_contentWidths.size())
+        m_contentWidths[col] = -1;
     m_model->changed(row, col);
 }
 
@@ -399,8 +569,7 @@ void BoundGrid::setColWidth(int col, int twips)
     setColumnHidden(col, twips <= 0);
     if (twips > 0)
         setColumnWidth(col, twipsToPixels(twips, this));
-    if (m_fit)
-        fitColumnsToContents();
+    refit();
 }
 
 int BoundGrid::WidthTwips() const
@@ -451,6 +620,8 @@ void BoundGrid::setColumnFormatter(int col, std::function<QString(const QVariant
     if (col < 0 || col >= m_cols)
         return;
     m_formatters[col] = std::move(formatter);
+    if (col < m_contentWidths.size())
+        m_contentWidths[col] = -1;
     m_model->refreshAll();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QIcon>
 #include <QTableView>
 #include <QVector>
 
@@ -68,18 +69,28 @@ public:
     QColor rowForeColor(int row) const { return m_rowFore.value(row); }
     QColor rowBackColor(int row) const { return m_rowBack.value(row); }
 
+    // Takes data row `row` out; the rows below move up. Every remaining cell keeps its text
+    // (as written text: value() then reads null), its colours and its picture.
+    void RemoveItem(int row);
+    // A picture shown in a cell beside its text (the tick marks of the lists); a null icon
+    // removes it.
+    void setCellPicture(int row, int col, const QIcon &picture);
+    QIcon cellPicture(int row, int col) const { return m_pictures.value(key(row, col)); }
+
     // How a column shows its bound values (default: dates "mm/dd/yyyy", the rest as text).
     void setColumnFormatter(int col, std::function<QString(const QVariant &)> formatter);
     static QString defaultText(const QVariant &value);
 
-    // Drawing off while a list is filled, on again after.
-    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    // Drawing off while a list is filled, on again after; columns that fit their contents
+    // are fitted once, when drawing is on again.
+    void setRedraw(bool on);
 
     // Lists that size their columns themselves: each shown column is as wide as its heading
     // and its texts (the first rows, so a long list costs nothing more), shrunk together to
     // the grid's width when they do not fit and the room left given to the last shown
     // column; again whenever rows are bound, headings change or the grid is resized. A
-    // hidden column (width 0) stays hidden.
+    // column's texts are measured once until they or the font change; fitting again after a
+    // width or a resize only shares the room out. A hidden column (width 0) stays hidden.
     void setFitColumnsToContents(bool on);
     bool fitsColumnsToContents() const { return m_fit; }
     void fitColumnsToContents();
@@ -92,12 +103,17 @@ Q_SIGNALS:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class BoundGridModel;
     static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
     void reshape(const std::function<void()> &change);
     void applyWidths();
+    void refit();
+    // What column `col` needs for its heading and sampled texts, measured once per content.
+    int contentWidth(int col);
+    void contentChanged() { m_contentWidths.clear(); }
 
     BoundGridModel *m_model;
     db::ResultSet m_rs;
@@ -109,9 +125,16 @@ private:
     QHash<quint64, QString> m_written;
     QHash<int, QColor> m_rowFore, m_rowBack;
     QHash<quint64, QColor> m_cellFore, m_cellBack;
+    QHash<quint64, QIcon> m_pictures;
     int m_rows = 1;
     int m_cols = 0;
     bool m_fit = false;
+    bool m_redrawOff = false;
+    bool m_fitPending = false;
+    bool m_refreshPending = false;
+    QVector<int> m_contentWidths;                   // -1: not measured; empty: none measured
+    QVector<int> m_charWidths;                      // cell font advance per Latin-1 character
+    QHash<QString, int> m_textWidths;               // cell font widths of the texts measured
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "app/pickers/frmRTHList.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -57,6 +58,56 @@ TEST_F(ReturnedClaims, none_returned_shows_the_headings_only)
     EXPECT_EQ(w.grdRTH->Rows(), 1);
     EXPECT_EQ(w.grdRTH->Cols(), 7);
     EXPECT_EQ(w.grdRTH->TextMatrix(0, 1), QStringLiteral("Adm. #"));
+}
+
+// Years of returned claims: the window reads a page when it opens and the next one as the
+// clerk scrolls to the end, numbering on across pages, in the same order as the whole list.
+TEST_F(ReturnedClaims, a_long_list_comes_a_page_at_a_time_as_the_clerk_scrolls)
+{
+    const int total = app::frmRTHList::PageRows + 7;
+    {
+        db::Transaction tx(conn());
+        auto insert = conn().prepare(QStringLiteral(
+            "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, "
+            "AdmissionDate, DischargeDate, TransDate, istagrth) VALUES (?, ?, 'ANA', ?, ?, ?, 1)"));
+        for (int i = 0; i < total; ++i) {
+            const QDate trans =
+                QDate(2012, 1, 1).addDays(i / 2); // two claims a day: the number orders them
+            insert->execute({QString::number(200000 + i), QStringLiteral("P%1").arg(i),
+                             QDateTime(trans.addDays(-9), QTime(8, 0)),
+                             QDateTime(trans.addDays(-5), QTime(9, 0)),
+                             QDateTime(trans, QTime(0, 0))});
+        }
+        tx.commit();
+    }
+    db::ResultSet whole = conn().callQuery(QStringLiteral("Benevant..Medic_CheckRTHClaims"));
+    ASSERT_EQ(whole.rowCount(), total);
+
+    app::frmRTHList w;
+    w.setConnection(&conn());
+    w.resize(760, 360);
+    w.show();
+    uitest::processEvents();
+    EXPECT_EQ(w.grdRTH->Rows(), app::frmRTHList::PageRows + 1);
+    EXPECT_EQ(w.grdRTH->TextMatrix(0, 2), QStringLiteral("Patient Name"));
+    EXPECT_TRUE(w.grdRTH->isColumnHidden(6));
+
+    w.grdRTH->setRow(5);
+    conn().resetStatementCount();
+    QScrollBar *bar = w.grdRTH->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(w.grdRTH->Rows(), total + 1);
+    EXPECT_EQ(conn().statementCount(), 2u); // the page and the server's date
+    EXPECT_EQ(w.grdRTH->Row(), 5);          // the clerk's row stays
+    for (int row = 1; row <= total; ++row) {
+        ASSERT_EQ(w.grdRTH->TextMatrix(row, 0), QString::number(row));
+        whole.move(row - 1);
+        ASSERT_EQ(w.grdRTH->TextMatrix(row, 1), whole.text(QStringLiteral("IDNum"))) << row;
+    }
+    EXPECT_EQ(w.grdRTH->TextMatrix(total, 1),
+              QStringLiteral("200001")); // the oldest day last, by number
+    EXPECT_FALSE(w.fetchMore());
+    EXPECT_EQ(w.grdRTH->Rows(), total + 1);
 }
 
 using OtherHospitals = PickerTest;

@@ -66,3 +66,24 @@ TEST_F(DoctorMaster, an_unknown_code_is_not_found_and_keeps_the_last_doctor)
         EXPECT_EQ(doctors.VLDANumber, QStringLiteral("1-2345-6789012")) << unknown;
     }
 }
+
+TEST_F(DoctorMaster, several_doctors_come_in_one_read_by_code_as_typed)
+{
+    db::Connection &own = *doctors.Connection();
+    own.resetStatementCount();
+    const auto found = doctors.LoadMany(
+        {QStringLiteral(" dz01 "), QString(), QStringLiteral("DZ02"), QStringLiteral("D9999"),
+         QStringLiteral("  "), QStringLiteral("DZ01"), QStringLiteral("D%")});
+    EXPECT_EQ(own.statementCount(), 1u);
+    EXPECT_EQ(found.size(), 2);
+    ASSERT_TRUE(found.contains(QStringLiteral("DZ01")));
+    EXPECT_EQ(found[QStringLiteral("DZ01")].DocCode, QStringLiteral("DZ01"));
+    EXPECT_EQ(found[QStringLiteral("DZ01")].DocName, QStringLiteral("DELA CRUZ, JUAN SANTOS"));
+    EXPECT_EQ(found[QStringLiteral("DZ01")].TinNumber, QStringLiteral("123-456-789"));
+    EXPECT_EQ(found[QStringLiteral("DZ01")].VLDANumber, QStringLiteral("1-2345-6789012"));
+    EXPECT_EQ(found[QStringLiteral("DZ02")].DocName, QStringLiteral("REYES"));
+    // Blank rows ask for nothing.
+    own.resetStatementCount();
+    EXPECT_TRUE(doctors.LoadMany({QString(), QStringLiteral(" ")}).isEmpty());
+    EXPECT_EQ(own.statementCount(), 0u);
+}

@@ -65,3 +65,16 @@ TEST_F(ICDCodeSearchTest, searches_codes_first_then_titles_and_keeps_to_the_limi
 }
 
 } // namespace
+
+TEST_F(ICDCodeSearchTest, validates_several_codes_in_one_read)
+{
+    conn().resetStatementCount();
+    const QSet<QString> valid = search.ValidDiagnoses(
+        conn(), {QStringLiteral("J18.9"), QStringLiteral(" i10 "), QString(), QStringLiteral("J18"),
+                 QStringLiteral("J18.9' OR '1'='1"), QStringLiteral("j18.9")});
+    EXPECT_EQ(conn().statementCount(), 1u);
+    EXPECT_EQ(valid, (QSet<QString>{QStringLiteral("J18.9"), QStringLiteral("I10")}));
+    conn().resetStatementCount();
+    EXPECT_TRUE(search.ValidDiagnoses(conn(), {QString(), QStringLiteral("  ")}).isEmpty());
+    EXPECT_EQ(conn().statementCount(), 0u);
+}

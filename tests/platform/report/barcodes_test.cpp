@@ -65,6 +65,23 @@ TEST(ReportBarcodes, code128_reads_back_as_its_data_in_the_set_the_data_needs)
     }
 }
 
+// Set B throughout, digits too, as a form's barcode font prints the number; what set B
+// cannot carry is refused, never switched to another set.
+TEST(ReportBarcodes, code128b_stays_in_set_b)
+{
+    for (const QString &data : {QStringLiteral("1234567890"), QStringLiteral("AB 12-34")}) {
+        SCOPED_TRACE(data.toStdString());
+        const BarcodeSymbol sym = encodeBarcode(data, QStringLiteral("code128b"));
+        ASSERT_TRUE(sym.error.isEmpty()) << sym.error.toStdString();
+        const code128::Decoded d = code128::decode(runsOf(sym));
+        ASSERT_TRUE(d.error.isEmpty()) << d.error.toStdString();
+        EXPECT_EQ(d.text, data);
+        EXPECT_EQ(d.start, 104);
+        EXPECT_EQ(d.values.size(), data.size()); // one symbol character per character
+    }
+    EXPECT_FALSE(encodeBarcode(QStringLiteral("A\tB"), QStringLiteral("code128b")).error.isEmpty());
+}
+
 TEST(ReportBarcodes, code39_adds_start_and_stop)
 {
     for (const QString &data : {QStringLiteral("ABC"), QStringLiteral("A B-C.$/+%"), QStringLiteral("0001234")}) {

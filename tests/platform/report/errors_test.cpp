@@ -28,7 +28,7 @@ TEST(ReportTemplates, faults_are_named_with_their_file_and_line)
         {"subreport S\n  detail height=0.2\n", "subreport S has no \"end\""},
         {"formula F = 1 +", "line 1: in \"1 +\""},
         {"pageheader height=1\n  sum 0 0 1 1 Amount", "a summary of the page stands in the page footer"},
-        {"detail height=0.2\n  barcode 0 0 1 1 \"x\" symbology=qr", "barcodes are code128 or code39"},
+        {"detail height=0.2\n  barcode 0 0 1 1 \"x\" symbology=qr", "barcodes are code128, code128b or code39"},
     };
     for (const Case &c : cases) {
         try {

@@ -7,6 +7,7 @@
 #include "platform/report/ReportError.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,10 @@ TEST(ReportFormats, amounts_dates_and_plain_values)
         {QDate(2024, 7, 3), "MM/dd/yyyy", "07/03/2024"},
         {QStringLiteral("2024-07-03 10:30:00"), "MM/dd/yyyy", "07/03/2024"},
         {QStringLiteral("2024-07-03 10:30:00"), "MM/dd/yyyy hh:mm AP", "07/03/2024 10:30 AM"},
+        // The wall clock as the data holds it, also an hour a change to summer time skips.
+        {QStringLiteral("2024-03-10 02:30:00"), "MMMM d, yyyy HH:mm", "March 10, 2024 02:30"},
+        {QDateTime(QDate(2024, 7, 3), QTime(22, 5)), "MM/dd/yyyy hh:mm AP", "07/03/2024 10:05 PM"},
+        {QStringLiteral("07/04/2024"), "dd-MM-yy", "04-07-24"},
         {QStringLiteral("not a number"), "##,###,##0.00", "not a number"},
         {QVariant(), "##,###,##0.00", ""},
         {true, "", "True"},

@@ -15,12 +15,17 @@ namespace {
 class CountedStream final : public RowStream
 {
 public:
-    CountedStream(std::unique_ptr<RowStream> inner, int &read) : m_inner(std::move(inner)), m_read(read) {}
+    CountedStream(std::unique_ptr<RowStream> inner, int &read, int *ended = nullptr)
+        : m_inner(std::move(inner)), m_read(read), m_ended(ended)
+    {
+    }
     const QStringList &columns() const override { return m_inner->columns(); }
     bool next() override
     {
         const bool more = m_inner->next();
         m_read += more ? 1 : 0;
+        if (!more && m_ended)
+            ++*m_ended;
         return more;
     }
     const QVector<QVariant> &row() const override { return m_inner->row(); }
@@ -28,6 +33,7 @@ public:
 private:
     std::unique_ptr<RowStream> m_inner;
     int &m_read;
+    int *m_ended;
 };
 
 class ReportStream : public DbTest
@@ -82,6 +88,35 @@ TEST_F(ReportStream, a_statement_is_read_row_by_row_as_the_layout_goes)
     int page = 0;
     ASSERT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("19999"), &page));
     EXPECT_EQ(page, 1000);
+}
+
+// A report-wide summary in a header reads the data once before the layout does, to its end,
+// so the layout's own read is the only one open on the connection while it goes.
+TEST_F(ReportStream, a_report_wide_summary_is_counted_before_the_layout_reads)
+{
+    QVector<int> readWhenOpened;
+    int ended = 0;
+    StreamWrapper counting = setStreamWrapperForTests([&](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> {
+        readWhenOpened << read;
+        ++streams;
+        return std::make_unique<CountedStream>(std::move(s), read, &ended);
+    });
+    auto r = report(QString::fromLatin1(kSeries) + QStringLiteral("reportheader height=0.5\n  sum 0 0 2 0.2 N\n"
+                                                                  "formula Half = Sum({N}) / 2\n"
+                                                                  "pagefooter height=0.3\n  formula 0 0 2 0.2 Half\n"));
+    auto job = r->startLayout();
+    while (job->document()->pageCount() < 2 && !job->step(10)) {}
+    // The first read went to its end before the layout's was opened.
+    ASSERT_EQ(readWhenOpened.size(), 2);
+    EXPECT_EQ(readWhenOpened[1], 20000);
+    EXPECT_EQ(ended, 1);
+    EXPECT_LT(read, 20000 + 200);
+    EXPECT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("200010000"))) << job->document()->dump().toStdString();
+    EXPECT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("100005000")));
+    while (!job->step(1000)) {}
+    EXPECT_EQ(read, 40000);
+    EXPECT_EQ(streams, 2);
+    setStreamWrapperForTests(counting);
 }
 
 // A subreport with its own statement, run for each main row, runs on the same connection while

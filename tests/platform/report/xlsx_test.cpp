@@ -3,6 +3,7 @@
 
 #include "platform/db/Money.h"
 #include "platform/report/Export.h"
+#include "platform/report/Report.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -171,4 +172,29 @@ TEST(ReportSpreadsheet, report_formats_become_spreadsheet_formats)
     };
     for (const auto &[from, to] : cases)
         EXPECT_EQ(spreadsheetFormat(QString::fromLatin1(from)), QString::fromLatin1(to)) << from;
+}
+
+// A form laid out by the engine: a date and time the data gives as text (as SQLite does) is
+// a date cell of the sheet, as a date is.
+TEST(ReportSpreadsheet, date_texts_of_a_laid_out_form_are_date_cells)
+{
+    auto r = Report::fromText(QStringLiteral("parameter WHEN text\nparameter DAY text\n"
+                                             "reportheader height=1\n"
+                                             "  parameter 0.2 0.2 3 0.2 #1 format=\"MM/dd/yyyy hh:mm AP\"\n"
+                                             "  parameter 0.2 0.5 3 0.2 #2 format=\"MMMM d, yyyy\"\n"),
+                              QStringLiteral("Dated.brt"));
+    r->parameterFields().item(1).setCurrentValue(QStringLiteral("2024-07-05 14:30:00"));
+    r->parameterFields().item(2).setCurrentValue(QStringLiteral("2024-07-06 00:00:00"));
+    QTemporaryDir dir;
+    const QString file = r->exportTo({ExportFormat::Xlsx, dir.filePath(QStringLiteral("dated.xlsx"))}, {});
+    const auto sheets = xlsx::read(file);
+    ASSERT_EQ(sheets.size(), 1);
+    const xlsx::Cell when = sheets[0].cells.value(QStringLiteral("A1"));
+    EXPECT_TRUE(when.number);
+    EXPECT_DOUBLE_EQ(when.value, xlsx::serialOf(QDate(2024, 7, 5)) + 14.5 / 24);
+    EXPECT_EQ(when.numFormat, QStringLiteral("mm/dd/yyyy hh:mm AM/PM"));
+    const xlsx::Cell day = sheets[0].cells.value(QStringLiteral("A2"));
+    EXPECT_TRUE(day.number);
+    EXPECT_DOUBLE_EQ(day.value, xlsx::serialOf(QDate(2024, 7, 6)));
+    EXPECT_EQ(day.numFormat, QStringLiteral("mmmm d, yyyy"));
 }

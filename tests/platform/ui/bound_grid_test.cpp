@@ -189,3 +189,76 @@ TEST(BoundGrid, a_list_that_fits_its_columns_sizes_them_to_their_texts_within_it
         EXPECT_EQ(total, grid.viewport()->width());
     }
 }
+
+// The widths a fitting list measured are kept only while its texts and font stay: a text
+// written into a shown row, a wider font, and rows bound while drawing is off (fitted when it
+// is on again) each size the columns anew.
+TEST(BoundGrid, a_fitting_list_measures_again_when_its_texts_or_font_change)
+{
+    BoundGrid grid;
+    grid.resize(1400, 200);
+    grid.show();
+    grid.setFitColumnsToContents(true);
+    grid.setResultSet(patients(3));
+    const auto fits = [&](int row, int col) {
+        return grid.columnWidth(col) >= QFontMetrics(grid.font()).horizontalAdvance(grid.TextMatrix(row, col));
+    };
+    const int before = grid.columnWidth(1);
+    grid.setTextMatrix(2, 1, QStringLiteral("A PATIENT WITH A VERY MUCH LONGER NAME THAN THE OTHERS"));
+    grid.setColWidth(4, 0);
+    EXPECT_GT(grid.columnWidth(1), before);
+    EXPECT_TRUE(fits(2, 1));
+
+    QFont wide = grid.font();
+    wide.setPointSizeF(wide.pointSizeF() * 2);
+    const int small = grid.columnWidth(0);
+    grid.setFont(wide);
+    EXPECT_GT(grid.columnWidth(0), small);
+    for (int col = 0; col < 4; ++col)
+        EXPECT_TRUE(fits(1, col)) << col;
+
+    // Letters the cell font has no Latin-1 advance for are measured as they are.
+    db::ResultSet other({"IDNum", "Patient"}, {{QStringLiteral("1"), QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ")}});
+    grid.setRedraw(false);
+    grid.setResultSet(other);
+    grid.setColWidth(0, 0);
+    grid.setRedraw(true);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_TRUE(fits(1, 1));
+    EXPECT_EQ(grid.columnWidth(1), grid.viewport()->width());
+}
+
+// Rows taken out by code: the rows below move up with their texts (written or bound), colours
+// and pictures; the heading row and the row count follow.
+TEST(BoundGrid, removing_a_row_moves_the_rows_below_up_with_their_cells)
+{
+    BoundGrid grid;
+    grid.setResultSet(patients(3));
+    grid.setRows(5); // an entry row after the three bound rows
+    grid.setTextMatrix(4, 0, QStringLiteral("4"));
+    grid.setTextMatrix(3, 1, QStringLiteral("WRITTEN"));
+    grid.setRowBackColor(3, Qt::red);
+    QPixmap tick(8, 8);
+    tick.fill(Qt::green);
+    grid.setCellPicture(3, 0, QIcon(tick));
+    grid.setRow(3);
+
+    grid.RemoveItem(2);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Patient");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "100000");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "100002");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "WRITTEN");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "04/05/2009");
+    EXPECT_EQ(grid.rowBackColor(2), QColor(Qt::red));
+    EXPECT_FALSE(grid.cellPicture(2, 0).isNull());
+    EXPECT_TRUE(grid.cellPicture(3, 0).isNull());
+    EXPECT_EQ(grid.TextMatrix(3, 0), "4");
+    EXPECT_EQ(grid.Row(), 2); // the current row moved up with its claim
+
+    grid.RemoveItem(0); // the heading row stays
+    grid.RemoveItem(9); // no such row
+    EXPECT_EQ(grid.Rows(), 4);
+    grid.setCellPicture(1, 0, QIcon());
+    EXPECT_TRUE(grid.cellPicture(1, 0).isNull());
+}

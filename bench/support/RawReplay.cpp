@@ -1,0 +1,420 @@
+#include "support/RawReplay.h"
+
+#include "platform/db/Dialect.h"
+
+#include <QDir>
+#include <QLocale>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace benchdb {
+
+namespace {
+
+// A value in the text form the program's PostgreSQL driver sends it in.
+QByteArray pgText(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return v.toBool() ? "1" : "0";
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).toUtf8();
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+// Every value of the current row, read the way its type is stored.
+qint64 touchSqliteRow(sqlite3_stmt *st)
+{
+    qint64 sum = 0;
+    const int n = sqlite3_column_count(st);
+    for (int c = 0; c < n; ++c) {
+        switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER:
+            sum += sqlite3_column_int64(st, c);
+            break;
+        case SQLITE_FLOAT:
+            sum += qint64(sqlite3_column_double(st, c));
+            break;
+        case SQLITE_TEXT:
+            sum += qint64(reinterpret_cast<const char *>(sqlite3_column_text(st, c))[0]);
+            sum += sqlite3_column_bytes(st, c);
+            break;
+        case SQLITE_BLOB:
+            sum += sqlite3_column_bytes(st, c);
+            break;
+        default:
+            break;
+        }
+    }
+    return sum;
+}
+
+qint64 touchPgRow(const PGresult *r, int t)
+{
+    qint64 sum = 0;
+    const int n = PQnfields(r);
+    for (int c = 0; c < n; ++c)
+        if (!PQgetisnull(r, t, c))
+            sum += PQgetvalue(r, t, c)[0] + PQgetlength(r, t, c);
+    return sum;
+}
+
+} // namespace
+
+class RawSession::Impl
+{
+public:
+    virtual ~Impl() = default;
+    virtual qint64 run(const db::SentStatement &s) = 0;
+    qint64 sink = 0; // keeps the values read from being optimised away
+};
+
+namespace {
+
+class SqliteRaw final : public RawSession::Impl
+{
+public:
+    explicit SqliteRaw(const db::ConnectionInfo &info)
+    {
+        if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("sqlite3_open_v2 failed");
+        const QDir dir(info.sqliteDir);
+        for (const QString &name : db::databaseNames()) {
+            const QByteArray sql = QStringLiteral("ATTACH DATABASE '%1' AS %2")
+                                       .arg(dir.filePath(name + QStringLiteral(".db")), name)
+                                       .toUtf8();
+            exec(sql.constData());
+        }
+        exec(QByteArray("PRAGMA busy_timeout = " + QByteArray::number(qint64(info.lockWaitSeconds) * 1000)).constData());
+        for (const QString &name : db::databaseNames())
+            exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name).toUtf8().constData());
+    }
+    ~SqliteRaw() override { sqlite3_close(m_db); }
+
+    qint64 run(const db::SentStatement &s) override
+    {
+        const QByteArray text = s.text.toUtf8();
+        const char *tail = text.constData();
+        qint64 rows = 0;
+        // Without values the text may hold several statements, as the driver allows.
+        while (tail && *tail) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(m_db, tail, -1, &st, &tail) != SQLITE_OK)
+                fail(s);
+            if (!st)
+                break; // only blanks or a comment left
+            bind(st, s);
+            const qint64 limit = s.cursor && s.rowsTaken >= 0 ? s.rowsTaken : -1;
+            int rc = SQLITE_DONE;
+            while ((limit < 0 || rows < limit) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+                if (s.rows)
+                    sink += touchSqliteRow(st);
+                ++rows;
+            }
+            if (limit < 0 && rc != SQLITE_DONE) {
+                sqlite3_finalize(st);
+                fail(s);
+            }
+            sqlite3_finalize(st);
+        }
+        return s.rows ? rows : 0;
+    }
+
+private:
+    void exec(const char *sql)
+    {
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("raw sqlite: ") + sqlite3_errmsg(m_db));
+    }
+
+    [[noreturn]] void fail(const db::SentStatement &s)
+    {
+        throw std::runtime_error(std::string("raw sqlite: ") + sqlite3_errmsg(m_db) + " in " +
+                                 s.text.left(200).toStdString());
+    }
+
+    void bind(sqlite3_stmt *st, const db::SentStatement &s)
+    {
+        const int positional = int(s.values.size() - s.names.size());
+        for (int i = 0; i < int(s.values.size()); ++i) {
+            int index = i + 1;
+            if (i >= positional) {
+                index = sqlite3_bind_parameter_index(st, s.names[i - positional].toUtf8().constData());
+                if (index == 0)
+                    continue;
+            }
+            const QVariant &v = s.values[i];
+            if (!v.isValid() || v.isNull()) {
+                sqlite3_bind_null(st, index);
+                continue;
+            }
+            switch (v.metaType().id()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+                sqlite3_bind_int64(st, index, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                sqlite3_bind_double(st, index, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+    }
+
+    sqlite3 *m_db = nullptr;
+};
+
+class PgRaw final : public RawSession::Impl
+{
+public:
+    explicit PgRaw(const db::ConnectionInfo &info)
+    {
+        const QByteArray host = info.host.toUtf8();
+        const QByteArray port = QByteArray::number(info.port);
+        const QByteArray dbname = info.database.toUtf8();
+        const QByteArray user = info.user.toUtf8();
+        std::vector<const char *> keys = {"host", "port", "dbname", "client_encoding"};
+        std::vector<const char *> values = {host.constData(), port.constData(), dbname.constData(), "UTF8"};
+        if (!info.user.isEmpty()) {
+            keys.push_back("user");
+            values.push_back(user.constData());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        m_conn = PQconnectdbParams(keys.data(), values.data(), 0);
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            throw std::runtime_error(std::string("raw libpq: ") + PQerrorMessage(m_conn));
+        const QByteArray settings = "SET search_path TO benevant, public; SET client_min_messages TO warning; "
+                                    "SET DateStyle TO ISO; SET lock_timeout = " +
+                                    QByteArray::number(qint64(info.lockWaitSeconds) * 1000);
+        PQclear(PQexec(m_conn, settings.constData()));
+    }
+    ~PgRaw() override { PQfinish(m_conn); }
+
+    qint64 run(const db::SentStatement &s) override
+    {
+        const QByteArray text = s.text.toUtf8();
+        std::vector<QByteArray> data;
+        std::vector<const char *> ptrs(s.values.size(), nullptr);
+        std::vector<int> lengths(s.values.size(), 0), formats(s.values.size(), 0);
+        data.reserve(s.values.size());
+        for (size_t i = 0; i < size_t(s.values.size()); ++i) {
+            const QVariant &v = s.values[qsizetype(i)];
+            if (!v.isValid() || v.isNull())
+                continue;
+            if (v.metaType().id() == QMetaType::QByteArray) {
+                data.push_back(v.toByteArray());
+                formats[i] = 1;
+            } else {
+                data.push_back(pgText(v));
+            }
+            ptrs[i] = data.back().constData();
+            lengths[i] = int(data.back().size());
+        }
+        const int n = int(ptrs.size());
+        if (s.cursor)
+            return runCursor(s, text, n, ptrs, lengths, formats);
+        PGresult *r = n == 0 ? PQexec(m_conn, text.constData())
+                             : PQexecParams(m_conn, text.constData(), n, nullptr, ptrs.data(),
+                                            lengths.data(), formats.data(), 0);
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY) {
+            const std::string message = PQresultErrorMessage(r);
+            PQclear(r);
+            throw std::runtime_error("raw libpq: " + message + " in " + s.text.left(200).toStdString());
+        }
+        qint64 rows = 0;
+        if (s.rows && st == PGRES_TUPLES_OK) {
+            rows = PQntuples(r);
+            for (int t = 0; t < rows; ++t)
+                sink += touchPgRow(r, t);
+        }
+        PQclear(r);
+        return rows;
+    }
+
+private:
+    // As the program's cursor: the rows in single-row mode; a result left unread is cancelled
+    // outside a transaction and read to its end inside one.
+    qint64 runCursor(const db::SentStatement &s, const QByteArray &text, int n, const std::vector<const char *> &ptrs,
+                     const std::vector<int> &lengths, const std::vector<int> &formats)
+    {
+        const bool inTransaction = PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+        if (!PQsendQueryParams(m_conn, text.constData(), n, nullptr, n ? ptrs.data() : nullptr,
+                               n ? lengths.data() : nullptr, n ? formats.data() : nullptr, 0))
+            throw std::runtime_error(std::string("raw libpq: ") + PQerrorMessage(m_conn));
+        PQsetSingleRowMode(m_conn);
+        qint64 rows = 0;
+        bool done = false;
+        while (s.rowsTaken < 0 || rows < s.rowsTaken) {
+            PGresult *r = PQgetResult(m_conn);
+            if (!r) {
+                done = true;
+                break;
+            }
+            const ExecStatusType st = PQresultStatus(r);
+            if (st == PGRES_SINGLE_TUPLE) {
+                sink += touchPgRow(r, 0);
+                ++rows;
+                PQclear(r);
+                continue;
+            }
+            PQclear(r);
+            if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
+                throw std::runtime_error("raw libpq cursor failed: " + s.text.left(200).toStdString());
+            break;
+        }
+        if (!done && !inTransaction) {
+            if (PGcancel *cancel = PQgetCancel(m_conn)) {
+                char error[256];
+                PQcancel(cancel, error, int(sizeof error));
+                PQfreeCancel(cancel);
+            }
+        }
+        while (PGresult *r = PQgetResult(m_conn))
+            PQclear(r);
+        return rows;
+    }
+
+    PGconn *m_conn = nullptr;
+};
+
+} // namespace
+
+RawSession::RawSession(const db::ConnectionInfo &info)
+{
+    if (info.backend == db::Backend::Sqlite)
+        m_impl = std::make_unique<SqliteRaw>(info);
+    else
+        m_impl = std::make_unique<PgRaw>(info);
+}
+
+RawSession::~RawSession() = default;
+
+qint64 RawSession::replay(const std::vector<db::SentStatement> &statements)
+{
+    qint64 rows = 0;
+    for (const db::SentStatement &s : statements)
+        rows += m_impl->run(s);
+    return rows;
+}
+
+std::vector<db::SentStatement> statementsOf(const std::function<void()> &path)
+{
+    db::StatementCapture capture;
+    path();
+    return capture.take();
+}
+
+QString describe(const std::vector<db::SentStatement> &statements)
+{
+    QString out;
+    for (const db::SentStatement &s : statements) {
+        QStringList values;
+        for (const QVariant &v : s.values)
+            values << (v.isNull() ? QStringLiteral("NULL") : v.toString().left(40));
+        out += s.text.simplified().left(300);
+        if (!values.isEmpty())
+            out += QStringLiteral("  [") + values.join(QStringLiteral(", ")) + QLatin1Char(']');
+        if (s.cursor)
+            out += QStringLiteral("  (cursor, %1 rows taken)").arg(s.rowsTaken);
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+} // namespace benchdb
+
+#include <benchmark/benchmark.h>
+
+#include <QSet>
+
+#include <chrono>
+#include <cstdio>
+
+namespace benchdb {
+
+void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, const Path &path)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto untimed = [](const std::function<void()> &f) {
+        if (f)
+            f();
+    };
+    std::vector<db::SentStatement> statements;
+    qint64 rows = 0;
+    try {
+        untimed(path.setUp);
+        path.run(); // warms the caches the program keeps
+        untimed(path.tearDown);
+        untimed(path.setUp);
+        statements = statementsOf([&] { rows = path.run(); });
+        untimed(path.tearDown);
+        static QSet<QString> shown; // once per path, not per run of the benchmark
+        if (qEnvironmentVariableIsSet("BENEVANT_BENCH_SHOW") && !shown.contains(path.name)) {
+            shown.insert(path.name);
+            std::fprintf(stderr, "%s: %zu statements\n%s\n", qPrintable(path.name), statements.size(),
+                         qPrintable(describe(statements)));
+        }
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    RawSession raw(info);
+    double programSeconds = 0, rawSeconds = 0;
+    try {
+        untimed(path.setUp);
+        raw.replay(statements);
+        untimed(path.tearDown);
+        for (auto _ : state) {
+            untimed(path.setUp);
+            const auto t0 = Clock::now();
+            rows = path.run();
+            const auto t1 = Clock::now();
+            untimed(path.tearDown);
+            untimed(path.setUp);
+            const auto t2 = Clock::now();
+            raw.replay(statements);
+            if (path.besideRaw)
+                path.besideRaw();
+            const auto t3 = Clock::now();
+            untimed(path.tearDown);
+            const double p = std::chrono::duration<double>(t1 - t0).count();
+            programSeconds += p;
+            rawSeconds += std::chrono::duration<double>(t3 - t2).count() + path.rawExtraSeconds;
+            state.SetIterationTime(p);
+        }
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const double n = double(state.iterations());
+    state.counters["raw_ms"] = n > 0 ? rawSeconds / n * 1000 : 0;
+    state.counters["x_raw"] = rawSeconds > 0 ? programSeconds / rawSeconds : 0;
+    state.counters["statements"] = double(statements.size());
+    state.counters["rows"] = double(rows);
+}
+
+} // namespace benchdb

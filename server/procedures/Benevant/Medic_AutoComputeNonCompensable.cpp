@@ -1,0 +1,10 @@
+#include "platform/db/Procedures.h"
+
+// After a save (admission number, employee code): the items the user tagged as not
+// compensable become the claim's non-compensable items again.
+BENEVANT_SQL_PROCEDURE("Benevant..Medic_AutoComputeNonCompensable", 2, R"SQL(
+INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, RevenueID, Amount, Position, isCompensable, isDistribute, UserID)
+SELECT IDNum, ItemID, RevenueID, Amount, Position, 1, 0, UserID
+FROM Benevant.Medic_DumpCompensable
+WHERE IDNum = TRIM(?) AND UserID = TRIM(?) AND isCompensable = 1
+)SQL");

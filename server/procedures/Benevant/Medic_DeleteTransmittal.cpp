@@ -1,0 +1,34 @@
+#include "TransmittalSql.h"
+
+// Takes a claim out of its transmittal of one kind (IDNum, refiled 0/1): its date, batch
+// kind and number of that kind go (and for a first filing its letter, user and index
+// number), so it leaves the transmitted lists and can be gathered again.
+BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittal", 2)
+{
+    const bool refiled = transmittalsql::flag(args.value(1));
+    const QString sql =
+        refiled ? QStringLiteral(
+                      "UPDATE Benevant.tbMedPatient SET RefiledDate = NULL, RefiledBatch = NULL, "
+                      "RefiledNum = NULL WHERE IDNum = ?")
+                : QStringLiteral(
+                      "UPDATE Benevant.tbMedPatient SET TransDate = NULL, TransBatch = NULL, "
+                      "TransmittalNum = NULL, IndexNumber = NULL, BatchType = NULL, "
+                      "TransUserID = NULL WHERE IDNum = ?");
+    db::ProcResult r;
+    r.affected = conn.execute(sql, {args.value(0).toString().trimmed()},
+                              QStringLiteral("Medic_DeleteTransmittal"));
+    return r;
+}
+
+// Removes a claim's log rows of one kind, whoever logged them (IDNum, EmployeeCode of the
+// clerk who deletes, refiled 0/1).
+BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittalLogs", 3)
+{
+    db::ProcResult r;
+    r.affected = conn.execute(
+        QStringLiteral(
+            "DELETE FROM Benevant.tbMedTransmittalLog WHERE IDNum = ? AND isRefiled = ?"),
+        {args.value(0).toString().trimmed(), transmittalsql::flag(args.value(2)) ? 1 : 0},
+        QStringLiteral("Medic_DeleteTransmittalLogs"));
+    return r;
+}

@@ -1,0 +1,18 @@
+#include "platform/db/Procedures.h"
+
+// The day billing closed the admission's bill (null while open) beside the server's date.
+// Columns BillingDate, ServerDate; no row for an unknown admission.
+BENEVANT_PROCEDURE("Benevant..Medic_GetBillingDateAndSysDate", 1)
+{
+    const QString id = args.value(0).toString().trimmed();
+    db::ProcResult out;
+    const db::ResultSet rs = conn.query(
+        QStringLiteral("SELECT BillingDate FROM Patient_Data.tbPatient WHERE IDNum = ? "
+                       "UNION ALL SELECT BillingDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+        {id, id}, QStringLiteral("Medic_GetBillingDateAndSysDate"));
+    if (rs.isEmpty())
+        return out;
+    out.rows = db::ResultSet({QStringLiteral("BillingDate"), QStringLiteral("ServerDate")},
+                             {{rs.value(0), conn.serverNow()}});
+    return out;
+}

@@ -1,0 +1,173 @@
+#include "TransmittalSql.h"
+
+#include "platform/db/SearchText.h"
+
+// The claims ready for transmittal, as the transmittal window's picker lists them. A claim
+// is ready for a first filing when the claim entry marked it filed (TagTransmittal 1) and it
+// has no transmittal date; ready for refiling when it is tagged for refiling, was returned
+// to the hospital and has no refiled date. The lists narrow it by member type (code, or the
+// member type's name), SSS/GSIS sub-type, package (fee for service: none), case type and
+// discharge period. Columns: Mark (empty), Adm #, Patient Name, Confinement Date
+// ("MM/dd/yyyy - MM/dd/yyyy"), Member Number; by patient name.
+
+namespace {
+
+enum class Package { Any, FeeService, CaseRate };
+
+struct Ready
+{
+    bool refiled = false;
+    QString memberCode; // member-type code
+    QString memberName; // or the member type's name
+    QString subType;    // QRV's letter, empty for any
+    QString caseType;   // case-type code (two clients)
+    Package package = Package::Any;
+    QVariant from, to; // discharge period, "mm/dd/yyyy"
+};
+
+Package packageOfPatientType(const QVariant &patientType)
+{
+    const int t = patientType.toInt();
+    return t == 1 ? Package::FeeService : t == 2 ? Package::CaseRate : Package::Any;
+}
+
+db::ProcResult readyList(db::Connection &conn, const Ready &w, const QString &name)
+{
+    QString sql = QStringLiteral(
+        "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.AdmissionDate, p.DischargeDate, "
+        "COALESCE(p.MemberNumber, r.MemberNumber, '') AS MemberNumber "
+        "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
+        "WHERE ");
+    db::Params params;
+    sql += w.refiled
+               ? QStringLiteral("p.TagRefiled = 1 AND p.istagrth = 1 AND p.RefiledDate IS NULL")
+               : QStringLiteral("p.TagTransmittal = 1 AND p.TransDate IS NULL");
+    if (!w.caseType.isEmpty()) {
+        sql += QStringLiteral(" AND ") +
+               transmittalsql::caseTypeCondition(QStringLiteral("p"), w.caseType);
+    } else if (!w.memberName.isNull()) {
+        sql += QStringLiteral(" AND p.MemberType = (SELECT t.code FROM Benevant.tbMedType t WHERE "
+                              "UPPER(t.Name) = ?)");
+        params.add(w.memberName.trimmed().toUpper());
+    } else {
+        const int code = w.memberCode.trimmed().toInt();
+        sql += QStringLiteral(" AND (p.MemberType = ? OR (p.MemberType IS NULL AND ? = 1))");
+        params.add(code).add(code);
+    }
+    if (!w.subType.isEmpty()) {
+        sql += QStringLiteral(" AND COALESCE(p.TransMemberType, '') = ?");
+        params.add(w.subType);
+    }
+    if (w.package != Package::Any)
+        sql += QStringLiteral(" AND ") + transmittalsql::packageOf(QStringLiteral("p")) +
+               (w.package == Package::FeeService ? QStringLiteral(" = '1'")
+                                                 : QStringLiteral(" <> '1'"));
+    if (w.from.isValid()) {
+        const QDate from =
+            db::date::requireDate(w.from, name, QStringLiteral("the start of the period"));
+        const QDate to = db::date::requireDate(w.to, name, QStringLiteral("the end of the period"));
+        sql += QStringLiteral(" AND p.DischargeDate >= ? AND p.DischargeDate < ?");
+        params.add(QDateTime(from, QTime(0, 0))).add(QDateTime(to.addDays(1), QTime(0, 0)));
+    }
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
+    const db::ResultSet rs = conn.query(sql, params, name);
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(rs.rowCount());
+    for (const auto &row : rs.rows())
+        rows.push_back(
+            {QString(), row[0].toString(),
+             db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+             db::search::mdy(row[4]) + QStringLiteral(" - ") + db::search::mdy(row[5]),
+             row[6].toString()});
+    db::ProcResult r;
+    r.rows = db::ResultSet({QStringLiteral("Mark"), QStringLiteral("Adm #"),
+                            QStringLiteral("Patient Name"), QStringLiteral("Confinement Date"),
+                            QStringLiteral("Member Number")},
+                           std::move(rows));
+    return r;
+}
+
+} // namespace
+
+// (member-type code, sub-type letter)
+BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal", 2)
+{
+    Ready w;
+    w.memberCode = args.value(0).toString();
+    w.subType = args.value(1).toString().trimmed();
+    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal"));
+}
+// (member type's name)
+BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_Refiled", 1)
+{
+    Ready w;
+    w.refiled = true;
+    w.memberName = args.value(0).toString();
+    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal_Refiled"));
+}
+BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_CaseService", 1)
+{
+    Ready w;
+    w.memberName = args.value(0).toString();
+    w.package = Package::CaseRate;
+    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal_CaseService"));
+}
+BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_FeeService", 1)
+{
+    Ready w;
+    w.memberName = args.value(0).toString();
+    w.package = Package::FeeService;
+    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal_FeeService"));
+}
+// (case-type code, patient type: 1 fee for service, 2 case rate, other any)
+BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_New", 2)
+{
+    Ready w;
+    w.caseType = args.value(0).toString().trimmed();
+    w.package = packageOfPatientType(args.value(1));
+    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal_New"));
+}
+BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittal_New", 2)
+{
+    Ready w;
+    w.refiled = true;
+    w.caseType = args.value(0).toString().trimmed();
+    w.package = packageOfPatientType(args.value(1));
+    return readyList(conn, w, QStringLiteral("Medic_GetForRefiledTransmittal_New"));
+}
+// (member-type code, start, end)
+BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittalByPeriod", 3)
+{
+    Ready w;
+    w.memberCode = args.value(0).toString();
+    w.from = args.value(1);
+    w.to = args.value(2);
+    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittalByPeriod"));
+}
+BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittalByPeriod", 3)
+{
+    Ready w;
+    w.refiled = true;
+    w.memberCode = args.value(0).toString();
+    w.from = args.value(1);
+    w.to = args.value(2);
+    return readyList(conn, w, QStringLiteral("Medic_GetForRefiledTransmittalByPeriod"));
+}
+// (case-type code, start, end)
+BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittalByPeriod_New", 3)
+{
+    Ready w;
+    w.caseType = args.value(0).toString().trimmed();
+    w.from = args.value(1);
+    w.to = args.value(2);
+    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittalByPeriod_New"));
+}
+BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittalByPeriod_New", 3)
+{
+    Ready w;
+    w.refiled = true;
+    w.caseType = args.value(0).toString().trimmed();
+    w.from = args.value(1);
+    w.to = args.value(2);
+    return readyList(conn, w, QStringLiteral("Medic_GetForRefiledTransmittalByPeriod_New"));
+}

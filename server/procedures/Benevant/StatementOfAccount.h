@@ -1,0 +1,30 @@
+#pragma once
+
+// The statement of account of a computed claim, rebuilt from its compensable items.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Procedures.h"
+
+namespace procedures {
+
+// Arguments: admission number, employee code. `distributedOnly`: only the items the
+// insurer's amount was spread over.
+inline db::ProcResult saveStatementOfAccount(db::Connection &conn, const db::ProcArgs &args, bool distributedOnly,
+                                             const QString &source)
+{
+    const QString id = args.value(0).toString().trimmed();
+    const QString user = args.value(1).toString().trimmed();
+    db::Transaction tx(conn);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedSOA WHERE IDNum = ?"), {id}, source);
+    db::ProcResult r;
+    r.affected = conn.execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedSOA (IDNum, ItemID, RevenueID, Description, Amount, BenevantAmount, "
+                       "UserID) SELECT IDNum, ItemID, RevenueID, Description, Amount, Amount, ? "
+                       "FROM Benevant.Medic_Compensable WHERE IDNum = ? AND COALESCE(isCompensable, 0) = 0%1")
+            .arg(distributedOnly ? QStringLiteral(" AND isDistribute = 1") : QString()),
+        {user, id}, source);
+    tx.commit();
+    return r;
+}
+
+} // namespace procedures

@@ -1,0 +1,219 @@
+#include "computation/CaseRateMath.h"
+
+#include <QVariant>
+
+#include <cmath>
+#include <limits>
+
+namespace computation {
+
+namespace {
+
+using Wide = __int128;
+
+Wide pow10w(int n)
+{
+    Wide r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+// a / b (b > 0), the nearest whole number, ties as asked.
+Wide divRound(Wide a, Wide b, bool halfEven)
+{
+    Wide q = a / b;
+    Wide r = a % b;
+    if (r == 0)
+        return q;
+    const Wide twice = 2 * (r < 0 ? -r : r);
+    const int sign = a < 0 ? -1 : 1;
+    if (twice > b || (twice == b && (!halfEven || (q % 2) != 0)))
+        q += sign;
+    return q;
+}
+
+// Amount units rounded to whole cents, halves away from zero (what "0.00" formats show).
+std::int64_t toCents(Wide units4)
+{
+    return std::int64_t(divRound(units4, 100, false) * 100);
+}
+
+} // namespace
+
+std::optional<Money> cellAmount(const QString &text)
+{
+    return Money::parse(text);
+}
+
+Money cellAmountOrZero(const QString &text)
+{
+    return cellAmount(text).value_or(Money());
+}
+
+double leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    QString digits;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        digits += t[i++];
+    bool dot = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit())
+            digits += c;
+        else if (c == QLatin1Char('.') && !dot) {
+            dot = true;
+            digits += c;
+        } else
+            break;
+    }
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString plain2(const Money &m)
+{
+    return m.format(QStringLiteral("#########0.00"));
+}
+
+QString grouped2(const Money &m)
+{
+    return m.format(QStringLiteral("###,###,##0.00"));
+}
+
+QString plainNumber(const Money &m)
+{
+    QString t = m.toDecimalText();
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    if (t == QLatin1String("-0"))
+        t = QStringLiteral("0");
+    return t;
+}
+
+std::optional<QVector<Money>> spreadOverRows(const Money &share, const QVector<Money> &actual)
+{
+    Money total;
+    for (const Money &a : actual)
+        total += a;
+    if (total.isZero() || actual.isEmpty())
+        return std::nullopt;
+    // A share that reaches the charges leaves every row at its charge: no row ever takes
+    // more than it was charged, so no patient share goes below zero.
+    if (share >= total)
+        return actual;
+    QVector<Money> rows(actual.size());
+    const Wide e = total.units();
+    for (int j = 2; j <= 22; ++j) {
+        Money sum;
+        bool withinCharges = true;
+        for (int k = 0; k < actual.size(); ++k) {
+            const Wide scale = pow10w(j);
+            const Wide ratio = divRound(Wide(actual[k].units()) * scale, e, true);
+            rows[k] = Money::fromUnits(toCents(divRound(Wide(share.units()) * ratio, scale, false)));
+            sum += rows[k];
+            withinCharges = withinCharges && rows[k] <= actual[k];
+        }
+        // A rounded ratio may lift a row past its charge: such a pass is not taken.
+        if (sum == share && withinCharges)
+            return rows;
+    }
+    // No ratio adds up: each row takes its exact share to the cent below, and the cents left
+    // go to the rows with the largest remainders, the later row first on a tie. A row below
+    // its charge never reaches past it this way, since the share is below the total.
+    const Wide shareCents = Wide(share.units()) / 100;
+    const Wide totalUnits = e;
+    QVector<Wide> remainder(actual.size());
+    Wide given = 0;
+    for (int k = 0; k < actual.size(); ++k) {
+        const Wide exact = shareCents * Wide(actual[k].units()); // cents × units
+        rows[k] = Money::fromUnits(std::int64_t(exact / totalUnits) * 100);
+        remainder[k] = exact % totalUnits;
+        given += exact / totalUnits;
+    }
+    for (Wide left = shareCents - given; left > 0; --left) {
+        int best = -1;
+        for (int k = 0; k < actual.size(); ++k)
+            if (rows[k] < actual[k] && (best < 0 || remainder[k] >= remainder[best]))
+                best = k;
+        if (best < 0)
+            break;
+        rows[best] += Money::fromUnits(100);
+        remainder[best] = -1;
+    }
+    return rows;
+}
+
+Money seniorNet(const Money &actual)
+{
+    // 20 % of the charge in cents: units / 5 / 100.
+    const Money discount = Money::fromUnits(std::int64_t(divRound(actual.units(), 500, false) * 100));
+    return (actual - discount).rounded(2);
+}
+
+bool isSenior(const QString &ageText)
+{
+    bool ok = false;
+    const double age = ageText.trimmed().toDouble(&ok);
+    return ok && age >= 60;
+}
+
+Repetition parseRepetition(const QString &text)
+{
+    Repetition r;
+    if (text.trimmed().isEmpty()) {
+        r.accepted = true;
+        return r;
+    }
+    const double n = leadingNumber(text);
+    const double whole = std::nearbyint(n); // the default rounding mode: halves to even
+    if (!(n > 0) || whole < 1 || whole > std::numeric_limits<std::int16_t>::max()) {
+        r.refusal = kRepetitionRefusal;
+        return r;
+    }
+    r.accepted = true;
+    r.multiplier = std::int16_t(whole);
+    r.pfFactor = n;
+    return r;
+}
+
+std::int16_t storedMultiplier(const QVariant &stored)
+{
+    if (stored.isNull() || !stored.isValid())
+        return 1;
+    bool ok = false;
+    const double v = stored.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        return 1;
+    const double whole = std::nearbyint(v);
+    if (whole < 1 || whole > std::numeric_limits<std::int16_t>::max())
+        return 1;
+    return std::int16_t(whole);
+}
+
+CaseRateShares firstCaseRateShares(const CaseRatePackage &p, int multiplier)
+{
+    CaseRateShares s;
+    s.hospital = ((p.amount - p.pf) * double(multiplier)).rounded(2);
+    s.pf = (p.pf * double(multiplier)).rounded(2);
+    return s;
+}
+
+CaseRateShares secondCaseRateShares(const CaseRatePackage &p, int multiplier)
+{
+    const Money hospital = p.hciPercentage == 100 ? p.medRoomBoard : p.amount * (p.hciPercentage / 100.0);
+    const Money pf = p.pfPercentage == 100 ? p.pf : p.amount * (p.pfPercentage / 100.0);
+    CaseRateShares s;
+    s.hospital = (hospital.rounded(2) * double(multiplier)).rounded(2);
+    s.pf = (pf.rounded(2) * double(multiplier)).rounded(2);
+    return s;
+}
+
+} // namespace computation

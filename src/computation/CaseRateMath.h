@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/db/Money.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+#include <optional>
+
+// The arithmetic both case-rate computation windows share: how a cell's text is read, how a
+// share is spread over charge rows, the senior-citizen net charges, repetition counts and
+// multipliers, and the shares of a case rate. No widgets and no database: every rule is
+// tested on its own, and each rounding rule lives here once.
+namespace computation {
+
+using db::Money;
+
+// ---- Reading amounts -----------------------------------------------------------------------
+
+// A grid cell or amount box as the clerk or the program wrote it: blanks, thousands
+// separators ("9,000.00") and a sign are honoured, an empty text is 0. Text that is no
+// amount gives nothing, so a caller can refuse it instead of reading a wrong number.
+std::optional<Money> cellAmount(const QString &text);
+// The same, where a text that is no amount counts as 0 (a label or a cell the program
+// itself wrote).
+Money cellAmountOrZero(const QString &text);
+// The number a text starts with, as the repetition box and the RUV label are read: blanks
+// skipped, digits with one decimal point; "3x" is 3, "x3" is 0. Thousands separators are
+// not part of it.
+double leadingNumber(const QString &text);
+
+// "#########0.00": plain, two decimals, halves away from zero.
+QString plain2(const Money &m);
+// "###,###,##0.00".
+QString grouped2(const Money &m);
+// A total as plain number text: no grouping, no trailing zeros ("560.5", "0").
+QString plainNumber(const Money &m);
+
+// ---- Spreading a share over charge rows ----------------------------------------------------
+
+// Spreads `share` over the rows in proportion to their actual charges. Ratios are rounded
+// half to even at 2 decimals first and at more (up to 22) while the rows do not add up to
+// the share; whatever the ratios leave is given to the last row with charges, so the rows
+// always add up to the share exactly. A share that reaches the charges' total leaves every
+// row at its own charge. A total of 0 gives nothing (no row is written).
+std::optional<QVector<Money>> spreadOverRows(const Money &share, const QVector<Money> &actual);
+
+// ---- Senior citizens -----------------------------------------------------------------------
+
+// The charge net of the 20 % senior-citizen discount: the discount rounded to the cent
+// (halves away from zero), then taken off.
+Money seniorNet(const Money &actual);
+// A patient's age as the age label shows it; nothing when it is no number.
+bool isSenior(const QString &ageText);
+
+// ---- Repetitions and multipliers -----------------------------------------------------------
+
+// What the picker's repetition box gives: the case rate's multiplier (a 16-bit count) and
+// the factor its professional fee is multiplied by (the count as typed, not rounded).
+struct Repetition
+{
+    bool accepted = false;
+    std::int16_t multiplier = 1;
+    double pfFactor = 1.0;
+    QString refusal; // the message when not accepted
+};
+// Empty counts as 1; "2.5" is multiplier 2 (halves to even) with the fee × 2.5; "3x" is 3.
+// A count of 0 or less, or a multiplier past 1..32767, is refused with a message.
+Repetition parseRepetition(const QString &text);
+inline const QString kRepetitionRefusal = QStringLiteral(
+    "Please enter a number of repetitions from 1 to 32767.");
+// A multiplier as the claim stored it: null, 0 or below, or past the range read as 1;
+// a fraction rounds half to even.
+std::int16_t storedMultiplier(const QVariant &stored);
+
+// ---- Case-rate shares ----------------------------------------------------------------------
+
+// One row of the case-rate master as the computation reads it.
+struct CaseRatePackage
+{
+    QString packageId = QStringLiteral("1");
+    QString code;
+    QString name;
+    Money amount, pf, medRoomBoard;
+    double hciPercentage = 0, pfPercentage = 0;
+    QString allowSlashing, zBenefit;
+    bool canMultiple = false;
+};
+struct CaseRateShares
+{
+    Money hospital, pf;
+};
+// First case rate: Amount − PF and PF. Second: MedRoomBoard (HCI 100 %) or Amount × HCI %,
+// and PF (PF 100 %) or Amount × PF %. Both × the multiplier, to the cent.
+CaseRateShares firstCaseRateShares(const CaseRatePackage &p, int multiplier);
+CaseRateShares secondCaseRateShares(const CaseRatePackage &p, int multiplier);
+
+} // namespace computation

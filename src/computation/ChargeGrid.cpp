@@ -1,0 +1,88 @@
+#include "computation/ChargeGrid.h"
+
+#include "computation/CaseRateMath.h"
+
+namespace computation {
+
+using db::Money;
+
+Money ChargeGrid::amount(int row, int col) const
+{
+    return cellAmountOrZero(at(row, col));
+}
+
+void computeFresh(ChargeGrid &g, const FreshComputation &in)
+{
+    using G = ChargeGrid;
+    if (in.caseSelected) {
+        g.at(G::RoomBoard, G::Benevant) = plain2(in.rates.roomAndBoard * double(in.days));
+        if (!in.roomOnly) {
+            g.at(G::Drugs, G::Benevant) = plain2(in.rates.drugs);
+            g.at(G::Others, G::Benevant) = plain2(in.rates.others);
+            if (in.rates.orRatesCount > 0) {
+                const auto rate = cellAmount(in.rates.orRate);
+                g.at(G::OR, G::Benevant) = in.rates.orRate.trimmed().isEmpty() || !rate ? QString() : plain2(*rate);
+            }
+        }
+    }
+    for (int r = 0; r < 4; ++r)
+        g.at(G::RoomBoard + r, G::Actual) = in.actualTotals[size_t(r)];
+
+    // The caps, each reading the cells as the one before left them.
+    if (g.amount(G::RoomBoard, G::Actual) < g.amount(G::RoomBoard, G::Benevant))
+        g.at(G::RoomBoard, G::ActualHB) = g.at(G::RoomBoard, G::Actual);
+    if (g.amount(G::Drugs, G::Benevant) > g.amount(G::Drugs, G::ActualHB))
+        g.at(G::Drugs, G::Benevant) = g.at(G::Drugs, G::Actual);
+    if (g.amount(G::RoomBoard, G::Actual) < g.amount(G::RoomBoard, G::Benevant))
+        g.at(G::RoomBoard, G::Benevant) = g.at(G::RoomBoard, G::Actual);
+    if (g.at(G::OR, G::Benevant).trimmed().isEmpty())
+        g.at(G::OR, G::Benevant) = QStringLiteral("0.00");
+    if (in.roomOnly)
+        return;
+    for (int r : {G::Drugs, G::Others})
+        if (g.amount(r, G::Actual) < g.amount(r, G::Benevant))
+            g.at(r, G::Benevant) = g.at(r, G::Actual);
+    if (g.amount(G::OR, G::Actual) < g.amount(G::OR, G::Benevant))
+        g.at(G::OR, G::Benevant) = plain2(g.amount(G::OR, G::Actual));
+    for (int r : {G::Drugs, G::Others, G::OR})
+        g.at(r, G::Patient) = plain2(g.amount(r, G::ActualHB) - g.amount(r, G::Benevant));
+}
+
+void recapAfterDeductions(ChargeGrid &g, const Money &drugRates, const Money &otherRates)
+{
+    using G = ChargeGrid;
+    const Money drugs = g.amount(G::Drugs, G::Actual);
+    g.at(G::Drugs, G::Benevant) = plain2(drugRates < drugs ? drugRates : drugs);
+    const Money others = g.amount(G::Others, G::Actual);
+    g.at(G::Others, G::Benevant) = plain2(otherRates < others ? otherRates : others);
+}
+
+void patientShares(ChargeGrid &g)
+{
+    for (int r = ChargeGrid::RoomBoard; r <= ChargeGrid::OR; ++r)
+        g.at(r, ChargeGrid::Patient) =
+            plain2(g.amount(r, ChargeGrid::ActualHB) - g.amount(r, ChargeGrid::Benevant));
+}
+
+void totals(ChargeGrid &g)
+{
+    for (int col : {ChargeGrid::Benevant, ChargeGrid::Patient, ChargeGrid::Actual}) {
+        Money sum;
+        for (int r = ChargeGrid::RoomBoard; r <= ChargeGrid::OR; ++r)
+            sum += g.amount(r, col).rounded(2);
+        g.at(ChargeGrid::Total, col) = plain2(sum);
+    }
+}
+
+void seniorNetCharges(ChargeGrid &g, const std::array<Money, 4> &gross)
+{
+    Money sum;
+    for (int r = 0; r < 4; ++r) {
+        const Money net = seniorNet(gross[size_t(r)]);
+        g.at(ChargeGrid::RoomBoard + r, ChargeGrid::ActualHB) = plain2(net);
+        sum += net;
+    }
+    g.at(ChargeGrid::Total, ChargeGrid::ActualHB) = plainNumber(sum);
+}
+
+} // namespace computation

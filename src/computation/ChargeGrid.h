@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/db/Money.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The charges grid of a computation window as texts, and the fee-for-service rules that fill
+// it: the benefit ceilings of the case type capped at the actual charges, the re-capping
+// after deductions, the patient's share and the totals. No widgets: the window copies its
+// cells in and out.
+namespace computation {
+
+// Rows 1 room and board, 2 drugs, 3 x-ray/laboratory/others, 4 operating room, 5 TOTAL;
+// columns 1 actual hospital bill, 2 insurer, 3 patient, 4 actual charges, 5 refund. Row 0
+// and column 0 are the headings and stay unused here.
+struct ChargeGrid
+{
+    static constexpr int RoomBoard = 1, Drugs = 2, Others = 3, OR = 4, Total = 5;
+    static constexpr int ActualHB = 1, Benevant = 2, Patient = 3, Actual = 4, Refund = 5;
+    std::array<std::array<QString, 6>, 6> cell;
+
+    QString &at(int row, int col) { return cell[size_t(row)][size_t(col)]; }
+    const QString &at(int row, int col) const { return cell[size_t(row)][size_t(col)]; }
+    // The cell as an amount; empty or no amount counts 0.
+    db::Money amount(int row, int col) const;
+};
+
+// The ceilings in force for the claim (clsNewRates after a load that found rates).
+struct Ceilings
+{
+    db::Money roomAndBoard; // per patient day
+    db::Money drugs;
+    db::Money others;
+    int orRatesCount = 0;
+    // The operating-room benefit of the case: the band of the RUV shown, or of the case
+    // number when no RUV is shown; an empty text when no band holds the RUV.
+    QString orRate;
+};
+
+struct FreshComputation
+{
+    bool caseSelected = false;
+    bool roomOnly = false;
+    int days = 0;
+    Ceilings rates;
+    // Column 4 rows 1 to 4 as the actual totals give them ("1,234.50" or empty).
+    std::array<QString, 4> actualTotals;
+};
+
+// A fresh computation from the ceilings (only when the rates were found): the benefits of
+// the selected case, the Actual column, the caps in their order, and the patient's share of
+// drugs, others and the operating room.
+void computeFresh(ChargeGrid &g, const FreshComputation &in);
+
+// After the charges were deducted: drugs and others take the smaller of the ceiling and the
+// new actual amount.
+void recapAfterDeductions(ChargeGrid &g, const db::Money &drugRates, const db::Money &otherRates);
+
+// Patient = Actual HB − insurer for rows 1 to 4.
+void patientShares(ChargeGrid &g);
+// The TOTAL row of the insurer, patient and actual columns: the sum of rows 1 to 4.
+void totals(ChargeGrid &g);
+
+// The senior-citizen net charges in the Actual HB column, the TOTAL cell as a plain number.
+void seniorNetCharges(ChargeGrid &g, const std::array<db::Money, 4> &gross);
+
+} // namespace computation

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "computation/CaseRateMath.h"
+#include "computation/DoctorFeeRule.h"
+
+#include "platform/db/ResultSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace db { class Connection; }
+
+// The case-rate computation's reads and writes: the windows ask this class and the stored
+// procedures, never the tables. Every value is bound.
+namespace computation {
+
+// The admission the window computes (an in-patient admission, or an ER visit of client ZVEO).
+struct AdmissionHeader
+{
+    bool found = false;
+    QString idNum, hospNum, patientName, account;
+    QDateTime admitted, discharged; // discharged invalid while confined
+};
+
+// What the claim's computation row holds for the window.
+struct SavedComputation
+{
+    bool exists = false;
+    QString firstCode = QStringLiteral("1"), secondCode = QStringLiteral("1");
+    QVariant firstMultiplier, secondMultiplier;
+    QString isPTB; // "" without a row, "Y" for a null
+    bool isMaximize = false, isCataract = false;
+    QString userID;
+    std::array<Money, 4> claim, actual;
+    Money ruv;
+    QString rvsCode;
+};
+
+struct MemberCaseType
+{
+    QString caseType, cmNumber;
+};
+
+struct AutomaticRuv
+{
+    QString code, unit; // texts; empty for nulls
+};
+
+struct BillingDates
+{
+    QVariant billingDate; // as returned: null, empty or a date
+    QDateTime serverDate;
+};
+
+// The picker's row: the seven grid columns.
+struct CaseRateRow
+{
+    QString packageId, code, name, description, hospital, pf;
+    bool canMultiple = false;
+};
+
+enum class SearchType { Description = 0, IcdCode = 1, RvsCode = 2 };
+
+// The save of the in-patient window, as the screen shows it.
+struct InPatientSave
+{
+    QString idNum, hospNum, employeeCode, remark;
+    std::array<Money, 4> actualHB, claim, patient; // room and board, drugs, others, O.R.
+    int hospitalClaim = 1;
+    Money ruv;
+    QString rvsCode;
+    bool ptbYes = true, cataract = false, maximize = false, storeMaximize = false;
+    QString packageId = QStringLiteral("1"), packageIdSecondary = QStringLiteral("1");
+    int firstMultiplier = 1, secondMultiplier = 1;
+    QString firstCode, secondCode;
+    Money firstAmount, secondAmount;
+    QString caseCode;   // "O", "I", "C", "D" or ""
+    QString memberType; // list index + 1
+    bool late = false;
+    bool creditMemo = false;
+    std::array<Money, 4> creditMemoAmounts;
+    QString cmNumber;
+    bool slashing = false;   // isAllowSlashing with a claim of the insurer
+    bool slashingForm3 = false;
+    QVector<DoctorLine> doctors;
+};
+
+enum class SaveOutcome { Saved, Endorsed };
+
+class ComputationDb
+{
+public:
+    explicit ComputationDb(db::Connection &c) : m_c(c) {}
+
+    AdmissionHeader admission(const QString &idNum);
+    // Prepares the user's actual charges per category when none are prepared yet.
+    void prepareActualCharges(const QString &idNum, const QString &employeeCode);
+    SavedComputation saved(const QString &idNum);
+    std::optional<MemberCaseType> memberCaseType(const QString &idNum);
+    QString caseTypeLetter(const QString &idNum);
+    QVector<DoctorLine> doctorLines(const QString &idNum);
+    std::optional<AutomaticRuv> automaticRuv(const QString &idNum);
+    // The money amount of an RUV text; 0 when the procedure gives none.
+    Money ruvAmount(const QString &ruvText);
+    std::optional<BillingDates> billingDates(const QString &idNum);
+    bool checkCompensable(const QString &idNum, const QString &employeeCode);
+    // Same-year or 90-day confinements with a benefit, the current one included.
+    int otherConfinementCount(const QString &hospNum, const QString &idNum, const QDate &admitted);
+    // Nothing for no row or a null: no earlier confinement to compare with.
+    std::optional<int> daysDiffer(const QString &hospNum, const QString &idNum);
+    db::ResultSet benefitsList(const QString &hospNum, const QString &idNum);
+
+    // Active case rates of the master in package order (the second list: those allowed as a
+    // second case rate); `limit` 0 for all.
+    QVector<CaseRatePackage> activeCaseRates(bool secondList, int limit = 0);
+    // The active case rate a code names: its own code, else an ICD or RVS code it covers.
+    std::optional<CaseRatePackage> caseRateByCode(const QString &code);
+    // The hospital share the server computes for case rate `index` (0 first, 1 second).
+    Money caseRateAmount(int index, const QString &firstCode, const QString &secondCode, int firstMultiplier,
+                         int secondMultiplier);
+    // The picker's full list (at most 200) and its searches.
+    QVector<CaseRateRow> caseRateList(bool second);
+    QVector<CaseRateRow> searchCaseRates(const QString &text, SearchType type, bool second, bool newSearching);
+
+    // True when the claim's non-compensable items were distributed (the first of drugs,
+    // others and the operating room, in position and item order).
+    bool isDistributed(const QString &idNum);
+
+    // The tentative dump, and for client QRV its member type and maximize flag, as one write.
+    void saveTentativeDump(const InPatientSave &s, bool qrvExtras);
+    // The log row, then the endorsed check; a claim not endorsed has every write of its save
+    // in one transaction, so a failure leaves the earlier computation as it was.
+    SaveOutcome save(const InPatientSave &s);
+    // The log remark of a save: "Computed!" for the first, else a recompute by this user (with
+    // or without refreshing the slashed items) or from another user's computation.
+    QString saveRemark(const QString &idNum, const QString &employeeCode, bool refreshed);
+
+    // The relative value scale picker: the tree rows (1 classifications, 2 procedures), a
+    // code's units (NewUnit where set, else Unit; nothing for no row or null) and a search.
+    db::ResultSet rvsTree(int kind);
+    std::optional<Money> rvsUnits(const QString &code);
+    db::ResultSet rvsSearch(const QString &text);
+
+    // Totals for the report (empty texts for 0 or no row) and the patient's hospital number
+    // and room.
+    struct ReportTotals
+    {
+        QString totalDeduction, totalPF, hospNum, roomID;
+    };
+    ReportTotals reportTotals(const QString &idNum);
+
+private:
+    db::Connection &m_c;
+};
+
+inline const QString kEndorsedMessage = QStringLiteral(
+    "You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission "
+    "from TOLV to Adjust the Account.");
+
+} // namespace computation

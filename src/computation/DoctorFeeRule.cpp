@@ -1,0 +1,99 @@
+#include "computation/DoctorFeeRule.h"
+
+#include "app/ClientRules.h"
+#include "computation/CaseRateMath.h"
+
+#include <algorithm>
+
+namespace computation {
+
+using db::Money;
+
+void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
+{
+    if (in.clientName == app::clients::XPB)
+        return;
+    const bool keepsCell = in.clientName == app::clients::QRV || in.clientName == app::clients::FYRADE;
+    const Money anesAmount = in.ruvAmount * 0.3;
+    Money surgeons = kSurgeonsPool;
+    Money anes = kAnesthesiologistsPool;
+    const Money zero;
+    for (DoctorLine &line : lines) {
+        if (line.tag.isEmpty() || line.name.isEmpty())
+            continue;
+        const bool surgeon = line.tag.startsWith(QLatin1Char('S'));
+        const bool anesthesiologist = line.tag.startsWith(QLatin1Char('A'));
+        if (!surgeon && !anesthesiologist)
+            continue;
+        Money &pool = surgeon ? surgeons : anes;
+        const Money amount = surgeon ? in.ruvAmount : anesAmount;
+        const Money actual = cellAmountOrZero(line.actual);
+        const Money insurer = cellAmountOrZero(line.insurer);
+        auto give = [&](const Money &share) {
+            const Money capped = std::min(share.rounded(2), pool);
+            line.insurer = plain2(capped);
+            pool -= capped;
+        };
+        if (actual > zero) {
+            if (insurer > pool)
+                continue;
+            if (actual < amount)
+                give(actual);
+            else if (!keepsCell && insurer <= zero)
+                give(amount);
+            else
+                pool = std::max(zero, pool - amount);
+        } else if (amount > pool) {
+            give(pool);
+        } else if (!keepsCell && insurer <= zero) {
+            give(amount);
+        }
+    }
+}
+
+bool isRoleTagged(const QVector<DoctorLine> &lines, const QString &tag, int row)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (i != row && lines[i].tag == tag)
+            return true;
+    return false;
+}
+
+const QVector<RoleItem> &inPatientRoles()
+{
+    static const QVector<RoleItem> roles = {
+        {"mnuPhysician", "Physician", "P"},          {"mnuPhysician2", "Physician 2", "P2"},
+        {"mnuPhysician3", "Physician 3", "P3"},      {"mnuPhysician4", "Physician 4", "P4"},
+        {"mnuPhysician5", "Physician 5", "P5"},      {"mnuSurgeon", "Surgeon", "S"},
+        {"mnuSurgeon2", "Surgeon 2", "S2"},          {"mnuSurgeon3", "Surgeon 3", "S3"},
+        {"mnuSurgeon4", "Surgeon 4", "S4"},          {"mnuSurgeon5", "Surgeon 5", "S5"},
+        {"mnuCardio", "Cardiologist", "C"},          {"mnuCardio2", "Cardiologist 2", "C2"},
+        {"mnuCardio3", "Cardiologist 3", "C3"},      {"mnuCardio4", "Cardiologist 4", "C4"},
+        {"mnuAnes", "Anesthesiologist", "A"},        {"mnuAnes2", "Anesthesiologist 2", "A2"},
+        {"mnuAnes3", "Anesthesiologist 3", "A3"},    {"mnuAnes4", "Anesthesiologist 4", "A4"},
+        {"mnuAnes5", "Anesthesiologist 5", "A5"},
+    };
+    return roles;
+}
+
+QString roleTagRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row)
+{
+    const QChar role = tag.isEmpty() ? QChar() : tag[0];
+    const int rank = tag.size() > 1 ? tag.mid(1).toInt() : 1;
+    if (isRoleTagged(lines, tag, row))
+        return role == QLatin1Char('A') ? QStringLiteral("This item is already tag!")
+                                        : QStringLiteral("This item is already tagged!");
+    for (int lower = 1; lower < rank; ++lower) {
+        const QString t = lower == 1 ? QString(role) : QString(role) + QString::number(lower);
+        if (!isRoleTagged(lines, t, row)) {
+            const char *name = role == QLatin1Char('P')   ? "Physician"
+                               : role == QLatin1Char('S') ? "Surgeon"
+                               : role == QLatin1Char('C') ? "Cardiologist"
+                                                          : "Anesthesiologist";
+            return QStringLiteral("%1 is still available!").arg(QLatin1String(name));
+        }
+    }
+    return QString();
+}
+
+} // namespace computation

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/db/Money.h"
+
+#include <QString>
+#include <QVector>
+
+// The doctors' fees the relative unit value gives surgeons and anesthesiologists, within a
+// surgeons' pool of 16,000.00 and an anesthesiologists' pool of 5,000.00, and the rule that
+// keeps every role tag on one line. No widgets: the window hands its doctor lines over and
+// writes back the insurer's shares it gets.
+namespace computation {
+
+struct DoctorLine
+{
+    QString code;
+    QString name;
+    QString actual;  // the actual fee as the cell shows it
+    QString insurer; // the insurer's share as the cell shows it
+    QString tag;     // "P", "S2", "A" ...
+};
+
+struct FeeRuleInput
+{
+    db::Money ruvAmount;  // Amount of Medic_GetNewRVUPts, 0 when none
+    QString clientName;
+};
+
+inline const db::Money kSurgeonsPool = db::Money::fromUnits(16000 * db::Money::Scale);
+inline const db::Money kAnesthesiologistsPool = db::Money::fromUnits(5000 * db::Money::Scale);
+
+// Writes the insurer's share (plain, two decimals) of every surgeon ("S...") and
+// anesthesiologist ("A...") line that has a name; other lines are left alone, and for client
+// XPB every line. A line's actual fee below the role's amount is copied, otherwise the role's
+// amount is given (clients QRV and FYRADE keep what the cell holds). Every share written is
+// capped at what is left of the role's pool, and the pool goes down by it, so the claim never
+// gives the doctors of a role more than their pool. Cells are read as amounts ("9,000.00" is
+// 9000); a text that is no amount counts 0.
+void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in);
+
+// True when a line other than `row` (0-based) carries exactly `tag`.
+bool isRoleTagged(const QVector<DoctorLine> &lines, const QString &tag, int row);
+
+// The 19 role tags of the in-patient doctors' menu, in menu order, with their captions.
+struct RoleItem
+{
+    const char *menuName;
+    const char *caption;
+    const char *tag;
+};
+const QVector<RoleItem> &inPatientRoles();
+// What choosing `tag` for line `row` gives: an empty text when the tag may be written, else
+// the message to show. A numbered tag needs every lower tag of its role on another line.
+QString roleTagRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row);
+
+} // namespace computation

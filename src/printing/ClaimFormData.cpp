@@ -1,0 +1,155 @@
+#include "printing/ClaimFormData.h"
+
+#include "platform/db/AdmissionNumber.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ResultSet.h"
+
+namespace printing::data {
+
+namespace {
+QString src(const char *name)
+{
+    return QStringLiteral("printing.") + QLatin1String(name);
+}
+} // namespace
+
+int DiagnosisRowCount(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs =
+        c.query(QStringLiteral(
+                    "SELECT COUNT(DiagID) AS Total FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"),
+                {idNum.trimmed()}, src("DiagnosisRowCount"));
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("Total"));
+}
+
+QString DiagnosisCountCode(int n)
+{
+    if (n <= 4 || n > 32)
+        return QStringLiteral("1");
+    return QString::number((n - 1) / 4 + 1);
+}
+
+QString GetDiagnosisCountCode(db::Connection &c, const QString &idNum)
+{
+    return DiagnosisCountCode(DiagnosisRowCount(c, idNum));
+}
+
+RVSAndIllness LoadRVSAndIllnessCode(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT RVS, IllnessCode FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, src("LoadRVSAndIllnessCode"));
+    if (rs.isEmpty())
+        return {};
+    return {rs.text(QStringLiteral("RVS")), rs.text(QStringLiteral("IllnessCode"))};
+}
+
+QString GetRoomClass(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Fn_GetRoomClass"), {idNum});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("RoomClass"));
+}
+
+PackageAmounts GetPackageAmountPF(db::Connection &c, const QString &packageCode)
+{
+    bool ok = false;
+    const int id = packageCode.trimmed().toInt(&ok);
+    if (!ok)
+        return {};
+    const db::ResultSet rs = c.query(
+        QStringLiteral(
+            "SELECT Amount, PF FROM Benevant.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+        {id}, src("GetPackageAmountPF"));
+    if (rs.isEmpty())
+        return {};
+    return {rs.dbl(QStringLiteral("Amount")), rs.dbl(QStringLiteral("PF"))};
+}
+
+double GetActualPFTotal(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(QStringLiteral("SELECT SUM(COALESCE(ActualPF, 0)) AS Total "
+                                                    "FROM Benevant.tbMedDoctors WHERE IDNum = ?"),
+                                     {idNum.trimmed()}, src("GetActualPFTotal"));
+    return rs.isEmpty() ? 0.0 : rs.money(QStringLiteral("Total")).toDouble();
+}
+
+double GetTotalPFWithBilling(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    const QString bill = db::isNumericIDNum(id) ? QStringLiteral("Billing.tbBillDailyBill")
+                                                : QStringLiteral("Billing.tbBillOPDailyOut");
+    // The bill table is one of two fixed names.
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT (SELECT COALESCE(SUM(ActualPF), 0) FROM "
+                               "Benevant.tbMedDoctors WHERE IDNum = ?) + "
+                               "(SELECT COALESCE(SUM(Amount), 0) FROM %1 WHERE IDNum = ? AND "
+                               "RevenueID = 'MD') AS Total")
+                    .arg(bill),
+                {id, id}, src("GetTotalPFWithBilling"));
+    return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("Total"));
+}
+
+std::optional<DiagnosisLineDetails> DiagnosisLine(db::Connection &c, const QString &idNum,
+                                                  const QString &diagId)
+{
+    bool ok = false;
+    const int id = diagId.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT Laterality, RelatedOperation, DateOfOperation, RVSCode "
+                               "FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+                {idNum.trimmed(), id}, src("FillDiagnosisLines"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return DiagnosisLineDetails{rs.text(QStringLiteral("Laterality")),
+                                rs.text(QStringLiteral("RelatedOperation")).left(254),
+                                rs.text(QStringLiteral("DateOfOperation")),
+                                rs.text(QStringLiteral("RVSCode"))};
+}
+
+std::optional<CaseRateCodes> LoadCaseRateCodes(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT FirstICDRVS, SecondICDRVS, FirstICDRVSAddOn, SecondICDRVSAddOn "
+                       "FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, src("LoadCaseRateCodes"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return CaseRateCodes{
+        rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS")),
+        rs.text(QStringLiteral("FirstICDRVSAddOn")), rs.text(QStringLiteral("SecondICDRVSAddOn"))};
+}
+
+std::optional<QString> Form2Printed(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT Form2Printed FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {idNum.trimmed()}, src("WithForm2Printed"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("Form2Printed"));
+}
+
+void RecordForm2Printed(db::Connection &c, const QString &idNum, const QString &printed)
+{
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isForm2Printed = 1, Form2Printed = "
+                             "? WHERE IDNum = ?"),
+              {printed, idNum.trimmed()}, src("RecordForm2Printed"));
+}
+
+int CountPrinting(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT CountPrinting FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                {idNum.trimmed()}, src("CountPrinting"));
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("CountPrinting"));
+}
+
+void SetCountPrinting(db::Connection &c, const QString &idNum, int count)
+{
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET CountPrinting = ? WHERE IDNum = ?"),
+              {count, idNum.trimmed()}, src("SetCountPrinting"));
+}
+
+} // namespace printing::data

@@ -1,0 +1,299 @@
+#include "printing/DoctorParts.h"
+
+#include "printing/ClaimFormEra.h"
+#include "printing/ClaimFormWorkData.h"
+#include "printing/DoctorRoles.h"
+#include "printing/FillClaimFormII.h"
+
+#include "app/AppState.h"
+#include "app/ClientRules.h"
+#include "app/HospitalSettings.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/BillingLookups.h"
+#include "app/lookups/DoctorRateLookups.h"
+#include "app/lookups/LookupResults.h"
+#include "components/claims/clsBenevant.h"
+
+#include "platform/db/Money.h"
+
+#include <QDate>
+
+namespace printing {
+
+using app::clients::isClient;
+using db::Money;
+
+namespace {
+
+const QString kAmount = QStringLiteral("##,###,##0.00");
+const QString kNA = QStringLiteral("n/a");
+
+QString amount(Money m)
+{
+    return m.format(kAmount);
+}
+QString amount(double v)
+{
+    return Money::fromDouble(v).format(kAmount);
+}
+
+app::lookups::ClaimFormDoctorFees &fees()
+{
+    return app::lookups::Results().ClaimFormFees;
+}
+
+void recomputeTotal()
+{
+    auto &f = fees();
+    f.TotalPF = f.PhysicianPF + f.SurgeonPF + f.AnesthesiologistPF;
+}
+
+// The services text: client XPB prints "SEE ATTACHED" for a text longer than the form holds.
+QString servicesText(const QString &services, int limit)
+{
+    if (isClient(app::clients::XPB) && services.trimmed().size() > limit) {
+        WorkData().SeeAttachedFlag = true;
+        return QStringLiteral("SEE ATTACHED");
+    }
+    return services;
+}
+
+int servicesLimit(Era era)
+{
+    return era == Era::Old ? 137 : 110;
+}
+
+Era claimEra()
+{
+    return eraOfAdmission(app::State().claims->IDNum);
+}
+
+template <typename List> bool hasLine(const List &list, int i)
+{
+    return i >= 1 && i <= list.Count();
+}
+
+template <typename Line> bool printed(const Line &l)
+{
+    return !l.DocCode.isEmpty() && !isSkippedDoctorCode(l.DocCode);
+}
+
+} // namespace
+
+bool isSkippedDoctorCode(const QString &docCode)
+{
+    return docCode == QLatin1String("37M") || docCode == QLatin1String("36M");
+}
+
+QString doctorDateText(const QDate &date)
+{
+    if (!date.isValid() || date <= QDate(1900, 1, 1))
+        return kNA;
+    return date.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+void FillPhysicianPart(report::Report &form, int i)
+{
+    FormFields f(form);
+    clsBenevant &claim = *app::State().claims;
+    const clsDoctors &d = claim.Doctors;
+    WorkData().SeeAttachedFlag = false;
+    const Era era = claimEra();
+    const bool xpbForms = isClient(app::clients::XPB) && era != Era::Old;
+    const bool tqwnOld = isClient(app::clients::TQWN) && era == Era::Old;
+    auto blank = [&] {
+        for (int p = 53; p <= 59; ++p)
+            f.add(p, kNA);
+        if (xpbForms)
+            f.add(109, kNA);
+        if (tqwnOld) {
+            f.add(120, QStringLiteral("0.00"));
+            f.add(121, QStringLiteral("0.00"));
+        }
+    };
+    if (!hasLine(d.Physicians, i)) {
+        fees().TotalPF = 0;
+        fees().PhysicianPF = 0;
+        if (!hasLine(d.Surgeons, i))
+            fees().SurgeonPF = 0;
+        if (!hasLine(d.Anesthesiologists, i))
+            fees().AnesthesiologistPF = 0;
+        blank();
+        return;
+    }
+    const clsPhysicianLine &l = d.Physicians.Item(i);
+    if (!printed(l)) {
+        // A line that holds a place counts nothing towards part V's total.
+        fees().PhysicianPF = 0;
+        recomputeTotal();
+        blank();
+        return;
+    }
+    fees() = {};
+    app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("P"));
+    f.add(53, l.DocName);
+    f.add(54, l.VLDANumber);
+    f.add(55, l.TinNumber);
+    f.add(56, servicesText(l.ServicePerformed, servicesLimit(era)));
+    f.add(57, amount(l.ActualPF));
+    f.add(58, amount(l.BenevantPF));
+    if (xpbForms) {
+        DoctorRole &r = clsPhysician();
+        r.setIDNum(app::State().CurrentIDNum);
+        const bool loaded = r.load(app::Db());
+        f.add(109, loaded && r.counts(i) ? doctorDateText(r.DatePeformed(i)) : kNA);
+    }
+    if (isClient(app::clients::TQWN) && era != Era::CaseRate) {
+        const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
+        const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
+        f.add(59, amount(l.ActualPF - (Money::fromDouble(fd + hmo) + l.BenevantPF)));
+        f.add(120, amount(hmo));
+        f.add(121, amount(fd));
+    } else {
+        f.add(59, amount(l.PatientPF));
+    }
+    if (isClient(app::clients::QRV))
+        f.add(94, i <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
+}
+
+void FillSurgeonPart(report::Report &form, int i)
+{
+    FormFields f(form);
+    clsBenevant &claim = *app::State().claims;
+    const clsDoctors &d = claim.Doctors;
+    const auto &s = app::Settings();
+    const Era era = claimEra();
+    const bool tqwnOld = isClient(app::clients::TQWN) && era == Era::Old;
+    auto blank = [&](bool missing) {
+        for (int p = 60; p <= 66; ++p)
+            f.add(p, kNA);
+        f.add(99, kNA);
+        if (missing && s.isAllowOperationDate)
+            f.add(93, QString());
+        if (tqwnOld) {
+            f.add(122, QStringLiteral("0.00"));
+            f.add(123, QStringLiteral("0.00"));
+        }
+    };
+    if (!hasLine(d.Surgeons, i)) {
+        if (!hasLine(d.Physicians, i))
+            fees().PhysicianPF = 0;
+        fees().SurgeonPF = 0;
+        if (!hasLine(d.Anesthesiologists, i))
+            fees().AnesthesiologistPF = 0;
+        blank(true);
+        return;
+    }
+    const clsSurgeonLine &l = d.Surgeons.Item(i);
+    if (!printed(l)) {
+        fees().SurgeonPF = 0;
+        recomputeTotal();
+        blank(false);
+        return;
+    }
+    fees().SurgeonPF = 0;
+    app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("S"));
+    f.add(60, l.DocName);
+    f.add(61, l.VLDANumber);
+    f.add(62, l.TinNumber);
+    f.add(63, servicesText(l.ServicePerformed, servicesLimit(era)));
+    f.add(64, amount(l.ActualPF));
+    f.add(65, amount(l.BenevantPF));
+    if (tqwnOld) {
+        const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
+        const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
+        f.add(66, amount(l.ActualPF - (hmo + l.BenevantPF + fd)));
+        f.add(122, amount(hmo));
+        f.add(123, amount(fd));
+    } else {
+        f.add(66, amount(l.PatientPF));
+    }
+    f.add(99, doctorDateText(l.OperationDate));
+    if (!isClient(app::clients::XPB)) {
+        const QString performed = l.DatePerformed.toString(QStringLiteral("MM/dd/yyyy"));
+        const QString operation = app::lookups::GetOperationDate(claim.IDNum);
+        f.add(93, s.IsAllowShowPerformedDate ? performed : operation);
+    }
+}
+
+void FillAnesthesiologistPart(report::Report &form, int i)
+{
+    FormFields f(form);
+    clsBenevant &claim = *app::State().claims;
+    const clsDoctors &d = claim.Doctors;
+    const Era era = claimEra();
+    const bool tqwnOld = isClient(app::clients::TQWN) && era == Era::Old;
+    auto blank = [&] {
+        for (int p = 67; p <= 73; ++p)
+            f.add(p, kNA);
+        f.add(100, kNA);
+        if (tqwnOld) {
+            f.add(124, QStringLiteral("0.00"));
+            f.add(125, QStringLiteral("0.00"));
+        }
+    };
+    if (!hasLine(d.Anesthesiologists, i)) {
+        if (!hasLine(d.Physicians, i))
+            fees().PhysicianPF = 0;
+        if (!hasLine(d.Surgeons, i))
+            fees().SurgeonPF = 0;
+        fees().AnesthesiologistPF = 0;
+        blank();
+        return;
+    }
+    const clsAnesthesiologistLine &l = d.Anesthesiologists.Item(i);
+    if (!printed(l)) {
+        fees().AnesthesiologistPF = 0;
+        recomputeTotal();
+        blank();
+        return;
+    }
+    fees().AnesthesiologistPF = 0;
+    app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("A"));
+    f.add(67, l.DocName);
+    f.add(68, l.VLDANumber);
+    f.add(69, l.TinNumber);
+    f.add(70, servicesText(l.ServicePerformed, servicesLimit(era)));
+    f.add(71, amount(l.ActualPF));
+    f.add(72, amount(l.BenevantPF));
+    if (tqwnOld) {
+        const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
+        const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
+        f.add(73, amount(l.ActualPF - (hmo + l.BenevantPF + fd)));
+        f.add(124, amount(hmo));
+        f.add(125, amount(fd));
+    } else {
+        f.add(73, amount(l.PatientPF));
+    }
+    DoctorRole &r = clsAnesthesiologist();
+    r.setIDNum(app::State().CurrentIDNum);
+    const bool loaded = r.load(app::Db());
+    if (loaded && r.counts(i))
+        f.add(100, doctorDateText(r.DatePeformed(i)));
+    else if (hasLine(d.Surgeons, i))
+        f.add(100, doctorDateText(d.Surgeons.Item(i).OperationDate));
+    else
+        f.add(100, kNA); // no surgeon line to take the date from
+}
+
+void FillCardiologistPart(report::Report &form, int i, const QString &idNum)
+{
+    FormFields f(form);
+    DoctorRole &r = clsCardiologist();
+    r.setIDNum(idNum);
+    const bool loaded = r.load(app::Db());
+    if (!loaded || !r.counts(i) || r.DocCode(i).isEmpty() || isSkippedDoctorCode(r.DocCode(i))) {
+        for (int p = 101; p <= 107; ++p)
+            f.add(p, kNA);
+        return;
+    }
+    f.add(101, r.DocName(i));
+    f.add(102, r.VLDANumber(i));
+    f.add(103, servicesText(r.ServicePerformed(i), 110));
+    f.add(104, amount(r.ActualPF(i)));
+    f.add(105, amount(r.BenevantPF(i)));
+    f.add(106, amount(r.PatientPF(i)));
+    f.add(107, doctorDateText(r.DatePeformed(i)));
+}
+
+} // namespace printing

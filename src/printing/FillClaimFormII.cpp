@@ -1,0 +1,500 @@
+#include "printing/FillClaimFormII.h"
+
+#include "printing/ClaimFormData.h"
+#include "printing/ClaimFormEra.h"
+#include "printing/ClaimFormWorkData.h"
+
+#include "app/AppState.h"
+#include "app/ClientRules.h"
+#include "app/HospitalSettings.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/BillingLookups.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/lookups/DoctorRateLookups.h"
+#include "app/lookups/GeneralLookups.h"
+#include "app/lookups/LookupResults.h"
+#include "components/claims/clsBenevant.h"
+#include "components/login/clsCurrentUser.h"
+
+#include "platform/db/AdmissionNumber.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/report/Report.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace printing {
+
+using app::clients::isClient;
+using db::Money;
+
+void FormFields::add(int position, const QVariant &value)
+{
+    m_form.parameterFields().item(position).addCurrentValue(value);
+    m_form.invalidate();
+}
+
+void FormFields::set(int position, const QVariant &value)
+{
+    m_form.parameterFields().item(position).setCurrentValue(value);
+    m_form.invalidate();
+}
+
+namespace {
+
+const QString kWide = QStringLiteral("###,###,##0.00");
+const QString kAmount = QStringLiteral("##,###,##0.00");
+
+std::optional<QDateTime> readDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (const char *f :
+         {"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy H:mm:ss", "MM/dd/yyyy HH:mm", "MM/dd/yyyy"}) {
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    const QDate d = QDate::fromString(t.left(10), QStringLiteral("MM/dd/yyyy"));
+    if (d.isValid())
+        return QDateTime(d, QTime(0, 0));
+    return std::nullopt;
+}
+
+QString mdy(const QDateTime &d)
+{
+    return d.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QString clock(const QDateTime &d)
+{
+    return d.toString(QStringLiteral("hh:mm AP"));
+}
+
+// "#####": no digit for zero.
+QString wholeNumber(qint64 n)
+{
+    return n == 0 ? QString() : QString::number(n);
+}
+
+bool isNumber(const QString &t, double *v)
+{
+    bool ok = false;
+    const double d = t.trimmed().toDouble(&ok);
+    if (ok && v)
+        *v = d;
+    return ok && !t.trimmed().isEmpty();
+}
+
+Money roundCents(double v)
+{
+    return Money::fromDouble(v);
+}
+
+} // namespace
+
+QString FormatAge(const QString &birthDateText, const QString &onDateText)
+{
+    const QString b = birthDateText.trimmed();
+    if (b.isEmpty() || birthDateText == QLatin1String("  /  /    "))
+        return QString(); // an unknown birth date gives no age
+    const auto birthAt = readDate(b);
+    const auto endAt = readDate(onDateText);
+    if (!birthAt || !endAt)
+        return QString();
+    QDate birth = birthAt->date();
+    const QDate end = endAt->date();
+    if (end.day() < birth.day()) {
+        int month = birth.month() + 1;
+        int year = birth.year();
+        if (month > 12) {
+            month = 1;
+            ++year;
+        }
+        int day = end.day();
+        if (month == 2) {
+            if (year % 4 != 0 && day >= 29)
+                day = 28;
+            else if (year % 4 == 0 && day >= 30)
+                day = 29;
+        }
+        day = std::min(day, QDate(year, month, 1).daysInMonth());
+        birth = QDate(year, month, day);
+    }
+    const int months = (end.year() - birth.year()) * 12 + end.month() - birth.month();
+    int years = end.year() - birth.year();
+    if (birth.month() > end.month())
+        --years;
+    return QString::number(months - 12 * years) + QLatin1Char('M');
+}
+
+void FillDiagnosisLines(const QString &idNum, const QString &diagId, int line)
+{
+    const auto row = data::DiagnosisLine(app::Db(), idNum, diagId);
+    if (!row || line < 1 || line > DiagnosisLines)
+        return;
+    ClaimFormWorkData &w = WorkData();
+    const size_t i = size_t(line - 1);
+    w.DiagnosisLaterality[i] = row->Laterality;
+    w.DiagnosisRelatedOperation[i] = row->RelatedOperation;
+    w.DiagnosisRVSCode[i] = row->RVSCode;
+    w.DiagnosisOperationDate[i] = row->DateOfOperation;
+}
+
+void LoadCaseRateCodes(const QString &idNum)
+{
+    const auto codes = data::LoadCaseRateCodes(app::Db(), idNum);
+    if (!codes)
+        return;
+    ClaimFormWorkData &w = WorkData();
+    w.FirstCaseRateText = codes->First + QStringLiteral("   ") + codes->FirstAddOn;
+    w.SecondCaseRateText = codes->Second + QStringLiteral("   ") + codes->SecondAddOn;
+}
+
+void FillConfinementInfo(report::Report &form, const QString &idNum)
+{
+    const db::ResultSet rs = app::Db().callQuery(
+        QStringLiteral("Benevant..Medic_GetConfinementInfo"), {idNum.trimmed()});
+    if (rs.isEmpty())
+        return;
+    FormFields f(form);
+    auto text = [&](const char *column) { return rs.text(QString::fromLatin1(column)); };
+    auto flag = [&](const char *column) { return QVariant(rs.flag(QString::fromLatin1(column))); };
+    auto dashed = [&](const char *column) {
+        return text(column).replace(QLatin1Char('/'), QLatin1Char('-'));
+    };
+    f.add(110, text("PatientDisposition"));
+    f.add(111, flag("isPatientReferred"));
+    f.add(112, text("NameOfReferralHCI"));
+    f.add(113, text("ReferralAddress"));
+    f.add(114, text("ReferralReason"));
+    f.add(115, text("AccomodationType"));
+    int p = 116;
+    for (const char *c :
+         {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
+          "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"})
+        f.add(p++, flag(c));
+    for (const char *c :
+         {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates",
+          "BTProcedureDates", "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates"})
+        f.add(p++, text(c));
+    f.add(132, text("ZBPCode"));
+    p = 133;
+    for (const char *c : {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven",
+                          "ABPackageRIG", "ABPackageOthers"})
+        f.add(p++, dashed(c));
+    p = 150;
+    for (const char *c :
+         {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"})
+        f.add(p++, dashed(c));
+    p = 138;
+    for (const char *c :
+         {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP",
+          "ENewbornCareWotN", "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI",
+          "ENewbornCareHepaB", "TBDotsPackge", "NewbornCarePackge", "LaboratoryNumber"})
+        f.add(p++, text(c));
+}
+
+namespace {
+
+// Positions 30 to 47 and the patient-share total, then the package and pre-forms amounts
+// where the tail asks for them.
+void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era)
+{
+    const clsHospitalCharges &h = claim.Amounts.HospitalCharges;
+    const QString &id = app::State().CurrentIDNum;
+    db::Connection &c = app::Db();
+    const Money actual[5] = {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR,
+                             h.ActualOutside};
+    const Money claimed[5] = {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR,
+                              h.ClaimOutside};
+    const Money patient[5] = {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers,
+                              h.PatientOR, h.PatientOutside};
+    auto sum = [](const Money(&m)[5], int n = 5) {
+        Money s;
+        for (int i = 0; i < n; ++i)
+            s = s + m[i];
+        return s;
+    };
+    for (int i = 0; i < 5; ++i)
+        f.add(30 + i, actual[i].format(kWide));
+
+    Money total = sum(actual);
+    if (isClient(app::clients::FYRADE) && WorkData().PrintFromEntry) {
+        const auto temp = Money::parse(app::lookups::GetTempActualTotal(id, QStringLiteral("5")));
+        total = total - temp.value_or(Money());
+    } else if (isClient(app::clients::XPB) && cashMeds && era == Era::Forms) {
+        total = sum(actual, 4);
+    } else if (isClient(app::clients::GOTRA) || isClient(app::clients::TQWN)) {
+        if (app::lookups::GetPackageID(id))
+            total = total + roundCents(data::GetActualPFTotal(c, id));
+    } else if (isClient(app::clients::KWO)) {
+        if (app::lookups::GetPackageID(id))
+            total = total + roundCents(data::GetTotalPFWithBilling(c, id));
+    }
+    f.add(45, total.format(kAmount));
+
+    for (int i = 0; i < 5; ++i)
+        f.add(35 + i, claimed[i].format(kWide));
+    if (app::lookups::GetPackageID(id)) {
+        const auto pkg = data::GetPackageAmountPF(c, app::lookups::GetFirstCaseRate(id));
+        WorkData().PackageAmount = pkg.Amount;
+        WorkData().PackagePF = pkg.PF;
+        f.add(46, roundCents(pkg.Amount).format(kAmount));
+    } else {
+        f.add(46, sum(claimed).format(kAmount));
+    }
+    if (!isClient(app::clients::TQWN)) {
+        for (int i = 0; i < 4; ++i)
+            f.add(40 + i, patient[i].format(kWide));
+        f.add(44, patient[4].format(kWide));
+        f.add(47, sum(patient).format(kAmount));
+    }
+    WorkData().PatientShareTotal = sum(patient).toDouble();
+}
+
+void fillTQWNPreForms(FormFields &f, const clsBenevant &claim)
+{
+    ClaimFormWorkData &w = WorkData();
+    const QString &id = app::State().CurrentIDNum;
+    const clsHospitalCharges &h = claim.Amounts.HospitalCharges;
+    const Money patient[5] = {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers,
+                              h.PatientOR, h.PatientOutside};
+    w.HMOTotal = 0;
+    for (int k = 0; k < 4; ++k) {
+        w.HMOAmounts[size_t(k)] = app::lookups::GetHMOAmount(id, QString::number(k + 1));
+        w.HMOTotal += w.HMOAmounts[size_t(k)];
+        f.add(110 + k, roundCents(w.HMOAmounts[size_t(k)]).format(kAmount));
+    }
+    f.add(114, roundCents(w.HMOTotal).format(kAmount));
+    w.DiscountTotal = 0;
+    for (int k = 0; k < 4; ++k) {
+        w.DiscountAmounts[size_t(k)] = app::lookups::GetDiscountAmount(id, QString::number(k + 1));
+        w.DiscountTotal += w.DiscountAmounts[size_t(k)];
+        f.add(115 + k, roundCents(w.DiscountAmounts[size_t(k)]).format(kAmount));
+    }
+    f.add(119, roundCents(w.DiscountTotal).format(kAmount));
+    Money all;
+    for (int k = 0; k < 5; ++k)
+        all = all + patient[k];
+    for (int k = 0; k < 4; ++k)
+        f.add(40 + k,
+              (patient[k] - roundCents(w.HMOAmounts[size_t(k)] + w.DiscountAmounts[size_t(k)]))
+                  .format(kAmount));
+    f.add(44, patient[4].format(kAmount));
+    f.add(47, (all - roundCents(w.DiscountTotal + w.HMOTotal)).format(kAmount));
+}
+
+void fillZVEO(FormFields &f, const clsBenevant &claim, bool hideDoctor)
+{
+    const ClaimFormWorkData &w = WorkData();
+    const QString &id = claim.IDNum;
+    f.add(111, w.PFLabelText);
+    f.add(112, w.PayToText);
+    f.add(113, app::lookups::IsHemodialysisPatient(id));
+    f.add(114, app::lookups::HasBloodComponent(id));
+    f.add(115, app::lookups::GetERFlag(id));
+    f.add(116, app::lookups::GetPackageDescription(id));
+    f.add(117, app::lookups::HasEAECCharges(id));
+    f.add(118, w.TransactionDatesText);
+    f.add(119, hideDoctor);
+    f.add(120, app::lookups::GetKidneySessionCount(id));
+    f.add(121, app::lookups::GetBloodBagCount(id));
+}
+
+} // namespace
+
+void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
+{
+    clsBenevant &claim = *app::State().claims;
+    const auto &s = app::Settings();
+    ClaimFormWorkData &w = WorkData();
+    FormFields f(form);
+    db::Connection &c = app::Db();
+
+    // The membership name of the member's type (code 1 when it has none).
+    bool typeOk = false;
+    int memberType = claim.Member.MemberType.trimmed().toInt(&typeOk);
+    if (!typeOk)
+        memberType = 1;
+    const QString membership = app::lookups::GetMembershipName(memberType);
+
+    const clsHospitalInfo &hi = claim.HospitalInfo;
+    int p = 1;
+    for (const QString *v :
+         {&hi.AccreditationNo, &hi.Category, &hi.HospitalName, &hi.AddressLine1, &hi.AddressLine2,
+          &hi.AddressLine3, &hi.AddressLine4, &hi.AddressLine5})
+        f.add(p++, *v);
+    f.add(18, claim.LastName.trimmed());
+    f.add(19, claim.FirstName);
+    f.add(20, claim.MiddleName);
+    f.add(22, claim.Sex);
+
+    app::State().CurrentIDNum = claim.IDNum;
+    const QString &id = app::State().CurrentIDNum;
+    const Era era = eraOfAdmission(id);
+
+    // Age: the stored age when it is a number other than 0, else the months from the birth
+    // date to the admission.
+    const QString birth = app::lookups::GetBirthDate(claim.HospitalNumber);
+    double age = 0;
+    const bool numericAge = isNumber(claim.Age, &age);
+    if (isClient(app::clients::OQRV)) {
+        if (claim.Age.contains(QLatin1Char('M')) || claim.Age.contains(QLatin1Char('D')) ||
+            !numericAge)
+            f.add(21, 0);
+        else
+            f.add(21, claim.Age);
+    } else if (numericAge && age != 0) {
+        f.add(21, claim.Age);
+    } else {
+        f.add(21, FormatAge(birth, mdy(claim.AdmissionDate)));
+    }
+
+    const clsMember &m = claim.Member;
+    const QString addressText = QStringList{m.Street, m.Barangay, m.Province}
+                                    .filter(QRegularExpression(QStringLiteral("\\S")))
+                                    .join(QStringLiteral(", "));
+    p = 9;
+    for (const QString &v : {m.LastName, m.FirstName, m.MiddleName, m.MemberNumber, m.Street,
+                             m.Barangay, m.Province, addressText, m.ZipCode})
+        f.add(p++, v);
+
+    const QString admitting = claim.Diagnosis.AdmittingDiagnosis;
+    f.add(23, admitting.size() <= 254 ? admitting : admitting.left(254));
+    const auto discharged = readDate(claim.DischargeDate);
+    f.add(24, mdy(claim.AdmissionDate));
+    f.add(25, discharged ? mdy(*discharged) : claim.DischargeDate);
+    f.add(26, clock(claim.AdmissionDate));
+    f.add(27, discharged ? clock(*discharged) : QString());
+    f.add(29, claim.Condition == QLatin1String("E") && discharged ? mdy(*discharged)
+                                                                  : QStringLiteral("n/a"));
+
+    const bool cashMeds = s.isAllowCashMeds ? app::lookups::IsCashMeds(id) : false;
+
+    // Days of confinement.
+    const bool digitLast = !id.isEmpty() && id.back().isDigit();
+    if (isClient(app::clients::QRV) && !digitLast) {
+        f.add(28, QStringLiteral("0"));
+    } else {
+        const int stored = s.IsAllowEditPatientDays ? app::lookups::GetPatientDays(id) : 0;
+        if (stored > 0)
+            f.add(28, QString::number(stored));
+        else
+            f.add(28, discharged
+                          ? wholeNumber(claim.AdmissionDate.date().daysTo(discharged->date()))
+                          : QString());
+    }
+
+    fillCharges(f, claim, cashMeds, era);
+
+    // Signatory and print date.
+    f.add(48, s.isAllowSignatoryUserAccount && app::State().login
+                  ? app::State().login->EmployeeName()
+                  : claim.Signatory.SignatoryName);
+    f.add(49, QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    f.add(50, claim.Signatory.OfficialCapacity);
+
+    // The diagnosis lines of this claim, and nothing of an earlier one.
+    const colFinalDiagnoses &dx = claim.Diagnosis.FinalDiagnoses;
+    w.DiagnosisCount = qint16(dx.Count());
+    w.DiagnosisText.fill(QString());
+    w.DiagnosisICDCode.fill(QString());
+    w.clearCaseRateLines();
+    QString joined;
+    for (int i = 1; i <= dx.Count(); ++i) {
+        const clsFinalDiagnosisLine &line = dx.Item(i);
+        joined += line.Diagnosis;
+        if (i <= DiagnosisLines) {
+            w.DiagnosisText[size_t(i - 1)] = line.Diagnosis;
+            w.DiagnosisICDCode[size_t(i - 1)] = line.ICDCode;
+        }
+        if (era == Era::CaseRate)
+            FillDiagnosisLines(id, QString::number(line.DiagID), i);
+    }
+    if (era == Era::CaseRate)
+        LoadCaseRateCodes(id);
+    f.add(51, joined.left(250));
+
+    if (!NewFormFlag)
+        return;
+
+    auto text = [&](int line) { return w.DiagnosisText[size_t(line - 1)]; };
+    auto icd = [&](int line) { return w.DiagnosisICDCode[size_t(line - 1)]; };
+    for (int i = 1; i <= 5; ++i)
+        f.add(73 + i, text(i));
+    for (int i = 1; i <= 5; ++i)
+        f.add(78 + i, icd(i));
+    f.add(89, icd(6));
+    f.add(90, icd(7));
+    f.add(87, text(6));
+    f.add(88, text(7));
+    f.add(52, claim.CaseType.isEmpty() ? QStringLiteral("O") : claim.CaseType);
+
+    if (era == Era::CaseRate) {
+        for (int k : {197, 198, 201, 202, 203})
+            f.add(k, text(k <= 198 ? k - 189 : k - 191));
+        for (int k : {199, 200, 204, 205, 206})
+            f.add(k, icd(k <= 200 ? k - 191 : k - 194));
+        auto group = [&](const std::array<QString, DiagnosisLines> &g, int first, int eleven,
+                         int twelve) {
+            for (int i = 0; i < 10; ++i)
+                f.add(first + i, g[size_t(i)]);
+            f.add(eleven, g[10]);
+            f.add(twelve, g[11]);
+        };
+        group(w.DiagnosisLaterality, 154, 213, 214);
+        group(w.DiagnosisRelatedOperation, 164, 209, 210);
+        group(w.DiagnosisRVSCode, 174, 207, 208);
+        group(w.DiagnosisOperationDate, 184, 211, 212);
+        f.add(194, w.FirstCaseRateText);
+        f.add(195, w.SecondCaseRateText);
+    }
+
+    f.add(86, id);
+    f.add(91, dx.Count());
+    if (!(isClient(app::clients::GOTRA) && era == Era::Old))
+        f.add(92, membership);
+    if (s.isAllowCashMeds)
+        f.add(93, cashMeds);
+
+    // The hospital-specific tail.
+    const auto rvs = data::LoadRVSAndIllnessCode(c, id);
+    w.PatientRVS = rvs.RVS;
+    w.PatientIllnessCode = rvs.IllnessCode;
+    if (isClient(app::clients::TQWN) && era == Era::Old) {
+        for (int k : {197, 198, 201, 202, 203})
+            f.add(k, text(k <= 198 ? k - 189 : k - 191));
+        f.add(99, text(13));
+        f.add(100, text(14));
+        for (int k : {199, 200, 204, 205, 206})
+            f.add(k, icd(k <= 200 ? k - 191 : k - 194));
+        f.add(106, icd(13));
+        f.add(107, icd(14));
+        fillTQWNPreForms(f, claim);
+        return;
+    }
+    f.add(95, w.PatientRVS);
+    f.add(96, w.PatientIllnessCode);
+    f.add(97, app::lookups::GetEmployeeInitial().trimmed());
+    f.add(98, app::lookups::Results().LastBirthDate.trimmed());
+    if (era == Era::Old)
+        return;
+    if (isClient(app::clients::RWYF) || isClient(app::clients::TQWN)) {
+        f.add(108, app::lookups::GetPackageID(id));
+        const auto pkg = data::GetPackageAmountPF(c, app::lookups::GetFirstCaseRate(id));
+        w.PackageAmount = pkg.Amount;
+        w.PackagePF = pkg.PF;
+        f.add(110, roundCents(app::lookups::GetPackageID(id) ? pkg.PF : 0.0).format(kAmount));
+    } else {
+        if (isClient(app::clients::ZVEO))
+            fillZVEO(f, claim, HideDoctor);
+        f.add(108, app::lookups::GetPackageID(id));
+    }
+    f.add(97, data::GetRoomClass(c, id).trimmed());
+}
+
+} // namespace printing

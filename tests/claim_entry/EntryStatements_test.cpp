@@ -1,0 +1,107 @@
+// The statements of opening and saving a stored claim do not grow with its diagnosis lines:
+// the lines' details come in one read, a grid is written in a few statements, and a blank
+// doctor row asks for nothing.
+#include "claim_entry/EntryWindowTest.h"
+
+#include "platform/db/StatementLog.h"
+
+namespace {
+
+// Measured (SQLite and PostgreSQL alike): what a stored claim's open and save send.
+constexpr size_t kLoadStatements = 21;
+constexpr size_t kSaveStatements = 33;
+
+class EntryStatements : public EntryWindowTest
+{
+protected:
+    // The stored claim with `lines` diagnosis lines, each with its details.
+    QString claimWithLines(int lines)
+    {
+        const StoredClaim s = storeClaim(dischargedInPatient());
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"),
+                       {s.id});
+        for (int n = 1; n <= lines; ++n)
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, "
+                                          "Diagnosis, ICDCode, RVSCode, "
+                                          "RelatedOperation, DateOfOperation, Laterality) VALUES "
+                                          "(?, ?, ?, 'A91', ?, '', '', ?)"),
+                           {s.id, n, QStringLiteral("DIAGNOSIS %1").arg(n),
+                            QStringLiteral("R%1").arg(n),
+                            n % 2 ? QStringLiteral("L") : QStringLiteral("R")});
+        return s.id;
+    }
+
+    struct Counts
+    {
+        size_t load = 0, save = 0;
+        int doctorLookups = 0;
+    };
+    Counts openAndSave(const QString &id)
+    {
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        Counts n;
+        std::unique_ptr<frmEntryACR> w;
+        {
+            db::StatementCapture capture;
+            w = std::make_unique<frmEntryACR>();
+            w->show();
+            n.load = capture.statements().size();
+        }
+        {
+            db::StatementCapture capture;
+            uitest::click(w.get(), QStringLiteral("cmdSave"));
+            n.save = capture.statements().size();
+            // A doctor's own read; blank rows must not ask the master for anything.
+            for (const auto &st : capture.statements())
+                if (st.text.trimmed().startsWith(QLatin1String("SELECT")) &&
+                    st.text.contains(QLatin1String("tbcoDoctor")))
+                    ++n.doctorLookups;
+        }
+        EXPECT_EQ(w->result(), QDialog::Accepted);
+        return n;
+    }
+};
+
+TEST_F(EntryStatements, opening_and_saving_a_claim_send_the_same_statements_whatever_its_lines)
+{
+    openAndSave(claimWithLines(1)); // the connection reads the column widths once
+    const Counts one = openAndSave(claimWithLines(1));
+    const Counts none = openAndSave(claimWithLines(0));
+    const Counts five = openAndSave(claimWithLines(5));
+    const QString id = claimWithLines(29);
+    const Counts many = openAndSave(id);
+    EXPECT_EQ(none.load, one.load);
+    EXPECT_EQ(five.load, one.load);
+    EXPECT_EQ(many.load, one.load);
+    EXPECT_LE(none.save, one.save); // no code to look up in the ICD-10 table
+    EXPECT_EQ(five.save, one.save);
+    EXPECT_EQ(many.save, one.save);
+    EXPECT_LE(one.load, kLoadStatements);
+    EXPECT_LE(many.save, kSaveStatements);
+    // The check before the save reads the grid's doctors once; the save takes what it read.
+    EXPECT_EQ(many.doctorLookups, 1);
+
+    // The many lines went back as they were, those past the twentieth with their details.
+    db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT DiagID, Diagnosis, RVSCode, Laterality FROM Benevant.tbMedDiagnosis "
+                       "WHERE IDNum = ? AND Diagnosis LIKE 'DIAGNOSIS %' ORDER BY DiagID"),
+        {id});
+    ASSERT_EQ(rs.rowCount(), 29);
+    for (int n : {1, 20, 21, 29}) {
+        rs.move(n - 1);
+        EXPECT_EQ(rs.integer(QStringLiteral("DiagID")), n);
+        EXPECT_EQ(rs.text(QStringLiteral("Diagnosis")), QStringLiteral("DIAGNOSIS %1").arg(n));
+        EXPECT_EQ(rs.text(QStringLiteral("RVSCode")), QStringLiteral("R%1").arg(n));
+        EXPECT_EQ(rs.text(QStringLiteral("Laterality")),
+                  n % 2 ? QStringLiteral("L") : QStringLiteral("R"));
+    }
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedDiagnosis WHERE "
+                                        "IDNum = ? AND DiagID = 29"),
+                         {id})
+                  .integer(QStringLiteral("n")),
+              1);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The doctors' fees from the relative unit value, and the role tags.
+
+#include "computation/DoctorFeeRule.h"
+
+#include "app/ClientRules.h"
+
+#include <gtest/gtest.h>
+
+using computation::DoctorLine;
+using db::Money;
+
+namespace {
+
+struct Line
+{
+    const char *tag;
+    const char *actual;
+    const char *insurer;
+};
+
+QVector<DoctorLine> lines(std::initializer_list<Line> ls)
+{
+    QVector<DoctorLine> v;
+    int n = 0;
+    for (const Line &l : ls)
+        v.push_back({QStringLiteral("D%1").arg(++n), QStringLiteral("DR %1").arg(n), QString::fromLatin1(l.actual),
+                     QString::fromLatin1(l.insurer), QString::fromLatin1(l.tag)});
+    return v;
+}
+
+QStringList shares(const QVector<DoctorLine> &v)
+{
+    QStringList out;
+    for (const DoctorLine &l : v)
+        out << l.insurer;
+    return out;
+}
+
+struct RuvCase
+{
+    const char *what;
+    QString client;
+    const char *ruvAmount;
+    std::initializer_list<Line> lines;
+    QStringList expected;
+};
+
+} // namespace
+
+TEST(RuvFeeRule, table)
+{
+    const QString other = QStringLiteral("YBAV");
+    const RuvCase cases[] = {
+        {"surgeon above the RUV amount gets it", other, "10000", {{"S", "20000.00", ""}}, {"10000.00"}},
+        {"surgeon below the RUV amount gets the actual", other, "10000", {{"S", "9,000.00", ""}}, {"9000.00"}},
+        {"three surgeons capped at the pool", other, "10000",
+         {{"S", "9000.00", ""}, {"S2", "9000.00", ""}, {"S3", "", ""}}, {"9000.00", "7000.00", "0.00"}},
+        {"a surgeon billed past the pool", other, "20000", {{"S", "18000.00", ""}}, {"16000.00"}},
+        {"no actual: the pool left", other, "10000", {{"S", "10000.00", ""}, {"S2", "", "2500.00"}}, {"10000.00", "6000.00"}},
+        {"two surgeons without actual fees share the pool", other, "10000", {{"S", "", ""}, {"S2", "", ""}},
+         {"10000.00", "6000.00"}},
+        {"anesthesiologist without actual, RUV 20000", other, "20000", {{"A", "", ""}}, {"5000.00"}},
+        {"anesthesiologist without actual, RUV 10000", other, "10000", {{"A", "", ""}}, {"3000.00"}},
+        {"anesthesiologists capped at their pool", other, "10000", {{"A", "", ""}, {"A2", "", ""}}, {"3000.00", "2000.00"}},
+        {"no RUV amount", other, "0", {{"S", "500.00", "0"}, {"A", "", ""}, {"S2", "100.00", "250.00"}},
+         {"0.00", "0.00", "250.00"}},
+        {"physicians and cardiologists untouched", other, "10000", {{"P", "5000.00", "1.00"}, {"C", "", ""}}, {"1.00", ""}},
+        {"XPB changes nothing", app::clients::XPB, "10000", {{"S", "20000.00", ""}, {"A", "", ""}}, {"", ""}},
+        {"QRV keeps the cell where the RUV amount would go", app::clients::QRV, "10000",
+         {{"S", "20000.00", ""}, {"S2", "9000.00", ""}, {"A", "", ""}}, {"", "6000.00", ""}},
+        {"FYRADE copies actual fees and caps", app::clients::FYRADE, "20000",
+         {{"S", "5000.00", ""}, {"S2", "", "0"}}, {"5000.00", "11000.00"}},
+    };
+    for (const RuvCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QVector<DoctorLine> v = lines(c.lines);
+        computation::applyRuvFeeRule(v, {*Money::parse(QString::fromLatin1(c.ruvAmount)), c.client});
+        EXPECT_EQ(shares(v), c.expected);
+    }
+}
+
+TEST(RuvFeeRule, lines_without_a_name_or_tag_are_never_changed)
+{
+    QVector<DoctorLine> v = lines({{"S", "", ""}, {"", "", ""}});
+    v[0].name.clear();
+    computation::applyRuvFeeRule(v, {Money::fromUnits(10000 * Money::Scale), QStringLiteral("YBAV")});
+    EXPECT_EQ(shares(v), QStringList({QString(), QString()}));
+}
+
+TEST(RoleTags, one_line_per_tag_and_lower_tags_first)
+{
+    QVector<DoctorLine> v = lines({{"", "", ""}, {"S", "", ""}, {"", "", ""}});
+    EXPECT_FALSE(computation::isRoleTagged(v, QStringLiteral("S"), 1));
+    EXPECT_TRUE(computation::isRoleTagged(v, QStringLiteral("S"), 2));
+    EXPECT_FALSE(computation::isRoleTagged(v, QStringLiteral("S2"), 2));
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("S"), 2), QStringLiteral("This item is already tagged!"));
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("S2"), 2), QString());
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("S3"), 2), QStringLiteral("Surgeon is still available!"));
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("A2"), 0), QStringLiteral("Anesthesiologist is still available!"));
+    v[0].tag = QStringLiteral("A");
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("A"), 2), QStringLiteral("This item is already tag!"));
+    EXPECT_EQ(computation::inPatientRoles().size(), 19);
+}

@@ -1,0 +1,173 @@
+// The engine's plan for every statement of the main window's lists and of the report
+// templates' procedures: none reads a large table whole. The statements are captured from
+// the list procedures run with sample values, then explained (SQLite's EXPLAIN QUERY PLAN;
+// PostgreSQL's EXPLAIN with sequential scans switched off, so a table without a usable index
+// is the only thing left to scan).
+#include "speed/Plans.h"
+
+#include "app/lookups/ClaimLookups.h"
+#include "components/claims/clsBenevant.h"
+
+#include "platform/db/StatementLog.h"
+
+#include "support/TestDb.h"
+
+#include <functional>
+
+namespace {
+
+class ListPlanTest : public DbTest
+{
+protected:
+    void SetUpDb() override
+    {
+        m_claims = std::make_unique<clsBenevant>();
+        QString cs = conn().connectionString();
+        ASSERT_TRUE(m_claims->InitConnection(cs));
+    }
+    void TearDownDb() override { m_claims.reset(); }
+
+    QString first(const QString &sql) { return conn().query(sql).text(QStringLiteral("v")); }
+
+    std::unique_ptr<clsBenevant> m_claims;
+};
+
+struct Case
+{
+    const char *name;
+    std::function<void(clsBenevant &, db::Connection &, const QString &sample)> run;
+    bool everyTable = false; // a report's query: no table is read whole
+};
+
+db::ResultSet computed(db::Connection &c, const QString &search, const char *sex, const char *inOut, const char *today)
+{
+    const bool byId = !search.isEmpty() && search[0].isDigit();
+    return c.callQuery(byId ? QStringLiteral("Benevant..Medic_PatientComputedListInOutByID")
+                            : QStringLiteral("Benevant..Medic_PatientComputedInOutList"),
+                       {search, QString::fromLatin1(sex), QString::fromLatin1(inOut), QString::fromLatin1(today)});
+}
+
+db::ResultSet filed(db::Connection &c, const QString &search, int mode, const QString &type, const char *patientType,
+                    int payments)
+{
+    const bool byId = !search.isEmpty() && search[0].isDigit();
+    return c.callQuery(byId ? QStringLiteral("Benevant..Medic_PatientPostedListIPByID")
+                            : QStringLiteral("Benevant..Medic_PatientPostedIPList"),
+                       {search, mode, type, QString::fromLatin1(patientType), payments});
+}
+
+} // namespace
+
+TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
+{
+    const QString admission = first(QStringLiteral("SELECT MIN(IDNum) AS v FROM Benevant.tbMedPatient"));
+    const QString hospital = first(QStringLiteral("SELECT MIN(HospNum) AS v FROM Patient_Data.tbMaster"));
+    const QString name = QStringLiteral("SA");
+    const QString number = admission.left(3);
+    ASSERT_FALSE(admission.isEmpty());
+
+    const std::vector<Case> cases = {
+        {"confined, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(QString()); }},
+        {"confined, by name", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(name); }},
+        {"confined, by number", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(number); }},
+        {"out-patients, current", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QString(), 1, 1); }},
+        {"out-patients, past, by name, women",
+         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(name, 2, 3); }},
+        {"out-patients, by number",
+         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QStringLiteral("1B"), 1, 1); }},
+        {"discharged, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(QString(), 1); }},
+        {"discharged, by name, men", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(name, 2); }},
+        {"discharged, by number",
+         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(hospital.left(2), 1); }},
+        {"confinements of a patient", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListSubReceivables(hospital); }},
+        {"computed, all days", [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, QString(), "1", "1", "0"); }},
+        {"computed, today, out-patients",
+         [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, QString(), "1", "2", "1"); }},
+        {"computed, by name, women", [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, name, "3", "0", "0"); }},
+        {"computed, by number", [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, number, "1", "1", "0"); }},
+        {"filed, open", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "1", 0); }},
+        {"filed, by name, one member type, with payments",
+         [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, name, 2, QStringLiteral("2"), "1", 1); }},
+        {"filed, out-patients", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "2", 0); }},
+        {"filed, direct filers", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "3", 0); }},
+        {"filed, by number", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, number, 1, QString(), "1", 0); }},
+        {"returned claims, any",
+         [&](clsBenevant &, db::Connection &c, const QString &) { app::lookups::AnyReturnedClaims(c); }},
+        {"claims nearing their deadline",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"));
+             c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("2")});
+         }},
+        {"returned claims, a page",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..Medic_CheckRTHClaimsPage"), {0, 50});
+         }},
+        {"report: doctors for expiry",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..Medic_ListDoctorsForExpiry"),
+                         {QDate(2026, 1, 1), QDate(2026, 12, 31)});
+         },
+         true},
+        {"report: claim form lines",
+         [&](clsBenevant &, db::Connection &c, const QString &id) {
+             c.callQuery(QStringLiteral("Benevant..MedicRep_Part34Lines"),
+                         {id, QString(), QString(), QString(), QString()});
+         },
+         true},
+    };
+
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<db::SentStatement> sent;
+        {
+            db::StatementCapture capture;
+            k.run(*m_claims, conn(), admission);
+            sent = capture.take();
+        }
+        int explained = 0;
+        for (const db::SentStatement &s : sent) {
+            if (!plans::isRead(s))
+                continue;
+            ++explained;
+            const plans::Plan plan = plans::explain(conn(), s, k.everyTable);
+            EXPECT_TRUE(plan.fullScans.isEmpty())
+                << "reads whole: " << plan.fullScans.join(QStringLiteral(", ")).toStdString() << "\n"
+                << s.text.toStdString() << "\nplan:\n" << plan.text.toStdString();
+        }
+        EXPECT_GT(explained, 0) << "the case sent no read to explain";
+    }
+}
+
+// The check itself: a statement that filters a large table by a column no index holds is
+// reported, one that an index serves is not.
+TEST_F(ListPlanTest, the_check_tells_a_full_scan_from_an_indexed_read)
+{
+    const auto planOf = [&](const QString &sql, const db::Params &params) {
+        db::StatementCapture capture;
+        conn().query(sql, params);
+        const std::vector<db::SentStatement> sent = capture.take();
+        return plans::explain(conn(), sent.back());
+    };
+    const plans::Plan scan = planOf(
+        QStringLiteral("SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.RoomID || '' = ?"), {QStringLiteral("X")});
+    EXPECT_EQ(scan.fullScans, QStringList{QStringLiteral("tbpatient")}) << scan.text.toStdString();
+    const plans::Plan keyed = planOf(
+        QStringLiteral("SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.IDNum = ?"), {QStringLiteral("1")});
+    EXPECT_TRUE(keyed.fullScans.isEmpty()) << keyed.text.toStdString();
+    const plans::Plan small = planOf(QStringLiteral("SELECT u.EmployeeID FROM Password.tbpasswordmaster u"), {});
+    EXPECT_TRUE(small.fullScans.isEmpty()) << "a small table may be read whole: " << small.text.toStdString();
+}
+
+// Most claims wait for a transmittal, so an index on that alone still reads most of the
+// table: the check of claims nearing their deadline reads only its days of discharge.
+TEST_F(ListPlanTest, the_deadline_check_reads_only_the_days_it_asks_about)
+{
+    db::StatementCapture capture;
+    conn().callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"));
+    std::vector<db::SentStatement> sent = capture.take();
+    ASSERT_FALSE(sent.empty());
+    const plans::Plan plan = plans::explain(conn(), sent.back());
+    const QString range = conn().backend() == db::Backend::Sqlite ? QStringLiteral("DischargeDate>? AND DischargeDate<?")
+                                                                  : QStringLiteral("(dischargedate >=");
+    EXPECT_TRUE(plan.text.contains(range)) << plan.text.toStdString();
+}

@@ -1,0 +1,140 @@
+#include "speed/Plans.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace plans {
+
+const QStringList &largeTables()
+{
+    static const QStringList t = {
+        QStringLiteral("tbpatient"),        QStringLiteral("tboutpatient"),     QStringLiteral("tbmaster"),
+        QStringLiteral("tbpatient2"),       QStringLiteral("tbpatienthistory"), QStringLiteral("tbmedpatient"),
+        QStringLiteral("tbmedmember"),      QStringLiteral("tbmedactual"),      QStringLiteral("tbmedclaim"),
+        QStringLiteral("tbmeddiagnosis"),   QStringLiteral("tbmeddoctors"),     QStringLiteral("tbmedpayment"),
+        QStringLiteral("tbmedsoa"),         QStringLiteral("tbmedrelationship"), QStringLiteral("tbmedicoutdischarges"),
+        QStringLiteral("medic_compensable"), QStringLiteral("tbmedtempactual"), QStringLiteral("tbmedactualdoctor"),
+        QStringLiteral("tbmedform1"),       QStringLiteral("tbcashormaster"),   QStringLiteral("tbcashlumpsum"),
+        QStringLiteral("tbbillhmochargesdetailed"), QStringLiteral("tbbilldailybill"), QStringLiteral("tbbillopdailyout"),
+        QStringLiteral("tbbillvldacomputation"), QStringLiteral("tbinvstockcard"),
+    };
+    return t;
+}
+
+bool isRead(const db::SentStatement &s)
+{
+    const QString t = s.text.trimmed();
+    return t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
+        || t.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// Each alias and table name of the statement's FROM and JOIN clauses, to its table.
+QHash<QString, QString> tablesOf(const QString &sql)
+{
+    static const QRegularExpression source(
+        QStringLiteral("\\b(?:FROM|JOIN)\\s+(?:(\\w+)\\.)?(\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList notAlias = {
+        QStringLiteral("where"), QStringLiteral("join"),  QStringLiteral("left"),  QStringLiteral("inner"),
+        QStringLiteral("on"),    QStringLiteral("order"), QStringLiteral("group"), QStringLiteral("limit"),
+        QStringLiteral("cross"), QStringLiteral("union"), QStringLiteral("right"), QStringLiteral("full"),
+    };
+    QHash<QString, QString> map;
+    for (auto it = source.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        const QString table = m.captured(2).toLower();
+        map.insert(table, table);
+        if (!m.captured(1).isEmpty())
+            map.insert(m.captured(1).toLower() + QLatin1Char('.') + table, table);
+        const QString alias = m.captured(3).toLower();
+        if (!alias.isEmpty() && !notAlias.contains(alias))
+            map.insert(alias, table);
+    }
+    return map;
+}
+
+// The statement as the connection takes it again: "?" placeholders and positional values
+// (PostgreSQL's $n back to "?", a value repeated where its number is), or SQLite's names.
+db::Params paramsFor(const db::Connection &c, const db::SentStatement &s, QString &text)
+{
+    db::Params p;
+    if (c.backend() == db::Backend::Postgres) {
+        static const QRegularExpression number(QStringLiteral("\\$(\\d+)"));
+        QString out;
+        qsizetype last = 0;
+        for (auto it = number.globalMatch(s.text); it.hasNext();) {
+            const auto m = it.next();
+            out += s.text.mid(last, m.capturedStart() - last) + QLatin1Char('?');
+            last = m.capturedEnd();
+            p.add(s.values.value(m.captured(1).toInt() - 1));
+        }
+        text = out + s.text.mid(last);
+        return p;
+    }
+    text = s.text;
+    const qsizetype positional = s.values.size() - s.names.size();
+    for (qsizetype i = 0; i < s.values.size(); ++i) {
+        if (i < positional)
+            p.add(s.values[i]);
+        else
+            p.bind(s.names[i - positional], s.values[i]);
+    }
+    return p;
+}
+
+} // namespace
+
+Plan explain(db::Connection &c, const db::SentStatement &s, bool everyTable)
+{
+    const auto large = [everyTable](const QString &table) { return everyTable || largeTables().contains(table); };
+    QString text;
+    const db::Params params = paramsFor(c, s, text);
+    const QHash<QString, QString> tables = tablesOf(s.text);
+    const auto tableOf = [&](const QString &name) {
+        const QString n = name.toLower();
+        return tables.value(n, n.section(QLatin1Char('.'), -1));
+    };
+    Plan plan;
+    if (c.backend() == db::Backend::Sqlite) {
+        const db::ResultSet rs = c.query(QStringLiteral("EXPLAIN QUERY PLAN ") + text, params, QStringLiteral("plan"));
+        static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)(?: USING (?:COVERING )?INDEX (\\S+))?"));
+        const bool limited = s.text.contains(QLatin1String(" LIMIT "), Qt::CaseInsensitive);
+        QStringList lines;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            lines << rs.at(r, rs.columnIndex(QStringLiteral("detail"))).toString();
+        const bool sorts = lines.filter(QStringLiteral("USE TEMP B-TREE FOR ORDER BY")).size() > 0;
+        for (const QString &line : lines) {
+            const auto m = scan.match(line);
+            if (!m.hasMatch())
+                continue;
+            const QString table = tableOf(m.captured(1));
+            if (!large(table))
+                continue;
+            // Along an index a scan stops at the LIMIT, unless its rows must be sorted first.
+            const bool alongIndex = !m.captured(2).isEmpty();
+            if (!alongIndex || !limited || sorts)
+                plan.fullScans << table;
+        }
+        plan.text = lines.join(QLatin1Char('\n'));
+    } else {
+        c.execute(QStringLiteral("SET enable_seqscan = off"));
+        const db::ResultSet rs = c.query(QStringLiteral("EXPLAIN ") + text, params, QStringLiteral("plan"));
+        c.execute(QStringLiteral("SET enable_seqscan = on"));
+        static const QRegularExpression seq(QStringLiteral("Seq Scan on (\\w+)"));
+        QStringList lines;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const QString line = rs.at(r, 0).toString();
+            lines << line;
+            const auto m = seq.match(line);
+            if (m.hasMatch() && large(tableOf(m.captured(1))))
+                plan.fullScans << tableOf(m.captured(1));
+        }
+        plan.text = lines.join(QLatin1Char('\n'));
+    }
+    plan.fullScans.removeDuplicates();
+    return plan;
+}
+
+} // namespace plans

@@ -1,0 +1,260 @@
+#include "transmittal/TransmittalDb.h"
+
+#include "support/TestDb.h"
+
+#include "platform/db/Connection.h"
+
+#include <gtest/gtest.h>
+
+using namespace transmittal;
+
+class TransmittalData : public DbTest
+{
+protected:
+    QString num(const QString &column, const QString &id)
+    {
+        const db::ResultSet rs = conn().query(
+            QStringLiteral(
+                "SELECT COALESCE(%1, '<null>') AS v FROM Benevant.tbMedPatient WHERE IDNum = ?")
+                .arg(column),
+            {id});
+        return rs.text(QStringLiteral("v"));
+    }
+    int logs(const QString &id)
+    {
+        return conn()
+            .query(QStringLiteral(
+                       "SELECT COUNT(*) AS n FROM Benevant.tbMedTransmittalLog WHERE IDNum = ?"),
+                   {id})
+            .integer(QStringLiteral("n"));
+    }
+    QStringList claims(int n)
+    {
+        QStringList ids;
+        const db::ResultSet rs = conn().query(
+            QStringLiteral(
+                "SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate IS NULL AND "
+                "SUBSTR(IDNum, LENGTH(IDNum), 1) NOT IN ('B', 'D') ORDER BY IDNum LIMIT %1")
+                .arg(n));
+        for (const auto &row : rs.rows())
+            ids << row[0].toString();
+        return ids;
+    }
+    GenerationPlan plan(const QStringList &ids)
+    {
+        GenerationPlan p;
+        p.ids = ids;
+        p.employee = QStringLiteral("CLERK");
+        p.date = QDate(2026, 12, 2);
+        p.numberRequest = {rules::Scheme::Default, false, 1, 2026};
+        return p;
+    }
+};
+
+// The number step of each kind of list, as generation runs it in one transaction.
+TEST_F(TransmittalData, the_number_step_of_new_and_reloaded_batches)
+{
+    TransmittalDb data(conn());
+    const QStringList ids = claims(3);
+    ASSERT_EQ(ids.size(), 3);
+    const QString counter =
+        conn()
+            .query(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"))
+            .text(QStringLiteral("TransNum"));
+
+    // A new refiled batch: the drawn refile number, the first filing's number untouched.
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = 'KEEP' WHERE IDNum = ?"),
+        {ids[0]});
+    GenerationPlan refiled = plan({ids[0]});
+    refiled.refiled = true;
+    refiled.drawNumber = true;
+    refiled.numberRequest.refiled = true;
+    GenerationResult r = data.generate(refiled);
+    EXPECT_EQ(num(QStringLiteral("RefiledNum"), ids[0]), r.number);
+    EXPECT_EQ(num(QStringLiteral("TransmittalNum"), ids[0]), "KEEP");
+    EXPECT_EQ(r.letterNumber, r.number);
+
+    // A reloaded list without numbers, "No" to the question: tagged and logged, no number.
+    GenerationPlan none = plan({ids[1], ids[2]});
+    r = data.generate(none);
+    EXPECT_EQ(r.letterNumber, "");
+    EXPECT_EQ(num(QStringLiteral("TransmittalNum"), ids[1]), "<null>");
+    EXPECT_EQ(logs(ids[1]), 1);
+
+    // A reloaded list whose middle claim has a number: the claims before and after it take it.
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = '0077' WHERE IDNum = ?"),
+        {ids[1]});
+    GenerationPlan reloaded = plan({ids[2], ids[1], ids[0]});
+    reloaded.reloadedWithNumbers = true;
+    reloaded.lastNumber = QStringLiteral("STALE");
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = NULL WHERE IDNum = ?"),
+        {ids[0]});
+    r = data.generate(reloaded);
+    for (const QString &id : ids)
+        EXPECT_EQ(num(QStringLiteral("TransmittalNum"), id), "0077") << id.toStdString();
+    EXPECT_EQ(r.lastNumber, "0077");
+    EXPECT_EQ(r.letterNumber, "0077");
+
+    // Several numbers in the selection: only tagged, no log row, no index number.
+    GenerationPlan several = plan({ids[2]});
+    several.numberStep = false;
+    several.indexNumbers = true;
+    const int before = logs(ids[2]);
+    r = data.generate(several);
+    EXPECT_EQ(logs(ids[2]), before);
+    EXPECT_EQ(num(QStringLiteral("IndexNumber"), ids[2]), "<null>");
+    EXPECT_EQ(r.letterNumber, "");
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT TransDate FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {ids[2]})
+            .date(QStringLiteral("TransDate")),
+        QDate(2026, 12, 2));
+
+    // Only the refiled batch drew a number: the counter of first filings never moved.
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"))
+                  .text(QStringLiteral("TransNum")),
+              counter);
+}
+
+// Index numbers: the first batch of a window takes the day's next one, later batches of the
+// window keep it; ZXOT without a transaction type writes the empty number.
+TEST_F(TransmittalData, index_numbers_and_the_empty_number)
+{
+    TransmittalDb data(conn());
+    const QStringList ids = claims(2);
+    GenerationPlan first = plan({ids[0]});
+    first.drawNumber = true;
+    first.indexNumbers = true;
+    GenerationResult r = data.generate(first);
+    EXPECT_EQ(r.indexNumber, "1");
+    EXPECT_EQ(num(QStringLiteral("IndexNumber"), ids[0]), "1");
+    GenerationPlan second = plan({ids[1]});
+    second.date = QDate(2026, 12, 3);
+    second.drawNumber = true;
+    second.indexNumbers = true;
+    second.indexNumber = r.indexNumber;
+    r = data.generate(second);
+    EXPECT_EQ(num(QStringLiteral("IndexNumber"), ids[1]), "1");
+
+    GenerationPlan zxot = plan({ids[1]});
+    zxot.drawNumber = true;
+    zxot.numberRequest = {rules::Scheme::Zxot, false, 5, 2026};
+    r = data.generate(zxot);
+    EXPECT_EQ(r.number, "");
+    EXPECT_EQ(num(QStringLiteral("TransmittalNum"), ids[1]), "");
+}
+
+// The lists of the windows read the marks generation wrote: the day's list by batch kind and
+// letter (nulls read as 1 and "O"), the refiled list by the refiled marks, the ready list by
+// the filed mark.
+TEST_F(TransmittalData, lists_select_claims_by_their_marks)
+{
+    TransmittalDb data(conn());
+    const QStringList ids = claims(3);
+    const int type =
+        conn()
+            .query(QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {ids[0]})
+            .integer(QStringLiteral("MemberType"));
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberType = ?, TagTransmittal "
+                                  "= 1 WHERE IDNum IN (?, ?, ?)"),
+                   {type, ids[0], ids[1], ids[2]});
+    GenerationPlan hemo = plan({ids[0]});
+    hemo.letter = QStringLiteral("H");
+    data.generate(hemo);
+    GenerationPlan inPatients = plan({ids[1]});
+    inPatients.batchKind = 2;
+    data.generate(inPatients);
+    conn().execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedPatient SET TransBatch = NULL, BatchType = NULL WHERE IDNum = ?"),
+        {ids[0]});
+
+    auto listed = [&](const QString &procedure, int view, const QString &letter) {
+        QStringList out;
+        const db::ResultSet rs =
+            data.list(procedure, {QStringLiteral("12/02/2026"), QString::number(type),
+                                  QStringLiteral("1"), view, letter});
+        for (const auto &row : rs.rows())
+            out << row[0].toString();
+        return out;
+    };
+    EXPECT_EQ(listed(QStringLiteral("MedicTransmittal_List_All"), 1, QStringLiteral("O")),
+              QStringList{ids[0]});
+    EXPECT_EQ(listed(QStringLiteral("MedicTransmittal_List_IN"), 2, QStringLiteral("O")),
+              QStringList{ids[1]});
+    EXPECT_EQ(listed(QStringLiteral("MedicTransmittal_List_All"), 1, QStringLiteral("H")),
+              QStringList());
+    EXPECT_EQ(listed(QStringLiteral("MedicTransmittalRefiled_List"), 1, QStringLiteral("O")),
+              QStringList());
+
+    // The ready list: filed, not transmitted, of the member type.
+    const QString name =
+        conn()
+            .query(QStringLiteral("SELECT Name FROM Benevant.tbMedType WHERE code = ?"), {type})
+            .text(QStringLiteral("Name"));
+    QStringList ready;
+    const db::ResultSet rs = data.list(
+        QStringLiteral("Benevant..Medic_GetForTransmittalByPeriod"),
+        {QString::number(type), QStringLiteral("01/01/2000"), QStringLiteral("12/31/2026")});
+    for (const auto &row : rs.rows())
+        ready << row[1].toString();
+    EXPECT_TRUE(ready.contains(ids[2]));
+    EXPECT_FALSE(ready.contains(ids[0]));
+    EXPECT_EQ(rs.columns(),
+              (QStringList{"Mark", "Adm #", "Patient Name", "Confinement Date", "Member Number"}));
+    EXPECT_FALSE(name.isEmpty());
+}
+
+// The case types of two clients: 1 medical (no operation, no operating-room charges), 2
+// surgical but the fee-for-service claims of member type 5, 3 those claims only.
+TEST_F(TransmittalData, case_types_by_operation_member_type_and_package)
+{
+    TransmittalDb data(conn());
+    struct Case
+    {
+        const char *what;
+        bool orRecord;
+        double orCharges;
+        int memberType;
+        int package; // 0: no computation
+        bool medical, surgical, nonPaying;
+    };
+    const Case cases[] = {
+        {"no operation", false, 0, 1, 0, true, false, false},
+        {"operated on", true, 0, 1, 0, false, true, false},
+        {"operating-room charges", false, 1500, 2, 5, false, true, false},
+        {"member type 5, fee for service, operated", true, 0, 5, 1, false, false, true},
+        {"member type 5, case rate, operated", true, 0, 5, 7, false, true, false},
+    };
+    int n = 0;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const QString id = QStringLiteral("CT%1").arg(++n);
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, MemberType) VALUES (?, ?)"),
+            {id, k.memberType});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedClaim (IDNum, ActualOR) VALUES (?, ?)"),
+            {id, k.orCharges});
+        if (k.orRecord)
+            conn().execute(QStringLiteral("INSERT INTO Station.tbORMasterFile (IdNum) VALUES (?)"),
+                           {id});
+        if (k.package)
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, PackageID) VALUES (?, ?)"),
+                {id, k.package});
+        EXPECT_EQ(data.belongsToCaseType(QStringLiteral("1"), id), k.medical);
+        EXPECT_EQ(data.belongsToCaseType(QStringLiteral("2"), id), k.surgical);
+        EXPECT_EQ(data.belongsToCaseType(QStringLiteral("3"), id), k.nonPaying);
+    }
+    // A claim without its charges row is never medical.
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, MemberType) VALUES ('CTX', 1)"));
+    EXPECT_FALSE(data.belongsToCaseType(QStringLiteral("1"), QStringLiteral("CTX")));
+}

@@ -1,0 +1,731 @@
+#include "TransmittalWindowTest.h"
+
+#include "transmittal/frmTransmittalReport.h"
+
+#include "platform/ui/BoundGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using transmittal::frmTransmittalReport;
+
+class TransmittalWindow : public TransmittalWindowTest
+{
+protected:
+    ui::BoundGrid *grid(frmTransmittalReport &w)
+    {
+        return uitest::find<ui::BoundGrid>(&w, QStringLiteral("flexMSHEntry"));
+    }
+    QStringList listed(frmTransmittalReport &w)
+    {
+        QStringList ids;
+        for (int r = 1; r < grid(w)->Rows(); ++r)
+            if (!grid(w)->TextMatrix(r, 1).isEmpty())
+                ids << grid(w)->TextMatrix(r, 1);
+        return ids;
+    }
+    void chooseType(frmTransmittalReport &w, const QString &code)
+    {
+        uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(code.toInt() - 1);
+    }
+    void setDay(frmTransmittalReport &w, const QDate &d)
+    {
+        uitest::find<QDateEdit>(&w, QStringLiteral("dpTransDate"))->setDate(d);
+    }
+    // "Refiled" clicked on and off: the admission-number entry opens.
+    void openEntry(frmTransmittalReport &w)
+    {
+        uitest::click(&w, QStringLiteral("chkRefiled"));
+        uitest::click(&w, QStringLiteral("chkRefiled"));
+    }
+    void add(frmTransmittalReport &w, const QString &id)
+    {
+        uitest::retype(&w, QStringLiteral("txtAdmNum"), id);
+        uitest::key(&w, QStringLiteral("txtAdmNum"), Qt::Key_Return);
+    }
+    QString mark(const QString &column, const QString &id)
+    {
+        return one(QStringLiteral("SELECT COALESCE(CAST(%1 AS VARCHAR(30)), '') FROM "
+                                  "Benevant.tbMedPatient WHERE IDNum = ?")
+                       .arg(column),
+                   {id});
+    }
+};
+
+// The window opens on today's transmitted claims of the first member type, the entry closed.
+TEST_F(TransmittalWindow, opens_on_the_transmitted_list_with_the_entry_closed)
+{
+    frmTransmittalReport w;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Transmittal Report");
+    EXPECT_FALSE(uitest::find<QWidget>(&w, QStringLiteral("fraAdmission"))->isEnabled());
+    EXPECT_FALSE(uitest::isEnabled(&w, QStringLiteral("cmdForTransmittal")));
+    EXPECT_EQ(transmittal::Values().CurrentListType, 5);
+    EXPECT_EQ(w.BatchState, "NEW"); // nothing transmitted today
+    EXPECT_FALSE(uitest::find<QRadioButton>(&w, QStringLiteral("optTransType(5)"))->isChecked());
+    EXPECT_TRUE(uitest::find<QRadioButton>(&w, QStringLiteral("optAll(0)"))->isChecked());
+    EXPECT_EQ(uitest::find<QDateEdit>(&w, QStringLiteral("dpTransDate"))->maximumDate(),
+              QDate::currentDate());
+
+    // The demo day's claims of its member type, the number column hidden.
+    chooseType(w, demoType());
+    setDay(w, demoDay());
+    EXPECT_EQ(listed(w).size(), 3);
+    EXPECT_EQ(grid(w)->ColWidth(4), 0);
+    EXPECT_EQ(grid(w)->TextMatrix(1, 4), "0012");
+    EXPECT_TRUE(w.StoredListShown);
+    EXPECT_TRUE(w.BatchState.isEmpty());
+    EXPECT_TRUE(uitest::isEnabled(&w, QStringLiteral("cmdGenerateXML")));
+
+    // The export window belongs to the electronic-claims area: until it is built the clerk is told.
+    {
+        uitest::PromptScript script;
+        script.expect(app::WindowDispatch::notAvailableText(QStringLiteral("frmXML")),
+                      ui::Answer::Ok);
+        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+    }
+
+    uitest::click(&w, QStringLiteral("chkRefiled"));
+    EXPECT_TRUE(uitest::find<QWidget>(&w, QStringLiteral("fraAdmission"))->isEnabled());
+    EXPECT_TRUE(uitest::isEnabled(&w, QStringLiteral("cmdForTransmittal")));
+}
+
+// One transmittal's road: a claim staged by number, generated with a drawn number, the letter
+// of exactly that claim shown after the commit, the stored transmittal reloaded and printed
+// again under its own number.
+TEST_F(TransmittalWindow, stages_generates_prints_and_reloads_one_transmittal)
+{
+    const QString id = freeClaim();
+    ASSERT_FALSE(id.isEmpty());
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = 'OLD' WHERE IDNum = ?"),
+        {id});
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, demoType());
+    openEntry(w);
+    add(w, id);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal WHERE IDNum = ?"),
+              {id}),
+        1);
+    EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), id),
+              ""); // the stale number went with the staging
+    EXPECT_TRUE(listed(w).contains(id));
+    EXPECT_EQ(w.BatchState, "NEW");
+
+    const QString before = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+    const QStringList batch = listed(w);
+    uitest::click(&w, QStringLiteral("cmdGenerate"));
+    ASSERT_EQ(letters.size(), 1u);
+    const Letter &l = letters[0];
+    EXPECT_EQ(l.window, "frmView");
+    EXPECT_EQ(l.properties.value("WhatReport").toInt(), 3);
+    EXPECT_EQ(l.properties.value("TransmittalNum").toString(), before);
+    EXPECT_EQ(l.properties.value("StartCount").toString(), QString::number(batch.size()));
+    EXPECT_EQ(l.properties.value("UserID").toString(), "CLERK");
+    EXPECT_EQ(l.properties.value("DateSigned").toString(), db::date::toMdy(QDate::currentDate()));
+    EXPECT_EQ(l.properties.value("PatientType").toString(), "1");
+    EXPECT_EQ(l.lines, batch); // committed before the letter showed
+    EXPECT_EQ(one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber")),
+              QString::number(before.toInt() + 1));
+    for (const QString &c : batch) {
+        SCOPED_TRACE(c.toStdString());
+        EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), c), before);
+        EXPECT_EQ(mark(QStringLiteral("TransBatch"), c), "1");
+        EXPECT_EQ(mark(QStringLiteral("BatchType"), c), "O");
+        EXPECT_EQ(mark(QStringLiteral("TransUserID"), c), "CLERK");
+        EXPECT_EQ(count(QStringLiteral(
+                            "SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog WHERE IDNum = ?"),
+                        {c}),
+                  1);
+        EXPECT_EQ(count(QStringLiteral(
+                            "SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal WHERE IDNum = ?"),
+                        {c}),
+                  0);
+    }
+    // The letter's lines went with the letter.
+    EXPECT_EQ(
+        count(QStringLiteral(
+            "SELECT COUNT(*) FROM Benevant.tbMedTransmittalLetter WHERE EmployeeCode = 'CLERK'")),
+        0);
+    EXPECT_EQ(w.BatchState, "NEW");
+
+    // Reloaded: the stored transmittal, printed again under its number, nothing drawn.
+    uitest::click(&w, QStringLiteral("optTransType(5)"));
+    QStringList reloaded = listed(w), sorted = batch;
+    reloaded.sort();
+    sorted.sort();
+    EXPECT_EQ(reloaded, sorted);
+    EXPECT_TRUE(w.BatchState.isEmpty());
+    uitest::click(&w, QStringLiteral("cmdGenerate"));
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_EQ(letters[1].properties.value("TransmittalNum").toString(), before);
+    EXPECT_EQ(one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber")),
+              QString::number(before.toInt() + 1));
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog WHERE IDNum = ?"),
+              {id}),
+        2);
+}
+
+// The refusals of the adding, in their order: each says why and writes nothing, a claim's
+// stale number included.
+TEST_F(TransmittalWindow, refuses_a_claim_in_order_and_writes_nothing)
+{
+    const QString type = demoType();
+    const QString free = freeClaim();
+    const QString transmitted = one(
+        QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE TransDate IS NOT NULL "
+                       "AND COALESCE(istagrth, 0) = 0"));
+    const QString otherType = one(
+        QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE TransDate IS NULL AND "
+                       "MemberType <> ? AND SUBSTR(IDNum, LENGTH(IDNum), 1) NOT IN ('B', 'D')"),
+        {type.toInt()});
+    const QString outPatient =
+        one(QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE IDNum LIKE '%B'"));
+    ASSERT_FALSE(free.isEmpty() || transmitted.isEmpty() || otherType.isEmpty() ||
+                 outPatient.isEmpty());
+    store(otherType);
+    for (const QString &c : {free, otherType})
+        conn().execute(
+            QStringLiteral(
+                "UPDATE Benevant.tbMedPatient SET TransmittalNum = 'OLD' WHERE IDNum = ?"),
+            {c});
+    const int staged = count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal"));
+    const QString day = db::date::toMdy(
+        db::date::fromVariant(
+            conn()
+                .query(
+                    QStringLiteral("SELECT TransDate FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                    {transmitted})
+                .value(QStringLiteral("TransDate")))
+            ->date());
+
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, type);
+    openEntry(w);
+    struct Case
+    {
+        const char *what;
+        QString id;
+        QString message;
+        std::function<void()> before;
+    };
+    const std::vector<Case> cases = {
+        {"already transmitted",
+         transmitted,
+         QStringLiteral("Patients already transmitted.! ") + day,
+         {}},
+        {"refiling without a return", free,
+         QStringLiteral("Patient is not tag as RTH, You cannot Refiled this patient.! "),
+         [&] { uitest::click(&w, QStringLiteral("chkRefiled")); }},
+        {"an out-patient in the in-patient view", outPatient,
+         QStringLiteral("You have selected an out-patient!"),
+         [&] {
+             uitest::click(&w, QStringLiteral("chkRefiled"));
+             uitest::click(&w, QStringLiteral("optAll(1)"));
+         }},
+        {"no stored claim", QStringLiteral("999999"), QStringLiteral("Record not found!"),
+         [&] { uitest::click(&w, QStringLiteral("optAll(0)")); }},
+        {"another member type",
+         otherType,
+         QStringLiteral(
+             "Record does not belong in this group or you have not entered data for member."),
+         {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.before)
+            k.before();
+        uitest::PromptScript script;
+        script.expect(k.message, ui::Answer::Ok);
+        add(w, k.id);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal")),
+                  staged);
+    }
+    // Refused claims keep their numbers.
+    EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), free), "OLD");
+    EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), otherType), "OLD");
+
+    // The same number twice: the second finds it in the list.
+    add(w, free);
+    const int row = grid(w)->Rows() - 1;
+    {
+        uitest::PromptScript script;
+        script
+            .expect(QStringLiteral("%1 is already in line number %2.").arg(free).arg(row),
+                    ui::Answer::Ok)
+            .title("MESSAGE");
+        add(w, free);
+    }
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal WHERE IDNum = ?"),
+              {free}),
+        1);
+}
+
+// A failure in the middle of a batch rolls the whole generation back: nothing tagged,
+// numbered or logged, the number back in its counter, no letter.
+TEST_F(TransmittalWindow, a_failure_mid_batch_leaves_nothing_tagged)
+{
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, demoType());
+    openEntry(w);
+    add(w, freeClaim());
+    const QStringList batch = listed(w);
+    ASSERT_GE(batch.size(), 2);
+    const QString last = batch.last();
+    if (conn().backend() == db::Backend::Sqlite) {
+        conn().execute(
+            QStringLiteral(
+                "CREATE TRIGGER Benevant.test_refuse_log BEFORE INSERT ON tbMedTransmittalLog "
+                "WHEN NEW.IDNum = '%1' BEGIN SELECT RAISE(ABORT, 'the log is full'); END")
+                .arg(last));
+    } else {
+        conn().execute(QStringLiteral("CREATE FUNCTION Benevant.test_refuse_log() RETURNS trigger "
+                                      "LANGUAGE plpgsql AS $fn$ "
+                                      "BEGIN IF NEW.IDNum = '%1' THEN RAISE EXCEPTION 'the log is "
+                                      "full'; END IF; RETURN NEW; END $fn$")
+                           .arg(last));
+        conn().execute(QStringLiteral(
+            "CREATE TRIGGER test_refuse_log BEFORE INSERT ON Benevant.tbMedTransmittalLog "
+            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_log()"));
+    }
+    const QString counter = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("the log is full"), ui::Answer::Ok)
+            .containing()
+            .title("Error");
+        uitest::click(&w, QStringLiteral("cmdGenerate"));
+    }
+    EXPECT_TRUE(letters.empty());
+    EXPECT_EQ(one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber")), counter);
+    for (const QString &c : batch) {
+        SCOPED_TRACE(c.toStdString());
+        EXPECT_EQ(mark(QStringLiteral("TransDate"), c), "");
+        EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), c), "");
+        EXPECT_EQ(count(QStringLiteral(
+                            "SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog WHERE IDNum = ?"),
+                        {c}),
+                  0);
+        EXPECT_EQ(count(QStringLiteral(
+                            "SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal WHERE IDNum = ?"),
+                        {c}),
+                  1);
+    }
+}
+
+// Two clerks: each letter lists its own clerk's claims, and one clerk's generation leaves the
+// other's letter in work alone.
+TEST_F(TransmittalWindow, two_clerks_letters_never_mix)
+{
+    const QStringList adminLetter =
+        column(QStringLiteral("SELECT IDNum FROM Benevant.tbMedTransmittalLetter WHERE "
+                              "EmployeeCode = 'ADMIN' ORDER BY LineNo"));
+    ASSERT_FALSE(adminLetter.isEmpty());
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, demoType());
+    openEntry(w);
+    add(w, freeClaim());
+    const QStringList batch = listed(w);
+    uitest::click(&w, QStringLiteral("cmdGenerate"));
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters[0].lines, batch);
+    for (const QString &id : adminLetter)
+        EXPECT_FALSE(letters[0].lines.contains(id) && !batch.contains(id));
+    EXPECT_EQ(column(QStringLiteral("SELECT IDNum FROM Benevant.tbMedTransmittalLetter WHERE "
+                                    "EmployeeCode = 'ADMIN' ORDER BY LineNo")),
+              adminLetter);
+}
+
+// The tentative letter tags its batch for the letter and takes the tags back after it; no
+// number moves, the log rows stay. A stored transmittal is refused.
+TEST_F(TransmittalWindow, the_tentative_letter_takes_its_tags_back)
+{
+    app::Settings().isAllowTentativeTransmittal = true;
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, demoType());
+    openEntry(w);
+    add(w, freeClaim());
+    const QStringList batch = listed(w);
+    const QString counter = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+    QStringList datesWhileShown;
+    onLetter = [&] {
+        for (const QString &c : batch)
+            datesWhileShown << mark(QStringLiteral("TransDate"), c);
+    };
+    uitest::click(&w, QStringLiteral("cmdGenerateNew"));
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters[0].lines, batch);
+    EXPECT_FALSE(letters[0].properties.contains("TransmittalNum"));
+    for (const QString &d : datesWhileShown)
+        EXPECT_FALSE(d.isEmpty());
+    for (const QString &c : batch) {
+        EXPECT_EQ(mark(QStringLiteral("TransDate"), c), "");
+        EXPECT_EQ(count(QStringLiteral(
+                            "SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog WHERE IDNum = ?"),
+                        {c}),
+                  1);
+    }
+    EXPECT_EQ(one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber")), counter);
+
+    setDay(w, demoDay());
+    uitest::click(&w, QStringLiteral("optTransType(5)"));
+    ASSERT_TRUE(w.BatchState.isEmpty());
+    const QString stored = listed(w).value(0);
+    {
+        uitest::PromptScript script;
+        script
+            .expect(QStringLiteral("The tentative letter is printed for a new batch only"),
+                    ui::Answer::Ok)
+            .containing();
+        uitest::click(&w, QStringLiteral("cmdGenerateNew"));
+    }
+    EXPECT_EQ(letters.size(), 1u);
+    EXPECT_FALSE(mark(QStringLiteral("TransDate"), stored).isEmpty());
+}
+
+// Deletion asks the sign-in for the row it deletes, then takes the claim's tag and log rows
+// off in one go; a refused sign-in or No writes nothing.
+TEST_F(TransmittalWindow, deletes_a_claim_after_the_sign_in_names_it)
+{
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, demoType());
+    setDay(w, demoDay());
+    const QString id = grid(w)->TextMatrix(2, 1);
+    ASSERT_FALSE(id.isEmpty());
+    grid(w)->setRow(2);
+
+    signInSucceeds = false;
+    uitest::click(&w, QStringLiteral("cmdDelete"));
+    ASSERT_EQ(signIns.size(), 1u);
+    EXPECT_EQ(signIns[0].remarks, "Delete patient for transmittal");
+    EXPECT_EQ(signIns[0].idnum, id);
+    EXPECT_FALSE(mark(QStringLiteral("TransDate"), id).isEmpty());
+
+    signInSucceeds = true;
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Are you sure to delete?"), ui::Answer::No)
+            .title("MESSAGE")
+            .icon(ui::Icon::Question);
+        uitest::click(&w, QStringLiteral("cmdDelete"));
+    }
+    EXPECT_FALSE(mark(QStringLiteral("TransDate"), id).isEmpty());
+    const int rows = grid(w)->Rows();
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Are you sure to delete?"), ui::Answer::Yes);
+        uitest::click(&w, QStringLiteral("cmdDelete"));
+    }
+    EXPECT_EQ(mark(QStringLiteral("TransDate"), id), "");
+    EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), id), "");
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog WHERE IDNum = ?"),
+              {id}),
+        0);
+    EXPECT_EQ(grid(w)->Rows(), rows - 1);
+    EXPECT_FALSE(listed(w).contains(id));
+    EXPECT_EQ(grid(w)->TextMatrix(2, 0), "2");
+}
+
+#include "transmittal/frmForTransmittal.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSet>
+
+namespace {
+
+// The Alt letters of the shown controls, each control's caption once.
+QStringList duplicateLetters(QWidget *w)
+{
+    QHash<QChar, QStringList> users;
+    auto letter = [](const QString &t) {
+        for (qsizetype i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == QLatin1Char('&'))
+                return t[i + 1] == QLatin1Char('&') ? QChar() : t[i + 1].toLower();
+        return QChar();
+    };
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (!c->isVisibleTo(w))
+            continue;
+        QString text;
+        if (auto *b = qobject_cast<QAbstractButton *>(c))
+            text = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(c))
+            text = g->title();
+        else if (auto *l = qobject_cast<QLabel *>(c))
+            text = l->text();
+        const QChar k = letter(text);
+        if (!k.isNull())
+            users[k] << c->objectName();
+    }
+    QStringList out;
+    for (auto it = users.cbegin(); it != users.cend(); ++it)
+        if (it->size() > 1)
+            out << QStringLiteral("%1: %2").arg(it.key()).arg(it->join(QStringLiteral(", ")));
+    return out;
+}
+
+} // namespace
+
+// Both windows fit the clerks' 1366x768 screen and give every shown control its own Alt letter,
+// with the tentative letter's button shown too.
+TEST_F(TransmittalWindow, fits_the_screen_with_one_alt_letter_per_control)
+{
+    app::Settings().isAllowTentativeTransmittal = true;
+    frmTransmittalReport w;
+    w.show();
+    transmittal::frmForTransmittal picker;
+    picker.Transmittal = &w;
+    picker.load();
+    picker.show();
+    for (QWidget *win : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&picker)}) {
+        SCOPED_TRACE(win->objectName().toStdString());
+        const QSize minimum = win->minimumSizeHint().expandedTo(win->minimumSize());
+        EXPECT_LE(minimum.width(), 1366);
+        EXPECT_LE(minimum.height(), 768 - 30);
+        EXPECT_EQ(duplicateLetters(win), QStringList());
+    }
+}
+
+// The staged list's conditions: fee for service or case rate by package, E-Claims by tracking
+// number, the case-rate list leaves out claims already marked filed, two clients see ten rows.
+TEST_F(TransmittalWindow, the_staged_list_filters_by_package_tracking_and_filed_mark)
+{
+    const QString type = demoType();
+    conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpTransmittal"));
+    auto stage = [&](const QString &id, const QString &package, const QString &tracking) {
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.Medic_DumpTransmittal (IDNum, PatientName, PackageID, "
+                "TrackingNumber, isRefiled, MemberType, EmployeeCode, TransDate) "
+                "VALUES (?, 'PATIENT', ?, ?, '0', ?, 'CLERK', '2026-12-01 00:00:00')"),
+            {id, package, tracking, type});
+    };
+    for (int i = 0; i < 12; ++i)
+        stage(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("1"),
+              QString());
+    stage(QStringLiteral("TRACKED"), QStringLiteral("1"), QStringLiteral("TN-1"));
+    const QStringList ids = column(QStringLiteral(
+        "SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate IS NULL "
+        "AND SUBSTR(IDNum, LENGTH(IDNum), 1) NOT IN ('B', 'D') ORDER BY IDNum LIMIT 2"));
+    ASSERT_EQ(ids.size(), 2);
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = 1 WHERE IDNum = ?"),
+        {ids[0]});
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = 0 WHERE IDNum = ?"),
+        {ids[1]});
+    stage(ids[0], QStringLiteral("7"), QString());
+    stage(ids[1], QStringLiteral("7"), QString());
+
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, type);
+    uitest::click(&w, QStringLiteral("optTransType(1)"));
+    EXPECT_EQ(listed(w).size(), 12);
+    uitest::click(&w, QStringLiteral("chkEClaims"));
+    EXPECT_EQ(listed(w), QStringList{"TRACKED"});
+    uitest::click(&w, QStringLiteral("chkEClaims"));
+    uitest::click(&w, QStringLiteral("optTransType(2)"));
+    EXPECT_EQ(listed(w), QStringList{ids[1]});
+    EXPECT_TRUE(transmittal::Values().CaseRateListChosen);
+    EXPECT_TRUE(uitest::find<QRadioButton>(&w, QStringLiteral("optAll(3)"))->isChecked());
+
+    app::Settings().ClientName = QStringLiteral("ZXOT");
+    uitest::click(&w, QStringLiteral("optTransType(1)"));
+    EXPECT_EQ(listed(w).size(), 10);
+    EXPECT_FALSE(uitest::find<QRadioButton>(&w, QStringLiteral("optAll(3)"))->isChecked());
+}
+
+// A new batch asks first (and, with verification on, the sign-in); the staging rows stay.
+// Closing always asks.
+TEST_F(TransmittalWindow, a_new_batch_and_closing_ask_first)
+{
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, demoType());
+    setDay(w, demoDay());
+    const int staged = count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal"));
+    ASSERT_GT(listed(w).size(), 0);
+
+    app::Settings().isAllowUserVerification = true;
+    signInSucceeds = false;
+    uitest::click(&w, QStringLiteral("cmdClear")); // refused: no question, nothing changes
+    ASSERT_EQ(signIns.size(), 1u);
+    EXPECT_EQ(signIns[0].remarks, "Created another batch for transmittal");
+    EXPECT_GT(listed(w).size(), 0);
+
+    signInSucceeds = true;
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Do you want enter another batch?"), ui::Answer::Yes)
+            .buttons(ui::Buttons::YesNo);
+        uitest::click(&w, QStringLiteral("cmdClear"));
+    }
+    EXPECT_TRUE(listed(w).isEmpty());
+    EXPECT_EQ(grid(w)->Rows(), 2);
+    EXPECT_EQ(w.BatchState, "NEW");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal")), staged);
+
+    {
+        uitest::PromptScript script;
+        script
+            .expect(QStringLiteral("Are sure to close Transmittal Report windows?"), ui::Answer::No)
+            .title("MESSAGE")
+            .icon(ui::Icon::Question);
+        uitest::key(&w, QStringLiteral("flexMSHEntry"), Qt::Key_Escape);
+    }
+    EXPECT_TRUE(w.isVisible());
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Are sure to close Transmittal Report windows?"),
+                      ui::Answer::Yes);
+        uitest::click(&w, QStringLiteral("cmdClose"));
+    }
+    EXPECT_FALSE(w.isVisible());
+}
+
+// Before anything is written: a list that does not match the view is refused; a new batch
+// without claims still uses its number up; a stored transmittal without numbers asks for one,
+// and No tags and logs its claims without a number.
+TEST_F(TransmittalWindow, generation_checks_the_batch_and_asks_for_a_number)
+{
+    const QString type = demoType();
+    auto counter = [&] {
+        return one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+    };
+    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpTransmittal (IDNum, PatientName, "
+                                  "PackageID, TrackingNumber, "
+                                  "isRefiled, MemberType, EmployeeCode, TransDate) VALUES "
+                                  "('900009B', 'VISIT', '1', '', '0', ?, "
+                                  "'CLERK', '2026-12-01 00:00:00')"),
+                   {type});
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, type);
+    uitest::click(&w, QStringLiteral("optTransType(1)"));
+    ASSERT_TRUE(listed(w).contains("900009B"));
+    uitest::click(&w, QStringLiteral("optAll(1)"));
+    ASSERT_TRUE(listed(w).contains("900009B"));
+    const QString before = counter();
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Data entered does not match"), ui::Answer::Ok)
+            .icon(ui::Icon::None);
+        uitest::click(&w, QStringLiteral("cmdGenerate"));
+    }
+    EXPECT_EQ(counter(), before);
+    EXPECT_TRUE(letters.empty());
+
+    // A new batch without claims.
+    uitest::click(&w, QStringLiteral("optAll(0)"));
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Do you want enter another batch?"), ui::Answer::Yes);
+        uitest::click(&w, QStringLiteral("cmdClear"));
+    }
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("There are not entries."), ui::Answer::Ok).title("MESSAGE");
+        uitest::click(&w, QStringLiteral("cmdGenerate"));
+    }
+    EXPECT_EQ(counter(), QString::number(before.toInt() + 1));
+    EXPECT_TRUE(letters.empty());
+
+    // A stored transmittal of a day without numbers: No to the question.
+    const QDate day(2026, 11, 30);
+    const QStringList ids = column(
+        QStringLiteral(
+            "SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate IS NULL AND MemberType = ? "
+            "AND SUBSTR(IDNum, LENGTH(IDNum), 1) NOT IN ('B', 'D') ORDER BY IDNum LIMIT 2"),
+        {type.toInt()});
+    ASSERT_EQ(ids.size(), 2);
+    for (const QString &id : ids)
+        conn().execute(
+            QStringLiteral(
+                "UPDATE Benevant.tbMedPatient SET TransDate = ?, TransBatch = 1, BatchType = 'O', "
+                "TransmittalNum = NULL WHERE IDNum = ?"),
+            {QDateTime(day, QTime(0, 0)), id});
+    setDay(w, day);
+    uitest::click(&w, QStringLiteral("optTransType(5)"));
+    ASSERT_EQ(listed(w), ids);
+    ASSERT_TRUE(w.BatchState.isEmpty());
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Do you want to create Transmittal Number?"), ui::Answer::No)
+            .buttons(ui::Buttons::YesNo);
+        uitest::click(&w, QStringLiteral("cmdGenerate"));
+    }
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters[0].properties.value("TransmittalNum").toString(), "");
+    EXPECT_EQ(letters[0].lines, ids);
+    EXPECT_EQ(counter(), QString::number(before.toInt() + 1));
+    for (const QString &id : ids) {
+        EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), id), "");
+        EXPECT_EQ(count(QStringLiteral(
+                            "SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog WHERE IDNum = ?"),
+                        {id}),
+                  1);
+    }
+}
+
+// Per client: one records each claim's quality-objective step once the letter is closed (with
+// the second message about the insurer's receipt), one shows the SSS/GSIS sub-type.
+TEST_F(TransmittalWindow, client_steps_quality_objective_and_sub_type)
+{
+    app::Settings().ClientName = QStringLiteral("XPB");
+    const QString id = freeClaim();
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, demoType());
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("OptCancer(1)")));
+    openEntry(w);
+    add(w, id);
+    const QStringList batch = listed(w);
+    int stepsWhileShown = -1;
+    onLetter = [&] {
+        stepsWhileShown =
+            count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedQualityObjective"));
+    };
+    uitest::click(&w, QStringLiteral("cmdGenerate"));
+    EXPECT_EQ(stepsWhileShown, 0);
+    EXPECT_EQ(
+        count(QStringLiteral(
+            "SELECT COUNT(*) FROM Benevant.tbMedQualityObjective WHERE Step = 'TRANSMITTAL'")),
+        batch.size());
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Patients already transmitted.! "), ui::Answer::Ok)
+            .containing();
+        script.expect(QStringLiteral("Claims Received from Valdunia.! Not Yet"), ui::Answer::Ok);
+        add(w, id);
+    }
+
+    app::Settings().ClientName = QStringLiteral("QRV");
+    frmTransmittalReport q;
+    q.show();
+    auto *type = uitest::find<QComboBox>(&q, QStringLiteral("cmbType"));
+    const int gsis = type->findText(QStringLiteral("GSIS"));
+    ASSERT_GE(gsis, 0);
+    type->setCurrentIndex(gsis);
+    EXPECT_TRUE(uitest::isShown(&q, QStringLiteral("fraSubType")));
+    EXPECT_EQ(uitest::find<QGroupBox>(&q, QStringLiteral("fraSubType"))->title(), "GSIS-Type");
+    EXPECT_EQ(uitest::text(&q, QStringLiteral("optOptions(2)")), "Indigent");
+    uitest::click(&q, QStringLiteral("optOptions(2)"));
+    EXPECT_EQ(q.subTypeLetter(), "I");
+    EXPECT_FALSE(uitest::isShown(&q, QStringLiteral("OptCancer(1)")));
+}
