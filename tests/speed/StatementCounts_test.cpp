@@ -35,8 +35,8 @@ namespace {
 // path that sends more has grown a statement (or one per row). Lower them as the paths get
 // leaner.
 constexpr int kListLoadMostStatements = 2;   // the discharged list with its confinements
-constexpr int kClaimLoadMostStatements = 39; // a stored claim of one diagnosis and two doctors
-constexpr int kClaimSaveMostStatements = 36; // the same claim saved unchanged
+constexpr int kClaimLoadMostStatements = 30; // a stored claim of one diagnosis and two doctors
+constexpr int kClaimSaveMostStatements = 33; // the same claim saved unchanged
 
 // The larger of the two hospitals; the smaller is each test's own (testdb::DemoSize).
 constexpr int kLargerDemo = 600;
