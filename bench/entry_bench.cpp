@@ -1,6 +1,7 @@
 // The claim entry window on a large demo hospital: the load of a stored claim (the window
 // built, filled and shown) and its save (Save pressed on the claim as loaded), each beside the
 // very statements it sends replayed through sqlite3 or libpq in the same iterations.
+#include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
@@ -111,6 +112,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone(); // as the program's main
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Answers answers;

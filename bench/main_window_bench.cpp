@@ -2,6 +2,7 @@
 // main window runs them (its list procedure, the rows shaped into the grid, the painting
 // and the sub-list), beside the very statements that load sends, replayed through sqlite3
 // or libpq in the same iterations (bench/support/RawReplay.h).
+#include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
@@ -71,6 +72,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone(); // as the program's main
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     g_conn = benchdb::demoHospital();

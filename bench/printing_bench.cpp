@@ -3,6 +3,7 @@
 // details, the sixty-odd lookups of the fill, the first page laid out), and the continuous
 // printing's search by last name, each beside its own statements replayed through sqlite3
 // or libpq (bench/support/RawReplay.h).
+#include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
@@ -87,6 +88,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone(); // as the program's main
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     g_conn = benchdb::demoHospital();

@@ -1,6 +1,7 @@
 // The report engine on 100,000 detail rows: the bare query, the first page (beside the
 // statement it sends), all pages, PDF and .xlsx. Rows are admissions of the demo hospital,
 // grouped by attending doctor (an index gives them in that order).
+#include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/RawReplay.h"
 
@@ -129,6 +130,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone(); // as the program's main
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

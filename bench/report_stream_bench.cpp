@@ -5,6 +5,7 @@
 // before it gives the first. The *ByIndex pair reads them in the order of an index, so the
 // first rows come at once. The program opens a template by its file, read and parsed once
 // and shared by the reports opened from it after; *TemplateRead reads it afresh each time.
+#include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 
 #include "platform/db/Connection.h"
@@ -188,6 +189,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone(); // as the program's main
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     connection(); // the demo hospital is built (once) before any clock runs

@@ -116,6 +116,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone(); // as the program's main
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Answers answers;

@@ -9,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    config::settleLocalZone();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVAN"));
     QApplication::setApplicationName(QStringLiteral("BENEVANT"));

@@ -98,4 +98,10 @@ void loadScramblerSettings()
     security::setScramblerSettings(sc);
 }
 
+void settleLocalZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 } // namespace config

@@ -18,6 +18,11 @@ void writeConnectionInfo(const QString &iniFile, const db::ConnectionInfo &info)
 // Loads PasswordScrambleKey / PasswordScrambleStart into the scrambler's settings.
 void loadScramblerSettings();
 
+// Without TZ the C library looks at the zone file again for every local time it makes (each
+// timestamp PostgreSQL sends becomes one); naming the file the system uses keeps the same
+// zone and reads it once. Called first thing in main; TZ set by the user is kept.
+void settleLocalZone();
+
 // The program's folder (Reports/, STARTLOGO.JPG); $BENEVANT_HOME overrides.
 QString programFolder();
 
