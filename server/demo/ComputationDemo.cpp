@@ -129,4 +129,20 @@ BENEVANT_DEMO_STEP(950, "case-rate computation")
                 "WHERE a.IDNum = (SELECT MAX(d.IDNum) FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedActual s "
                 "ON s.IDNum = d.IDNum WHERE d.DocType = 'S')"),
             {}, source);
+    // With it, the doctors' fees its grid showed: those saved, line by line.
+    if (isEmpty(c, QStringLiteral("Benevant.Medic_DumpDoctorPF"))) {
+        const db::ResultSet doctors = c.query(
+            QStringLiteral("SELECT d.IDNum, u.UserID, d.DocCode, d.DocType, d.ActualPF, d.BenevantPF "
+                           "FROM Benevant.tbMedDoctors d JOIN Benevant.Medic_DumpActual u ON u.IDNum = d.IDNum "
+                           "WHERE COALESCE(d.DocCode, '') <> '' "
+                           "ORDER BY d.IDNum, u.UserID, d.DocType, COALESCE(d.GridRow, 0), d.LineNo"),
+            {}, source);
+        demo::Inserter fees(c, QStringLiteral("Benevant.Medic_DumpDoctorPF"),
+                            {QStringLiteral("IDNum"), QStringLiteral("UserID"), QStringLiteral("LineNo"),
+                             QStringLiteral("DocCode"), QStringLiteral("DocTag"), QStringLiteral("ActualPF"),
+                             QStringLiteral("BenevantPF")});
+        int line = 0;
+        for (const auto &row : doctors.rows())
+            fees.add({row[0], row[1], ++line, row[2], row[3], row[4], row[5]});
+    }
 }

@@ -56,7 +56,14 @@ frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
     setObjectName(QStringLiteral("frmEntryACR"));
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
     auto *top = new QHBoxLayout(this);
-    top->addWidget(scrolling(buildPatientFrame(), false));
+    // The print options stand under the patient's frame, where the column has room.
+    auto *left = new QWidget(this);
+    auto *leftLay = new QVBoxLayout(left);
+    leftLay->setContentsMargins(0, 0, 0, 0);
+    leftLay->addWidget(buildPatientFrame());
+    leftLay->addWidget(buildPrintOptions());
+    leftLay->addStretch();
+    top->addWidget(scrolling(left, false));
     auto *right = new QVBoxLayout;
     stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
     stMed->addTab(scrolling(buildMemberPage(), true), QStringLiteral("&1. Member"));
@@ -65,6 +72,8 @@ frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
     stMed->addTab(scrolling(buildDoctorsPage(), true), QStringLiteral("&4. Doctors"));
     stMed->addTab(scrolling(buildSpecialPage(), true), QStringLiteral("&5. Special Consideration"));
     right->addWidget(stMed);
+    for (QGroupBox *z : ZVEO)
+        z->setVisible(claim_record::rules::showsPayOptions());
     auto *buttons = new QHBoxLayout;
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));

@@ -181,6 +181,17 @@ public:
     // Print until a check has brought the claim's tracking number.
     QPushButton *cmdChkMDR = nullptr;
     QPushButton *cmdCancel = nullptr;
+    // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
+    // the pay texts (their frames shown for client ZVEO only, read for every client).
+    QGroupBox *fraPrint = nullptr;
+    std::array<QRadioButton *, 2> OptPrint{};
+    std::array<QRadioButton *, 3> optHemo{};
+    QCheckBox *chkMaternity = nullptr;
+    QCheckBox *chkHideDoctor = nullptr;
+    QCheckBox *chkprintTrackingNumberForm2 = nullptr;
+    std::array<QGroupBox *, 2> ZVEO{};
+    std::array<QRadioButton *, 2> optPS{};
+    std::array<QRadioButton *, 2> optDC{};
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -217,6 +228,7 @@ private:
     void cmdServicesEntry_Click();
     void cmdChkMDR_Click();
     void SetTrackingNumberMode();
+    QWidget *buildPrintOptions();
     void txtMedCode_Enter();
     // Stores the window's claim and satellites in one transaction; false (and a message)
     // when anything failed, the window then keeps what the clerk entered.

@@ -19,6 +19,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/GridEntry.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,9 @@ void frmEntryACR::SetTrackingNumberMode()
     const bool tracking = app::Settings().ActivatePhase1_2;
     cmdChkMDR->setVisible(tracking);
     cmdPrint->setVisible(!tracking);
+    // The insurer's tracking number always prints once the online check gave it.
+    chkprintTrackingNumberForm2->setChecked(true);
+    chkprintTrackingNumberForm2->setEnabled(!tracking);
     // Why Print is not offered: the claim needs the insurer's tracking number first.
     if (auto *note = findChild<QLabel *>(QStringLiteral("lblPrintNote"))) {
         note->setText(QStringLiteral("Print is offered once the online member check (E-Claims) has given this claim its "

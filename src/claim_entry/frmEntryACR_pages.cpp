@@ -467,3 +467,39 @@ void frmEntryACR::limitTextBoxes(db::Connection &c)
     for (const auto &l : limits)
         ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
 }
+
+QWidget *frmEntryACR::buildPrintOptions()
+{
+    fraPrint = frame(this, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
+    auto *lay = new QGridLayout(fraPrint);
+    OptPrint[0] = named<QRadioButton>(fraPrint, arrayName(QStringLiteral("OptPrint"), 0), QStringLiteral("Pre-printed"));
+    OptPrint[1] = named<QRadioButton>(fraPrint, arrayName(QStringLiteral("OptPrint"), 1), QStringLiteral("Printed"));
+    OptPrint[1]->setChecked(true);
+    lay->addWidget(OptPrint[0], 0, 0);
+    lay->addWidget(OptPrint[1], 0, 1);
+    auto *sheets = frame(fraPrint, QStringLiteral("Frame4"), QString());
+    optionRow(sheets, optHemo, QStringLiteral("optHemo"),
+              {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
+    optHemo[0]->setChecked(true);
+    lay->addWidget(sheets, 1, 0, 1, 2);
+    chkMaternity = named<QCheckBox>(fraPrint, QStringLiteral("chkMaternity"), QStringLiteral("Maternity Care Package"));
+    lay->addWidget(chkMaternity, 2, 0, 1, 2);
+    chkHideDoctor = named<QCheckBox>(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
+    chkHideDoctor->setChecked(true);
+    lay->addWidget(chkHideDoctor, 3, 0);
+    chkprintTrackingNumberForm2 =
+        named<QCheckBox>(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
+    chkprintTrackingNumberForm2->setChecked(true);
+    lay->addWidget(chkprintTrackingNumberForm2, 3, 1);
+    const std::array<QStringList, 2> pay = {
+        QStringList{QStringLiteral("PAY"), QStringLiteral("SERVICE")},
+        QStringList{QStringLiteral("Pay to the Doctor"), QStringLiteral("Pay to the Chief")}};
+    for (int i = 0; i < 2; ++i) {
+        ZVEO[size_t(i)] = frame(fraPrint, arrayName(QStringLiteral("ZVEO"), i), QString());
+        auto &opts = i == 0 ? optPS : optDC;
+        optionRow(ZVEO[size_t(i)], opts, i == 0 ? QStringLiteral("optPS") : QStringLiteral("optDC"), pay[size_t(i)]);
+        opts[0]->setChecked(true);
+        lay->addWidget(ZVEO[size_t(i)], 4 + i, 0, 1, 2);
+    }
+    return fraPrint;
+}

@@ -437,20 +437,30 @@ void frmEntryACR::cmdPrint_Click()
         return;
     if (!storeClaim(true))
         return;
-    // Claim form 2, sheet 1 printed on plain paper, the tracking number shown when the claim
-    // has one.
+    // The form type by paper and sheet; sheet #1 also by the maternity package, which only
+    // it tells the form (sheets #2 and #3 leave the last print's choice).
+    const bool prePrinted = OptPrint[0]->isChecked();
+    const int sheet = optHemo[0]->isChecked() ? 1 : optHemo[1]->isChecked() ? 2 : 3;
+    const bool maternity = chkMaternity->isChecked();
+    int formType = 0;
+    if (sheet == 1)
+        formType = maternity ? (prePrinted ? 6 : 5) : (prePrinted ? 4 : 3);
+    else
+        formType = (sheet == 2 ? 9 : 11) + (prePrinted ? 0 : 1);
     app::WindowRequest r;
     r.window = QStringLiteral("PrintClaimFormII");
     r.parent = this;
-    r.set(QStringLiteral("PrePrinted"), false)
-        .set(QStringLiteral("PrintFromEntry"), false)
-        .set(QStringLiteral("PayToText"), QStringLiteral("Pay to the Doctor"))
-        .set(QStringLiteral("PFLabelText"), QStringLiteral("Pay"))
+    r.set(QStringLiteral("PrePrinted"), prePrinted);
+    if (sheet == 1)
+        r.set(QStringLiteral("PrintFromEntry"), maternity);
+    r.set(QStringLiteral("PayToText"),
+          optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"))
+        .set(QStringLiteral("PFLabelText"), optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"))
         .set(QStringLiteral("TransactionDatesText"), QString())
-        .set(QStringLiteral("ShowTrackingNumber"), true)
-        .set(QStringLiteral("IDNum"), IDNum().trimmed())
-        .set(QStringLiteral("FormType"), 3)
-        .set(QStringLiteral("HideDoctor"), false);
+        .set(QStringLiteral("ShowTrackingNumber"), chkprintTrackingNumberForm2->isChecked())
+        .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
+        .set(QStringLiteral("FormType"), formType)
+        .set(QStringLiteral("HideDoctor"), chkHideDoctor->isChecked());
     app::WindowDispatch::open(r);
 }
 

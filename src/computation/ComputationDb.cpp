@@ -331,6 +331,19 @@ void ComputationDb::saveTentativeDump(const InPatientSave &s, bool qrvExtras)
     if (qrvExtras)
         m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
                     {s.memberType, s.maximize ? 1 : 0, s.idNum.trimmed()}, kSource);
+    // The fees as the grid shows them go with the dump (which dropped the user's earlier ones).
+    const QString id = s.idNum.trimmed();
+    const QString user = s.employeeCode.trimmed();
+    int line = 0;
+    for (const DoctorLine &d : s.doctors) {
+        if (d.code.trimmed().isEmpty())
+            continue;
+        m_c.execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpDoctorPF (IDNum, UserID, LineNo, DocCode, DocTag, "
+                                   "ActualPF, BenevantPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {id, user, ++line, d.code.trimmed(), d.tag.trimmed(), money(cellAmountOrZero(d.actual)),
+                     money(cellAmountOrZero(d.insurer))},
+                    kSource);
+    }
     tx.commit();
 }
 

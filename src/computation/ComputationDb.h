@@ -131,7 +131,8 @@ public:
     // others and the operating room, in position and item order).
     bool isDistributed(const QString &idNum);
 
-    // The tentative dump, and for client QRV its member type and maximize flag, as one write.
+    // The tentative dump with the grid's doctor fees, and for client QRV its member type and
+    // maximize flag, as one write.
     void saveTentativeDump(const InPatientSave &s, bool qrvExtras);
     // The log row, then the endorsed check; a claim not endorsed has every write of its save
     // in one transaction, so a failure leaves the earlier computation as it was.

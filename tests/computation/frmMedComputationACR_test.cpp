@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QMap>
 
+#include <tuple>
+
 using db::Money;
 
 namespace {
@@ -207,10 +209,38 @@ TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_4
         w.geCompute->setTextMatrix(3, 3, QString()); // an emptied cell counts 0
         w.lblRVS->setText(QStringLiteral(" 44950"));
         w.lblRUV->setText(QStringLiteral(" 90"));
+        // The grid's fees go with the dump: named lines only, in the grid's order.
+        w.geDoctor->setRows(4);
+        const char *doctors[3][5] = {{"D1", "DR 1", "9,000.00", "4,500.00", "S"},
+                                     {"", "", "100.00", "100.00", "A"},
+                                     {"D3", "DR 3", "2000", "", "P"}};
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 0; c < 5; ++c)
+                w.geDoctor->setTextMatrix(r, c, QLatin1String(doctors[r - 1][c]));
         w.cmdTentative->show();
+        uitest::click(&w, QStringLiteral("cmdTentative"));
+        // A second tentative print replaces the first one's fees.
+        w.geDoctor->setTextMatrix(1, 3, QStringLiteral("4,000.00"));
         uitest::click(&w, QStringLiteral("cmdTentative"));
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
+    const db::ResultSet fees = conn().query(
+        QStringLiteral("SELECT UserID, LineNo, DocCode, DocTag, ActualPF, BenevantPF FROM Benevant.Medic_DumpDoctorPF "
+                       "WHERE IDNum = ? ORDER BY LineNo"),
+        {id});
+    ASSERT_EQ(fees.rowCount(), 2);
+    const std::tuple<int, const char *, const char *, const char *, const char *> expectedFees[] = {
+        {1, "D1", "S", "9000.00", "4000.00"}, {2, "D3", "P", "2000.00", "0.00"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto &[lineNo, code, tag, actualPf, insurerPf] = expectedFees[i];
+        const auto &row = fees.rows()[i];
+        EXPECT_EQ(row[0].toString(), app::EmployeeCode());
+        EXPECT_EQ(row[1].toInt(), lineNo);
+        EXPECT_EQ(row[2].toString(), QLatin1String(code));
+        EXPECT_EQ(row[3].toString(), QLatin1String(tag));
+        EXPECT_EQ(Money::fromVariant(row[4]), amount(QLatin1String(actualPf))) << i;
+        EXPECT_EQ(Money::fromVariant(row[5]), amount(QLatin1String(insurerPf))) << i;
+    }
     const db::ResultSet dump = conn().query(
         QStringLiteral("SELECT UserID, HospNum, MedDrug, PatientXrayLabOthers, CaseType, RVSCode, RUV, MemberType, "
                        "isMaximize FROM Benevant.Medic_DumpActual WHERE IDNum = ?"),
@@ -225,8 +255,9 @@ TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_4
     EXPECT_EQ(dump.money(QStringLiteral("RUV")), amount(QStringLiteral("90")));
     EXPECT_EQ(dump.integer(QStringLiteral("isMaximize")), 0);
     EXPECT_FALSE(dump.text(QStringLiteral("MemberType")).isEmpty());
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].value(QStringLiteral("WhatReport")).toInt(), 44);
+    EXPECT_EQ(reports[1].value(QStringLiteral("WhatReport")).toInt(), 44);
     EXPECT_EQ(reports[0].value(QStringLiteral("IDNum")).toString(), id);
     EXPECT_EQ(reports[0].value(QStringLiteral("HospNum")).toString(), hospNum(id));
 }

@@ -309,6 +309,52 @@ TEST_F(ClaimParts, the_tentative_lines_take_the_charges_of_the_users_own_dump)
     EXPECT_EQ(section(rs, "2"), savedFees);
     EXPECT_EQ(db::Money::fromVariant(section(lines(QStringLiteral("CLERK")), "1")[0][actualCol]),
               db::Money::fromUnits(2500 * db::Money::Scale));
+
+    // ADMIN's dump with the grid's fees: the same doctors as the saved form, in its role
+    // order whatever the grid's, at the screen's amounts; a role the form does not print is
+    // left out, and CLERK's dump without fees still prints the saved ones.
+    const db::ResultSet doctors = conn().query(
+        QStringLiteral("SELECT DocCode, DocType FROM Benevant.tbMedDoctors WHERE IDNum = ? AND COALESCE(DocCode, '') <> '' "
+                       "AND DocType IN ('P', 'S', 'A') AND GridRow IS NULL ORDER BY DocType DESC, LineNo"),
+        {kClaim});
+    ASSERT_EQ(doctors.rowCount(), savedFees.size());
+    const db::Money screenActual = db::Money::fromUnits(qint64(7777) * db::Money::Scale / 100);
+    int line = 0;
+    auto fee = [&](const QString &code, const QString &tag, int insurer) {
+        conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpDoctorPF (IDNum, UserID, LineNo, DocCode, DocTag, "
+                                      "ActualPF, BenevantPF) VALUES (?, 'ADMIN', ?, ?, ?, ?, ?)"),
+                       {kClaim, ++line, code, tag, QVariant::fromValue(screenActual),
+                        QVariant::fromValue(db::Money::fromUnits(qint64(insurer) * db::Money::Scale))});
+    };
+    for (const auto &row : doctors.rows())
+        fee(row[0].toString(), row[1].toString(), 10 * line + 10);
+    fee(doctors.rows()[0][0].toString(), QStringLiteral("C"), 999);
+    rs = lines(QStringLiteral("ADMIN"));
+    const auto screenFees = section(rs, "2");
+    ASSERT_EQ(screenFees.size(), savedFees.size());
+    const int descriptionCol = rs.columnIndex(QStringLiteral("Description"));
+    const int accreditationCol = rs.columnIndex(QStringLiteral("Accreditation"));
+    QVector<db::Money> insurers;
+    for (int i = 0; i < screenFees.size(); ++i) {
+        EXPECT_EQ(screenFees[i][descriptionCol], savedFees[i][descriptionCol]) << i;
+        EXPECT_EQ(screenFees[i][accreditationCol].toString(), savedFees[i][accreditationCol].toString()) << i;
+        EXPECT_EQ(db::Money::fromVariant(screenFees[i][actualCol]), screenActual) << i;
+        const db::Money insurer = db::Money::fromVariant(screenFees[i][insurerCol]);
+        EXPECT_EQ(db::Money::fromVariant(screenFees[i][patientCol]), screenActual - insurer) << i;
+        insurers << insurer;
+    }
+    // Written surgeons first, printed physicians, surgeons, then anesthesiologists.
+    QVector<db::Money> expected;
+    for (const char *role : {"P", "S", "A"})
+        for (int i = 0; i < doctors.rowCount(); ++i)
+            if (doctors.rows()[i][1].toString() == QLatin1String(role))
+                expected << db::Money::fromUnits(qint64(10 * i + 10) * db::Money::Scale);
+    EXPECT_EQ(insurers, expected);
+    EXPECT_EQ(section(lines(QStringLiteral("CLERK")), "2"), savedFees);
+
+    // A new dump of ADMIN's drops the fees of the one it replaces.
+    dump("ADMIN", 4000);
+    EXPECT_EQ(section(lines(QStringLiteral("ADMIN")), "2"), savedFees);
 }
 
 TEST_F(ClaimParts, an_admission_without_a_date_and_a_missing_template_fail_before_and_at_the_load)

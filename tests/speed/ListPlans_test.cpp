@@ -5,11 +5,23 @@
 // is the only thing left to scan).
 #include "speed/Plans.h"
 
+#include "printing/ClaimFormData.h"
+#include "printing/ClaimFormWorkData.h"
+#include "printing/DoctorParts.h"
+#include "printing/FillClaimFormII.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/SettingsLoaders.h"
 #include "app/lookups/ClaimLookups.h"
+#include "app/lookups/LookupResults.h"
 #include "components/claims/clsBenevant.h"
+
+#include "platform/report/Report.h"
 
 #include "platform/db/StatementLog.h"
 
+#include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 
 #include <functional>
@@ -170,4 +182,118 @@ TEST_F(ListPlanTest, the_deadline_check_reads_only_the_days_it_asks_about)
     const QString range = conn().backend() == db::Backend::Sqlite ? QStringLiteral("DischargeDate>? AND DischargeDate<?")
                                                                   : QStringLiteral("(dischargedate >=");
     EXPECT_TRUE(plan.text.contains(range)) << plan.text.toStdString();
+}
+
+namespace {
+
+// A claim form 2 sheet filled for demo claims of each era, as the printer fills it.
+class SheetPlanTest : public DbTest
+{
+protected:
+    void SetUpDb() override
+    {
+        m_settings = app::Settings();
+        testdb::signInClerk(database(), testdb::Claims);
+        if (HasFatalFailure())
+            return;
+        app::LoadHospitalInfo();
+        app::LoadHospitalSettings();
+        app::LoadHospitalFlags();
+        app::lookups::Results() = {};
+        printing::WorkData() = {};
+    }
+    void TearDownDb() override
+    {
+        app::Settings() = m_settings;
+        testdb::signOutClerk();
+        app::lookups::Results() = {};
+        printing::WorkData() = {};
+    }
+    // Every claim form 2 template declares positions 1 to 214.
+    static std::unique_ptr<report::Report> form()
+    {
+        QString t = QStringLiteral("report \"Form\"\n");
+        for (int i = 1; i <= 214; ++i)
+            t += QStringLiteral("parameter P%1 text\n").arg(i);
+        t += QStringLiteral("reportheader height=1\n  text 0 0 1 0.2 \"x\"\n");
+        return report::Report::fromText(t, QStringLiteral("Form.brt"));
+    }
+
+private:
+    app::HospitalSettings m_settings;
+};
+
+} // namespace
+
+TEST_F(SheetPlanTest, no_lookup_of_a_claim_form_sheet_reads_a_large_table_whole)
+{
+    const auto firstClaim = [&](const char *where, const QDateTime &from, const QDateTime &to) {
+        return conn()
+            .query(QStringLiteral("SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p WHERE p.AdmissionDate >= ? "
+                                  "AND p.AdmissionDate < ? ")
+                       + QString::fromLatin1(where),
+                   {from, to})
+            .text(QStringLiteral("v"));
+    };
+    const QDateTime forms = app::Settings().FormsImplementationDate;
+    const QDateTime caseRate = app::Settings().ACRFormsImplementationDate;
+    const QString withDiagnoses = QStringLiteral(
+        "AND EXISTS (SELECT 1 FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum)");
+    struct Sheet
+    {
+        const char *era;
+        QString id;
+    };
+    const std::vector<Sheet> sheets = {
+        {"case-rate era", firstClaim(withDiagnoses.toLatin1().constData(), caseRate, QDateTime(QDate(2999, 1, 1), {}))},
+        {"forms era", firstClaim("", forms, caseRate)},
+        {"old era", firstClaim("", QDateTime(QDate(1900, 1, 1), {}), forms)},
+    };
+    const QString outPatient =
+        conn().query(QStringLiteral("SELECT MIN(IDNum) AS v FROM Patient_Data.tbOutPatient")).text(QStringLiteral("v"));
+    int filled = 0;
+    for (const Sheet &sheet : sheets) {
+        SCOPED_TRACE(sheet.era);
+        if (sheet.id.isEmpty())
+            continue;
+        ++filled;
+        std::vector<db::SentStatement> sent;
+        {
+            // The demo's claims came from the admissions; an entry window's save marks one stored.
+            conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"),
+                           {sheet.id});
+            db::StatementCapture capture;
+            QString id = sheet.id;
+            ASSERT_TRUE(app::State().claims->Load(id));
+            auto f = form();
+            printing::data::GetDiagnosisCountCode(app::Db(), id);
+            printing::data::Form2Printed(app::Db(), id);
+            printing::data::CountPrinting(app::Db(), id);
+            printing::FillPhysicianPart(*f, 1);
+            printing::FillSurgeonPart(*f, 1);
+            printing::FillAnesthesiologistPart(*f, 1);
+            printing::FillCardiologistPart(*f, 1, id);
+            printing::FillConfinementInfo(*f, id);
+            printing::FillClaimFormII(*f, true, false);
+            // What the fill asks only for some clients and packages.
+            printing::data::GetPackageAmountPF(app::Db(), QStringLiteral("1"));
+            printing::data::GetActualPFTotal(app::Db(), id);
+            printing::data::GetTotalPFWithBilling(app::Db(), id);
+            printing::data::GetTotalPFWithBilling(app::Db(), outPatient);
+            printing::data::GetRoomClass(app::Db(), id);
+            sent = capture.take();
+        }
+        int explained = 0;
+        for (const db::SentStatement &s : sent) {
+            if (!plans::isRead(s))
+                continue;
+            ++explained;
+            const plans::Plan plan = plans::explain(conn(), s);
+            EXPECT_TRUE(plan.fullScans.isEmpty())
+                << "reads whole: " << plan.fullScans.join(QStringLiteral(", ")).toStdString() << "\n"
+                << s.text.toStdString() << "\nplan:\n" << plan.text.toStdString();
+        }
+        EXPECT_GT(explained, 20) << "the fill sent few reads: " << sent.size();
+    }
+    EXPECT_GE(filled, 2) << "the demo data lacks claims of the eras";
 }

@@ -17,6 +17,7 @@ const QStringList &largeTables()
         QStringLiteral("tbmedform1"),       QStringLiteral("tbcashormaster"),   QStringLiteral("tbcashlumpsum"),
         QStringLiteral("tbbillhmochargesdetailed"), QStringLiteral("tbbilldailybill"), QStringLiteral("tbbillopdailyout"),
         QStringLiteral("tbbillvldacomputation"), QStringLiteral("tbinvstockcard"),
+        QStringLiteral("tbmedconfinementinfo"), QStringLiteral("tbnursedischargenotice"),
     };
     return t;
 }

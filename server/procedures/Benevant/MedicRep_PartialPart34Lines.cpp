@@ -6,8 +6,10 @@
 // The lines of the tentative parts 3 and 4 of a claim: the hospital charges as the user's
 // last tentative computation of the admission showed them (Benevant.Medic_DumpActual: actual
 // charges, the insurer's share and the patient's share as the screen had it, which need not
-// be the difference of the two), then the professional fees as the saved parts 3 and 4 print
-// them. No dump of that user: no charge lines.
+// be the difference of the two), then the professional fees as that dump's doctor lines had
+// them (Benevant.Medic_DumpDoctorPF), role by role as the saved form orders them. No dump of
+// that user: no charge lines; a dump without doctor lines (written before they were kept):
+// the fees as the saved parts 3 and 4 print them.
 //
 // Arguments: admission number, user (the employee code the dump was written under).
 // Columns: those of Benevant..MedicRep_Part34Lines.
@@ -58,13 +60,47 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PartialPart34Lines", 2)
                             QVariant::fromValue(dump.money(QLatin1String(columns[2][k])))});
     }
 
-    // The fees: every named doctor of the claim, as the saved form lists them.
-    const db::ResultSet saved = conn.callQuery(QStringLiteral("Benevant..MedicRep_Part34Lines"),
-                                               {idNum, QString(), QString(), QString(), QString()});
-    const int section = saved.columnIndex(QStringLiteral("Section"));
-    for (const auto &row : saved.rows())
-        if (row.value(section).toString() == QLatin1String("2"))
-            rows.push_back(row);
+    // The fees as the screen had them: the roles the form prints, physicians, surgeons, then
+    // anesthesiologists, each in the grid's order; names and accreditation as the claim's
+    // doctor lines give them, else the doctor master's.
+    const db::ResultSet fees = conn.query(
+        QStringLiteral("SELECT f.DocTag, f.ActualPF, f.BenevantPF, "
+                       "(SELECT MAX(d.DocName) FROM Benevant.tbMedDoctors d WHERE d.IDNum = f.IDNum "
+                       "AND d.DocCode = f.DocCode) AS DocName, "
+                       "(SELECT MAX(d.VLDANumber) FROM Benevant.tbMedDoctors d WHERE d.IDNum = f.IDNum "
+                       "AND d.DocCode = f.DocCode) AS VLDANumber, "
+                       "m.LastName, m.FirstName, m.MiddleName, m.VLDAAccreditationNo "
+                       "FROM Benevant.Medic_DumpDoctorPF f LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = f.DocCode "
+                       "WHERE f.IDNum = ? AND f.UserID = ? ORDER BY f.LineNo"),
+        {idNum, user}, source);
+    if (!dump.isEmpty() && !fees.isEmpty()) {
+        static const char roles[3] = {'P', 'S', 'A'};
+        static const char *const roleNames[3] = {"Attending Physician", "Surgeon", "Anesthesiologist"};
+        int line = 0;
+        for (int role = 0; role < 3; ++role)
+            for (const auto &row : fees.rows()) {
+                if (!row[0].toString().trimmed().startsWith(QLatin1Char(roles[role])))
+                    continue;
+                QString name = row[3].toString().trimmed();
+                if (name.isEmpty())
+                    name = db::search::fullName(row[5].toString(), row[6].toString(), row[7].toString());
+                const QVariant accreditation = row[4].toString().trimmed().isEmpty() ? row[8] : row[4];
+                const db::Money actual = db::Money::fromVariant(row[1]);
+                const db::Money insurer = db::Money::fromVariant(row[2]);
+                rows.push_back({idNum, patient, hospNum, admitted, discharged, QStringLiteral("2"), ++line,
+                                QString::fromLatin1(roleNames[role]) + QStringLiteral(": ") + name, accreditation,
+                                QVariant::fromValue(actual), QVariant::fromValue(insurer),
+                                QVariant::fromValue(actual - insurer)});
+            }
+    } else {
+        // Every named doctor of the claim, as the saved form lists them.
+        const db::ResultSet saved = conn.callQuery(QStringLiteral("Benevant..MedicRep_Part34Lines"),
+                                                   {idNum, QString(), QString(), QString(), QString()});
+        const int section = saved.columnIndex(QStringLiteral("Section"));
+        for (const auto &row : saved.rows())
+            if (row.value(section).toString() == QLatin1String("2"))
+                rows.push_back(row);
+    }
 
     db::ProcResult r;
     r.rows = db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("HospNum"),

@@ -3,7 +3,7 @@
 // A tentative computation as the screen shows it (admission and hospital numbers, twelve
 // amounts: actual, insurer and patient shares of room and board, drugs, others and the
 // operating room; employee code, case letter, RVS code, RUV). It replaces the user's earlier
-// dump of the admission.
+// dump of the admission, doctors' fees included: the caller writes the new dump's fees.
 BENEVANT_PROCEDURE("Benevant..Medic_InsertDumpActual", 18)
 {
     const QString id = args.value(0).toString().trimmed();
@@ -11,6 +11,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertDumpActual", 18)
     const QString source = QStringLiteral("Medic_InsertDumpActual");
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"), {id, user},
+                 source);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpDoctorPF WHERE IDNum = ? AND UserID = ?"), {id, user},
                  source);
     db::Params p = {id, user, args.value(1).toString().trimmed()};
     for (int i = 2; i < 14; ++i)

@@ -13,5 +13,6 @@ bool usesTransmittalCategory() { return isClient(QRV); }
 bool splitsDiagnosisCodes() { return isClient(XPB); }
 bool skipsPatientHistory() { return isClient(UVQ); }
 bool rereadsPatientHistory() { return isClient(FYRADE); }
+bool showsPayOptions() { return isClient(ZVEO); }
 
 } // namespace claim_record::rules

@@ -25,5 +25,7 @@ bool splitsDiagnosisCodes();
 bool skipsPatientHistory();
 // FYRADE: the medical-records command also reads the patient history.
 bool rereadsPatientHistory();
+// ZVEO: the print options offer the pay and pay-to choices its form prints.
+bool showsPayOptions();
 
 } // namespace claim_record::rules
