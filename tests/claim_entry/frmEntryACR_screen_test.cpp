@@ -33,69 +33,77 @@ void scrollTo(QWidget *w)
 
 TEST_F(ScreenTest, the_window_fits_the_screen_with_every_button_on_it_and_no_caption_cut)
 {
-    app::State().CurrentIDNum = inPatient();
-    uitest::PromptScript script;
-    frmEntryACR w;
-    // It opens within whatever screen it is shown on.
-    const QSize avail = w.screen()->availableGeometry().size();
-    EXPECT_LE(w.width(), avail.width());
-    EXPECT_LE(w.height(), avail.height());
-    EXPECT_LE(w.minimumSizeHint().width(), kScreen.width());
-    EXPECT_LE(w.minimumSizeHint().height(), kScreen.height());
+    // ZVEO's window shows its pay-to frames too.
+    for (const char *client : {"", "ZVEO"}) {
+        SCOPED_TRACE(client);
+        app::Settings().ClientName = QString::fromLatin1(client);
+        app::State().CurrentIDNum = inPatient();
+        uitest::PromptScript script;
+        frmEntryACR w;
+        // It opens within whatever screen it is shown on.
+        const QSize avail = w.screen()->availableGeometry().size();
+        EXPECT_LE(w.width(), avail.width());
+        EXPECT_LE(w.height(), avail.height());
+        EXPECT_LE(w.minimumSizeHint().width(), kScreen.width());
+        EXPECT_LE(w.minimumSizeHint().height(), kScreen.height());
 
-    w.resize(kScreen);
-    w.show();
-    uitest::processEvents();
-    ASSERT_EQ(w.size(), kScreen);
-    for (int page = 0; page < w.stMed->count(); ++page) {
-        w.stMed->setCurrentIndex(page);
+        w.resize(kScreen);
+        w.show();
         uitest::processEvents();
-        // The pages reflow to the width: they scroll up and down at most.
-        auto *area = qobject_cast<QScrollArea *>(w.stMed->currentWidget());
-        ASSERT_TRUE(area) << "page " << page;
-        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
-            << "page " << page << " scrolls sideways";
-        for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
-            if (!b->isVisible())
-                continue;
-            scrollTo(b);
+        ASSERT_EQ(w.size(), kScreen);
+        const QWidget *payTo = w.findChild<QWidget *>(QStringLiteral("ZVEO(0)"));
+        ASSERT_TRUE(payTo);
+        EXPECT_EQ(payTo->isVisible(), *client != '\0');
+        for (int page = 0; page < w.stMed->count(); ++page) {
+            w.stMed->setCurrentIndex(page);
             uitest::processEvents();
-            const QRect r(b->mapTo(&w, QPoint(0, 0)), b->size());
-            EXPECT_TRUE(w.rect().contains(r))
-                << "page " << page << ": " << b->objectName().toStdString() << " at " << r.x()
-                << "," << r.y() << " " << r.width() << "x" << r.height();
-            EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->objectName().toStdString();
-        }
-        for (QLabel *l : w.findChildren<QLabel *>()) {
-            if (l->isVisible() && !l->text().isEmpty()) {
-                EXPECT_GE(l->width(), l->minimumSizeHint().width())
-                    << "caption cut: " << l->text().toStdString();
+            // The pages reflow to the width: they scroll up and down at most.
+            auto *area = qobject_cast<QScrollArea *>(w.stMed->currentWidget());
+            ASSERT_TRUE(area) << "page " << page;
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+                << "page " << page << " scrolls sideways";
+            for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
+                if (!b->isVisible())
+                    continue;
+                scrollTo(b);
+                uitest::processEvents();
+                const QRect r(b->mapTo(&w, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(w.rect().contains(r))
+                    << "page " << page << ": " << b->objectName().toStdString() << " at " << r.x()
+                    << "," << r.y() << " " << r.width() << "x" << r.height();
+                EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->objectName().toStdString();
+            }
+            for (QLabel *l : w.findChildren<QLabel *>()) {
+                if (l->isVisible() && !l->text().isEmpty()) {
+                    EXPECT_GE(l->width(), l->minimumSizeHint().width())
+                        << "caption cut: " << l->text().toStdString();
+                }
+            }
+            for (QGroupBox *g : w.findChildren<QGroupBox *>()) {
+                if (g->isVisible()) {
+                    EXPECT_GE(g->width(), g->minimumSizeHint().width())
+                        << "frame cut: " << g->title().toStdString();
+                }
             }
         }
-        for (QGroupBox *g : w.findChildren<QGroupBox *>()) {
-            if (g->isVisible()) {
-                EXPECT_GE(g->width(), g->minimumSizeHint().width())
-                    << "frame cut: " << g->title().toStdString();
-            }
-        }
-    }
-    // The focus scrolls the column to the control it enters (by Tab, Enter or Alt letter).
-    w.activateWindow();
-    w.txtPatInfo[2]->setFocus();
-    uitest::processEvents();
-    w.optPTBNo->setFocus();
-    uitest::processEvents();
-    ASSERT_TRUE(w.optPTBNo->hasFocus());
-    const QRect last(w.optPTBNo->mapTo(&w, QPoint(0, 0)), w.optPTBNo->size());
-    EXPECT_TRUE(w.rect().contains(last)) << last.y() << " of " << w.height();
-    w.txtPatInfo[0]->setFocus();
-    uitest::processEvents();
-    EXPECT_TRUE(w.rect().contains(
-        QRect(w.txtPatInfo[0]->mapTo(&w, QPoint(0, 0)), w.txtPatInfo[0]->size())));
+        // The focus scrolls the column to the control it enters (by Tab, Enter or Alt letter).
+        w.activateWindow();
+        w.txtPatInfo[2]->setFocus();
+        uitest::processEvents();
+        w.optPTBNo->setFocus();
+        uitest::processEvents();
+        ASSERT_TRUE(w.optPTBNo->hasFocus());
+        const QRect last(w.optPTBNo->mapTo(&w, QPoint(0, 0)), w.optPTBNo->size());
+        EXPECT_TRUE(w.rect().contains(last)) << last.y() << " of " << w.height();
+        w.txtPatInfo[0]->setFocus();
+        uitest::processEvents();
+        EXPECT_TRUE(w.rect().contains(
+            QRect(w.txtPatInfo[0]->mapTo(&w, QPoint(0, 0)), w.txtPatInfo[0]->size())));
 
-    // Every command takes the keyboard focus.
-    for (QPushButton *b : w.findChildren<QPushButton *>())
-        EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << b->objectName().toStdString();
+        // Every command takes the keyboard focus.
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(ScreenTest, no_two_controls_share_an_alt_letter)
