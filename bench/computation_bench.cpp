@@ -1,6 +1,7 @@
 // The in-patient case-rate computation window on a large demo hospital: the load of a saved
 // computation (the window built, filled and shown) and a search of the case-rate picker, each
 // beside the very statements it sends replayed through sqlite3 or libpq in the same iterations.
+#include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
@@ -112,6 +113,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone(); // as the program's main
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Answers answers;
@@ -119,14 +121,8 @@ int main(int argc, char **argv)
     g_conn = benchdb::demoHospital();
     if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
         return 1;
-    app::AppState &s = app::State();
-    QString cs = s.login->ConnectionString();
-    s.doctorMaster = std::make_unique<clsDoctorMaster>();
-    s.memberTypes = std::make_unique<clsBenevantType>();
-    s.patient = std::make_unique<clsPatient>();
-    if (!s.doctorMaster->InitConnection(cs) || !s.memberTypes->InitConnection(cs))
+    if (!benchdb::connectClaimWindowComponents())
         return 1;
-    s.patient->OpenConnection(cs);
     g_claim = savedComputation(*g_conn);
     if (g_claim.isEmpty())
         return 1;

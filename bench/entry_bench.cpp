@@ -120,14 +120,9 @@ int main(int argc, char **argv)
     g_conn = benchdb::demoHospital();
     if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
         return 1;
-    app::AppState &s = app::State();
-    QString cs = s.login->ConnectionString();
-    s.doctorMaster = std::make_unique<clsDoctorMaster>();
-    s.memberTypes = std::make_unique<clsBenevantType>();
-    s.patient = std::make_unique<clsPatient>();
-    if (!s.doctorMaster->InitConnection(cs) || !s.memberTypes->InitConnection(cs))
+    if (!benchdb::connectClaimWindowComponents())
         return 1;
-    s.patient->OpenConnection(cs);
+    app::AppState &s = app::State();
     s.icdSearch = std::make_unique<ICDCodeSearch>();
     g_claim = sampleClaim(*g_conn);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,7 +8,10 @@
 #include "app/SettingsLoaders.h"
 
 #include "components/claims/clsBenevant.h"
+#include "components/doctors/clsDoctorMaster.h"
 #include "components/login/clsCurrentUser.h"
+#include "components/membertypes/clsBenevantType.h"
+#include "components/patient/clsPatient.h"
 
 #include <memory>
 
@@ -31,6 +34,21 @@ inline bool startProgram(const db::ConnectionInfo &info, const QString &employee
     app::LoadHospitalFlags();
     app::LoadServerDate();
     app::State().MenuRightFlags.fill(true);
+    return true;
+}
+
+// The doctor master, member types and patient components the claim windows reach, on the
+// login's connection as start-up connects them.
+inline bool connectClaimWindowComponents()
+{
+    app::AppState &s = app::State();
+    QString cs = s.login->ConnectionString();
+    s.doctorMaster = std::make_unique<clsDoctorMaster>();
+    s.memberTypes = std::make_unique<clsBenevantType>();
+    s.patient = std::make_unique<clsPatient>();
+    if (!s.doctorMaster->InitConnection(cs) || !s.memberTypes->InitConnection(cs))
+        return false;
+    s.patient->OpenConnection(cs);
     return true;
 }
 

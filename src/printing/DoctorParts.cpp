@@ -78,6 +78,39 @@ template <typename Line> bool printed(const Line &l)
     return !l.DocCode.isEmpty() && !isSkippedDoctorCode(l.DocCode);
 }
 
+// The role classes keep their fees as money or as numbers.
+Money asMoney(Money m)
+{
+    return m;
+}
+Money asMoney(double v)
+{
+    return Money::fromDouble(v);
+}
+
+// A doctor's line into the seven positions of its part from `first`: name, accreditation,
+// TIN, services, actual fee, insurer's fee and the patient's share, which for TQWN's forms
+// (`hmoShown`) leaves out the HMO and discount amounts printed at `hmoAt` and the next.
+template <typename Line>
+void addFeeLine(FormFields &f, const Line &l, int first, Era era, bool hmoShown, int hmoAt)
+{
+    f.add(first, l.DocName);
+    f.add(first + 1, l.VLDANumber);
+    f.add(first + 2, l.TinNumber);
+    f.add(first + 3, servicesText(l.ServicePerformed, servicesLimit(era)));
+    f.add(first + 4, amount(l.ActualPF));
+    f.add(first + 5, amount(l.BenevantPF));
+    if (hmoShown) {
+        const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
+        const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
+        f.add(first + 6, amount(asMoney(l.ActualPF) - (Money::fromDouble(fd + hmo) + asMoney(l.BenevantPF))));
+        f.add(hmoAt, amount(hmo));
+        f.add(hmoAt + 1, amount(fd));
+    } else {
+        f.add(first + 6, amount(l.PatientPF));
+    }
+}
+
 } // namespace
 
 bool isSkippedDoctorCode(const QString &docCode)
@@ -131,26 +164,12 @@ void FillPhysicianPart(report::Report &form, int i)
     }
     fees() = {};
     app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("P"));
-    f.add(53, l.DocName);
-    f.add(54, l.VLDANumber);
-    f.add(55, l.TinNumber);
-    f.add(56, servicesText(l.ServicePerformed, servicesLimit(era)));
-    f.add(57, amount(l.ActualPF));
-    f.add(58, amount(l.BenevantPF));
+    addFeeLine(f, l, 53, era, isClient(app::clients::TQWN) && era != Era::CaseRate, 120);
     if (xpbForms) {
         DoctorRole &r = clsPhysician();
         r.setIDNum(app::State().CurrentIDNum);
         const bool loaded = r.load(app::Db());
         f.add(109, loaded && r.counts(i) ? doctorDateText(r.DatePeformed(i)) : kNA);
-    }
-    if (isClient(app::clients::TQWN) && era != Era::CaseRate) {
-        const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
-        const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
-        f.add(59, amount(l.ActualPF - (Money::fromDouble(fd + hmo) + l.BenevantPF)));
-        f.add(120, amount(hmo));
-        f.add(121, amount(fd));
-    } else {
-        f.add(59, amount(l.PatientPF));
     }
     if (isClient(app::clients::QRV))
         f.add(94, i <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
@@ -193,21 +212,7 @@ void FillSurgeonPart(report::Report &form, int i)
     }
     fees().SurgeonPF = 0;
     app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("S"));
-    f.add(60, l.DocName);
-    f.add(61, l.VLDANumber);
-    f.add(62, l.TinNumber);
-    f.add(63, servicesText(l.ServicePerformed, servicesLimit(era)));
-    f.add(64, amount(l.ActualPF));
-    f.add(65, amount(l.BenevantPF));
-    if (tqwnOld) {
-        const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
-        const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
-        f.add(66, amount(l.ActualPF - (hmo + l.BenevantPF + fd)));
-        f.add(122, amount(hmo));
-        f.add(123, amount(fd));
-    } else {
-        f.add(66, amount(l.PatientPF));
-    }
+    addFeeLine(f, l, 60, era, tqwnOld, 122);
     f.add(99, doctorDateText(l.OperationDate));
     if (!isClient(app::clients::XPB)) {
         const QString performed = l.DatePerformed.toString(QStringLiteral("MM/dd/yyyy"));
@@ -250,21 +255,7 @@ void FillAnesthesiologistPart(report::Report &form, int i)
     }
     fees().AnesthesiologistPF = 0;
     app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("A"));
-    f.add(67, l.DocName);
-    f.add(68, l.VLDANumber);
-    f.add(69, l.TinNumber);
-    f.add(70, servicesText(l.ServicePerformed, servicesLimit(era)));
-    f.add(71, amount(l.ActualPF));
-    f.add(72, amount(l.BenevantPF));
-    if (tqwnOld) {
-        const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
-        const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
-        f.add(73, amount(l.ActualPF - (hmo + l.BenevantPF + fd)));
-        f.add(124, amount(hmo));
-        f.add(125, amount(fd));
-    } else {
-        f.add(73, amount(l.PatientPF));
-    }
+    addFeeLine(f, l, 67, era, tqwnOld, 124);
     DoctorRole &r = clsAnesthesiologist();
     r.setIDNum(app::State().CurrentIDNum);
     const bool loaded = r.load(app::Db());

@@ -1,6 +1,7 @@
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
+#include "procedures/Benevant/Part34Patient.h"
 #include "platform/db/SearchText.h"
 
 #include <array>
@@ -30,26 +31,9 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Part34Lines", 5)
                                   args.value(4).toString().trimmed()};
     const bool everyDoctor = positions[0].isEmpty() && positions[1].isEmpty() && positions[2].isEmpty();
 
-    // The patient, as the claim names them, else as the hospital's records do.
-    const QString admissions = db::isNumericIDNum(idNum) ? QStringLiteral("Patient_Data.tbPatient")
-                                                         : QStringLiteral("Patient_Data.tbOutPatient");
-    const db::ResultSet who = conn.query(
-        QStringLiteral("SELECT a.HospNum, a.AdmDate, a.DcrDate, COALESCE(c.LastName, m.LastName) AS LastName, "
-                       "COALESCE(c.FirstName, m.FirstName) AS FirstName, "
-                       "COALESCE(c.MiddleName, m.MiddleName) AS MiddleName "
-                       "FROM %1 a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
-                       "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = a.IDNum WHERE a.IDNum = ?")
-            .arg(admissions),
-        {idNum}, source);
-    QVariant hospNum, admitted, discharged;
-    QString patient;
-    if (!who.isEmpty()) {
-        hospNum = who.value(QStringLiteral("HospNum"));
-        admitted = who.value(QStringLiteral("AdmDate"));
-        discharged = who.value(QStringLiteral("DcrDate"));
-        patient = db::search::fullName(who.text(QStringLiteral("LastName")), who.text(QStringLiteral("FirstName")),
-                                       who.text(QStringLiteral("MiddleName")));
-    }
+    const procedures::Part34Patient who = procedures::part34PatientOf(conn, idNum, source);
+    const QVariant &hospNum = who.hospNum, &admitted = who.admitted, &discharged = who.discharged;
+    const QString &patient = who.name;
     QVector<QVector<QVariant>> rows;
     auto add = [&](const char *section, int line, const QString &description, const QVariant &accreditation,
                    db::Money actual, db::Money insurer) {
@@ -68,8 +52,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Part34Lines", 5)
         : conn.query(QStringLiteral("SELECT Category, Amount FROM Benevant.tbMedTempActual WHERE IDNum = ? AND UserID = ?"),
                      {idNum, user}, source);
     if (!saved.isEmpty() || !rebuilt.isEmpty()) {
-        static const char *const categories[4] = {"Room and Board", "Drugs and Medicines",
-                                                  "X-Ray, Laboratory and Others", "Operating Room"};
         static const char *const actualColumns[4] = {"ActualRoomBoard", "ActualDrugs", "ActualXrayLabOthers", "ActualOR"};
         static const char *const insurerColumns[4] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
         std::array<db::Money, 4> actual{}, insurer{};
@@ -86,7 +68,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Part34Lines", 5)
             }
         }
         for (size_t k = 0; k < 4; ++k)
-            add("1", int(k) + 1, QString::fromLatin1(categories[k]), QVariant(), actual[k], insurer[k]);
+            add("1", int(k) + 1, QString::fromLatin1(procedures::kPart34Categories[k]), QVariant(), actual[k], insurer[k]);
     }
 
     // Professional fees, role by role.
