@@ -1,6 +1,7 @@
-// The in-patient case-rate computation window on a large demo hospital: the load of a saved
-// computation (the window built, filled and shown) and a search of the case-rate picker, each
-// beside the very statements it sends replayed through sqlite3 or libpq in the same iterations.
+// The case-rate computation windows on a large demo hospital: the load of a saved computation
+// (the window built, filled and shown) of an admission and of an out-patient visit, the save of
+// the visit, and a search of the case-rate picker, each beside the very statements it sends
+// replayed through sqlite3 or libpq in the same iterations.
 #include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
@@ -8,6 +9,7 @@
 
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
 
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/membertypes/clsBenevantType.h"
@@ -29,6 +31,8 @@ std::unique_ptr<db::Connection> g_conn;
 QString g_claim;
 std::unique_ptr<frmMedComputationACR> g_window;
 std::unique_ptr<frmLookUp> g_picker;
+QString g_visit;
+std::unique_ptr<frmMedComputationOPACR> g_opWindow;
 
 // Every message box answered at once: OK, or Yes to a question.
 class Answers : public ui::PromptService
@@ -70,6 +74,59 @@ void closeWindow()
     QApplication::processEvents();
 }
 
+// The latest out-patient visit of the case-rate era with a saved computation.
+QString savedVisit(db::Connection &c)
+{
+    return c.query(QStringLiteral("SELECT MAX(a.IDNum) AS v FROM Benevant.tbMedActual a "
+                                  "JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
+                                  "WHERE o.AdmDate >= '2013-02-01' AND o.DcrDate IS NOT NULL"))
+        .text(QStringLiteral("v"));
+}
+
+void openVisit()
+{
+    g_opWindow = std::make_unique<frmMedComputationOPACR>();
+    g_opWindow->IDNum = g_visit;
+    g_opWindow->show();
+    QApplication::processEvents();
+}
+
+void closeVisit()
+{
+    g_opWindow.reset();
+    QApplication::processEvents();
+}
+
+void OpComputationLoad(benchmark::State &state)
+{
+    benchdb::Path path;
+    path.name = QStringLiteral("out-patient computation load");
+    path.run = [] {
+        openVisit();
+        return qint64(g_opWindow->geCompute->Rows());
+    };
+    path.tearDown = closeVisit;
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+// The visit's window open (untimed); the timed part is its Save: the log row, the endorsed
+// check and the one transaction of the computation with its doctor lines.
+void OpComputationSave(benchmark::State &state)
+{
+    benchdb::Path path;
+    path.name = QStringLiteral("out-patient computation save");
+    path.setUp = [] {
+        openVisit();
+        g_opWindow->cmdSave->setEnabled(true);
+    };
+    path.run = [] {
+        g_opWindow->cmdSave->click();
+        return qint64(g_opWindow->SavedEntry() ? 1 : 0);
+    };
+    path.tearDown = closeVisit;
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
 void ComputationLoad(benchmark::State &state)
 {
     benchdb::Path path;
@@ -108,6 +165,8 @@ void PickerSearch(benchmark::State &state)
 
 BENCHMARK(ComputationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(PickerSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(OpComputationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(OpComputationSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
@@ -124,7 +183,8 @@ int main(int argc, char **argv)
     if (!benchdb::connectClaimWindowComponents())
         return 1;
     g_claim = savedComputation(*g_conn);
-    if (g_claim.isEmpty())
+    g_visit = savedVisit(*g_conn);
+    if (g_claim.isEmpty() || g_visit.isEmpty())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -132,6 +192,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%d message box(es) answered during the runs, the first: %s\n", answers.shown,
                      qPrintable(answers.first));
     closeWindow();
+    closeVisit();
     g_picker.reset();
     benchdb::stopProgram();
     ui::Prompt::install(nullptr);

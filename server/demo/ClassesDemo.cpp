@@ -29,7 +29,9 @@ BENEVANT_DEMO_STEP(500, "claim headers for the pick-lists")
     // gave a claim header keep theirs.
     db::ResultSet adm = ctx.conn.query(
         QStringLiteral("SELECT p.IDNum, p.HospNum, p.AdmDate, p.DcrDate, p.MemberType, m.LastName, m.FirstName, "
-                       "m.MiddleName, CASE WHEN c.IDNum IS NULL THEN 0 ELSE 1 END AS HasClaim "
+                       "m.MiddleName, CASE WHEN c.IDNum IS NULL THEN 0 ELSE 1 END AS HasClaim, "
+                       "(SELECT COALESCE(MAX(y.PaymentOrder), 0) FROM Benevant.tbMedPayment y WHERE y.IDNum = p.IDNum) "
+                       "AS LastOrder "
                        "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
                        "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = p.IDNum "
                        "WHERE p.DcrDate IS NOT NULL ORDER BY p.IDNum"),
@@ -74,7 +76,8 @@ BENEVANT_DEMO_STEP(500, "claim headers for the pick-lists")
         }
         if (transmitted && ctx.chance(0.4))
             payment.add({id, QStringLiteral("OR%1").arg(700000 + n), QVariant::fromValue(amount(ctx, 2000, 30000)),
-                         transDate.toDateTime().addDays(ctx.between(30, 90)), clerk, 1});
+                         transDate.toDateTime().addDays(ctx.between(30, 90)), clerk,
+                         adm.integer(QStringLiteral("LastOrder")) + 1}); // the claim's next payment
         if (ctx.chance(0.2))
             share.add({id, QVariant::fromValue(amount(ctx, 3000, 40000)), QVariant::fromValue(amount(ctx, 500, 8000)),
                        clerk, discharged});

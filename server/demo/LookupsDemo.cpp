@@ -113,7 +113,7 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
     demo::Inserter outside(c, QStringLiteral("Benevant.tbMedClaim"), {QStringLiteral("IDNum"), QStringLiteral("ActualOutside")});
     demo::Inserter payment(c, QStringLiteral("Benevant.tbMedPayment"),
                            {QStringLiteral("IDNum"), QStringLiteral("ORNumber"), QStringLiteral("Amount"), QStringLiteral("Tax"),
-                            QStringLiteral("RoomBoard"), QStringLiteral("Drugs"), QStringLiteral("Others"),
+                            QStringLiteral("RoomBoardAmt"), QStringLiteral("DrugAmt"), QStringLiteral("OthersAmt"),
                             QStringLiteral("ORAmt"), QStringLiteral("DatePaid"), QStringLiteral("UserID"),
                             QStringLiteral("PaymentOrder")});
     demo::Inserter receipt(c, QStringLiteral("Billing.tbCashORMaster"),

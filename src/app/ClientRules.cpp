@@ -31,6 +31,65 @@ bool skipsOldEraPartV()
     return isClient(GOTRA);
 }
 
+bool distributesWithAmountLeft()
+{
+    return isClient(TQWN);
+}
+
+bool distributedPart34ByFirstCaseRate()
+{
+    return isClient(TQWN);
+}
+
+bool distributedPart34AlwaysReport2()
+{
+    return isClient(GOTRA);
+}
+
+bool paymentsWithoutTax()
+{
+    return isClient(ZXOT);
+}
+
+bool recordsPaymentWithTax()
+{
+    return isClient(KWO);
+}
+
+bool packageClaimIsPackageAmount()
+{
+    return isAnyClient({KWO, QRV, GOTRA});
+}
+
+bool paymentEntryStaysOpen()
+{
+    return isClient(KZV);
+}
+
+bool receiptNumbersEndInN()
+{
+    return isClient(ZVEO);
+}
+
+bool netsReceiptShares()
+{
+    return isClient(WYQ);
+}
+
+bool receiptListPrintsPaymentSummary()
+{
+    return isClient(ZVEO);
+}
+
+ReceiptLines receiptLines()
+{
+    if (isClient(KZV))
+        return ReceiptLines::CashMuPm;
+    if (isClient(VTLORB))
+        return ReceiptLines::CpP12;
+    return ReceiptLines::InsurerAccounts;
+}
+
 bool showsStartLogo()
 {
     return isClient(VTLORB);
@@ -39,6 +98,16 @@ bool showsStartLogo()
 QString startLogoPath()
 {
     return QDir(config::programFolder()).filePath(QStringLiteral("STARTLOGO.JPG"));
+}
+
+bool form1RecordsQualityObjective()
+{
+    return isClient(XPB);
+}
+
+bool form1CancellationInQualityObjective()
+{
+    return isClient(XPB);
 }
 
 } // namespace app::clients

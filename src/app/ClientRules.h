@@ -42,9 +42,42 @@ bool rightsEditorAsksBillingHead();
 // Part V of a claim from before the forms era is not printed.
 bool skipsOldEraPartV();
 
+// The distribution of the insurer's amount over items: the category "All" can be chosen, and
+// a save goes through with an amount left undistributed.
+bool distributesWithAmountLeft();
+// Its Parts 3 and 4 follow the claim's first case rate (report 2 for case rate "4").
+bool distributedPart34ByFirstCaseRate();
+// Its Parts 3 and 4 print report 2 even for a distributed claim.
+bool distributedPart34AlwaysReport2();
+
+// Insurer payments. No tax is withheld on the hospital's payments: the entry windows hide
+// the tax box and compute none.
+bool paymentsWithoutTax();
+// A payment is recorded with its tax by the recording procedure (and edited with it).
+bool recordsPaymentWithTax();
+// The payment entry's hospital claim of a package claim is the package's amount.
+bool packageClaimIsPackageAmount();
+// The payment entry stays open after a save for the next payment of the receipt.
+bool paymentEntryStaysOpen();
+// Receipt numbers end in "N".
+bool receiptNumbersEndInN();
+// What is left of a receipt nets 0.02 % off its payments and 0.2 % off the doctors' shares.
+bool netsReceiptShares();
+// The receipt list prints the insurer's payment summary of one receipt instead of the register.
+bool receiptListPrintsPaymentSummary();
+// Which cashier's lines are the insurer's receipts.
+enum class ReceiptLines { CashMuPm, CpP12, InsurerAccounts };
+ReceiptLines receiptLines();
+
 // The splash shows STARTLOGO.JPG from the program folder instead of the built-in picture.
 bool showsStartLogo();
 // Where that picture lies.
 QString startLogoPath();
+
+// Saving claim form 1 records the claim's quality-objective event of stage "1".
+bool form1RecordsQualityObjective();
+// Cancelling claim form 1, and taking the cancellation back, is noted in the claim's
+// quality-objective record.
+bool form1CancellationInQualityObjective();
 
 } // namespace app::clients

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // The computation window that opened a deduction window, as that window sees it: the
@@ -33,6 +34,9 @@ public:
     virtual void setSaveEnabled(bool on) = 0;
     virtual void setDistributeEnabled(bool on) = 0;
     virtual void setPrint34Enabled(bool on) = 0;
+    // After a slashing window closed and the actual column was refilled: the host recomputes
+    // its shares from it (its case-type amounts, its totals and its own further steps).
+    virtual void recomputeAfterSlashing() = 0;
 
     // The host open now (nullptr when none); a host registers itself while it is shown.
     static ComputationHost *active() { return s_active; }
@@ -43,3 +47,6 @@ private:
 };
 
 } // namespace app
+
+// Handed to a slashing window as its "Host" property.
+Q_DECLARE_METATYPE(app::ComputationHost *)

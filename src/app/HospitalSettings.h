@@ -19,6 +19,8 @@ struct HospitalSettings
     double PCF = 0.0;
     // LoadHospitalSettings
     QString HospitalCode;
+    // The hospital's region code as the health department's monthly report prints it.
+    QString HospitalRegion;
     QDateTime ACRFormsImplementationDate = db::date::zeroDateTime();
     bool isPart34onEntry = false;
     bool isAllowNewTransmital = false;
@@ -65,6 +67,14 @@ struct HospitalSettings
     bool ActivatePhase1 = false;
     bool ActivatePhase1_2 = false;
     bool isAllowShowReportDescription = false;
+    // LoadEClaimsSettings (with LoadHospitalSettings): the electronic-claims export. The
+    // insurer's password stays sealed in the database; only the key file's path is here.
+    QString XMLNumPrefix;           // six digits, the hospital's number with the insurer
+    QString HospitalMailingAddress; // pMailingAddress of every claim
+    QString InsurerWebAddress;      // pDocumentURL of every claim
+    QString InsurerUserName;
+    QString InsurerPasswordKeyFile;
+    QString EClaimsExportFolder; // "" : the program's folder
 };
 
 // The program-wide instance.

@@ -32,17 +32,47 @@ void LoadHospitalSettings(db::Connection &c)
 {
     const db::ResultSet rs = c.query(
         QStringLiteral("SELECT HospitalCode, ACRFormsImplementationDate, isPart34onEntry, "
-                       "isAllowNewTransmital, isAlloSeniorDiscountVlda")
+                       "isAllowNewTransmital, isAlloSeniorDiscountVlda, HospitalRegion")
             + kHospitalRow,
         {}, QStringLiteral("hospital settings"));
     if (rs.rowCount() == 0)
         return;
     HospitalSettings &s = Settings();
     s.HospitalCode = rs.text(QStringLiteral("HospitalCode"));
+    s.HospitalRegion = rs.text(QStringLiteral("HospitalRegion"));
     s.ACRFormsImplementationDate = rs.dateTime(QStringLiteral("ACRFormsImplementationDate"));
     s.isPart34onEntry = rs.flag(QStringLiteral("isPart34onEntry"));
     s.isAllowNewTransmital = rs.flag(QStringLiteral("isAllowNewTransmital"));
     s.isAlloSeniorDiscountVlda = rs.flag(QStringLiteral("isAlloSeniorDiscountVlda"));
+    LoadEClaimsSettings(c);
+}
+
+void LoadEClaimsSettings(db::Connection &c)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT XMLNumPrefix, HospitalMailingAddress, InsurerWebAddress, "
+                       "InsurerUserName, PasswordKeyFile, ExportFolder FROM "
+                       "Benevant.tbMedEClaimsSetting ORDER BY SettingID LIMIT 1"),
+        {}, QStringLiteral("electronic-claims settings"));
+    if (rs.rowCount() == 0)
+        return;
+    HospitalSettings &s = Settings();
+    s.XMLNumPrefix = rs.text(QStringLiteral("XMLNumPrefix"));
+    s.HospitalMailingAddress = rs.text(QStringLiteral("HospitalMailingAddress"));
+    s.InsurerWebAddress = rs.text(QStringLiteral("InsurerWebAddress"));
+    s.InsurerUserName = rs.text(QStringLiteral("InsurerUserName"));
+    s.InsurerPasswordKeyFile = rs.text(QStringLiteral("PasswordKeyFile"));
+    s.EClaimsExportFolder = rs.text(QStringLiteral("ExportFolder"));
+}
+
+bool IsValidXMLNumPrefix(const QString &prefix)
+{
+    if (prefix.size() != 6)
+        return false;
+    for (const QChar ch : prefix)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
 }
 
 void LoadHospitalFlags(db::Connection &c)

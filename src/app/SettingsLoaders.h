@@ -18,6 +18,11 @@ void LoadPCF(db::Connection &c);
 // isAlloSeniorDiscountVlda.
 void LoadHospitalSettings();
 void LoadHospitalSettings(db::Connection &c);
+// The electronic-claims settings of Benevant.tbMedEClaimsSetting (also run by
+// LoadHospitalSettings).
+void LoadEClaimsSettings(db::Connection &c);
+// Six digits exactly: what XMLNumPrefix must hold.
+bool IsValidXMLNumPrefix(const QString &prefix);
 // The option flags of Benevant..Medic_ValidateHospitalInfo.
 void LoadHospitalFlags();
 void LoadHospitalFlags(db::Connection &c);

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -258,10 +259,14 @@ void frmEntryACR::optRel0_Click()
 
 void frmEntryACR::txtDays_Change()
 {
-    const bool blank = txtDays->text().trimmed().isEmpty();
-    const QString style = blank ? QStringLiteral("color: red;") : QStringLiteral("color: black;");
-    fraDays->setStyleSheet(QStringLiteral("QGroupBox { %1 }").arg(style));
-    lblDays->setStyleSheet(style);
+    // Red while the days are blank. A palette, not a style sheet: a style sheet set here
+    // re-polished the frame on every change of the box and drew it the slow way after.
+    const QColor colour = txtDays->text().trimmed().isEmpty() ? QColor(Qt::red) : QColor(Qt::black);
+    QPalette p = fraDays->palette();
+    if (p.color(QPalette::WindowText) == colour && fraDays->testAttribute(Qt::WA_SetPalette))
+        return;
+    p.setColor(QPalette::WindowText, colour);
+    fraDays->setPalette(p); // the label beside the box takes it from its frame
 }
 
 void frmEntryACR::cmbType_Click()

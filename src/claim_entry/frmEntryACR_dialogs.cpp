@@ -114,7 +114,7 @@ void frmEntryACR::cmdChkMDR_Click()
     }
     clsMemberCheck &check = clsMemberCheck::instance();
     check.Initialize();
-    check.CurrentUser = app::State().login.get();
+    check.CurrentUser = clsMemberCheck::identityOf(app::State().login.get());
     QString tracking;
     {
         ui::BusyCursor busy;
@@ -134,8 +134,9 @@ void frmEntryACR::cmdChkMDR_Click()
         tracking = check.TrackingNumber();
         cmdChkMDR->setEnabled(true);
     }
-    if (!check.Available()) {
-        // Nothing was asked of the insurer: nothing is stored and Print stays where it was.
+    if (!check.Available() || tracking.isEmpty()) {
+        // Nothing was asked of the insurer, or it refused the member: nothing is stored and
+        // Print stays where it was.
         tell(check.Message(), QStringLiteral("MESSAGE"), ui::Icon::Information);
         return;
     }

@@ -3,6 +3,7 @@
 #include "claim_entry/EntryDialogsDb.h"
 
 #include "app/AppState.h"
+#include "app/WindowDispatch.h"
 #include "app/pickers/PickerGrid.h"
 
 #include "platform/db/Connection.h"
@@ -12,7 +13,23 @@ namespace {
 
 const QString kHeader = QStringLiteral("|<CODE             |<DESCRIPTION                                                 ");
 
+// Other areas pick a member type by name; the pair chosen comes back as VLDACode and
+// VLDADescription (both empty when none was).
+app::WindowResult openMedType(const app::WindowRequest &request)
+{
+    request.checkInputs({});
+    frmMedType picker(request.parent);
+    ui::ModalHost::exec(picker);
+    app::WindowResult r;
+    r.opened = true;
+    r.values.insert(QStringLiteral("VLDACode"), picker.VLDACode());
+    r.values.insert(QStringLiteral("VLDADescription"), picker.VLDADescription());
+    return r;
+}
+
 } // namespace
+
+BENEVANT_WINDOW_OPENER("frmMedType", openMedType);
 
 frmMedType::frmMedType(QWidget *parent)
     : SearchPickList({QStringLiteral("frmMedType"), QStringLiteral("Benevant Type"), QStringLiteral("Search"),

@@ -338,13 +338,31 @@ void ComputationDb::saveTentativeDump(const InPatientSave &s, bool qrvExtras)
     for (const DoctorLine &d : s.doctors) {
         if (d.code.trimmed().isEmpty())
             continue;
+        // A line without a role yet is dumped with an empty role, never a null one.
+        const QString tag = d.tag.trimmed().isNull() ? QStringLiteral("") : d.tag.trimmed();
         m_c.execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpDoctorPF (IDNum, UserID, LineNo, DocCode, DocTag, "
                                    "ActualPF, BenevantPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {id, user, ++line, d.code.trimmed(), d.tag.trimmed(), money(cellAmountOrZero(d.actual)),
+                    {id, user, ++line, d.code.trimmed(), tag, money(cellAmountOrZero(d.actual)),
                      money(cellAmountOrZero(d.insurer))},
                     kSource);
     }
     tx.commit();
+}
+
+QString patientAccountTable(const QString &idNum)
+{
+    return db::isNumericIDNum(idNum.trimmed()) ? QStringLiteral("Patient_Data.tbPatient")
+                                               : QStringLiteral("Patient_Data.tbOutPatient");
+}
+
+bool isEndorsed(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    const db::ResultSet account = c.query(
+        QStringLiteral("SELECT InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(patientAccountTable(id)), {id},
+        kSource);
+    return !account.isEmpty() && !account.text(QStringLiteral("InvoiceNumber")).trimmed().isEmpty()
+           && !account.isNull(QStringLiteral("isAdjust")) && !account.flag(QStringLiteral("isAdjust"));
 }
 
 SaveOutcome ComputationDb::save(const InPatientSave &s)
@@ -352,13 +370,9 @@ SaveOutcome ComputationDb::save(const InPatientSave &s)
     const QString id = s.idNum.trimmed();
     m_c.call(QStringLiteral("Benevant..Medic_SaveComputedLog"), {id, s.employeeCode, s.remark});
 
-    const QString patientTable = db::isNumericIDNum(id) ? QStringLiteral("Patient_Data.tbPatient")
-                                                        : QStringLiteral("Patient_Data.tbOutPatient");
-    const db::ResultSet account = m_c.query(
-        QStringLiteral("SELECT InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(patientTable), {id}, kSource);
-    if (!account.isEmpty() && !account.text(QStringLiteral("InvoiceNumber")).trimmed().isEmpty()
-        && !account.isNull(QStringLiteral("isAdjust")) && !account.flag(QStringLiteral("isAdjust")))
+    if (isEndorsed(m_c, id))
         return SaveOutcome::Endorsed;
+    const QString patientTable = patientAccountTable(id);
 
     db::Transaction tx(m_c);
     const bool exists =
@@ -478,6 +492,22 @@ ComputationDb::ReportTotals ComputationDb::reportTotals(const QString &idNum)
         }
     }
     return t;
+}
+
+void ComputationDb::dumpTotals(const QString &idNum, const QString &employeeCode, ReportTotals &t)
+{
+    const QString id = idNum.trimmed();
+    const QString user = employeeCode.trimmed();
+    const db::ResultSet charges = m_c.query(
+        QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + COALESCE(MedOthers, 0) "
+                       "+ COALESCE(MedOR, 0) AS Total FROM Benevant.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"),
+        {id, user}, kSource);
+    const db::ResultSet fees = m_c.query(
+        QStringLiteral("SELECT SUM(BenevantPF) AS Total FROM Benevant.Medic_DumpDoctorPF WHERE IDNum = ? AND UserID = ?"),
+        {id, user}, kSource);
+    auto text = [](const Money &m) { return m.isZero() ? QString() : grouped2(m); };
+    t.totalDeduction = charges.isEmpty() ? QString() : text(charges.money(QStringLiteral("Total")));
+    t.totalPF = fees.isEmpty() ? QString() : text(fees.money(QStringLiteral("Total")));
 }
 
 } // namespace computation

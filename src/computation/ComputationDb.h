@@ -92,6 +92,12 @@ struct InPatientSave
 
 enum class SaveOutcome { Saved, Endorsed };
 
+// The account table of a claim: in-patients have a numeric IDNum, out-patients not.
+QString patientAccountTable(const QString &idNum);
+// True when billing endorsed the claim's account: it has an invoice and is not opened for
+// adjusting. Every computation write is refused then.
+bool isEndorsed(db::Connection &c, const QString &idNum);
+
 class ComputationDb
 {
 public:
@@ -154,6 +160,9 @@ public:
         QString totalDeduction, totalPF, hospNum, roomID;
     };
     ReportTotals reportTotals(const QString &idNum);
+    // The totals of the tentative form: those of the user's dump, as the screen had them (the
+    // insurer's charges and the doctors' fees), each empty when 0.
+    void dumpTotals(const QString &idNum, const QString &employeeCode, ReportTotals &t);
 
 private:
     db::Connection &m_c;

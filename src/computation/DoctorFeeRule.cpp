@@ -96,4 +96,82 @@ QString roleTagRefusal(const QVector<DoctorLine> &lines, const QString &tag, int
     return QString();
 }
 
+void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in)
+{
+    const bool xpb = in.clientName == app::clients::XPB;
+    const bool fyrade = in.clientName == app::clients::FYRADE;
+    const Money zero;
+    Money surgeons = kSurgeonsPool;
+    Money anes = kAnesthesiologistsPool;
+    for (DoctorLine &line : lines) {
+        if (line.tag.isEmpty() || line.name.isEmpty())
+            continue;
+        const bool surgeon = line.tag == QLatin1String("S");
+        if (!surgeon && line.tag != QLatin1String("A"))
+            continue;
+        Money &pool = surgeon ? surgeons : anes;
+        const Money actual = cellAmountOrZero(line.actual);
+        const Money current = cellAmountOrZero(line.insurer);
+        auto give = [&](const Money &share) {
+            const Money capped = std::max(zero, std::min(share.rounded(2), pool));
+            line.insurer = plain2(capped);
+            pool -= capped;
+        };
+        if (actual > zero) {
+            if (xpb || current > pool)
+                continue;
+            if (actual < in.ruvAmount)
+                give(actual);
+            else if (fyrade)
+                pool = std::max(zero, pool - in.ruvAmount.rounded(2));
+            else
+                give(in.ruvAmount);
+        } else {
+            give(surgeon ? in.ruvAmount : in.ruvAmount * 0.3);
+        }
+    }
+}
+
+const QVector<RoleItem> &outPatientRoles()
+{
+    static const QVector<RoleItem> roles = {
+        {"mnuPhysician", "Physician", "P"},   {"mnuSurgeon", "Surgeon", "S"},
+        {"mnuCardio", "Cardiologist", "C"},   {"mnuAnes", "Anesthesiologist", "A"},
+        {"mnuPhysician2", "Physician 2", "P2"}, {"mnuSurgeon2", "Surgeon 2", "S2"},
+        {"mnuCardio2", "Cardiologist 2", "C2"}, {"mnuAnes2", "Anesthesiologist 2", "A2"},
+        {"mnuBlank", "", ""},
+    };
+    return roles;
+}
+
+QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row)
+{
+    if (tag.isEmpty())
+        return QString();
+    if (tag.size() == 1)
+        return isRoleTagged(lines, tag, row) ? QStringLiteral("This item is already tag!") : QString();
+    const QString firstTag = tag.left(1);
+    const QString own = row >= 0 && row < lines.size() ? lines[row].tag : QString();
+    if (own != firstTag && isRoleTagged(lines, firstTag, row) && !isRoleTagged(lines, tag, row))
+        return QString();
+    const QChar role = tag[0];
+    const char *name = role == QLatin1Char('P')   ? "Physician"
+                       : role == QLatin1Char('S') ? "Surgeon"
+                       : role == QLatin1Char('C') ? "Cardiologist"
+                                                  : "Anesthesiologist";
+    return QStringLiteral("%1 is still available!").arg(QLatin1String(name));
+}
+
+std::optional<Money> fyradeRoleFee(const QString &tag, double ruv)
+{
+    const Money r = Money::fromDouble(ruv).rounded(0, db::Rounding::HalfEven);
+    if (tag == QLatin1String("P"))
+        return Money::fromUnits(250 * Money::Scale);
+    if (tag == QLatin1String("S"))
+        return r * 40;
+    if (tag == QLatin1String("A"))
+        return (r * 40 * 0.3).rounded(2);
+    return std::nullopt;
+}
+
 } // namespace computation

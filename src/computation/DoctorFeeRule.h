@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 // The doctors' fees the relative unit value gives surgeons and anesthesiologists, within a
 // surgeons' pool of 16,000.00 and an anesthesiologists' pool of 5,000.00, and the rule that
 // keeps every role tag on one line. No widgets: the window hands its doctor lines over and
@@ -52,5 +54,31 @@ const QVector<RoleItem> &inPatientRoles();
 // What choosing `tag` for line `row` gives: an empty text when the tag may be written, else
 // the message to show. A numbered tag needs every lower tag of its role on another line.
 QString roleTagRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row);
+
+// ---- The out-patient window's rule --------------------------------------------------------
+
+struct OutPatientFeeInput
+{
+    db::Money ruvAmount; // RUV × PCF, unrounded
+    QString clientName;
+};
+
+// The out-patient rule: only lines with a name and the role exactly "S" or "A" change. A line
+// with an actual fee takes it when it is below the RUV amount, else the RUV amount (client
+// FYRADE keeps its fee; client XPB leaves such lines alone), provided its fee is within what
+// is left of its pool; a line without one takes the RUV amount (surgeons) or 0.3 of it
+// (anesthesiologists). Every fee written is capped at what is left of its role's pool and the
+// pool goes down by it, so no pool is ever given past zero.
+void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in);
+
+// The out-patient doctors' menu: P, S, C, A, their second doctors and the blank item.
+const QVector<RoleItem> &outPatientRoles();
+// The out-patient menu's refusal of `tag` for line `row` (0-based); empty when it may be
+// written. A second doctor needs its first on another line, not on this one.
+QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row);
+// Client FYRADE's fee of a first-doctor role chosen from the menu (R the RUV to a whole
+// number, halves to even): physician 250, surgeon 40 × R, anesthesiologist 0.3 × 40 × R;
+// nothing for a cardiologist.
+std::optional<db::Money> fyradeRoleFee(const QString &tag, double ruv);
 
 } // namespace computation

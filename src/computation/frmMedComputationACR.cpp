@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QMenu>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 BENEVANT_WINDOW_OPENER("frmMedComputationACR", app::propertyOpener<frmMedComputationACR>({QStringLiteral("SavedEntry")}));
@@ -45,32 +44,18 @@ QComboBox *holder(QWidget *parent, const QString &name, const QString &text)
 
 } // namespace
 
-frmMedComputationACR::frmMedComputationACR(QWidget *parent) : ui::TaskWindow(parent), m_db(app::Db())
+frmMedComputationACR::frmMedComputationACR(QWidget *parent) : computation::CaseRateWindow(QStringLiteral("INPATIENT"), parent), m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmMedComputationACR"));
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
-    setEnterMovesToNextField(false);
     buildWindow();
-    computation::CaseRateHost::registerHost(QStringLiteral("INPATIENT"), this);
-    app::ComputationHost::setActive(this);
 }
 
-frmMedComputationACR::~frmMedComputationACR()
-{
-    computation::CaseRateHost::unregisterHost(QStringLiteral("INPATIENT"), this);
-    if (app::ComputationHost::active() == this)
-        app::ComputationHost::setActive(nullptr);
-}
+frmMedComputationACR::~frmMedComputationACR() = default;
 
 void frmMedComputationACR::buildWindow()
 {
-    auto *outer = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *page = new QWidget(scroll);
-    scroll->setWidget(page);
-    outer->addWidget(scroll);
+    QWidget *page = scrollingPage();
     auto *grid = new QGridLayout(page);
 
     // Patient information.
@@ -247,10 +232,7 @@ void frmMedComputationACR::buildWindow()
     button(cmdCalc, "cmdCalc", "Calculator");
     grid->addLayout(buttons, 6, 0, 1, 2);
 
-    mapFunctionKey(Qt::Key_F1, cmdPrint34);
-    mapFunctionKey(Qt::Key_F2, cmdSave);
-    mapFunctionKey(Qt::Key_F3, cmdCancel);
-    mapFunctionKey(Qt::Key_F4, cmdSlashing);
+    mapCommandKeys();
 
     bind(optOrdinary, &QRadioButton::toggled, &frmMedComputationACR::caseOption_Click);
     bind(optIntensive, &QRadioButton::toggled, &frmMedComputationACR::caseOption_Click);
@@ -295,56 +277,9 @@ void frmMedComputationACR::buildWindow()
     bind(cmdCalc, &QPushButton::clicked, [] { ui::Calculator::launch(); });
 }
 
-void frmMedComputationACR::setStatusText(const QString &text)
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *panel = top->findChild<QLabel *>(QStringLiteral("sbBenevant.Panels(1)")))
-            panel->setText(text);
-}
-
-void frmMedComputationACR::setCaseRateCode(int index, const QString &code)
-{
-    (index == 0 ? txtIcdCode1 : txtIcdCode2)->setText(code);
-}
-
-QString frmMedComputationACR::computeCell(int row, int col) const
-{
-    return geCompute->TextMatrix(row, col);
-}
-
-void frmMedComputationACR::setComputeCell(int row, int col, const QString &text)
-{
-    geCompute->setTextMatrix(row, col, text);
-}
-
-void frmMedComputationACR::updateComputeDisplay()
-{
-    geCompute->UpdateDisplay();
-}
-
-bool frmMedComputationACR::queryClose()
+bool frmMedComputationACR::closesWithoutQuestion() const
 {
     // Nothing to lose for a number that names no admission.
-    if (m_exitConfirmed || !m_admission.found)
-        return true;
-    return ask(QStringLiteral("Are you sure to exit this window?")) == ui::Answer::Yes;
+    return !m_admission.found;
 }
 
-void frmMedComputationACR::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    if (!guard([this] { Form_Load(); }))
-        return;
-    guard([this] { Form_Resize(); });
-    guard([this] { Form_Activate(); });
-}
-
-void frmMedComputationACR::resizeEvent(QResizeEvent *event)
-{
-    ui::TaskWindow::resizeEvent(event);
-    if (m_loaded && !m_loading && isVisible())
-        guard([this] { Form_Resize(); });
-}

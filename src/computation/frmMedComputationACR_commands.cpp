@@ -1,8 +1,13 @@
 // The in-patient computation window's commands: save, tentative and final parts 3 and 4,
 // the case-rate look-ups and their pick, the hand-offs to the deduction, allocation and
 // viewer windows, and the doctors' grid.
+#include "computation/ChargesReport.h"
+#include "computation/ComputationGuard.h"
 #include "computation/frmLookUp.h"
+#include "computation/frmManualComputation.h"
 #include "computation/frmMedComputationACR.h"
+
+#include "deductions/SlashingDispatch.h"
 
 #include "app/AppState.h"
 #include "app/ClientRules.h"
@@ -11,6 +16,7 @@
 #include "app/WindowDispatch.h"
 #include "app/lookups/GeneralLookups.h"
 
+#include "components/doctors/clsDoctorList.h"
 #include "components/doctors/clsDoctorMaster.h"
 
 #include "platform/db/Connection.h"
@@ -23,20 +29,7 @@ using computation::cellAmountOrZero;
 using computation::plain2;
 using db::Money;
 
-namespace {
-
-// A guarded action goes on by its own sign-in's answer, and without one when verification
-// is off.
-bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
-{
-    if (!app::Settings().isAllowUserVerification)
-        return true;
-    // Only this sign-in's answer counts, never one left from another action.
-    app::State().TransactionValidated = false;
-    return app::RequireSupervisor(remark, idNum, app::SignIn::WhenVerificationOn, parent);
-}
-
-} // namespace
+using computation::signedIn;
 
 computation::InPatientSave frmMedComputationACR::screenValues() const
 {
@@ -44,40 +37,17 @@ computation::InPatientSave frmMedComputationACR::screenValues() const
     const auto &settings = app::Settings();
     s.idNum = lblPatInfo[3]->text().trimmed().isEmpty() ? IDNum.trimmed() : lblPatInfo[3]->text().trimmed();
     s.hospNum = m_admission.hospNum;
-    s.employeeCode = app::EmployeeCode();
+    readCommonSaveValues(s);
     const ChargeGrid g = readGrid();
     for (int r = 0; r < 4; ++r) {
         s.actualHB[size_t(r)] = g.amount(r + 1, ChargeGrid::ActualHB);
         s.claim[size_t(r)] = g.amount(r + 1, ChargeGrid::Benevant);
         s.patient[size_t(r)] = g.amount(r + 1, ChargeGrid::Patient);
     }
-    const bool late = settings.isAllowLateSubmission && chkLate->isChecked();
-    s.hospitalClaim = late ? 2 : (optPTB[1]->isChecked() ? 1 : 2);
-    s.ruv = Money::fromDouble(computation::leadingNumber(lblRUV->text()));
-    s.rvsCode = lblRVS->text().trimmed();
-    s.ptbYes = optPTB[1]->isChecked();
-    s.cataract = optCataract[0]->isChecked();
-    s.maximize = chkMaximize->isChecked();
-    s.storeMaximize = settings.isAllowMaximize;
-    s.packageId = cmbPackageID[0]->currentText().remove(QLatin1Char(' '));
-    s.packageIdSecondary = cmbPackageID[1]->currentText().remove(QLatin1Char(' '));
-    s.firstMultiplier = m_firstMultiplier < 1 ? 1 : m_firstMultiplier;
-    s.secondMultiplier = m_secondMultiplier < 1 ? 1 : m_secondMultiplier;
-    s.firstCode = txtIcdCode1->text();
-    s.secondCode = txtIcdCode2->text();
-    s.firstAmount = cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
-    s.secondAmount = cellAmountOrZero(txtTotalPackageAmount[1]->currentText());
-    s.caseCode = GetCase();
-    s.memberType = QString::number(cmbType->currentIndex() + 1);
-    s.late = chkLate->isChecked();
-    s.creditMemo = chkCM->isChecked();
-    s.creditMemoAmounts = m_creditMemo;
-    s.cmNumber = txtCM->text();
     // The statement of account is stored for a claim the insurer pays part of, with the
     // hospital claim answered No.
     s.slashing = settings.isAllowSlashing && !g.amount(ChargeGrid::Total, ChargeGrid::Benevant).isZero() &&
                  optPTB[0]->isChecked();
-    s.slashingForm3 = settings.SlashingForm.trimmed() == QLatin1String("3");
     s.doctors = readDoctors();
     return s;
 }
@@ -128,53 +98,31 @@ void frmMedComputationACR::cmdPrint34_Click()
 
 void frmMedComputationACR::openReport(int whatReport)
 {
-    const auto totals = m_db.reportTotals(IDNum);
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmView");
-    r.parent = this;
-    r.set(QStringLiteral("PatientName"), lblPatInfo[0]->text())
-        .set(QStringLiteral("TotalDeduction"), totals.totalDeduction)
-        .set(QStringLiteral("TotalPF"), totals.totalPF)
-        .set(QStringLiteral("WhatReport"), whatReport)
-        .set(QStringLiteral("UserID"), app::EmployeeCode())
-        .set(QStringLiteral("IDNum"), IDNum)
-        .set(QStringLiteral("HospNum"), totals.hospNum)
-        .set(QStringLiteral("RoomID"), totals.roomID);
-    setStatusText(QStringLiteral("Generating Report"));
-    app::WindowDispatch::open(r);
-    setStatusText(QString());
-    Form_Activate();
+    auto totals = m_db.reportTotals(IDNum);
+    // The tentative form's totals are those of the screen it just dumped, as its lines are.
+    if (whatReport == 44)
+        m_db.dumpTotals(IDNum, app::EmployeeCode(), totals);
+    openClaimReport(whatReport, totals, lblPatInfo[0]->text(), IDNum);
 }
 
 void frmMedComputationACR::cmdSlashing_Click()
 {
-    const auto &s = app::Settings();
-    const QString form = s.SlashingForm.trimmed();
-    cmdPrint34->setEnabled(true);
-    cmdDistribute->setEnabled(true);
-    if (form != QLatin1String("2"))
-        cmdSave->setEnabled(true);
-    const QString window = form == QLatin1String("3")   ? QStringLiteral("frmNewSlashing")
-                           : form == QLatin1String("2") ? QStringLiteral("frmSlashingNew")
-                                                        : QStringLiteral("frmSlashing");
-    const QString letter = optOrdinary->isChecked() ? QStringLiteral("O")
-                           : optIntensive->isChecked() ? QStringLiteral("I")
-                           : optCatastrophic->isChecked() ? QStringLiteral("C")
-                           : optD->isChecked() ? QStringLiteral("D") : QString();
-    app::WindowRequest r;
-    r.window = window;
-    r.parent = this;
-    r.set(QStringLiteral("IDNum"), lblPatInfo[3]->text().trimmed())
-        .set(QStringLiteral("CaseType"), letter)
-        .set(QStringLiteral("MedType"), qMax(0, cmbType->currentIndex()) + 1)
-        .set(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"))
-        .set(QStringLiteral("NewCircularPatient"), true);
-    const app::WindowResult result = app::WindowDispatch::open(r);
-    if (!result.opened)
-        return;
-    if (result.values.contains(QStringLiteral("ViewingOnly")) && result.flag(QStringLiteral("ViewingOnly")))
-        return;
-    refillActualColumn();
+    deductions::SlashingRequest q;
+    q.host = this;
+    q.parent = this;
+    q.idNum = lblPatInfo[3]->text().trimmed();
+    q.caseType = optOrdinary->isChecked()       ? QStringLiteral("O")
+                 : optIntensive->isChecked()    ? QStringLiteral("I")
+                 : optCatastrophic->isChecked() ? QStringLiteral("C")
+                 : optD->isChecked()            ? QStringLiteral("D")
+                                                : QString();
+    q.memberTypeIndex = cmbType->currentIndex();
+    q.selectFirstMemberType = [this] { cmbType->setCurrentIndex(0); };
+    deductions::runSlashing(q);
+}
+
+void frmMedComputationACR::recomputeAfterSlashing()
+{
     LoadTypeFixedAmount();
     geCompute_TotalsChanged();
     runSeniorStep();
@@ -185,30 +133,38 @@ void frmMedComputationACR::cmdDistribute_Click()
 {
     if (!runSave(false))
         return;
-    openChild(QStringLiteral("frmVLDAAmountNew"), IDNum);
+    deductions::runDistribution(this, IDNum);
 }
 
 void frmMedComputationACR::cmdManual_Click()
 {
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmManualComputation");
-    r.parent = this;
-    r.set(QStringLiteral("PackageID"), cmbPackageID[0]->currentText())
-        .set(QStringLiteral("PackageAmount"), txtTotalPackageAmount[0]->currentText())
-        .set(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"))
-        .set(QStringLiteral("IDNum"), IDNum);
-    app::WindowDispatch::open(r);
-    Form_Activate();
+    computation::ManualAllocationInput in;
+    in.idNum = IDNum;
+    in.patientType = QStringLiteral("INPATIENT");
+    in.packageId = cmbPackageID[0]->currentText();
+    in.packageIdSecondary = cmbPackageID[1]->currentText();
+    in.firstName = lblCaseRates[0]->text();
+    in.secondName = lblCaseRates[1]->text();
+    in.totalActual = computation::cellAmountOrZero(geCompute->TextMatrix(5, 1));
+    in.firstTotal = computation::cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
+    in.secondTotal = computation::cellAmountOrZero(txtTotalPackageAmount[1]->currentText());
+    if (computation::openManualAllocation(in, this))
+        Form_Activate();
 }
 
 void frmMedComputationACR::cmdCharges_Click()
 {
+    setStatusText(QStringLiteral("Gathering Data..."));
+    computation::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), false);
+    setStatusText(QStringLiteral("Generating Report"));
     app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.parent = this;
-    r.caption = QStringLiteral("Print Charges");
-    r.set(QStringLiteral("WhatReport"), 1).set(QStringLiteral("IDNum"), IDNum).set(QStringLiteral("UserID"), app::EmployeeCode());
+    r.set(QStringLiteral("WhatReport"), 1)
+        .set(QStringLiteral("IDNum"), IDNum.trimmed())
+        .set(QStringLiteral("UserID"), app::EmployeeCode());
     app::WindowDispatch::open(r);
+    setStatusText(QString());
     Form_Activate();
 }
 
@@ -217,21 +173,10 @@ void frmMedComputationACR::cmdMedItems_Click()
     app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.parent = this;
-    r.caption = QStringLiteral("Benevant Items");
     r.set(QStringLiteral("WhatReport"), 66)
         .set(QStringLiteral("UserID"), app::EmployeeCode())
         .set(QStringLiteral("IDNum"), IDNum)
         .set(QStringLiteral("PatientName"), lblPatInfo[0]->text());
-    app::WindowDispatch::open(r);
-    Form_Activate();
-}
-
-void frmMedComputationACR::openChild(const QString &window, const QString &idNum)
-{
-    app::WindowRequest r;
-    r.window = window;
-    r.parent = this;
-    r.set(QStringLiteral("IDNum"), idNum);
     app::WindowDispatch::open(r);
     Form_Activate();
 }
@@ -421,7 +366,11 @@ void frmMedComputationACR::geDoctor_ListRequest(int row, int col)
 {
     if (col != 0)
         return;
-    fillDoctorLine(row, geDoctor->TextMatrix(row, 0));
+    clsDoctorList *list = app::State().doctorList;
+    const QString code = list ? list->ShowList(geDoctor->TextMatrix(row, 0).trimmed(), this) : QString();
+    Form_Activate();
+    // Closed without a choice: the line is emptied.
+    fillDoctorLine(row, code);
     ComputeRUVDoctorPF();
 }
 

@@ -98,9 +98,8 @@ void frmMedComputationACR::Form_Load()
     if (app::State().claims) {
         clsActualCharges &a = app::State().claims->ActualCharges;
         if (a.Compute(app::Db(), id, user, m_erVisit ? 2 : 1)) {
-            const double totals[] = {a.RoomBoard, a.Drugs, a.XrayLabOthers, a.OperatingRoom};
             for (int r = 0; r < 4; ++r)
-                geCompute->setTextMatrix(r + 1, 1, plain2(Money::fromDouble(totals[r])));
+                geCompute->setTextMatrix(r + 1, 1, plain2(a.Amounts[size_t(r)]));
         }
     }
 
@@ -381,19 +380,6 @@ bool frmMedComputationACR::ComputeOK()
     return false;
 }
 
-QString frmMedComputationACR::GetCase() const
-{
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    return QString();
-}
-
 int frmMedComputationACR::caseNumber() const
 {
     return optOrdinary->isChecked() ? 1 : optIntensive->isChecked() ? 2 : optCatastrophic->isChecked() ? 3 : optD->isChecked() ? 4 : 0;
@@ -525,8 +511,7 @@ void frmMedComputationACR::LoadActual_Less_Senior()
         return;
     const clsActualCharges &a = app::State().claims->ActualCharges;
     ChargeGrid g = readGrid();
-    computation::seniorNetCharges(g, {Money::fromDouble(a.RoomBoard), Money::fromDouble(a.Drugs),
-                                      Money::fromDouble(a.XrayLabOthers), Money::fromDouble(a.OperatingRoom)});
+    computation::seniorNetCharges(g, a.Amounts);
     writeGrid(g);
 }
 

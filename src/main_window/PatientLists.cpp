@@ -473,8 +473,9 @@ void PatientLists::LoadLists(int tab)
         setStatusText(QStringLiteral("Loading List..."));
     ui::BoundGrid *grid = m_lists[size_t(tab)];
     const GridSnapshot before(grid);
+    // Drawing stays off until the rows are in: the list shows what it had while the statement
+    // runs (the status panel says it loads), so its columns are not set twice.
     grid->setRedraw(false);
-    setCaptions(grid, loadingCaptions(tab));
 
     db::ResultSet rs;
     try {
@@ -534,7 +535,6 @@ void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
     ui::BoundGrid *grid = m_subList;
     const GridSnapshot before(grid);
     grid->setRedraw(false);
-    setCaptions(grid, loadingCaptions(5));
     db::ResultSet rs;
     try {
         rs = app::State().claims->ListSubReceivables(hospitalNumber);

@@ -2,7 +2,10 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FieldValue.h"
 #include "platform/db/ResultSet.h"
+
+#include <QStringList>
 
 namespace printing::data {
 
@@ -89,23 +92,39 @@ double GetTotalPFWithBilling(db::Connection &c, const QString &idNum)
     return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("Total"));
 }
 
-std::optional<DiagnosisLineDetails> DiagnosisLine(db::Connection &c, const QString &idNum,
-                                                  const QString &diagId)
+QHash<int, DiagnosisLineDetails> DiagnosisLineDetailsOf(db::Connection &c, const QString &idNum,
+                                                        const QList<int> &diagIds)
 {
-    bool ok = false;
-    const int id = diagId.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    const db::ResultSet rs =
-        c.query(QStringLiteral("SELECT Laterality, RelatedOperation, DateOfOperation, RVSCode "
-                               "FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
-                {idNum.trimmed(), id}, src("FillDiagnosisLines"));
-    if (rs.isEmpty())
-        return std::nullopt;
-    return DiagnosisLineDetails{rs.text(QStringLiteral("Laterality")),
-                                rs.text(QStringLiteral("RelatedOperation")).left(254),
-                                rs.text(QStringLiteral("DateOfOperation")),
-                                rs.text(QStringLiteral("RVSCode"))};
+    QHash<int, DiagnosisLineDetails> out;
+    if (diagIds.isEmpty())
+        return out;
+    db::Params p;
+    p.add(idNum.trimmed());
+    QStringList marks;
+    for (int id : diagIds) {
+        p.add(id);
+        marks << QStringLiteral("?");
+    }
+    // Only the asked lines: a claim's lines past those the form shows are never read.
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT DiagID, Laterality, RelatedOperation, DateOfOperation, RVSCode "
+                       "FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID IN (%1)")
+            .arg(marks.join(QStringLiteral(", "))),
+        p, src("FillDiagnosisLines"));
+    const int diagId = rs.columnIndex(QStringLiteral("DiagID"));
+    const int laterality = rs.columnIndex(QStringLiteral("Laterality"));
+    const int operation = rs.columnIndex(QStringLiteral("RelatedOperation"));
+    const int date = rs.columnIndex(QStringLiteral("DateOfOperation"));
+    const int rvs = rs.columnIndex(QStringLiteral("RVSCode"));
+    for (const auto &row : rs.rows()) {
+        const int id = db::field::integer(row[diagId]);
+        if (row[diagId].isNull() || out.contains(id))
+            continue;
+        out.insert(id, DiagnosisLineDetails{db::field::text(row[laterality]),
+                                            db::field::text(row[operation]).left(254),
+                                            db::field::text(row[date]), db::field::text(row[rvs])});
+    }
+    return out;
 }
 
 std::optional<CaseRateCodes> LoadCaseRateCodes(db::Connection &c, const QString &idNum)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -46,8 +48,10 @@ struct DiagnosisLineDetails
     QString DateOfOperation;
     QString RVSCode;
 };
-std::optional<DiagnosisLineDetails> DiagnosisLine(db::Connection &c, const QString &idNum,
-                                                  const QString &diagId);
+// The details of the claim's lines numbered `diagIds`, in one statement, by line number; a
+// number without a row is left out (of two rows of one number, the first). No statement for none.
+QHash<int, DiagnosisLineDetails> DiagnosisLineDetailsOf(db::Connection &c, const QString &idNum,
+                                                        const QList<int> &diagIds);
 
 struct CaseRateCodes
 {

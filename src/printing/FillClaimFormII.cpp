@@ -131,17 +131,20 @@ QString FormatAge(const QString &birthDateText, const QString &onDateText)
     return QString::number(months - 12 * years) + QLatin1Char('M');
 }
 
-void FillDiagnosisLines(const QString &idNum, const QString &diagId, int line)
+void FillDiagnosisLines(const QString &idNum, const QList<int> &diagIds)
 {
-    const auto row = data::DiagnosisLine(app::Db(), idNum, diagId);
-    if (!row || line < 1 || line > DiagnosisLines)
-        return;
+    const QList<int> shown = diagIds.mid(0, DiagnosisLines);
+    const auto details = data::DiagnosisLineDetailsOf(app::Db(), idNum, shown);
     ClaimFormWorkData &w = WorkData();
-    const size_t i = size_t(line - 1);
-    w.DiagnosisLaterality[i] = row->Laterality;
-    w.DiagnosisRelatedOperation[i] = row->RelatedOperation;
-    w.DiagnosisRVSCode[i] = row->RVSCode;
-    w.DiagnosisOperationDate[i] = row->DateOfOperation;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const auto row = details.constFind(shown[i]);
+        if (row == details.cend())
+            continue;
+        w.DiagnosisLaterality[size_t(i)] = row->Laterality;
+        w.DiagnosisRelatedOperation[size_t(i)] = row->RelatedOperation;
+        w.DiagnosisRVSCode[size_t(i)] = row->RVSCode;
+        w.DiagnosisOperationDate[size_t(i)] = row->DateOfOperation;
+    }
 }
 
 void LoadCaseRateCodes(const QString &idNum)
@@ -405,6 +408,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     w.DiagnosisICDCode.fill(QString());
     w.clearCaseRateLines();
     QString joined;
+    QList<int> lineIds;
     for (int i = 1; i <= dx.Count(); ++i) {
         const clsFinalDiagnosisLine &line = dx.Item(i);
         joined += line.Diagnosis;
@@ -412,11 +416,12 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
             w.DiagnosisText[size_t(i - 1)] = line.Diagnosis;
             w.DiagnosisICDCode[size_t(i - 1)] = line.ICDCode;
         }
-        if (era == Era::CaseRate)
-            FillDiagnosisLines(id, QString::number(line.DiagID), i);
+        lineIds << line.DiagID;
     }
-    if (era == Era::CaseRate)
+    if (era == Era::CaseRate) {
+        FillDiagnosisLines(id, lineIds);
         LoadCaseRateCodes(id);
+    }
     f.add(51, joined.left(250));
 
     if (!NewFormFlag)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -37,9 +38,10 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor);
 // Confinement details of the case-rate form, positions 110 to 153.
 void FillConfinementInfo(report::Report &form, const QString &idNum);
 
-// The case-rate details of diagnosis line `line` (1 to 20) and the claim's case-rate texts,
+// The case-rate details of the claim's diagnosis lines (their numbers, in line order; the
+// first 20, those the form shows, read in one statement) and the claim's case-rate texts,
 // into the work area.
-void FillDiagnosisLines(const QString &idNum, const QString &diagId, int line);
+void FillDiagnosisLines(const QString &idNum, const QList<int> &diagIds);
 void LoadCaseRateCodes(const QString &idNum);
 
 } // namespace printing

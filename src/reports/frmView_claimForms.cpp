@@ -80,8 +80,8 @@ void report64(ReportViewerWindow &window)
 {
     auto &w = static_cast<frmView &>(window);
     w.setWindowTitle(QStringLiteral("Claim Form 3"));
+    // Claim form 3 takes no hospital header from the window.
     w.openTemplate(report64Template(w));
-    w.setHospitalHeader();
     w.bindByName({{QStringLiteral("@IDNUM"), w.IDNum}});
 }
 

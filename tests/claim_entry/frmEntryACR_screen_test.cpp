@@ -136,4 +136,27 @@ TEST_F(ScreenTest, no_two_controls_share_an_alt_letter)
     EXPECT_EQ(owners[QStringLiteral("Alt+S")], QStringList{QStringLiteral("cmdSave")});
 }
 
+// The confinement days turn their frame and label red while they are blank, and back when
+// the clerk types them.
+TEST_F(ScreenTest, blank_confinement_days_are_shown_in_red)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntryACR w;
+    w.show();
+    uitest::processEvents();
+    auto *days = uitest::find<QLineEdit>(&w, QStringLiteral("txtDays"));
+    auto *frame = uitest::find<QGroupBox>(&w, QStringLiteral("fraDays"));
+    auto *label = uitest::find<QLabel>(&w, QStringLiteral("lblDays"));
+    ASSERT_FALSE(days->text().isEmpty());
+    EXPECT_NE(frame->palette().color(QPalette::WindowText), QColor(Qt::red));
+    uitest::retype(&w, QStringLiteral("txtDays"), QString());
+    EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+    uitest::type(&w, QStringLiteral("txtDays"), QStringLiteral("4"));
+    EXPECT_EQ(days->text(), QStringLiteral("4"));
+    EXPECT_NE(frame->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
 } // namespace

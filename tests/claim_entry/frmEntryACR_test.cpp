@@ -49,7 +49,16 @@ TEST_F(frmEntryACRTest, a_new_claim_opens_from_the_hospital_records_and_reopens_
 
 TEST_F(frmEntryACRTest, save_refuses_a_doctor_code_the_master_does_not_know_and_keeps_the_window)
 {
-    app::State().CurrentIDNum = inPatient();
+    // An admission whose claim was never stored.
+    const QString id = inPatient();
+    auto stored = [&] {
+        return !conn()
+                    .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum = ? AND isClaimStored = 1"),
+                           {id})
+                    .isEmpty();
+    };
+    ASSERT_FALSE(stored());
+    app::State().CurrentIDNum = id;
     uitest::PromptScript script;
     script.expect(QStringLiteral("The doctor code NOSUCH of Surgeon 1 is not in the doctors' master file."), ui::Answer::Ok);
     frmEntryACR w;
@@ -59,7 +68,7 @@ TEST_F(frmEntryACRTest, save_refuses_a_doctor_code_the_master_does_not_know_and_
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_EQ(w.geDoctors->TextMatrix(2, 1), QStringLiteral("NOSUCH"));
-    EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1")).isEmpty());
+    EXPECT_FALSE(stored());
 }
 
 TEST_F(frmEntryACRTest, text_boxes_refuse_typing_past_the_width_of_their_columns)

@@ -260,6 +260,16 @@ TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_4
     EXPECT_EQ(reports[1].value(QStringLiteral("WhatReport")).toInt(), 44);
     EXPECT_EQ(reports[0].value(QStringLiteral("IDNum")).toString(), id);
     EXPECT_EQ(reports[0].value(QStringLiteral("HospNum")).toString(), hospNum(id));
+    // The totals line is the screen's, as the lines are: the second dump's fees, not the first's
+    // nor the saved claim's.
+    EXPECT_EQ(reports[0].value(QStringLiteral("TotalPF")).toString(), QStringLiteral("4,500.00"));
+    EXPECT_EQ(reports[1].value(QStringLiteral("TotalPF")).toString(), QStringLiteral("4,000.00"));
+    const db::ResultSet charged = conn().query(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Benevant.Medic_DumpActual WHERE IDNum = ?"), {id});
+    const Money dumped = charged.money(QStringLiteral("MedRoomBoard")) + charged.money(QStringLiteral("MedDrug")) +
+                         charged.money(QStringLiteral("MedOthers")) + charged.money(QStringLiteral("MedOR"));
+    EXPECT_EQ(reports[1].value(QStringLiteral("TotalDeduction")).toString(),
+              dumped.isZero() ? QString() : computation::grouped2(dumped));
 }
 
 TEST_F(ComputationWindowTest, save_and_print_go_on_by_their_own_sign_in)

@@ -151,6 +151,46 @@ TEST_F(MainWindowTest, filters_choose_the_rows)
     EXPECT_FALSE(grid(3)->TextMatrix(1, 1).isEmpty());
 }
 
+// Each shown column of the filed list holds its own value of the claim's row.
+TEST_F(MainWindowTest, filed_list_shows_each_claim_column_in_its_place)
+{
+    frmBenevant &w = window();
+    w.lists().LoadLists(4);
+    ASSERT_GT(grid(4)->Rows(), 1);
+    int members = 0, discharged = 0;
+    for (int r = 1; r < grid(4)->Rows(); ++r) {
+        const QString id = grid(4)->TextMatrix(r, 4);
+        const db::ResultSet c = conn().query(
+            QStringLiteral("SELECT c.LastName, c.FirstName, c.MiddleName, r.MemberNumber, c.AdmissionDate, "
+                           "c.DischargeDate, c.TransmittalNum, COALESCE(c.isRefiled, 0) AS Refiled "
+                           "FROM Benevant.tbMedPatient c LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = c.IDNum "
+                           "WHERE c.IDNum = ?"),
+            {id});
+        ASSERT_FALSE(c.isEmpty()) << id.toStdString();
+        SCOPED_TRACE(id.toStdString());
+        const QString first = c.text(QStringLiteral("FirstName")).trimmed();
+        const QString middle = c.text(QStringLiteral("MiddleName")).trimmed();
+        QString name = c.text(QStringLiteral("LastName")).trimmed();
+        if (!first.isEmpty() || !middle.isEmpty())
+            name += QStringLiteral(", ") + (first.isEmpty() || middle.isEmpty() ? first + middle : first + QLatin1Char(' ') + middle);
+        EXPECT_EQ(grid(4)->TextMatrix(r, 0), name);
+        EXPECT_EQ(grid(4)->TextMatrix(r, 1), c.text(QStringLiteral("MemberNumber")));
+        const auto mdy = [&c](const char *column) {
+            return c.isNull(QLatin1String(column)) ? QString() : db::date::toMdy(c.dateTime(QLatin1String(column)));
+        };
+        EXPECT_EQ(grid(4)->TextMatrix(r, 2), mdy("AdmissionDate"));
+        EXPECT_EQ(grid(4)->TextMatrix(r, 3), mdy("DischargeDate"));
+        EXPECT_EQ(grid(4)->TextMatrix(r, 5), c.text(QStringLiteral("TransmittalNum")));
+        EXPECT_EQ(grid(4)->TextMatrix(r, 6),
+                  c.integer(QStringLiteral("Refiled")) != 0 ? QStringLiteral("Refiled") : QString());
+        members += !c.text(QStringLiteral("MemberNumber")).isEmpty();
+        discharged += !c.isNull(QStringLiteral("DischargeDate"));
+    }
+    // The demo's claims give the columns values to compare.
+    EXPECT_GT(members, 0);
+    EXPECT_GT(discharged, 0);
+}
+
 TEST_F(MainWindowTest, rows_are_painted_from_the_joined_flags)
 {
     frmBenevant &w = window();

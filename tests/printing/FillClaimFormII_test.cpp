@@ -6,6 +6,10 @@
 
 #include "app/ClientRules.h"
 
+#include "platform/db/StatementLog.h"
+
+#include <algorithm>
+
 using namespace printing;
 
 TEST(FormatAge, counts_the_months_beyond_whole_years)
@@ -224,6 +228,37 @@ TEST_F(FillForm,
     EXPECT_EQ(value(*f, 203), QStringLiteral("DX 12 OF 990030"));
     EXPECT_EQ(WorkData().DiagnosisRVSCode[13], QStringLiteral("R14"));
     EXPECT_TRUE(value(*f, 51).endsWith(QStringLiteral("DX 13 OF 990030DX 14 OF 990030")));
+}
+
+TEST_F(FillForm, the_diagnosis_lines_details_are_read_in_one_statement_of_the_shown_lines)
+{
+    for (const int lines : {0, 1, 29}) {
+        SCOPED_TRACE(lines);
+        const QString id = QStringLiteral("9901%1").arg(lines, 2, 10, QLatin1Char('0'));
+        admit(id, QDate(2020, 2, 3));
+        for (int i = 1; i <= lines; ++i)
+            diagnosis(id, i, QStringLiteral("L"), QStringLiteral("R%1").arg(i));
+        claim(id, QDate(2020, 2, 3), lines);
+        auto f = form();
+        std::vector<db::SentStatement> reads;
+        {
+            db::StatementCapture capture;
+            FillClaimFormII(*f, true, false);
+            for (const db::SentStatement &st : capture.statements())
+                if (st.text.contains(QLatin1String("tbmeddiagnosis"), Qt::CaseInsensitive))
+                    reads.push_back(st);
+        }
+        ASSERT_EQ(reads.size(), lines == 0 ? 0u : 1u);
+        if (lines == 0)
+            continue;
+        // The claim's number and the twenty lines the form shows at most.
+        EXPECT_EQ(reads[0].values.size(), 1 + std::min(lines, 20));
+        EXPECT_EQ(value(*f, 174), QStringLiteral("R1"));
+        EXPECT_EQ(value(*f, 154), QStringLiteral("L"));
+        EXPECT_EQ(WorkData().DiagnosisRVSCode[size_t(std::min(lines, 20) - 1)],
+                  QStringLiteral("R%1").arg(std::min(lines, 20)));
+        EXPECT_EQ(WorkData().DiagnosisOperationDate[0], QStringLiteral("01/02/2020"));
+    }
 }
 
 TEST_F(FillForm, confinement_details_reach_their_positions_with_package_dates_hyphenated)

@@ -20,6 +20,9 @@
 #include "components/login/clsCurrentUser.h"
 #include "components/login/frmLogin.h"
 #include "main_window/frmBenevant.h"
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmPayment.h"
+#include "payments/frmSearchOR.h"
 #include "program/frmSplash.h"
 #include "program/frmStandBy.h"
 
@@ -238,6 +241,9 @@ TEST_F(WindowFit, every_window_fits_a_1366x768_screen_with_one_alt_letter_per_co
     }
     EXPECT_TRUE(checked.contains(QStringLiteral("frmEntryACR")));
     EXPECT_TRUE(checked.contains(QStringLiteral("frmReportList")));
+    for (const char *name : {"frmMaternity", "frmManualComputation", "frmRecompute", "frmDiagnosis", "frmProcedures",
+                             "frmListOtherHospital"})
+        EXPECT_TRUE(checked.contains(QLatin1String(name))) << name;
 
     // The windows opened from within other windows, and the program's own.
     using Make = std::function<QWidget *()>;
@@ -257,6 +263,9 @@ TEST_F(WindowFit, every_window_fits_a_1366x768_screen_with_one_alt_letter_per_co
         {"frmICDSearch", [] { return new frmICDSearch; }},
         {"frmMedType", [] { return new frmMedType; }},
         {"frmProcedures", [] { return new frmProcedures; }},
+        {"frmPayment", [] { return new payments::frmPayment; }},
+        {"frmSearchOR", [] { return new payments::frmSearchOR; }},
+        {"frmDoctorListPatient", [] { return new payments::frmDoctorListPatient; }},
     };
     for (const auto &[name, make] : others) {
         std::unique_ptr<QWidget> w(make());

@@ -1,10 +1,15 @@
 // The statements a path sends do not grow with the hospital: a list's load, a keystroke's
-// search, a stored claim's load and its save send as many statements on a demo hospital of
-// 60 admissions as on one of 600 (nothing per row of a table), and no more than the bounds
-// below. The statements are counted from every connection of the process (StatementLog.h).
+// search, a stored claim's load and its save, and a claim form's first sheet send as many
+// statements on a demo hospital of 60 admissions as on one of 600 (nothing per row of a
+// table), and no more than the bounds below. The statements are counted from every
+// connection of the process (StatementLog.h).
 #include "claim_entry/frmEntryACR.h"
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
+#include "printing/ClaimFormEra.h"
+#include "printing/ClaimFormTemplates.h"
+#include "printing/DoctorParts.h"
+#include "printing/FillClaimFormII.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
@@ -17,6 +22,8 @@
 #include "schema/SchemaManager.h"
 
 #include "platform/db/StatementLog.h"
+#include "platform/report/Printing.h"
+#include "platform/report/Report.h"
 
 #include "support/Prompts.h"
 #include "support/StartedProgram.h"
@@ -37,17 +44,27 @@ namespace {
 constexpr int kListLoadMostStatements = 2;   // the discharged list with its confinements
 constexpr int kClaimLoadMostStatements = 30; // a stored claim of one diagnosis and two doctors
 constexpr int kClaimSaveMostStatements = 33; // the same claim saved unchanged
+constexpr int kSheetMostStatements = 25;     // a claim form 2's first sheet of 35 diagnoses
 
 // The larger of the two hospitals; the smaller is each test's own (testdb::DemoSize).
 constexpr int kLargerDemo = 600;
 
-using Counts = QMap<QString, int>;
+// Each path's statements in the order sent, each its text and values.
+using Counts = QMap<QString, QStringList>;
 
-int statementsOf(const std::function<void()> &path)
+QStringList statementsOf(const std::function<void()> &path)
 {
     db::StatementCapture capture;
     path();
-    return int(capture.statements().size());
+    QStringList texts;
+    for (const db::SentStatement &s : capture.statements()) {
+        QStringList values;
+        for (const QVariant &v : s.values)
+            values << v.toString();
+        texts << s.text.simplified() + QStringLiteral(" [") + values.join(QStringLiteral(", ")) +
+                     QLatin1Char(']');
+    }
+    return texts;
 }
 
 // The program started on `database` as the tests start it, with the components the entry
@@ -84,18 +101,75 @@ public:
     bool ok = false;
 };
 
-// An in-patient claim of one diagnosis and two doctors, the same shape in both hospitals,
-// marked stored as the entry window leaves a claim it saved.
+// An in-patient claim of one diagnosis and two doctors, without stored charges (its charges
+// come from its computation), a member or an admitting diagnosis of its own, marked stored as
+// the entry window leaves a claim it saved. Each of these decides a read of the load, so the
+// claim is chosen by all of them: rows that demo steps add to some admissions move the choice
+// to another claim of the same shape.
 QString sampleClaim(db::Connection &c)
 {
     const QString id = c.query(QStringLiteral(
                        "SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p "
                        "WHERE SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D') "
+                       "AND COALESCE(p.MemberNumber, '') = '' "
+                       "AND COALESCE(p.AdmittingDiagnosis, '') = '' "
+                       "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedClaimCharges h "
+                       "WHERE h.IDNum = p.IDNum) "
                        "AND (SELECT COUNT(*) FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum) = 1 "
                        "AND (SELECT COUNT(*) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum) = 2"))
         .text(QStringLiteral("v"));
     c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"), {id});
     return id;
+}
+
+// Per era, the first sheet of claim form 2 as its preview gets it, of the era's stored claim of
+// 35 diagnosis lines (the demo's era claims are the same in both hospitals): the claim loaded,
+// the first doctor lines, the era's own fields and the general fill.
+void countSheets(db::Connection &c, Counts &counts)
+{
+    const auto &st = app::Settings();
+    const QDateTime bounds[4] = {QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+                                 st.FormsImplementationDate, st.ACRFormsImplementationDate,
+                                 QDateTime(QDate(2100, 1, 1), QTime(0, 0))};
+    report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
+    report::Report::setDefaultConnection(&app::Db());
+    using printing::Era;
+    for (const Era era : {Era::Old, Era::Forms, Era::CaseRate}) {
+        const QString id =
+            c.query(QStringLiteral("SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p "
+                                   "WHERE p.isClaimStored = 1 AND p.AdmissionDate >= ? "
+                                   "AND p.AdmissionDate < ? AND (SELECT COUNT(*) FROM "
+                                   "Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum "
+                                   "AND d.Diagnosis <> '') = 35"),
+                    {bounds[int(era)], bounds[int(era) + 1]})
+                .text(QStringLiteral("v"));
+        const QString key = QStringLiteral("sheet of era %1").arg(int(era));
+        if (id.isEmpty()) {
+            ADD_FAILURE() << "no stored claim of 35 diagnoses in " << key.toStdString();
+            continue;
+        }
+        app::State().CurrentIDNum = id;
+        qint64 pages = 0;
+        counts.insert(key, statementsOf([&] {
+                          QString loaded = id;
+                          app::State().claims->Load(loaded);
+                          auto form = printing::openClaimForm(printing::templateFor(3, era, false));
+                          printing::FillPhysicianPart(*form, 1);
+                          printing::FillSurgeonPart(*form, 1);
+                          printing::FillAnesthesiologistPart(*form, 1);
+                          if (era == Era::CaseRate)
+                              printing::FillConfinementInfo(*form, id);
+                          else if (era == Era::Forms)
+                              printing::FillCardiologistPart(*form, 1, id);
+                          printing::FillClaimFormII(*form, true, false);
+                          pages = form->document()->pageCount();
+                          printing::releaseClaimForm();
+                      }));
+        if (pages < 1)
+            ADD_FAILURE() << key.toStdString() << " laid out no page";
+    }
+    report::Report::setDefaultConnection(nullptr);
+    report::setReportsFolder(QString());
 }
 
 // Every path's statement count on `database`.
@@ -124,6 +198,7 @@ Counts countsOn(const testdb::FreshDatabase &database)
             }
         }
     }
+    countSheets(*database.connect(), counts);
     const QString claim = sampleClaim(*database.connect());
     if (claim.isEmpty()) {
         ADD_FAILURE() << "no sample claim in the demo hospital";
@@ -177,12 +252,17 @@ TEST_F(StatementCountTest, each_path_sends_as_many_statements_on_a_larger_hospit
     EXPECT_EQ(small.keys(), large.keys());
     for (auto it = small.begin(); it != small.end(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
-        EXPECT_GT(it.value(), 0);
-        EXPECT_EQ(it.value(), large.value(it.key())) << "60 admissions beside " << kLargerDemo;
-        const int most = it.key().startsWith(QLatin1String("list")) ? kListLoadMostStatements
-                         : it.key() == QLatin1String("claim load") ? kClaimLoadMostStatements
-                                                                   : kClaimSaveMostStatements;
-        EXPECT_LE(it.value(), most);
-        std::printf("statements of %s: %d\n", qPrintable(it.key()), it.value());
+        const int n = int(it.value().size());
+        EXPECT_GT(n, 0);
+        EXPECT_EQ(n, large.value(it.key()).size())
+            << "60 admissions beside " << kLargerDemo << ":\n  "
+            << it.value().join(QStringLiteral("\n  ")).toStdString() << "\nbeside\n  "
+            << large.value(it.key()).join(QStringLiteral("\n  ")).toStdString();
+        const int most = it.key().startsWith(QLatin1String("list"))    ? kListLoadMostStatements
+                         : it.key().startsWith(QLatin1String("sheet")) ? kSheetMostStatements
+                         : it.key() == QLatin1String("claim load")     ? kClaimLoadMostStatements
+                                                                       : kClaimSaveMostStatements;
+        EXPECT_LE(n, most) << it.value().join(QStringLiteral("\n")).toStdString();
+        std::printf("statements of %s: %d\n", qPrintable(it.key()), n);
     }
 }

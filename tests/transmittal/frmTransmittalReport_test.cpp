@@ -696,17 +696,16 @@ TEST_F(TransmittalWindow, client_steps_quality_objective_and_sub_type)
     openEntry(w);
     add(w, id);
     const QStringList batch = listed(w);
+    // Other steps (a saved computation's) may stand in the demo already; only the
+    // transmittal's count here.
+    const QString transmittalSteps = QStringLiteral(
+        "SELECT COUNT(*) FROM Benevant.tbMedQualityObjective WHERE Step = 'TRANSMITTAL'");
+    const int stepsBefore = count(transmittalSteps);
     int stepsWhileShown = -1;
-    onLetter = [&] {
-        stepsWhileShown =
-            count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedQualityObjective"));
-    };
+    onLetter = [&] { stepsWhileShown = count(transmittalSteps); };
     uitest::click(&w, QStringLiteral("cmdGenerate"));
-    EXPECT_EQ(stepsWhileShown, 0);
-    EXPECT_EQ(
-        count(QStringLiteral(
-            "SELECT COUNT(*) FROM Benevant.tbMedQualityObjective WHERE Step = 'TRANSMITTAL'")),
-        batch.size());
+    EXPECT_EQ(stepsWhileShown, stepsBefore);
+    EXPECT_EQ(count(transmittalSteps), stepsBefore + batch.size());
     {
         uitest::PromptScript script;
         script.expect(QStringLiteral("Patients already transmitted.! "), ui::Answer::Ok)

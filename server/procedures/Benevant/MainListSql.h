@@ -4,6 +4,8 @@
 // and column shaping of platform/db/SearchText.h.
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FieldValue.h"
 #include "platform/db/SearchText.h"
 
 #include <QString>
@@ -94,6 +96,39 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
     return r;
 }
 
+// The filed list's rows as shown. Each value is taken by the position of its column, found
+// once for the result: shaping a row costs no more than reading it.
+inline db::ResultSet filedRows(const db::ResultSet &rs)
+{
+    const QStringList names = {QStringLiteral("Patient Name"), QStringLiteral("Member Number"),
+                               QStringLiteral("Admitted"),     QStringLiteral("Discharged"),
+                               QStringLiteral("Admission #"),  QStringLiteral("Transmittal"),
+                               QStringLiteral("Refiled"),      QStringLiteral("TagTransDate"),
+                               QStringLiteral("ClaimFiled")};
+    QVector<QVector<QVariant>> rows;
+    if (rs.isEmpty())
+        return db::ResultSet(names, rows);
+    const auto at = [&rs](const char *column) {
+        const int i = rs.columnIndex(QLatin1String(column));
+        if (i < 0)
+            throw db::DbError(QStringLiteral("filed list"), QStringLiteral("no column named %1").arg(QLatin1String(column)));
+        return i;
+    };
+    const int last = at("LastName"), first = at("FirstName"), middle = at("MiddleName");
+    const int member = at("MemberNumber"), admitted = at("AdmissionDate"), discharged = at("DischargeDate");
+    const int id = at("IDNum"), transmittal = at("TransmittalNum"), refiled = at("isRefiled");
+    const int tag = at("TagTransDate"), filed = at("isFiled");
+    rows.reserve(rs.rowCount());
+    for (const QVector<QVariant> &v : rs.rows()) {
+        namespace f = db::field;
+        rows.push_back({db::search::fullName(f::text(v[last]), f::text(v[first]), f::text(v[middle])),
+                        f::text(v[member]), db::search::mdy(v[admitted]), db::search::mdy(v[discharged]), v[id],
+                        f::text(v[transmittal]), f::integer(v[refiled]) != 0 ? QStringLiteral("Refiled") : QString(),
+                        db::search::mdy(v[tag]), f::integer(v[filed])});
+    }
+    return db::ResultSet(names, std::move(rows));
+}
+
 // Filed claims (the main window's fifth list). args: search text, member-type mode (1 all,
 // 2 one type), the member type's code as text, patient type (1 in-patient, 2 out-patient,
 // 3 direct filer), with posted payments (1) or not.
@@ -138,19 +173,7 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
     sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
 
     db::ProcResult r;
-    r.rows = db::search::shape(conn.query(sql, params, QStringLiteral("filed list")), {
-        {QStringLiteral("Patient Name"), [](const db::ResultSet &s) { return QVariant(db::search::fullName(s)); }},
-        {QStringLiteral("Member Number"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("MemberNumber"))); }},
-        {QStringLiteral("Admitted"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("AdmissionDate")))); }},
-        {QStringLiteral("Discharged"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("DischargeDate")))); }},
-        {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
-        {QStringLiteral("Transmittal"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("TransmittalNum"))); }},
-        {QStringLiteral("Refiled"), [](const db::ResultSet &s) {
-             return QVariant(s.integer(QStringLiteral("isRefiled")) != 0 ? QStringLiteral("Refiled") : QString());
-         }},
-        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("TagTransDate")))); }},
-        {QStringLiteral("ClaimFiled"), [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("isFiled"))); }},
-    });
+    r.rows = filedRows(conn.query(sql, params, QStringLiteral("filed list")));
     return r;
 }
 

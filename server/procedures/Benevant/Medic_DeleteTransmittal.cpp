@@ -21,9 +21,16 @@ BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittal", 2)
 }
 
 // Removes a claim's log rows of one kind, whoever logged them (IDNum, EmployeeCode of the
-// clerk who deletes, refiled 0/1).
+// clerk who deletes, refiled 0/1); each removed row is kept in the list of deleted
+// transmittals with the clerk who deleted it.
 BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittalLogs", 3)
 {
+    conn.execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedTransmittalDeleted (IDNum, isRefiled, TransDate, TransBatch, SentBy, "
+                       "DeletedBy, DateDeleted) SELECT IDNum, isRefiled, TransDate, TransBatch, EmployeeCode, ?, {{NOW}} "
+                       "FROM Benevant.tbMedTransmittalLog WHERE IDNum = ? AND isRefiled = ?"),
+        {args.value(1).toString().trimmed(), args.value(0).toString().trimmed(), transmittalsql::flag(args.value(2)) ? 1 : 0},
+        QStringLiteral("Medic_DeleteTransmittalLogs"));
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral(

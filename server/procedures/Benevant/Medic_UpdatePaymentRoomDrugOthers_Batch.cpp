@@ -30,7 +30,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdatePaymentRoomDrugOthers_Batch", 13)
         where += QStringLiteral(" AND PaymentOrder = ?");
         values << orderText.toInt();
     }
-    conn.execute(QStringLiteral("UPDATE Benevant.tbMedPayment SET OverPayment = ?, PaymentAmount = ? WHERE %1").arg(where),
+    conn.execute(QStringLiteral("UPDATE Benevant.tbMedPayment SET RefundAmount = ?, PaymentAmount = ? WHERE %1").arg(where),
                  db::Params(values), source);
     return {};
 }

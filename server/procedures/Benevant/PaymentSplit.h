@@ -35,7 +35,7 @@ inline void postPaymentSplit(db::Connection &conn, const db::ProcArgs &args, con
         where += QStringLiteral(" AND PaymentOrder = ?");
         values << order;
     }
-    const int n = conn.execute(QStringLiteral("UPDATE Benevant.tbMedPayment SET RoomBoard = ?, Drugs = ?, Others = ?, "
+    const int n = conn.execute(QStringLiteral("UPDATE Benevant.tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, "
                                               "ORAmt = ?, Tax = ?, DatePaid = ?, UserID = ?, APVNum = ?, "
                                               "DatePosted = {{NOW}} WHERE %1")
                                    .arg(where),

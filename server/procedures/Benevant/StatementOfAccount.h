@@ -19,9 +19,11 @@ inline db::ProcResult saveStatementOfAccount(db::Connection &conn, const db::Pro
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral("INSERT INTO Benevant.tbMedSOA (IDNum, ItemID, RevenueID, Description, Amount, BenevantAmount, "
-                       "UserID) SELECT IDNum, ItemID, RevenueID, Description, Amount, Amount, ? "
+                       "VLDAAmount, UserID) SELECT IDNum, ItemID, RevenueID, Description, Amount, %2, %2, ? "
                        "FROM Benevant.Medic_Compensable WHERE IDNum = ? AND COALESCE(isCompensable, 0) = 0%1")
-            .arg(distributedOnly ? QStringLiteral(" AND isDistribute = 1") : QString()),
+            .arg(distributedOnly ? QStringLiteral(" AND isDistribute = 1") : QString(),
+                 // A distributed item carries the insurer amount the clerk gave it.
+                 distributedOnly ? QStringLiteral("COALESCE(VLDAAmount, 0)") : QStringLiteral("Amount")),
         {user, id}, source);
     tx.commit();
     return r;

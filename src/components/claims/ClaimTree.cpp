@@ -236,7 +236,7 @@ bool clsComputation::Load(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(
         QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, "
-                       "MedRoomBoard, MedDrug, MedOthers, MedOR FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                       "MedRoomBoard, MedDrug, MedOthers, MedOR, RUV, RVSCode FROM Benevant.tbMedActual WHERE IDNum = ?"),
         {idNum}, QStringLiteral("clsComputation.Load"));
     if (rs.isEmpty())
         return false;
@@ -253,7 +253,29 @@ bool clsComputation::Load(db::Connection &c, const QString &idNum)
     PatientDrugs = ActualDrugs - ClaimDrugs;
     PatientXrayLabOthers = ActualXrayLabOthers - ClaimXrayLabOthers;
     PatientOR = ActualOR - ClaimOR;
+    RUV = rs.money(QStringLiteral("RUV"));
+    RVSCode = rs.text(QStringLiteral("RVSCode"));
     return true;
+}
+
+void clsComputation::SaveComputation(db::Connection &c, const SaveArgs &a)
+{
+    const QString id = a.idNum.trimmed();
+    const QString source = QStringLiteral("clsComputation.SaveComputation");
+    if (c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}, source).isEmpty())
+        c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum) VALUES (?)"), {id}, source);
+    db::Params p;
+    for (const auto *column : {&a.actual, &a.claim})
+        for (const db::Money &m : *column)
+            p.add(QVariant::fromValue(m));
+    p.add(a.hospNum.trimmed()).add(a.employeeCode.trimmed()).add(c.serverNow()).add(QVariant::fromValue(a.ruv));
+    p.add(a.rvsCode.trimmed()).add(a.hospitalClaim).add(id);
+    // The patient's share is what the insurer leaves of the bill; Load gives it back so.
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET ActualRoomBoard = ?, ActualDrugs = ?, "
+                             "ActualXrayLabOthers = ?, ActualOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
+                             "MedOR = ?, HospNum = ?, UserID = ?, DateComputed = ?, RUV = ?, RVSCode = ?, "
+                             "HospitalClaim = ? WHERE IDNum = ?"),
+              p, source);
 }
 
 bool clsHospitalInfo::Load(db::Connection &c)
@@ -308,11 +330,13 @@ void clsActualCharges::Prepare(const QString &idNum, const QString &employeeCode
     m_idNum = idNum.trimmed();
     m_employeeCode = employeeCode.trimmed();
     RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
+    Amounts = {};
 }
 
 bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QString &employeeCode, int patientType)
 {
     RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
+    Amounts = {};
     const QString id = idNum.trimmed();
     // Only the admission prepared last is computed, for the user it was prepared for.
     if (id.isEmpty() || id != m_idNum || employeeCode.trimmed() != m_employeeCode)
@@ -323,8 +347,10 @@ bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QS
     double *totals[] = {&RoomBoard, &Drugs, &XrayLabOthers, &OperatingRoom};
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const int category = rs.text(QStringLiteral("Category")).toInt();
-        if (category >= 1 && category <= 4)
-            *totals[category - 1] = rs.money(QStringLiteral("Amount")).toDouble();
+        if (category >= 1 && category <= 4) {
+            Amounts[size_t(category - 1)] = rs.money(QStringLiteral("Amount"));
+            *totals[category - 1] = Amounts[size_t(category - 1)].toDouble();
+        }
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -175,9 +176,26 @@ public:
     db::Money ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR;
     db::Money ClaimRoomBoard, ClaimDrugs, ClaimXrayLabOthers, ClaimOR;
     db::Money PatientRoomBoard, PatientDrugs, PatientXrayLabOthers, PatientOR;
+    db::Money RUV;
+    QString RVSCode;
 
     // True when the admission has a saved computation.
     bool Load(db::Connection &c, const QString &idNum);
+
+    // The amounts of a computation as a computation window saves them: room and board,
+    // drugs, x-ray/laboratory/others and the operating room of the actual bill, the insurer
+    // and the patient; the hospital-claim code and patient type (1 in-patient, 2 out-patient).
+    struct SaveArgs
+    {
+        QString idNum, hospNum, employeeCode, rvsCode;
+        std::array<db::Money, 4> actual{}, claim{}, patient{};
+        int hospitalClaim = 1;
+        int patientType = 1;
+        db::Money ruv;
+    };
+    // Creates or replaces the admission's computation row with these amounts, stamped with the
+    // user and the server's time; the caller holds the transaction.
+    static void SaveComputation(db::Connection &c, const SaveArgs &a);
 };
 
 class clsAmounts
@@ -240,18 +258,43 @@ public:
     double Drugs = 0;
     double XrayLabOthers = 0;
     double OperatingRoom = 0;
+    // The same totals exact: room and board, drugs, x-ray/laboratory/others, operating room.
+    std::array<db::Money, 4> Amounts{};
 
 private:
     QString m_idNum;
     QString m_employeeCode;
 };
 
+// One insurer payment of the claim, as the payment list shows it.
+class clsPaymentLine
+{
+public:
+    QString ORNumber;
+    QDate DatePaid;
+    db::Money Amount;
+    db::Money Tax;
+    int PaymentOrder = 0;
+};
+
+class colPayments : public LineList<clsPaymentLine> {};
+
 // Payments recorded against the claim (official receipts).
 class clsPayments
 {
 public:
-    db::Money TotalPaid;
+    db::Money TotalPaid; // the doctors' payments of the claim (Load)
     bool Load(db::Connection &c, const QString &idNum);
+
+    // Every payment row of the claim, in payment order.
+    colPayments PaymentList(db::Connection &c, const QString &idNum) const;
+    // Amount plus tax over the claim's payment rows; 0 when it has none.
+    db::Money TotalPayments(db::Connection &c, const QString &idNum) const;
+    // Records a payment under the claim's next payment order and returns that order. The
+    // order is unique per claim: two workstations recording at once make the second fail,
+    // never share a number. Throws db::DbError on an empty admission number.
+    int AddPayment(db::Connection &c, const QString &idNum, db::Money amount, const QDate &datePaid,
+                   const QString &orNumber, const QString &employeeCode) const;
 };
 
 // A save refused because the claim was saved (or removed) at another workstation since this

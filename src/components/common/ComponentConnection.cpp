@@ -25,7 +25,7 @@ QHash<QString, Shared> &registry()
 }
 
 // "Patient_Data.tbZipCode" (or "Patient_Data..tbZipCode"; unprefixed: Benevant) as the
-// catalogue spells it; empty when the database is not one of the seven.
+// catalogue spells it; empty when the database is not one of the eight.
 QString tableKey(const QString &qualified)
 {
     QString name = qualified.trimmed();
@@ -38,7 +38,7 @@ QString tableKey(const QString &qualified)
     return (database + QLatin1Char('.') + name.mid(dot + 1)).toLower();
 }
 
-// The tables and views of the seven databases, in one statement.
+// The tables and views of the eight databases, in one statement.
 void readCatalogue(db::Connection &conn, Shared &shared)
 {
     QString sql;

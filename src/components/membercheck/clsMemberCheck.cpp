@@ -18,10 +18,30 @@ QString InstallationService::configuredAddress()
     return settings.value(QStringLiteral("MemberCheck/ServiceAddress")).toString().trimmed();
 }
 
-Reply InstallationService::check(const Request &)
+Reply DemoService::check(const Request &request)
 {
     Reply r;
-    if (configuredAddress().isEmpty())
+    const QString number = request.memberNumber.trimmed();
+    if (number.endsWith(QLatin1Char('9'))) {
+        r.message = timeOutMessage();
+        return r;
+    }
+    r.available = true;
+    if (number.isEmpty() || number.endsWith(QLatin1Char('0'))) {
+        r.message = refusedMessage();
+        return r;
+    }
+    r.trackingNumber = QStringLiteral("D") + request.admissionNumber + QLatin1Char('-') + number.right(4);
+    return r;
+}
+
+Reply InstallationService::check(const Request &request)
+{
+    Reply r;
+    const QString address = configuredAddress();
+    if (address == QLatin1String("demo"))
+        return DemoService().check(request);
+    if (address.isEmpty())
         r.message = QStringLiteral("The online member check is not available on this installation: "
                                    "no address of the insurer's online service is set.");
     else
@@ -57,6 +77,13 @@ membercheck::Service *clsMemberCheck::installService(membercheck::Service *s)
     return before;
 }
 
+membercheck::UserIdentity clsMemberCheck::identityOf(const clsCurrentUser *login)
+{
+    if (!login)
+        return {};
+    return {login->EmployeeCode(), login->UserID(), login->EmployeeName()};
+}
+
 void clsMemberCheck::Initialize()
 {
     m_last = {};
@@ -83,7 +110,9 @@ QString clsMemberCheck::run(const QString &idNum)
     m_request.totalActualCharges = TotalActualCharges;
     m_request.totalClaim = TotalClaim;
     m_request.checkMode = CheckMode;
-    m_request.employeeCode = CurrentUser ? CurrentUser->EmployeeCode() : QString();
+    m_request.employeeCode = CurrentUser.employeeCode;
+    m_request.userId = CurrentUser.userId;
+    m_request.userName = CurrentUser.name;
     m_last = service().check(m_request);
     if (!m_last.available)
         m_last.trackingNumber.clear();

@@ -17,6 +17,14 @@ class clsCurrentUser;
 
 namespace membercheck {
 
+// Who asks: the user's identity and nothing more (no connection, no credential).
+struct UserIdentity
+{
+    QString employeeCode;
+    QString userId;
+    QString name;
+};
+
 // What one check sends.
 struct Request
 {
@@ -29,13 +37,15 @@ struct Request
     db::Money totalClaim;
     int checkMode = 0;
     QString employeeCode;          // of CurrentUser, "" when none is set
+    QString userId;
+    QString userName;
 };
 
 struct Reply
 {
     bool available = false;        // false: the check did not run; trackingNumber is empty
-    QString trackingNumber;
-    QString message;               // why the check is not available
+    QString trackingNumber;        // empty when the insurer refused the member
+    QString message;               // why the check is not available, or why it was refused
 };
 
 // The insurer's online service as the component reaches it.
@@ -46,8 +56,20 @@ public:
     virtual Reply check(const Request &request) = 0;
 };
 
+// A stand-in of the insurer's service for demonstrations and training: a member number
+// ending in 0 is refused (no such member), one ending in 9 is not answered in time (the check
+// did not run), any other gets the tracking number "D" + admission number + "-" + the
+// member number's last four digits.
+class DemoService : public Service
+{
+public:
+    Reply check(const Request &request) override;
+    static QString refusedMessage() { return QStringLiteral("The insurer found no member of that number."); }
+    static QString timeOutMessage() { return QStringLiteral("The insurer's online service did not answer in time."); }
+};
+
 // The installation's service: the address is the setting ServiceAddress of the section
-// [MemberCheck] in the installation's settings file.
+// [MemberCheck] in the installation's settings file; the address "demo" is DemoService.
 class InstallationService : public Service
 {
 public:
@@ -62,7 +84,10 @@ class clsMemberCheck
 public:
     static clsMemberCheck &instance();
 
-    clsCurrentUser *CurrentUser = nullptr;
+    // The identity of the user the check is made for; see identityOf().
+    membercheck::UserIdentity CurrentUser;
+    // The identity of a login (empty for nullptr).
+    static membercheck::UserIdentity identityOf(const clsCurrentUser *login);
     QString MemberNumberText;
     QString MemberNumber;
     db::Money TotalActualCharges;

@@ -47,7 +47,7 @@ const Dialect &Dialect::of(Backend backend)
 QString Dialect::translate(const QString &sql) const
 {
     static const QRegularExpression qualified(
-        QStringLiteral("\\b(Benevant|Patient_Data|Billing|Build_File|Password|Station|Inventory)"
+        QStringLiteral("\\b(Benevant|Patient_Data|Billing|Build_File|Password|Station|Inventory|REPORTS)"
                        "\\.(?:dbo)?\\."),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression getdate(QStringLiteral("\\bgetdate\\s*\\(\\s*\\)"),
@@ -71,6 +71,8 @@ const QStringList &databaseNames()
         QStringLiteral("Benevant"), QStringLiteral("Patient_Data"), QStringLiteral("Billing"),
         QStringLiteral("Build_File"), QStringLiteral("Password"), QStringLiteral("Station"),
         QStringLiteral("Inventory"),
+        // The logbooks' own database, which two admission logbook reports read.
+        QStringLiteral("REPORTS"),
     };
     return names;
 }

@@ -25,9 +25,9 @@ struct Dialect
     QString translate(const QString &sql) const;
 };
 
-// The seven databases, in the order they are attached or created.
+// The eight databases, in the order they are attached or created.
 const QStringList &databaseNames();
-// "benevant" -> "Benevant" (the canonical spelling), or "" when not one of the seven.
+// "benevant" -> "Benevant" (the canonical spelling), or "" when not one of the eight.
 QString canonicalDatabase(const QString &name);
 
 } // namespace db

@@ -231,6 +231,16 @@ QString Money::toDecimalText() const
         .arg(a % Scale, 4, 10, QLatin1Char('0'));
 }
 
+QString Money::toPlainText() const
+{
+    QString t = toDecimalText();
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
 Money Money::rounded(int decimals, Rounding mode) const
 {
     if (decimals >= 4)

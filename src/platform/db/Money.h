@@ -45,6 +45,8 @@ public:
     // The amount as a decimal text with four decimals, for binding as a parameter.
     QString toDecimalText() const;
     QVariant toVariant() const { return toDecimalText(); }
+    // The amount as plain decimal text without grouping or trailing zeros ("1250.5", "350").
+    QString toPlainText() const;
 
     Money rounded(int decimals = 2, Rounding mode = Rounding::HalfAwayFromZero) const;
 

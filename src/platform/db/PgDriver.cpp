@@ -87,6 +87,43 @@ QMetaType metaTypeOf(Oid type)
     }
 }
 
+// The digits of val[from, from + n) as a number; -1 when one is no digit.
+int digitsAt(const char *val, int from, int n)
+{
+    int v = 0;
+    for (int i = from; i < from + n; ++i) {
+        if (val[i] < '0' || val[i] > '9')
+            return -1;
+        v = v * 10 + (val[i] - '0');
+    }
+    return v;
+}
+
+// "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS", the forms the server gives a date and a timestamp of
+// whole seconds in the ISO date style, read without the general parser: a list reads
+// thousands. Any other form (a fraction, an offset, BC, infinity) is left to it.
+std::optional<QDate> plainDate(const char *val, size_t len)
+{
+    if (len < 10 || val[4] != '-' || val[7] != '-')
+        return std::nullopt;
+    const int y = digitsAt(val, 0, 4), m = digitsAt(val, 5, 2), d = digitsAt(val, 8, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return std::nullopt;
+    return QDate(y, m, d);
+}
+
+std::optional<QDateTime> plainTimestamp(const char *val)
+{
+    const size_t len = qstrlen(val);
+    if (len != 19 || val[10] != ' ' || val[13] != ':' || val[16] != ':')
+        return std::nullopt;
+    const auto date = plainDate(val, len);
+    const int h = digitsAt(val, 11, 2), m = digitsAt(val, 14, 2), s = digitsAt(val, 17, 2);
+    if (!date || h < 0 || h > 23 || m < 0 || s < 0)
+        return std::nullopt;
+    return QDateTime(*date, QTime(h, m, s));
+}
+
 QVariant fieldValue(Oid type, const char *val)
 {
     switch (type) {
@@ -113,6 +150,9 @@ QVariant fieldValue(Oid type, const char *val)
         return QVariant();
     }
     case DateOid:
+        if (qstrlen(val) == 10)
+            if (const auto d = plainDate(val, 10))
+                return QVariant(*d);
         return QVariant(QDate::fromString(QString::fromLatin1(val), Qt::ISODate));
     case TimeOid: {
         const QString s = QString::fromLatin1(val);
@@ -120,6 +160,9 @@ QVariant fieldValue(Oid type, const char *val)
     }
     case TimestampOid:
     case TimestamptzOid: {
+        if (type == TimestampOid)
+            if (const auto dt = plainTimestamp(val))
+                return QVariant(*dt);
         QString s = QString::fromLatin1(val);
         if (s.size() < 10)
             return QVariant(QDateTime());

@@ -140,6 +140,10 @@ BoundGrid::~BoundGrid() = default;
 
 void BoundGrid::reshape(const std::function<void()> &change)
 {
+    // The view keeps a row hidden across a reset of its model: show them again.
+    for (int r : std::as_const(m_hiddenRows))
+        setRowHidden(r - 1, false);
+    m_hiddenRows.clear();
     m_model->reset([&] {
         change();
         contentChanged();
@@ -340,6 +344,7 @@ void BoundGrid::setResultSet(db::ResultSet rows)
         m_rs = std::move(rows);
         m_written.clear();
         m_pictures.clear();
+        m_pictureKinds.clear();
         m_rowFore.clear();
         m_rowBack.clear();
         m_cellFore.clear();
@@ -361,6 +366,7 @@ void BoundGrid::Clear()
         m_rs = db::ResultSet();
         m_written.clear();
         m_pictures.clear();
+        m_pictureKinds.clear();
         m_rowFore.clear();
         m_rowBack.clear();
         m_cellFore.clear();
@@ -425,10 +431,14 @@ void BoundGrid::RemoveItem(int row)
     QHash<int, QColor> rowFore, rowBack;
     QHash<quint64, QColor> cellFore, cellBack;
     QHash<quint64, QIcon> pictures;
+    QHash<quint64, CellPicture> kinds;
+    QSet<int> hidden;
     for (int r = 1; r < m_rows; ++r) {
         if (r == row)
             continue;
         const int to = r < row ? r : r - 1;
+        if (m_hiddenRows.contains(r))
+            hidden.insert(to);
         for (int c = 0; c < m_cols; ++c) {
             texts.insert(key(to, c), TextMatrix(r, c));
             if (m_cellFore.contains(key(r, c)))
@@ -437,12 +447,16 @@ void BoundGrid::RemoveItem(int row)
                 cellBack.insert(key(to, c), m_cellBack.value(key(r, c)));
             if (m_pictures.contains(key(r, c)))
                 pictures.insert(key(to, c), m_pictures.value(key(r, c)));
+            if (m_pictureKinds.contains(key(r, c)))
+                kinds.insert(key(to, c), m_pictureKinds.value(key(r, c)));
         }
         if (m_rowFore.contains(r))
             rowFore.insert(to, m_rowFore.value(r));
         if (m_rowBack.contains(r))
             rowBack.insert(to, m_rowBack.value(r));
     }
+    for (int r : std::as_const(m_hiddenRows))
+        setRowHidden(r - 1, false);
     m_model->reset([&] {
         m_rs = db::ResultSet();
         m_written = std::move(texts);
@@ -451,9 +465,13 @@ void BoundGrid::RemoveItem(int row)
         m_cellFore = std::move(cellFore);
         m_cellBack = std::move(cellBack);
         m_pictures = std::move(pictures);
+        m_pictureKinds = std::move(kinds);
         m_rows -= 1;
         contentChanged();
     });
+    m_hiddenRows = std::move(hidden);
+    for (int r : std::as_const(m_hiddenRows))
+        setRowHidden(r - 1, true);
     if (m_rows > 1 && m_cols > 0)
         setCurrentIndex(m_model->index(qBound(1, current > row ? current - 1 : current, m_rows - 1) - 1, qMax(0, Col())));
 }
@@ -462,6 +480,7 @@ void BoundGrid::setCellPicture(int row, int col, const QIcon &picture)
 {
     if (row < 1 || row >= m_rows || col < 0 || col >= m_cols)
         return;
+    m_pictureKinds.remove(key(row, col));
     if (picture.isNull())
         m_pictures.remove(key(row, col));
     else
@@ -482,6 +501,33 @@ QString BoundGrid::TextMatrix(int row, int col) const
         return QString();
     const QVariant &v = m_rs.at(row - 1, col);
     return m_formatters[col] ? m_formatters[col](v) : defaultText(v);
+}
+
+void BoundGrid::setCellPicture(int row, int col, CellPicture picture)
+{
+    if (row < 1 || row >= m_rows || col < 0 || col >= m_cols)
+        return;
+    setCellPicture(row, col, cellPictureIcon(picture));
+    if (picture != CellPicture::None)
+        m_pictureKinds.insert(key(row, col), picture);
+}
+
+void BoundGrid::setGridRowHidden(int row, bool hidden)
+{
+    if (row < 1 || row >= m_rows)
+        return;
+    if (hidden)
+        m_hiddenRows.insert(row);
+    else
+        m_hiddenRows.remove(row);
+    setRowHidden(row - 1, hidden);
+}
+
+QRect BoundGrid::cellRect(int row, int col) const
+{
+    if (row < 1 || row >= m_rows || col < 0 || col >= m_cols || m_hiddenRows.contains(row))
+        return {};
+    return visualRect(m_model->index(row - 1, col));
 }
 
 void BoundGrid::setTextMatrix(int row, int col, const QString &text)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/db/ResultSet.h"
+#include "platform/ui/CellPictures.h"
 
 #include <QColor>
 #include <QHash>
 #include <QIcon>
+#include <QSet>
 #include <QTableView>
 #include <QVector>
 
@@ -76,6 +78,16 @@ public:
     // removes it.
     void setCellPicture(int row, int col, const QIcon &picture);
     QIcon cellPicture(int row, int col) const { return m_pictures.value(key(row, col)); }
+    // One of the shared marks; the cell remembers which (CellPicture::None removes it).
+    void setCellPicture(int row, int col, CellPicture picture);
+    CellPicture cellPictureKind(int row, int col) const { return m_pictureKinds.value(key(row, col), CellPicture::None); }
+
+    // A data row of height 0: not shown, skipped by the arrow keys, but it keeps its cells
+    // and counts in Rows(). Binding rows, Clear, setRows and setCols show every row again.
+    void setGridRowHidden(int row, bool hidden);
+    bool isGridRowHidden(int row) const { return m_hiddenRows.contains(row); }
+    // The cell's place in the viewport (empty for a hidden row or column, or the heading).
+    QRect cellRect(int row, int col) const;
 
     // How a column shows its bound values (default: dates "mm/dd/yyyy", the rest as text).
     void setColumnFormatter(int col, std::function<QString(const QVariant &)> formatter);
@@ -126,6 +138,8 @@ private:
     QHash<int, QColor> m_rowFore, m_rowBack;
     QHash<quint64, QColor> m_cellFore, m_cellBack;
     QHash<quint64, QIcon> m_pictures;
+    QHash<quint64, CellPicture> m_pictureKinds;
+    QSet<int> m_hiddenRows;
     int m_rows = 1;
     int m_cols = 0;
     bool m_fit = false;

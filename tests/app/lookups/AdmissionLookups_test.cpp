@@ -190,12 +190,15 @@ TEST_F(AdmissionLookups, out_patient_series)
 
 TEST_F(AdmissionLookups, confinement_in_other_hospital_asks_the_procedure)
 {
-    run(QStringLiteral("INSERT INTO Benevant.tbMedOtherHospital (IDNum, LineNo, MemberNumber, DateFrom, DateTo, HospitalName, "
-                       "RoomBoard) VALUES ('12345', 1, 'M1', '2020-01-02 00:00:00', '2020-01-05 00:00:00', 'ST. LUKE', 1200)"));
+    // Kept per member; the claim reaches them through its member number.
+    run(QStringLiteral("INSERT INTO Benevant.tbVLDAOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+                       "RoomAndBoard) VALUES ('M1', 1, '01/02/2020-01/05/2020', 'ST. LUKE', 1200)"));
+    run(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum IN ('12345', '12346')"));
+    run(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, MemberNumber) VALUES ('12345', 'M1'), ('12346', 'M2')"));
     EXPECT_TRUE(HasConfinementInOtherHospital(conn(), QStringLiteral("12345")));
     EXPECT_FALSE(HasConfinementInOtherHospital(conn(), QStringLiteral("12346")));
     const db::ResultSet rs = conn().callQuery(QStringLiteral("Medic_ConfinementinOtherHospital"), {QStringLiteral("12345")});
-    EXPECT_EQ(rs.text(QStringLiteral("ConfinementPeriod")), QStringLiteral("01/02/2020 - 01/05/2020"));
+    EXPECT_EQ(rs.text(QStringLiteral("ConfinementPeriod")), QStringLiteral("01/02/2020-01/05/2020"));
 }
 
 } // namespace

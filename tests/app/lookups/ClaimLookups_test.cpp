@@ -114,7 +114,7 @@ class DemoClaimLookups : public DbTest
 TEST_F(DemoClaimLookups, demo_claims_have_packages_and_case_rates_to_find)
 {
     const db::ResultSet rs = conn().query(QStringLiteral("SELECT IDNum, PackageID FROM Benevant.tbMedActual "
-                                                         "WHERE FirstICDRVS IS NOT NULL ORDER BY IDNum"));
+                                                         "WHERE COALESCE(FirstICDRVS, '') <> '' ORDER BY IDNum"));
     ASSERT_GE(rs.rowCount(), 3);
     int withPackage = 0, withNone = 0, withSecond = 0;
     for (const auto &row : rs.rows()) {

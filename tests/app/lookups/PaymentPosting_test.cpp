@@ -21,8 +21,8 @@ protected:
     }
     db::ResultSet payment(int order)
     {
-        return conn().query(QStringLiteral("SELECT RoomBoard, Drugs, Others, ORAmt, Tax, DatePaid, UserID, APVNum, "
-                                           "OverPayment, PaymentAmount FROM Benevant.tbMedPayment "
+        return conn().query(QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, DatePaid, UserID, APVNum, "
+                                           "RefundAmount, PaymentAmount FROM Benevant.tbMedPayment "
                                            "WHERE IDNum = '100' AND PaymentOrder = ?"),
                             {order});
     }
@@ -35,15 +35,15 @@ TEST_F(PaymentPosting, posts_the_split_of_the_payment_order)
                               QStringLiteral("03/04/2021"), QStringLiteral("CLERK"), QStringLiteral("2"),
                               QStringLiteral(" APV-9 ")));
     const db::ResultSet second = payment(2);
-    EXPECT_EQ(second.money(QStringLiteral("RoomBoard")), db::Money::fromDouble(1000));
-    EXPECT_EQ(second.money(QStringLiteral("Drugs")), db::Money::fromDouble(2000.26));
-    EXPECT_EQ(second.money(QStringLiteral("Others")), db::Money());
+    EXPECT_EQ(second.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(1000));
+    EXPECT_EQ(second.money(QStringLiteral("DrugAmt")), db::Money::fromDouble(2000.26));
+    EXPECT_EQ(second.money(QStringLiteral("OthersAmt")), db::Money());
     EXPECT_EQ(second.money(QStringLiteral("ORAmt")), db::Money::fromDouble(500));
     EXPECT_EQ(second.money(QStringLiteral("Tax")), db::Money::fromDouble(75));
     EXPECT_EQ(second.date(QStringLiteral("DatePaid")), QDate(2021, 3, 4));
     EXPECT_EQ(second.text(QStringLiteral("UserID")), QStringLiteral("CLERK"));
     EXPECT_EQ(second.text(QStringLiteral("APVNum")), QStringLiteral("APV-9"));
-    EXPECT_TRUE(payment(1).isNull(QStringLiteral("RoomBoard"))) << "another payment order is left alone";
+    EXPECT_TRUE(payment(1).isNull(QStringLiteral("RoomBoardAmt"))) << "another payment order is left alone";
 }
 
 TEST_F(PaymentPosting, a_refused_posting_shows_the_error_and_answers_false)
@@ -67,7 +67,7 @@ TEST_F(PaymentPosting, a_refused_posting_shows_the_error_and_answers_false)
             << c.what;
         EXPECT_EQ(script.pending(), 0) << c.what;
     }
-    EXPECT_TRUE(payment(1).isNull(QStringLiteral("RoomBoard")));
+    EXPECT_TRUE(payment(1).isNull(QStringLiteral("RoomBoardAmt")));
 }
 
 TEST_F(PaymentPosting, batch_posting_is_all_or_nothing)
@@ -78,8 +78,8 @@ TEST_F(PaymentPosting, batch_posting_is_all_or_nothing)
                                        QStringLiteral("03/05/2021"), QStringLiteral("CLERK"), QStringLiteral("1"),
                                        QString(), QStringLiteral(" 1,250.50 "), QStringLiteral("")));
         const db::ResultSet first = payment(1);
-        EXPECT_EQ(first.money(QStringLiteral("RoomBoard")), db::Money::fromDouble(10));
-        EXPECT_EQ(first.money(QStringLiteral("OverPayment")), db::Money::fromDouble(1250.5));
+        EXPECT_EQ(first.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(10));
+        EXPECT_EQ(first.money(QStringLiteral("RefundAmount")), db::Money::fromDouble(1250.5));
         EXPECT_TRUE(first.isNull(QStringLiteral("PaymentAmount"))) << "an empty box passes an empty text";
     }
     // The split is written before the over-payment is read; a refused over-payment takes
@@ -90,9 +90,9 @@ TEST_F(PaymentPosting, batch_posting_is_all_or_nothing)
                                     QStringLiteral("03/06/2021"), QStringLiteral("CLERK"), QStringLiteral("1"), QString(),
                                     QStringLiteral("abc"), QStringLiteral("100")));
     const db::ResultSet first = payment(1);
-    EXPECT_EQ(first.money(QStringLiteral("RoomBoard")), db::Money::fromDouble(10));
+    EXPECT_EQ(first.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(10));
     EXPECT_EQ(first.date(QStringLiteral("DatePaid")), QDate(2021, 3, 5));
-    EXPECT_EQ(first.money(QStringLiteral("OverPayment")), db::Money::fromDouble(1250.5));
+    EXPECT_EQ(first.money(QStringLiteral("RefundAmount")), db::Money::fromDouble(1250.5));
 }
 
 TEST_F(PaymentPosting, deleting_the_allocation_tells_the_clerk_in_mode_two)

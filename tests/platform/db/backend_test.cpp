@@ -38,7 +38,9 @@ TEST_F(Backend, server_values_come_back_as_the_types_the_program_reads)
             "CAST(? AS DOUBLE PRECISION) AS f8, CAST('2009-04-05' AS DATE) AS d, "
             "CAST('13:45:10' AS TIME) AS t, CAST('2009-04-05 13:45:10' AS TIMESTAMP) AS ts, "
             "CAST(? AS BYTEA) AS bytes, 'x' AS s, CAST(NULL AS INTEGER) AS ni, "
-            "CAST(NULL AS TIMESTAMP) AS nts, CAST(NULL AS NUMERIC) AS nnum"),
+            "CAST(NULL AS TIMESTAMP) AS nts, CAST(NULL AS NUMERIC) AS nnum, "
+            "CAST('2009-04-05 13:45:10.25' AS TIMESTAMP) AS tsf, CAST('0900-01-02 03:04:05' AS TIMESTAMP) AS tsold, "
+            "CAST('2009-04-05 13:45:10+00' AS TIMESTAMPTZ) AS tstz, CAST('0900-01-02' AS DATE) AS dold"),
         {false, sum, bytes});
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.columns().first(), QStringLiteral("b"));
@@ -65,6 +67,11 @@ TEST_F(Backend, server_values_come_back_as_the_types_the_program_reads)
         {"ni", QMetaType::Int, {}},
         {"nts", QMetaType::QDateTime, {}},
         {"nnum", QMetaType::QString, {}},
+        // A fraction of a second, an early year and an offset: each its own form of the text.
+        {"tsf", QMetaType::QDateTime, QDateTime(QDate(2009, 4, 5), QTime(13, 45, 10, 250))},
+        {"tsold", QMetaType::QDateTime, QDateTime(QDate(900, 1, 2), QTime(3, 4, 5))},
+        {"tstz", QMetaType::QDateTime, QDateTime(QDate(2009, 4, 5), QTime(13, 45, 10), Qt::UTC)},
+        {"dold", QMetaType::QDate, QDate(900, 1, 2)},
     };
     for (const auto &c : cases) {
         const QVariant v = r.value(QString::fromLatin1(c.column));

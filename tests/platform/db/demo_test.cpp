@@ -32,7 +32,10 @@ TEST_F(Demo, is_deterministic_and_covers_the_three_eras)
         return conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE ") + where,
                             db::Params(args)).integer(QStringLiteral("N"));
     };
-    EXPECT_EQ(count(QStringLiteral("1 = 1"), {}), 200);
+    // The size's admissions, besides those of the claims stored as the entry window stores them.
+    EXPECT_EQ(count(QStringLiteral("IDNum NOT IN (SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1)"), {}),
+              200);
+    EXPECT_GT(count(QStringLiteral("1 = 1"), {}), 200);
     EXPECT_GT(count(QStringLiteral("AdmDate < ?"), {QDate(2009, 4, 5)}), 0);
     EXPECT_GT(count(QStringLiteral("AdmDate >= ? AND AdmDate < ?"), {QDate(2009, 4, 5), QDate(2011, 9, 1)}), 0);
     EXPECT_GT(count(QStringLiteral("AdmDate >= ?"), {QDate(2011, 9, 1)}), 0);

@@ -262,3 +262,31 @@ TEST(BoundGrid, removing_a_row_moves_the_rows_below_up_with_their_cells)
     grid.setCellPicture(1, 0, QIcon());
     EXPECT_TRUE(grid.cellPicture(1, 0).isNull());
 }
+
+TEST(BoundGrid, hidden_rows_and_marks_follow_the_rows_and_go_with_a_new_list)
+{
+    BoundGrid grid;
+    grid.setResultSet(patients(4));
+    grid.setGridRowHidden(2, true);
+    grid.setCellPicture(3, 0, ui::CellPicture::Cross);
+    grid.setCellPicture(4, 0, ui::CellPicture::Check);
+    EXPECT_TRUE(grid.isGridRowHidden(2));
+    EXPECT_TRUE(grid.isRowHidden(1)); // the view's row
+    EXPECT_TRUE(grid.cellRect(2, 1).isEmpty());
+    EXPECT_EQ(grid.TextMatrix(2, 0), "100001"); // a hidden row keeps its cells
+    EXPECT_EQ(grid.cellPictureKind(3, 0), ui::CellPicture::Cross);
+    EXPECT_FALSE(grid.cellPicture(3, 0).isNull());
+
+    grid.RemoveItem(1);
+    EXPECT_TRUE(grid.isGridRowHidden(1));
+    EXPECT_FALSE(grid.isGridRowHidden(2));
+    EXPECT_EQ(grid.cellPictureKind(2, 0), ui::CellPicture::Cross);
+    EXPECT_EQ(grid.cellPictureKind(3, 0), ui::CellPicture::Check);
+    grid.setCellPicture(2, 0, QIcon()); // a plain icon clears the kind too
+    EXPECT_EQ(grid.cellPictureKind(2, 0), ui::CellPicture::None);
+
+    grid.setResultSet(patients(2));
+    EXPECT_FALSE(grid.isGridRowHidden(1));
+    EXPECT_FALSE(grid.isRowHidden(0));
+    EXPECT_EQ(grid.cellPictureKind(2, 0), ui::CellPicture::None);
+}

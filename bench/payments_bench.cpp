@@ -1,0 +1,111 @@
+// The payment windows' reads on a large demo hospital: the receipt search of a month, the
+// receipt list's answer to a keystroke, the batch window's list of one receipt's payments and
+// the payments-by-patient selection of a month, each beside its own statements replayed through
+// sqlite3 or libpq (bench/support/RawReplay.h).
+#include "platform/config/AppConfig.h"
+#include "support/BenchDb.h"
+#include "support/BenchProgram.h"
+#include "support/RawReplay.h"
+
+#include "payments/PaymentsDb.h"
+
+#include "platform/db/DateText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+
+std::unique_ptr<db::Connection> g_conn;
+QString g_receipt; // the receipt with the most payments
+QDate g_month;     // the first day of the month with the most discharges
+
+void prepare()
+{
+    db::Connection &c = *g_conn;
+    g_receipt = c.query(QStringLiteral(
+                            "SELECT ORNumber, COUNT(*) AS n FROM Benevant.tbMedPayment "
+                            "WHERE ORNumber IS NOT NULL GROUP BY ORNumber ORDER BY n DESC LIMIT 1"))
+                    .text(QStringLiteral("ORNumber"));
+    const auto latest = db::date::fromVariant(
+        c.query(QStringLiteral("SELECT MAX(DischargeDate) AS d FROM Benevant.tbMedPatient"))
+            .value(QStringLiteral("d")));
+    const QDate last = latest ? latest->date() : QDate(2026, 11, 30);
+    g_month = QDate(last.year(), last.month(), 1).addMonths(-1);
+}
+
+void ReceiptSearchMonth(benchmark::State &state)
+{
+    payments::PaymentsDb data(*g_conn);
+    benchdb::Path path;
+    path.name =
+        QStringLiteral("insurer receipts of %1").arg(g_month.toString(QStringLiteral("MM/yyyy")));
+    path.run = [&] {
+        return qint64(data.receipts(g_month, g_month.addMonths(1).addDays(-1)).rowCount());
+    };
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+void ReceiptListKeystroke(benchmark::State &state)
+{
+    payments::PaymentsDb data(*g_conn);
+    benchdb::Path path;
+    path.name = QStringLiteral("receipts beginning OR70, member type 1");
+    path.run = [&] {
+        return qint64(data.receiptList(QStringLiteral("1"), QStringLiteral("OR70")).rowCount());
+    };
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+void BatchReceiptList(benchmark::State &state)
+{
+    payments::PaymentsDb data(*g_conn);
+    benchdb::Path path;
+    path.name = QStringLiteral("payments of receipt %1").arg(g_receipt);
+    path.run = [&] {
+        return qint64(data.receiptPayments(g_receipt, QDate(2026, 12, 1)).rowCount());
+    };
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+void PaymentsByPatientMonth(benchmark::State &state)
+{
+    payments::PaymentsDb data(*g_conn);
+    benchdb::Path path;
+    path.name = QStringLiteral("under-paid claims of %1, all member types")
+                    .arg(g_month.toString(QStringLiteral("MM/yyyy")));
+    path.run = [&] {
+        data.runSelection(QStringLiteral("MedicRep_GetPaymentUnderPaidAll"),
+                          {db::date::toMdy(g_month),
+                           db::date::toMdy(g_month.addMonths(1).addDays(-1)), QStringLiteral("1"),
+                           QStringLiteral("CLERK")});
+        return qint64(data.selectedClaims(QStringLiteral("CLERK")).rowCount());
+    };
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+} // namespace
+
+BENCHMARK(ReceiptSearchMonth)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ReceiptListKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BatchReceiptList)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PaymentsByPatientMonth)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone(); // as the program's main
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    g_conn = benchdb::demoHospital();
+    if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
+        return 1;
+    prepare();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_conn.reset();
+    benchdb::stopProgram();
+    return 0;
+}

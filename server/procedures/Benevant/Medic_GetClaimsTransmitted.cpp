@@ -1,0 +1,99 @@
+#include "platform/db/DateText.h"
+#include "platform/db/Procedures.h"
+#include "platform/db/SearchText.h"
+
+// The transmitted and untransmitted claims of a period (arguments: from and to dates
+// "mm/dd/yyyy", list code "1" to "5", member-type code or "" for every type).
+//  - "1", "3": claims transmitted between the dates (their TransDate), six columns: IDNum,
+//    PatientName, MemberName, MemberNumber, DateTransmitted, MemberType.
+//  - "2", "4": claims filed for transmittal and not yet transmitted, discharged between the
+//    dates; the same six columns, DateTransmitted empty.
+//  - "5": the claims transmitted or refiled on the from date, with the insurer's received
+//    date (the refiled one for a refiled claim) and a flag "1" when it is recorded; nine
+//    columns, the first a blank under the list's marker.
+
+namespace {
+
+QString typeFilter(const QString &code, QVariantList &params)
+{
+    if (code.trimmed().isEmpty())
+        return QString();
+    params << code.trimmed().toInt();
+    return QStringLiteral(" AND p.MemberType = ?");
+}
+
+const char *kColumns =
+    "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.MemberLastName, "
+    "p.MemberFirstName, p.MemberMiddleName, p.MemberNumber, p.TransDate, t.Name, p.TagRefiled, "
+    "p.VLDAReceived, p.VLDARefiledReceived, p.RefiledDate "
+    "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType ";
+
+} // namespace
+
+BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", 4)
+{
+    const QString source = QStringLiteral("Medic_GetClaimsTransmitted");
+    const QDate from =
+        db::date::requireDate(args.value(0), source, QStringLiteral("the from date"));
+    const QDate to = db::date::requireDate(args.value(1), source, QStringLiteral("the to date"));
+    const QString code = args.value(2).toString().trimmed();
+    const QString type = args.value(3).toString();
+    const QDateTime start(from, QTime(0, 0));
+    const QDateTime end(to.addDays(1), QTime(0, 0));
+
+    QVariantList params;
+    QString sql = QString::fromLatin1(kColumns);
+    const bool tagging = code == QLatin1String("5");
+    const bool transmitted = code == QLatin1String("1") || code == QLatin1String("3");
+    const QString order = QStringLiteral(" ORDER BY 2, 3, 1");
+    if (tagging) {
+        // Two key reads joined: the claims first sent that day, and those refiled that day.
+        const QDateTime dayEnd(from.addDays(1), QTime(0, 0));
+        params << start << dayEnd;
+        sql +=
+            QStringLiteral("WHERE p.TransDate >= ? AND p.TransDate < ?") + typeFilter(type, params);
+        params << start << dayEnd;
+        sql += QStringLiteral(" UNION ") + QString::fromLatin1(kColumns) +
+               QStringLiteral("WHERE p.RefiledDate >= ? AND p.RefiledDate < ?") +
+               typeFilter(type, params) + order;
+    } else if (transmitted) {
+        params << start << end;
+        sql += QStringLiteral("WHERE p.TransDate >= ? AND p.TransDate < ?") +
+               typeFilter(type, params) + order;
+    } else {
+        params << start << end;
+        sql += QStringLiteral("WHERE p.TransDate IS NULL AND p.TagTransmittal = 1 AND "
+                              "p.DischargeDate >= ? AND p.DischargeDate < ?") +
+               typeFilter(type, params) + order;
+    }
+    const db::ResultSet rs = conn.query(sql, db::Params(params), source);
+
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(rs.rowCount());
+    for (const auto &r : rs.rows()) {
+        const QString patient =
+            db::search::fullName(r[1].toString(), r[2].toString(), r[3].toString());
+        const QString member =
+            db::search::fullName(r[4].toString(), r[5].toString(), r[6].toString());
+        if (!tagging) {
+            rows.push_back({r[0].toString(), patient, member, r[7].toString(),
+                            transmitted ? db::search::mdy(r[8]) : QString(), r[9].toString()});
+            continue;
+        }
+        const bool refiled = r[10].toInt() == 1;
+        const QString received = db::search::mdy(refiled ? r[12] : r[11]);
+        rows.push_back({QString(), r[0].toString(), patient, member, r[7].toString(),
+                        db::search::mdy(refiled && !r[13].isNull() ? r[13] : r[8]), r[9].toString(),
+                        received, received.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
+    }
+    QStringList columns = {QStringLiteral("IDNum"),           QStringLiteral("PatientName"),
+                           QStringLiteral("MemberName"),      QStringLiteral("MemberNumber"),
+                           QStringLiteral("DateTransmitted"), QStringLiteral("MemberType")};
+    if (tagging) {
+        columns.prepend(QStringLiteral("Mark"));
+        columns << QStringLiteral("VLDAReceived") << QStringLiteral("Received");
+    }
+    db::ProcResult result;
+    result.rows = db::ResultSet(columns, std::move(rows));
+    return result;
+}

@@ -1,0 +1,12 @@
+#include "procedures/Benevant/ReceiptPaymentList.h"
+
+// The payments of a receipt whose claim's admission number or last name begins with the
+// filter: receipt, filter.
+BENEVANT_PROCEDURE("Benevant..Medic_LoadListORPayment_Search", 2)
+{
+    db::ProcResult r;
+    r.rows =
+        procedures::receiptPaymentList(conn, args.value(0).toString(), args.value(1).toString(),
+                                       QStringLiteral("Medic_LoadListORPayment_Search"));
+    return r;
+}

@@ -1,0 +1,151 @@
+#include "platform/db/DateText.h"
+#include "platform/db/Money.h"
+#include "platform/db/Procedures.h"
+#include "platform/db/SearchText.h"
+
+// The confinement accounts of a member (by member number) or of a patient (by hospital
+// number): the searches that find the person (text, mode code) and the confinements counted
+// from a start date, admitted on or after it, in admission order. PERIOD is the number of
+// days of the confinement.
+
+namespace {
+
+QString money(const QVariant &v)
+{
+    return db::Money::fromVariant(v).format(QStringLiteral("##,###,##0.00"));
+}
+
+QString period(const QVariant &admitted, const QVariant &discharged)
+{
+    const auto a = db::date::fromVariant(admitted);
+    const auto d = db::date::fromVariant(discharged);
+    return a && d ? QString::number(qMax<qint64>(1, a->date().daysTo(d->date()))) : QString();
+}
+
+db::ResultSet accountRows(db::Connection &conn, const QString &keyColumn, const db::ProcArgs &args,
+                          bool withStart, const QString &source)
+{
+    QString sql =
+        QStringLiteral(
+            "SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.AdmissionDate, "
+            "p.DischargeDate, "
+            "p.AdmittingDiagnosis, a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, "
+            "c.ActualOutside "
+            "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
+            "LEFT JOIN Benevant.tbMedClaim c ON c.IDNum = p.IDNum WHERE p.%1 = ?")
+            .arg(keyColumn);
+    db::Params params{args.value(0).toString().trimmed()};
+    if (withStart) {
+        sql += QStringLiteral(" AND p.AdmissionDate >= ?");
+        params.add(QDateTime(
+            db::date::requireDate(args.value(1), source, QStringLiteral("the start date")),
+            QTime(0, 0)));
+    }
+    sql += QStringLiteral(" ORDER BY p.AdmissionDate, p.IDNum");
+    return conn.query(sql, params, source);
+}
+
+db::ResultSet searchPeople(db::Connection &conn, const db::ProcArgs &args, bool members,
+                           const QString &source)
+{
+    const QString text = db::search::searchKey(args.value(0).toString());
+    const QString mode = args.value(1).toString().trimmed();
+    const QString key = members ? QStringLiteral("MemberNumber") : QStringLiteral("HospNum");
+    const QString last = members ? QStringLiteral("MemberLastName") : QStringLiteral("LastName");
+    const QString first = members ? QStringLiteral("MemberFirstName") : QStringLiteral("FirstName");
+    const QString middle =
+        members ? QStringLiteral("MemberMiddleName") : QStringLiteral("MiddleName");
+    QString where;
+    db::Params params;
+    if (mode == QLatin1String("1")) {
+        where = QStringLiteral("UPPER(%1) LIKE ?").arg(last);
+        params.add(text + QStringLiteral("%"));
+    } else if (mode == QLatin1String("2")) {
+        where = QStringLiteral("IDNum = ?");
+        params.add(text);
+    } else {
+        where = QStringLiteral("%1 LIKE ?").arg(key);
+        params.add(text + QStringLiteral("%"));
+    }
+    const db::ResultSet rs =
+        conn.query(QStringLiteral("SELECT %1, MAX(%2), MAX(%3), MAX(%4) FROM Benevant.tbMedPatient "
+                                  "WHERE %5 AND %1 IS NOT NULL "
+                                  "AND %1 <> '' GROUP BY %1 ORDER BY MAX(%2), MAX(%3), %1")
+                       .arg(key, last, first, middle, where),
+                   params, source);
+    QVector<QVector<QVariant>> rows;
+    for (const auto &r : rs.rows())
+        rows.push_back({db::search::fullName(r[1].toString(), r[2].toString(), r[3].toString()) +
+                            QStringLiteral(" (") + r[0].toString() + QStringLiteral(")"),
+                        r[0].toString()});
+    return db::ResultSet({QStringLiteral("Name"), key}, std::move(rows));
+}
+
+} // namespace
+
+BENEVANT_PROCEDURE("Benevant..Medic_SearchMemberAccount", 2)
+{
+    db::ProcResult r;
+    r.rows = searchPeople(conn, args, true, QStringLiteral("Medic_SearchMemberAccount"));
+    return r;
+}
+
+BENEVANT_PROCEDURE("Benevant..Medic_SearchPatientAccount", 2)
+{
+    db::ProcResult r;
+    r.rows = searchPeople(conn, args, false, QStringLiteral("Medic_SearchPatientAccount"));
+    return r;
+}
+
+// (member number[, start date]): with a start date the eleven columns of the member window,
+// without one the nine of claim form 1 (every confinement of the member).
+BENEVANT_PROCEDURE("Benevant..Medic_GetMemberAccount", -1)
+{
+    const bool withStart = args.size() >= 2;
+    const db::ResultSet rs = accountRows(conn, QStringLiteral("MemberNumber"), args, withStart,
+                                         QStringLiteral("Medic_GetMemberAccount"));
+    QVector<QVector<QVariant>> rows;
+    for (const auto &r : rs.rows()) {
+        const QString name =
+            db::search::fullName(r[2].toString(), r[3].toString(), r[4].toString());
+        if (withStart)
+            rows.push_back({r[0].toString(), r[1].toString(), name, db::search::mdy(r[5]),
+                            db::search::mdy(r[6]), period(r[5], r[6]), money(r[8]), money(r[9]),
+                            money(r[10]), money(r[11]), money(r[12])});
+        else
+            rows.push_back({r[0].toString(), name, db::search::mdy(r[5]), db::search::mdy(r[6]),
+                            money(r[8]), money(r[9]), money(r[10]), money(r[11]), money(r[12])});
+    }
+    QStringList columns = {
+        QStringLiteral("IDNum"),     QStringLiteral("HospNum"),   QStringLiteral("PatientName"),
+        QStringLiteral("AdmDate"),   QStringLiteral("DcrDate"),   QStringLiteral("Period"),
+        QStringLiteral("RoomBoard"), QStringLiteral("Drugs"),     QStringLiteral("Others"),
+        QStringLiteral("OR"),        QStringLiteral("OutsideMed")};
+    if (!withStart) {
+        columns.removeAt(5);
+        columns.removeAt(1);
+    }
+    db::ProcResult result;
+    result.rows = db::ResultSet(columns, std::move(rows));
+    return result;
+}
+
+// (hospital number, start date): the eleven columns of the patient window.
+BENEVANT_PROCEDURE("Benevant..Medic_GetPatientAccount", 2)
+{
+    const db::ResultSet rs = accountRows(conn, QStringLiteral("HospNum"), args, true,
+                                         QStringLiteral("Medic_GetPatientAccount"));
+    QVector<QVector<QVariant>> rows;
+    for (const auto &r : rs.rows())
+        rows.push_back({r[0].toString(), r[1].toString(), db::search::mdy(r[5]),
+                        db::search::mdy(r[6]), period(r[5], r[6]), r[7].toString(), money(r[8]),
+                        money(r[9]), money(r[10]), money(r[11]), money(r[12])});
+    db::ProcResult result;
+    result.rows = db::ResultSet(
+        {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"),
+         QStringLiteral("DcrDate"), QStringLiteral("Period"), QStringLiteral("Diagnosis"),
+         QStringLiteral("RoomBoard"), QStringLiteral("Drugs"), QStringLiteral("Others"),
+         QStringLiteral("OR"), QStringLiteral("OutsideMed")},
+        std::move(rows));
+    return result;
+}

@@ -1,0 +1,12 @@
+#include "procedures/Benevant/ReceiptListSql.h"
+
+#include "platform/db/Procedures.h"
+
+// Arguments: receipt; the rows of procedures::receiptBreakdown.
+BENEVANT_PROCEDURE("Benevant..Medic_ORBreakDownListAll", 1)
+{
+    db::ProcResult r;
+    r.rows = procedures::receiptBreakdown(conn, args.value(0).toString(), QString(),
+                                          QStringLiteral("Medic_ORBreakDownListAll"));
+    return r;
+}

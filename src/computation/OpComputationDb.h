@@ -1,0 +1,108 @@
+#pragma once
+
+#include "computation/ComputationDb.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+// The out-patient case-rate computation's own reads and writes; what it shares with the
+// in-patient twin (saved computation, case rates, doctors, log remark, tentative dump) stays
+// in ComputationDb. Every value is bound.
+namespace computation {
+
+struct OutPatientVisit
+{
+    bool found = false;
+    QString idNum, hospNum, lastName, firstName, middleName, company;
+    QDateTime admitted;
+};
+
+// The save of the out-patient window, as the screen shows it. Amounts are drugs,
+// x-ray/laboratory/others and the operating room; room and board is always 0 here.
+struct OutPatientSave
+{
+    QString idNum, hospNum, employeeCode, remark;
+    std::array<Money, 3> actualHB, claim, patient;
+    int hospitalClaim = 1;
+    Money ruv;
+    QString rvsCode;
+    bool ptbYes = true, cataract = false, maximize = false, storeMaximize = false;
+    QString packageId = QStringLiteral("1"), packageIdSecondary = QStringLiteral("1");
+    int firstMultiplier = 1, secondMultiplier = 1;
+    QString firstCode = QStringLiteral("1"),
+            secondCode = QStringLiteral("1");    // txtIcdCode1, txtIcdCode2
+    QString packageFirstCode, packageSecondCode; // the per-package row's codes
+    Money firstAmount, secondAmount;
+    Money firstPF, secondPF;
+    QString caseCode, memberType;
+    bool late = false;
+    bool creditMemo = false;
+    std::array<Money, 4> creditMemoAmounts{};
+    QString cmNumber;
+    bool slashing = false; // isAllowSlashing
+    bool slashingForm3 = false;
+    bool splitCaseRate = false;
+    QString client;
+    QVector<DoctorLine> doctors;
+};
+
+class OpComputationDb
+{
+public:
+    explicit OpComputationDb(db::Connection &c)
+        : m_c(c)
+    {}
+
+    OutPatientVisit visit(const QString &idNum);
+    // The deduction work rows of a visit without a computation: the slashing rows, and with
+    // `compensableToo` the compensable items.
+    void clearDeductionWork(const QString &idNum, bool compensableToo);
+    // The slashing rows of the visit: this user's, or (`exceptPharmacy`) all but location 20.
+    bool hasSlashingRows(const QString &idNum, const QString &employeeCode);
+    void deleteSlashingRows(const QString &idNum, bool keepPharmacy);
+    // True when the first compensable drugs, others or O.R. item was distributed; a null flag
+    // counts as distributed.
+    bool isDistributed(const QString &idNum);
+    std::optional<BillingDates> billingDates(const QString &idNum);
+    // Benefit-bearing visits of the patient in the visit's year or within 90 days before it,
+    // the visit itself included.
+    int otherVisitCount(const QString &hospNum, const QDate &admitted);
+    // 0 when no row: no earlier visit to compare with counts as within 90 days.
+    int daysDiffer(const QString &hospNum, const QString &idNum);
+    db::ResultSet benefitsList(const QString &hospNum, const QString &idNum);
+
+    // The hospital share the case rates give to spread over the charge rows: the first case
+    // rate alone when `firstOnly`, else both; for `withPF` (client QX) the fee too. Nothing
+    // when the procedure gives no row.
+    std::optional<Money> caseRateShare(const QString &firstCode, const QString &secondCode,
+                                       int firstMultiplier, int secondMultiplier, bool firstOnly,
+                                       bool withPF);
+    // The insurer amounts of the saved computation (drugs, others, O.R.); nothing without one.
+    std::optional<std::array<Money, 3>> savedInsurerAmounts(const QString &idNum);
+    // The sum of the visit's slashing amounts, to the cent.
+    Money compensableTotal(const QString &idNum);
+    QString transmittalNumber(const QString &idNum);
+
+    // The log row, then the endorsed check; a visit not endorsed has every write of its save
+    // in one transaction, so a failure leaves the earlier computation as it was.
+    SaveOutcome save(const OutPatientSave &s);
+
+    // The visit's hospital number and "OPD" (empty without a visit row) and the claim totals.
+    ComputationDb::ReportTotals reportTotals(const QString &idNum);
+    void reslash(const QString &idNum, const QString &employeeCode);
+    // The statement of charges the report of the visit prints, gathered for the user.
+    void prepareChargesReport(const QString &idNum, const QString &employeeCode);
+
+private:
+    db::Connection &m_c;
+};
+
+} // namespace computation

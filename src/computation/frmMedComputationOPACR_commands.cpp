@@ -1,0 +1,618 @@
+// The out-patient computation window's commands: save, tentative and final parts 3 and 4,
+// the case-rate look-ups with their distribution and the credit memo, the hand-offs to the
+// deduction, allocation and recompute steps, the viewers, and the doctors' grid.
+#include "computation/ComputationGuard.h"
+#include "computation/DoctorFeeRule.h"
+#include "computation/frmLookUp.h"
+#include "computation/frmManualComputation.h"
+#include "computation/frmMedComputationOPACR.h"
+
+#include "deductions/SlashingDispatch.h"
+
+#include "app/AppState.h"
+#include "app/ClientRules.h"
+#include "app/HospitalSettings.h"
+#include "app/WindowDispatch.h"
+#include "app/lookups/DoctorRateLookups.h"
+#include "app/lookups/GeneralLookups.h"
+
+#include "components/doctors/clsDoctorList.h"
+#include "components/doctors/clsDoctorMaster.h"
+
+#include "platform/db/DateText.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMenu>
+
+using computation::cellAmountOrZero;
+using computation::OpChargeGrid;
+using computation::plain2;
+using db::Money;
+
+computation::OutPatientSave frmMedComputationOPACR::screenValues() const
+{
+    computation::OutPatientSave s;
+    const auto &settings = app::Settings();
+    s.idNum = IDNum.trimmed();
+    s.hospNum = m_visit.hospNum;
+    readCommonSaveValues(s);
+    const OpChargeGrid g = readGrid();
+    for (int r = 0; r < 3; ++r) {
+        s.actualHB[size_t(r)] = g.amount(r + 1, OpChargeGrid::ActualHB);
+        s.claim[size_t(r)] = g.amount(r + 1, OpChargeGrid::Benevant);
+        s.patient[size_t(r)] = g.amount(r + 1, OpChargeGrid::Patient);
+    }
+    // The per-package row takes the codes the slots show unless an opener named others.
+    s.packageFirstCode = FirstICDRVS.isEmpty() ? s.firstCode : FirstICDRVS;
+    s.packageSecondCode = SecondICDRVS.isEmpty() ? s.secondCode : SecondICDRVS;
+    s.firstPF = cellAmountOrZero(txtPF[0]->currentText());
+    s.secondPF = cellAmountOrZero(txtPF[1]->currentText());
+    s.slashing = settings.isAllowSlashing;
+    s.splitCaseRate = settings.isallowSplitCaserate;
+    s.client = settings.ClientName;
+    s.doctors = readDoctors();
+    return s;
+}
+
+void frmMedComputationOPACR::cmdSave_Click()
+{
+    runSave();
+}
+
+bool frmMedComputationOPACR::runSave()
+{
+    if (!lblPatInfo[2]->text().trimmed().isEmpty())
+        IDNum = lblPatInfo[2]->text();
+    if (!computation::signedIn(QStringLiteral("OP Computation - Save"), QString(), this))
+        return false;
+    computation::OutPatientSave s = screenValues();
+    s.remark = m_db.saveRemark(s.idNum, s.employeeCode, m_recomputeRequested);
+    setStatusText(QStringLiteral("Saving Benevant Computations..."));
+    const computation::SaveOutcome outcome = m_op.save(s);
+    setStatusText(QString());
+    if (outcome == computation::SaveOutcome::Endorsed) {
+        tell(computation::kEndorsedMessage, QStringLiteral("MESSAGE"));
+        return false;
+    }
+    m_saved = true;
+    m_savedCaseType = s.caseCode;
+    m_exitConfirmed = true;
+    setDirty(false);
+    const bool close = m_unloadAfterSave;
+    m_unloadAfterSave = true;
+    if (close)
+        accept();
+    return true;
+}
+
+void frmMedComputationOPACR::cmdTentative_Click()
+{
+    m_unloadAfterSave = false;
+    const computation::OutPatientSave op = screenValues();
+    computation::InPatientSave dump;
+    dump.idNum = op.idNum;
+    dump.hospNum = op.hospNum;
+    dump.employeeCode = op.employeeCode;
+    for (size_t k = 0; k < 3; ++k) {
+        dump.actualHB[k + 1] = op.actualHB[k];
+        dump.claim[k + 1] = op.claim[k];
+        dump.patient[k + 1] = op.patient[k];
+    }
+    dump.caseCode = op.caseCode;
+    dump.rvsCode = lblRVS->text();
+    dump.ruv = op.ruv;
+    dump.memberType = op.memberType;
+    dump.maximize = op.maximize;
+    dump.doctors = op.doctors;
+    m_db.saveTentativeDump(dump, app::clients::isClient(app::clients::QRV));
+    openReport(44, 0);
+}
+
+void frmMedComputationOPACR::cmdPrint34_Click()
+{
+    if (!computation::signedIn(QStringLiteral("OP Computation - Print Part 2 and 3"), QString(),
+                               this))
+        return;
+    m_unloadAfterSave = false;
+    runSave();
+    const auto &s = app::Settings();
+    int report = 73;
+    int reportType = 0;
+    if (s.isAllowDistributeSlashing) {
+        report = 2;
+        const bool distributed = m_op.isDistributed(IDNum);
+        if (app::clients::isClient(app::clients::TQWN) && distributed) {
+            if (cmbPackageID[0]->currentText() == QLatin1String("4"))
+                reportType = 1;
+            else
+                report = 61;
+        }
+    }
+    openReport(report, reportType);
+}
+
+void frmMedComputationOPACR::openReport(int whatReport, int reportType)
+{
+    auto totals = m_op.reportTotals(IDNum);
+    // The tentative form's totals are those of the screen it just dumped, as its lines are.
+    if (whatReport == 44)
+        m_db.dumpTotals(IDNum, app::EmployeeCode(), totals);
+    openClaimReport(whatReport, totals, lblPatInfo[0]->text(), IDNum.trimmed(), reportType);
+}
+
+// ---- Case rates and their distribution ------------------------------------------------------
+
+void frmMedComputationOPACR::cmdLookPackage_Click(int index)
+{
+    frmLookUp::strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
+    frmLookUp::strPatType = QStringLiteral("OUTPATIENT");
+    {
+        frmLookUp picker(this);
+        picker.showModal();
+    }
+    refillActualColumn();
+    geCompute_TotalsChanged();
+    Form_Activate();
+}
+
+void frmMedComputationOPACR::ComputePackage(int index, const QString &packageArg)
+{
+    cmbPackageID[index]->setEditText(QString::number(packageArg.toLongLong() + 1));
+    const Money amount = m_db.caseRateAmount(index, txtIcdCode1->text(), txtIcdCode2->text(),
+                                             m_firstMultiplier, m_secondMultiplier);
+    txtTotalPackageAmount[index]->setEditText(computation::plainNumber(amount));
+    lblPackageAmount->setText(
+        computation::grouped2(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
+                              cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));
+    const bool qrv = app::clients::isClient(app::clients::QRV);
+    if (visitAfterBenefitsDate()) {
+        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
+            fraCaseType->setEnabled(false);
+            if (qrv)
+                ClearInsurerShareForCF();
+            else
+                DistributePackage();
+        } else {
+            if (qrv && app::lookups::GetCFAmount(IDNum) > 0)
+                ClearInsurerShareForCF();
+            fraCaseType->setEnabled(true);
+            DistributePackage();
+        }
+        geCompute_TotalsChanged();
+    }
+    if (qrv) {
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!app::clients::isClient(app::clients::ZVEO)) {
+        cmdSlashing->setEnabled(false);
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+    }
+    if (index == 0)
+        cmbPackage[1]->setEnabled(cmbPackageID[0]->currentText().toInt() != 1);
+}
+
+void frmMedComputationOPACR::DistributePackage()
+{
+    OpChargeGrid g = readGrid();
+    Money bill;
+    for (int r = 1; r <= 3; ++r)
+        bill += g.amount(r, OpChargeGrid::ActualHB);
+    if (bill.isZero())
+        return;
+    // The share of this window's own case rates: the first alone while no second is chosen.
+    const bool firstOnly = cmbPackageID[1]->currentText().trimmed() == QLatin1String("1") ||
+                           txtIcdCode2->text().trimmed() == QLatin1String("1");
+    const Money share =
+        m_op.caseRateShare(txtIcdCode1->text(), txtIcdCode2->text(), m_firstMultiplier,
+                           m_secondMultiplier, firstOnly, app::clients::isClient(app::clients::QX))
+            .value_or(Money());
+    computation::opSpread(g, share);
+    writeGrid(g);
+}
+
+void frmMedComputationOPACR::ClearInsurerShareForCF()
+{
+    OpChargeGrid g = readGrid();
+    computation::opClearInsurer(g);
+    writeGrid(g);
+    geCompute_TotalsChanged();
+}
+
+void frmMedComputationOPACR::LoadSavedAmounts()
+{
+    const auto saved = m_op.savedInsurerAmounts(IDNum);
+    if (!saved)
+        return;
+    for (int r = 1; r <= 3; ++r)
+        geCompute->setTextMatrix(r, 2, plain2((*saved)[size_t(r - 1)]));
+    refillActualColumn();
+}
+
+void frmMedComputationOPACR::DistributeCompensableTotal()
+{
+    OpChargeGrid g = readGrid();
+    if (!computation::opSpread(g, m_op.compensableTotal(IDNum)))
+        for (int r = 1; r <= 3; ++r)
+            g.at(r, OpChargeGrid::Actual) = g.at(r, OpChargeGrid::Benevant);
+    writeGrid(g);
+    geCompute_TotalsChanged();
+}
+
+void frmMedComputationOPACR::cmbPackage_Click(int index, int position)
+{
+    if (position < 0)
+        return;
+    cmbPackageSlashing[index]->setCurrentIndex(position);
+    cmbPackageID[index]->setCurrentIndex(position);
+    txtTotalPackageAmount[index]->setCurrentIndex(position);
+    // The boxes over the insurer cells show 0.00 while a first case rate is chosen.
+    geCompute->setCol(2);
+    const bool shown = cmbPackageID[0]->currentText() != QLatin1String("1");
+    for (int i = 0; i < 3; ++i) {
+        txtHidePackage[i]->setVisible(shown);
+        if (shown)
+            txtHidePackage[i]->setGeometry(
+                geCompute
+                    ->visualRect(geCompute->model()->index(i + 1 - geCompute->FixedRows(),
+                                                           2 - geCompute->FixedCols()))
+                    .translated(geCompute->viewport()->pos()));
+    }
+    if (visitAfterBenefitsDate()) {
+        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
+            fraCaseType->setEnabled(false);
+            DistributePackage();
+        } else {
+            if (app::clients::isClient(app::clients::QRV) && app::lookups::GetCFAmount(IDNum) > 0)
+                ClearInsurerShareForCF();
+            fraCaseType->setEnabled(true);
+            LoadSavedAmounts();
+        }
+        geCompute_TotalsChanged();
+    }
+    if (!app::clients::isClient(app::clients::ZVEO)) {
+        const QString flag = cmbPackageSlashing[index]->currentText().trimmed();
+        const bool slashing = flag == QLatin1String("1") ||
+                              flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        cmdSlashing->setEnabled(slashing);
+        cmdPrint34->setEnabled(!slashing);
+        cmdSave->setEnabled(!slashing);
+    }
+    if (index == 0) {
+        optCataract[position == 6 ? 0 : 1]->setChecked(true);
+        optCataract_Click();
+        cmbPackage[1]->setEnabled(cmbPackageID[0]->currentText().toInt() != 1);
+    }
+}
+
+void frmMedComputationOPACR::cmdAllocateOverCase_Click()
+{
+    OpChargeGrid g = readGrid();
+    computation::opAllocateOverCase(g);
+    writeGrid(g);
+    geCompute_TotalsChanged();
+}
+
+void frmMedComputationOPACR::chkCM_Click(bool checked)
+{
+    if (!checked) {
+        m_creditMemo = {};
+        txtCM->clear();
+        fraCM->setEnabled(false);
+        return;
+    }
+    if (m_loadingCreditMemo) {
+        m_loadingCreditMemo = false;
+        return;
+    }
+    if (ask(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
+            QStringLiteral("MESSAGE")) != ui::Answer::Yes) {
+        chkCM->setChecked(false); // runs the unticked case
+        return;
+    }
+    OpChargeGrid g = readGrid();
+    const auto kept = computation::opCreditMemo(g);
+    m_creditMemo = {Money(), kept[0], kept[1], kept[2]};
+    writeGrid(g);
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        geDoctor->setTextMatrix(r, 3, QString());
+    geCompute->ClearCells(false);
+    geDoctor->ClearCells(false);
+    fraCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+// ---- Hand-offs ------------------------------------------------------------------------------
+
+void frmMedComputationOPACR::cmdSlashing_Click()
+{
+    const QString letter = GetCase();
+    if (!letter.isEmpty())
+        m_savedCaseType = letter;
+    deductions::SlashingRequest q;
+    q.host = this;
+    q.parent = this;
+    q.idNum = lblPatInfo[2]->text().trimmed();
+    q.caseType = m_savedCaseType;
+    q.memberTypeIndex = cmbType->currentIndex();
+    q.hasActualRecord = app::lookups::HasActualRecord(IDNum.trimmed());
+    q.selectFirstMemberType = [this] {
+        if (cmbType->count() > 0)
+            cmbType->setCurrentIndex(0);
+    };
+    const deductions::SlashingOutcome outcome = deductions::runSlashing(q);
+    if (outcome.opened) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(fraCaseRate), static_cast<QWidget *>(fraComputation),
+              static_cast<QWidget *>(fraDoctor)})
+            w->setEnabled(true);
+    }
+    Form_Activate();
+}
+
+void frmMedComputationOPACR::cmdDistribute_Click()
+{
+    m_unloadAfterSave = false;
+    runSave();
+    deductions::runDistribution(this, IDNum.trimmed());
+    Form_Activate();
+}
+
+void frmMedComputationOPACR::cmdManual_Click()
+{
+    computation::ManualAllocationInput in;
+    in.idNum = IDNum;
+    in.patientType = QStringLiteral("OUTPATIENT");
+    in.packageId = cmbPackageID[0]->currentText();
+    in.packageIdSecondary = cmbPackageID[1]->currentText();
+    in.firstName = lblCaseRates[0]->text();
+    in.secondName = lblCaseRates[1]->text();
+    in.totalActual = cellAmountOrZero(geCompute->TextMatrix(4, 1));
+    in.firstTotal = cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
+    in.secondTotal = cellAmountOrZero(txtTotalPackageAmount[1]->currentText());
+    if (!computation::openManualAllocation(in, this))
+        return;
+    DistributeCompensableTotal();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+    Form_Activate();
+}
+
+void frmMedComputationOPACR::cmdRecompute_Click()
+{
+    const QString id = lblPatInfo[2]->text().trimmed();
+    const QString batch = m_op.transmittalNumber(id);
+    if (!computation::signedIn(QStringLiteral("Computation - Recompute"), QString(), this))
+        return;
+    if (!batch.isEmpty()) {
+        if (ask(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+                QStringLiteral("REMINDER"), ui::Buttons::YesNo, ui::Icon::None) != ui::Answer::Yes)
+            return;
+        tell(QStringLiteral("Patient has been remove from transmittal batch no: ") + batch +
+                 QLatin1Char('.'),
+             QStringLiteral("Message"));
+    }
+    m_op.reslash(id, app::EmployeeCode());
+    tell(QStringLiteral("Patient Recompute Slashing Successfully Done..!"),
+         QStringLiteral("Message"));
+    reject();
+}
+
+void frmMedComputationOPACR::cmdCharges_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setStatusText(QStringLiteral("Gathering Data..."));
+    try {
+        m_op.prepareChargesReport(IDNum, app::EmployeeCode());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        setStatusText(QString());
+        throw;
+    }
+    setStatusText(QStringLiteral("Generating Report"));
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.parent = this;
+    r.set(QStringLiteral("WhatReport"), 1)
+        .set(QStringLiteral("IDNum"), IDNum.trimmed())
+        .set(QStringLiteral("UserID"), app::EmployeeCode());
+    app::WindowDispatch::open(r);
+    setStatusText(QString());
+    QApplication::restoreOverrideCursor();
+    Form_Activate();
+}
+
+void frmMedComputationOPACR::cmdMedItems_Click()
+{
+    setStatusText(QStringLiteral("Generating Report"));
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.parent = this;
+    r.set(QStringLiteral("WhatReport"), 66)
+        .set(QStringLiteral("UserID"), app::EmployeeCode())
+        .set(QStringLiteral("IDNum"), IDNum.trimmed())
+        .set(QStringLiteral("PatientName"), lblPatInfo[0]->text());
+    app::WindowDispatch::open(r);
+    setStatusText(QString());
+    Form_Activate();
+}
+
+// ---- Doctors --------------------------------------------------------------------------------
+
+void frmMedComputationOPACR::cmdRUV_Click()
+{
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmRVS");
+    r.parent = this;
+    const app::WindowResult result = app::WindowDispatch::open(r);
+    // Closed without OK: the labels and the fees stay as they were.
+    if (result.opened && result.flag(QStringLiteral("TheresSelection"))) {
+        lblRVS->setText(QLatin1Char(' ') +
+                        result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
+        setRuvLabel(QLatin1Char(' ') +
+                    QString::number(result.values.value(QStringLiteral("RVSPoints")).toDouble()));
+        ComputeRUVDoctorPF();
+    }
+    Form_Activate();
+}
+
+void frmMedComputationOPACR::lblRVS_Click()
+{
+    if (ask(QStringLiteral("Are you sure to delete RUV?"), QString(), ui::Buttons::YesNo,
+            ui::Icon::Question) != ui::Answer::Yes)
+        return;
+    lblRUV->clear();
+    lblRVS->clear();
+    lblAmt->clear();
+}
+
+void frmMedComputationOPACR::cmdAdd_Click()
+{
+    const int last = geDoctor->Rows() - 1;
+    if (last == 1 && geDoctor->TextMatrix(1, 0).trimmed().isEmpty()) {
+        tell(QStringLiteral("Please enter at least one doctor."), QStringLiteral("TITLE"),
+             ui::Icon::Information);
+        return;
+    }
+    if (geDoctor->TextMatrix(last, 0).trimmed().isEmpty())
+        return;
+    geDoctor->setRows(geDoctor->Rows() + 1);
+    geDoctor->setRow(geDoctor->Rows() - 1);
+    geDoctor->setCol(0);
+    geDoctor->setFocus();
+}
+
+void frmMedComputationOPACR::fillDoctorLine(int row, const QString &typed)
+{
+    clsDoctorMaster *master = app::State().doctorMaster;
+    QString code = typed.trimmed();
+    if (!master || code.isEmpty() || !master->Load(code))
+        return;
+    geDoctor->setTextMatrix(row, 0, master->DocCode);
+    geDoctor->setTextMatrix(row, 1, master->DocName);
+    geDoctor->setTextMatrix(row, 2, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 1)));
+    geDoctor->setTextMatrix(row, 3, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 2)));
+}
+
+void frmMedComputationOPACR::geDoctor_KeyPress(int keyAscii)
+{
+    const int row = geDoctor->Row();
+    if (keyAscii == 13 && geDoctor->Col() == 0 && row >= 1) {
+        QString typed = geDoctor->TextMatrix(row, 0).trimmed();
+        if (typed.isEmpty()) {
+            for (int c = 1; c <= 4; ++c)
+                geDoctor->setTextMatrix(row, c, QString());
+            geDoctor->setCol(1);
+        } else {
+            clsDoctorMaster *master = app::State().doctorMaster;
+            QString probe = typed;
+            if (master && !master->Load(probe) && app::State().doctorList)
+                typed = app::State().doctorList->ShowList(typed, this);
+            fillDoctorLine(row, typed);
+        }
+    }
+    if (keyAscii == 13 && row >= 1)
+        remindAccreditation(row);
+    ComputeTotalDoctorPF();
+}
+
+void frmMedComputationOPACR::remindAccreditation(int row)
+{
+    const QString code = geDoctor->TextMatrix(row, 0).trimmed();
+    if (code.isEmpty())
+        return;
+    const QString expiry = app::lookups::GetDoctorAccreditationExpiry(code);
+    if (expiry.trimmed().isEmpty() || expiry == QLatin1String("  /  /    "))
+        return;
+    const auto when = db::date::fromVariant(expiry);
+    if (!when)
+        return;
+    const qint64 days = QDate::currentDate().daysTo(when->date());
+    const QString name = geDoctor->TextMatrix(row, 1).trimmed();
+    QString middle;
+    if (days < 0)
+        middle = QStringLiteral(" was already expired : ");
+    else if (days < app::lookups::GetDaysToPromptPFExpiry().trimmed().toLongLong())
+        middle = QStringLiteral(" will be expired on : ");
+    else
+        return;
+    tell(QStringLiteral("Valdunia Acrreditation License for Dr. ") + name + middle + expiry,
+         QStringLiteral("REMINDERS!!"), ui::Icon::Warning);
+}
+
+void frmMedComputationOPACR::geDoctor_ListRequest(int row, int col)
+{
+    if (col != 0 || row < 1)
+        return;
+    const QString edit = geDoctor->Text().trimmed();
+    if (!edit.isEmpty() || geDoctor->TextMatrix(row, 0).trimmed().isEmpty()) {
+        if (app::State().doctorList) {
+            const QString chosen = app::State().doctorList->ShowList(QString(), this);
+            if (!chosen.isEmpty())
+                fillDoctorLine(row, chosen);
+        }
+    } else {
+        for (int c = 1; c <= 4; ++c)
+            geDoctor->setTextMatrix(row, c, QString());
+        geDoctor->setCol(1);
+    }
+    ComputeRUVDoctorPF();
+}
+
+void frmMedComputationOPACR::geDoctor_EnterCell(int row, int col)
+{
+    const QString code = row >= 1 ? geDoctor->TextMatrix(row, 0).trimmed() : QString();
+    if (col != 0 || code.isEmpty()) {
+        fraDocSpec->hide();
+        return;
+    }
+    const QString pmcc = app::lookups::GetDoctorPMCC(code).trimmed();
+    QFont f = lblDocSpec->font();
+    f.setPointSize(pmcc.isEmpty() ? 9 : 12);
+    lblDocSpec->setFont(f);
+    lblDocSpec->setText(
+        pmcc.isEmpty()
+            ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
+            : QStringLiteral("Specialization Code: ") + pmcc);
+    fraDocSpec->show();
+}
+
+void frmMedComputationOPACR::geDoctor_MouseUp(int button)
+{
+    const int row = geDoctor->Row();
+    if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty())
+        return;
+    const QString tag = geDoctor->TextMatrix(row, 4);
+    for (QAction *a : mnuDoctors->actions())
+        a->setChecked(!tag.isEmpty() && a->text() == [&] {
+            for (const computation::RoleItem &r : computation::outPatientRoles())
+                if (QLatin1String(r.tag) == tag)
+                    return QString(QLatin1String(r.caption));
+            return QString();
+        }());
+    mnuDoctors->exec(QCursor::pos());
+    ComputeRUVDoctorPF();
+    if (cellAmountOrZero(geDoctor->TextMatrix(row, 2)).isZero())
+        geDoctor->setTextMatrix(row, 2, geDoctor->TextMatrix(row, 3));
+}
+
+void frmMedComputationOPACR::roleItem_Click(const QString &tag)
+{
+    const int row = geDoctor->Row();
+    if (row < 1)
+        return;
+    const QString refusal = computation::outPatientRoleRefusal(readDoctors(), tag, row - 1);
+    if (!refusal.isEmpty()) {
+        tell(refusal, QString(), ui::Icon::None);
+        return;
+    }
+    geDoctor->setTextMatrix(row, 4, tag);
+    if (app::clients::isClient(app::clients::FYRADE))
+        if (const auto fee =
+                computation::fyradeRoleFee(tag, computation::leadingNumber(lblRUV->text())))
+            geDoctor->setTextMatrix(row, 3, fee->format(QStringLiteral("0.00")));
+}

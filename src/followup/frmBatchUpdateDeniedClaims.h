@@ -1,0 +1,56 @@
+#pragma once
+
+#include "followup/FollowupDb.h"
+
+#include "platform/ui/TaskWindow.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class BoundGrid;
+}
+
+namespace followup {
+
+// Gives up old unpaid or underpaid claims as denied, their balance falling to the patient.
+class frmBatchUpdateDeniedClaims : public ui::TaskWindow
+{
+    Q_OBJECT
+public:
+    explicit frmBatchUpdateDeniedClaims(QWidget *parent = nullptr);
+    ~frmBatchUpdateDeniedClaims() override;
+
+    QString strtype() const { return m_strtype; }
+
+private:
+    void build();
+    void InitGrid();
+    void ClearSelection();
+    void GetList();
+    void LoadInfo();
+    void setMark(int row, bool on);
+    void cmdSearch_Click();
+    void cmdBatchUpdate_Click();
+    void chkSelectAll_Click();
+
+    FollowupDb &data();
+    std::unique_ptr<FollowupDb> m_db;
+    QString m_strtype;
+
+    QGroupBox *Frame1, *frmTotal;
+    QRadioButton *optUnderPaid[2];
+    QComboBox *cmbType;
+    ui::BoundGrid *grdClaims;
+    QCheckBox *chkSelectAll;
+    QPushButton *cmdBatchUpdate, *Command1, *cmdSearch;
+    QLabel *lblClaim, *lblPayment, *lblBalance, *lblRemaining;
+};
+
+} // namespace followup

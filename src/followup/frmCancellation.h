@@ -1,0 +1,56 @@
+#pragma once
+
+#include "followup/FollowupDb.h"
+
+#include "platform/ui/TaskWindow.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+class BoundGrid;
+}
+
+namespace followup {
+
+// Cancels a member's claim form 1 with a reason, or takes the cancellation back.
+class frmCancellation : public ui::TaskWindow
+{
+    Q_OBJECT
+public:
+    explicit frmCancellation(QWidget *parent = nullptr);
+    ~frmCancellation() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool queryClose() override;
+
+private:
+    void build();
+    void Form_Load();
+    void LoadGridInfo(const QString &text);
+    void layoutGrid();
+    void ChkHideShow_Click();
+    void grdCancel_DblClick();
+    void cmdOK_Click();
+    void txtSearch_Change(const QString &text);
+
+    FollowupDb &data();
+    std::unique_ptr<FollowupDb> m_db;
+    bool m_loaded = false;
+
+    QComboBox *cmbSearch;
+    QLineEdit *txtSearch, *txtRemarks;
+    QPushButton *cmdSearch, *cmdOK, *cmdClose;
+    QCheckBox *ChkHideShow;
+    QWidget *pc1;
+    ui::BoundGrid *grdCancel;
+};
+
+} // namespace followup

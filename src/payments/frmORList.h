@@ -1,0 +1,67 @@
+#pragma once
+
+#include "payments/PaymentsDb.h"
+
+#include "platform/ui/TaskWindow.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class BoundGrid;
+}
+
+namespace payments {
+
+// The receipts under which the insurer's payments were applied, the claims of the chosen
+// one, and the payment register or schedule of one receipt or of a period.
+class frmORList : public ui::TaskWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(int ReportType MEMBER m_reportType)
+    Q_PROPERTY(int DescriptionType MEMBER m_descriptionType)
+public:
+    explicit frmORList(QWidget *parent = nullptr);
+    ~frmORList() override;
+
+    void LoadORList(const QString &memberType, const QString &searchKey);
+    void LoadORDetails(const QString &orNumber, const QString &memberType);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void build();
+    void firstActivation();
+    void emptyORList();
+    void emptyDetails();
+    QString memberType() const;
+    void reload();
+    void cmdGenerate_Click();
+
+    PaymentsDb &data();
+    std::unique_ptr<PaymentsDb> m_db;
+    int m_reportType = 0;
+    int m_descriptionType = 0;
+    bool m_first = true;
+
+    QGroupBox *frmDescription, *fraOrDetails;
+    QLineEdit *txtDescription, *txtSearch;
+    QCheckBox *chkAll;
+    QComboBox *cmbType;
+    QRadioButton *OptByOR, *OptByDate;
+    QDateEdit *dpStart, *dpEnd;
+    QLabel *lblFrom, *lblTo;
+    ui::BoundGrid *flexMSHORList, *flexMSHORDetails;
+    QPushButton *cmdGenerate, *cmdClose;
+};
+
+} // namespace payments

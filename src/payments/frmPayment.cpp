@@ -1,0 +1,512 @@
+#include "payments/frmPayment.h"
+
+#include "payments/PaymentRules.h"
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmSearchOR.h"
+
+#include "app/AppState.h"
+#include "app/ClientRules.h"
+#include "app/HospitalSettings.h"
+#include "app/SupervisorGuard.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/BillingLookups.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/lookups/LookupResults.h"
+
+#include "components/claims/clsBenevant.h"
+
+#include "platform/db/DateText.h"
+#include "platform/ui/FormLayout.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace payments {
+
+namespace {
+
+const QString kMessage = QStringLiteral("MESSAGE");
+
+db::Money parsedOrZero(const QString &text)
+{
+    return db::Money::parse(text).value_or(db::Money());
+}
+
+} // namespace
+
+frmPayment::frmPayment(QWidget *parent)
+    : ui::TaskWindow(parent)
+{
+    setObjectName(QStringLiteral("frmPayment"));
+    setWindowTitle(QStringLiteral("Benevant Payment Entry"));
+    setEnterMovesToNextField(false);
+    build();
+}
+
+frmPayment::~frmPayment() = default;
+
+PaymentsDb &frmPayment::data()
+{
+    if (!m_db)
+        m_db = std::make_unique<PaymentsDb>(app::Db());
+    return *m_db;
+}
+
+void frmPayment::build()
+{
+    auto *root = new QVBoxLayout(this);
+    auto *info = ui::named<QGroupBox>(this, QStringLiteral("Frame1"),
+                                      QStringLiteral(" Patient Information"));
+    auto *infoGrid = new QGridLayout(info);
+    const char *captions[] = {"Name",   "Hospital #", "Confinement",
+                              "Member", "Number",     "Date of Claim"};
+    for (int i = 0; i < 6; ++i) {
+        lblPatInfo[i] = ui::named<QLabel>(info, ui::arrayName(QStringLiteral("lblPatInfo"), i));
+        lblPatInfo[i]->setMinimumWidth(200);
+        infoGrid->addWidget(new QLabel(QString::fromLatin1(captions[i]), info), i % 3, (i / 3) * 2);
+        infoGrid->addWidget(lblPatInfo[i], i % 3, (i / 3) * 2 + 1);
+    }
+    root->addWidget(info);
+
+    auto *entry = ui::named<QGroupBox>(this, QStringLiteral("Frame2"),
+                                       QStringLiteral("Hospital Payment Entry"));
+    auto *grid = new QGridLayout(entry);
+    auto box = [&](const QString &name, int length) {
+        auto *e = ui::named<QLineEdit>(entry, name);
+        e->setMaxLength(length);
+        return e;
+    };
+    auto caption = [&](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, entry);
+        l->setBuddy(buddy);
+        return l;
+    };
+    txtPayment = box(QStringLiteral("txtPayment"), 15);
+    cmdSearch = ui::named<QPushButton>(entry, QStringLiteral("cmdSearch"), QStringLiteral("..."));
+    cmdSearch->setMaximumWidth(30);
+    dtPayment = ui::named<QDateEdit>(entry, QStringLiteral("dtPayment"));
+    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtPayment->setCalendarPopup(true);
+    txtRoomBoard = box(QStringLiteral("txtRoomBoard"), 10);
+    txtDrugs = box(QStringLiteral("txtDrugs"), 10);
+    txtOthers = box(QStringLiteral("txtOthers"), 10);
+    txtORAmt = box(QStringLiteral("txtORAmt"), 10);
+    txtTax = box(QStringLiteral("txtTax"), 10);
+    txtEntry = box(QStringLiteral("txtEntry"), 20);
+    txtEntry->setReadOnly(true);
+    txtAPVNum = box(QStringLiteral("txtAPVNum"), 100);
+    txtORAmount = box(QStringLiteral("txtORAmount"), 20);
+    txtORAmount->setReadOnly(true);
+    cmdAutoAllocate = ui::named<QPushButton>(entry, QStringLiteral("cmdAutoAllocate"),
+                                             QStringLiteral("AutoAllocate"));
+    for (int i = 0; i < 2; ++i) {
+        lblPayment[i] = ui::named<QLabel>(entry, ui::arrayName(QStringLiteral("lblPayment"), i));
+        lblPayment[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto *orRow = new QHBoxLayout;
+    orRow->addWidget(txtPayment);
+    orRow->addWidget(cmdSearch);
+    grid->addWidget(caption(QStringLiteral("&OR Number"), txtPayment), 0, 0);
+    grid->addLayout(orRow, 0, 1);
+    grid->addWidget(caption(QStringLiteral("&Date"), dtPayment), 0, 2);
+    grid->addWidget(dtPayment, 0, 3);
+    grid->addWidget(caption(QStringLiteral("Room and Board "), txtRoomBoard), 1, 0);
+    grid->addWidget(txtRoomBoard, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Total Hospital Claim"), entry), 1, 2);
+    grid->addWidget(lblPayment[0], 1, 3);
+    grid->addWidget(caption(QStringLiteral("Drugs "), txtDrugs), 2, 0);
+    grid->addWidget(txtDrugs, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Total Payments"), entry), 2, 2);
+    grid->addWidget(lblPayment[1], 2, 3);
+    grid->addWidget(caption(QStringLiteral("Xray/Lab/Others "), txtOthers), 3, 0);
+    grid->addWidget(txtOthers, 3, 1);
+    grid->addWidget(caption(QStringLiteral("OR Amount "), txtORAmount), 3, 2);
+    grid->addWidget(txtORAmount, 3, 3);
+    grid->addWidget(caption(QStringLiteral("OR "), txtORAmt), 4, 0);
+    grid->addWidget(txtORAmt, 4, 1);
+    grid->addWidget(cmdAutoAllocate, 4, 3);
+    lblTax = caption(QStringLiteral("Tax"), txtTax);
+    grid->addWidget(lblTax, 5, 0);
+    grid->addWidget(txtTax, 5, 1);
+    grid->addWidget(caption(QStringLiteral("&Payment"), txtEntry), 6, 0);
+    grid->addWidget(txtEntry, 6, 1);
+    grid->addWidget(caption(QStringLiteral("APV Number "), txtAPVNum), 7, 0);
+    grid->addWidget(txtAPVNum, 7, 1, 1, 3);
+    root->addWidget(entry);
+
+    auto *buttons = new QHBoxLayout;
+    cmdDoctorsPayment = ui::named<QPushButton>(this, QStringLiteral("cmdDoctorsPayment"),
+                                               QStringLiteral("View Doctor"));
+    cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    buttons->addWidget(cmdDoctorsPayment);
+    buttons->addStretch(1);
+    for (QPushButton *b : {cmdDoctorsPayment, cmdSave, cmdCancel, cmdSearch, cmdAutoAllocate}) {
+        b->setAutoDefault(false);
+        if (b != cmdDoctorsPayment && b != cmdSearch && b != cmdAutoAllocate)
+            buttons->addWidget(b);
+    }
+    root->addLayout(buttons);
+
+    for (QLineEdit *e :
+         {txtPayment, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
+        e->installEventFilter(this);
+    dtPayment->installEventFilter(this);
+    cmdSearch->installEventFilter(this);
+
+    bind(txtPayment, &QLineEdit::textEdited, [this](const QString &t) {
+        if (t != t.toUpper()) {
+            const int pos = txtPayment->cursorPosition();
+            txtPayment->setText(t.toUpper());
+            txtPayment->setCursorPosition(pos);
+        }
+        cmdSave->setEnabled(false);
+    });
+    bind(txtAPVNum, &QLineEdit::textEdited, [this](const QString &t) {
+        if (t != t.toUpper()) {
+            const int pos = txtAPVNum->cursorPosition();
+            txtAPVNum->setText(t.toUpper());
+            txtAPVNum->setCursorPosition(pos);
+        }
+    });
+    for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax}) {
+        bind(e, &QLineEdit::textChanged, &frmPayment::SumORAmount);
+        bind(e, &QLineEdit::textEdited, [this] { setDirty(true); });
+    }
+    bind(cmdSearch, &QPushButton::clicked, &frmPayment::cmdSearch_Click);
+    bind(cmdAutoAllocate, &QPushButton::clicked, &frmPayment::cmdAutoAllocate_Click);
+    bind(cmdSave, &QPushButton::clicked, &frmPayment::cmdSave_Click);
+    bind(cmdDoctorsPayment, &QPushButton::clicked, &frmPayment::cmdDoctorsPayment_Click);
+    bind(cmdCancel, &QPushButton::clicked, [this] { reject(); });
+}
+
+void frmPayment::showEvent(QShowEvent *event)
+{
+    ui::TaskWindow::showEvent(event);
+    if (m_opened)
+        return;
+    m_opened = true;
+    guard([this] { open(); });
+}
+
+bool frmPayment::queryClose()
+{
+    if (!isDirty())
+        return true;
+    return ask(QStringLiteral("The payment entered is not saved. Close anyway?"), kMessage) ==
+           ui::Answer::Yes;
+}
+
+void frmPayment::open()
+{
+    const QDate server = app::State().ServerDate.date();
+    if (server.isValid() && server.year() > 1900)
+        dtPayment->setMaximumDate(server);
+    if (app::clients::paymentsWithoutTax()) {
+        lblTax->hide();
+        txtTax->hide();
+    }
+    m_duplicate = false;
+    clsBenevant *claims = app::State().claims;
+    QString id = m_idNum.trimmed();
+    if (claims && claims->Load(id)) {
+        const clsBenevant &c = *claims;
+        const QString dcr =
+            db::date::fromMdy(c.DischargeDate.left(10)) ? c.DischargeDate.left(10) : QString();
+        QString member = c.Member.LastName.trimmed() + QStringLiteral(", ") +
+                         c.Member.FirstName.trimmed() + QLatin1Char(' ') +
+                         c.Member.MiddleName.trimmed();
+        member = member.trimmed() == QLatin1String(",") ? QString() : member.trimmed();
+        const QString texts[] = {c.PatientName(),
+                                 c.HospitalNumber,
+                                 db::date::toMdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
+                                 member,
+                                 c.Member.MemberNumber,
+                                 db::date::toMdy(c.DateOfClaim())};
+        for (int i = 0; i < 6; ++i)
+            lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
+        txtPayment->setText(m_orNumber);
+        if (m_payment > db::Money()) {
+            txtEntry->setText(m_payment.format(QStringLiteral("#########0.00")));
+            if (app::lookups::GetORAmount(data().connection(), m_orNumber))
+                LoadORAmount();
+            LoadPaymentDetails();
+        }
+        dtPayment->setDate(m_datePaid.isValid() ? m_datePaid : QDate::currentDate());
+        showHospitalClaim();
+        lblPayment[1]->setText(shown(c.Payments.TotalPayments(data().connection(), m_idNum)));
+    }
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    cmdAutoAllocate->setEnabled(false);
+    setDirty(false);
+}
+
+void frmPayment::showHospitalClaim()
+{
+    const QString id = m_idNum.trimmed();
+    db::Connection &c = data().connection();
+    if (app::clients::packageClaimIsPackageAmount()) {
+        const auto admitted = db::date::fromMdy(app::lookups::GetAdmissionDate(c, id));
+        if (admitted && *admitted > app::Settings().BenefitsImplementationDate.date() &&
+            app::lookups::GetPackageID(c, id)) {
+            if (const auto amount =
+                    data().activePackageAmount(app::lookups::GetFirstCaseRate(c, id)))
+                lblPayment[0]->setText(QLatin1Char(' ') + plain(*amount));
+            return;
+        }
+    }
+    clsComputation computation;
+    computation.Load(c, id);
+    lblPayment[0]->setText(shown(computation.ClaimRoomBoard + computation.ClaimDrugs +
+                                 computation.ClaimOR + computation.ClaimXrayLabOthers));
+}
+
+void frmPayment::LoadPaymentDetails()
+{
+    const PaymentSplit s = data().split(m_idNum, m_orNumber, m_paymentOrder.trimmed().toInt());
+    if (!s.found)
+        return;
+    txtRoomBoard->setText(dotted(s.roomBoard));
+    txtDrugs->setText(dotted(s.drugs));
+    txtOthers->setText(dotted(s.others));
+    txtORAmt->setText(dotted(s.orAmt));
+    txtTax->setText(dotted(s.tax));
+    txtAPVNum->setText(s.apvNum);
+}
+
+void frmPayment::LoadORAmount()
+{
+    const db::Money amount =
+        db::Money::fromDecimalText(app::lookups::Results().ORAmountText).value_or(db::Money());
+    // An edit leaves the claim's own payments out, so its own share is available again.
+    const QString leftOut = m_entryMode == 1 ? QString() : m_idNum;
+    const db::Money applied = db::Money::fromDouble(
+        app::lookups::GetORBalance(data().connection(), txtPayment->text(), leftOut));
+    m_leftBefore = amount - applied;
+    txtORAmount->setText(m_leftBefore.format(QStringLiteral("#######0.00")));
+    if (m_leftBefore.isZero() || txtPayment->text().isEmpty())
+        lockSplit();
+}
+
+void frmPayment::lockSplit()
+{
+    m_locked = true;
+    cmdAutoAllocate->setEnabled(false);
+    for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry})
+        e->setReadOnly(true);
+}
+
+db::Money frmPayment::valueOf(QLineEdit *box) const
+{
+    return parsedOrZero(box->text());
+}
+
+std::optional<db::Money> frmPayment::amountOf(QLineEdit *box, const QString &what)
+{
+    QString message;
+    const auto m = typedAmount(box->text(), what, &message);
+    if (!m) {
+        tell(message, kMessage);
+        box->setFocus();
+    }
+    return m;
+}
+
+void frmPayment::SumORAmount()
+{
+    const db::Money payment = valueOf(txtDrugs) + valueOf(txtRoomBoard) + valueOf(txtOthers) +
+                              valueOf(txtORAmt) - valueOf(txtTax);
+    txtEntry->setText(payment.format(QStringLiteral("#######0.00")));
+    txtORAmount->setText((m_leftBefore - payment).format(QStringLiteral("#######0.00")));
+    cmdSave->setEnabled(payment > db::Money() && !txtPayment->text().isEmpty());
+}
+
+void frmPayment::computeTax()
+{
+    if (app::clients::paymentsWithoutTax()) {
+        txtTax->setText(QStringLiteral("0.00"));
+        return;
+    }
+    db::Money base =
+        valueOf(txtDrugs) + valueOf(txtRoomBoard) + valueOf(txtOthers) + valueOf(txtORAmt);
+    if (app::lookups::GetPackageID(data().connection(), m_idNum.trimmed()))
+        base += data().doctorsPaid(m_idNum);
+    txtTax->setText(taxOf(base).format(QStringLiteral("#######0.00")));
+}
+
+bool frmPayment::HasPayment()
+{
+    return data().hasLaterPayment(m_idNum, m_orNumber, m_paymentOrder.trimmed().toInt());
+}
+
+void frmPayment::txtPayment_Check()
+{
+    QString number = txtPayment->text().trimmed();
+    if (number.isEmpty())
+        return;
+    if (data().orExists(m_idNum, number)) {
+        if (!number.startsWith(QLatin1String("OR")))
+            number.prepend(QLatin1String("OR"));
+        if (app::clients::receiptNumbersEndInN() && !number.endsWith(QLatin1Char('N')))
+            number += QLatin1Char('N');
+        txtPayment->setText(number);
+        if (ask(QStringLiteral("OR # already exists. Do you want to insert the new payment with "
+                               "the same OR #"),
+                kMessage, ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::No)
+            return;
+        txtRoomBoard->setFocus();
+        app::lookups::GetORAmount(data().connection(), number);
+        LoadORAmount();
+        m_duplicate = true;
+        cmdSave->setEnabled(true);
+        return;
+    }
+    if (app::lookups::GetORAmount(data().connection(), number)) {
+        cmdAutoAllocate->setEnabled(!m_locked && !HasPayment());
+        txtRoomBoard->setFocus();
+        LoadORAmount();
+        cmdSave->setEnabled(true);
+        return;
+    }
+    tell(QStringLiteral("OR Number does not exists!"), QString(), ui::Icon::None);
+    txtPayment->setFocus();
+    cmdSave->setEnabled(false);
+}
+
+void frmPayment::cmdSearch_Click()
+{
+    frmSearchOR search(this);
+    search.showModal();
+    if (search.OK()) {
+        txtPayment->setText(search.ORNumber().trimmed());
+        m_leftBefore = db::Money::fromDouble(search.ORAmount());
+        txtORAmount->setText(plain(m_leftBefore));
+    }
+    cmdAutoAllocate->setEnabled(!m_locked && !HasPayment());
+}
+
+void frmPayment::cmdAutoAllocate_Click()
+{
+    const InsurerShare s = data().insurerShare(m_idNum);
+    if (!s.found)
+        return;
+    {
+        const QSignalBlocker b1(txtRoomBoard), b2(txtDrugs), b3(txtOthers), b4(txtORAmt),
+            b5(txtTax);
+        txtRoomBoard->setText(plain(s.roomBoard));
+        txtDrugs->setText(plain(s.drugs));
+        txtOthers->setText(plain(s.others));
+        txtORAmt->setText(plain(s.orAmt));
+        const db::Money tax = app::clients::paymentsWithoutTax() ? db::Money() : taxOf(s.sum());
+        txtTax->setText(tax.format(QStringLiteral("#######0.00")));
+        const db::Money payment = (s.sum() - tax).rounded();
+        txtEntry->setText(payment.format(QStringLiteral("#######0.00")));
+        txtORAmount->setText((m_leftBefore - payment).format(QStringLiteral("#######0.00")));
+    }
+    setDirty(true);
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+}
+
+void frmPayment::cmdSave_Click()
+{
+    if (!app::RequireSupervisor(QStringLiteral("Save/Edit Payment - Individual"), m_idNum.trimmed(),
+                                app::SignIn::WhenVerificationOn, this))
+        return;
+    PaymentEntry e;
+    const std::pair<QLineEdit *, QString> boxes[] = {
+        {txtRoomBoard, QStringLiteral("Room and Board")},
+        {txtDrugs, QStringLiteral("Drugs")},
+        {txtOthers, QStringLiteral("Xray/Lab/Others")},
+        {txtORAmt, QStringLiteral("OR")},
+        {txtTax, QStringLiteral("Tax")}};
+    db::Money *targets[] = {&e.roomBoard, &e.drugs, &e.others, &e.orAmt, &e.tax};
+    for (int i = 0; i < 5; ++i) {
+        const auto m = amountOf(boxes[i].first, boxes[i].second);
+        if (!m)
+            return;
+        *targets[i] = m->rounded();
+    }
+    const QString orNumber = txtPayment->text().trimmed();
+    const bool allDates =
+        ask(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
+                .arg(db::date::toMdy(dtPayment->date()), txtPayment->text()),
+            kMessage, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+    e.isNew = m_entryMode == 1;
+    if (e.isNew && data().orExists(m_idNum, orNumber) && !m_duplicate) {
+        // A repeated receipt the clerk did not confirm: nothing is recorded or posted.
+        txtPayment->setFocus();
+        return;
+    }
+    e.idNum = m_idNum.trimmed();
+    e.payment = e.roomBoard + e.drugs + e.others + e.orAmt - e.tax;
+    e.datePaid = dtPayment->date();
+    e.orNumber = orNumber;
+    e.oldORNumber = m_orNumber;
+    e.paymentOrder = m_paymentOrder.trimmed().toInt();
+    e.employeeCode = app::EmployeeCode();
+    e.updateAllDates = allDates;
+    e.withTax = app::clients::recordsPaymentWithTax();
+    e.apvNum = txtAPVNum->text();
+    const int order = data().savePayment(e);
+    m_paymentOrder = QString::number(order);
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
+        box->clear();
+    setDirty(false);
+    if (!app::clients::paymentEntryStaysOpen())
+        accept();
+}
+
+void frmPayment::cmdDoctorsPayment_Click()
+{
+    frmDoctorListPatient doctors(this);
+    doctors.setIDNumber(m_idNum.trimmed());
+    doctors.setDatePaid(dtPayment->date());
+    doctors.setORNumber(txtPayment->text());
+    doctors.showModal();
+}
+
+bool frmPayment::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == cmdSearch && !txtPayment->text().isEmpty()) {
+        txtRoomBoard->setFocus();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return ui::TaskWindow::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == txtPayment && (enter || key->key() == Qt::Key_Tab)) {
+        guard([this] { txtPayment_Check(); });
+        return true;
+    }
+    if (watched == txtORAmt && enter) {
+        focusNextChild();
+        guard([this] { computeTax(); });
+        return true;
+    }
+    if (enter && (watched == txtRoomBoard || watched == txtDrugs || watched == txtOthers ||
+                  watched == txtTax || watched == txtAPVNum || watched == dtPayment)) {
+        focusNextChild();
+        return true;
+    }
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (edit && edit != txtPayment && edit != txtAPVNum && !key->text().isEmpty() &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QChar c = key->text().at(0);
+        if (c.isPrint()) {
+            const bool point = c == QLatin1Char('.');
+            if (!(c.isDigit() || (point && !edit->text().contains(QLatin1Char('.')))))
+                return true;
+        }
+    }
+    return ui::TaskWindow::eventFilter(watched, event);
+}
+
+} // namespace payments

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "payments/PaymentsDb.h"
+
+#include "platform/ui/TaskWindow.h"
+
+#include <QDate>
+
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace payments {
+
+// One insurer payment of one claim, new or edited: its receipt, date, split over the charge
+// categories, tax and APV number.
+class frmPayment : public ui::TaskWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(int EntryMode READ EntryMode WRITE setEntryMode)
+    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
+    Q_PROPERTY(QString ORNumber READ ORNumber WRITE setORNumber)
+    Q_PROPERTY(double Payment READ Payment WRITE setPayment)
+    Q_PROPERTY(QDate DatePaid READ DatePaid WRITE setDatePaid)
+    Q_PROPERTY(QString PaymentOrder READ PaymentOrder WRITE setPaymentOrder)
+public:
+    explicit frmPayment(QWidget *parent = nullptr);
+    ~frmPayment() override;
+
+    int EntryMode() const { return m_entryMode; }
+    void setEntryMode(int mode) { m_entryMode = mode; }
+    QString IDNum() const { return m_idNum; }
+    void setIDNum(const QString &id) { m_idNum = id; }
+    QString ORNumber() const { return m_orNumber; }
+    void setORNumber(const QString &n) { m_orNumber = n; }
+    double Payment() const { return m_payment.toDouble(); }
+    void setPayment(double p) { m_payment = db::Money::fromDouble(p); }
+    QDate DatePaid() const { return m_datePaid; }
+    void setDatePaid(const QDate &d) { m_datePaid = d; }
+    QString PaymentOrder() const { return m_paymentOrder; }
+    void setPaymentOrder(const QString &o) { m_paymentOrder = o; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool queryClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void open();
+    void LoadPaymentDetails();
+    void LoadORAmount();
+    void showHospitalClaim();
+    void SumORAmount();
+    void computeTax();
+    void txtPayment_Check();
+    void cmdSearch_Click();
+    void cmdAutoAllocate_Click();
+    void cmdSave_Click();
+    void cmdDoctorsPayment_Click();
+    bool HasPayment();
+    // The box's amount (empty is 0); nothing, after telling the clerk, for text that is none.
+    std::optional<db::Money> amountOf(QLineEdit *box, const QString &what);
+    db::Money valueOf(QLineEdit *box) const;
+    void lockSplit();
+
+    PaymentsDb &data();
+    std::unique_ptr<PaymentsDb> m_db;
+    int m_entryMode = 1;
+    QString m_idNum, m_orNumber, m_paymentOrder;
+    db::Money m_payment;
+    QDate m_datePaid = QDate::currentDate();
+    db::Money m_leftBefore; // the receipt's amount left before this payment
+    bool m_duplicate = false;
+    bool m_locked = false;
+    bool m_opened = false;
+
+    QLabel *lblPatInfo[6];
+    QLabel *lblPayment[2];
+    QLabel *lblTax;
+    QLineEdit *txtPayment, *txtRoomBoard, *txtDrugs, *txtOthers, *txtORAmt, *txtTax, *txtEntry,
+        *txtAPVNum, *txtORAmount;
+    QPushButton *cmdSearch, *cmdAutoAllocate, *cmdDoctorsPayment, *cmdSave, *cmdCancel;
+    QDateEdit *dtPayment;
+};
+
+} // namespace payments

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "payments/PaymentsDb.h"
+
+#include "platform/ui/TaskWindow.h"
+
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace payments {
+
+// The refund of a claim's over-payment: the claim's payments and refundable amount, one
+// refund entry with its voucher, and the removal of the claim's entries.
+class frmPettyCash : public ui::TaskWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
+    Q_PROPERTY(QString Patient MEMBER Patient)
+    Q_PROPERTY(QString PayFor MEMBER PayFor)
+    Q_PROPERTY(QString DateNow MEMBER DateNow)
+    Q_PROPERTY(double Amount MEMBER Amount)
+    Q_PROPERTY(QString Entry MEMBER Entry)
+    Q_PROPERTY(QString ORandDate MEMBER ORandDate)
+    Q_PROPERTY(QString DatePrint MEMBER DatePrint)
+public:
+    explicit frmPettyCash(QWidget *parent = nullptr);
+    ~frmPettyCash() override;
+
+    QString IDNum() const { return m_idNum; }
+    void setIDNum(const QString &id) { m_idNum = id; }
+    // What the batch window fills in before showing the window.
+    void setSearchText(const QString &text);
+    void setReceiptText(const QString &text);
+
+    // The voucher's values, read by the voucher report.
+    QString Patient, PayFor, DateNow, Entry, ORandDate, DatePrint;
+    double Amount = 0;
+
+protected:
+    bool queryClose() override;
+
+private:
+    void build();
+    void cmdSearch_Click();
+    void LoadList();
+    void clearEntry();
+    bool save();
+    void cmdSave_Click();
+    void cmdSavePrint_Click();
+    void cmdDelete_Click();
+    void cmdPrint_Click();
+
+    PaymentsDb &data();
+    std::unique_ptr<PaymentsDb> m_db;
+    QString m_idNum;
+    QString m_loadedId; // the claim the shown amounts belong to; empty when none
+
+    QLineEdit *txtSearch, *txtName, *txtOR, *txtDateofPayment, *txtPaymentFor, *txtPayment,
+        *txtDeduction, *txtOriginalRefund, *txtLastAmountEnter, *txtRefund;
+    QPlainTextEdit *txtEntry;
+    QLabel *lblPatInfo[3];
+    QDateEdit *dtDateNow;
+    QPushButton *cmdSearch, *cmdSave, *cmdSavePrint, *cmdDelete, *cmdPrint, *cmdClose;
+};
+
+} // namespace payments

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "payments/PaymentsDb.h"
+
+#include "platform/ui/TaskWindow.h"
+
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace ui {
+class BoundGrid;
+}
+
+namespace payments {
+
+// The cashier's insurer receipts of a period; the chosen one's number and amount go back to
+// the payment entry.
+class frmSearchOR : public ui::TaskWindow
+{
+    Q_OBJECT
+public:
+    explicit frmSearchOR(QWidget *parent = nullptr);
+    ~frmSearchOR() override;
+
+    bool OK() const { return m_ok; }
+    QString ORNumber() const { return m_orNumber; }
+    double ORAmount() const { return m_orAmount; }
+
+    void LoadReceipts();
+    void FormatReceiptGrid();
+
+private:
+    void build();
+    void choose();
+    void periodChanged(bool startChanged);
+    void moveHighlight(QLabel *label);
+
+    PaymentsDb &data();
+    std::unique_ptr<PaymentsDb> m_db;
+    bool m_ok = false;
+    QString m_orNumber;
+    double m_orAmount = 0;
+
+    QPushButton *cmdExit;
+    QDateEdit *dpStart, *dpEnd;
+    ui::BoundGrid *grdOR;
+    QLabel *lblSelect, *lblSearch, *lblCancel;
+    QFrame *shapeSwitch;
+};
+
+} // namespace payments

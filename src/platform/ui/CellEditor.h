@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace ui {
+
+class BoundGrid;
+
+// One text box laid over the current cell of a list grid (the editable lists' txtEntry):
+// slightly smaller than the cell, showing the cell's text all selected, holding the focus.
+// It writes nothing itself: Enter and the arrow keys are handed to the window, which decides
+// what the text means and where the editor goes next. It follows the cell when the list
+// scrolls or its columns are resized.
+class CellEditor : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit CellEditor(BoundGrid *grid);
+
+    // Lays the editor over the cell (data row `row`, column `col`) with the cell's text.
+    void openAt(int row, int col);
+    void closeEditor();
+    bool isOpen() const { return m_row > 0; }
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+
+Q_SIGNALS:
+    // Enter (or Return) in the editor, with what it holds.
+    void Enter(int row, int col, const QString &text);
+    // Up, Down, Left or Right in the editor (Qt::Key_Up ...).
+    void Move(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void place();
+
+    BoundGrid *m_grid;
+    int m_row = 0;
+    int m_col = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,462 @@
+// The first viewer's receivables, payments, logbook and monthly-statistics entries among its
+// first twenty-four numbers (the claim parts, the statement of accounts and the transmittal
+// letter have their own files). Each entry's template choice is told to cannotShow too.
+#include "reports/frmView.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/lookups/DoctorRateLookups.h"
+#include "app/lookups/GeneralLookups.h"
+#include "components/claims/clsBenevant.h"
+#include "components/login/clsCurrentUser.h"
+
+#include "platform/db/DateText.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using report::NamedValue;
+
+QString employeeCode()
+{
+    const auto &login = app::State().login;
+    return login ? login->EmployeeCode() : QString();
+}
+
+QString employeeName()
+{
+    const auto &login = app::State().login;
+    return login ? login->EmployeeName() : QString();
+}
+
+// The number a text begins with ("12 pages" is 12); 0 when it begins with none.
+double leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const auto m = number.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+NamedValue nv(const char *name, const QVariant &value)
+{
+    return {QLatin1String(name), value};
+}
+
+// ---- report 5: the payment-status dialog's reports ------------------------------------
+
+QString report5Template(const ViewerInputs &in)
+{
+    const int t = in.ReportType;
+    if (t <= 4)
+        return QStringLiteral("Under.rpt");
+    switch (t) {
+    case 5: return QStringLiteral("AgingReportByRange.rpt");
+    case 6: return QStringLiteral("PaymentDenied.rpt");
+    case 7: return QStringLiteral("PaymentRefund.rpt");
+    case 8: return app::State().IsRTHReport ? QStringLiteral("rptRTH.rpt") : QStringLiteral("PaymentDeniedAll.rpt");
+    case 9: return QStringLiteral("Dailybenevantreceivable.rpt");
+    case 10: return QStringLiteral("General_Ledger.rpt");
+    case 11:
+        return in.Category == QLatin1String("1") ? QStringLiteral("DoctorsReceivable_PerDoctor.rpt")
+                                                  : QStringLiteral("DoctorsReceivable.rpt");
+    case 12: return QStringLiteral("PaymentSummary.rpt");
+    case 13: return QStringLiteral("BenevantReportMonthlySummary.rpt");
+    default: return QString();
+    }
+}
+
+void report5(ReportViewerWindow &w)
+{
+    const int t = w.ReportType;
+    static const char *const captions[] = {"Underpaid Report", "Overpaid Report", "Fullypaid Report", "UnPaid Report",
+                                           "Aging Report", "Denied Claims", "Refunded Claims"};
+    if (t >= 1 && t <= 7)
+        w.setWindowTitle(QLatin1String(captions[t - 1]));
+    const QString name = report5Template(w);
+    if (name.isEmpty())
+        return; // nothing opened: the frame's failure message follows
+    if (t == 9)
+        w.setWindowTitle(QStringLiteral("Benevant Receivable"));
+    else if (t == 10)
+        w.setWindowTitle(QStringLiteral("General Ledger"));
+    else if (t == 13)
+        w.setWindowTitle(QStringLiteral("Monthly Summary Report Valdunia"));
+    w.openTemplate(name);
+    if (t != 10 && t != 12)
+        w.setHospitalHeader();
+    const NamedValue start = nv("@STARTDATE", w.StartDate);
+    const NamedValue end = nv("@ENDDATE", w.EndDate);
+    if (t <= 4) {
+        w.bindByName({nv("STARTDATE", w.StartDate), nv("ENDDATE", w.EndDate),
+                      nv("PREPAREDBY", employeeName().trimmed()), nv("AGENCY", w.Agency),
+                      nv("STRUSERID", employeeCode()), nv("REPORTTYPE", QString::number(t))});
+        return;
+    }
+    switch (t) {
+    case 5:
+        w.bindByName({start, end, nv("@STRMEMBERTYPE", w.MedicType)});
+        break;
+    case 6:
+    case 8:
+        w.bindByName({start, end, nv("AGENCY", w.Agency), nv("@MEDTYPE", w.MedicType),
+                      nv("HOSPITALNAME", ReportViewerWindow::hospitalName()),
+                      nv("HOSPITALADDRESS", ReportViewerWindow::hospitalAddress())});
+        break;
+    case 7:
+        w.bindByName({start, end, nv("AGENCY", w.Agency), nv("@MEDTYPE", w.MedicType)});
+        break;
+    case 9:
+        w.bindByName({start, end});
+        break;
+    case 10:
+    case 13:
+        w.bindByName({start, end, nv("@MEMBERTYPE", w.MedicType)});
+        break;
+    case 11:
+        w.bindByName({start, end, nv("@MEMBERTYPE", w.MedicType), nv("@PATIENTTYPE", w.PatientName)});
+        w.viewer()->setDisplayGroupTree(false);
+        break;
+    case 12:
+        w.bindByName({start, end, nv("@MEMBERTYPE", w.MedicType), nv("MEMBERTITLE", w.Agency)});
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- reports 6 and 7: the logbooks ------------------------------------------------------
+
+QString report6Template(const ViewerInputs &in)
+{
+    return in.ReportType == 1 ? QStringLiteral("LogBook.rpt") : QStringLiteral("LogBook2.rpt");
+}
+
+void report6(ReportViewerWindow &w)
+{
+    w.setWindowTitle(w.ReportType == 1 ? QStringLiteral("LogBook (First Part)") : QStringLiteral("LogBook (Second Part)"));
+    w.openTemplate(report6Template(w));
+    w.setHospitalHeader();
+    w.bindByName({nv("@USERID", employeeCode()), nv("MONTH", w.Month)});
+}
+
+QString report7Template(const ViewerInputs &in)
+{
+    if (in.ReportType == 1)
+        return QStringLiteral("LabLogBook.rpt");
+    if (in.ReportType == 2)
+        return QStringLiteral("XrayLogBook.rpt");
+    return QStringLiteral("ORLogBook.rpt");
+}
+
+void report7(ReportViewerWindow &w)
+{
+    w.setWindowTitle(w.ReportType == 1   ? QStringLiteral("Laboratory Logbook")
+                     : w.ReportType == 2 ? QStringLiteral("X-Ray Logbook")
+                                         : QStringLiteral("Operating Room Logbook"));
+    w.openTemplate(report7Template(w));
+    w.setHospitalHeader();
+    w.bindByName({nv("USERID", employeeCode()), nv("STARTCOUNT", leadingNumber(w.StartCount)),
+                  nv("ENTER MONTH & YEAR", w.Month), nv("STARTDATE", w.StartDate), nv("ENDDATE", w.EndDate)});
+}
+
+// ---- reports 9 to 13: aging, deductions and payment summaries --------------------------
+
+void report9(ReportViewerWindow &w)
+{
+    w.setWindowTitle(QStringLiteral("VALDUNIA Aging Report"));
+    w.openTemplate(QStringLiteral("AgingReportAllByRange.rpt"));
+    w.setHospitalHeader();
+    w.bindByName({nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate)});
+}
+
+QString report10Template(const ViewerInputs &in)
+{
+    switch (in.ReportType) {
+    case 1: return QStringLiteral("AgingReportAllByYear.rpt");
+    case 3: return QStringLiteral("AgingReportAllByYearGrouped.rpt");
+    case 4: return QStringLiteral("AgingReportAllByYearGroupedSummary.rpt");
+    case 5: return QStringLiteral("AgingReportAllByTransYear.rpt");
+    case 6: return QStringLiteral("AgingRepAllByTransYearGrouped.rpt");
+    case 7: return QStringLiteral("AgingRepAllByTransYearGroupedSummary.rpt");
+    default: return QString();
+    }
+}
+
+// No caption of its own: the window keeps its design caption.
+void report10(ReportViewerWindow &w)
+{
+    const QString name = report10Template(w);
+    if (name.isEmpty())
+        return;
+    w.openTemplate(name);
+    w.setHospitalHeader();
+    w.bindByName({nv("@INTYEAR", QVariant::fromValue<qint16>(w.YearNumber))});
+}
+
+QString report11Template(const ViewerInputs &in)
+{
+    return in.ReportType == 1 ? QStringLiteral("AgingReportByYearORIG.rpt") : QStringLiteral("AgingReportByTransYear.rpt");
+}
+
+void report11(ReportViewerWindow &w)
+{
+    w.openTemplate(report11Template(w));
+    w.setHospitalHeader();
+    w.bindByName({nv("@STRMEMBERTYPE", w.MedicType), nv("@INTYEAR", QVariant::fromValue<qint16>(w.YearNumber))});
+}
+
+void report12(ReportViewerWindow &w)
+{
+    w.setWindowTitle(QStringLiteral("Daily Benevant Deductions"));
+    w.openTemplate(QStringLiteral("DailyBenevantActual.rpt"));
+    w.setHospitalHeader();
+    w.bindByName({nv("USERID", w.UserID), nv("STARTDATE", w.StartDate), nv("ENDDATE", w.EndDate)});
+}
+
+// The member type goes as the requester wrote it, blanks and all.
+void report13(ReportViewerWindow &w)
+{
+    w.setWindowTitle(QStringLiteral("Payment Summary"));
+    w.openTemplate(QStringLiteral("PaymentSummary.rpt"));
+    w.setHospitalHeader();
+    w.bindByName({nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate), nv("@MEMBERTYPE", w.MedicType),
+                  nv("MEMBERTITLE", w.Agency)});
+}
+
+// ---- report 14: the monthly hospital report's front page ----------------------------------
+
+QString report14Template(const ViewerInputs &in)
+{
+    return in.ReportOption == 1 ? QStringLiteral("MandatoryReportNewFrontNew.rpt")
+                                : QStringLiteral("MandatoryReportNewFront.rpt");
+}
+
+// The requester writes the start date year first ("2013/05/01"); the screens' "05/01/2013"
+// is taken too. Anything else fails the load.
+QDate report14Start(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (const char *pattern : {"yyyy/M/d", "M/d/yyyy"}) {
+        const QDate d = QDate::fromString(t, QLatin1String(pattern));
+        if (d.isValid())
+            return d;
+    }
+    throw report::ReportError(QStringLiteral("The report's start date is not a date: %1").arg(text));
+}
+
+void report14(ReportViewerWindow &w)
+{
+    w.setWindowTitle(QStringLiteral("Mandatory Monthly Hospital Report (Front Portion)"));
+    w.openTemplate(report14Template(w));
+    w.setHospitalHeader();
+    const clsHospitalInfo &h = app::State().claims->HospitalInfo;
+    QVector<NamedValue> list{nv("@STARTDATE", report14Start(w.StartDate)),
+                             nv("ENCODER", app::lookups::GetUserName(employeeCode())),
+                             nv("SIGNATORY", app::State().claims->Signatory.SignatoryName.toUpper()),
+                             nv("MONTH", w.Month),
+                             nv("ACCREDITATIONNO", h.AccreditationNo),
+                             nv("HOSPITALNAME", h.HospitalName),
+                             nv("STREET", h.AddressLine1),
+                             nv("MUNICIPALITY", h.AddressLine3),
+                             nv("PROVINCE", h.AddressLine4),
+                             nv("ZIPCODE", h.AddressLine5),
+                             nv("REGION", app::Settings().HospitalRegion)};
+    // A category outside 1 to 4 leaves the parameter without a value.
+    const QString category = h.Category.trimmed();
+    if (category == QLatin1String("1") || category == QLatin1String("2") || category == QLatin1String("3") ||
+        category == QLatin1String("4"))
+        list << nv("CATEGORY", QStringLiteral("Level ") + category);
+    list << nv("DOHAUTHORIZEDBEDS", app::lookups::GetAuthorizedBeds()) << nv("VLDAACCREDITEDBEDS", h.Beds);
+    w.bindByName(list);
+}
+
+// ---- reports 15 to 24 ------------------------------------------------------------------
+
+// The subreports of the monthly report's back page, in the order they are opened.
+const char *const kMandatoryBackParts[] = {"Top10CausesofConfinemet.rpt", "Top10Procedures.rpt",
+                                           "SurgicalSterilization.rpt",   "ObstetricalProcedure.rpt",
+                                           "CeasarianSection.rpt",        "MortalityCensus.rpt",
+                                           "Top5Referrals.rpt"};
+
+void report15(ReportViewerWindow &w)
+{
+    w.setWindowTitle(QStringLiteral("Mandatory Monthly Hospital Report (Back Portion)"));
+    w.openTemplate(QStringLiteral("MandatoryReportBackNEW.rpt"));
+    w.setHospitalHeader();
+    const QVector<NamedValue> period{nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate)};
+    w.bindByName({period[0], period[1], nv("ADMINISTRATOR", w.Title)});
+    for (const char *part : kMandatoryBackParts)
+        w.openSubreport(QLatin1String(part), period);
+    w.viewer()->setDisplayGroupTree(false);
+}
+
+
+void periodReport(ReportViewerWindow &w, const QString &caption, const QString &name)
+{
+    w.setWindowTitle(caption);
+    w.openTemplate(name);
+    w.setHospitalHeader();
+    w.bindByName({nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate)});
+}
+
+void report16(ReportViewerWindow &w)
+{
+    periodReport(w, QStringLiteral("Patient with Benevant Claims (Daily Discharges)"),
+                 QStringLiteral("ReportVLDAPatientsWithClaims.rpt"));
+}
+
+void report19(ReportViewerWindow &w)
+{
+    periodReport(w, QStringLiteral("Patient with Benevant Claims (Daily Discharges)"),
+                 QStringLiteral("ReportVLDAPatientsWithClaims_Formated.rpt"));
+}
+
+QString report17Template(const ViewerInputs &in)
+{
+    return in.ReportType == 1 ? QStringLiteral("ReportRefundablePerCompany.rpt")
+                              : QStringLiteral("ReportRefundablePerCompanyRefunded.rpt");
+}
+
+QString report18Template(const ViewerInputs &in)
+{
+    return in.ReportType == 1 ? QStringLiteral("ReportRefundablePersonal.rpt")
+                              : QStringLiteral("ReportRefundablePersonalRefunded.rpt");
+}
+
+// Per company (17) the account code travels in CompanyID; per patient (18) the hospital
+// number does, and Company holds the patient's name.
+void refundable(ReportViewerWindow &w, const char *caption, const QString &name, const char *key)
+{
+    w.setWindowTitle(QLatin1String(caption));
+    w.openTemplate(name);
+    w.setHospitalHeader();
+    w.bindByName({nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate), nv(key, w.CompanyID),
+                  nv("COMPANY", w.Company), nv("PREPAREDBY", w.PrepareBy), nv("CHECKEDBY", w.CheckedBy)});
+}
+
+void report17(ReportViewerWindow &w)
+{
+    refundable(w, "Refundable Per Company", report17Template(w), "@ACCOUNTNUM");
+}
+
+void report18(ReportViewerWindow &w)
+{
+    refundable(w, "Refundable Personal", report18Template(w), "@HOSPNUM");
+}
+
+// Its requester passes only a day of the chosen year in ReportDate: the period is that
+// year. Without such a day the start and end dates stand as they were given.
+void report20(ReportViewerWindow &w)
+{
+    QString start = w.StartDate, end = w.EndDate;
+    if (const auto day = db::date::fromMdy(w.ReportDate.trimmed())) {
+        start = db::date::toMdy(QDate(day->year(), 1, 1));
+        end = db::date::toMdy(QDate(day->year(), 12, 31));
+    }
+    w.setWindowTitle(QStringLiteral("DOH REPORT"));
+    w.openTemplate(QStringLiteral("BenevantYearlyClassification.rpt"));
+    w.setHospitalHeader();
+    w.bindByName({nv("@STARTDATE", start), nv("@ENDDATE", end), nv("PREPAREDBY", employeeName())});
+}
+
+void report22(ReportViewerWindow &w)
+{
+    w.setWindowTitle(QStringLiteral("VLDA UNDERPAYMENT"));
+    w.openTemplate(QStringLiteral("UnpaidVLDAUnderPayment.rpt"));
+    w.setHospitalHeader();
+    w.bindByName({nv("@ACCOUNTNUM", w.CompanyID), nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate),
+                  nv("ADDRESS", app::Settings().Address1), nv("COMPANYNAME", w.Company), nv("USER", w.PrepareBy),
+                  nv("COLLECTIONOFFICER", w.CheckedBy)});
+}
+
+// The letter the reason window stored just before; no hospital header.
+void report23(ReportViewerWindow &w)
+{
+    w.setWindowTitle(QStringLiteral("Report Document"));
+    w.openTemplate(QStringLiteral("ReportReasonUnderpayment.rpt"));
+    w.bindByName({nv("ADMNUMBER", w.IDNum)});
+}
+
+QString report24Template(const ViewerInputs &in)
+{
+    switch (in.ReportType) {
+    case 1: return QStringLiteral("RefundablePerOR.rpt");
+    case 2: return in.PaymentRegisterByDate ? QStringLiteral("PaymentRegisterByDate.rpt") : QStringLiteral("PaymentRegister.rpt");
+    case 3: return QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt");
+    case 4: return QStringLiteral("PaymentRegisterAll.rpt");
+    default: return QString();
+    }
+}
+
+void report24(ReportViewerWindow &w)
+{
+    const QString name = report24Template(w);
+    if (name.isEmpty())
+        return;
+    const int t = w.ReportType;
+    w.setWindowTitle(t == 1   ? QStringLiteral("Benevant Refundable")
+                     : t == 3 ? QStringLiteral("Schedule of Underpayment Per OR")
+                              : QStringLiteral("Payment Register"));
+    w.openTemplate(name);
+    if (t == 2 || t == 3)
+        w.setHospitalHeader();
+    QVector<NamedValue> list;
+    if (t != 4)
+        list << nv("@MEMBERTYPE", w.MedicType.trimmed());
+    list << nv("TITLE", w.Agency);
+    if (t == 2 && w.PaymentRegisterByDate)
+        list << nv("@STARTDATE", w.StartDate) << nv("@ENDDATE", w.EndDate);
+    else
+        list << nv("@ORNUMBER", w.ORNumber);
+    list << nv("HOSPITALNAME", app::Settings().Company) << nv("HOSPITALADDRESS", app::Settings().Address1);
+    w.bindByName(list);
+}
+
+struct Case
+{
+    int number;
+    ReportViewerWindow::CatalogueCase entry;
+    ReportViewerWindow::TemplateChoice choice;
+};
+
+ReportViewerWindow::TemplateChoice fixed(const char *name)
+{
+    const QString n = QLatin1String(name);
+    return [n](const ViewerInputs &) { return n; };
+}
+
+struct Registrar
+{
+    Registrar()
+    {
+        const Case cases[] = {
+            {5, &report5, &report5Template},
+            {6, &report6, &report6Template},
+            {7, &report7, &report7Template},
+            {9, &report9, fixed("AgingReportAllByRange.rpt")},
+            {10, &report10, &report10Template},
+            {11, &report11, &report11Template},
+            {12, &report12, fixed("DailyBenevantActual.rpt")},
+            {13, &report13, fixed("PaymentSummary.rpt")},
+            {14, &report14, &report14Template},
+            {15, &report15, fixed("MandatoryReportBackNEW.rpt")},
+            {16, &report16, fixed("ReportVLDAPatientsWithClaims.rpt")},
+            {17, &report17, &report17Template},
+            {18, &report18, &report18Template},
+            {19, &report19, fixed("ReportVLDAPatientsWithClaims_Formated.rpt")},
+            {20, &report20, fixed("BenevantYearlyClassification.rpt")},
+            {22, &report22, fixed("UnpaidVLDAUnderPayment.rpt")},
+            {23, &report23, fixed("ReportReasonUnderpayment.rpt")},
+            {24, &report24, &report24Template},
+        };
+        for (const Case &c : cases) {
+            frmView::addCase(c.number, c.entry);
+            frmView::addTemplateChoice(c.number, c.choice);
+        }
+    }
+} const registrar;
+
+} // namespace

@@ -1,0 +1,155 @@
+// The out-patient doctors' fee rule with its pools, and the out-patient role menu.
+
+#include "computation/DoctorFeeRule.h"
+
+#include "app/ClientRules.h"
+
+#include <gtest/gtest.h>
+
+using computation::DoctorLine;
+using db::Money;
+
+namespace {
+
+struct Line
+{
+    const char *tag;
+    const char *actual;
+    const char *insurer;
+};
+
+QVector<DoctorLine> lines(std::initializer_list<Line> ls)
+{
+    QVector<DoctorLine> v;
+    int n = 0;
+    for (const Line &l : ls)
+        v.push_back({QStringLiteral("D%1").arg(++n), QStringLiteral("DR %1").arg(n),
+                     QString::fromLatin1(l.actual), QString::fromLatin1(l.insurer),
+                     QString::fromLatin1(l.tag)});
+    return v;
+}
+
+QStringList shares(const QVector<DoctorLine> &v)
+{
+    QStringList out;
+    for (const DoctorLine &l : v)
+        out << l.insurer;
+    return out;
+}
+
+struct FeeCase
+{
+    const char *name;
+    const char *ruvAmount;
+    const char *client;
+    std::initializer_list<Line> in;
+    QStringList expected;
+};
+
+} // namespace
+
+TEST(OpDoctorFeeRule, fees_follow_the_ruv_amount_within_each_roles_pool)
+{
+    const FeeCase cases[] = {
+        {"surgeon above the amount takes it; a second surgeon is left alone",
+         "10000",
+         "YBAV",
+         {{"S", "20000", "0"}, {"S2", "20000", "7"}},
+         {"10000.00", "7"}},
+        {"a surgeon below the amount keeps his actual fee",
+         "10000",
+         "YBAV",
+         {{"S", "2500.50", "0"}},
+         {"2500.50"}},
+        {"without an actual fee the surgeon gets the amount up to the pool",
+         "20000",
+         "YBAV",
+         {{"S", "0", ""}},
+         {"16000.00"}},
+        {"without an actual fee the anesthesiologist gets 0.3 of it up to his pool",
+         "20000",
+         "YBAV",
+         {{"A", "", ""}},
+         {"5000.00"}},
+        {"0.3 of 10000", "10000", "YBAV", {{"A", "0", ""}}, {"3000.00"}},
+        // Capped: the anesthesiologists' pool is 5000, never more.
+        {"an anesthesiologist above the amount is capped at his pool",
+         "6000",
+         "YBAV",
+         {{"A", "8000", "0"}},
+         {"5000.00"}},
+        // Two surgeons from the database never take more than the pool between them.
+        {"two surgeons share the pool",
+         "10000",
+         "YBAV",
+         {{"S", "20000", "0"}, {"S", "20000", "0"}},
+         {"10000.00", "6000.00"}},
+        {"two surgeons without fees share the pool",
+         "10000",
+         "YBAV",
+         {{"S", "0", ""}, {"S", "0", ""}},
+         {"10000.00", "6000.00"}},
+        {"a fee past what is left of the pool is left alone",
+         "10000",
+         "YBAV",
+         {{"S", "20000", "0"}, {"S", "20000", "9000"}},
+         {"10000.00", "9000"}},
+        {"client XPB leaves lines with an actual fee alone",
+         "10000",
+         "XPB",
+         {{"S", "20000", "1"}, {"S", "0", ""}},
+         {"1", "10000.00"}},
+        {"client FYRADE keeps its fee above the amount",
+         "10000",
+         "FYRADE",
+         {{"S", "20000", "480.00"}},
+         {"480.00"}},
+        {"physicians and unnamed roles are never changed",
+         "10000",
+         "YBAV",
+         {{"P", "0", "250.00"}, {"C", "0", ""}},
+         {"250.00", ""}},
+        {"no RUV gives 0.00 to the surgeon without a fee",
+         "0",
+         "YBAV",
+         {{"S", "0", "300"}},
+         {"0.00"}},
+    };
+    for (const FeeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QVector<DoctorLine> v = lines(c.in);
+        computation::applyOutPatientFeeRule(
+            v, {*Money::parse(QLatin1String(c.ruvAmount)), QLatin1String(c.client)});
+        EXPECT_EQ(shares(v), c.expected);
+    }
+}
+
+TEST(OpDoctorFeeRule, the_menu_gives_each_role_once_and_a_second_doctor_only_after_the_first)
+{
+    const auto v = lines({{"P", "0", ""}, {"", "0", ""}, {"S2", "0", ""}});
+    EXPECT_EQ(computation::outPatientRoleRefusal(v, QStringLiteral("P"), 1),
+              QStringLiteral("This item is already tag!"));
+    EXPECT_EQ(computation::outPatientRoleRefusal(v, QStringLiteral("P"), 0),
+              QString()); // its own line
+    EXPECT_EQ(computation::outPatientRoleRefusal(v, QStringLiteral("P2"), 1), QString());
+    EXPECT_EQ(computation::outPatientRoleRefusal(v, QStringLiteral("P2"), 0),
+              QStringLiteral("Physician is still available!"));
+    EXPECT_EQ(computation::outPatientRoleRefusal(v, QStringLiteral("S2"), 1),
+              QStringLiteral("Surgeon is still available!"));
+    EXPECT_EQ(computation::outPatientRoleRefusal(v, QStringLiteral("A2"), 1),
+              QStringLiteral("Anesthesiologist is still available!"));
+    EXPECT_EQ(computation::outPatientRoleRefusal(v, QString(), 2), QString());
+}
+
+TEST(OpDoctorFeeRule, fyrade_role_fees_take_the_ruv_rounded_half_to_even)
+{
+    EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("S"), 12.5),
+              Money::parse(QStringLiteral("480")));
+    EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("S"), 13.5),
+              Money::parse(QStringLiteral("560")));
+    EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("A"), 10),
+              Money::parse(QStringLiteral("120")));
+    EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("P"), 0),
+              Money::parse(QStringLiteral("250")));
+    EXPECT_FALSE(computation::fyradeRoleFee(QStringLiteral("C"), 10));
+}

@@ -1,0 +1,333 @@
+// The export window on the demo day, driven by control name: the listing, the ticks and the
+// clerk's staged set on the server, Show All and Select All, and the file it writes.
+#include "EClaimsWindowTest.h"
+
+#include "eclaims/frmXML.h"
+
+#include "app/SettingsLoaders.h"
+#include "app/WindowDispatch.h"
+
+#include "platform/security/SecretBox.h"
+#include "platform/ui/BoundGrid.h"
+
+#include "support/Prompts.h"
+#include "support/Widgets.h"
+#include "support/WriteFaults.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using eclaims::frmXML;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Insurer-Pa55'&word");
+
+} // namespace
+
+class ExportWindow : public EClaimsTest
+{
+protected:
+    void SetUpDb() override
+    {
+        EClaimsTest::SetUpDb();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.isValid());
+        // The insurer password sealed with a key file outside the database, as benevant-db
+        // sets it.
+        keyFile = QDir(folder.path()).filePath(QStringLiteral("insurer.key"));
+        security::secretbox::createKeyFile(keyFile);
+        const QString sealed = security::secretbox::seal(kPassword.toUtf8(),
+                                                         security::secretbox::readKeyFile(keyFile));
+        exportFolder = QDir(folder.path()).filePath(QStringLiteral("out"));
+        QDir().mkpath(exportFolder);
+        conn().execute(
+            QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET InsurerPassword = ?, "
+                           "PasswordKeyFile = ?, ExportFolder = ?"),
+            {sealed, keyFile, exportFolder});
+        app::LoadEClaimsSettings(app::Db());
+    }
+
+    // Opened as the transmittal window opens it: the member type's list index and the date.
+    void open(frmXML &w, const QString &date = demoDayText())
+    {
+        w.setProperty("MedicType", demoType().toInt() - 1);
+        w.setProperty("TransDate", date);
+        w.show();
+        uitest::processEvents();
+    }
+    ui::BoundGrid *batch(frmXML &w)
+    {
+        return uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdBatch"));
+    }
+    ui::BoundGrid *patients(frmXML &w)
+    {
+        return uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdPatient"));
+    }
+    QStringList numbers(frmXML &w)
+    {
+        QStringList out;
+        for (int r = 1; r < batch(w)->Rows(); ++r)
+            out << batch(w)->TextMatrix(r, 1);
+        return out;
+    }
+    QStringList ticks(frmXML &w)
+    {
+        QStringList out;
+        for (int r = 1; r < batch(w)->Rows(); ++r)
+            out << (w.isTicked(r) ? QStringLiteral("tick") : QStringLiteral("cross"));
+        return out;
+    }
+    QStringList patientIds(frmXML &w)
+    {
+        QStringList out;
+        for (int r = 1; r < patients(w)->Rows(); ++r)
+            out << patients(w)->TextMatrix(r, 0);
+        out.sort();
+        return out;
+    }
+    void clickRow(frmXML &w, int row)
+    {
+        batch(w)->setRow(row);
+        Q_EMIT batch(w)->Click(row, 1);
+    }
+    QStringList filesOut() { return QDir(exportFolder).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder;
+    QString keyFile, exportFolder;
+};
+
+TEST_F(ExportWindow, opens_on_the_days_transmittals_of_the_type_with_the_staged_set_emptied)
+{
+    // The date arrives as mm/dd/yyyy and is read so whatever the workstation's format.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbmed_dumpXMLTransmittal (TransmittalNum, "
+                                  "UserID) VALUES ('0012', ?), ('0013', 'OTHER')"),
+                   {employee()});
+    frmXML w;
+    open(w);
+    QLocale::setDefault(before);
+    EXPECT_EQ(w.windowTitle(), "XML");
+    EXPECT_EQ(numbers(w), (QStringList{"0012", "0013"}));
+    EXPECT_EQ(ticks(w), (QStringList{"cross", "cross"}));
+    EXPECT_EQ(batch(w)->FormatString(), "< |<Transmittal #");
+    EXPECT_EQ(batch(w)->ColWidth(0), 500);
+    EXPECT_EQ(patients(w)->FormatString(), "<Admission # |<Patient");
+    EXPECT_EQ(patientIds(w), claimsOf(QStringLiteral("0012")));
+    EXPECT_EQ(w.TransmittalNum(), "0012");
+    EXPECT_EQ(staged(employee()), QStringList{});
+    EXPECT_EQ(staged(QStringLiteral("OTHER")), QStringList{"0013"});
+    // The patient's name as the server builds it.
+    const QString id = patients(w)->TextMatrix(1, 0);
+    const QString name =
+        one(QStringLiteral("SELECT m.LastName || ', ' || m.FirstName || ' ' || "
+                           "SUBSTR(m.MiddleName, 1, 1) FROM Benevant.tbMedPatient p "
+                           "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                           "WHERE p.IDNum = ?"),
+            {id});
+    EXPECT_EQ(patients(w)->TextMatrix(1, 1), name);
+}
+
+TEST_F(ExportWindow, a_day_without_transmittals_shows_one_blank_row_and_clicks_stage_nothing)
+{
+    frmXML w;
+    open(w, QStringLiteral("01/02/2020"));
+    EXPECT_EQ(batch(w)->Rows(), 2);
+    EXPECT_EQ(numbers(w), QStringList{""});
+    EXPECT_EQ(patients(w)->Rows(), 2);
+    clickRow(w, 1);
+    EXPECT_EQ(stagedRows(employee()), 0);
+}
+
+TEST_F(ExportWindow, each_click_ticks_or_unticks_a_row_and_changes_the_staged_set_at_once)
+{
+    frmXML w;
+    open(w);
+    clickRow(w, 2);
+    EXPECT_EQ(ticks(w), (QStringList{"cross", "tick"}));
+    EXPECT_EQ(staged(employee()), QStringList{"0013"});
+    EXPECT_EQ(patientIds(w), claimsOf(QStringLiteral("0013")));
+    clickRow(w, 1);
+    EXPECT_EQ(staged(employee()), (QStringList{"0012", "0013"}));
+    EXPECT_EQ(patientIds(w), claimsOf(QStringLiteral("0012")));
+    clickRow(w, 2); // untick: the patient list stays as it was
+    EXPECT_EQ(ticks(w), (QStringList{"tick", "cross"}));
+    EXPECT_EQ(staged(employee()), QStringList{"0012"});
+    EXPECT_EQ(patientIds(w), claimsOf(QStringLiteral("0012")));
+    EXPECT_EQ(w.TransmittalNum(), "0013");
+}
+
+TEST_F(ExportWindow, select_all_stages_every_row_once_and_unticking_empties_the_set)
+{
+    frmXML w;
+    open(w);
+    clickRow(w, 1);
+    batch(w)->setRow(2);
+    uitest::click(&w, QStringLiteral("chkSelectAll"));
+    EXPECT_EQ(ticks(w), (QStringList{"tick", "tick"}));
+    EXPECT_EQ(staged(employee()), (QStringList{"0012", "0013"}));
+    EXPECT_EQ(stagedRows(employee()), 2); // the single tick is not staged twice
+    EXPECT_EQ(batch(w)->Row(), 2);
+    uitest::click(&w, QStringLiteral("chkSelectAll"));
+    EXPECT_EQ(ticks(w), (QStringList{"cross", "cross"}));
+    EXPECT_EQ(stagedRows(employee()), 0);
+}
+
+TEST_F(ExportWindow, show_all_lists_the_whole_day_and_every_toggle_clears_the_selection)
+{
+    frmXML w;
+    open(w);
+    uitest::click(&w, QStringLiteral("chkSelectAll"));
+    ASSERT_EQ(stagedRows(employee()), 2);
+    uitest::click(&w, QStringLiteral("chkShowAll"));
+    // The day's claim that carries a date but no number gives a row of its own.
+    EXPECT_EQ(numbers(w), (QStringList{"", "0012", "0013"}));
+    EXPECT_EQ(ticks(w), (QStringList{"cross", "cross", "cross"}));
+    EXPECT_FALSE(uitest::find<QCheckBox>(&w, QStringLiteral("chkSelectAll"))->isChecked());
+    EXPECT_EQ(stagedRows(employee()), 0);
+    uitest::click(&w,
+                  QStringLiteral("chkSelectAll")); // mode 1: the numbered transmittals of the day
+    EXPECT_EQ(staged(employee()), (QStringList{"0012", "0013"}));
+    uitest::click(&w, QStringLiteral("chkShowAll"));
+    EXPECT_EQ(numbers(w), (QStringList{"0012", "0013"}));
+    EXPECT_EQ(stagedRows(employee()), 0);
+}
+
+TEST_F(ExportWindow, generate_writes_the_ticked_transmittals_into_one_owner_only_file)
+{
+    uitest::MessageLog log;
+    frmXML w;
+    open(w);
+    clickRow(w, 1);
+    clickRow(w, 2);
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Record Saved !!!     "), ui::Answer::Ok)
+            .title("Transmittal Report");
+        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+        for (const ui::PromptRequest &p : script.shown())
+            EXPECT_FALSE(p.text.contains(kPassword));
+    }
+    EXPECT_EQ(w.XMLNum(), "1234562611240012");
+    const QString path = QDir(exportFolder).filePath(QStringLiteral("XML1234562611240012.xml"));
+    EXPECT_EQ(filesOut(), QStringList{"XML1234562611240012.xml"});
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                          QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray doc = f.readAll();
+    QXmlStreamReader xml(doc);
+    QStringList claims;
+    QString password;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("eCLAIMS"))
+            password = xml.attributes().value("pUserPassword").toString();
+        if (xml.name() == QLatin1String("CLAIM"))
+            claims << xml.attributes().value("pClaimNumber").toString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(password, kPassword);
+    EXPECT_EQ(claims, claimsOf(QStringLiteral("0012")) + claimsOf(QStringLiteral("0013")));
+    EXPECT_TRUE(doc.contains("pTotalClaims='" + QByteArray::number(claims.size()) + "'"));
+    // The password is in the file and nowhere else: not stored in the clear, not logged.
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedEClaimsSetting WHERE "
+                                 "InsurerPassword LIKE ?"),
+                  {QStringLiteral("%Pa55%")}),
+              "0");
+    uitest::expectNoSecret(log.warnings(), {kPassword});
+
+    // Pressed again, the file of the same name is written anew.
+    uitest::PromptScript again;
+    again.expect(QStringLiteral("Record Saved !!!     "), ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+    EXPECT_EQ(filesOut(), QStringList{"XML1234562611240012.xml"});
+}
+
+TEST_F(ExportWindow, nothing_chosen_or_a_number_that_cannot_name_a_file_writes_no_file)
+{
+    frmXML w;
+    open(w);
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("No claims are chosen: tick a transmittal that holds claims."),
+                      ui::Answer::Ok);
+        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+    }
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = '../0012' "
+                                  "WHERE TransmittalNum = '0012'"));
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbmed_dumpXMLTransmittal (TransmittalNum, "
+                                  "UserID) VALUES ('../0012', ?)"),
+                   {employee()});
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("The electronic-claims number \"1234562611"
+                                     "24../0012\" cannot name a file: a transmittal number may "
+                                     "hold only letters, digits and \"-\"."),
+                      ui::Answer::Ok);
+        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+    }
+    app::Settings().XMLNumPrefix = QStringLiteral("12345");
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("The hospital's electronic-claims number (XMLNumPrefix) must "
+                                     "be six digits; it is \"12345\"."),
+                      ui::Answer::Ok);
+        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+    }
+    EXPECT_EQ(filesOut(), QStringList{});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"insurer.key"});
+}
+
+TEST_F(ExportWindow, a_failure_while_writing_keeps_the_older_file_and_leaves_no_partial_one)
+{
+    const QString path = QDir(exportFolder).filePath(QStringLiteral("XML1234562611240012.xml"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the file of the last export");
+    }
+    QFile::remove(keyFile); // the password cannot be opened once the writing has begun
+    frmXML w;
+    open(w);
+    clickRow(w, 1);
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("insurer.key cannot be read"), ui::Answer::Ok).containing();
+        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+        for (const ui::PromptRequest &p : script.shown())
+            EXPECT_FALSE(p.text.contains(kPassword));
+    }
+    EXPECT_EQ(filesOut(), QStringList{"XML1234562611240012.xml"});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "the file of the last export");
+}
+
+TEST_F(ExportWindow, the_transmittal_window_opens_it_by_name)
+{
+    EXPECT_TRUE(app::WindowDispatch::hasOpener(QStringLiteral("frmXML")));
+    bool shown = false;
+    ui::ModalHost::onNextShown([&](QWidget *win) {
+        shown = true;
+        auto *x = qobject_cast<frmXML *>(win);
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->TransDate(), demoDayText());
+        EXPECT_EQ(numbers(*x), (QStringList{"0012", "0013"}));
+        uitest::click(x, QStringLiteral("Command1"));
+    });
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmXML");
+    r.set(QStringLiteral("MedicType"), demoType().toInt() - 1);
+    r.set(QStringLiteral("TransDate"), demoDayText());
+    app::WindowDispatch::open(r);
+    EXPECT_TRUE(shown);
+}

@@ -1,0 +1,145 @@
+#include "FollowupTest.h"
+
+#include "followup/frmVLDAReceived.h"
+
+#include <QDateEdit>
+
+using followup::frmVLDAReceived;
+
+class VLDAReceived : public FollowupTest
+{
+protected:
+    QDateEdit *picker(QWidget &w, const char *name)
+    {
+        return uitest::find<QDateEdit>(&w, QString::fromLatin1(name));
+    }
+    void open(frmVLDAReceived &w, const QString &id)
+    {
+        w.setIDNum(id);
+        w.show();
+        uitest::processEvents();
+    }
+    const QDate today = QDate::currentDate();
+    const QDate before = QDate::currentDate().addDays(-9);
+};
+
+// Which picker shows what at opening, and which column the save writes, for a first filing
+// (received or not) and a refiled claim (with its first date, without, with its refiled one).
+TEST_F(VLDAReceived, opens_with_the_dates_and_saves_the_column_of_the_filing)
+{
+    add({.id = "V1", .last = "ALPHA", .first = "A", .sent = before});
+    add({.id = "V2", .last = "BRAVO", .first = "B", .sent = before, .received = before});
+    add({.id = "V3",
+         .last = "CRUZ",
+         .first = "C",
+         .sent = before,
+         .received = before,
+         .refiled = true});
+    add({.id = "V4", .last = "DIAZ", .first = "D", .sent = before, .refiled = true});
+    add({.id = "V5",
+         .last = "ESTE",
+         .first = "E",
+         .sent = before,
+         .received = before.addDays(-5),
+         .refiledReceived = before,
+         .refiled = true});
+    struct Case
+    {
+        const char *id;
+        bool refiled;
+        QDate shownReceived, shownRefiled;
+    };
+    const Case cases[] = {
+        {"V1", false, today, {}},
+        {"V2", false, today, {}}, // a stored date is not shown: the save replaces it
+        {"V3", true, before, today},
+        {"V4", true, today, today},
+        {"V5", true, before.addDays(-5), before},
+    };
+    const QDate chosen = today.addDays(-1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString id = QString::fromLatin1(c.id);
+        const QString firstBefore = dateOf("VLDAReceived", id);
+        frmVLDAReceived w;
+        open(w, id);
+        EXPECT_EQ(uitest::isShown(&w, QStringLiteral("dtpRefiledDateReceived")), c.refiled);
+        EXPECT_EQ(picker(w, "dtpDateReceived")->date(), c.shownReceived);
+        if (c.refiled) {
+            EXPECT_EQ(picker(w, "dtpRefiledDateReceived")->date(), c.shownRefiled);
+        }
+        picker(w, "dtpDateReceived")->setDate(chosen.addDays(-1));
+        picker(w, "dtpRefiledDateReceived")->setDate(chosen);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        if (c.refiled) {
+            EXPECT_EQ(dateOf("VLDARefiledReceived", id), db::date::toMdy(chosen));
+            EXPECT_EQ(dateOf("VLDAReceived", id), firstBefore);
+        } else {
+            EXPECT_EQ(dateOf("VLDAReceived", id), db::date::toMdy(chosen.addDays(-1)));
+            EXPECT_EQ(dateOf("VLDARefiledReceived", id), "");
+        }
+        EXPECT_TRUE(w.isVisible());
+    }
+    EXPECT_TRUE(signIns.isEmpty());
+}
+
+// The labels come from the stored claim; the confinement is "admitted-discharged".
+TEST_F(VLDAReceived, shows_the_stored_claim)
+{
+    const QString id = one(QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE "
+                                          "isClaimStored = 1 AND MemberNumber IS NOT NULL"));
+    if (id.isEmpty())
+        GTEST_SKIP() << "the demo has no stored claim";
+    clsBenevant &claims = *app::State().claims;
+    QString key = id;
+    ASSERT_TRUE(claims.Load(key));
+    frmVLDAReceived w;
+    open(w, id);
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(0)")),
+              QStringLiteral(" ") + claims.PatientName());
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(2)")),
+              QStringLiteral(" ") + db::date::toMdy(claims.AdmissionDate.date()) +
+                  QStringLiteral("-") + claims.DischargeDate);
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(4)")),
+              QStringLiteral(" ") + claims.Member.MemberNumber);
+    EXPECT_FALSE(uitest::text(&w, QStringLiteral("lblPatInfo(2)")).contains(QStringLiteral(" - ")));
+}
+
+// With verification on, the save asks for the supervisor; a refusal writes nothing and the
+// window stays.
+TEST_F(VLDAReceived, a_refused_sign_in_writes_nothing)
+{
+    add({.id = "G1", .last = "ALPHA", .first = "A", .sent = before});
+    app::Settings().isAllowUserVerification = true;
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted);
+        signInSucceeds = accepted;
+        signIns.clear();
+        frmVLDAReceived w;
+        open(w, QStringLiteral("G1"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_EQ(signIns, QStringList{QStringLiteral("Save VLDA Received")});
+        EXPECT_EQ(dateOf("VLDAReceived", "G1"), accepted ? db::date::toMdy(today) : QString());
+        EXPECT_TRUE(w.isVisible());
+    }
+}
+
+// Exit asks only while a date was changed and not saved; "No" keeps the window.
+TEST_F(VLDAReceived, exit_asks_while_a_date_is_unsaved)
+{
+    add({.id = "G2", .last = "ALPHA", .first = "A", .sent = before});
+    frmVLDAReceived w;
+    open(w, QStringLiteral("G2"));
+    picker(w, "dtpDateReceived")->setDate(before);
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Close without saving the changes?"), ui::Answer::No)
+            .title("MESSAGE");
+        uitest::click(&w, QStringLiteral("cmdExit"));
+    }
+    EXPECT_TRUE(w.isVisible());
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    uitest::click(&w, QStringLiteral("cmdExit")); // saved: no question
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(dateOf("VLDAReceived", "G2"), db::date::toMdy(before));
+}

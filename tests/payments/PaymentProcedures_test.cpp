@@ -1,0 +1,196 @@
+#include "PaymentsTest.h"
+
+#include "payments/PaymentsDb.h"
+
+#include "platform/db/DbError.h"
+
+using payments::PaymentsDb;
+
+class PaymentProcedures : public PaymentsTest
+{
+protected:
+    db::Money amountOf(int order)
+    {
+        return money(
+            QStringLiteral(
+                "SELECT Amount FROM Benevant.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
+            {kInPatient, order});
+    }
+};
+
+// A claim's payments are numbered 1, 2, ...; the number is unique per claim.
+TEST_F(PaymentProcedures, numbers_each_claims_payments)
+{
+    for (int i = 1; i <= 2; ++i) {
+        const db::ResultSet rs =
+            conn().callQuery(QStringLiteral("Benevant..Medic_InsertPayment"),
+                             {kInPatient, 100 * i, QStringLiteral("11/25/2026"),
+                              QStringLiteral("OR1"), QStringLiteral("CLERK"), 2});
+        EXPECT_EQ(rs.integer(QStringLiteral("PaymentOrder")), i);
+    }
+    EXPECT_EQ(
+        money(QStringLiteral(
+                  "SELECT Tax FROM Benevant.tbMedPayment WHERE IDNum = ? AND PaymentOrder = 2"),
+              {kInPatient}),
+        db::Money::fromDouble(2));
+    EXPECT_THROW(addPayment(kInPatient, QStringLiteral("OR2"), 5, 0, 2), db::DbError);
+}
+
+// An edit names its payment by claim and order, and the old receipt when given; one that
+// names no payment fails and changes nothing.
+TEST_F(PaymentProcedures, an_edit_matching_no_payment_fails)
+{
+    addPayment(kInPatient, QStringLiteral("OR1"), 1000, 0, 1);
+    struct Case
+    {
+        const char *what, *oldOR, *order;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"another order", "OR1", "2", false},
+        {"another receipt", "OR9", "1", false},
+        {"not a number", "", "x", false},
+        {"any receipt of the order", "", "1", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QVariantList args{kInPatient,
+                                1500,
+                                QStringLiteral("11/26/2026"),
+                                QStringLiteral("OR1"),
+                                QString::fromLatin1(c.oldOR),
+                                QStringLiteral("CLERK"),
+                                QString::fromLatin1(c.order)};
+        if (c.matches) {
+            conn().call(QStringLiteral("Benevant..Medic_EditPayment"), args);
+            EXPECT_EQ(amountOf(1), db::Money::fromDouble(1500));
+        } else {
+            EXPECT_THROW(conn().call(QStringLiteral("Benevant..Medic_EditPayment"), args),
+                         db::DbError);
+            EXPECT_EQ(amountOf(1), db::Money::fromDouble(1000));
+        }
+    }
+}
+
+// The client that records with the tax passes it through the recording procedure; a failing
+// split posting leaves the batch's payment unrecorded as well.
+TEST_F(PaymentProcedures, saves_are_one_transaction)
+{
+    PaymentsDb data(conn());
+    payments::PaymentEntry e;
+    e.idNum = kInPatient;
+    e.payment = db::Money::fromDouble(980);
+    e.tax = db::Money::fromDouble(20);
+    e.roomBoard = db::Money::fromDouble(1000);
+    e.datePaid = QDate(2026, 11, 25);
+    e.orNumber = QStringLiteral("OR1");
+    e.employeeCode = QStringLiteral("CLERK");
+    e.withTax = true;
+    e.updateAllDates = true;
+    EXPECT_EQ(data.savePayment(e), 1);
+    EXPECT_EQ(money(QStringLiteral("SELECT Tax FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                    {kInPatient}),
+              db::Money::fromDouble(20));
+
+    payments::BatchEntry b;
+    b.idNum = kInPatient;
+    b.payment = db::Money::fromDouble(50);
+    b.datePaid = e.datePaid;
+    b.orNumber = QStringLiteral("OR2");
+    b.employeeCode = QStringLiteral("CLERK");
+    b.overPayment = QStringLiteral("1,0x");
+    b.amountText = QStringLiteral("50");
+    EXPECT_THROW(data.saveBatch(b), db::DbError)
+        << "an over-payment that is no amount fails the posting";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                    {kInPatient}),
+              1);
+    b.orNumber = QStringLiteral("OR1");
+    b.overPayment = QStringLiteral("10");
+    EXPECT_THROW(data.saveBatch(b), db::DbError) << "the claim is already paid under the receipt";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                    {kInPatient}),
+              1);
+}
+
+// The payments-by-patient selection: by status, member type, patient type and member scope,
+// each user's rows kept apart.
+TEST_F(PaymentProcedures, selects_claims_into_the_users_rows)
+{
+    const QDate day(2031, 3, 10);
+    struct Claim
+    {
+        const char *id;
+        int type;
+        const char *employer;
+        double claim, paid;
+    };
+    const Claim claims[] = {
+        {"810001", 1, "", 1000, 400},   // under, individual, in-patient
+        {"810002", 1, "E1", 1000, 400}, // under, company
+        {"810003B", 2, "", 1000, 1000}, // fully paid out-patient visit
+        {"810004", 2, "", 1000, 1200},  // over
+    };
+    for (const Claim &c : claims) {
+        const QString id = QString::fromLatin1(c.id);
+        addClaim(id, QStringLiteral("P") + id, QStringLiteral("Q"), c.type, day);
+        run(QStringLiteral("UPDATE Benevant.tbMedPatient SET EmployerNum = ? WHERE IDNum = ?"),
+            {QString::fromLatin1(c.employer), id});
+        run(id.endsWith(QLatin1Char('B'))
+                ? QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, Amount) "
+                                 "VALUES (?, 'SS', ?)")
+                : QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) "
+                                 "VALUES (?, 'SS', ?)"),
+            {id, c.claim});
+        addPayment(id, QStringLiteral("ORZ"), c.paid, 0, 1);
+    }
+    PaymentsDb data(conn());
+    const QString from = QStringLiteral("03/01/2031"), to = QStringLiteral("03/31/2031");
+    struct Case
+    {
+        const char *procedure;
+        QVariantList args;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"MedicRep_GetPaymentUnderPaidAll",
+         {from, to, QStringLiteral("1"), QStringLiteral("CLERK")},
+         {QStringLiteral("810001"), QStringLiteral("810002")}},
+        {"MedicRep_GetPaymentUnderPaidByIndividual",
+         {from, to, QStringLiteral("1"), QStringLiteral("CLERK"), QStringLiteral("1")},
+         {QStringLiteral("810001")}},
+        {"MedicRep_GetPaymentUnderPaidAllByCompany",
+         {from, to, QStringLiteral("1"), QStringLiteral("CLERK")},
+         {QStringLiteral("810002")}},
+        {"MedicRep_GetPaymentFullyPaidAll",
+         {from, to, QStringLiteral("3"), QStringLiteral("CLERK")},
+         {QStringLiteral("810003B")}},
+        {"MedicRep_GetPaymentFullyPaidAll",
+         {from, to, QStringLiteral("2"), QStringLiteral("CLERK")},
+         {}},
+        {"MedicRep_GetPaymentOverPaid",
+         {from, to, QStringLiteral("2"), QStringLiteral("CLERK"), QStringLiteral("1")},
+         {QStringLiteral("810004")}},
+        {"MedicRep_GetPaymentOverPaid",
+         {from, to, QStringLiteral("1"), QStringLiteral("CLERK"), QStringLiteral("1")},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        data.runSelection(QString::fromLatin1(c.procedure), c.args);
+        QStringList ids;
+        const db::ResultSet rs = data.selectedClaims(QStringLiteral("CLERK"));
+        for (const auto &row : rs.rows())
+            ids << row[0].toString();
+        ids.sort();
+        EXPECT_EQ(ids, c.expected);
+    }
+    data.runSelection(QStringLiteral("MedicRep_GetPaymentOverPaidAll"),
+                      {from, to, QStringLiteral("1"), QStringLiteral("OTHER")});
+    EXPECT_EQ(data.selectedClaims(QStringLiteral("OTHER")).rowCount(), 1);
+    EXPECT_EQ(data.selectedClaims(QStringLiteral("CLERK")).rowCount(), 0)
+        << "the last search of this user stays its own";
+    EXPECT_EQ(money(QStringLiteral(
+                  "SELECT Balance FROM Benevant.Medic_Underpaid WHERE EmployeeCode = 'OTHER'")),
+              db::Money::fromDouble(-200));
+}

@@ -1,0 +1,110 @@
+#include "PaymentsTest.h"
+
+#include "payments/frmSearchOR.h"
+
+#include "platform/ui/BoundGrid.h"
+
+#include <QDateEdit>
+
+using payments::frmSearchOR;
+
+class ReceiptSearch : public PaymentsTest
+{
+protected:
+    void line(const QString &account, const QString &revenue, const QString &number,
+              const QDateTime &at, double amount)
+    {
+        run(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, RefNum, "
+                           "TransDate, Amount) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {account, revenue, number, at, amount});
+    }
+    QStringList rows(frmSearchOR &w)
+    {
+        auto *g = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdOR"));
+        QStringList out;
+        for (int r = 1; r < g->Rows(); ++r)
+            out << g->TextMatrix(r, 1) + QLatin1Char(' ') + g->TextMatrix(r, 2) + QLatin1Char(' ') +
+                       g->TextMatrix(r, 3);
+        out.sort();
+        return out;
+    }
+    void period(frmSearchOR &w, const QDate &start, const QDate &end)
+    {
+        uitest::find<QDateEdit>(&w, QStringLiteral("dpEnd"))->setDate(end);
+        uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(start);
+    }
+};
+
+// Which cashier's lines are the insurer's receipts follows the client; one row per account
+// and number, its date the greatest of the lines' "mm/dd/yyyy" texts.
+TEST_F(ReceiptSearch, lists_the_clients_receipts_of_the_period)
+{
+    const QDate d30(2026, 12, 30), d02(2027, 1, 2);
+    line(QStringLiteral("VLDA"), QStringLiteral("CP"), QStringLiteral("OR100"),
+         QDateTime(d30, QTime(9, 0)), 100);
+    line(QStringLiteral("VLDA"), QStringLiteral("CP"), QStringLiteral("OR100"),
+         QDateTime(d02, QTime(23, 59, 59)), 50.5);
+    line(QStringLiteral("VLGS"), QStringLiteral("CP"), QStringLiteral("OR100"),
+         QDateTime(d02, QTime(8, 0)), 7);
+    line(QStringLiteral("VLDA"), QStringLiteral("CP"), QStringLiteral("OR100"),
+         QDateTime(d02.addDays(1), QTime(0, 0)), 1000);
+    line(QStringLiteral("CASH"), QStringLiteral("MU"), QStringLiteral("OR200"),
+         QDateTime(d02, QTime(8, 0)), 20);
+    line(QStringLiteral("P12"), QStringLiteral("CP"), QStringLiteral("OR300"),
+         QDateTime(d02, QTime(8, 0)), 30);
+    line(QStringLiteral("VLDA"), QStringLiteral("RB"), QStringLiteral("OR400"),
+         QDateTime(d02, QTime(8, 0)), 40);
+
+    struct Case
+    {
+        const char *client;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"YBAV",
+         {QStringLiteral("OR100 01/02/2027 7.00"), QStringLiteral("OR100 12/30/2026 150.50")}},
+        {"KZV", {QStringLiteral("OR200 01/02/2027 20.00")}},
+        {"VTLORB", {QStringLiteral("OR300 01/02/2027 30.00")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.client);
+        setClient(QString::fromLatin1(c.client));
+        frmSearchOR w;
+        w.show();
+        period(w, d30, d02);
+        EXPECT_EQ(rows(w), c.expected);
+    }
+}
+
+// Choosing hands the number and amount back; an empty period lists nothing to choose.
+TEST_F(ReceiptSearch, hands_back_the_chosen_receipt)
+{
+    const QDate today = QDate::currentDate();
+    line(QStringLiteral("VLDA"), QStringLiteral("CP"), QStringLiteral("OR700"),
+         QDateTime(today, QTime(9, 0)), 1234.5);
+    frmSearchOR w;
+    w.show();
+    auto *g = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdOR"));
+    ASSERT_EQ(g->TextMatrix(1, 1), QStringLiteral("OR700"));
+    {
+        uitest::PromptScript script;
+        script
+            .expect(QStringLiteral("Invalid Date! Start date must be lower than the end date."),
+                    ui::Answer::Ok)
+            .title("OR LIST");
+        uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(today.addDays(1));
+    }
+    EXPECT_EQ(uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->date(), today);
+    uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(today.addDays(-9));
+    uitest::find<QDateEdit>(&w, QStringLiteral("dpEnd"))->setDate(today.addDays(-8));
+    EXPECT_EQ(g->Rows(), 1) << "no receipt of the earlier period stays to be chosen";
+    Q_EMIT g->DblClick(1, 1);
+    EXPECT_FALSE(w.OK());
+    uitest::find<QDateEdit>(&w, QStringLiteral("dpEnd"))->setDate(today);
+    g->setRow(1);
+    Q_EMIT g->DblClick(1, 1);
+    EXPECT_TRUE(w.OK());
+    EXPECT_EQ(w.ORNumber(), QStringLiteral("OR700"));
+    EXPECT_DOUBLE_EQ(w.ORAmount(), 1234.5);
+}

@@ -1,0 +1,458 @@
+#include "ReportsTest.h"
+
+#include "reports/frmView.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/lookups/GeneralLookups.h"
+#include "components/claims/clsBenevant.h"
+#include "components/login/clsCurrentUser.h"
+#include "platform/report/ReportPreview.h"
+#include "support/StartedProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+
+// The first viewer's receivables, payments and logbook entries on the demo hospital, with a
+// clerk logged in.
+class Catalogue1 : public DbTest
+{
+protected:
+    void SetUpDb() override
+    {
+        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
+        if (HasFatalFailure())
+            return;
+        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
+        m_client = app::Settings().ClientName;
+        m_rth = app::State().IsRTHReport;
+    }
+    void TearDownDb() override
+    {
+        app::Settings().ClientName = m_client;
+        app::State().IsRTHReport = m_rth;
+        report::setReportsFolder(QString());
+        app::State().claims.reset();
+        app::State().login.reset();
+    }
+
+    struct Loaded
+    {
+        QString name, caption;
+        QStringList messages;
+        std::optional<QString> told;
+    };
+    Loaded load(frmView &w)
+    {
+        Loaded out;
+        out.told = w.cannotShow(w);
+        ScriptedPrompts prompts;
+        w.load();
+        out.messages = prompts.shown;
+        out.name = w.currentReport() ? w.currentReport()->name() : QString();
+        out.caption = w.windowTitle();
+        return out;
+    }
+    // The value the window gave a parameter, with the type it was given as; nothing when it
+    // gave none.
+    static std::optional<QVariant> given(report::Report &r, const QString &name)
+    {
+        report::ParameterField *p = r.parameterFields().find(name);
+        if (!p || !p->hasCurrentValue())
+            return std::nullopt;
+        return p->currentValues().last();
+    }
+    QString clerkCode() const { return app::State().login->EmployeeCode(); }
+    QString clerkName() const { return app::State().login->EmployeeName(); }
+
+    QString m_client;
+    bool m_rth = false;
+};
+
+using Inputs = std::function<void(frmView &)>;
+
+struct Expect
+{
+    const char *name;
+    QVariant value;
+    int type = QMetaType::QString;
+};
+
+TEST_F(Catalogue1, each_entry_opens_its_template_with_its_caption_header_and_typed_values)
+{
+    struct Case
+    {
+        int report;
+        qint16 type;
+        const char *client;
+        Inputs setup;
+        const char *name;    // "" : nothing opens and the load fails
+        const char *caption; // "Form1" : the design caption stays
+        bool header;
+        QVector<Expect> values;
+        QStringList unbound; // listed names the window must leave without a value
+        QStringList subreports;
+        bool groupTree = true;
+        // The logbook's two parts share their templates with the logbook list, whose period
+        // this entry does not give: they open and bind, then stop at the first page.
+        bool shows = true;
+    };
+    const QString start = QStringLiteral("01/01/2005"), end = QStringLiteral("12/31/2026");
+    auto period = [=](frmView &w) {
+        w.StartDate = start;
+        w.EndDate = end;
+    };
+    auto withType = [=](const char *medicType, const char *agency) {
+        return [=](frmView &w) {
+            period(w);
+            w.MedicType = QLatin1String(medicType);
+            w.Agency = QLatin1String(agency);
+        };
+    };
+    const QString company = app::Settings().Company, address = app::Settings().Address1;
+    const QString code = clerkCode(), name = clerkName().trimmed();
+    const Case cases[] = {
+        // Report 5: the payment-status dialog's lists.
+        {5, 0, "YBAV", period, "Under", "Form1", true,
+         {{"STARTDATE", start}, {"REPORTTYPE", QStringLiteral("0")}, {"STRUSERID", code}, {"PREPAREDBY", name}}, {}, {}},
+        {5, 2, "YBAV", withType("3", "OWWA"), "Under", "Overpaid Report", true,
+         {{"ENDDATE", end}, {"AGENCY", QStringLiteral("OWWA")}, {"REPORTTYPE", QStringLiteral("2")}}, {}, {}},
+        {5, 5, "YBAV", withType("3", "OWWA"), "AgingReportByRange", "Aging Report", true,
+         {{"@STARTDATE", start}, {"@STRMEMBERTYPE", QStringLiteral("3")}}, {}, {}},
+        {5, 6, "YBAV", withType("", "ALL"), "PaymentDenied", "Denied Claims", true,
+         {{"@MEDTYPE", QString()}, {"AGENCY", QStringLiteral("ALL")}, {"HOSPITALNAME", company},
+          {"HOSPITALADDRESS", address}}, {}, {}},
+        {5, 7, "YBAV", withType("1", "SSS"), "PaymentRefund", "Refunded Claims", true,
+         {{"@MEDTYPE", QStringLiteral("1")}}, {}, {}},
+        {5, 8, "YBAV", withType("1", "SSS"), "PaymentDeniedAll", "Form1", true,
+         {{"@MEDTYPE", QStringLiteral("1")}, {"HOSPITALNAME", company}}, {}, {}},
+        {5, 9, "YBAV", period, "Dailybenevantreceivable", "Benevant Receivable", true, {{"@ENDDATE", end}}, {}, {}},
+        {5, 10, "YBAV", withType("2", "GSIS"), "General_Ledger", "General Ledger", false,
+         {{"@MEMBERTYPE", QStringLiteral("2")}}, {}, {}},
+        {5, 11, "YBAV",
+         [=](frmView &w) {
+             period(w);
+             w.Category = QStringLiteral("2");
+             w.PatientName = QStringLiteral("2");
+         },
+         "DoctorsReceivable", "Form1", true, {{"@PATIENTTYPE", QStringLiteral("2")}}, {}, {}, false},
+        {5, 11, "YBAV", [=](frmView &w) { period(w); w.Category = QStringLiteral("1"); },
+         "DoctorsReceivable_PerDoctor", "Form1", true, {}, {}, {}, false},
+        {5, 12, "YBAV", withType("4", "INDIGENT"), "PaymentSummary", "Form1", false,
+         {{"@MEMBERTYPE", QStringLiteral("4")}, {"MEMBERTITLE", QStringLiteral("INDIGENT")}}, {}, {}},
+        {5, 13, "YBAV", withType("4", "INDIGENT"), "BenevantReportMonthlySummary", "Monthly Summary Report Valdunia",
+         true, {{"@MEMBERTYPE", QStringLiteral("4")}}, {}, {}},
+        {5, 14, "YBAV", period, "", "Form1", false, {}, {}, {}},
+        // Reports 6 and 7: the logbooks.
+        {6, 1, "YBAV", [](frmView &w) { w.Month = QStringLiteral("NOVEMBER 2026"); }, "LogBook",
+         "LogBook (First Part)", true, {{"@USERID", code}}, {}, {}, true, false},
+        {6, 2, "YBAV", {}, "LogBook2", "LogBook (Second Part)", true, {{"@USERID", code}}, {}, {}, true, false},
+        {7, 1, "YBAV",
+         [=](frmView &w) {
+             period(w);
+             w.StartCount = QStringLiteral("12");
+             w.Month = QStringLiteral("NOVEMBER 2026");
+         },
+         "LabLogBook", "Laboratory Logbook", true,
+         {{"STARTCOUNT", 12.0, QMetaType::Double}, {"ENTER MONTH & YEAR", QStringLiteral("NOVEMBER 2026")},
+          {"STARTDATE", start}},
+         {}, {}},
+        {7, 2, "YBAV", [](frmView &w) { w.StartCount = QStringLiteral("7th page"); }, "XrayLogBook", "X-Ray Logbook",
+         true, {{"STARTCOUNT", 7.0, QMetaType::Double}}, {}, {}},
+        {7, 3, "YBAV", [](frmView &w) { w.StartCount = QString(); }, "ORLogBook", "Operating Room Logbook", true,
+         {{"STARTCOUNT", 0.0, QMetaType::Double}}, {}, {}},
+        // Reports 9 to 13.
+        {9, 0, "YBAV", period, "AgingReportAllByRange", "VALDUNIA Aging Report", true, {{"@STARTDATE", start}}, {}, {}},
+        {10, 1, "YBAV", [](frmView &w) { w.YearNumber = 2014; }, "AgingReportAllByYear", "Form1", true,
+         {{"@INTYEAR", QVariant::fromValue<qint16>(2014), QMetaType::Short}}, {}, {}},
+        {10, 2, "YBAV", {}, "", "Form1", false, {}, {}, {}},
+        {10, 6, "YBAV", [](frmView &w) { w.YearNumber = 2014; }, "AgingRepAllByTransYearGrouped", "Form1", true,
+         {{"@INTYEAR", QVariant::fromValue<qint16>(2014), QMetaType::Short}}, {}, {}},
+        {10, 7, "YBAV", {}, "AgingRepAllByTransYearGroupedSummary", "Form1", true, {}, {}, {}},
+        {11, 1, "YBAV", [](frmView &w) { w.MedicType = QStringLiteral("5"); w.YearNumber = 2014; },
+         "AgingReportByYearORIG", "Form1", true,
+         {{"@STRMEMBERTYPE", QStringLiteral("5")}, {"@INTYEAR", QVariant::fromValue<qint16>(2014), QMetaType::Short}},
+         {}, {}},
+        {11, 9, "YBAV", {}, "AgingReportByTransYear", "Form1", true, {}, {}, {}},
+        {12, 0, "YBAV", [=](frmView &w) { period(w); w.UserID = QStringLiteral("CLERK"); }, "DailyBenevantActual",
+         "Daily Benevant Deductions", true,
+         {{"USERID", QStringLiteral("CLERK")}, {"STARTDATE", start}, {"ENDDATE", end}}, {}, {}},
+        {13, 0, "YBAV", withType(" 3 ", "OWWA"), "PaymentSummary", "Payment Summary", true,
+         {{"@MEMBERTYPE", QStringLiteral(" 3 ")}}, {}, {}},
+        // Reports 15 to 24.
+        {15, 0, "YBAV", [=](frmView &w) { period(w); w.Title = QStringLiteral("DR. A - DIRECTOR"); },
+         "MandatoryReportBackNEW", "Mandatory Monthly Hospital Report (Back Portion)", true,
+         {{"ADMINISTRATOR", QStringLiteral("DR. A - DIRECTOR")}, {"@ENDDATE", end}}, {},
+         {"Top10CausesofConfinemet.rpt", "Top10Procedures.rpt", "SurgicalSterilization.rpt", "ObstetricalProcedure.rpt",
+          "CeasarianSection.rpt", "MortalityCensus.rpt", "Top5Referrals.rpt"},
+         false},
+        {16, 0, "YBAV", period, "ReportVLDAPatientsWithClaims", "Patient with Benevant Claims (Daily Discharges)", true,
+         {{"@STARTDATE", start}}, {}, {}},
+        {17, 1, "KWO",
+         [=](frmView &w) {
+             period(w);
+             w.CompanyID = QStringLiteral("A100001");
+             w.Company = QStringLiteral("ACME");
+             w.PrepareBy = QStringLiteral("P");
+             w.CheckedBy = QStringLiteral("C");
+         },
+         "ReportRefundablePerCompany", "Refundable Per Company", true,
+         {{"@ACCOUNTNUM", QStringLiteral("A100001")}, {"COMPANY", QStringLiteral("ACME")}, {"PREPAREDBY", QStringLiteral("P")},
+          {"CHECKEDBY", QStringLiteral("C")}},
+         {}, {}},
+        {17, 2, "KWO", {}, "ReportRefundablePerCompanyRefunded", "Refundable Per Company", true, {}, {}, {}},
+        {18, 1, "YBAV", [](frmView &w) { w.CompanyID = QStringLiteral("H0001"); }, "ReportRefundablePersonal",
+         "Refundable Personal", true, {{"@HOSPNUM", QStringLiteral("H0001")}}, {}, {}},
+        {18, 3, "YBAV", {}, "ReportRefundablePersonalRefunded", "Refundable Personal", true, {}, {}, {}},
+        {19, 0, "YBAV", period, "ReportVLDAPatientsWithClaims_Formated", "Patient with Benevant Claims (Daily Discharges)",
+         true, {{"@ENDDATE", end}}, {}, {}},
+        // The only requester passes a day of the chosen year.
+        {20, 0, "YBAV",
+         [](frmView &w) {
+             w.ReportDate = QStringLiteral("06/15/2014");
+             w.StartDate = QStringLiteral("01/01/2005");
+         },
+         "BenevantYearlyClassification", "DOH REPORT", true,
+         {{"@STARTDATE", QStringLiteral("01/01/2014")}, {"@ENDDATE", QStringLiteral("12/31/2014")}, {"PREPAREDBY", clerkName()}},
+         {}, {}},
+        {22, 0, "YBAV",
+         [=](frmView &w) {
+             period(w);
+             w.CompanyID = QString();
+             w.Company = QString();
+             w.PrepareBy = QStringLiteral("P");
+             w.CheckedBy = QStringLiteral("C");
+         },
+         "UnpaidVLDAUnderPayment", "VLDA UNDERPAYMENT", true,
+         {{"@ACCOUNTNUM", QString()}, {"ADDRESS", address}, {"USER", QStringLiteral("P")},
+          {"COLLECTIONOFFICER", QStringLiteral("C")}},
+         {}, {}},
+        {23, 0, "YBAV", [](frmView &w) { w.IDNum = QStringLiteral("100001"); }, "ReportReasonUnderpayment",
+         "Report Document", false, {{"ADMNUMBER", QStringLiteral("100001")}}, {}, {}},
+        {24, 1, "YBAV",
+         [](frmView &w) {
+             w.MedicType = QStringLiteral(" 2 ");
+             w.Agency = QStringLiteral("GSIS");
+             w.ORNumber = QStringLiteral("OR800001");
+         },
+         "RefundablePerOR", "Benevant Refundable", false,
+         {{"@MEMBERTYPE", QStringLiteral("2")}, {"TITLE", QStringLiteral("GSIS")}, {"@ORNUMBER", QStringLiteral("OR800001")},
+          {"HOSPITALNAME", company}, {"HOSPITALADDRESS", address}},
+         {}, {}},
+        {24, 2, "YBAV", [=](frmView &w) { period(w); w.PaymentRegisterByDate = true; }, "PaymentRegisterByDate",
+         "Payment Register", true, {{"@STARTDATE", start}, {"HOSPITALNAME", company}}, {}, {}},
+        {24, 2, "YBAV", [](frmView &w) { w.PaymentRegisterByDate = false; }, "PaymentRegister", "Payment Register", true,
+         {{"@ORNUMBER", QStringLiteral("OR800001")}}, {}, {}},
+        {24, 3, "YBAV", {}, "ScheduleOfUnderPaymentPerOR", "Schedule of Underpayment Per OR", true,
+         {{"@ORNUMBER", QStringLiteral("OR800001")}}, {}, {}},
+        {24, 4, "YBAV", {}, "PaymentRegisterAll", "Payment Register", false,
+         {{"TITLE", QStringLiteral("GSIS")}, {"HOSPITALADDRESS", address}}, {}, {}},
+        {24, 5, "YBAV", {}, "", "Form1", false, {}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("report %1, type %2, %3").arg(c.report).arg(c.type).arg(QLatin1String(c.client))
+                         .toStdString());
+        app::Settings().ClientName = QLatin1String(c.client);
+        frmView &w = frmView::instance(); // the one window: inputs stay from the row before
+        w.WhatReport = qint16(c.report);
+        w.ReportType = c.type;
+        if (c.setup)
+            c.setup(w);
+        const Loaded l = load(w);
+        EXPECT_EQ(l.name, QLatin1String(c.name));
+        EXPECT_EQ(l.caption, QLatin1String(c.caption));
+        if (!*c.name) {
+            ASSERT_EQ(l.messages.size(), 1);
+            EXPECT_EQ(l.messages[0], kUnable);
+            EXPECT_EQ(l.told, kUnable);
+            continue;
+        }
+        if (c.shows) {
+            EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(l.told) << l.told.value_or(QString()).toStdString();
+        }
+        report::Report &r = *w.currentReport();
+        EXPECT_EQ(r.hospitalNameText(), c.header ? company : QString());
+        EXPECT_EQ(r.hospitalAddressText(), c.header ? address : QString());
+        for (const Expect &e : c.values) {
+            SCOPED_TRACE(e.name);
+            const auto v = given(r, QLatin1String(e.name));
+            ASSERT_TRUE(v.has_value());
+            EXPECT_EQ(v->typeId(), e.type);
+            EXPECT_EQ(*v, e.value);
+        }
+        for (const QString &n : c.unbound)
+            EXPECT_FALSE(given(r, n).has_value()) << n.toStdString();
+        EXPECT_EQ(w.logonDatabase(), QStringLiteral("Benevant"));
+        EXPECT_EQ(w.viewer()->displayGroupTree(), c.groupTree);
+        QStringList subs;
+        for (report::Report *s : w.subreportSlots())
+            subs << s->name();
+        EXPECT_EQ(subs, c.subreports);
+    }
+}
+
+// The front page reads the hospital's identity from the claims component, the region from
+// the hospital settings, and takes its start date written year first as a date.
+TEST_F(Catalogue1, report_14_binds_the_hospitals_identity_its_level_and_a_year_first_start_date)
+{
+    EXPECT_EQ(app::Settings().HospitalRegion, QStringLiteral("IV-A")); // as start-up loaded it
+    clsBenevant &claims = *app::State().claims;
+    claims.Signatory.SignatoryName = QStringLiteral("Dr. Jose Reyes");
+    claims.HospitalInfo.AccreditationNo = QStringLiteral("H-0042");
+    claims.HospitalInfo.AddressLine4 = QStringLiteral("VALDORA");
+    app::Settings().HospitalRegion = QStringLiteral("IV-B");
+    struct Case
+    {
+        qint16 option;
+        const char *category, *start;
+        const char *name; // "" : the load fails
+        QVariant level;   // null : left without a value
+    } const cases[] = {
+        {1, "3", "2013/05/01", "MandatoryReportNewFrontNew", QStringLiteral("Level 3")},
+        {2, "1", "2013/05/01", "MandatoryReportNewFront", QStringLiteral("Level 1")},
+        {0, "5", "05/01/2013", "MandatoryReportNewFront", QVariant()},
+        {1, "", "2013/05/01", "MandatoryReportNewFrontNew", QVariant()},
+        {1, "3", "May 2013", "", QVariant()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("option %1, category '%2', start %3").arg(c.option).arg(QLatin1String(c.category),
+                                                                                         QLatin1String(c.start))
+                         .toStdString());
+        claims.HospitalInfo.Category = QLatin1String(c.category);
+        frmView w;
+        w.WhatReport = 14;
+        w.ReportOption = c.option;
+        w.StartDate = QLatin1String(c.start);
+        w.Month = QStringLiteral("05/31/2013");
+        const Loaded l = load(w);
+        EXPECT_EQ(l.caption, QStringLiteral("Mandatory Monthly Hospital Report (Front Portion)"));
+        if (!*c.name) {
+            ASSERT_EQ(l.messages, QStringList{kUnable});
+            continue;
+        }
+        ASSERT_EQ(l.name, QLatin1String(c.name));
+        EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
+        report::Report &r = *w.currentReport();
+        const auto start = given(r, QStringLiteral("@STARTDATE"));
+        ASSERT_TRUE(start.has_value());
+        EXPECT_EQ(start->typeId(), QMetaType::QDate);
+        EXPECT_EQ(start->toDate(), QDate(2013, 5, 1));
+        EXPECT_EQ(given(r, QStringLiteral("SIGNATORY")), QVariant(QStringLiteral("DR. JOSE REYES")));
+        EXPECT_EQ(given(r, QStringLiteral("ACCREDITATIONNO")), QVariant(QStringLiteral("H-0042")));
+        EXPECT_EQ(given(r, QStringLiteral("PROVINCE")), QVariant(QStringLiteral("VALDORA")));
+        EXPECT_EQ(given(r, QStringLiteral("REGION")), QVariant(QStringLiteral("IV-B")));
+        EXPECT_EQ(given(r, QStringLiteral("MONTH")), QVariant(QStringLiteral("05/31/2013")));
+        EXPECT_EQ(given(r, QStringLiteral("ENCODER")), QVariant(app::lookups::GetUserName(clerkCode())));
+        EXPECT_FALSE(given(r, QStringLiteral("ENCODER"))->toString().isEmpty());
+        if (c.level.isNull())
+            EXPECT_FALSE(given(r, QStringLiteral("CATEGORY")).has_value());
+        else
+            EXPECT_EQ(given(r, QStringLiteral("CATEGORY")), c.level);
+    }
+}
+
+// The lists' rows: the end date counts to its last minute, an empty member type means every
+// type, and each kind keeps only its own claims.
+TEST_F(Catalogue1, receivables_lists_take_the_whole_end_day_every_type_when_none_and_only_their_kind)
+{
+    // A fixture claim discharged late on a day, denied, with nothing paid.
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
+                                  "AdmissionDate, DischargeDate, TransDate, PaymentDenied) VALUES "
+                                  "('T-1', 'H-T1', 'TESTA', 'ANA', 3, ?, ?, ?, 1)"),
+                   {QDateTime(QDate(2030, 3, 1), QTime(8, 0)), QDateTime(QDate(2030, 3, 4), QTime(23, 30)),
+                    QDateTime(QDate(2030, 3, 20), QTime(10, 0))});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                  "VALUES ('T-1', 1000, 500, 250, 0)"));
+    auto ids = [&](const QVariantList &args, const char *proc = "Benevant..MedicRep_ClaimReceivables") {
+        const db::ResultSet rs = conn().callQuery(QLatin1String(proc), args);
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << rs.at(i, rs.columnIndex(QStringLiteral("IDNum"))).toString();
+        return out;
+    };
+    const QString day = QStringLiteral("03/04/2030");
+    EXPECT_EQ(ids({day, day, QString(), QStringLiteral("DENIED")}), QStringList{QStringLiteral("T-1")});
+    EXPECT_EQ(ids({day, day, QStringLiteral("3"), QStringLiteral("DENIED")}), QStringList{QStringLiteral("T-1")});
+    EXPECT_TRUE(ids({day, day, QStringLiteral("2"), QStringLiteral("DENIED")}).isEmpty());
+    EXPECT_TRUE(ids({QStringLiteral("03/05/2030"), QStringLiteral("03/31/2030"), QString(), QStringLiteral("DENIED")})
+                    .isEmpty());
+    EXPECT_TRUE(ids({day, day, QString(), QStringLiteral("RTH")}).isEmpty());
+    EXPECT_EQ(ids({day, day, QString(), QStringLiteral("DENIEDALL")}), QStringList{QStringLiteral("T-1")});
+
+    // Aged from its transmittal to the period's end; the whole claim still owed.
+    const db::ResultSet aging = conn().callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
+                                                 {QStringLiteral("03/20/2030"), QStringLiteral("05/19/2030"), QString(),
+                                                  QStringLiteral("AGING")});
+    ASSERT_EQ(aging.rowCount(), 1);
+    EXPECT_EQ(aging.integer(QStringLiteral("DaysOut")), 60);
+    EXPECT_EQ(aging.text(QStringLiteral("AgingRange")), QStringLiteral("31 - 60 days"));
+    EXPECT_DOUBLE_EQ(aging.dbl(QStringLiteral("Balance")), 1750.0);
+    EXPECT_EQ(aging.text(QStringLiteral("PatientName")), QStringLiteral("TESTA, ANA"));
+
+    // Paid in full on the period's last afternoon: no longer owed, and the payment counts.
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid, PaymentOrder) "
+                                  "VALUES ('T-1', 'OR-T1', 1700, 50, ?, 1)"),
+                   {QDateTime(QDate(2030, 5, 19), QTime(16, 45))});
+    EXPECT_TRUE(ids({QStringLiteral("03/20/2030"), QStringLiteral("05/19/2030"), QString(), QStringLiteral("AGING")})
+                    .isEmpty());
+    EXPECT_EQ(ids({QString(), QStringLiteral("05/19/2030"), QStringLiteral("05/19/2030"), QString(), QStringLiteral("BYDATE")},
+                  "Benevant..MedicRep_PaymentRegister"),
+              QStringList{QStringLiteral("T-1")});
+    EXPECT_EQ(ids({QStringLiteral("OR-T1"), QString(), QString(), QString(), QStringLiteral("BYOR")},
+                  "Benevant..MedicRep_PaymentRegister"),
+              QStringList{QStringLiteral("T-1")});
+
+    // A kind the lists do not know is refused, not answered with every claim.
+    EXPECT_THROW(ids({day, day, QString(), QStringLiteral("EVERYTHING")}), db::DbError);
+}
+
+// The reason window stores the letter, then asks for report 23: the report prints the letter
+// last stored for that admission, and storing again replaces it.
+TEST_F(Catalogue1, report_23_prints_the_letter_last_stored_for_the_admission)
+{
+    const QString id = QStringLiteral("100005");
+    conn().call(QStringLiteral("Benevant..Medic_SaveLetterUnderPayment"), {id, QStringLiteral("First draft."), clerkCode()});
+    conn().call(QStringLiteral("Benevant..Medic_SaveLetterUnderPayment"),
+                {id, QStringLiteral("Please pay the balance of this claim."), clerkCode()});
+    const db::ResultSet rows = conn().query(
+        QStringLiteral("SELECT Letter, EmployeeCode FROM Benevant.tbMedLetterUnderPayment WHERE IDNum = ?"), {id});
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.text(QStringLiteral("EmployeeCode")), clerkCode());
+
+    frmView w;
+    w.WhatReport = 23;
+    w.IDNum = id;
+    const Loaded l = load(w);
+    ASSERT_EQ(l.name, QStringLiteral("ReportReasonUnderpayment"));
+    const QString shown = w.currentReport()->document()->dump();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Please pay the balance of this claim."))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("First draft.")));
+}
+
+// The daily deductions preparation replaces the user's rows only.
+TEST_F(Catalogue1, the_daily_deductions_preparation_replaces_only_the_users_own_rows)
+{
+    auto count = [&](const char *user) {
+        return conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedRepDailyActual WHERE UserID = ?"),
+                            {QLatin1String(user)}).integer(QStringLiteral("n"));
+    };
+    const int admin = count("ADMIN");
+    ASSERT_GT(admin, 0);
+    conn().call(QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
+                {QStringLiteral("01/01/2005"), QStringLiteral("12/31/2026"), QStringLiteral("CLERK")});
+    const int all = count("CLERK");
+    EXPECT_GT(all, 0);
+    conn().call(QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
+                {QStringLiteral("01/01/2005"), QStringLiteral("12/31/2005"), QStringLiteral("CLERK")});
+    EXPECT_LT(count("CLERK"), all);
+    EXPECT_EQ(count("ADMIN"), admin);
+}
+
+} // namespace
