@@ -109,16 +109,8 @@ BENCHMARK(AllowanceSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    config::settleLocalZone();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    g_conn = benchdb::demoHospital();
-    if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
-        return 1;
-    prepareClaim();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchdb::runWindowBenchmarks(argc, argv, g_conn, [] {
+        prepareClaim();
+        return true;
+    });
 }

@@ -70,22 +70,14 @@ BENCHMARK(Filed_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    config::settleLocalZone(); // as the program's main
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    g_conn = benchdb::demoHospital();
-    if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
-        return 1;
-    g_window = std::make_unique<frmBenevant>();
-    g_window->show();
-    // The computed list over all days, not only today's (the demo computes on past days).
-    g_window->lists().chkRecent->setChecked(false);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_window.reset();
-    benchdb::stopProgram();
-    g_conn.reset();
-    return 0;
+    return benchdb::runWindowBenchmarks(
+        argc, argv, g_conn,
+        [] {
+            g_window = std::make_unique<frmBenevant>();
+            g_window->show();
+            // The computed list over all days, not only today's (the demo computes on past days).
+            g_window->lists().chkRecent->setChecked(false);
+            return true;
+        },
+        [] { g_window.reset(); });
 }

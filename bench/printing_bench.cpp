@@ -106,22 +106,13 @@ BENCHMARK(ContinuousSearch)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    config::settleLocalZone(); // as the program's main
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    g_conn = benchdb::demoHospital();
-    if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
-        return 1;
-    report::setReportsFolder(QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/../Reports"));
-    prepare();
-    report::Report::setDefaultConnection(&app::Db());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    report::Report::setDefaultConnection(nullptr);
-    g_conn.reset();
-    benchdb::stopProgram();
-    return 0;
+    return benchdb::runWindowBenchmarks(
+        argc, argv, g_conn,
+        [] {
+            report::setReportsFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../Reports"));
+            prepare();
+            report::Report::setDefaultConnection(&app::Db());
+            return true;
+        },
+        [] { report::Report::setDefaultConnection(nullptr); });
 }

@@ -107,18 +107,8 @@ BENCHMARK(Generate200)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    config::settleLocalZone(); // as the program's main
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    g_conn = benchdb::demoHospital();
-    if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
-        return 1;
-    prepare();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_conn.reset();
-    benchdb::stopProgram();
-    return 0;
+    return benchdb::runWindowBenchmarks(argc, argv, g_conn, [] {
+        prepare();
+        return true;
+    });
 }

@@ -13,6 +13,14 @@
 #include "components/membertypes/clsBenevantType.h"
 #include "components/patient/clsPatient.h"
 
+#include "platform/config/AppConfig.h"
+#include "support/BenchDb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <functional>
 #include <memory>
 
 namespace benchdb {
@@ -56,6 +64,31 @@ inline void stopProgram()
 {
     app::State().releaseComponents();
     app::State().login.reset();
+}
+
+// The main of a benchmark program of the windows, set up as the program's own main sets up:
+// offscreen, the system's zone, the demo hospital with the clerk logged in on `conn`.
+// `prepare` (false: nothing to measure) runs before the benchmarks, `finish` after them,
+// while the program still runs.
+inline int runWindowBenchmarks(int argc, char **argv, std::unique_ptr<db::Connection> &conn,
+                               const std::function<bool()> &prepare,
+                               const std::function<void()> &finish = {})
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    conn = demoHospital();
+    if (!startProgram(conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")) || !prepare())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (finish)
+        finish();
+    stopProgram();
+    conn.reset();
+    return 0;
 }
 
 } // namespace benchdb
