@@ -26,6 +26,22 @@ CaseRateWindow::~CaseRateWindow()
         app::ComputationHost::setActive(nullptr);
 }
 
+QVector<DoctorLine> CaseRateWindow::readDoctors() const
+{
+    QVector<DoctorLine> lines;
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        lines.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 1), geDoctor->TextMatrix(r, 2),
+                         geDoctor->TextMatrix(r, 3), geDoctor->TextMatrix(r, 4)});
+    return lines;
+}
+
+void CaseRateWindow::writeDoctorShares(const QVector<DoctorLine> &lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (geDoctor->TextMatrix(i + 1, 3) != lines[i].insurer)
+            geDoctor->setTextMatrix(i + 1, 3, lines[i].insurer);
+}
+
 QWidget *CaseRateWindow::scrollingPage()
 {
     auto *outer = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "computation/CaseRateHost.h"
 #include "computation/CaseRateMath.h"
 #include "computation/ComputationDb.h"
+#include "computation/DoctorFeeRule.h"
 
 #include "app/AppState.h"
 #include "app/ComputationHost.h"
@@ -84,6 +85,7 @@ public:
     QComboBox *txtPF[2] = {};
     QLabel *lblPF = nullptr;
     ui::GridEntry *geCompute = nullptr;
+    ui::GridEntry *geDoctor = nullptr;
     QCheckBox *chkRecompute = nullptr, *chkMaximize = nullptr, *chkLate = nullptr, *chkCM = nullptr;
     QComboBox *txtTotalPackageAmount[2] = {};
     QComboBox *cmbType = nullptr;
@@ -119,6 +121,9 @@ protected:
                          const QString &patientName, const QString &idNum, int reportType = 0);
     // The window's one scrolling page, which its layout fills.
     QWidget *scrollingPage();
+    // The doctors' grid as the fee rules read it, and their insurer shares written back.
+    QVector<DoctorLine> readDoctors() const;
+    void writeDoctorShares(const QVector<DoctorLine> &lines);
 
     // What both windows' saves read alike from the screen: the clerk, the hospital-claim
     // answer, RUV and RVS, the options, both case-rate slots and their totals, the case and

@@ -80,8 +80,6 @@ private:
     int caseNumber() const;
     computation::ChargeGrid readGrid() const;
     void writeGrid(const computation::ChargeGrid &g);
-    QVector<computation::DoctorLine> readDoctors() const;
-    void writeDoctorShares(const QVector<computation::DoctorLine> &lines);
 
     // Commands (frmMedComputationACR_commands.cpp).
     void cmdSave_Click();
@@ -134,7 +132,6 @@ public:
     QPushButton *cmdDetails = nullptr, *cmdlist = nullptr, *cmdBenefitsExit = nullptr;
     QGroupBox *fraBenefitsLeft = nullptr;
     ui::BoundGrid *grdBenefits = nullptr;
-    ui::GridEntry *geDoctor = nullptr;
     QMenu *mnuDoctors = nullptr;
     QPushButton *cmdTentative = nullptr, *cmdManual = nullptr, *cmdCharges = nullptr,
                 *cmdCalc = nullptr, *cmdMedItems = nullptr, *cmdDx = nullptr, *cmdOP = nullptr, *cmdRUV = nullptr,

@@ -85,8 +85,6 @@ private:
     void optFP_Click();
     computation::OpChargeGrid readGrid() const;
     void writeGrid(const computation::OpChargeGrid &g);
-    QVector<computation::DoctorLine> readDoctors() const;
-    void writeDoctorShares(const QVector<computation::DoctorLine> &lines);
     bool firstCaseRateChosen() const
     {
         return cmbPackageID[0]->currentText() != QLatin1String("1");
@@ -153,7 +151,6 @@ public:
     QLineEdit *txtHidePackage[3] = {};
     QLabel *lblPackageAmount = nullptr, *lblAmt = nullptr, *lblDocSpec = nullptr,
            *lblDescription = nullptr;
-    ui::GridEntry *geDoctor = nullptr;
     QCheckBox *chkPTB = nullptr;
     QRadioButton *optMR = nullptr, *optFP = nullptr;
     QGroupBox *fraCataract = nullptr;

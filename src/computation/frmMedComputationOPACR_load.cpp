@@ -603,23 +603,6 @@ void frmMedComputationOPACR::setRuvLabel(const QString &text)
                                     : amount.format(QStringLiteral("#,###,###,##0.00")));
 }
 
-QVector<computation::DoctorLine> frmMedComputationOPACR::readDoctors() const
-{
-    QVector<computation::DoctorLine> lines;
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        lines.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 1),
-                         geDoctor->TextMatrix(r, 2), geDoctor->TextMatrix(r, 3),
-                         geDoctor->TextMatrix(r, 4)});
-    return lines;
-}
-
-void frmMedComputationOPACR::writeDoctorShares(const QVector<computation::DoctorLine> &lines)
-{
-    for (int i = 0; i < lines.size(); ++i)
-        if (geDoctor->TextMatrix(i + 1, 3) != lines[i].insurer)
-            geDoctor->setTextMatrix(i + 1, 3, lines[i].insurer);
-}
-
 void frmMedComputationOPACR::ComputeRUVDoctorPF()
 {
     QVector<computation::DoctorLine> lines = readDoctors();

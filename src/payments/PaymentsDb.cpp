@@ -216,8 +216,8 @@ int PaymentsDb::savePayment(const PaymentEntry &e)
         m_conn.call(QStringLiteral("Benevant..Medic_EditPayment"), args);
     }
     m_conn.call(QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers"),
-                {e.idNum.trimmed(), e.orNumber.trimmed(), e.roomBoard.toDouble(),
-                 e.drugs.toDouble(), e.others.toDouble(), e.orAmt.toDouble(), e.tax.toDouble(),
+                {e.idNum.trimmed(), e.orNumber.trimmed(), e.roomBoard.toVariant(),
+                 e.drugs.toVariant(), e.others.toVariant(), e.orAmt.toVariant(), e.tax.toVariant(),
                  mdy(e.datePaid), e.employeeCode, QString::number(order), e.apvNum.trimmed()});
     tx.commit();
     return order;
@@ -366,8 +366,8 @@ int PaymentsDb::saveBatch(const BatchEntry &e)
                      QString::number(e.paymentOrder)});
     }
     m_conn.call(QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers_Batch"),
-                {e.idNum.trimmed(), e.orNumber.trimmed(), e.roomBoard.toDouble(),
-                 e.drugs.toDouble(), e.others.toDouble(), e.orAmt.toDouble(), e.tax.toDouble(),
+                {e.idNum.trimmed(), e.orNumber.trimmed(), e.roomBoard.toVariant(),
+                 e.drugs.toVariant(), e.others.toVariant(), e.orAmt.toVariant(), e.tax.toVariant(),
                  mdy(e.datePaid), e.employeeCode, QString::number(order), e.apvNum.trimmed(),
                  e.overPayment.trimmed(), e.amountText.trimmed()});
     // The claim's over-payment stands on every payment row of the claim.

@@ -13,6 +13,7 @@
 // (every claim discharged in the period).
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
 
 #include <algorithm>
@@ -115,10 +116,13 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
           << QStringLiteral("DaysOut") << QStringLiteral("AgingRange") << QStringLiteral("Status");
     QVector<QVector<QVariant>> kept;
     for (const auto &row : rs.rows()) {
-        const double claim = row[15].toDouble() + row[16].toDouble();
-        const double paid = row[17].toDouble();
-        const double balance = claim - paid;
-        if ((owedOnly && balance <= 0.005) || (overOnly && balance >= -0.005))
+        // Sums in the money type; the rows carry them as numbers, as the templates format them.
+        const db::Money hospital = db::Money::fromVariant(row[15]).rounded();
+        const db::Money doctors = db::Money::fromVariant(row[16]).rounded();
+        const db::Money paid = db::Money::fromVariant(row[17]).rounded();
+        const db::Money claim = hospital + doctors;
+        const db::Money balance = claim - paid;
+        if ((owedOnly && balance <= db::Money()) || (overOnly && balance >= db::Money()))
             continue;
         QVector<QVariant> r = row;
         QString name = row[2].toString().trimmed() + QStringLiteral(", ") + row[3].toString().trimmed();
@@ -128,14 +132,13 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
         const qint64 days = since ? std::max<qint64>(0, since->date().daysTo(agedTo)) : 0;
         const QString status = row[13].toInt() == 1   ? QStringLiteral("Denied")
                                : row[14].toInt() == 1 ? QStringLiteral("Returned to hospital")
-                               : balance > 0.005      ? QStringLiteral("Under paid")
-                               : balance < -0.005     ? QStringLiteral("Over paid")
+                               : balance > db::Money() ? QStringLiteral("Under paid")
+                               : balance < db::Money() ? QStringLiteral("Over paid")
                                                       : QStringLiteral("Fully paid");
-        auto cents = [](double v) { return std::round(v * 100.0) / 100.0; };
-        r[15] = cents(row[15].toDouble());
-        r[16] = cents(row[16].toDouble());
-        r[17] = cents(paid);
-        r << name << cents(claim) << cents(balance) << days
+        r[15] = hospital.toDouble();
+        r[16] = doctors.toDouble();
+        r[17] = paid.toDouble();
+        r << name << claim.toDouble() << balance.toDouble() << days
           << agingRange(days) << status;
         kept << r;
     }

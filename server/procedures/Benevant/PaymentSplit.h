@@ -27,7 +27,7 @@ inline void postPaymentSplit(db::Connection &conn, const db::ProcArgs &args, con
 
     QVariantList values;
     for (int i = 2; i <= 6; ++i)
-        values << QVariant::fromValue(db::Money::fromDouble(args.value(i).toDouble()).rounded());
+        values << QVariant::fromValue(db::Money::fromVariant(args.value(i)).rounded());
     values << *paid << args.value(8).toString().trimmed() << args.value(10).toString().trimmed() << idNum
            << orNumber;
     QString where = QStringLiteral("IDNum = ? AND ORNumber = ?");
