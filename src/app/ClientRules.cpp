@@ -105,7 +105,17 @@ bool form1RecordsQualityObjective()
     return isClient(XPB);
 }
 
+bool summarySignedByAdministrator()
+{
+    return isClient(JOQA);
+}
+
 bool form1CancellationInQualityObjective()
+{
+    return isClient(XPB);
+}
+
+bool buildFilesCompensableFlag()
 {
     return isClient(XPB);
 }

@@ -74,10 +74,18 @@ bool showsStartLogo();
 // Where that picture lies.
 QString startLogoPath();
 
+// The monthly summary of activities is signed by the hospital administrator, not the
+// medical director.
+bool summarySignedByAdministrator();
+
 // Saving claim form 1 records the claim's quality-objective event of stage "1".
 bool form1RecordsQualityObjective();
 // Cancelling claim form 1, and taking the cancellation back, is noted in the claim's
 // quality-objective record.
 bool form1CancellationInQualityObjective();
+
+// The older build-file classification window shows the other-revenue items' compensable
+// flag ("NC") and lets the clerk set it for equipment that is not covered.
+bool buildFilesCompensableFlag();
 
 } // namespace app::clients

@@ -78,6 +78,18 @@ void updateDoctorType(db::Connection &c, const QString &idNum, const QString &do
     c.call(QStringLiteral("Benevant..Medic_UpdateDoctorType"), {idNum.trimmed(), docCode.trimmed(), role, order.trimmed()});
 }
 
+void updateDoctorTypes(db::Connection &c, const QString &idNum, const QVector<QPair<QString, QString>> &orders)
+{
+    db::Transaction tx(c);
+    for (const auto &[code, order] : orders) {
+        const std::optional<QString> role = roleForOrder(order);
+        if (code.trimmed().isEmpty() || !role)
+            continue;
+        updateDoctorType(c, idNum, code, *role, order);
+    }
+    tx.commit();
+}
+
 QVector<QDate> serviceDates(db::Connection &c, const QString &idNum, const QString &docCode)
 {
     db::ResultSet rs = c.query(QStringLiteral("SELECT DateDischarges FROM Benevant.tbMedicOutDischarges "

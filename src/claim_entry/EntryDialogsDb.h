@@ -7,6 +7,7 @@
 #include "platform/db/ResultSet.h"
 
 #include <QDate>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -51,6 +52,10 @@ db::ResultSet doctorTypes(db::Connection &c, const QString &idNum);
 std::optional<QString> roleForOrder(const QString &order);
 void updateDoctorType(db::Connection &c, const QString &idNum, const QString &docCode, const QString &role,
                       const QString &order);
+// The order of every listed doctor of the admission, each (doctor code, order text), in one
+// transaction: a failure leaves every stored role as it was. A row without a doctor, or whose
+// order stands for no role, keeps what is stored.
+void updateDoctorTypes(db::Connection &c, const QString &idNum, const QVector<QPair<QString, QString>> &orders);
 
 // Service dates of one doctor on an admission, earliest first.
 QVector<QDate> serviceDates(db::Connection &c, const QString &idNum, const QString &docCode);

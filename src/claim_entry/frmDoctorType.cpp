@@ -142,17 +142,10 @@ void frmDoctorType::cmdUpdate_Click()
         && !app::RequireSupervisor(QStringLiteral("Update Doctor Type"), IDNum, app::SignIn::WhenVerificationOn,
                                      this))
         return;
-    db::Connection &c = app::Db();
-    for (int r = 1; r < grdOrder->Rows(); ++r) {
-        const QString code = grdOrder->TextMatrix(r, 1).trimmed();
-        const QString order = grdOrder->TextMatrix(r, kOrderCol);
-        // A row without a doctor, or whose order stands for no role, keeps what is stored:
-        // its role is never guessed or taken from another row.
-        const std::optional<QString> role = entry_dialogs::roleForOrder(order);
-        if (code.isEmpty() || !role)
-            continue;
-        entry_dialogs::updateDoctorType(c, IDNum, code, *role, order);
-    }
+    QVector<QPair<QString, QString>> orders;
+    for (int r = 1; r < grdOrder->Rows(); ++r)
+        orders.append({grdOrder->TextMatrix(r, 1).trimmed(), grdOrder->TextMatrix(r, kOrderCol)});
+    entry_dialogs::updateDoctorTypes(app::Db(), IDNum, orders);
     m_updated = true;
     accept();
 }

@@ -4,7 +4,7 @@
 // follows, and a chosen row gives ICDCode and Description (Valid() true) after the window
 // has closed; a cancelled search leaves both empty.
 
-#include "claim_entry/SearchPickList.h"
+#include "components/common/SearchPickList.h"
 
 class frmICDSearch : public SearchPickList
 {

@@ -4,7 +4,7 @@
 // the start of the description and picks a row; VLDACode and VLDADescription hold the
 // chosen pair after the window has closed, both empty when nothing was chosen.
 
-#include "claim_entry/SearchPickList.h"
+#include "components/common/SearchPickList.h"
 
 class frmMedType : public SearchPickList
 {

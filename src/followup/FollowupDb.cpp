@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 
+#include <algorithm>
+
 namespace followup {
 
 QStringList FollowupDb::memberTypes()
@@ -44,18 +46,28 @@ ReceivedDates FollowupDb::receivedDates(const QString &idNum)
 
 void FollowupDb::setReceived(const QStringList &idNums, const QDateTime &received)
 {
+    // A few hundred claims a statement, refiled and first filings apart: a batch of a whole
+    // day's transmittals is a few dozen statements, not two for each claim.
+    constexpr int kChunk = 200;
     db::Transaction tx(m_c);
-    for (const QString &id : idNums) {
-        const QString key = id.trimmed();
-        if (receivedDates(key).refiled)
-            m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDARefiledReceived = ? "
-                                       "WHERE IDNum = ?"),
-                        {QDateTime(received.date(), QTime(0, 0)), key},
-                        QStringLiteral("refiled received date"));
-        else
-            m_c.execute(
-                QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDAReceived = ? WHERE IDNum = ?"),
-                {received, key}, QStringLiteral("received date"));
+    for (int from = 0; from < idNums.size(); from += kChunk) {
+        const int n = int(std::min<qsizetype>(kChunk, idNums.size() - from));
+        QStringList marks;
+        QVariantList keys;
+        for (int i = 0; i < n; ++i) {
+            marks << QStringLiteral("?");
+            keys << idNums.at(from + i).trimmed();
+        }
+        const QString in = marks.join(QLatin1Char(','));
+        m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDARefiledReceived = ? "
+                                   "WHERE TagRefiled = 1 AND IDNum IN (%1)")
+                        .arg(in),
+                    db::Params(QVariantList{QDateTime(received.date(), QTime(0, 0))} + keys),
+                    QStringLiteral("refiled received date"));
+        m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDAReceived = ? "
+                                   "WHERE COALESCE(TagRefiled, 0) <> 1 AND IDNum IN (%1)")
+                        .arg(in),
+                    db::Params(QVariantList{received} + keys), QStringLiteral("received date"));
     }
     tx.commit();
 }

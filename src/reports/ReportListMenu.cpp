@@ -57,6 +57,13 @@ ReportRoute openBusy(ReportTarget target)
     return r;
 }
 
+// A route of an item that the design keeps hidden and disabled.
+ReportRoute outOfSight(ReportRoute r)
+{
+    r.shown = Shown::HiddenAndDisabled;
+    return r;
+}
+
 ReportRoute byClient(const char *client, ReportTarget forClient, ReportTarget forOthers)
 {
     ReportRoute r = route(ReportRoute::Kind::ByClient);
@@ -226,11 +233,11 @@ const QVector<ReportMenuEntry> &reportListMenu()
         ReportMenuEntry{1, "mnuServicePatientsList", "Cover Letter of Service Patients", open(to("frmView3", {{"WhatReport", 13}}))},
         ReportMenuEntry{1, "mnuServicePatients", "Service Patients", open(to("frmReportDate", {{"ReportType", QStringLiteral("F")}}))},
         ReportMenuEntry{1, "mnuAPerType", "Availments Per Type", subMenu(Shown::HiddenAndDisabled)},
-        ReportMenuEntry{2, "mnuACaseRate", "Case Rate", open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 1}}))},
-        ReportMenuEntry{2, "mnuADirectFiler", "Direct Filer", open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 2}}))},
-        ReportMenuEntry{2, "mnuAZBenefit", "Z-Benefit", open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 3}}))},
-        ReportMenuEntry{2, "mnuAER", "ER", open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 4}}))},
-        ReportMenuEntry{2, "mnuAHemo", "Hemo", open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 5}}))},
+        ReportMenuEntry{2, "mnuACaseRate", "Case Rate", outOfSight(open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 1}})))},
+        ReportMenuEntry{2, "mnuADirectFiler", "Direct Filer", outOfSight(open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 2}})))},
+        ReportMenuEntry{2, "mnuAZBenefit", "Z-Benefit", outOfSight(open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 3}})))},
+        ReportMenuEntry{2, "mnuAER", "ER", outOfSight(open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 4}})))},
+        ReportMenuEntry{2, "mnuAHemo", "Hemo", outOfSight(open(to("frmReportOthers", {{"ReportType", 43}, {"PatientType", 5}})))},
         ReportMenuEntry{0, "mnuLogBooks", "&Logbooks", subMenu()},
         ReportMenuEntry{1, "mnuNewVLDA", "NEW VLDA LogBook", subMenu()},
         ReportMenuEntry{2, "mnuNewVLDAAdm", "Admission Logbook", byClient("QRV", to("frmReportLogQRV", {{"ReportType", 1}}), to("frmReportLogNew", {{"DescriptionType", 103}, {"ReportType", 1}}))},

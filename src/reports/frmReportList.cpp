@@ -10,19 +10,18 @@
 #include "app/WindowDispatch.h"
 
 #include "platform/ui/Bind.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyConventions.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
-
-#include <optional>
 
 namespace {
 
@@ -91,6 +90,9 @@ void frmReportList::choose(const reports::ReportMenuEntry &entry)
 {
     using Kind = reports::ReportRoute::Kind;
     const reports::ReportRoute &r = entry.route;
+    // The flag before anything else; it outlives the target, a cancelled dialog included.
+    if (r.rth != reports::ReportRoute::RthFlag::Untouched)
+        app::State().IsRTHReport = r.rth == reports::ReportRoute::RthFlag::Set;
     const reports::ReportTarget *target = &r.first;
     if (r.kind == Kind::ByClient && !app::clients::isClient(r.client))
         target = &r.second;
@@ -99,8 +101,23 @@ void frmReportList::choose(const reports::ReportMenuEntry &entry)
         target = &r.second;
     if (target->window.isEmpty())
         return;
-    if (r.rth != reports::ReportRoute::RthFlag::Untouched)
-        app::State().IsRTHReport = r.rth == reports::ReportRoute::RthFlag::Set;
+
+    // The busy pointer from before the inputs are set until the target has closed; then the
+    // normal one, whatever the target left.
+    struct BusyUntilClosed
+    {
+        bool on;
+        explicit BusyUntilClosed(bool busy) : on(busy)
+        {
+            if (on)
+                QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+        ~BusyUntilClosed()
+        {
+            while (on && QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+        }
+    } busy(r.busyPointer);
 
     // The clerk's path to the item names it when its window is not in this build.
     QStringList path;
@@ -118,9 +135,6 @@ void frmReportList::choose(const reports::ReportMenuEntry &entry)
     request.caption = path.join(QStringLiteral(" > "));
     for (const auto &[name, value] : target->inputs)
         request.set(name, value);
-    std::optional<ui::BusyCursor> busy;
-    if (r.busyPointer)
-        busy.emplace();
     app::WindowDispatch::open(request);
 }
 

@@ -1,10 +1,11 @@
 // The first viewer's receivables, payments, logbook and monthly-statistics entries among its
-// first twenty-four numbers (the claim parts, the statement of accounts and the transmittal
+// first twenty-four numbers (the claim parts, the summarized statements of accounts and the transmittal
 // letter have their own files). Each entry's template choice is told to cannotShow too.
 #include "reports/frmView.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/WindowDispatch.h"
 #include "app/lookups/DoctorRateLookups.h"
 #include "app/lookups/GeneralLookups.h"
 #include "components/claims/clsBenevant.h"
@@ -14,6 +15,8 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QRegularExpression>
 
 namespace {
@@ -372,6 +375,54 @@ void report22(ReportViewerWindow &w)
                   nv("COLLECTIONOFFICER", w.CheckedBy)});
 }
 
+// ---- report 21: the statement of account patients ledger --------------------------------
+
+QString report21Template(const ViewerInputs &in)
+{
+    switch (in.ReportType) {
+    case 1: return QStringLiteral("SOACompleteSummarized.rpt");
+    case 2: return QStringLiteral("SOA_CompleteDepartmental.rpt");
+    default: return QStringLiteral("SOACompleteBenevant.rpt");
+    }
+}
+
+// The clerk confirms the footnote first; an admission without a ledger header opens no
+// template. A column the header lacks reads as empty text.
+void report21(ReportViewerWindow &w)
+{
+    w.setLogonDatabase(QStringLiteral("BILLING"));
+    app::WindowRequest footnote;
+    footnote.window = QStringLiteral("frmMedSOAFooter");
+    footnote.parent = &w;
+    footnote.set(QStringLiteral("IDNum"), w.IDNum);
+    QString footer;
+    {
+        // The clerk writes the footnote under the normal pointer; the wait pointer returns after.
+        struct NormalPointer
+        {
+            NormalPointer() { QApplication::restoreOverrideCursor(); }
+            ~NormalPointer() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+        } normal;
+        footer = app::WindowDispatch::open(footnote).values.value(QStringLiteral("Footer")).toString();
+    }
+    const db::ResultSet rs = app::Db().callQuery(QStringLiteral("Benevant..Medic_GetPatientInfoForSOA"), {w.IDNum});
+    if (rs.isEmpty())
+        return;
+    auto col = [&](const char *column) { return rs.text(QLatin1String(column)); };
+    const QString account = col("AccountNum");
+    w.setWindowTitle(QStringLiteral("Statement of Account Patients Ledger"));
+    w.openTemplate(report21Template(w));
+    w.setHospitalHeader();
+    w.bindByName({nv("@IDNUM", w.IDNum), nv("IDNUM", w.IDNum), nv("@ACCOUNTNUM", account), nv("ACCOUNTNUM", account),
+                  nv("HOSPADD", col("HospAdd")), nv("PXNAME", col("PatientName")), nv("ADDRESS", col("Address")),
+                  nv("COMPANY", col("Company")), nv("HOSPNUM", col("HospNum")), nv("ADMDATE", col("AdmDate")),
+                  nv("DCRDATE", col("DCRDate")), nv("ROOM", col("Room")), nv("RATE", col("RoomRate")),
+                  nv("ADMTIME", col("AdmTIME")), nv("DCRTIME", col("DcrTIME")), nv("BILLNGDATE", col("BillingDate")),
+                  nv("BILLINGTIME", col("BillingTime")), nv("USERNAME", employeeName()), nv("FOOTER", footer)});
+    for (const char *part : {"HospitalBill", "MedicalFee"})
+        w.openSubreport(QLatin1String(part), {nv("@IDNUM", w.IDNum), nv("@ACCOUNTNUM", account)});
+}
+
 // The letter the reason window stored just before; no hospital header.
 void report23(ReportViewerWindow &w)
 {
@@ -448,6 +499,7 @@ struct Registrar
             {18, &report18, &report18Template},
             {19, &report19, fixed("ReportVLDAPatientsWithClaims_Formated.rpt")},
             {20, &report20, fixed("BenevantYearlyClassification.rpt")},
+            {21, &report21, &report21Template},
             {22, &report22, fixed("UnpaidVLDAUnderPayment.rpt")},
             {23, &report23, fixed("ReportReasonUnderpayment.rpt")},
             {24, &report24, &report24Template},

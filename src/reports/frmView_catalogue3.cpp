@@ -1,11 +1,12 @@
 // The first viewer's reports 51 to 76 that open a template and fill it from the window's
 // inputs: the transmittal quality objective, the monthly statistic, the possible benefit, the
 // payment and receivable status lists, the summarized statements of accounts, the lapsing
-// schedulers, the nearly elapsed claims, the daily census, the payment summaries, the
+// schedulers, the nearly elapsed claims, an operating-room section's month, the daily census, the payment summaries, the
 // laboratory logbook, the lists of untransmitted claims, the monthly classification, parts 3
 // and 4 of a newborn and the transmittal reprint and deletion lists. Reports 60, 61, 64, 66 and 73 live
 // with the windows that print them.
 #include "reports/frmView.h"
+#include "reports/dialogs/frmReportOR.h"
 
 #include "app/AppState.h"
 #include "components/login/clsCurrentUser.h"
@@ -243,6 +244,13 @@ struct Registrar
                 w.setReportParameter(QString(), QString(), QString(), QString(), QString(), false);
             },
             [](const ViewerInputs &) { return QStringLiteral("NearlyElapsedClaims.rpt"); });
+        // The operating-room dialog beneath the viewer holds the date and the section.
+        add(65, [](ReportViewerWindow &w) {
+                const reports::frmReportOR &d = reports::frmReportOR::instance();
+                open(w, QStringLiteral("Monthly Reports Operation"), QStringLiteral("MonthlyReportOperation.rpt"), false,
+                     {{QStringLiteral("@DATE"), d.ReportDate}, {QStringLiteral("@SECTIONID"), d.SectionID}});
+            },
+            [](const ViewerInputs &) { return QStringLiteral("MonthlyReportOperation.rpt"); });
         add(67, &report67, &report67Template);
         add(68, &report68, &report68Template);
         add(69, &report69, [](const ViewerInputs &) { return QStringLiteral("MedicDailyReportsLogbook_Laboratory.rpt"); });

@@ -263,6 +263,38 @@ TEST_F(EntryDialogsTest, doctor_order_window_stores_roles_and_order_and_the_entr
     EXPECT_EQ(w.geDoctors->TextMatrix(3, 1), docs[2]); // Cardiologist 1
 }
 
+// The order of all doctors is stored at once: when one doctor's row cannot be written,
+// no doctor's role changes and the window stays open with the failure shown.
+TEST_F(EntryDialogsTest, doctor_order_update_is_all_or_nothing)
+{
+    const QString id = inPatient();
+    const QStringList docs = doctorIds(2);
+    listDoctors(id, {{docs[0], QStringLiteral("P")}, {docs[1], QStringLiteral("S")}});
+    if (conn().backend() == db::Backend::Sqlite) {
+        conn().execute(QStringLiteral("CREATE TRIGGER Benevant.test_refuse_doctor BEFORE UPDATE ON tbMedActualDoctor "
+                                      "WHEN NEW.DoctorID = '%1' BEGIN SELECT RAISE(ABORT, 'doctor refused'); END")
+                           .arg(docs[1]));
+    } else {
+        conn().execute(QStringLiteral("CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql AS "
+                                      "$fn$ BEGIN IF NEW.DoctorID = '%1' THEN RAISE EXCEPTION 'doctor refused'; END IF; "
+                                      "RETURN NEW; END $fn$")
+                           .arg(docs[1]));
+        conn().execute(QStringLiteral("CREATE TRIGGER test_refuse_doctor BEFORE UPDATE ON Benevant.tbMedActualDoctor "
+                                      "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
+    }
+    uitest::PromptScript script;
+    frmDoctorType d;
+    d.IDNum = id;
+    d.show();
+    uitest::typeInCell(d.grdOrder, 1, frmDoctorType::kOrderCol, QStringLiteral("2"));
+    uitest::typeInCell(d.grdOrder, 2, frmDoctorType::kOrderCol, QStringLiteral("1"));
+    script.expect(QStringLiteral("doctor refused"), ui::Answer::Ok).containing();
+    uitest::click(&d, QStringLiteral("cmdUpdate"));
+    EXPECT_FALSE(d.Updated());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(listed(id), QStringList({QStringLiteral("P:") + docs[0], QStringLiteral("S:") + docs[1]}));
+}
+
 TEST_F(EntryDialogsTest, doctor_order_update_waits_for_the_supervisor_when_the_hospital_asks)
 {
     const QString id = inPatient();

@@ -1,6 +1,11 @@
 #include "Form1Test.h"
 
+#include "components/common/ComponentPickList.h"
 #include "components/membercheck/clsMemberCheck.h"
+#include "components/members/clsEmployerList.h"
+#include "components/members/clsMemberList.h"
+#include "components/membertypes/clsBenevantType.h"
+#include "components/zipcodes/clsZipCodeList.h"
 #include "platform/ui/BoundGrid.h"
 
 #include <QComboBox>
@@ -572,4 +577,54 @@ TEST_F(Form1Test, search_box_keys_and_page_buttons)
                 b == p.button)
                 << b;
     }
+}
+
+// The member, employer and zip-code pick lists fill the member part with what was picked.
+TEST_F(Form1Test, pick_lists_fill_member_employer_and_zip_code)
+{
+    run("INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName, Address) VALUES ('E-PICK', 'PICKED EMPLOYER', "
+        "'1 PICK ST')");
+    run("INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, MemberType, EmployerNum) "
+        "VALUES ('PICK-77', 'PICKERING', 'PAZ', 'Q', NULL, 'E-PICK')");
+    QString cs = conn().connectionString();
+    app::AppState &s = app::State();
+    s.memberList = std::make_unique<clsMemberList>();
+    s.employerList = std::make_unique<clsEmployerList>();
+    s.zipCodeList = std::make_unique<clsZipCodeList>();
+    ASSERT_TRUE(s.memberList->InitConnection(cs));
+    ASSERT_TRUE(s.employerList->InitConnection(cs));
+    ASSERT_TRUE(s.zipCodeList->InitConnection(cs));
+
+    frmForm1Entry *w = openWith(QString());
+    pickPatient(w, hosp);
+    // The list holds the members of the type chosen in the window.
+    const int type = s.memberTypes->MemberTypes().Item(w->cmbType->currentIndex() + 1).TypeID;
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedMember SET MemberType = ? WHERE MemberNumber = 'PICK-77'"), {type});
+    uitest::onNextWindow<ComponentPickList>([](ComponentPickList &p) {
+        uitest::type(p.txtSearch, QStringLiteral("pickering"));
+        uitest::click(&p, QStringLiteral("cmdSelect"));
+    });
+    uitest::click(w->cmdMemberList);
+    EXPECT_EQ(w->txtMemNumber->text(), QStringLiteral("PICK-77"));
+    EXPECT_EQ(w->txtEmplrNumber->text(), QStringLiteral("E-PICK"));
+
+    w->txtEmplrNumber->clear();
+    uitest::onNextWindow<ComponentPickList>([](ComponentPickList &p) {
+        uitest::type(p.txtSearch, QStringLiteral("picked"));
+        uitest::click(&p, QStringLiteral("cmdSelect"));
+    });
+    uitest::click(w->cmdEmployerList);
+    EXPECT_EQ(w->txtEmplrNumber->text(), QStringLiteral("E-PICK"));
+    EXPECT_EQ(w->txtMember[14]->text(), QStringLiteral("PICKED EMPLOYER"));
+
+    uitest::onNextWindow<ComponentPickList>([](ComponentPickList &p) {
+        uitest::type(p.txtSearch, QStringLiteral("3000"));
+        uitest::click(&p, QStringLiteral("cmdSelect"));
+    });
+    uitest::click(w->cmdMemFindZip);
+    EXPECT_EQ(w->txtMember[9]->text(), QStringLiteral("3000"));
+
+    s.memberList.reset();
+    s.employerList.reset();
+    s.zipCodeList.reset();
 }

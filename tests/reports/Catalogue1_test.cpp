@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/WindowDispatch.h"
 #include "app/lookups/GeneralLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/login/clsCurrentUser.h"
@@ -99,8 +100,6 @@ TEST_F(Catalogue1, each_entry_opens_its_template_with_its_caption_header_and_typ
         QStringList unbound; // listed names the window must leave without a value
         QStringList subreports;
         bool groupTree = true;
-        // The logbook's two parts share their templates with the logbook list, whose period
-        // this entry does not give: they open and bind, then stop at the first page.
         bool shows = true;
     };
     const QString start = QStringLiteral("01/01/2005"), end = QStringLiteral("12/31/2026");
@@ -151,8 +150,9 @@ TEST_F(Catalogue1, each_entry_opens_its_template_with_its_caption_header_and_typ
         {5, 14, "YBAV", period, "", "Form1", false, {}, {}, {}},
         // Reports 6 and 7: the logbooks.
         {6, 1, "YBAV", [](frmView &w) { w.Month = QStringLiteral("NOVEMBER 2026"); }, "LogBook",
-         "LogBook (First Part)", true, {{"@USERID", code}}, {}, {}, true, false},
-        {6, 2, "YBAV", {}, "LogBook2", "LogBook (Second Part)", true, {{"@USERID", code}}, {}, {}, true, false},
+         "LogBook (First Part)", true, {{"@USERID", code}, {"MONTH", QStringLiteral("NOVEMBER 2026")}}, {}, {}},
+        {6, 2, "YBAV", {}, "LogBook2", "LogBook (Second Part)", true,
+         {{"@USERID", code}, {"MONTH", QStringLiteral("NOVEMBER 2026")}}, {}, {}},
         {7, 1, "YBAV",
          [=](frmView &w) {
              period(w);
@@ -337,7 +337,7 @@ TEST_F(Catalogue1, report_14_binds_the_hospitals_identity_its_level_and_a_year_f
             ASSERT_EQ(l.messages, QStringList{kUnable});
             continue;
         }
-        ASSERT_EQ(l.name, QLatin1String(c.name));
+        ASSERT_EQ(l.name, QLatin1String(c.name)) << l.messages.join(QStringLiteral("; ")).toStdString();
         EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
         report::Report &r = *w.currentReport();
         const auto start = given(r, QStringLiteral("@STARTDATE"));
@@ -422,7 +422,7 @@ TEST_F(Catalogue1, report_23_prints_the_letter_last_stored_for_the_admission)
     conn().call(QStringLiteral("Benevant..Medic_SaveLetterUnderPayment"),
                 {id, QStringLiteral("Please pay the balance of this claim."), clerkCode()});
     const db::ResultSet rows = conn().query(
-        QStringLiteral("SELECT Letter, EmployeeCode FROM Benevant.tbMedLetterUnderPayment WHERE IDNum = ?"), {id});
+        QStringLiteral("SELECT Document, EmployeeCode FROM Benevant.tbMedLetterOfUnderpaid WHERE Idnum = ?"), {id});
     ASSERT_EQ(rows.rowCount(), 1);
     EXPECT_EQ(rows.text(QStringLiteral("EmployeeCode")), clerkCode());
 
@@ -453,6 +453,73 @@ TEST_F(Catalogue1, the_daily_deductions_preparation_replaces_only_the_users_own_
                 {QStringLiteral("01/01/2005"), QStringLiteral("12/31/2005"), QStringLiteral("CLERK")});
     EXPECT_LT(count("CLERK"), all);
     EXPECT_EQ(count("ADMIN"), admin);
+}
+
+// Report 21 asks for the statement's footnote first, then reads the ledger header: the
+// template by layout, the footnote and the one account number everywhere, the tables on the
+// billing database for this load only; a column the header lacks (the address) reads as
+// empty text. The footnote window has the normal pointer. An admission without a header fails
+// after the footnote window has closed.
+TEST_F(Catalogue1, report_21_confirms_the_footnote_then_prints_the_ledger_of_the_admission)
+{
+    QStringList asked;
+    int busy = 0; // footnote windows shown under the wait pointer
+    app::WindowDispatch::registerOpener(QStringLiteral("frmMedSOAFooter"), [&](const app::WindowRequest &r) {
+        asked << r.property(QStringLiteral("IDNum")).toString();
+        busy += QApplication::overrideCursor() != nullptr;
+        return app::WindowResult{true, {{QStringLiteral("Footer"), QStringLiteral("Pay at the cashier's window.")}}};
+    });
+    const QString account =
+        conn().query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = '100001'")).text(QStringLiteral("AccountNum"));
+    ASSERT_FALSE(account.isEmpty());
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Address = NULL WHERE HospNum = "
+                                  "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = '100001')"));
+    struct Case
+    {
+        qint16 type;
+        const char *name;
+    };
+    for (const Case &c : {Case{1, "SOACompleteSummarized"}, Case{2, "SOA_CompleteDepartmental"}, Case{7, "SOACompleteBenevant"}}) {
+        SCOPED_TRACE(c.type);
+        frmView w;
+        w.WhatReport = 21;
+        w.ReportType = c.type;
+        w.IDNum = QStringLiteral("100001");
+        const Loaded l = load(w);
+        ASSERT_EQ(l.name, QLatin1String(c.name)) << l.messages.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(l.caption, QStringLiteral("Statement of Account Patients Ledger"));
+        EXPECT_EQ(w.logonDatabase(), QStringLiteral("BILLING"));
+        report::Report &r = *w.currentReport();
+        EXPECT_EQ(given(r, QStringLiteral("FOOTER")), QVariant(QStringLiteral("Pay at the cashier's window.")));
+        EXPECT_EQ(given(r, QStringLiteral("ADDRESS")).value_or(QVariant(1)), QVariant(QString()));
+        EXPECT_EQ(given(r, QStringLiteral("USERNAME")), QVariant(clerkName()));
+        for (const char *p : {"@ACCOUNTNUM", "ACCOUNTNUM"})
+            EXPECT_EQ(given(r, QLatin1String(p)), QVariant(account)) << p;
+        ASSERT_EQ(w.subreportSlots().size(), 2);
+        EXPECT_EQ(w.subreportSlots()[0]->name(), QStringLiteral("HospitalBill"));
+        EXPECT_EQ(w.subreportSlots()[1]->name(), QStringLiteral("MedicalFee"));
+        for (report::Report *sub : w.subreportSlots()) {
+            EXPECT_EQ(given(*sub, QStringLiteral("@ACCOUNTNUM")), QVariant(account));
+            EXPECT_EQ(given(*sub, QStringLiteral("@IDNUM")), QVariant(QStringLiteral("100001")));
+        }
+    }
+    EXPECT_EQ(asked, QStringList(3, QStringLiteral("100001")));
+    EXPECT_EQ(busy, 0);
+
+    frmView none;
+    none.WhatReport = 21;
+    none.ReportType = 2;
+    none.IDNum = QStringLiteral("NO-SUCH");
+    const Loaded failed = load(none);
+    EXPECT_EQ(failed.messages, QStringList{kUnable});
+    EXPECT_EQ(asked.size(), 4);
+    // The next report logs on to the claims database again.
+    none.WhatReport = 23;
+    none.IDNum = QStringLiteral("100001");
+    load(none);
+    EXPECT_EQ(none.logonDatabase(), QStringLiteral("Benevant"));
+    app::WindowDispatch::unregisterOpener(QStringLiteral("frmMedSOAFooter"));
 }
 
 } // namespace

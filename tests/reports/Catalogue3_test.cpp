@@ -356,7 +356,13 @@ TEST_F(Catalogue3Statement, the_second_statement_stores_discount_and_hmo_then_lo
     EXPECT_EQ(value("FORWARDEDBALANCE"), QVariant(0));
     EXPECT_EQ(value("@COMPLETE"), QVariant(QStringLiteral("Y")));
     EXPECT_EQ(value("ADDRESS"), QVariant(QString()));
-    EXPECT_EQ(value("RATE"), QVariant(QString()));     // the room rate the admission lacks
+    // The room's daily rate as last billed.
+    const db::ResultSet roomLine = conn().query(QStringLiteral(
+        "SELECT Amount, Quantity FROM Billing.tbBillDailyBill WHERE IDNum = '100001' AND RevenueID = 'RB' "
+        "AND Quantity > 0 ORDER BY TransDate DESC, LineID DESC LIMIT 1"));
+    ASSERT_FALSE(roomLine.isEmpty());
+    const db::Money rate = roomLine.money(QStringLiteral("Amount")) / roomLine.dbl(QStringLiteral("Quantity"));
+    EXPECT_EQ(value("RATE").toString(), rate.rounded().format(QStringLiteral("#########0.00")));
     EXPECT_EQ(value("DOCTOR"), QVariant(QStringLiteral("SANTOS, ANTONIO")));
     EXPECT_EQ(value("CASETYPE"), QVariant(QString()));
     const QVariant discount = conn().query(QStringLiteral("SELECT Discount FROM Benevant.tbMedDiscount WHERE IDNum = '100001'"))

@@ -20,7 +20,7 @@ TEST_F(Viewers, first_and_third_viewers_show_the_fixed_message_for_a_number_with
 {
     for (ReportViewerWindow *w : std::initializer_list<ReportViewerWindow *>{new frmView, new frmView3}) {
         ScriptedPrompts prompts;
-        w->WhatReport = 4;
+        w->WhatReport = w->objectName() == QLatin1String("frmView") ? 4 : 22;
         w->load();
         ASSERT_EQ(prompts.shown.size(), 1) << w->objectName().toStdString();
         EXPECT_EQ(prompts.shown[0], QStringLiteral("Unable to open the report! Please contact EDP personell for assistance."));

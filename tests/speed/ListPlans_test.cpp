@@ -126,6 +126,59 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
                          {id, QString(), QString(), QString(), QString()});
          },
          true},
+        {"report: aging by year",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivablesByYear"),
+                         {QStringLiteral("2025"), QString(), QStringLiteral("YEAR")});
+         },
+         true},
+        {"report: payment register of a period",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..MedicRep_PaymentRegister"),
+                         {QString(), QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString(),
+                          QStringLiteral("BYDATE")});
+         },
+         true},
+        {"report: payment status of a month",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..MedicRep_PaymentStatusList"),
+                         {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QStringLiteral(" 2"),
+                          QStringLiteral("0"), QString()});
+         },
+         true},
+        {"report: daily census, in- and out-patients",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *kind : {"I", "O"})
+                 c.callQuery(QStringLiteral("Benevant..MedicRep_DailyCensus"),
+                             {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString::fromLatin1(kind)});
+         },
+         true},
+        {"follow-up: transmitted, filed and received-date lists",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *code : {"1", "2", "5"})
+                 c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
+                             {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString::fromLatin1(code),
+                              QString()});
+         }},
+        {"follow-up: claim form 1 list by name",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {name});
+         }},
+        {"follow-up: account searches by name and number",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *procedure : {"Benevant..Medic_SearchMemberAccount", "Benevant..Medic_SearchPatientAccount"}) {
+                 c.callQuery(QLatin1String(procedure), {name, QStringLiteral("1")});
+                 c.callQuery(QLatin1String(procedure), {hospital.left(2), QStringLiteral("3")});
+             }
+         }},
+        {"follow-up: a member's and a patient's confinements, consultations",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..Medic_GetMemberAccount"), {QStringLiteral("0001")});
+             c.callQuery(QStringLiteral("Benevant..Medic_GetMemberAccount"),
+                         {QStringLiteral("0001"), QStringLiteral("01/01/2026")});
+             c.callQuery(QStringLiteral("Benevant..Medic_GetPatientAccount"), {hospital, QStringLiteral("01/01/2026")});
+             c.callQuery(QStringLiteral("Patient_Data..proc_Bar_Search_Patient"), {hospital, QStringLiteral("10")});
+         }},
     };
 
     for (const Case &k : cases) {

@@ -357,23 +357,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
     return out;
 }
 
-// Stores the underpayment letter of an admission, replacing the one before:
-// (admission number, letter text, employee code).
-BENEVANT_PROCEDURE("Benevant..Medic_SaveLetterUnderPayment", 3)
-{
-    const QString source = QStringLiteral("Medic_SaveLetterUnderPayment");
-    const QString id = args.value(0).toString().trimmed();
-    db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedLetterUnderPayment WHERE IDNum = ?"), {id}, source);
-    conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedLetterUnderPayment (IDNum, Letter, EmployeeCode, DateSaved) "
-                                "VALUES (?, ?, ?, ?)"),
-                 {id, args.value(1).toString(), args.value(2).toString().trimmed(), conn.serverNow()}, source);
-    tx.commit();
-    db::ProcResult out;
-    out.affected = 1;
-    return out;
-}
-
 // Prepares one user's daily deductions list: replaces that user's rows of
 // tbMedRepDailyActual with the claims computed in the period. Arguments: start and end dates
 // ("mm/dd/yyyy"), the user's employee code.
@@ -401,67 +384,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantActual", 3)
     tx.commit();
     db::ProcResult out;
     out.affected = n;
-    return out;
-}
-
-// The back page of the monthly hospital report, part by part, from the claims discharged in
-// the period: (start, end, part). CENSUS gives the discharges and deaths by member type;
-// CAUSES the ten commonest final diagnoses; PROCEDURES the ten commonest operations;
-// STERILIZATION, OBSTETRICAL and CAESAREAN the operations of those kinds; MORTALITY the
-// diagnoses of the patients who died; REFERRALS the five commonest diagnoses of the
-// patients transferred to another facility. Each part but CENSUS gives Description, Cases.
-BENEVANT_PROCEDURE("Benevant..MedicRep_MandatoryBack", 3)
-{
-    const QString source = QStringLiteral("MedicRep_MandatoryBack");
-    db::Params params = periodParams(args, source);
-    const QString part = args.value(2).toString().trimmed().toUpper();
-    const QString discharged = QStringLiteral("p.DischargeDate >= ? AND p.DischargeDate < ?");
-    db::ProcResult out;
-    if (part == QLatin1String("CENSUS")) {
-        out.rows = conn.query(
-            QStringLiteral("SELECT COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, COUNT(*) AS Discharges, "
-                           "SUM(CASE WHEN COALESCE(p.PatientCondition, '') = 'E' THEN 1 ELSE 0 END) AS Deaths "
-                           "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                           "WHERE %1 GROUP BY COALESCE(t.Name, 'UNCLASSIFIED') ORDER BY 1")
-                .arg(discharged),
-            params, source);
-        return out;
-    }
-    QString column = QStringLiteral("d.RelatedOperation");
-    QString only;
-    int limit = 0;
-    if (part == QLatin1String("CAUSES")) {
-        column = QStringLiteral("d.Diagnosis");
-        limit = 10;
-    } else if (part == QLatin1String("PROCEDURES")) {
-        limit = 10;
-    } else if (part == QLatin1String("STERILIZATION")) {
-        only = QStringLiteral(" AND (UPPER(d.RelatedOperation) LIKE '%LIGATION%' OR UPPER(d.RelatedOperation) LIKE "
-                              "'%VASECTOMY%' OR UPPER(d.RelatedOperation) LIKE '%STERILIZATION%')");
-    } else if (part == QLatin1String("OBSTETRICAL")) {
-        only = QStringLiteral(" AND (UPPER(d.RelatedOperation) LIKE '%DELIVERY%' OR UPPER(d.RelatedOperation) LIKE "
-                              "'%CESAREAN%' OR UPPER(d.RelatedOperation) LIKE '%CAESAREAN%' OR "
-                              "UPPER(d.RelatedOperation) LIKE '%CURETTAGE%')");
-    } else if (part == QLatin1String("CAESAREAN")) {
-        only = QStringLiteral(" AND (UPPER(d.RelatedOperation) LIKE '%CESAREAN%' OR UPPER(d.RelatedOperation) LIKE "
-                              "'%CAESAREAN%')");
-    } else if (part == QLatin1String("MORTALITY")) {
-        column = QStringLiteral("d.Diagnosis");
-        only = QStringLiteral(" AND COALESCE(p.PatientCondition, '') = 'E'");
-    } else if (part == QLatin1String("REFERRALS")) {
-        column = QStringLiteral("d.Diagnosis");
-        only = QStringLiteral(" AND COALESCE(p.PatientCondition, '') = 'T'");
-        limit = 5;
-    } else {
-        throw db::DbError(source, QStringLiteral("Unknown part of the report: %1").arg(part));
-    }
-    QString sql = QStringLiteral("SELECT UPPER(TRIM(%1)) AS Description, COUNT(DISTINCT p.IDNum) AS Cases "
-                                 "FROM Benevant.tbMedDiagnosis d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
-                                 "WHERE %2 AND TRIM(COALESCE(%1, '')) <> ''%3 GROUP BY UPPER(TRIM(%1)) "
-                                 "ORDER BY 2 DESC, 1")
-                      .arg(column, discharged, only);
-    if (limit > 0)
-        sql += QStringLiteral(" LIMIT %1").arg(limit);
-    out.rows = conn.query(sql, params, source);
     return out;
 }

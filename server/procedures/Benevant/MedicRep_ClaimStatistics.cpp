@@ -11,15 +11,16 @@
 
 namespace {
 
-// The claim's insurer share as computed: the hospital's items and the doctors' fees.
+// The claim's insurer share as computed: the hospital's items and the doctors' fees. The fees
+// are summed claim by claim through the doctors' index: a join to the fees summed by claim
+// would sum every claim's fees first, whatever the period.
 const char *const kClaimColumns =
     "COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) "
-    "AS HospitalShare, COALESCE(d.Amount, 0) AS DoctorsShare";
+    "AS HospitalShare, COALESCE((SELECT SUM(COALESCE(md.BenevantPF, 0)) FROM Benevant.tbMedDoctors md "
+    "WHERE md.IDNum = p.IDNum), 0) AS DoctorsShare";
 const char *const kClaimJoins =
     "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-    "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
-    "LEFT JOIN (SELECT IDNum, SUM(COALESCE(BenevantPF, 0)) AS Amount FROM Benevant.tbMedDoctors GROUP BY IDNum) d "
-    "ON d.IDNum = p.IDNum ";
+    "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum ";
 
 // In-patient or out-patient by the admission number's ending.
 QString patientKind(const QString &idNum)
@@ -359,9 +360,9 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
     const QString memberType = args.value(4).toString().trimmed().toUpper();
     QString sql = QStringLiteral(
         "SELECT p.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.AdmissionDate, p.DischargeDate, "
-        "%2, COALESCE(y.Paid, 0) AS Paid, COALESCE(p.EmployerNum, '') AS EmployerNum FROM Benevant.tbMedPatient p %3"
-        "LEFT JOIN (SELECT IDNum, SUM(COALESCE(Amount, 0) + COALESCE(Tax, 0)) AS Paid FROM Benevant.tbMedPayment GROUP BY IDNum) y "
-        "ON y.IDNum = p.IDNum WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
+        "%2, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) FROM Benevant.tbMedPayment y "
+        "WHERE y.IDNum = p.IDNum), 0) AS Paid, COALESCE(p.EmployerNum, '') AS EmployerNum FROM Benevant.tbMedPatient p %3"
+        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
                       .arg(procedures::claimPatientName(QStringLiteral("p")), QLatin1String(kClaimColumns),
                            QLatin1String(kClaimJoins));
     db::Params params;

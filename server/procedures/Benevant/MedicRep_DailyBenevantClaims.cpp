@@ -49,3 +49,68 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantSummary", 2)
         {p.from, p.until}, source);
     return r;
 }
+
+namespace {
+
+bool given(const QVariant &v)
+{
+    return !v.isNull() && !v.toString().trimmed().isEmpty();
+}
+
+// The user's rows of the daily deductions work table discharged in the period, ordered as
+// the claims lists are; `select` names their columns.
+db::ResultSet preparedRows(db::Connection &conn, const QString &user, const procedures::Period &p, const QString &select,
+                           const QString &tail, const QString &source)
+{
+    return conn.query(QStringLiteral("SELECT %1 FROM Benevant.tbMedRepDailyBenevant w "
+                                     "WHERE w.UserID = ? AND w.DischargeDate >= ? AND w.DischargeDate < ? %2")
+                          .arg(select, tail),
+                      {user, p.from, p.until}, source);
+}
+
+} // namespace
+
+// What the daily deductions report prints: the rows the user's dialog prepared for the period
+// (in-patients, out-patients or both) when there are any, else every claim discharged in it.
+// Arguments: user (first viewer), user (second viewer), start, end, start 2, end 2; the
+// first user and the first period given count. Columns as MedicRep_DailyBenevantClaims.
+BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantPrinted", 6)
+{
+    const QString source = QStringLiteral("MedicRep_DailyBenevantPrinted");
+    const QString user = given(args.value(0)) ? args.value(0).toString().trimmed() : args.value(1).toString().trimmed();
+    const bool first = given(args.value(2)) || given(args.value(3));
+    const QVariant start = first ? args.value(2) : args.value(4), end = first ? args.value(3) : args.value(5);
+    if (!user.isEmpty()) {
+        const procedures::Period p = procedures::periodOf(start, end, source);
+        db::ProcResult r;
+        r.rows = preparedRows(conn, user, p,
+                              QStringLiteral("w.IDNum, w.PatientName, w.MemberTypeName, w.DischargeDate, w.HospitalShare, "
+                                             "w.DoctorsShare, w.Total"),
+                              QStringLiteral("ORDER BY w.MemberType, w.DischargeDate, w.IDNum"), source);
+        if (!r.rows.isEmpty())
+            return r;
+    }
+    return conn.call(QStringLiteral("Benevant..MedicRep_DailyBenevantClaims"), {start, end});
+}
+
+// The same by member type: the user's prepared rows of the period counted and totalled, else
+// every claim of the period. Arguments: user, start, end. Columns as
+// MedicRep_DailyBenevantSummary.
+BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantSummaryOf", 3)
+{
+    const QString source = QStringLiteral("MedicRep_DailyBenevantSummaryOf");
+    const QString user = args.value(0).toString().trimmed();
+    if (!user.isEmpty()) {
+        const procedures::Period p = procedures::periodOf(args.value(1), args.value(2), source);
+        db::ProcResult r;
+        r.rows = preparedRows(conn, user, p,
+                              QStringLiteral("w.MemberType, COALESCE(MAX(w.MemberTypeName), 'UNCLASSIFIED') AS MemberTypeName, "
+                                             "COUNT(*) AS Claims, SUM(COALESCE(w.HospitalShare, 0)) AS HospitalShare, "
+                                             "SUM(COALESCE(w.DoctorsShare, 0)) AS DoctorsShare, "
+                                             "SUM(COALESCE(w.Total, 0)) AS Total"),
+                              QStringLiteral("GROUP BY w.MemberType ORDER BY w.MemberType"), source);
+        if (!r.rows.isEmpty())
+            return r;
+    }
+    return conn.call(QStringLiteral("Benevant..MedicRep_DailyBenevantSummary"), {args.value(1), args.value(2)});
+}

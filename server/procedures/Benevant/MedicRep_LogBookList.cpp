@@ -5,7 +5,7 @@
 // The insurer logbook's lines. With a user whose logbook the preparation (MedicRep_LogBook)
 // has numbered, that user's lines; otherwise the claims discharged in the period, numbered
 // the same way. The period comes from either pair of dates (the hospitals' templates name
-// them two ways). Arguments: user, start, end, second start, second end. Columns: SeqNo,
+// them two ways); without either, only the user's lines. Arguments: user, start, end, second start, second end. Columns: SeqNo,
 // IDNum, HospNum, PatientName, MemberTypeName, AdmissionDate, DischargeDate, TransmittalNum.
 BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookList", 5)
 {
@@ -25,6 +25,15 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookList", 5)
                             {user}, source);
         if (!r.rows.isEmpty())
             return r;
+    }
+    // Without a period there is nothing but the user's prepared logbook to list.
+    const bool secondPair = !args.value(3).isNull() && !args.value(3).toString().isEmpty();
+    if (!firstPair && !secondPair) {
+        r.rows = conn.query(select.arg(QStringLiteral("0"), procedures::claimPatientName(QStringLiteral("p"))) +
+                                QStringLiteral("FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t "
+                                               "ON t.code = p.MemberType WHERE 1 = 0"),
+                            {}, source);
+        return r;
     }
     const procedures::Period p = firstPair ? procedures::periodOf(args.value(1), args.value(2), source)
                                            : procedures::periodOf(args.value(3), args.value(4), source);

@@ -55,17 +55,17 @@ db::ResultSet searchPeople(db::Connection &conn, const db::ProcArgs &args, bool 
     const QString first = members ? QStringLiteral("MemberFirstName") : QStringLiteral("FirstName");
     const QString middle =
         members ? QStringLiteral("MemberMiddleName") : QStringLiteral("MiddleName");
+    // A last name or number typed is a range on its index (names are kept in capitals).
     QString where;
     db::Params params;
-    if (mode == QLatin1String("1")) {
-        where = QStringLiteral("UPPER(%1) LIKE ?").arg(last);
-        params.add(text + QStringLiteral("%"));
-    } else if (mode == QLatin1String("2")) {
+    if (mode == QLatin1String("2")) {
         where = QStringLiteral("IDNum = ?");
         params.add(text);
+    } else if (text.isEmpty()) {
+        where = QStringLiteral("1 = 1"); // nothing typed: everyone
     } else {
-        where = QStringLiteral("%1 LIKE ?").arg(key);
-        params.add(text + QStringLiteral("%"));
+        where = db::search::prefixRange(mode == QLatin1String("1") ? last : key);
+        db::search::addPrefix(params, text);
     }
     const db::ResultSet rs =
         conn.query(QStringLiteral("SELECT %1, MAX(%2), MAX(%3), MAX(%4) FROM Benevant.tbMedPatient "

@@ -15,6 +15,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_PurgeMarkedPermanently", 2)
         QStringLiteral("Benevant.tbMedPayment"),       QStringLiteral("Benevant.tbMedCM"),
         QStringLiteral("Benevant.tbMedClaim"),         QStringLiteral("Benevant.tbMedForm"),
         QStringLiteral("Benevant.tbMedPettyCash"),     QStringLiteral("Benevant.tbMedDoctorPFPayment"),
+        QStringLiteral("Benevant.tbMedLetterOfUnderpaid"),
         QStringLiteral("Benevant.tbMedPatient"),
     };
     db::Transaction tx(conn);

@@ -13,9 +13,10 @@ BENEVANT_PROCEDURE("Benevant..Medic_SearchListWithVLDA", 1)
         "FROM Benevant.tbMedForm1 f LEFT JOIN Benevant.tbMedPatient p ON p.IDNum = f.IDNum");
     db::Params params;
     const QString prefix = db::search::searchKey(args.value(0).toString());
+    // A range on the patients' name index (names are kept in capitals).
     if (!prefix.isEmpty()) {
-        sql += QStringLiteral(" WHERE UPPER(p.LastName) LIKE ?");
-        params.add(prefix + QStringLiteral("%"));
+        sql += QStringLiteral(" WHERE ") + db::search::prefixRange(QStringLiteral("p.LastName"));
+        db::search::addPrefix(params, prefix);
     }
     sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, f.IDNum");
     const db::ResultSet rs = conn.query(sql, params, source);

@@ -315,6 +315,16 @@ bool clsHospitalInfo::Load(db::Connection &c)
 
 bool clsSignatory::Load(db::Connection &c)
 {
+    // The active one of the report signatories; without one, the hospital's administrator.
+    const db::ResultSet active = c.query(
+        QStringLiteral("SELECT SignatoryName, OfficialCapacity FROM Benevant.tbMedSignatory WHERE Status = 'X' "
+                       "ORDER BY Code LIMIT 1"),
+        {}, QStringLiteral("clsSignatory.Load"));
+    if (!active.isEmpty()) {
+        SignatoryName = active.text(QStringLiteral("SignatoryName"));
+        OfficialCapacity = active.text(QStringLiteral("OfficialCapacity"));
+        return true;
+    }
     const db::ResultSet rs = c.query(
         QStringLiteral("SELECT Administrator, AdminTitle FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1"), {},
         QStringLiteral("clsSignatory.Load"));

@@ -2,7 +2,11 @@
 
 #include "platform/db/Connection.h"
 
+#include "platform/db/ResultSet.h"
+
 #include <QString>
+
+class QWidget;
 
 #include <memory>
 
@@ -21,6 +25,11 @@ public:
     bool InitConnection(QString &connectionString);
     // The component's connection, shared with the other components; nullptr before a successful InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
+
+    // The employers whose number or name begins with the typed text; number and name.
+    db::ResultSet Employers(const QString &typed) const;
+    // The pick list; the chosen employer number, empty when none.
+    QString ShowList(QWidget *parent = nullptr) const;
 
 private:
     std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)

@@ -2,7 +2,11 @@
 
 #include "platform/db/Connection.h"
 
+#include "platform/db/ResultSet.h"
+
 #include <QString>
+
+class QWidget;
 
 #include <memory>
 
@@ -21,6 +25,12 @@ public:
     bool InitConnection(QString &connectionString);
     // The component's connection, shared with the other components; nullptr before a successful InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
+
+    // The members whose number, last or first name begins with the typed text, of the member
+    // type `typeId` when it is a number ("" or another text: every type); number and name.
+    db::ResultSet Members(const QString &typed, const QString &typeId) const;
+    // The pick list with `filter` typed in; the chosen member number, empty when none.
+    QString ShowList(const QString &filter, const QString &typeId, QWidget *parent = nullptr) const;
 
 private:
     std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)

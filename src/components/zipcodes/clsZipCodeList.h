@@ -2,7 +2,11 @@
 
 #include "platform/db/Connection.h"
 
+#include "platform/db/ResultSet.h"
+
 #include <QString>
+
+class QWidget;
 
 #include <memory>
 
@@ -21,6 +25,11 @@ public:
     bool InitConnection(QString &connectionString);
     // The component's connection, shared with the other components; nullptr before a successful InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
+
+    // The zip codes whose code or town begins with the typed text; code and place.
+    db::ResultSet ZipCodes(const QString &typed) const;
+    // The pick list with `filter` typed in; the chosen zip code, empty when none.
+    QString ShowList(const QString &filter, QWidget *parent = nullptr) const;
 
 private:
     std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)

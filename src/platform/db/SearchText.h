@@ -10,12 +10,18 @@
 #include "platform/db/Params.h"
 #include "platform/db/ResultSet.h"
 
+#include <QStringList>
+
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 #include <utility>
 #include <vector>
+
+namespace db {
+class Connection;
+}
 
 namespace db::search {
 
@@ -31,6 +37,14 @@ void addPrefix(Params &params, const QString &prefix);
 
 // The search text as the lists match it: trimmed, upper case.
 QString searchKey(const QString &typed);
+
+// The rows of `select` (a statement without WHERE, written by the program) whose columns
+// begin with the typed text, one indexed range per column, at most kRowLimit of them in
+// `order`; `where` (with its `whereParams`) narrows every range further. An empty text
+// lists nothing.
+ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns, const QString &order,
+                     const QString &typed, const QString &source, const QString &where = QString(),
+                     const QVariantList &whereParams = {});
 
 // The date part of a date column as the driver returns it; null when empty.
 QVariant dateOnly(const QVariant &v);

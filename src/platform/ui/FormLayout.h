@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QHash>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 namespace ui {
@@ -23,6 +26,25 @@ W *named(QWidget *parent, const QString &objectName, Args &&...args)
     auto *w = new W(std::forward<Args>(args)..., parent);
     w->setObjectName(objectName);
     return w;
+}
+
+// A push button that Enter in the window does not press (no auto-default).
+inline QPushButton *plainButton(const QString &objectName, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Buttons side by side at the right.
+inline QHBoxLayout *buttonRow(std::initializer_list<QWidget *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget *b : buttons)
+        row->addWidget(b);
+    return row;
 }
 
 // Rows of caption + control in a grid layout, for layouts built in code.

@@ -159,6 +159,23 @@ TEST_F(ComponentHeader, the_hospitals_header_and_signatory_come_with_the_connect
     EXPECT_EQ(b.HospitalInfo.HospitalName, QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
     EXPECT_EQ(b.Signatory.SignatoryName, QStringLiteral("DR. ROMEO M. ALCANTARA"));
 
+    // The active report signatory signs; without one, the hospital's administrator.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET Administrator = 'DR. ADMIN ONLY', AdminTitle = 'ADMINISTRATOR'"));
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedSignatory SET Status = CASE WHEN Code = 3 THEN 'X' ELSE '' END"));
+    {
+        clsBenevant active;
+        ASSERT_TRUE(connect(active));
+        EXPECT_EQ(active.Signatory.SignatoryName, QStringLiteral("LIZA M. ALCANTARA"));
+        EXPECT_EQ(active.Signatory.OfficialCapacity, QStringLiteral("CHIEF ACCOUNTANT"));
+    }
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedSignatory SET Status = ''"));
+    {
+        clsBenevant noActive;
+        ASSERT_TRUE(connect(noActive));
+        EXPECT_EQ(noActive.Signatory.SignatoryName, QStringLiteral("DR. ADMIN ONLY"));
+        EXPECT_EQ(noActive.Signatory.OfficialCapacity, QStringLiteral("ADMINISTRATOR"));
+    }
+
     // A hospital that has not filled its name and address prints those of its own record.
     conn().execute(QStringLiteral(
         "UPDATE Benevant.tbMedHospital SET HospitalName = NULL, HospitalAddress = ''"));

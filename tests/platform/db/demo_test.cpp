@@ -32,8 +32,11 @@ TEST_F(Demo, is_deterministic_and_covers_the_three_eras)
         return conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE ") + where,
                             db::Params(args)).integer(QStringLiteral("N"));
     };
-    // The size's admissions, besides those of the claims stored as the entry window stores them.
-    EXPECT_EQ(count(QStringLiteral("IDNum NOT IN (SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1)"), {}),
+    // The size's admissions, besides those of the claims stored as the entry window stores them
+    // and the monthly statistics' own three months of stays (admission numbers 9726....).
+    EXPECT_EQ(count(QStringLiteral("IDNum NOT IN (SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
+                                   "AND IDNum NOT LIKE '9726____'"),
+                    {}),
               200);
     EXPECT_GT(count(QStringLiteral("1 = 1"), {}), 200);
     EXPECT_GT(count(QStringLiteral("AdmDate < ?"), {QDate(2009, 4, 5)}), 0);

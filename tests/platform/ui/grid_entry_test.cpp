@@ -267,6 +267,19 @@ TEST_F(ChargesGrid, clear_cells_false_keeps_every_text_and_drops_an_open_edit)
     EXPECT_EQ(grid->Rows(), 7); // the layout stays
 }
 
+// A count column (type 3) takes digits only while the clerk types.
+TEST_F(ChargesGrid, a_count_column_takes_digits_only)
+{
+    grid->SetColType(2, GridEntry::Count);
+    EXPECT_EQ(grid->ColType(2), 3);
+    grid->setRow(1);
+    grid->setCol(2);
+    QTest::keyClicks(grid, "1");
+    QTest::keyClicks(QApplication::focusWidget(), "a2.-5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->TextMatrix(1, 2), "125");
+}
+
 TEST_F(ChargesGrid, column_widths_read_back_as_written_and_zero_hides)
 {
     grid->setColWidth(2, grid->WidthTwips() / 7);

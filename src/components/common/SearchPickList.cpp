@@ -1,4 +1,4 @@
-#include "claim_entry/SearchPickList.h"
+#include "components/common/SearchPickList.h"
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The entry window's small pick-lists: a search box the list follows as the clerk types, a
+// Small pick-lists: a search box the list follows as the clerk types, a
 // grid, Select and Cancel. Down moves from the box into the grid, Up on its first row back;
 // Enter on a row chooses it. The list is filled on the first show unless Load ran before.
 

@@ -1,0 +1,303 @@
+// The claim follow-up lists and claim form 1's lookups on a large demo hospital: the
+// transmitted and untransmitted lists of a month and the received-date list of a day, the
+// cancellation list (whole and a keystroke), the candidates for denial of each kind and their
+// totals, the check of claims nearing their deadline, the account searches and a person's
+// confinements, and what claim form 1 reads as the member's and the patient's numbers are
+// typed. Each beside its own statements replayed through sqlite3 or libpq
+// (bench/support/RawReplay.h).
+#include "support/BenchDb.h"
+#include "support/BenchProgram.h"
+#include "support/RawReplay.h"
+
+#include "followup/FollowupDb.h"
+#include "followup/Form1Db.h"
+
+#include "platform/db/DateText.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::unique_ptr<db::Connection> g_conn;
+
+QDate g_month;         // the first day of the last whole month of discharges
+QDate g_transmitMonth; // the first day of the last whole month of transmittals
+QDate g_transmitDay;   // the day with the most transmittals
+QString g_member;      // the member with the most confinements
+QString g_hospNum;     // the patient with the most confinements
+QString g_vldaCode;    // an insurer member-type code of the admissions
+
+void prepare()
+{
+    db::Connection &c = *g_conn;
+    const auto latest = [&](const char *sql) {
+        const auto d =
+            db::date::fromVariant(c.query(QLatin1String(sql)).value(QStringLiteral("d")));
+        return d ? d->date() : QDate(2026, 11, 30);
+    };
+    const QDate discharged = latest("SELECT MAX(DischargeDate) AS d FROM Benevant.tbMedPatient");
+    g_month = QDate(discharged.year(), discharged.month(), 1).addMonths(-1);
+    const QDate transmitted = latest("SELECT MAX(TransDate) AS d FROM Benevant.tbMedPatient");
+    g_transmitMonth = QDate(transmitted.year(), transmitted.month(), 1).addMonths(-1);
+    const db::ResultSet day = c.query(
+        QStringLiteral("SELECT SUBSTR(CAST(TransDate AS VARCHAR(30)), 1, 10) AS d, COUNT(*) AS n "
+                       "FROM Benevant.tbMedPatient WHERE TransDate IS NOT NULL GROUP BY "
+                       "SUBSTR(CAST(TransDate AS VARCHAR(30)), 1, 10) ORDER BY n DESC LIMIT 1"));
+    g_transmitDay = QDate::fromString(day.text(QStringLiteral("d")), Qt::ISODate);
+    if (!g_transmitDay.isValid())
+        g_transmitDay = QDate(2026, 11, 24);
+    g_member =
+        c.query(QStringLiteral("SELECT MemberNumber, COUNT(*) AS n FROM Benevant.tbMedPatient "
+                               "WHERE MemberNumber IS NOT NULL AND MemberNumber <> '' "
+                               "GROUP BY MemberNumber ORDER BY n DESC LIMIT 1"))
+            .text(QStringLiteral("MemberNumber"));
+    g_hospNum = c.query(QStringLiteral("SELECT HospNum, COUNT(*) AS n FROM Patient_Data.tbPatient "
+                                       "GROUP BY HospNum ORDER BY n DESC LIMIT 1"))
+                    .text(QStringLiteral("HospNum"));
+    g_vldaCode = c.query(QStringLiteral("SELECT MIN(VLDACode) AS v FROM Benevant.tbAdmVLDATable"))
+                     .text(QStringLiteral("v"));
+    // The demo stores few claim forms 1; a hospital keeps one for nearly every claim. Each
+    // claim without one is given one (once: the copy keeps them).
+    if (c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedForm1"))
+            .integer(QStringLiteral("n")) < 1000)
+        c.execute(QStringLiteral(
+            "INSERT INTO Benevant.tbMedForm1 (IDNum, MemberNumber, DateEntered, UserID) "
+            "SELECT p.IDNum, p.MemberNumber, p.DischargeDate, 'CLERK' FROM Benevant.tbMedPatient p "
+            "WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedForm1 f WHERE f.IDNum = p.IDNum)"));
+}
+
+void run(benchmark::State &state, const QString &name, const std::function<qint64()> &path)
+{
+    benchdb::Path p;
+    p.name = name;
+    p.run = path;
+    benchdb::compareWithRaw(state, g_conn->info(), p);
+}
+
+QString monthName(const QDate &d)
+{
+    return d.toString(QStringLiteral("MM/yyyy"));
+}
+
+void TransmittedMonth(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("transmitted in %1").arg(monthName(g_transmitMonth)), [&] {
+        return qint64(data.claimsTransmitted(g_transmitMonth,
+                                             g_transmitMonth.addMonths(1).addDays(-1),
+                                             QStringLiteral("1"), QString())
+                          .rowCount());
+    });
+}
+
+void UntransmittedMonth(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("filed, not transmitted, discharged in %1").arg(monthName(g_month)),
+        [&] {
+            return qint64(data.claimsTransmitted(g_month, g_month.addMonths(1).addDays(-1),
+                                                 QStringLiteral("2"), QString())
+                              .rowCount());
+        });
+}
+
+void ReceivedDay(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("received dates of %1").arg(db::date::toMdy(g_transmitDay)), [&] {
+        return qint64(
+            data.claimsTransmitted(g_transmitDay, g_transmitDay, QStringLiteral("5"), QString())
+                .rowCount());
+    });
+}
+
+// The window's batch save with "Select All": the day's received date on every listed claim.
+void ReceivedDaySave(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    QStringList ids;
+    const db::ResultSet listed =
+        data.claimsTransmitted(g_transmitDay, g_transmitDay, QStringLiteral("5"), QString());
+    for (const auto &row : listed.rows())
+        ids << row[1].toString();
+    const QDateTime received(g_transmitDay.addDays(7), QTime(0, 0));
+    run(state,
+        QStringLiteral("received date saved on the %1 claims of %2")
+            .arg(ids.size())
+            .arg(db::date::toMdy(g_transmitDay)),
+        [&] {
+            data.setReceived(ids, received);
+            return qint64(ids.size());
+        });
+}
+
+void CancellationListAll(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("claim form 1 list, all"),
+        [&] { return qint64(data.form1List(QString()).rowCount()); });
+}
+
+void CancellationListKeystroke(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("claim form 1 list, \"SA\""),
+        [&] { return qint64(data.form1List(QStringLiteral("SA")).rowCount()); });
+}
+
+void denial(benchmark::State &state, const char *kind, bool totals)
+{
+    followup::FollowupDb data(*g_conn);
+    const QString k = QLatin1String(kind);
+    run(state,
+        QStringLiteral("denial %1, kind %2")
+            .arg(totals ? QStringLiteral("totals") : QStringLiteral("list"), k),
+        [&] {
+            return qint64((totals ? data.deniedTotals(k) : data.deniedCandidates(k)).rowCount());
+        });
+}
+
+void DenialUnpaid(benchmark::State &state)
+{
+    denial(state, "1", false);
+}
+void DenialUnderpaid(benchmark::State &state)
+{
+    denial(state, "2", false);
+}
+void DenialUnderpaidOneSum(benchmark::State &state)
+{
+    denial(state, "0", false);
+}
+void DenialUnpaidTotals(benchmark::State &state)
+{
+    denial(state, "1", true);
+}
+
+void NearlyElapsed(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("nearly elapsed, all types"),
+        [&] { return qint64(data.nearlyElapsed(QString()).rowCount()); });
+}
+
+void search(benchmark::State &state, bool members, const char *text, const char *mode)
+{
+    followup::FollowupDb data(*g_conn);
+    const QString t = QLatin1String(text), m = QLatin1String(mode);
+    run(state,
+        QStringLiteral("%1 search \"%2\" mode %3")
+            .arg(members ? QStringLiteral("member") : QStringLiteral("patient"), t, m),
+        [&] { return qint64(data.accountSearch(members, t, m).rowCount()); });
+}
+
+void MemberSearchName(benchmark::State &state)
+{
+    search(state, true, "SA", "1");
+}
+void PatientSearchName(benchmark::State &state)
+{
+    search(state, false, "SA", "1");
+}
+
+void MemberSearchNumber(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    const QString prefix = g_member.left(4);
+    run(state, QStringLiteral("member search \"%1\" mode 3").arg(prefix),
+        [&] { return qint64(data.accountSearch(true, prefix, QStringLiteral("3")).rowCount()); });
+}
+
+void PatientSearchNumber(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    const QString prefix = g_hospNum.left(3);
+    run(state, QStringLiteral("patient search \"%1\" mode 3").arg(prefix),
+        [&] { return qint64(data.accountSearch(false, prefix, QStringLiteral("3")).rowCount()); });
+}
+
+void MemberAccount(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("member account %1").arg(g_member),
+        [&] { return qint64(data.account(true, g_member, QDate(2000, 1, 1)).rowCount()); });
+}
+
+void PatientAccount(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("patient account %1").arg(g_hospNum),
+        [&] { return qint64(data.account(false, g_hospNum, QDate(2000, 1, 1)).rowCount()); });
+}
+
+// Claim form 1: the member number changed (its confinements elsewhere and here), the member
+// and employer read on Enter, the hospital number changed (its confinements and
+// consultations), the insurer member-type code typed.
+void Form1MemberNumber(benchmark::State &state)
+{
+    followup::Form1Db data(*g_conn);
+    run(state, QStringLiteral("claim form 1, member number %1").arg(g_member), [&] {
+        return qint64(data.otherHospitals(g_member).rowCount() +
+                      data.memberAccount(g_member).rowCount());
+    });
+}
+
+void Form1MemberEnter(benchmark::State &state)
+{
+    followup::Form1Db data(*g_conn);
+    run(state, QStringLiteral("claim form 1, member %1 and employer").arg(g_member), [&] {
+        const auto m = data.member(g_member);
+        qint64 n = m ? 1 : 0;
+        if (m && data.employer(m->employerNumber))
+            ++n;
+        return n;
+    });
+}
+
+void Form1HospitalNumber(benchmark::State &state)
+{
+    followup::Form1Db data(*g_conn);
+    run(state, QStringLiteral("claim form 1, hospital number %1").arg(g_hospNum),
+        [&] { return qint64(data.consultations(g_hospNum).rowCount()); });
+}
+
+void Form1MemberTypeCode(benchmark::State &state)
+{
+    followup::Form1Db data(*g_conn);
+    run(state, QStringLiteral("claim form 1, member-type code %1").arg(g_vldaCode),
+        [&] { return qint64(data.vldaDescription(g_vldaCode) ? 1 : 0); });
+}
+
+} // namespace
+
+#define FOLLOWUP_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseManualTime()
+
+FOLLOWUP_BENCH(TransmittedMonth);
+FOLLOWUP_BENCH(UntransmittedMonth);
+FOLLOWUP_BENCH(ReceivedDay);
+FOLLOWUP_BENCH(ReceivedDaySave)->Iterations(2);
+FOLLOWUP_BENCH(CancellationListAll)->Iterations(2);
+FOLLOWUP_BENCH(CancellationListKeystroke);
+FOLLOWUP_BENCH(DenialUnpaid)->Iterations(3);
+FOLLOWUP_BENCH(DenialUnderpaid)->Iterations(3);
+FOLLOWUP_BENCH(DenialUnderpaidOneSum)->Iterations(3);
+FOLLOWUP_BENCH(DenialUnpaidTotals)->Iterations(3);
+FOLLOWUP_BENCH(NearlyElapsed);
+FOLLOWUP_BENCH(MemberSearchName);
+FOLLOWUP_BENCH(PatientSearchName);
+FOLLOWUP_BENCH(MemberSearchNumber);
+FOLLOWUP_BENCH(PatientSearchNumber);
+FOLLOWUP_BENCH(MemberAccount);
+FOLLOWUP_BENCH(PatientAccount);
+FOLLOWUP_BENCH(Form1MemberNumber);
+FOLLOWUP_BENCH(Form1MemberEnter);
+FOLLOWUP_BENCH(Form1HospitalNumber);
+FOLLOWUP_BENCH(Form1MemberTypeCode);
+
+int main(int argc, char **argv)
+{
+    return benchdb::runWindowBenchmarks(argc, argv, g_conn, [] {
+        prepare();
+        return true;
+    });
+}

@@ -1,0 +1,105 @@
+// The whole hospital's claims without payments (Reports/ClaimsWithoutPayments.brt) on the demo
+// hospital of a million admissions: the bare statement the template reads, its first page
+// beside the statement it sends, and all its pages.
+#include "platform/config/AppConfig.h"
+#include "support/BenchDb.h"
+#include "support/RawReplay.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Beside this file's folder: the source tree's Reports/.
+const QString kTemplate = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../Reports/ClaimsWithoutPayments.brt"));
+
+db::Connection &connection()
+{
+    static std::unique_ptr<db::Connection> c = benchdb::demoHospital();
+    return *c;
+}
+
+// The template's own statement, read from the file so that the bare query stays the one the
+// report sends.
+QString statement()
+{
+    QFile f(kTemplate);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(kTemplate));
+    const QString text = QString::fromUtf8(f.readAll());
+    const auto m = QRegularExpression(QStringLiteral("\\ndata sql\\n(.*?)\\nend\\n"),
+                                      QRegularExpression::DotMatchesEverythingOption)
+                       .match(text);
+    if (!m.hasMatch())
+        qFatal("no statement in %s", qPrintable(kTemplate));
+    return m.captured(1);
+}
+
+std::unique_ptr<report::Report> openReport()
+{
+    auto r = report::Report::open(kTemplate);
+    r->setConnection(&connection());
+    r->setHospitalNameText(QStringLiteral("GENERAL HOSPITAL"));
+    return r;
+}
+
+void BareQuery(benchmark::State &state)
+{
+    const QString sql = statement();
+    int rows = 0;
+    for (auto _ : state) {
+        auto rs = connection().query(sql);
+        rows = rs.rowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = rows;
+}
+
+void FirstPage(benchmark::State &state)
+{
+    benchdb::Path path;
+    path.name = QStringLiteral("claims without payments, first page");
+    path.run = [] {
+        auto r = openReport();
+        auto job = r->startLayout();
+        while (job->document()->pageCount() < 2 && !job->step(50)) {}
+        return qint64(job->document()->pageCount());
+    };
+    benchdb::compareWithRaw(state, connection().info(), path);
+}
+
+void AllPages(benchmark::State &state)
+{
+    int pages = 0;
+    state.counters["statements"] =
+        double(benchdb::statementsOf([] { benchmark::DoNotOptimize(openReport()->document()->pageCount()); }).size());
+    for (auto _ : state)
+        pages = openReport()->document()->pageCount();
+    state.counters["pages"] = pages;
+}
+
+} // namespace
+
+BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(AllPages)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    config::settleLocalZone();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

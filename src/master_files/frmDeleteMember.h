@@ -1,0 +1,49 @@
+#pragma once
+
+#include "master_files/MasterFilesDb.h"
+
+#include "platform/ui/TaskWindow.h"
+
+#include <memory>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace ui { class BoundGrid; }
+
+namespace master_files {
+
+// Deletes a wrong member (DeleteType true) or employer (false) found by a few typed letters
+// of the number or name.
+class frmDeleteMember : public ui::TaskWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(bool DeleteType READ DeleteType WRITE setDeleteType)
+public:
+    explicit frmDeleteMember(QWidget *parent = nullptr);
+    ~frmDeleteMember() override;
+
+    bool DeleteType() const { return m_members; }
+    void setDeleteType(bool v) { m_members = v; }
+
+    QGroupBox *Frame1, *Frame2;
+    QLineEdit *txtSearch;
+    ui::BoundGrid *flexMSHList;
+    QPushButton *cmdDelete, *cmdClose;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Form_Load();
+    void txtSearch_Change();
+    void cmdDelete_Click();
+
+    std::unique_ptr<MasterFilesDb> m_db;
+    bool m_members = true;
+    bool m_loaded = false;
+};
+
+} // namespace master_files

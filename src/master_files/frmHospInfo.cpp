@@ -1,0 +1,408 @@
+#include "master_files/frmHospInfo.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/SettingsLoaders.h"
+#include "app/SupervisorGuard.h"
+#include "app/WindowDispatch.h"
+#include "app/classes/ListPatients.h"
+
+#include "components/claims/clsBenevant.h"
+#include "components/login/clsCurrentUser.h"
+
+#include "platform/db/Money.h"
+#include "platform/ui/FormLayout.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace master_files {
+
+namespace {
+
+// The pickers show this first day as an empty date: the record holds none.
+const QDate kNoDate(1900, 1, 1);
+
+QDateEdit *datePicker(QWidget *parent, const QString &name)
+{
+    auto *d = ui::named<QDateEdit>(parent, name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setMinimumDate(kNoDate);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(kNoDate);
+    return d;
+}
+
+std::optional<QDate> pickerDate(const QDateEdit *d)
+{
+    if (d->date() == kNoDate)
+        return std::nullopt;
+    return d->date();
+}
+
+// The number a text begins with ("12 beds" is 12); 0 when it begins with none.
+int leadingWhole(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)"));
+    const auto m = number.match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+frmHospInfo::frmHospInfo(QWidget *parent)
+    : ui::TaskWindow(parent)
+    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
+{
+    setObjectName(QStringLiteral("frmHospInfo"));
+    setWindowTitle(QStringLiteral("Hospital Info"));
+    build();
+}
+
+frmHospInfo::~frmHospInfo() = default;
+
+void frmHospInfo::build()
+{
+    for (int i = 0; i < 13; ++i) {
+        txtHospInfo[i] = ui::named<QLineEdit>(this, ui::arrayName(QStringLiteral("txtHospInfo"), i));
+        // Entering a box selects its whole text.
+        txtHospInfo[i]->installEventFilter(this);
+    }
+    static const int lengths[13] = {100, 50, 20, 5, 1, 10, 10, 100, 100, 10, 50, 50, 50};
+    for (int i = 0; i < 13; ++i)
+        txtHospInfo[i]->setMaxLength(lengths[i]);
+    txtHospInfo[7]->setReadOnly(true);
+    txtHospInfo[8]->setReadOnly(true);
+    // Codes are typed in capitals.
+    for (int i : {6, 7, 8, 9})
+        connect(txtHospInfo[i], &QLineEdit::textEdited, this, [e = txtHospInfo[i]](const QString &t) {
+            if (t == t.toUpper())
+                return;
+            const int at = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(at);
+        });
+
+    auto *root = new QVBoxLayout(this);
+    auto *g = new QGridLayout;
+    int row = 0;
+    auto caption = [&](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    // Where the captions' letters collide, the buttons keep theirs and the later fields give
+    // a letter of their own.
+    auto line = [&](const QString &text, QWidget *control, QWidget *beside = nullptr) {
+        g->addWidget(caption(text, control), row, 0);
+        if (beside) {
+            auto *h = new QHBoxLayout;
+            h->addWidget(control);
+            h->addWidget(beside);
+            g->addLayout(h, row, 1, 1, 3);
+        } else {
+            g->addWidget(control, row, 1, 1, 3);
+        }
+        ++row;
+    };
+    line(QStringLiteral("&Hospital Name"), txtHospInfo[0]);
+    line(QStringLiteral("&Address"), txtHospInfo[1]);
+    line(QStringLiteral("Acc&reditation #"), txtHospInfo[2]);
+
+    upBeds = ui::named<QWidget>(this, QStringLiteral("upBeds"));
+    auto *ud = new QVBoxLayout(upBeds);
+    ud->setContentsMargins(0, 0, 0, 0);
+    ud->setSpacing(0);
+    upBedsUp = ui::named<QToolButton>(upBeds, QStringLiteral("Up"));
+    upBedsUp->setArrowType(Qt::UpArrow);
+    upBedsDown = ui::named<QToolButton>(upBeds, QStringLiteral("Down"));
+    upBedsDown->setArrowType(Qt::DownArrow);
+    for (QToolButton *b : {upBedsUp, upBedsDown}) {
+        b->setFixedSize(18, 11);
+        ud->addWidget(b);
+    }
+    auto *beds = new QHBoxLayout;
+    beds->addWidget(txtHospInfo[3]);
+    beds->addWidget(upBeds);
+    beds->addStretch(1);
+    g->addWidget(caption(QStringLiteral("&Beds"), txtHospInfo[3]), row, 0);
+    g->addLayout(beds, row, 1);
+    g->addWidget(caption(QStringLiteral("Ca&tegory"), txtHospInfo[4]), row, 2);
+    auto *cat = new QHBoxLayout;
+    cat->addWidget(txtHospInfo[4]);
+    cat->addWidget(new QLabel(QStringLiteral("1 - Primary; 2 - Secondary; 3 - Tertiary"), this));
+    g->addLayout(cat, row, 3);
+    ++row;
+    txtHospInfo[3]->setMaximumWidth(70);
+    txtHospInfo[4]->setMaximumWidth(30);
+    txtHospInfo[5]->setMaximumWidth(120);
+    line(QStringLiteral("&PCF"), txtHospInfo[5]);
+
+    cmdAccountSearch = ui::named<QPushButton>(this, QStringLiteral("cmdAccountSearch"), QStringLiteral("..."));
+    cmdNBPSearch = ui::named<QPushButton>(this, QStringLiteral("cmdNBPSearch"), QStringLiteral("..."));
+    for (QPushButton *b : {cmdAccountSearch, cmdNBPSearch}) {
+        b->setAutoDefault(false);
+        b->setFixedWidth(30);
+    }
+    auto codeLine = [&](const QString &text, QLineEdit *code, QPushButton *search, QLineEdit *name) {
+        auto *h = new QHBoxLayout;
+        code->setMaximumWidth(110);
+        h->addWidget(code);
+        h->addWidget(search);
+        h->addWidget(name, 1);
+        g->addWidget(caption(text, code), row, 0);
+        g->addLayout(h, row, 1, 1, 3);
+        ++row;
+    };
+    codeLine(QStringLiteral("Account #"), txtHospInfo[6], cmdAccountSearch, txtHospInfo[7]);
+    codeLine(QStringLiteral("Newborn Pack."), txtHospInfo[9], cmdNBPSearch, txtHospInfo[8]);
+    line(QStringLiteral("A&dministrator"), txtHospInfo[10]);
+    line(QStringLiteral("Admin. Pos&ition"), txtHospInfo[11]);
+    dtpFormsDate = datePicker(this, QStringLiteral("dtpFormsDate"));
+    dtpBenefitsDate = datePicker(this, QStringLiteral("dtpBenefitsDate"));
+    g->addWidget(caption(QStringLiteral("&Forms Implementation"), dtpFormsDate), row, 0);
+    g->addWidget(dtpFormsDate, row, 1);
+    g->addWidget(caption(QStringLiteral("Be&nefit Package Implementation"), dtpBenefitsDate), row, 2);
+    g->addWidget(dtpBenefitsDate, row, 3);
+    ++row;
+    g->setColumnStretch(3, 1);
+    root->addLayout(g);
+
+    auto *switches = new QHBoxLayout;
+    fraPhase1 = ui::named<QGroupBox>(this, QStringLiteral("fraPhase1"), QStringLiteral("Activate Phase 1"));
+    auto *pv = new QVBoxLayout(fraPhase1);
+    chkPhase1[0] = ui::named<QCheckBox>(fraPhase1, QStringLiteral("chkPhase1(0)"), QStringLiteral("Check MDR"));
+    chkPhase1[1] = ui::named<QCheckBox>(fraPhase1, QStringLiteral("chkPhase1(1)"), QStringLiteral("Generate Tracking Number"));
+    pv->addWidget(chkPhase1[0]);
+    pv->addWidget(chkPhase1[1]);
+    switches->addWidget(fraPhase1);
+    chkReportDescription =
+        ui::named<QCheckBox>(this, QStringLiteral("chkReportDescription"), QStringLiteral("Show Report Description"));
+    switches->addWidget(chkReportDescription, 0, Qt::AlignTop);
+    switches->addStretch(1);
+    root->addLayout(switches);
+
+    auto *mssd = new QGridLayout;
+    mssd->addWidget(caption(QStringLiteral("Medical Social Service Division OIC"), txtHospInfo[12]), 0, 0);
+    mssd->addWidget(txtHospInfo[12], 0, 1);
+    root->addLayout(mssd);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    for (QPushButton *b : {cmdSave, cmdClose}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    root->addLayout(buttons);
+    resize(720, 470);
+
+    bind(cmdSave, &QPushButton::clicked, &frmHospInfo::cmdSave_Click);
+    bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
+    bind(cmdAccountSearch, &QPushButton::clicked, &frmHospInfo::cmdAccountSearch_Click);
+    bind(cmdNBPSearch, &QPushButton::clicked, &frmHospInfo::cmdNBPSearch_Click);
+    bind(txtHospInfo[6], &QLineEdit::editingFinished, &frmHospInfo::checkAccount);
+    bind(txtHospInfo[9], &QLineEdit::editingFinished, &frmHospInfo::checkPackage);
+    bind(upBedsUp, &QToolButton::clicked, [this] { upBeds_Change(1); });
+    bind(upBedsDown, &QToolButton::clicked, [this] { upBeds_Change(-1); });
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12})
+        connect(txtHospInfo[i], &QLineEdit::textChanged, this, [this] { setDirty(true); });
+    for (QDateEdit *d : {dtpFormsDate, dtpBenefitsDate})
+        connect(d, &QDateEdit::dateChanged, this, [this] { setDirty(true); });
+    for (QCheckBox *c : {chkPhase1[0], chkPhase1[1], chkReportDescription})
+        connect(c, &QCheckBox::toggled, this, [this] { setDirty(true); });
+}
+
+bool frmHospInfo::queryClose()
+{
+    return !isDirty() || ask(QStringLiteral("Close without saving the changes?"), QStringLiteral("Message"),
+                             ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+}
+
+bool frmHospInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto *e = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, e, &QLineEdit::selectAll);
+    return ui::TaskWindow::eventFilter(watched, event);
+}
+
+app::ListPatients &frmHospInfo::packages()
+{
+    if (!m_packages)
+        m_packages = std::make_unique<app::ListPatients>(app::Db().connectionString());
+    return *m_packages;
+}
+
+void frmHospInfo::showEvent(QShowEvent *event)
+{
+    ui::TaskWindow::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    guard([this] { Form_Load(); });
+    setDirty(false);
+}
+
+void frmHospInfo::Form_Load()
+{
+    if (const clsBenevant *c = app::State().claims) {
+        const clsHospitalInfo &h = c->HospitalInfo;
+        const QString header[5] = {h.HospitalName, h.Address, h.AccreditationNo, h.Beds, h.Category};
+        for (int i = 0; i < 5; ++i)
+            txtHospInfo[i]->setText(header[i]);
+    }
+    if (const auto h = m_db->hospital()) {
+        txtHospInfo[5]->setText(h->pcf);
+        txtHospInfo[6]->setText(h->accountNum);
+        txtHospInfo[9]->setText(h->packageId);
+        txtHospInfo[10]->setText(h->administrator);
+        txtHospInfo[11]->setText(h->adminTitle);
+        dtpFormsDate->setDate(h->formsDate.value_or(kNoDate));
+        dtpBenefitsDate->setDate(h->benefitsDate.value_or(kNoDate));
+        chkPhase1[0]->setChecked(h->phase1);
+        chkPhase1[1]->setChecked(h->phase1_2);
+        chkReportDescription->setChecked(h->reportDescription);
+        txtHospInfo[12]->setText(h->mssd);
+    }
+    m_searchRequested = false;
+    checkAccount();
+    checkPackage();
+}
+
+void frmHospInfo::checkAccount()
+{
+    const bool requested = m_searchRequested;
+    m_searchRequested = false;
+    const QString typed = txtHospInfo[6]->text().trimmed();
+    if (typed.isEmpty() && !requested) {
+        txtHospInfo[7]->clear();
+        return;
+    }
+    if (m_accounts.SearchListing(3, requested ? QString() : typed, this)) {
+        txtHospInfo[6]->setText(m_accounts.CompanyRecord().AccountNumber);
+        txtHospInfo[7]->setText(m_accounts.CompanyRecord().CompanyName);
+    } else {
+        tell(QStringLiteral("Account Code does not exist..."), QString(), ui::Icon::Critical);
+        txtHospInfo[6]->setFocus();
+    }
+}
+
+void frmHospInfo::checkPackage()
+{
+    const bool requested = m_searchRequested;
+    m_searchRequested = false;
+    const QString typed = txtHospInfo[9]->text();
+    if (typed.isEmpty() && !requested) {
+        txtHospInfo[8]->clear();
+        return;
+    }
+    app::ListPatients &p = packages();
+    if (p.SearchPackage(requested ? QString() : typed)) {
+        txtHospInfo[9]->setText(p.code());
+        txtHospInfo[8]->setText(p.Description());
+    } else {
+        txtHospInfo[9]->setFocus();
+    }
+}
+
+void frmHospInfo::cmdAccountSearch_Click()
+{
+    m_searchRequested = true;
+    txtHospInfo[6]->setFocus();
+    checkAccount();
+}
+
+void frmHospInfo::cmdNBPSearch_Click()
+{
+    m_searchRequested = true;
+    txtHospInfo[9]->setFocus();
+    checkPackage();
+}
+
+void frmHospInfo::upBeds_Change(int step)
+{
+    const int n = leadingWhole(txtHospInfo[3]->text());
+    if (step < 0 && n <= 0)
+        return;
+    txtHospInfo[3]->setText(QString::number(n + step));
+}
+
+void frmHospInfo::cmdSave_Click()
+{
+    // Checked before the sign-in, so a refusal never follows a signed-in action.
+    const QString pcf = txtHospInfo[5]->text().trimmed();
+    if (pcf.isEmpty() || !db::Money::fromDecimalText(pcf)) {
+        tell(QStringLiteral("Enter the PCF as a number, for example 1250.00."), QStringLiteral("Message"),
+             ui::Icon::Information);
+        txtHospInfo[5]->setFocus();
+        return;
+    }
+    const QString beds = txtHospInfo[3]->text().trimmed();
+    bool bedsOk = beds.isEmpty();
+    if (!bedsOk)
+        beds.toUInt(&bedsOk);
+    if (!bedsOk) {
+        tell(QStringLiteral("Enter the number of beds as a whole number."), QStringLiteral("Message"),
+             ui::Icon::Information);
+        txtHospInfo[3]->setFocus();
+        return;
+    }
+    if (!app::RequireSupervisor(QStringLiteral("Update Hospital Info"), QString(), app::SignIn::WhenVerificationOn, this))
+        return;
+    HospitalUpdate u;
+    u.name = txtHospInfo[0]->text();
+    u.address = txtHospInfo[1]->text();
+    u.accreditation = txtHospInfo[2]->text();
+    u.beds = txtHospInfo[3]->text();
+    u.category = txtHospInfo[4]->text();
+    u.pcf = pcf;
+    u.accountNum = txtHospInfo[6]->text();
+    u.packageId = txtHospInfo[9]->text();
+    u.administrator = txtHospInfo[10]->text();
+    u.adminTitle = txtHospInfo[11]->text();
+    u.formsDate = pickerDate(dtpFormsDate);
+    u.benefitsDate = pickerDate(dtpBenefitsDate);
+    u.phase1 = chkPhase1[0]->isChecked();
+    u.phase1_2 = chkPhase1[1]->isChecked();
+    u.reportDescription = chkReportDescription->isChecked();
+    u.mssd = txtHospInfo[12]->text();
+    m_db->updateHospital(u);
+
+    // The running program's copies, as typed (the record keeps backquotes).
+    if (clsBenevant *c = app::State().claims) {
+        clsHospitalInfo &h = c->HospitalInfo;
+        h.HospitalName = u.name;
+        h.Address = u.address;
+        h.AccreditationNo = u.accreditation;
+        h.Beds = u.beds;
+        h.Category = u.category;
+    }
+    app::HospitalSettings &s = app::Settings();
+    s.PCF = db::Money::fromDecimalText(pcf)->toDouble();
+    s.Administrator = u.administrator.trimmed();
+    s.AdminTitle = u.adminTitle.trimmed();
+    app::LoadHospitalFlags();
+    app::LoadHospitalPhases();
+    setDirty(false);
+    tell(QStringLiteral("Settings has been successfully saved.  Restart module in order for new settings to take effect."),
+         QString(), ui::Icon::None);
+    accept();
+}
+
+BENEVANT_WINDOW_OPENER("frmHospInfo", app::propertyOpener<frmHospInfo>());
+
+} // namespace master_files

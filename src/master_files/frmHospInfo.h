@@ -1,0 +1,65 @@
+#pragma once
+
+#include "master_files/AccountSearch.h"
+#include "master_files/MasterFilesDb.h"
+
+#include "platform/ui/TaskWindow.h"
+
+#include <memory>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace app { class ListPatients; }
+
+namespace master_files {
+
+// The hospital's own record: the claim forms' header, the PCF, the insurer's account, the
+// newborn package, the administrator, the implementation dates and three switches.
+class frmHospInfo : public ui::TaskWindow
+{
+    Q_OBJECT
+public:
+    explicit frmHospInfo(QWidget *parent = nullptr);
+    ~frmHospInfo() override;
+
+    QLineEdit *txtHospInfo[13];
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool queryClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void Form_Load();
+    void checkAccount();
+    void checkPackage();
+    void cmdAccountSearch_Click();
+    void cmdNBPSearch_Click();
+    void upBeds_Change(int step);
+    void cmdSave_Click();
+    app::ListPatients &packages();
+
+    std::unique_ptr<MasterFilesDb> m_db;
+    std::unique_ptr<app::ListPatients> m_packages;
+    AccountSearch m_accounts;
+    bool m_searchRequested = false;
+    bool m_loaded = false;
+
+    QWidget *upBeds;
+    QToolButton *upBedsUp, *upBedsDown;
+    QPushButton *cmdAccountSearch, *cmdNBPSearch;
+    QDateEdit *dtpFormsDate, *dtpBenefitsDate;
+    QGroupBox *fraPhase1;
+    QCheckBox *chkPhase1[2];
+    QCheckBox *chkReportDescription;
+    QPushButton *cmdSave, *cmdClose;
+};
+
+} // namespace master_files

@@ -1,0 +1,174 @@
+#include "SettingsWindowsTest.h"
+
+#include "master_files/frmHospInfo.h"
+
+#include "app/pickers/frmSearcher.h"
+#include "components/claims/clsBenevant.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using master_files::frmHospInfo;
+
+namespace {
+
+class HospInfo : public SettingsWindowsTest
+{
+protected:
+    static QString box(int i) { return QStringLiteral("txtHospInfo(%1)").arg(i); }
+    QString stored(const char *column)
+    {
+        return one(QStringLiteral("SELECT %1 FROM Benevant.tbMedHospital").arg(QLatin1String(column))).toString();
+    }
+};
+
+// What the window shows of the demo hospital, what a save stores (apostrophes as backquotes,
+// the PCF as a number, switches off as 0, an emptied date as none) and what the running
+// program takes at once; the next opening shows the saved row.
+TEST_F(HospInfo, saves_the_row_and_refreshes_the_running_program)
+{
+    uitest::PromptScript prompts;
+    {
+        frmHospInfo w;
+        open(w);
+        EXPECT_EQ(uitest::text(&w, box(0)), QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
+        EXPECT_EQ(uitest::text(&w, box(5)), QStringLiteral("150.00"));
+        EXPECT_EQ(uitest::text(&w, box(6)), QStringLiteral("VLDA-0001"));
+        EXPECT_EQ(uitest::text(&w, box(7)), QStringLiteral("VALDUNIA HEALTH INSURANCE CORPORATION"));
+        EXPECT_EQ(uitest::text(&w, box(10)), QStringLiteral("DR. ROMEO M. ALCANTARA"));
+
+        uitest::retype(&w, box(0), QStringLiteral("ST. LUKE'S HOSPITAL"));
+        uitest::retype(&w, box(5), QStringLiteral("12"));
+        uitest::retype(&w, box(11), QStringLiteral("CHIEF OF HOSPITAL"));
+        for (const char *c : {"chkPhase1(0)", "chkPhase1(1)", "chkReportDescription"})
+            uitest::find<QCheckBox>(&w, QLatin1String(c))->setChecked(false);
+        uitest::find<QDateEdit>(&w, QStringLiteral("dtpFormsDate"))->setDate(QDate(2008, 1, 15));
+        auto *benefits = uitest::find<QDateEdit>(&w, QStringLiteral("dtpBenefitsDate"));
+        benefits->setDate(benefits->minimumDate());
+        prompts.expect(QStringLiteral("Settings has been successfully saved.  Restart module in order for new settings "
+                                      "to take effect."),
+                       ui::Answer::Ok);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(stored("HospitalName"), QStringLiteral("ST. LUKE`S HOSPITAL"));
+    EXPECT_EQ(db::Money::fromVariant(one(QStringLiteral("SELECT PCF FROM Benevant.tbMedHospital"))).toPlainText(),
+              QStringLiteral("12"));
+    EXPECT_EQ(stored("ActivatePhase1") + stored("ActivatePhase1_2") + stored("isAllowShowReportDescription"),
+              QStringLiteral("000"));
+    EXPECT_TRUE(one(QStringLiteral("SELECT BenefitsImplementationDate FROM Benevant.tbMedHospital")).isNull());
+    EXPECT_EQ(app::State().claims->HospitalInfo.HospitalName, QStringLiteral("ST. LUKE'S HOSPITAL"));
+    EXPECT_DOUBLE_EQ(app::Settings().PCF, 12.0);
+    EXPECT_EQ(app::Settings().AdminTitle, QStringLiteral("CHIEF OF HOSPITAL"));
+    EXPECT_EQ(app::Settings().FormsImplementationDate.date(), QDate(2008, 1, 15));
+
+    frmHospInfo again;
+    open(again);
+    EXPECT_EQ(uitest::text(&again, box(5)), QStringLiteral("12.00"));
+    auto *benefits = uitest::find<QDateEdit>(&again, QStringLiteral("dtpBenefitsDate"));
+    EXPECT_EQ(benefits->date(), benefits->minimumDate());
+    again.setDirty(false);
+}
+
+// A PCF that is empty or not a number, or beds that are no whole number, is refused before
+// the sign-in and before anything is written; a refused sign-in writes nothing either.
+TEST_F(HospInfo, refuses_bad_numbers_and_a_refused_sign_in_writes_nothing)
+{
+    app::Settings().isAllowUserVerification = true;
+    struct Case
+    {
+        const char *pcf, *beds, *message;
+    };
+    const char *pcfMessage = "Enter the PCF as a number, for example 1250.00.";
+    const char *bedsMessage = "Enter the number of beds as a whole number.";
+    for (const Case &c : {Case{"", "50", pcfMessage}, Case{"abc", "50", pcfMessage}, Case{"12x", "50", pcfMessage},
+                          Case{"150", "ten", bedsMessage}, Case{"150", "-3", bedsMessage}}) {
+        SCOPED_TRACE(c.pcf + std::string("/") + c.beds);
+        uitest::PromptScript prompts;
+        frmHospInfo w;
+        open(w);
+        uitest::retype(&w, box(0), QStringLiteral("CHANGED"));
+        uitest::retype(&w, box(5), QLatin1String(c.pcf));
+        uitest::retype(&w, box(3), QLatin1String(c.beds));
+        prompts.expect(QLatin1String(c.message), ui::Answer::Ok);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        w.setDirty(false);
+    }
+    EXPECT_TRUE(signIns.isEmpty());
+    signInSucceeds = false;
+    uitest::PromptScript prompts;
+    frmHospInfo w;
+    open(w);
+    uitest::retype(&w, box(0), QStringLiteral("CHANGED"));
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(signIns, QStringList{QStringLiteral("Update Hospital Info")});
+    EXPECT_EQ(stored("HospitalName"), QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
+    w.setDirty(false);
+}
+
+// The beds' arrows: never below 0; a text that is no number counts as 0.
+TEST_F(HospInfo, the_beds_arrows_count_from_the_number_typed)
+{
+    uitest::PromptScript prompts;
+    frmHospInfo w;
+    open(w);
+    struct Case
+    {
+        const char *typed, *arrow, *shown;
+    };
+    for (const Case &c : {Case{"0", "Down", "0"}, Case{"", "Up", "1"}, Case{"5", "Down", "4"}, Case{"12 beds", "Up", "13"}}) {
+        SCOPED_TRACE(c.typed);
+        uitest::retype(&w, box(3), QLatin1String(c.typed));
+        uitest::click(uitest::find(&w, QStringLiteral("upBeds")), QLatin1String(c.arrow));
+        EXPECT_EQ(uitest::text(&w, box(3)), QLatin1String(c.shown));
+    }
+    w.setDirty(false);
+}
+
+// The account "..." searches with an empty criterion whatever code is typed: the whole list
+// of company accounts; a cancelled list keeps the code and says it does not exist.
+TEST_F(HospInfo, the_account_button_lists_every_account_and_a_cancel_is_refused)
+{
+    uitest::PromptScript prompts;
+    frmHospInfo w;
+    open(w);
+    const int accounts = count(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbCompany"));
+    int listed = -1;
+    QString criteria = QStringLiteral("unset");
+    uitest::onNextWindow<app::frmSearcher>([&](app::frmSearcher &s) {
+        criteria = s.Criteria;
+        listed = s.grdDispWindow->Rows() - 1;
+        uitest::click(&s, QStringLiteral("cmdCancel"));
+    });
+    prompts.expect(QStringLiteral("Account Code does not exist..."), ui::Answer::Ok).icon(ui::Icon::Critical);
+    uitest::click(&w, QStringLiteral("cmdAccountSearch"));
+    EXPECT_EQ(criteria, QString());
+    EXPECT_EQ(listed, accounts);
+    EXPECT_EQ(uitest::text(&w, box(6)), QStringLiteral("VLDA-0001"));
+    w.setDirty(false);
+}
+
+// A stored newborn package code that several packages begin with opens the package picker
+// while the window loads; the package chosen there fills the code and its description.
+TEST_F(HospInfo, a_package_code_of_several_packages_opens_the_picker_at_load)
+{
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET NewBornPackageID = 'CA'"));
+    uitest::PromptScript prompts;
+    int listed = 0;
+    uitest::onNextWindow<app::frmSearcher>([&](app::frmSearcher &s) {
+        listed = s.grdDispWindow->Rows() - 1;
+        s.grdDispWindow->setRow(1);
+        uitest::click(&s, QStringLiteral("cmdSelect"));
+    });
+    frmHospInfo w;
+    open(w);
+    EXPECT_GT(listed, 1);
+    EXPECT_EQ(uitest::text(&w, box(9)), QStringLiteral("3"));
+    EXPECT_EQ(uitest::text(&w, box(8)), QStringLiteral("Caesarean Section"));
+    w.setDirty(false);
+}
+
+} // namespace
