@@ -1,6 +1,7 @@
 #include "master_files/CaseRatePackagesDb.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SearchText.h"
 
 namespace master_files {
 
@@ -11,17 +12,6 @@ const QString kColumns = QStringLiteral("Code, Package AS Description, COALESCE(
 QVariant bit(bool on)
 {
     return on ? 1 : 0;
-}
-
-QString prefixPattern(const QString &text)
-{
-    QString escaped;
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    return escaped + QLatin1Char('%');
 }
 
 // The values of the insert and the update, in the columns' order after Code.
@@ -42,9 +32,9 @@ db::ResultSet CaseRatePackagesDb::list()
 db::ResultSet CaseRatePackagesDb::search(const QString &text, bool byCode)
 {
     return m_c.query(QStringLiteral("SELECT Code, Package, COALESCE(Amount, 0) - COALESCE(PF, 0) AS HCIAmount, PF "
-                                    "FROM Benevant.tbmedpackage_New WHERE %1 LIKE ? ESCAPE '\\' ORDER BY Package")
+                                    "FROM Benevant.tbmedpackage_New WHERE UPPER(%1) LIKE ? ESCAPE '\\' ORDER BY Package")
                          .arg(byCode ? QStringLiteral("Code") : QStringLiteral("Package")),
-                     {prefixPattern(text)});
+                     {db::search::likePrefix(text)});
 }
 
 db::ResultSet CaseRatePackagesDb::package(const QString &code)

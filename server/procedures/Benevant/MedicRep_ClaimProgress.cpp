@@ -6,6 +6,7 @@
 //
 // What a claim asks of the insurer is its computed charges plus the doctors' fees; what the
 // insurer paid is every payment's amount plus its tax.
+#include "procedures/Benevant/PaymentStatusSql.h"
 #include "procedures/Benevant/ReportPeriod.h"
 
 #include "platform/db/DbError.h"
@@ -16,15 +17,8 @@
 
 namespace {
 
-const char *const kClaimSql =
-    "(COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-    "COALESCE(a.MedOthers, 0) + "
-    "COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum), 0) + "
-    "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d WHERE d.IDNum = "
-    "p.IDNum), 0))";
-const char *const kPaidSql = "(COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) "
-                             "FROM Benevant.tbMedPayment y "
-                             "WHERE y.IDNum = p.IDNum), 0))";
+const QString kClaimSql = procedures::computedClaimSql(QStringLiteral("p.IDNum"));
+const QString kPaidSql = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
 
 // The columns every claim list carries, over the claim header `p` joined to its member type `t`.
 QString claimColumns()
@@ -34,8 +28,8 @@ QString claimColumns()
                "MemberTypeName, "
                "p.AdmissionDate, p.DischargeDate, p.TransDate, p.TransmittalNum, p.VLDAReceived, "
                "COALESCE(p.TrackingNumber, '') AS TrackingNumber, %2 AS TotalClaim, %3 AS Paid")
-        .arg(procedures::claimPatientName(QStringLiteral("p")), QLatin1String(kClaimSql),
-             QLatin1String(kPaidSql));
+        .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimSql,
+             kPaidSql);
 }
 
 const char *const kFromClaims =
@@ -241,8 +235,8 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsRegisterSummary", 3)
     const QDate first = month(args.value(0), "first month");
     const QDate last = month(args.value(1), "last month");
     const std::optional<int> type = memberTypeOf(args.value(2), source);
-    QString sql = QStringLiteral("SELECT p.DischargeDate, ") + QLatin1String(kClaimSql) +
-                  QStringLiteral(" AS TotalClaim, ") + QLatin1String(kPaidSql) +
+    QString sql = QStringLiteral("SELECT p.DischargeDate, ") + kClaimSql +
+                  QStringLiteral(" AS TotalClaim, ") + kPaidSql +
                   QStringLiteral(" AS Paid FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= ? "
                                  "AND p.DischargeDate < ?");
     db::Params params{QDateTime(first, QTime(0, 0)), QDateTime(last.addMonths(1), QTime(0, 0))};

@@ -11,6 +11,8 @@
 // to the hospital), REFUND (refunded in the period), YEAR (discharged in the year, still
 // owed, aged to the year's end), TRANSYEAR (the same by the transmittal's year), DISCHARGED
 // (every claim discharged in the period).
+#include "procedures/Benevant/PaymentStatusSql.h"
+
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -22,14 +24,9 @@
 namespace {
 
 // The insurer's share the claim asked for: the computed charges and the doctors' fees.
-const char *const kClaimSql =
-    "(COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "
-    "COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum), 0))";
-const char *const kFeeSql =
-    "(COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0))";
-const char *const kPaidSql =
-    "(COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) FROM Benevant.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum), 0))";
+const QString kClaimSql = procedures::computedChargesSql(QStringLiteral("p.IDNum"));
+const QString kFeeSql = procedures::doctorsFeesSql(QStringLiteral("p.IDNum"));
+const QString kPaidSql = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
 
 QString agingRange(qint64 days)
 {
@@ -91,7 +88,7 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
                       "%1 AS HospitalClaim, %2 AS ProfessionalFee, %3 AS Paid "
                       "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
                       "WHERE %4 >= ? AND %4 < ?%5")
-                      .arg(QLatin1String(kClaimSql), QLatin1String(kFeeSql), QLatin1String(kPaidSql), dateColumn,
+                      .arg(kClaimSql, kFeeSql, kPaidSql, dateColumn,
                            condition);
     db::Params params{QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
     if (!memberType.trimmed().isEmpty()) {
@@ -271,7 +268,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummary", 3)
                          "SELECT SUBSTR(CAST(p.TransDate AS VARCHAR(30)), 1, 7) AS Period, COUNT(*) AS Claims, "
                          "SUM(%1 + %2) AS Claimed, 0 AS Payments, 0 AS Paid FROM Benevant.tbMedPatient p "
                          "WHERE p.TransDate >= ? AND p.TransDate < ?")
-                         .arg(QLatin1String(kClaimSql), QLatin1String(kFeeSql));
+                         .arg(kClaimSql, kFeeSql);
     memberTypeCondition(claims, params, args.value(2));
     claims += QStringLiteral(" GROUP BY SUBSTR(CAST(p.TransDate AS VARCHAR(30)), 1, 7)");
     QString paid = QStringLiteral(
@@ -336,7 +333,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
     }
     if (kind == QLatin1String("REFUNDABLE") || kind == QLatin1String("UNDERPAID"))
         where += QStringLiteral(" AND %3 %4 %1 + %2")
-                     .arg(QLatin1String(kClaimSql), QLatin1String(kFeeSql), QLatin1String(kPaidSql),
+                     .arg(kClaimSql, kFeeSql, kPaidSql,
                           kind == QLatin1String("REFUNDABLE") ? QStringLiteral(">") : QStringLiteral("<"));
     QString sql = QStringLiteral(
                       "SELECT y.DatePaid, y.ORNumber, p.IDNum, "
@@ -348,7 +345,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
                       "%1 + %2 - %3 AS Balance "
                       "FROM Benevant.tbMedPayment y JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
                       "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType WHERE ")
-                      .arg(QLatin1String(kClaimSql), QLatin1String(kFeeSql), QLatin1String(kPaidSql)) +
+                      .arg(kClaimSql, kFeeSql, kPaidSql) +
                   where;
     memberTypeCondition(sql, params, args.value(3));
     sql += QStringLiteral(" ORDER BY y.ORNumber, COALESCE(t.Name, ''), p.LastName, p.FirstName, p.IDNum, y.PaymentOrder");

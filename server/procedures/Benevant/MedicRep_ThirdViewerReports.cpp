@@ -13,14 +13,10 @@ namespace {
 
 const QString kName = procedures::claimPatientName(QStringLiteral("p"));
 
-// What the claim asks of the insurer, as the receivables reports count it: the computed share
-// of the charges and the doctors' fees.
+// What the claim asks of the insurer, as the receivables reports count it.
 QString claimSql()
 {
-    return QStringLiteral(
-        "(COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "
-        "COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum), 0) + "
-        "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0))");
+    return procedures::computedClaimSql(QStringLiteral("p.IDNum"));
 }
 
 QString paidSql()
@@ -94,13 +90,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DeductionsAndPayments", 2)
     return rows(conn,
                 QStringLiteral("SELECT c.*, c.Deduction + c.ProfessionalFee - c.Paid AS Balance FROM ("
                                "SELECT p.IDNum, %1 AS PatientName, p.DischargeDate, "
-                               "COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
-                               "+ COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum), 0) AS Deduction, "
-                               "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d "
-                               "WHERE d.IDNum = p.IDNum), 0) AS ProfessionalFee, %2 AS Paid "
+                               "%3 AS Deduction, %4 AS ProfessionalFee, %2 AS Paid "
                                "FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= ? AND p.DischargeDate < ?) c "
                                "ORDER BY c.DischargeDate, c.IDNum")
-                    .arg(kName, paidSql()),
+                    .arg(kName, paidSql(), procedures::computedChargesSql(QStringLiteral("p.IDNum")),
+                         procedures::doctorsFeesSql(QStringLiteral("p.IDNum"))),
                 {p.from, p.until}, source);
 }
 

@@ -5,6 +5,8 @@
 // no period: every company with such a claim.
 //
 //   Medic_GetBenevantCompanyWithVLDAUnderPaid(start, end)    dates "mm/dd/yyyy" or both ""
+#include "procedures/Benevant/PaymentStatusSql.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
@@ -23,12 +25,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBenevantCompanyWithVLDAUnderPaid", 2)
         params.add(QDateTime(to.addDays(1), QTime(0, 0)));
     }
     // The claim and the payments as the summary's receivables rows reckon them.
-    const QString claim = QStringLiteral(
-        "(COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "
-        "COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum), 0) + "
-        "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0))");
-    const QString paid = QStringLiteral("COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) "
-                                        "FROM Benevant.tbMedPayment y WHERE y.IDNum = p.IDNum), 0)");
+    const QString claim = procedures::computedClaimSql(QStringLiteral("p.IDNum"));
+    const QString paid = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
     const QString sql =
         QStringLiteral("SELECT SUBSTR(TRIM(COALESCE(c.Company, '')) || '%1', 1, 100) || "
                        "SUBSTR(TRIM(c.AccountNum) || '%2', 1, 10) AS Company "

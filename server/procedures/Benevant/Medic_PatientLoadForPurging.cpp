@@ -1,3 +1,5 @@
+#include "procedures/Benevant/PaymentStatusSql.h"
+
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
@@ -11,13 +13,8 @@
 // Marked ("*" tagged), ADM #, Hosp #, Full Name, Confinement.
 namespace {
 
-const char *const kOwedSql =
-    "(COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "
-    "COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum), 0) + "
-    "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0))";
-const char *const kPaidSql =
-    "(COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) FROM Benevant.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum), 0))";
+const QString kOwedSql = procedures::computedClaimSql(QStringLiteral("p.IDNum"));
+const QString kPaidSql = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
 
 } // namespace
 
@@ -37,7 +34,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientLoadForPurging", 4)
         const QDate to = db::date::requireDate(args.value(1), source, QStringLiteral("the end date"));
         where = QStringLiteral("p.DischargeDate >= ? AND p.DischargeDate < ?");
         p.add(QDateTime(from, QTime(0, 0))).add(QDateTime(to.addDays(1), QTime(0, 0)));
-        const QString owed = QLatin1String(kOwedSql), paid = QLatin1String(kPaidSql);
+        const QString &owed = kOwedSql, &paid = kPaidSql;
         switch (kind) {
         case 1: where += QStringLiteral(" AND %1 > 0 AND %1 = %2").arg(paid, owed); break;
         case 2: where += QStringLiteral(" AND %1 > %2").arg(paid, owed); break;

@@ -29,6 +29,26 @@ inline QString hospitalClaimSql(const QString &id)
         .arg(id);
 }
 
+// What the claims lists count a claim as asking of the insurer: the computed insurer share of
+// the charges (tbMedActual) of the admission `id`, and the doctors' insurer fees.
+inline QString computedChargesSql(const QString &id)
+{
+    return QStringLiteral("(COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+                          "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a "
+                          "WHERE a.IDNum = %1), 0))")
+        .arg(id);
+}
+inline QString doctorsFeesSql(const QString &id)
+{
+    return QStringLiteral("(COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d "
+                          "WHERE d.IDNum = %1), 0))")
+        .arg(id);
+}
+inline QString computedClaimSql(const QString &id)
+{
+    return QStringLiteral("(%1 + %2)").arg(computedChargesSql(id), doctorsFeesSql(id));
+}
+
 // Amount plus tax of every payment of the admission `id`.
 inline QString totalPaidSql(const QString &id)
 {

@@ -1,22 +1,11 @@
 #include "procedures/Build_File/BuildItemSql.h"
 
 #include "platform/db/Procedures.h"
+#include "platform/db/SearchText.h"
 
 namespace buildfiles {
 
 namespace {
-
-// "50%" searches for the text "50%", not for every item starting with "50".
-QString likePrefix(const QString &text)
-{
-    QString escaped;
-    for (const QChar ch : text.trimmed().toUpper()) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    return escaped + QLatin1Char('%');
-}
 
 QString mark(const char *column, const char *value)
 {
@@ -54,7 +43,7 @@ db::ResultSet listItems(db::Connection &c, const QString &listing, const QString
                  mark("ItemType", "3"), mark("ItemType", "4"), mark("Category", "A"), mark("Category", "B"),
                  mark("Category", "C"))
             .arg(last, part);
-    const QString pattern = likePrefix(search);
+    const QString pattern = db::search::likePrefix(search);
     return c.query(sql, {department, pattern, pattern}, QStringLiteral("build-file items"));
 }
 

@@ -30,6 +30,17 @@ QString searchKey(const QString &typed)
     return typed.trimmed().toUpper();
 }
 
+QString likePrefix(const QString &text)
+{
+    QString escaped;
+    for (const QChar ch : searchKey(text)) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += ch;
+    }
+    return escaped + QLatin1Char('%');
+}
+
 ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns, const QString &order,
                      const QString &typed, const QString &source, const QString &where, const QVariantList &whereParams)
 {

@@ -38,6 +38,11 @@ void addPrefix(Params &params, const QString &prefix);
 // The search text as the lists match it: trimmed, upper case.
 QString searchKey(const QString &typed);
 
+// A LIKE pattern for the texts beginning with `text` (trimmed, upper case), its "%", "_" and
+// "\\" matching themselves: use with ESCAPE '\\' against an UPPER(...) column, where no
+// index range serves (a name matched in any case).
+QString likePrefix(const QString &text);
+
 // The rows of `select` (a statement without WHERE, written by the program) whose columns
 // begin with the typed text, one indexed range per column, at most kRowLimit of them in
 // `order`; `where` (with its `whereParams`) narrows every range further. An empty text
