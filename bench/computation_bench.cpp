@@ -60,10 +60,10 @@ QString savedComputation(db::Connection &c)
         .text(QStringLiteral("v"));
 }
 
-void openWindow()
+void openWindow(const QString &idNum = g_claim)
 {
     g_window = std::make_unique<frmMedComputationACR>();
-    g_window->IDNum = g_claim;
+    g_window->IDNum = idNum;
     g_window->show();
     QApplication::processEvents();
 }
@@ -83,10 +83,10 @@ QString savedVisit(db::Connection &c)
         .text(QStringLiteral("v"));
 }
 
-void openVisit()
+void openVisit(const QString &idNum = g_visit)
 {
     g_opWindow = std::make_unique<frmMedComputationOPACR>();
-    g_opWindow->IDNum = g_visit;
+    g_opWindow->IDNum = idNum;
     g_opWindow->show();
     QApplication::processEvents();
 }
@@ -106,6 +106,11 @@ void OpComputationLoad(benchmark::State &state)
         return qint64(g_opWindow->geCompute->Rows());
     };
     path.tearDown = closeVisit;
+    // The floor: the same window on a visit the hospital does not have.
+    path.emptyWindow = [] {
+        openVisit(QStringLiteral("0000000000B"));
+        closeVisit();
+    };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
@@ -136,6 +141,11 @@ void ComputationLoad(benchmark::State &state)
         return qint64(g_window->geCompute->Rows());
     };
     path.tearDown = closeWindow;
+    // The floor: the same window on an admission the hospital does not have.
+    path.emptyWindow = [] {
+        openWindow(QStringLiteral("0000000000"));
+        closeWindow();
+    };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

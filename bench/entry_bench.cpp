@@ -61,9 +61,9 @@ void resetClaim()
     g_conn->execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET RowVersion = 0 WHERE IDNum = ?"), {g_claim});
 }
 
-void openWindow()
+void openWindow(const QString &idNum = g_claim)
 {
-    app::State().CurrentIDNum = g_claim;
+    app::State().CurrentIDNum = idNum;
     g_window = std::make_unique<frmEntryACR>();
     g_window->show();
     QApplication::processEvents();
@@ -84,6 +84,11 @@ void ClaimLoad(benchmark::State &state)
         return qint64(g_window->StoredClaimFound);
     };
     path.tearDown = closeWindow;
+    // The floor a load stands on: the same window on an admission the hospital does not have.
+    path.emptyWindow = [] {
+        openWindow(QStringLiteral("0000000000"));
+        closeWindow();
+    };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

@@ -71,6 +71,15 @@ void AllocationOpen(benchmark::State &state)
         return qint64(g_allocation->grdManualAllocation->Rows() - 1);
     };
     path.tearDown = [] { g_allocation.reset(); };
+    // The floor: the same window on a claim the hospital does not have.
+    path.emptyWindow = [] {
+        g_allocation = std::make_unique<frmManualComputation>();
+        g_allocation->IDNum = QStringLiteral("0000000000");
+        g_allocation->PackageID = g_package;
+        g_allocation->show();
+        QApplication::processEvents();
+        g_allocation.reset();
+    };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

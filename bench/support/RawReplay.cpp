@@ -351,6 +351,7 @@ QString describe(const std::vector<db::SentStatement> &statements)
 
 #include <QSet>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -363,9 +364,13 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
         if (f)
             f();
     };
-    std::vector<db::SentStatement> statements;
+    std::vector<db::SentStatement> statements, windowStatements;
     qint64 rows = 0;
     try {
+        if (path.emptyWindow) {
+            path.emptyWindow();
+            windowStatements = statementsOf(path.emptyWindow);
+        }
         untimed(path.setUp);
         path.run(); // warms the caches the program keeps
         untimed(path.tearDown);
@@ -383,11 +388,12 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
         return;
     }
     RawSession raw(info);
-    double programSeconds = 0, rawSeconds = 0;
+    double programSeconds = 0, rawSeconds = 0, windowSeconds = 0;
     try {
         untimed(path.setUp);
         raw.replay(statements);
         untimed(path.tearDown);
+        raw.replay(windowStatements);
         for (auto _ : state) {
             untimed(path.setUp);
             const auto t0 = Clock::now();
@@ -401,6 +407,14 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
                 path.besideRaw();
             const auto t3 = Clock::now();
             untimed(path.tearDown);
+            if (path.emptyWindow) {
+                const auto t4 = Clock::now();
+                path.emptyWindow();
+                const auto t5 = Clock::now();
+                raw.replay(windowStatements);
+                const auto t6 = Clock::now();
+                windowSeconds += std::max(0.0, std::chrono::duration<double>((t5 - t4) - (t6 - t5)).count());
+            }
             const double p = std::chrono::duration<double>(t1 - t0).count();
             programSeconds += p;
             rawSeconds += std::chrono::duration<double>(t3 - t2).count() + path.rawExtraSeconds;
@@ -415,6 +429,10 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
     state.counters["x_raw"] = rawSeconds > 0 ? programSeconds / rawSeconds : 0;
     state.counters["statements"] = double(statements.size());
     state.counters["rows"] = double(rows);
+    if (path.emptyWindow && n > 0) {
+        state.counters["window_ms"] = windowSeconds / n * 1000;
+        state.counters["x_window"] = programSeconds / (rawSeconds + windowSeconds);
+    }
 }
 
 } // namespace benchdb

@@ -65,6 +65,10 @@ struct Path
     std::function<void()> besideRaw;
     // Seconds added to the raw side, measured apart (an empty window's building).
     double rawExtraSeconds = 0;
+    // The same window opened and closed with nothing to load, timed in the same iterations
+    // less its own statements replayed: shown as window_ms, and x_window is the program
+    // beside the statements plus that window.
+    std::function<void()> emptyWindow;
 };
 void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, const Path &path);
 
