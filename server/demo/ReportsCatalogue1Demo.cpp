@@ -33,10 +33,11 @@ BENEVANT_DEMO_STEP(1710, "receivables lists: a denied and a refunded claim, paym
                        transmitted.addDays(10)},
                       QStringLiteral("demo refunded claim's payment"));
     }
-    // An underpayment letter on the first paid claim that has none.
+    // An underpayment letter on the first paid claim that has none (a hospital may have none).
     c.execute(QStringLiteral("INSERT INTO Benevant.tbMedLetterUnderPayment (IDNum, Letter, EmployeeCode, DateSaved) "
                              "SELECT MIN(y.IDNum), ?, ?, ? FROM Benevant.tbMedPayment y WHERE NOT EXISTS "
-                             "(SELECT 1 FROM Benevant.tbMedLetterUnderPayment l WHERE l.IDNum = y.IDNum)"),
+                             "(SELECT 1 FROM Benevant.tbMedLetterUnderPayment l WHERE l.IDNum = y.IDNum) "
+                             "HAVING MIN(y.IDNum) IS NOT NULL"),
               {QStringLiteral("We write about the payment of the claim named above, which fell short of the "
                               "benefit the hospital claimed. We ask for the balance to be reviewed and paid."),
                ctx.employeeIds.value(0), QDateTime(ctx.today, QTime(9, 0))},

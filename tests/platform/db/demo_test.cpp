@@ -46,3 +46,14 @@ TEST_F(Demo, is_deterministic_and_covers_the_three_eras)
     EXPECT_GT(conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbOutPatient WHERE DcrDate IS NULL"))
                   .integer(QStringLiteral("N")), 0);
 }
+
+// The smallest hospital the tool makes: every step copes with what it does not find.
+TEST_F(Demo, builds_a_hospital_of_one_admission)
+{
+    ASSERT_NO_THROW(demo::generate(conn(), 1, 7));
+    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE IDNum NOT IN "
+                                          "(SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
+                                          "AND IDNum NOT LIKE '9726____'"))
+                  .integer(QStringLiteral("N")),
+              1);
+}
