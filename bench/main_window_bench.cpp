@@ -7,6 +7,9 @@
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
 
+#include "app/AppState.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/pickers/frmRTHList.h"
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
 
@@ -44,6 +47,31 @@ void list(benchmark::State &state, int tab, const QString &search)
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
+// The returned-claims check the main window makes on every tick of its timer: a yes or no.
+void ReturnedClaims_Check(benchmark::State &state)
+{
+    benchdb::Path path;
+    path.name = QStringLiteral("returned-claims check");
+    path.run = [] { return qint64(app::lookups::AnyReturnedClaims(app::Db()) ? 1 : 0); };
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+// The list of returned claims opened from the blinking button: its first page shown.
+void ReturnedClaims_List(benchmark::State &state)
+{
+    std::unique_ptr<app::frmRTHList> list;
+    benchdb::Path path;
+    path.name = QStringLiteral("returned-claims list");
+    path.run = [&list] {
+        list = std::make_unique<app::frmRTHList>();
+        list->show();
+        QApplication::processEvents();
+        return qint64(list->grdRTH->Rows() - 1);
+    };
+    path.tearDown = [&list] { list.reset(); };
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
 } // namespace
 
 static void Confined_Open(benchmark::State &s) { list(s, 0, QString()); }
@@ -67,6 +95,8 @@ BENCHMARK(Computed_Open)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Computed_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Filed_Open)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Filed_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ReturnedClaims_Check)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ReturnedClaims_List)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
