@@ -171,6 +171,58 @@ std::optional<Parts> partsOf(const QVariant &v)
     return std::nullopt;
 }
 
+namespace {
+
+// How a text in exactly the stored form ("yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", as SQLite
+// keeps dates) reads: Other for any other text (read the long way), None for one that holds
+// no date (as partsOf reads it), Date when its date is good.
+enum class StoredForm { Other, None, Date };
+
+StoredForm storedForm(const QString &s)
+{
+    const qsizetype n = s.size();
+    if (!(n == 10 || (n == 19 && (s[10] == u' ' || s[10] == u'T') && s[13] == u':' && s[16] == u':'))
+        || s[4] != u'-' || s[7] != u'-')
+        return StoredForm::Other;
+    const int y = digitsAt(s, 0, 4), mo = digitsAt(s, 5, 2), d = digitsAt(s, 8, 2);
+    if (y < 0 || mo < 0 || d < 0)
+        return StoredForm::Other;
+    const int h = n == 19 ? digitsAt(s, 11, 2) : 0, mi = n == 19 ? digitsAt(s, 14, 2) : 0;
+    const int sec = n == 19 ? digitsAt(s, 17, 2) : 0;
+    if (h < 0 || mi < 0 || sec < 0)
+        return StoredForm::Other;
+    return QDate::isValid(y, mo, d) && QTime::isValid(h, mi, sec) ? StoredForm::Date : StoredForm::None;
+}
+
+// "MM/dd/yyyy" from the stored form's digits into `out` (ten characters).
+void storedToMdy(const QChar *in, QChar *out)
+{
+    out[0] = in[5], out[1] = in[6], out[2] = u'/', out[3] = in[8], out[4] = in[9], out[5] = u'/';
+    out[6] = in[0], out[7] = in[1], out[8] = in[2], out[9] = in[3];
+}
+
+} // namespace
+
+QString mdyOf(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString &s = *static_cast<const QString *>(v.constData());
+        switch (storedForm(s)) {
+        case StoredForm::None:
+            return QString();
+        case StoredForm::Date: {
+            QString out(10, u'/');
+            storedToMdy(s.constData(), out.data());
+            return out;
+        }
+        case StoredForm::Other:
+            break;
+        }
+    }
+    const auto p = partsOf(v);
+    return p ? toMdy(p->date) : QString();
+}
+
 std::optional<QDateTime> fromVariant(const QVariant &v)
 {
     const auto p = partsOf(v);

@@ -41,6 +41,9 @@ struct Parts
     QTime time;
 };
 std::optional<Parts> partsOf(const QVariant &v);
+// "MM/dd/yyyy" of the date partsOf reads from `v`; "" when it reads none. The stored text
+// forms are turned round by their digits, without a date made in between.
+QString mdyOf(const QVariant &v);
 
 // The ISO text the layer stores and binds ("yyyy-MM-dd HH:mm:ss").
 QString toIso(const QDateTime &d);

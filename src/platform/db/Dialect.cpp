@@ -55,9 +55,14 @@ QString Dialect::translate(const QString &sql) const
     static const QRegularExpression isnull(QStringLiteral("\\bisnull\\s*\\("),
                                            QRegularExpression::CaseInsensitiveOption);
     QString out = sql;
-    out.replace(qualified, QStringLiteral("\\1."));
-    out.replace(getdate, tokens.value(QStringLiteral("{{NOW}}")));
-    out.replace(isnull, QStringLiteral("COALESCE("));
+    // Each expression runs only when the text holds what it needs: most statements hold none
+    // of these forms, and a list's keystroke should not pay three searches for them.
+    if (out.contains(QLatin1String("..")) || out.contains(QLatin1String(".dbo."), Qt::CaseInsensitive))
+        out.replace(qualified, QStringLiteral("\\1."));
+    if (out.contains(QLatin1String("getdate"), Qt::CaseInsensitive))
+        out.replace(getdate, tokens.value(QStringLiteral("{{NOW}}")));
+    if (out.contains(QLatin1String("isnull"), Qt::CaseInsensitive))
+        out.replace(isnull, QStringLiteral("COALESCE("));
     if (out.contains(QLatin1String("{{"))) {
         for (auto it = tokens.cbegin(); it != tokens.cend(); ++it)
             out.replace(it.key(), it.value());

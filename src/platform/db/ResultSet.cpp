@@ -10,11 +10,6 @@ ResultSet::ResultSet(QStringList columns, QVector<QVector<QVariant>> rows)
     : m_columns(std::move(columns))
     , m_rows(std::move(rows))
 {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const QString key = m_columns[i].toLower();
-        if (!m_index.contains(key))
-            m_index.insert(key, i);
-    }
 }
 
 int ResultSet::columnIndex(const QString &name) const
@@ -24,7 +19,20 @@ int ResultSet::columnIndex(const QString &name) const
     const auto known = m_asked.constFind(name);
     if (known != m_asked.cend())
         return *known;
-    const int i = m_index.value(name.toLower(), -1);
+    int i = -1;
+    if (m_columns.size() <= 32) {
+        // A list's few columns are compared as they are, without a lower-cased copy of each.
+        for (int c = 0; c < m_columns.size() && i < 0; ++c)
+            if (m_columns[c].compare(name, Qt::CaseInsensitive) == 0)
+                i = c;
+    } else {
+        // A wide result (a report's) is indexed by lower-cased names, once, when first asked.
+        if (m_index.isEmpty()) {
+            for (int c = int(m_columns.size()) - 1; c >= 0; --c)
+                m_index.insert(m_columns[c].toLower(), c); // the first column of a name wins
+        }
+        i = m_index.value(name.toLower(), -1);
+    }
     if (m_asked.size() < 512)
         m_asked.insert(name, i);
     return i;
@@ -103,6 +111,8 @@ QString text(const QVariant &v, const QString &ifNull)
 {
     if (v.isNull())
         return ifNull;
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(v.constData());
     if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate)
         return date::toIso(date::fromVariant(v).value_or(QDateTime()));
     return v.toString();

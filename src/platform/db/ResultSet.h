@@ -61,7 +61,7 @@ private:
     int requireColumn(const QString &name) const;
 
     QStringList m_columns;
-    QHash<QString, int> m_index; // lower-cased name -> first column of that name
+    mutable QHash<QString, int> m_index; // lower-cased name -> first column of that name
     mutable QHash<QString, int> m_asked; // names as callers spell them -> column, or -1
     QVector<QVector<QVariant>> m_rows;
     int m_pos = 0;

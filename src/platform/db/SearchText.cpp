@@ -76,8 +76,7 @@ QVariant dateOnly(const QVariant &v)
 
 QString mdy(const QVariant &v)
 {
-    const auto d = date::partsOf(v);
-    return d ? date::toMdy(d->date) : QString();
+    return date::mdyOf(v);
 }
 
 QString fullName(const QString &last, const QString &first, const QString &middle)
@@ -116,10 +115,10 @@ ResultSet shape(ResultSet rs, const std::vector<Column> &columns)
         QVector<QVariant> row;
         row.reserve(int(columns.size()));
         for (const Column &c : columns)
-            row << c.second(rs);
-        rows << row;
+            row.push_back(c.second(rs));
+        rows.push_back(std::move(row));
     }
-    return ResultSet(names, rows);
+    return ResultSet(names, std::move(rows));
 }
 
 } // namespace db::search

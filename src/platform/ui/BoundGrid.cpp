@@ -229,7 +229,17 @@ int BoundGrid::contentWidth(int col)
         QString text;
     };
     QVector<Sample> samples;
-    int widest = heads.horizontalAdvance(m_headings[col].trimmed());
+    // Headings come back each load: measured once for their font, not shaped again.
+    if (m_headingFont != horizontalHeader()->font()) {
+        m_headingFont = horizontalHeader()->font();
+        m_headingWidths.clear();
+    }
+    if (m_headingWidths.size() > 256)
+        m_headingWidths.clear();
+    auto heading = m_headingWidths.constFind(m_headings[col]);
+    if (heading == m_headingWidths.constEnd())
+        heading = m_headingWidths.insert(m_headings[col], heads.horizontalAdvance(m_headings[col].trimmed()));
+    int widest = *heading;
     const int last = qMin(m_rows - 1, kSampleRows);
     samples.reserve(last);
     for (int r = 1; r <= last; ++r) {
@@ -237,7 +247,9 @@ int BoundGrid::contentWidth(int col)
         if (text.isEmpty())
             continue;
         int sum = 0;
-        for (const QChar ch : text) {
+        // Read through a const view: the text shares the bound value's buffer, and a
+        // non-const walk would copy it.
+        for (const QChar ch : std::as_const(text)) {
             const char16_t u = ch.unicode();
             if (u >= 256) {
                 sum = -1;
@@ -332,6 +344,7 @@ void BoundGrid::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_charWidths.clear();
         m_textWidths.clear();
+        m_headingWidths.clear();
         contentChanged();
         refit();
     }
@@ -565,8 +578,12 @@ QString BoundGrid::defaultText(const QVariant &v)
         return db::date::toMdy(d.date()) + QLatin1Char(' ')
             + d.time().toString(QStringLiteral("h:mm:ss AP"));
     }
+    case QMetaType::QString:
+        return *static_cast<const QString *>(v.constData());
     default:
-        if (v.canConvert<db::Money>() && v.userType() == qMetaTypeId<db::Money>())
+        // By its type alone: asking whether a value converts looks through Qt's converter
+        // registry under a lock, and this runs for every cell drawn or measured.
+        if (v.metaType() == QMetaType::fromType<db::Money>())
             return v.value<db::Money>().format(QStringLiteral("#########0.00"));
         return v.toString();
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/CellPictures.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QIcon>
 #include <QSet>
@@ -149,6 +150,8 @@ private:
     QVector<int> m_contentWidths;                   // -1: not measured; empty: none measured
     QVector<int> m_charWidths;                      // cell font advance per Latin-1 character
     QHash<QString, int> m_textWidths;               // cell font widths of the texts measured
+    QHash<QString, int> m_headingWidths;            // widths of the headings in m_headingFont
+    QFont m_headingFont;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "support/TestDb.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ResultSet.h"
 
 #include <limits>
 #include <optional>
@@ -197,4 +198,30 @@ TEST_F(Cursor, a_session_lost_while_reading_fails_with_the_clerk_message)
     }
     // The next statement connects again.
     EXPECT_EQ(conn().query(QStringLiteral("SELECT 1 AS One")).integer(QStringLiteral("One")), 1);
+}
+
+// A materialised result found by name in any case, the first of two columns of one name
+// winning, also once its names are asked for again.
+TEST(ResultSet, finds_columns_by_name_in_any_case_the_first_of_a_name_winning)
+{
+    db::ResultSet rs({QStringLiteral("IDNum"), QStringLiteral("Name"), QStringLiteral("idnum")},
+                     {{QStringLiteral("1"), QStringLiteral("SANTOS"), QStringLiteral("2")}});
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(rs.columnIndex(QStringLiteral("IDNUM")), 0);
+        EXPECT_EQ(rs.columnIndex(QStringLiteral("idnum")), 0);
+        EXPECT_EQ(rs.columnIndex(QStringLiteral("name")), 1);
+        EXPECT_EQ(rs.columnIndex(QStringLiteral("Missing")), -1);
+        EXPECT_EQ(rs.text(QStringLiteral("IdNum")), QStringLiteral("1"));
+    }
+    // A wide result (a report's) is found the same way.
+    QStringList wide;
+    QVector<QVariant> row;
+    for (int c = 0; c < 40; ++c) {
+        wide << QStringLiteral("Col%1").arg(c % 35);
+        row << c;
+    }
+    const db::ResultSet reportRows(wide, {row});
+    EXPECT_EQ(reportRows.columnIndex(QStringLiteral("COL3")), 3);
+    EXPECT_EQ(reportRows.columnIndex(QStringLiteral("col36")), -1);
+    EXPECT_EQ(reportRows.integer(QStringLiteral("Col34")), 34);
 }

@@ -189,6 +189,45 @@ TEST(DateText, reads_every_stored_form_and_refuses_impossible_dates)
     EXPECT_EQ(db::date::toMdy(QDate()), QString());
 }
 
+// A list's date cells: the stored texts turned round by their digits must read as the
+// general reader reads every value.
+TEST(DateText, a_date_cell_reads_the_same_by_its_digits_as_by_the_general_reader)
+{
+    struct Case { QVariant value; const char *mdy; };
+    const Case cases[] = {
+        {QStringLiteral("2009-04-05"), "04/05/2009"},
+        {QStringLiteral("2009-04-05 10:30:15"), "04/05/2009"},
+        {QStringLiteral("2009-04-05T23:59:59"), "04/05/2009"},
+        {QStringLiteral("1899-12-30 00:00:00"), "12/30/1899"},
+        {QStringLiteral("2024-02-29"), "02/29/2024"},
+        {QStringLiteral("2023-02-29"), ""},
+        {QStringLiteral("2009-13-05 00:00:00"), ""},
+        {QStringLiteral("2009-04-05 24:00:00"), ""},
+        {QStringLiteral("2009-04-05 10:60:00"), ""},
+        {QStringLiteral("0000-01-01"), ""},
+        {QStringLiteral("2009-04-05 10:30:15.250"), "04/05/2009"},
+        {QStringLiteral("2009-04-05 10:30"), "04/05/2009"},
+        {QStringLiteral(" 2009-04-05"), "04/05/2009"},
+        {QStringLiteral("2009-04-05x10:30:15"), "04/05/2009"},
+        {QStringLiteral("20O9-04-05"), ""},
+        {QStringLiteral("4/5/2009"), "04/05/2009"},
+        {QString(), ""},
+        {QVariant(), ""},
+        {QVariant(QMetaType::fromType<QString>()), ""},
+        {QDate(2009, 4, 5), "04/05/2009"},
+        {QDateTime(QDate(2009, 4, 5), QTime(23, 0)), "04/05/2009"},
+    };
+    for (const Case &c : cases) {
+        const QString text = c.value.toString();
+        SCOPED_TRACE(text.toStdString());
+        const auto parts = db::date::partsOf(c.value);
+        const QString general = parts ? db::date::toMdy(parts->date) : QString();
+        EXPECT_EQ(general, QString::fromLatin1(c.mdy));
+        EXPECT_EQ(db::date::mdyOf(c.value), general);
+        EXPECT_EQ(c.value.toString(), text);
+    }
+}
+
 // Worked by hand from the algorithm: key "ABCDEFGHIJKLM", start 0x5A.
 TEST(Scrambler, scrambles_with_mode_E_only)
 {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -226,6 +227,30 @@ TEST(BoundGrid, a_fitting_list_measures_again_when_its_texts_or_font_change)
     EXPECT_TRUE(grid.isColumnHidden(0));
     EXPECT_TRUE(fits(1, 1));
     EXPECT_EQ(grid.columnWidth(1), grid.viewport()->width());
+}
+
+// A heading is measured once for its font: a wider heading font set on the header alone (the
+// cells keep theirs) widens a column that only its heading sizes, and a money cell still
+// shows as an amount.
+TEST(BoundGrid, a_fitting_list_measures_its_headings_again_in_a_new_heading_font)
+{
+    BoundGrid grid;
+    grid.resize(1400, 200);
+    grid.show();
+    grid.setFitColumnsToContents(true);
+    const auto bind = [&grid] {
+        grid.setResultSet(db::ResultSet({"A LONG HEADING OVER SHORT TEXTS", "Amount", "Rest"},
+                                        {{QStringLiteral("1"), QVariant::fromValue(db::Money::fromVariant(QStringLiteral("12.5"))), QString()}}));
+    };
+    bind();
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("12.50"));
+    const int before = grid.columnWidth(0);
+    QFont wide = grid.horizontalHeader()->font();
+    wide.setPointSizeF(wide.pointSizeF() * 2);
+    grid.horizontalHeader()->setFont(wide);
+    bind();
+    EXPECT_GT(grid.columnWidth(0), before);
+    EXPECT_GE(grid.columnWidth(0), QFontMetrics(wide).horizontalAdvance(grid.TextMatrix(0, 0)));
 }
 
 // Rows taken out by code: the rows below move up with their texts (written or bound), colours
