@@ -118,14 +118,9 @@ frmReportMonthMember::frmReportMonthMember()
 void frmReportMonthMember::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
-    auto *type = new QGroupBox(QStringLiteral("Type"), &body);
-    type->setObjectName(QStringLiteral("fraType"));
     // A list to choose from only: a typed text could match no member type.
-    cmbType = new QComboBox(type);
-    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"), QStringLiteral("cmbType"), &body);
     cmbType->setEditable(false);
-    (new QVBoxLayout(type))->addWidget(cmbType);
-    layout->addWidget(type);
 
     auto *period = new QGroupBox(QStringLiteral("&Report Period"), &body);
     period->setObjectName(QStringLiteral("fraPeriod"));

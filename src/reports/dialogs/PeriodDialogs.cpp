@@ -168,25 +168,14 @@ void frmReportNew::buildDesign(QWidget &body)
     dpEnd = datePicker(QStringLiteral("dpEnd"), &body, true);
     layout->addWidget(periodFrame(QStringLiteral("Period"), dpStart, dpEnd, &body));
 
-    fraType = new QGroupBox(QStringLiteral("Type"), &body);
-    fraType->setObjectName(QStringLiteral("fraType"));
-    cmbType = new QComboBox(fraType);
-    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"), QStringLiteral("cmbType"), &body);
+    fraType = qobject_cast<QGroupBox *>(cmbType->parentWidget());
     chooseOnly(cmbType);
-    (new QVBoxLayout(fraType))->addWidget(cmbType);
-    layout->addWidget(fraType);
     chkViewAll = new QCheckBox(QStringLiteral("View All Member Type"), &body);
     chkViewAll->setObjectName(QStringLiteral("chkViewAll"));
     layout->addWidget(chkViewAll);
 
-    auto *patient = new QGroupBox(QStringLiteral("Patient Type"), &body);
-    patient->setObjectName(QStringLiteral("fraPatientType"));
-    cmbPatientType = new QComboBox(patient);
-    cmbPatientType->setObjectName(QStringLiteral("cmbPatientType"));
-    cmbPatientType->addItems({QStringLiteral("BOTH"), QStringLiteral("INPATIENT"),
-                              QStringLiteral("OUTPATIENT"), QStringLiteral("DOS PATIENT")});
-    (new QVBoxLayout(patient))->addWidget(cmbPatientType);
-    layout->addWidget(patient);
+    cmbPatientType = patientTypeList(layout, QStringLiteral("fraPatientType"), &body);
 
     cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);

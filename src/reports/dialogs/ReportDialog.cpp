@@ -254,6 +254,27 @@ void ReportDialog::chooseOnly(QComboBox *list)
     list->installEventFilter(new ChooseOnlyFilter(list));
 }
 
+QComboBox *ReportDialog::framedList(QBoxLayout *layout, const QString &title, const QString &frameName,
+                                    const QString &listName, QWidget *parent)
+{
+    auto *frame = new QGroupBox(title, parent);
+    frame->setObjectName(frameName);
+    auto *list = new QComboBox(frame);
+    list->setObjectName(listName);
+    (new QVBoxLayout(frame))->addWidget(list);
+    layout->addWidget(frame);
+    return list;
+}
+
+QComboBox *ReportDialog::patientTypeList(QBoxLayout *layout, const QString &frameName, QWidget *parent)
+{
+    QComboBox *list =
+        framedList(layout, QStringLiteral("Patient Type"), frameName, QStringLiteral("cmbPatientType"), parent);
+    list->addItems({QStringLiteral("BOTH"), QStringLiteral("INPATIENT"), QStringLiteral("OUTPATIENT"),
+                    QStringLiteral("DOS PATIENT")});
+    return list;
+}
+
 QLabel *ReportDialog::animation(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);

@@ -39,6 +39,7 @@
 #include "platform/ui/Bind.h"
 #include "platform/ui/TaskWindow.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -135,6 +136,12 @@ protected:
     void fillMemberTypes(QComboBox *list);
     // Key presses in the list are swallowed: the clerk chooses from the drop-down only.
     static void chooseOnly(QComboBox *list);
+    // A frame holding one drop-down list, added to `layout`; returns the list, whose parent is
+    // the frame.
+    static QComboBox *framedList(QBoxLayout *layout, const QString &title, const QString &frameName,
+                                 const QString &listName, QWidget *parent);
+    // The patient-type list ("BOTH", "INPATIENT", "OUTPATIENT", "DOS PATIENT") in its frame.
+    static QComboBox *patientTypeList(QBoxLayout *layout, const QString &frameName, QWidget *parent);
     // The busy animation (our own clip), running while the window is open.
     QLabel *animation(QWidget *parent, const QString &name = QStringLiteral("Animation1"));
 

@@ -51,13 +51,8 @@ frmReportByYear::frmReportByYear()
 void frmReportByYear::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
-    auto *type = new QGroupBox(QStringLiteral("Type"), &body);
-    type->setObjectName(QStringLiteral("fraType"));
-    cmbType = new QComboBox(type);
-    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"), QStringLiteral("cmbType"), &body);
     chooseOnly(cmbType);
-    (new QVBoxLayout(type))->addWidget(cmbType);
-    layout->addWidget(type);
     dpYear = yearPicker(datePicker(QStringLiteral("dpYear"), &body, true));
     layout->addWidget(periodFrame(dpYear, QString(), &body));
     cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
@@ -142,25 +137,14 @@ frmReportByYearNew::frmReportByYearNew()
 void frmReportByYearNew::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
-    fraType = new QGroupBox(QStringLiteral("Type"), &body);
-    fraType->setObjectName(QStringLiteral("fraType"));
-    cmbType = new QComboBox(fraType);
-    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"), QStringLiteral("cmbType"), &body);
+    fraType = qobject_cast<QGroupBox *>(cmbType->parentWidget());
     chooseOnly(cmbType);
-    (new QVBoxLayout(fraType))->addWidget(cmbType);
-    layout->addWidget(fraType);
     chkViewAll = new QCheckBox(QStringLiteral("View All Member Type"), &body);
     chkViewAll->setObjectName(QStringLiteral("chkViewAll"));
     layout->addWidget(chkViewAll);
 
-    auto *patient = new QGroupBox(QStringLiteral("Patient Type"), &body);
-    patient->setObjectName(QStringLiteral("fraPatientType"));
-    cmbPatientType = new QComboBox(patient);
-    cmbPatientType->setObjectName(QStringLiteral("cmbPatientType"));
-    cmbPatientType->addItems({QStringLiteral("BOTH"), QStringLiteral("INPATIENT"),
-                              QStringLiteral("OUTPATIENT"), QStringLiteral("DOS PATIENT")});
-    (new QVBoxLayout(patient))->addWidget(cmbPatientType);
-    layout->addWidget(patient);
+    cmbPatientType = patientTypeList(layout, QStringLiteral("fraPatientType"), &body);
 
     dpStart = datePicker(QStringLiteral("dpStart"), &body, true);
     layout->addWidget(periodFrame(dpStart, QStringLiteral("From"), &body));

@@ -53,12 +53,8 @@ void frmReport::buildDesign(QWidget &body)
     chkViewAll->setObjectName(QStringLiteral("chkViewAll"));
     layout->addWidget(chkViewAll);
 
-    Frame1 = new QGroupBox(QStringLiteral("Type"), &body);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    cmbType = new QComboBox(Frame1);
-    cmbType->setObjectName(QStringLiteral("cmbType"));
-    (new QVBoxLayout(Frame1))->addWidget(cmbType);
-    layout->addWidget(Frame1);
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("Frame1"), QStringLiteral("cmbType"), &body);
+    Frame1 = qobject_cast<QGroupBox *>(cmbType->parentWidget());
 
     chkPerDoctor = new QCheckBox(QStringLiteral("Per Doctor"), &body);
     chkPerDoctor->setObjectName(QStringLiteral("chkPerDoctor"));

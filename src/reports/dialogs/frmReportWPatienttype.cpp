@@ -69,21 +69,11 @@ void frmReportWPatienttype::buildDesign(QWidget &body)
     chkViewAll->setObjectName(QStringLiteral("chkViewAll"));
     layout->addWidget(chkViewAll);
 
-    Frame1 = new QGroupBox(QStringLiteral("Type"), &body);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    cmbType = new QComboBox(Frame1);
-    cmbType->setObjectName(QStringLiteral("cmbType"));
-    (new QVBoxLayout(Frame1))->addWidget(cmbType);
-    layout->addWidget(Frame1);
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("Frame1"), QStringLiteral("cmbType"), &body);
+    Frame1 = qobject_cast<QGroupBox *>(cmbType->parentWidget());
 
-    Frame2 = new QGroupBox(QStringLiteral("Patient Type"), &body);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    cmbPatientType = new QComboBox(Frame2);
-    cmbPatientType->setObjectName(QStringLiteral("cmbPatientType"));
-    cmbPatientType->addItems({QStringLiteral("BOTH"), QStringLiteral("INPATIENT"), QStringLiteral("OUTPATIENT"),
-                              QStringLiteral("DOS PATIENT")});
-    (new QVBoxLayout(Frame2))->addWidget(cmbPatientType);
-    layout->addWidget(Frame2);
+    cmbPatientType = patientTypeList(layout, QStringLiteral("Frame2"), &body);
+    Frame2 = qobject_cast<QGroupBox *>(cmbPatientType->parentWidget());
 
     Period = new QGroupBox(QStringLiteral("Period"), &body);
     Period->setObjectName(QStringLiteral("Period"));
