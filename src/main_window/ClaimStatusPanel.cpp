@@ -105,22 +105,11 @@ QMenu *ClaimStatusPanel::dataEntryPopup() const
     return item->menu();
 }
 
-int ClaimStatusPanel::keyColumn(int tab)
-{
-    switch (tab) {
-    case 0:
-    case 4:
-        return 4;
-    case 2:
-        return 3; // the discharged list's admission-number column
-    default:
-        return 1;
-    }
-}
-
 QString ClaimStatusPanel::keyOf(int tab) const
 {
-    return m_w.lists().cell(tab, keyColumn(tab));
+    // The discharged list names the patient's last discharged admission.
+    const PatientLists &lists = m_w.lists();
+    return tab == 2 ? lists.selectedValue(2, PatientLists::LastAdmission) : lists.GetIDNUM(tab);
 }
 
 void ClaimStatusPanel::focusStep()
@@ -147,9 +136,9 @@ void ClaimStatusPanel::statusPanelStep()
     const int tab = m_w.currentTab();
     PatientLists &lists = m_w.lists();
     if (tab == 3) {
-        claimForm3IDNum = lists.cell(3, 1).trimmed();
-        claimForm3PatientName = lists.cell(3, 0).trimmed();
-        claimForm3DCRDate = lists.cell(3, 3).trimmed();
+        claimForm3IDNum = lists.GetIDNUM(3).trimmed();
+        claimForm3PatientName = lists.selectedValue(3, PatientLists::PatientName).trimmed();
+        claimForm3DCRDate = lists.selectedValue(3, PatientLists::DateComputed).trimmed();
         m_w.menuAction(QStringLiteral("mnuCF3NonMCP"))->setEnabled(true);
         m_w.menuAction(QStringLiteral("mnuCF3MCP"))->setEnabled(true);
         if (const auto t = app::lookups::claimTransmittal(app::Db(), claimForm3IDNum)) {
@@ -159,7 +148,7 @@ void ClaimStatusPanel::statusPanelStep()
                 lists.lblTransDate->setText(db::date::toMdy(*t->transDate));
         }
     } else if (tab == 4) {
-        claimForm3IDNum = lists.cell(4, 4).trimmed();
+        claimForm3IDNum = lists.GetIDNUM(4).trimmed();
         if (const auto t = app::lookups::claimTransmittal(app::Db(), claimForm3IDNum)) {
             const bool transmitted = t->transDate && *t->transDate != db::date::sentinel1900();
             lists.fraTransBy->setVisible(transmitted);
@@ -177,11 +166,11 @@ void ClaimStatusPanel::dblClickStep()
 {
     const int tab = m_w.currentTab();
     PatientLists &lists = m_w.lists();
-    if (tab == 4 && lists.directFilerChosen() && !lists.cell(4, 4).isEmpty()) {
+    if (tab == 4 && lists.directFilerChosen() && !lists.GetIDNUM(4).isEmpty()) {
         if (ui::Prompt::show(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
                              ui::Icon::Information, ui::Buttons::YesNo, std::nullopt, &m_w)
             == ui::Answer::Yes) {
-            app::lookups::deleteDirectFiling(app::Db(), lists.cell(4, 4).trimmed());
+            app::lookups::deleteDirectFiling(app::Db(), lists.GetIDNUM(4).trimmed());
             lists.LoadLists(4);
             lists.searchButton(4)->setEnabled(false);
         }
@@ -200,7 +189,7 @@ void ClaimStatusPanel::enterCellStep(int tab)
 {
     if (tab == 2) {
         PatientLists &lists = m_w.lists();
-        lists.LoadSubReceivableList(lists.cell(2, 2));
+        lists.LoadSubReceivableList(lists.selectedValue(2, PatientLists::HospitalNumber));
     }
 }
 
@@ -222,12 +211,12 @@ void ClaimStatusPanel::clearFlagBoxes()
 void ClaimStatusPanel::cmdPrintCM_Click()
 {
     PatientLists &lists = m_w.lists();
-    if (lists.cell(3, 6) != QLatin1String("True"))
+    if (lists.selectedValue(3, PatientLists::CreditMemo) != QLatin1String("True"))
         return;
     app::WindowRequest r;
     r.window = QStringLiteral("frmView3");
     r.parent = &m_w;
-    r.set(QStringLiteral("IDNum"), lists.cell(3, 1)).set(QStringLiteral("WhatReport"), 18);
+    r.set(QStringLiteral("IDNum"), lists.GetIDNUM(3)).set(QStringLiteral("WhatReport"), 18);
     app::WindowDispatch::open(r);
 }
 

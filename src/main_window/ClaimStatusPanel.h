@@ -19,7 +19,6 @@ public:
     explicit ClaimStatusPanel(frmBenevant &window);
 
     // The key column of a list as the focus step and the flag boxes read it.
-    static int keyColumn(int tab);
     QString keyOf(int tab) const;
 
     void focusStep();

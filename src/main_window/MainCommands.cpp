@@ -50,19 +50,14 @@ void MainCommands::mnuAutomaticComputation_Click()
     PatientLists &lists = m_w.lists();
     ComputationRequest req;
     req.tab = tab;
-    switch (tab) {
-    case 0: req.idNum = lists.cell(0, 4); break;
-    case 1: req.idNum = lists.cell(1, 1); break;
-    case 2:
-        req.idNum = lists.subListCell(3);
-        req.hospitalNumberCell = lists.cell(2, 2);
-        break;
-    case 3:
+    if (tab < 0 || tab > 3)
+        return;
+    req.idNum = lists.GetRowIDNum(tab);
+    if (tab == 2)
+        req.hospitalNumberCell = lists.selectedValue(2, PatientLists::HospitalNumber);
+    if (tab == 3) {
         req.inPatient = lists.inPatientChosen();
-        req.idNum = lists.cell(3, 1);
-        req.hospitalNumberCell = lists.cell(3, 5);
-        break;
-    default: return;
+        req.hospitalNumberCell = lists.selectedValue(3, PatientLists::ComputedHospitalNumber);
     }
     ComputationLookups l;
     l.admissionDate = [](const QString &id) { return app::lookups::GetAdmissionDate(id); };
@@ -91,7 +86,7 @@ void MainCommands::mnuBenevantDataEntry_Click()
 {
     const int tab = m_w.currentTab();
     PatientLists &lists = m_w.lists();
-    const QString cell = (tab == 0 || tab == 4) ? lists.cell(tab, 4) : (tab == 1 || tab == 3) ? lists.cell(tab, 1) : QString();
+    const QString cell = lists.GetIDNUM(tab);
     const auto &s = app::Settings();
     const auto admissionDate = [](const QString &id) { return app::lookups::GetAdmissionDate(id); };
     const EntryDecision d = decideDataEntry(tab, s.ClientName, lists.directFilerChosen(), cell, admissionDate,
@@ -115,7 +110,7 @@ void MainCommands::mnuDirect_Click()
 {
     const int tab = m_w.currentTab();
     PatientLists &lists = m_w.lists();
-    const QString cell = tab == 2 ? lists.subListCell(3) : tab == 4 ? QString() : lists.GetIDNUM(tab);
+    const QString cell = tab == 4 ? QString() : lists.GetRowIDNum(tab);
     const EntryDecision d = decideDirectFiling(tab, cell);
     app::WindowRequest r;
     r.window = d.window;
@@ -156,7 +151,7 @@ void MainCommands::mnuForm1_Click()
 
 void MainCommands::mnuVLDAReceived_Click()
 {
-    const QString n = m_w.lists().cell(4, 4);
+    const QString n = m_w.lists().GetIDNUM(4);
     if (n.isEmpty())
         return;
     openPlain(QStringLiteral("frmVLDAReceived"), QStringLiteral("IDNum"), n);
@@ -166,12 +161,9 @@ void MainCommands::mnuRTHClaims_Click()
 {
     const int tab = m_w.currentTab();
     QString n;
-    if (tab == 3)
-        n = m_w.lists().cell(3, 1);
-    else if (tab == 4)
-        n = m_w.lists().cell(4, 4);
-    else
+    if (tab != 3 && tab != 4)
         return;
+    n = m_w.lists().GetIDNUM(tab);
     if (n.isEmpty())
         return;
     if (app::lookups::IsTransmitted(n.trimmed())) {
@@ -186,7 +178,7 @@ void MainCommands::mnuPaymentEntry_Click()
 {
     if (m_w.currentTab() != 4)
         return;
-    const QString n = m_w.lists().cell(4, 4).trimmed();
+    const QString n = m_w.lists().GetIDNUM(4).trimmed();
     if (!app::clients::isClient(app::clients::QRV) && n.endsWith(QLatin1Char('D'))) {
         ui::Prompt::show(QStringLiteral("You can't post payments for direct filers."), QString(), ui::Icon::None,
                          ui::Buttons::Ok, std::nullopt, &m_w);
@@ -201,7 +193,7 @@ void MainCommands::mnuReason_Click()
 {
     if (m_w.currentTab() != 4)
         return;
-    const QString n = m_w.lists().cell(4, 4).trimmed();
+    const QString n = m_w.lists().GetIDNUM(4).trimmed();
     if (n.endsWith(QLatin1Char('D'))) {
         ui::Prompt::show(QStringLiteral("You can't post reason for direct filers."), QString(), ui::Icon::None,
                          ui::Buttons::Ok, std::nullopt, &m_w);

@@ -503,8 +503,9 @@ void PatientLists::LoadLists(int tab)
             hideHelperColumns(grid, 5);
         if (tab == 3 && grid->Cols() > 1) {
             hideHelperColumns(grid, 6);
-            for (int r = 1; r < grid->Rows(); ++r)
-                if (grid->TextMatrix(r, 6) == QLatin1String("True"))
+            const int memo = grid->resultSet().columnIndex(CreditMemo);
+            for (int r = 1; memo >= 0 && r < grid->Rows(); ++r)
+                if (grid->TextMatrix(r, memo) == QLatin1String("True"))
                     paintRow(grid, r, kLightBlue);
         }
         if (tab == 4)
@@ -524,7 +525,7 @@ void PatientLists::LoadLists(int tab)
     if (tab == 0)
         CheckIfPapersComplete(0);
     else if (tab == 2)
-        LoadSubReceivableList(grid->TextMatrix(grid->Row(), 2));
+        LoadSubReceivableList(selectedValue(2, HospitalNumber));
     else if (tab == 3 || tab == 4)
         Put_ColorDetails(tab);
     app::lookups::SetGridSelColor(*grid, true, tab == 2 ? kLightBlue : QApplication::palette().color(QPalette::ToolTipBase));
@@ -592,39 +593,48 @@ void PatientLists::CheckIfPapersComplete(int tab)
     }
 }
 
-QString PatientLists::cell(int tab, int col) const
+const QString PatientLists::PatientName = QStringLiteral("Patient Name");
+const QString PatientLists::AdmissionNumber = QStringLiteral("Admission #");
+const QString PatientLists::OpdNumber = QStringLiteral("OPD Number");
+const QString PatientLists::HospitalNumber = QStringLiteral("Hospital Number");
+const QString PatientLists::ComputedHospitalNumber = QStringLiteral("Hospital #");
+const QString PatientLists::LastAdmission = QStringLiteral("Admission Number");
+const QString PatientLists::DateComputed = QStringLiteral("Date Computed");
+const QString PatientLists::CreditMemo = QStringLiteral("CM");
+
+QString PatientLists::selectedValue(int list, const QString &heading) const
 {
-    const ui::BoundGrid *grid = m_lists[size_t(tab)];
-    if (grid->Row() < 1 || col >= grid->Cols())
+    const ui::BoundGrid *grid = list == kConfinements ? m_subList : m_lists[size_t(list)];
+    if (!grid || grid->Row() < 1)
         return QString();
-    return grid->TextMatrix(grid->Row(), col);
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (grid->TextMatrix(0, c).trimmed() == heading)
+            return grid->TextMatrix(grid->Row(), c);
+    return QString();
 }
 
-QString PatientLists::subListCell(int col) const
+QString PatientLists::admissionHeading(int list)
 {
-    if (m_subList->Row() < 1 || col >= m_subList->Cols())
+    switch (list) {
+    case 1:
+        return OpdNumber;
+    case 2:
         return QString();
-    return m_subList->TextMatrix(m_subList->Row(), col);
+    default:
+        return AdmissionNumber;
+    }
 }
 
 QString PatientLists::GetIDNUM(int tab) const
 {
-    switch (tab) {
-    case 0:
-    case 4:
-        return cell(tab, 4);
-    case 1:
-    case 3:
-        return cell(tab, 1);
-    default:
-        return QString();
-    }
+    const QString heading = admissionHeading(tab);
+    return heading.isEmpty() ? QString() : selectedValue(tab, heading);
 }
 
 QString PatientLists::GetRowIDNum(int tab) const
 {
     if (tab == 2)
-        return subListCell(3);
+        return selectedValue(kConfinements, AdmissionNumber);
     return GetIDNUM(tab);
 }
 

@@ -68,12 +68,25 @@ public:
     int optPatientType() const;
     int optInOutCode() const;
 
+    // The list number of the confinements sub-list beside the discharged list (tab 2).
+    static constexpr int kConfinements = 5;
+
+    // Headings of the lists' columns as their sources name them. Cells are read by heading,
+    // so a source that adds or moves a column changes no command.
+    static const QString PatientName, AdmissionNumber, OpdNumber, HospitalNumber, ComputedHospitalNumber,
+        LastAdmission, DateComputed, CreditMemo;
+
+    // The current row's value in the column headed `heading` of list `list` (0 .. 4, or
+    // kConfinements); "" without a current row or such a column.
+    QString selectedValue(int list, const QString &heading) const;
+    // The heading of a list's admission-number column ("" for the discharged list, whose
+    // admissions are those of its confinements sub-list).
+    static QString admissionHeading(int list);
+
     // The admission number of the current row: GetIDNUM leaves tab 2 empty, GetRowIDNum
     // reads the confinements sub-list there.
     QString GetIDNUM(int tab) const;
     QString GetRowIDNum(int tab) const;
-    QString cell(int tab, int col) const;          // current row of flexMSHList(tab)
-    QString subListCell(int col) const;            // current row of flexMSHSubList
 
     ui::BoundGrid *list(int tab) const { return m_lists[size_t(tab)]; }
     ui::BoundGrid *subList() const { return m_subList; }

@@ -35,7 +35,7 @@ void MainCommands::printClaimForm2(int formType, const QString &progressText)
 {
     if (m_w.currentTab() != 4)
         return;
-    QString n = m_w.lists().cell(4, 4);
+    QString n = m_w.lists().GetIDNUM(4);
     clsBenevant &claim = *app::State().claims;
     // No stored claim: nothing is printed, shown or logged.
     if (!claim.Load(n))
@@ -77,10 +77,8 @@ void MainCommands::mnuPart4and5_Click()
 void MainCommands::mnuPartVStandard_Click()
 {
     const int tab = m_w.currentTab();
-    if (tab == 3)
-        app::State().CurrentIDNum = m_w.lists().cell(3, 1).trimmed();
-    else if (tab == 4)
-        app::State().CurrentIDNum = m_w.lists().cell(4, 4).trimmed();
+    if (tab == 3 || tab == 4)
+        app::State().CurrentIDNum = m_w.lists().GetIDNUM(tab).trimmed();
     const QString n = app::State().CurrentIDNum;
     if (n.isEmpty())
         return;
@@ -155,13 +153,11 @@ void MainCommands::form3And4(Form34 format, const QString &idNum, const QString 
     const int tab = m_w.currentTab();
     PatientLists &lists = m_w.lists();
     QString n = idNum, name = patientName;
-    if (idNum.isEmpty())
-    switch (tab) {
-    case 0: n = lists.cell(0, 4); name = lists.cell(0, 0); break;
-    case 1: n = lists.cell(1, 1); name = lists.cell(1, 0); break;
-    case 2: n = lists.subListCell(3); name = lists.subListCell(0); break;
-    case 3: n = lists.cell(3, 1); name = lists.cell(3, 0); break;
-    default: return;
+    if (idNum.isEmpty()) {
+        if (tab < 0 || tab > 3)
+            return;
+        n = lists.GetRowIDNum(tab);
+        name = lists.selectedValue(tab == 2 ? PatientLists::kConfinements : tab, PatientLists::PatientName);
     }
     if (n.isEmpty())
         return;
@@ -257,7 +253,7 @@ void MainCommands::form3And4(Form34 format, const QString &idNum, const QString 
 void MainCommands::claimForm3(bool maternity)
 {
     PatientLists &lists = m_w.lists();
-    const QString n = lists.cell(3, 1);
+    const QString n = lists.GetIDNUM(3);
     if (!n.isEmpty()) {
         app::WindowRequest r;
         if (app::State().ServerDate.date() >= app::Settings().FormsImplementationDate.date()) {
@@ -268,8 +264,8 @@ void MainCommands::claimForm3(bool maternity)
         } else {
             r.window = QStringLiteral("frmClaimForm3");
             r.set(QStringLiteral("IDNum"), n.trimmed())
-                .set(QStringLiteral("PatientName"), lists.cell(3, 0).trimmed())
-                .set(QStringLiteral("DCRDate"), lists.cell(3, 3).trimmed());
+                .set(QStringLiteral("PatientName"), lists.selectedValue(3, PatientLists::PatientName).trimmed())
+                .set(QStringLiteral("DCRDate"), lists.selectedValue(3, PatientLists::DateComputed).trimmed());
         }
         open(r);
     }
@@ -368,7 +364,8 @@ void MainCommands::mnuViewResults_Click()
     if (!cell.isEmpty())
         m_w.SelectedIDNum = cell;
     const int tab = m_w.currentTab();
-    if (m_w.lists().cell(tab, 1).isEmpty())
+    // Nothing is shown without a current row.
+    if (m_w.lists().selectedValue(tab, PatientLists::PatientName).isEmpty())
         return;
     app::WindowRequest r;
     r.window = QStringLiteral("clsPatientResults");

@@ -32,6 +32,12 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
 using namespace main_window;
 
 namespace {
@@ -74,12 +80,10 @@ protected:
 
 } // namespace
 
-TEST_F(MainWindowTest, each_list_fills_from_the_demo_and_gives_its_key_column)
+TEST_F(MainWindowTest, each_list_fills_from_the_demo_and_gives_the_admission_of_its_row)
 {
     frmBenevant &w = window();
     w.lists().chkRecent->setChecked(false);
-    // tab: key column read by GetIDNUM
-    const int keyColumn[5] = {4, 1, -1, 1, 4};
     for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE(tab);
         w.showTab(tab);
@@ -87,14 +91,22 @@ TEST_F(MainWindowTest, each_list_fills_from_the_demo_and_gives_its_key_column)
         ASSERT_GT(grid(tab)->Rows(), 1);
         EXPECT_FALSE(grid(tab)->TextMatrix(1, 0).isEmpty());
         grid(tab)->setRow(1);
-        if (keyColumn[tab] < 0) {
+        if (tab == 2) {
             EXPECT_EQ(w.GetIDNUM(), QString()); // the discharged list leaves it to the sub-list
             EXPECT_GT(w.lists().subList()->Rows(), 1);
-            EXPECT_EQ(w.GetRowIDNum(), w.lists().subList()->TextMatrix(1, 3));
-        } else {
-            EXPECT_EQ(w.GetIDNUM(), grid(tab)->TextMatrix(1, keyColumn[tab]));
-            EXPECT_FALSE(w.GetIDNUM().isEmpty());
         }
+        // The number is an admission of the patient the row names, whatever column holds it.
+        const QString id = w.GetRowIDNum().trimmed();
+        ASSERT_FALSE(id.isEmpty());
+        const QString name = w.lists().selectedValue(tab == 2 ? PatientLists::kConfinements : tab,
+                                                     PatientLists::PatientName);
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT m.LastName FROM Patient_Data.tbMaster m WHERE m.HospNum IN "
+                           "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ? "
+                           " UNION SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?)"),
+            {id, id});
+        ASSERT_EQ(rs.rowCount(), 1) << id.toStdString();
+        EXPECT_TRUE(name.startsWith(rs.text(QStringLiteral("LastName")))) << name.toStdString();
     }
     EXPECT_EQ(w.progressText(), QString());
 }
@@ -385,6 +397,104 @@ int printLogCount(db::Connection &c, const QString &id)
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, the_commands_of_every_list_take_the_admission_of_its_selected_row)
+{
+    frmBenevant &w = window();
+    w.lists().chkRecent->setChecked(false);
+    // A discharged patient whose last confinement is of the case-rate era heads the
+    // discharged list, so its computation must choose the case-rate window.
+    const db::ResultSet discharged = conn().query(
+        QStringLiteral("SELECT p.HospNum, p.IDNum FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NOT NULL "
+                       "AND p.AdmDate >= ? AND p.AdmDate = (SELECT MAX(q.AdmDate) FROM Patient_Data.tbPatient q "
+                       "WHERE q.HospNum = p.HospNum AND q.DcrDate IS NOT NULL) ORDER BY p.HospNum LIMIT 1"),
+        {app::Settings().ACRFormsImplementationDate});
+    ASSERT_EQ(discharged.rowCount(), 1);
+    w.lists().searchBox(2)->setText(discharged.text(QStringLiteral("HospNum")));
+
+    std::map<QString, QString> opened; // window: the IDNum it was given
+    std::vector<std::unique_ptr<ScopedOpener>> openers;
+    for (const char *name : {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR", "frmMedComputationOP",
+                             "frmMedComputationOPNew", "frmMedComputationOPACR", "frmEntry", "frmEntryACR",
+                             "frmOldEntry", "frmDirect", "frmMaternity", "frmSlashingInfo", "frmPaymentList",
+                             "frmVLDAReceived", "frmReason", "frmView"}) {
+        const QString window = QString::fromLatin1(name);
+        openers.push_back(std::make_unique<ScopedOpener>(window, [&opened, window](const app::WindowRequest &r) {
+            opened[window] = r.property(QStringLiteral("IDNum")).toString();
+            return app::WindowResult{true, {}};
+        }));
+    }
+    MainCommands &c = w.commands();
+    struct Command
+    {
+        const char *what;
+        std::function<void()> run;
+        std::array<const char *, 5> window; // by tab: the window it opens there, nullptr for none
+    };
+    const char *anyComputation = "computation";
+    const char *anyEntry = "entry";
+    const Command commands[] = {
+        {"automatic computation", [&] { c.mnuAutomaticComputation_Click(); },
+         {anyComputation, anyComputation, "frmMedComputationACR", anyComputation, nullptr}},
+        {"data entry", [&] { c.mnuBenevantDataEntry_Click(); }, {nullptr, nullptr, nullptr, anyEntry, anyEntry}},
+        // The filed list opens a new direct filing.
+        {"direct filing", [&] { c.mnuDirect_Click(); }, {"frmDirect", "frmDirect", "frmDirect", "frmDirect", "frmDirect"}},
+        {"maternity", [&] { c.mnuMaternityEntry_Click(); }, {nullptr, nullptr, nullptr, "frmMaternity", "frmMaternity"}},
+        {"slashing", [&] { c.mnuSlashing_Click(); },
+         {"frmSlashingInfo", "frmSlashingInfo", "frmSlashingInfo", "frmSlashingInfo", "frmSlashingInfo"}},
+        {"statement of account", [&] { c.statementOfAccount(1, true); },
+         {"frmView", "frmView", "frmView", "frmView", "frmView"}},
+        {"individual tagging", [&] { c.mnuVLDAReceived_Click(); }, {nullptr, nullptr, nullptr, nullptr, "frmVLDAReceived"}},
+        {"payment entry", [&] { c.mnuPaymentEntry_Click(); }, {nullptr, nullptr, nullptr, nullptr, "frmPaymentList"}},
+    };
+    for (int tab = 0; tab < 5; ++tab) {
+        w.showTab(tab);
+        w.lists().LoadLists(tab);
+        ASSERT_GT(grid(tab)->Rows(), 1) << tab;
+        grid(tab)->setRow(1);
+        // The admission the row names, read from the database by what else the row shows.
+        QString expected;
+        switch (tab) {
+        case 2:
+            expected = discharged.text(QStringLiteral("IDNum"));
+            break;
+        case 0:
+        case 1: {
+            const QString account = w.lists().selectedValue(tab, tab == 0 ? QStringLiteral("Account #")
+                                                                          : QStringLiteral("Account Number"));
+            expected = conn().query(QStringLiteral("SELECT IDNum FROM Patient_Data.%1 WHERE AccountNum = ?")
+                                        .arg(tab == 0 ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+                                    {account.trimmed()})
+                           .text(QStringLiteral("IDNum"));
+            break;
+        }
+        default:
+            expected = grid(tab)->resultSet().text(QStringLiteral("Admission #"));
+            break;
+        }
+        ASSERT_FALSE(expected.isEmpty()) << tab;
+        for (const Command &command : commands) {
+            SCOPED_TRACE(QStringLiteral("tab %1, %2").arg(tab).arg(QLatin1String(command.what)).toStdString());
+            opened.clear();
+            command.run();
+            const char *want = command.window[size_t(tab)];
+            if (!want) {
+                EXPECT_TRUE(opened.empty()) << opened.begin()->first.toStdString();
+                continue;
+            }
+            ASSERT_EQ(opened.size(), 1u);
+            const auto &[window, id] = *opened.begin();
+            if (want == anyComputation)
+                EXPECT_TRUE(window.startsWith(QStringLiteral("frmMedComputation"))) << window.toStdString();
+            else if (want == anyEntry)
+                EXPECT_TRUE(window.contains(QStringLiteral("Entry"))) << window.toStdString();
+            else
+                EXPECT_EQ(window.toStdString(), want);
+            const bool fresh = tab == 4 && window == QLatin1String("frmDirect");
+            EXPECT_EQ(id.trimmed().toStdString(), fresh ? "NEW" : expected.trimmed().toStdString());
+        }
+    }
+}
 
 TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_print_and_log)
 {
