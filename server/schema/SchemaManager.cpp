@@ -11,6 +11,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <optional>
 
 namespace schema {
 
@@ -38,6 +39,127 @@ QString forBackend(const QString &stmt, db::Backend backend)
     QString s = stmt;
     s.replace(index, QStringLiteral("CREATE \\1INDEX \\2\\4.\\3 ON \\5"));
     return s;
+}
+
+// "ALTER TABLE Db.table ALTER COLUMN col SET DEFAULT v" and "... SET NOT NULL", which SQLite's
+// ALTER TABLE lacks.
+const QRegularExpression &alterColumn()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\.(\\w+)\\s+ALTER\\s+COLUMN\\s+(\\w+)\\s+SET\\s+"
+                       "(?:DEFAULT\\s+(.+?)|(NOT\\s+NULL))\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return re;
+}
+
+// The column definitions of a CREATE TABLE text, each with its place in the text.
+struct Part
+{
+    qsizetype start, length;
+};
+QList<Part> definitions(const QString &create)
+{
+    QList<Part> parts;
+    const qsizetype open = create.indexOf(QLatin1Char('('));
+    if (open < 0)
+        return parts;
+    int depth = 0;
+    QChar quote;
+    qsizetype start = open + 1;
+    for (qsizetype i = open + 1; i < create.size(); ++i) {
+        const QChar ch = create[i];
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"') || ch == QLatin1Char('`'))
+            quote = ch;
+        else if (ch == QLatin1Char('['))
+            quote = QLatin1Char(']');
+        else if (ch == QLatin1Char('('))
+            ++depth;
+        else if (ch == QLatin1Char(')') && depth > 0)
+            --depth;
+        else if ((ch == QLatin1Char(',') || ch == QLatin1Char(')')) && depth == 0) {
+            parts.push_back({start, i - start});
+            if (ch == QLatin1Char(')'))
+                break;
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+// Carries out an ALTER COLUMN on SQLite by rewriting the table's stored definition, the way
+// SQLite allows for a default or a NOT NULL the rows already keep (the table's rows are not
+// touched). A NOT NULL over a column that still holds nulls is refused, as PostgreSQL does.
+void alterColumnOnSqlite(db::Connection &c, const QRegularExpressionMatch &m, const QString &label)
+{
+    const QString database = m.captured(1), table = m.captured(2), column = m.captured(3);
+    const QString defaultValue = m.captured(4).trimmed();
+    const bool notNull = !m.captured(5).isEmpty();
+    const db::ResultSet def = c.query(
+        QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'table' AND LOWER(name) = LOWER(?)")
+            .arg(database),
+        {table}, label);
+    if (def.isEmpty())
+        throw db::DbError(label, QStringLiteral("no table %1.%2").arg(database, table));
+    QString create = def.text(QStringLiteral("sql"));
+    static const QRegularExpression firstWord(QStringLiteral("^\\s*[\"`\\[]?(\\w+)"));
+    static const QRegularExpression hasDefault(QStringLiteral("\\bDEFAULT\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hasNotNull(QStringLiteral("\\bNOT\\s+NULL\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    std::optional<Part> found;
+    for (const Part &p : definitions(create))
+        if (firstWord.match(create.mid(p.start, p.length)).captured(1).compare(column, Qt::CaseInsensitive) == 0)
+            found = p;
+    if (!found)
+        throw db::DbError(label, QStringLiteral("no column %1 in %2.%3").arg(column, database, table));
+    QString definition = create.mid(found->start, found->length);
+    if (notNull) {
+        if (hasNotNull.match(definition).hasMatch())
+            return;
+        if (c.query(QStringLiteral("SELECT COUNT(*) AS n FROM %1.%2 WHERE %3 IS NULL").arg(database, table, column), {},
+                    label)
+                .integer(QStringLiteral("n"))
+            > 0)
+            throw db::DbError(label, QStringLiteral("column %1 of %2.%3 holds null values").arg(column, database, table));
+        definition = definition.trimmed() + QStringLiteral(" NOT NULL");
+    } else {
+        if (hasDefault.match(definition).hasMatch())
+            throw db::DbError(label, QStringLiteral("column %1 of %2.%3 has a default already").arg(column, database, table));
+        definition = definition.trimmed() + QStringLiteral(" DEFAULT ") + defaultValue;
+    }
+    create.replace(found->start, found->length, QLatin1Char(' ') + definition);
+    // The changed definition is read again by every connection once the schema's version moves.
+    const int version = c.query(QStringLiteral("PRAGMA %1.schema_version").arg(database), {}, label).at(0, 0).toInt();
+    c.execute(QStringLiteral("PRAGMA writable_schema = ON"), {}, label);
+    try {
+        c.execute(QStringLiteral("UPDATE %1.sqlite_master SET sql = ? WHERE type = 'table' AND name = ?").arg(database),
+                  {create, def.text(QStringLiteral("name"))}, label);
+        c.execute(QStringLiteral("PRAGMA %1.schema_version = %2").arg(database).arg(version + 1), {}, label);
+    } catch (...) {
+        c.execute(QStringLiteral("PRAGMA writable_schema = OFF"), {}, label);
+        throw;
+    }
+    c.execute(QStringLiteral("PRAGMA writable_schema = OFF"), {}, label);
+    // The table reads under its new definition (a fault here rolls the step back).
+    c.query(QStringLiteral("SELECT COUNT(*) AS n FROM %1.%2").arg(database, table), {}, label);
+}
+
+// One statement of a step on the connection's backend.
+void runStatement(db::Connection &c, const QString &stmt, const QString &label)
+{
+    if (c.backend() == db::Backend::Sqlite) {
+        const QRegularExpressionMatch m = alterColumn().match(stmt);
+        if (m.hasMatch()) {
+            alterColumnOnSqlite(c, m, label);
+            return;
+        }
+    }
+    c.execute(forBackend(stmt, c.backend()), {}, label);
 }
 
 } // namespace
@@ -193,8 +315,7 @@ QStringList upgrade(db::Connection &c, const QList<Step> &steps, qint64 upToVers
         db::Transaction tx(c);
         int n = 0;
         for (const QString &stmt : splitStatements(text))
-            c.execute(forBackend(stmt, c.backend()), {},
-                      QStringLiteral("%1 statement %2").arg(step.name).arg(++n));
+            runStatement(c, stmt, QStringLiteral("%1 statement %2").arg(step.name).arg(++n));
         c.execute(QStringLiteral("INSERT INTO Benevant.tbSchemaVersion (Name, AppliedAt) VALUES (?, {{NOW}})"),
                   {step.name}, QStringLiteral("record schema version"));
         tx.commit();

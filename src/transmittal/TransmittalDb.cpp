@@ -259,18 +259,19 @@ QString TransmittalDb::drawNumber(const NumberRequest &r)
     return TransNumber(m_c, r);
 }
 
-void TransmittalDb::writeLetter(const QString &employee, const QStringList &ids, const QDate &date)
+void TransmittalDb::writeLetter(const QString &employee, const QStringList &ids, const QDate &date,
+                                bool refiled)
 {
     m_c.execute(
         QStringLiteral("DELETE FROM Benevant.tbMedTransmittalLetter WHERE EmployeeCode = ?"),
         {employee}, QStringLiteral("transmittal letter"));
     auto line = m_c.prepare(
         QStringLiteral(
-            "INSERT INTO Benevant.tbMedTransmittalLetter (EmployeeCode, LineNo, IDNum, TransDate) "
-            "VALUES (?, ?, ?, ?)"),
+            "INSERT INTO Benevant.tbMedTransmittalLetter (EmployeeCode, LineNo, IDNum, TransDate, "
+            "isRefiled) VALUES (?, ?, ?, ?, ?)"),
         QStringLiteral("transmittal letter"));
     for (int i = 0; i < ids.size(); ++i)
-        line->execute({employee, i + 1, ids[i], QDateTime(date, QTime(0, 0))});
+        line->execute({employee, i + 1, ids[i], QDateTime(date, QTime(0, 0)), refiled ? 1 : 0});
 }
 
 GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
@@ -337,7 +338,7 @@ GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
         m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
                  {id, plan.employee, day, word(plan.refiled), plan.batchKind});
     }
-    writeLetter(plan.employee, plan.ids, plan.date);
+    writeLetter(plan.employee, plan.ids, plan.date, plan.refiled);
     for (const QString &id : plan.ids)
         m_c.execute(
             QStringLiteral(
@@ -358,7 +359,7 @@ void TransmittalDb::tagTentative(const GenerationPlan &plan)
         m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
                  {id, plan.employee, day, word(plan.refiled), plan.batchKind});
     }
-    writeLetter(plan.employee, plan.ids, plan.date);
+    writeLetter(plan.employee, plan.ids, plan.date, plan.refiled);
     tx.commit();
 }
 
@@ -404,7 +405,7 @@ void TransmittalDb::recordReprint(const QStringList &ids, const QString &employe
     for (const QString &id : ids)
         m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal_Reprint"),
                  {id.trimmed(), employee, db::date::toMdy(date), refiled ? 1 : 0, batchKind});
-    writeLetter(employee, ids, date);
+    writeLetter(employee, ids, date, refiled);
     tx.commit();
 }
 
@@ -419,7 +420,7 @@ void TransmittalDb::generateTBDots(const QStringList &ids, const QString &employ
         m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
                  {id, employee, day, word(false), 1});
     }
-    writeLetter(employee, ids, date);
+    writeLetter(employee, ids, date, false);
     tx.commit();
 }
 

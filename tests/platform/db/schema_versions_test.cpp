@@ -145,4 +145,45 @@ TEST_F(SchemaUpgradeOrder, an_unapplied_file_older_than_an_applied_one_is_refuse
     EXPECT_TRUE(schema::upgrade(conn(), schema::stepsIn(dir.root())).isEmpty());
 }
 
+// A column takes a default and NOT NULL in a later file on either backend (SQLite through its
+// stored definition); NOT NULL over a column that still holds nulls fails its whole step.
+TEST_F(SchemaUpgradeOrder, a_later_file_gives_a_column_a_default_and_not_null)
+{
+    SchemaFolder dir;
+    dir.add(QStringLiteral("Benevant/209901010000_rules_table.sql"),
+            QStringLiteral("CREATE TABLE Benevant.tbRules (K VARCHAR(5) PRIMARY KEY, Amount NUMERIC(14,2), "
+                           "Note VARCHAR(20) DEFAULT 'x, (y)', Mark SMALLINT, Tail INTEGER);\n"
+                           "INSERT INTO Benevant.tbRules (K, Amount) VALUES ('A', 1.5);\n"));
+    dir.add(QStringLiteral("Benevant/209901010001_rules_mark.sql"),
+            QStringLiteral("UPDATE Benevant.tbRules SET Mark = 0 WHERE Mark IS NULL;\n"
+                           "ALTER TABLE Benevant.tbRules ALTER COLUMN Mark SET DEFAULT 0;\n"
+                           "ALTER TABLE Benevant.tbRules ALTER COLUMN Mark SET NOT NULL;\n"));
+    ASSERT_EQ(schema::upgrade(conn(), schema::stepsIn(dir.root())).size(), 2);
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbRules (K) VALUES ('B')"));
+    const db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT K, CAST(Amount AS VARCHAR(20)) AS Amount, Note, Mark FROM Benevant.tbRules ORDER BY K"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.at(0, 3).toInt(), 0); // the row before: null set to 0
+    EXPECT_EQ(rs.at(1, 3).toInt(), 0); // a new row: the default
+    EXPECT_EQ(rs.at(1, 2).toString(), QStringLiteral("x, (y)")); // the other columns as they were
+    EXPECT_TRUE(rs.at(1, 1).isNull());
+    EXPECT_THROW(conn().execute(QStringLiteral("INSERT INTO Benevant.tbRules (K, Mark) VALUES ('C', NULL)")),
+                 db::DbError);
+
+    // Tail holds a null: its step fails, naming the file, and its default does not stay.
+    dir.add(QStringLiteral("Benevant/209901010002_rules_tail.sql"),
+            QStringLiteral("ALTER TABLE Benevant.tbRules ALTER COLUMN Tail SET DEFAULT 7;\n"
+                           "ALTER TABLE Benevant.tbRules ALTER COLUMN Tail SET NOT NULL;\n"));
+    try {
+        schema::upgrade(conn(), schema::stepsIn(dir.root()));
+        ADD_FAILURE() << "NOT NULL over a null applied";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Benevant/209901010002_rules_tail.sql"))) << e.text().toStdString();
+    }
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbRules (K) VALUES ('D')"));
+    EXPECT_TRUE(conn().query(QStringLiteral("SELECT Tail FROM Benevant.tbRules WHERE K = 'D'")).isNull(QStringLiteral("Tail")));
+    if (conn().backend() == db::Backend::Sqlite)
+        EXPECT_EQ(conn().query(QStringLiteral("PRAGMA Benevant.integrity_check")).at(0, 0).toString(), QStringLiteral("ok"));
+}
+
 } // namespace
