@@ -1,5 +1,7 @@
 #include "printing/ClaimFormData.h"
 
+#include "components/claims/ClaimTree.h"
+
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FieldValue.h"
@@ -18,9 +20,11 @@ QString src(const char *name)
 
 int DiagnosisRowCount(db::Connection &c, const QString &idNum)
 {
+    // Blank rows an earlier save left are no diagnoses and ask for no sheet.
     const db::ResultSet rs =
         c.query(QStringLiteral(
-                    "SELECT COUNT(DiagID) AS Total FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"),
+                    "SELECT COUNT(DiagID) AS Total FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
+                    storedDiagnosisCondition(),
                 {idNum.trimmed()}, src("DiagnosisRowCount"));
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("Total"));
 }

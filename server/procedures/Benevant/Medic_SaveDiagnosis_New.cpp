@@ -5,7 +5,8 @@
 // Details of diagnosis lines 1 to 20 of a claim: the admission number, then the texts,
 // ICD-10 codes, RVS codes, related procedures, dates of operation and lateralities of the
 // twenty lines, field by field. Line n is kept under DiagID n. Two statements whatever the
-// lines hold: the lines that are there get their details, the missing ones are inserted.
+// lines hold: the lines that are there get their details, the missing ones are inserted
+// unless they hold neither a text nor a code (a blank grid row is no diagnosis).
 BENEVANT_PROCEDURE("Benevant..Medic_SaveDiagnosis_New", 121)
 {
     const QString idNum = args.value(0).toString().trimmed();
@@ -38,7 +39,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDiagnosis_New", 121)
             "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, "
             "RelatedOperation, DateOfOperation, Laterality) "
             "SELECT ?, v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.column7 "
-            "FROM (VALUES %1) AS v WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedDiagnosis d "
+            "FROM (VALUES %1) AS v WHERE (TRIM(v.column2) <> '' OR TRIM(v.column3) <> '') "
+            "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedDiagnosis d "
             "WHERE d.IDNum = ? AND d.DiagID = v.column1)")
             .arg(values),
         insert, QStringLiteral("Medic_SaveDiagnosis_New"));

@@ -57,6 +57,12 @@ QDateTime dischargeValue(const QString &text)
     return QDateTime(db::date::sentinel1900(), QTime(0, 0));
 }
 
+// A stored diagnosis row that holds a diagnosis: its text or its code is not blank.
+const QString kDiagnosisWritten = QStringLiteral(
+    "(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')");
+// A line number past this is no grid row; such a row comes back after the others, unpadded.
+constexpr int kMostDiagnosisLines = 999;
+
 int leadingInt(const QString &text)
 {
     int i = 0;
@@ -454,17 +460,25 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
     Member.Employer.EmployerName = rs.text(QStringLiteral("EmployerName"));
     Member.Employer.EmployerAddress = rs.text(QStringLiteral("EmployerAddress"));
 
+    // Line n comes back as line n: a blank line between two diagnoses is kept nowhere, so it
+    // is put back empty, and blank rows an earlier save left are no lines at all.
     const db::ResultSet dx = c.query(
-        QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Benevant.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"),
+        QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
+            kDiagnosisWritten + QStringLiteral(" ORDER BY DiagID"),
         {idNum}, QStringLiteral("clsBenevant.Load diagnoses"));
+    colFinalDiagnoses &lines = Diagnosis.FinalDiagnoses;
     for (int i = 0; i < dx.rowCount(); ++i) {
         const_cast<db::ResultSet &>(dx).move(i);
         clsFinalDiagnosisLine l;
         l.DiagID = dx.integer(QStringLiteral("DiagID"));
         l.Diagnosis = dx.text(QStringLiteral("Diagnosis"));
         l.ICDCode = dx.text(QStringLiteral("ICDCode"));
-        Diagnosis.FinalDiagnoses.append(std::move(l));
+        if (l.DiagID > lines.Count() + 1 && l.DiagID <= kMostDiagnosisLines)
+            while (lines.Count() + 1 < l.DiagID)
+                lines.Add(lines.Count() + 1, QString(), QString());
+        lines.append(std::move(l));
     }
+    Amounts.HospitalCharges.Load(c, idNum);
 
     // The doctor lines of every role in one read: physicians 1 and 2, surgeons and
     // anesthesiologists by line; physicians 3 and 4 are the rows stored beside the claim.
@@ -641,22 +655,47 @@ void ClaimObject::SaveClaim(db::Connection &c)
         m_dateOfClaim = now.date();
 }
 
+QString storedDiagnosisCondition()
+{
+    return kDiagnosisWritten;
+}
+
+bool isBlankDiagnosisLine(const clsFinalDiagnosisLine &line)
+{
+    return line.Diagnosis.trimmed().isEmpty() && line.ICDCode.trimmed().isEmpty();
+}
+
 void ClaimObject::saveDiagnosisLines(db::Connection &c) const
 {
-    // Line n is kept under DiagID n. The table has no key to upsert on: the lines that are
+    // Line n is kept under DiagID n; a blank line is no diagnosis, and the row of a line
+    // that has been emptied goes. The table has no key to upsert on: the lines that are
     // there are updated in one statement, the missing ones inserted in another.
     const int count = Diagnosis.FinalDiagnoses.Count();
     if (count == 0)
         return;
     QStringList tuples;
+    QStringList blankMarks;
     db::Params lines;
+    db::Params blank;
+    blank.add(IDNum);
     for (int i = 1; i <= count; ++i) {
         const clsFinalDiagnosisLine &l = Diagnosis.FinalDiagnoses.Item(i);
+        if (isBlankDiagnosisLine(l)) {
+            blankMarks << QStringLiteral("?");
+            blank.add(i);
+            continue;
+        }
         tuples << QStringLiteral("(CAST(? AS INTEGER), ?, ?)");
         lines.add(i);
         lines.add(l.Diagnosis);
         lines.add(l.ICDCode);
     }
+    if (!blankMarks.isEmpty())
+        c.execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID IN (%1)")
+                      .arg(blankMarks.join(QStringLiteral(", "))),
+                  blank, QStringLiteral("clsBenevant.Save diagnoses"));
+    if (tuples.isEmpty())
+        return;
     const QString values = tuples.join(QStringLiteral(", "));
     db::Params update = lines;
     update.add(IDNum);

@@ -57,6 +57,13 @@ public:
     QString ICDCode;
 };
 
+// A line with neither a diagnosis text nor a code: it is no diagnosis, is not stored and
+// counts for no sheet of the claim form.
+bool isBlankDiagnosisLine(const clsFinalDiagnosisLine &line);
+// The condition on a Benevant.tbMedDiagnosis row that holds a diagnosis (the columns
+// unqualified), for the readers that count or list a claim's diagnoses.
+QString storedDiagnosisCondition();
+
 // Lines are addressed from 1, as the windows do.
 template <typename Line>
 class LineList

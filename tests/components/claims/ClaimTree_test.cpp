@@ -100,12 +100,16 @@ TEST_F(ClaimTree, a_saved_claim_loads_back_field_group_by_field_group)
     EXPECT_EQ(b.Diagnosis.FinalDiagnoses.Item(3).ICDCode, QStringLiteral("D64.9"));
     EXPECT_EQ(b.Diagnosis.FinalDiagnoses.Item(3).DiagID, 3);
 
+    // The load brings the stored charges, as a separate charges read gives them.
     clsHospitalCharges h;
     ASSERT_TRUE(h.Load(conn(), QStringLiteral("900001")));
-    EXPECT_EQ(h.ActualRoomBoard, db::Money::fromUnits(25000000));
-    EXPECT_EQ(h.ClaimDrugs, db::Money::fromUnits(12505000));
-    EXPECT_EQ(h.PatientOutside, db::Money::fromUnits(-10000));
-    EXPECT_TRUE(h.PatientOR.isZero());
+    for (const clsHospitalCharges *c : {&h, &b.Amounts.HospitalCharges}) {
+        EXPECT_EQ(c->ActualRoomBoard, db::Money::fromUnits(25000000));
+        EXPECT_EQ(c->ClaimDrugs, db::Money::fromUnits(12505000));
+        EXPECT_EQ(c->PatientOutside, db::Money::fromUnits(-10000));
+        EXPECT_TRUE(c->PatientOR.isZero());
+    }
+    EXPECT_TRUE(b.Amounts.HospitalCharges.Loaded);
 
     ASSERT_EQ(b.Doctors.Physicians.Count(), 2);
     const clsPhysicianLine &p = b.Doctors.Physicians.Item(1);
@@ -133,6 +137,47 @@ TEST_F(ClaimTree, saving_again_overwrites_the_lines_it_holds)
     EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Item(1).ICDCode, QStringLiteral("A91"));
     EXPECT_EQ(back.Doctors.Surgeons.Count(), 1);
     EXPECT_DOUBLE_EQ(back.Doctors.Surgeons.Item(1).ActualPF, 20000);
+}
+
+TEST_F(ClaimTree, blank_diagnosis_lines_are_not_stored_and_the_others_keep_their_numbers)
+{
+    auto stored = [&] {
+        QList<int> ids;
+        db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT DiagID FROM Benevant.tbMedDiagnosis WHERE IDNum = '900001' ORDER BY DiagID"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            ids << rs.integer(QStringLiteral("DiagID"));
+        return ids;
+    };
+    // Lines 1 and 3 hold diagnoses, line 2 and the grid's rows after line 3 are blank.
+    ClaimObject b = sampleClaim();
+    for (int i = 4; i <= 29; ++i)
+        b.Diagnosis.FinalDiagnoses.Add(i, QStringLiteral("  "), QString());
+    b.SaveClaim(conn());
+    EXPECT_EQ(stored(), (QList<int>{1, 3}));
+    ClaimObject back;
+    ASSERT_TRUE(back.LoadClaim(conn(), b.IDNum));
+    const colFinalDiagnoses &dx = back.Diagnosis.FinalDiagnoses;
+    ASSERT_EQ(dx.Count(), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(dx.Item(i).DiagID, i);
+    EXPECT_TRUE(isBlankDiagnosisLine(dx.Item(2)));
+    EXPECT_EQ(dx.Item(3).ICDCode, QStringLiteral("D64.9"));
+
+    // A line the clerk empties goes; one given only a code stays.
+    back.Diagnosis.FinalDiagnoses.Item(3).Diagnosis.clear();
+    back.Diagnosis.FinalDiagnoses.Item(3).ICDCode.clear();
+    back.Diagnosis.FinalDiagnoses.Item(2).ICDCode = QStringLiteral("R50.9");
+    back.SaveClaim(conn());
+    EXPECT_EQ(stored(), (QList<int>{1, 2}));
+
+    // Blank rows an earlier save left are no lines.
+    for (int i = 3; i <= 29; ++i)
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                                      "VALUES ('900001', ?, ?, NULL)"),
+                       {i, i % 2 ? QVariant(QString()) : QVariant()});
+    ASSERT_TRUE(back.LoadClaim(conn(), b.IDNum));
+    EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Count(), 2);
 }
 
 TEST_F(ClaimTree, a_claim_without_admission_number_is_refused_and_nothing_is_written)

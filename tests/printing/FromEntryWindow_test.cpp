@@ -1,0 +1,200 @@
+// From the entry window's save to claim form 2 laid out on its pages: the charges the clerk
+// typed, one sheet per four diagnoses the clerk entered, and the confinement page.
+#include "support/SignedInClerk.h"
+#include "support/Widgets.h"
+
+#include "printing/ClaimFormTemplates.h"
+#include "printing/ClaimFormWorkData.h"
+#include "printing/FillClaimFormII.h"
+#include "printing/PrintClaimFormII.h"
+
+#include "claim_entry/frmEntryACR.h"
+
+#include "app/HospitalSettings.h"
+#include "app/SettingsLoaders.h"
+#include "app/lookups/LookupResults.h"
+
+#include "platform/report/Document.h"
+#include "platform/report/Printing.h"
+#include "platform/report/Report.h"
+#include "platform/ui/GridEntry.h"
+#include "platform/ui/ModalHost.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+namespace {
+
+// Every text laid out on each page of the form.
+QList<QStringList> pageTexts(report::Report &form)
+{
+    const std::shared_ptr<const report::Document> doc = form.document();
+    QList<QStringList> pages;
+    for (int i = 0; i < doc->pageCount(); ++i) {
+        QStringList texts;
+        for (const report::LaidItem &it : doc->pages[i].items)
+            if (it.kind == report::LaidItem::Text && !it.text.trimmed().isEmpty())
+                texts << it.text.trimmed();
+        pages << texts;
+    }
+    return pages;
+}
+
+class EntryToForm2 : public DbTest
+{
+protected:
+    void SetUpDb() override
+    {
+        m_settings = app::Settings();
+        testdb::signInClerk(database(), testdb::Claims | testdb::DoctorMaster | testdb::MemberTypes |
+                                            testdb::Patient | testdb::IcdSearch);
+        if (HasFatalFailure())
+            return;
+        app::LoadHospitalInfo();
+        app::LoadHospitalSettings();
+        app::LoadHospitalFlags();
+        auto &s = app::Settings();
+        s.ClientName = QStringLiteral("YBAV");
+        s.IsAllowLockedFormsPrinting = true;
+        s.isPart34onEntry = false;
+        s.IsAllowSeparatePart45 = false;
+        s.isAllowPrintPartV = false;
+        s.isAllowPrintOutDiagnosis = false;
+        s.IsAllowEditPatientDays = false;
+        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
+        report::Report::setDefaultConnection(&app::Db());
+        m_before = report::Printing::setScriptForTests([](const report::Document &) { return true; });
+        app::lookups::Results() = {};
+        printing::WorkData() = {};
+        // A discharged in-patient without a claim, of the case-rate era.
+        id = conn().query(QStringLiteral("SELECT MIN(p.IDNum) AS v FROM Patient_Data.tbPatient p "
+                                         "WHERE p.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                                         "Benevant.tbMedPatient c WHERE c.IDNum = p.IDNum)"))
+                 .text(QStringLiteral("v"));
+        ASSERT_FALSE(id.isEmpty());
+        const QDate admitted = conn()
+                                   .query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                                          {id})
+                                   .dateTime(QStringLiteral("AdmDate"))
+                                   .date();
+        s.FormsImplementationDate = QDateTime(admitted.addYears(-6), QTime(0, 0));
+        s.ACRFormsImplementationDate = QDateTime(admitted.addYears(-1), QTime(0, 0));
+        app::State().ServerDate = QDateTime(admitted.addDays(10), QTime(9, 0));
+        // The stored PTB answer: the form asks no question.
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB) VALUES (?, 'N')"), {id});
+    }
+    void TearDownDb() override
+    {
+        report::Printing::setScriptForTests(m_before);
+        report::Report::setDefaultConnection(nullptr);
+        report::setReportsFolder(QString());
+        ui::ModalHost::clearHooks();
+        app::lookups::Results() = {};
+        printing::WorkData() = {};
+        testdb::signOutClerk();
+        app::Settings() = m_settings;
+    }
+
+    // The clerk's new claim: the diagnoses in the first grid rows, every other row blank,
+    // and the four charges of each column; saved.
+    void enterClaim(const QStringList &diagnoses)
+    {
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        ASSERT_FALSE(w.StoredClaimFound);
+        for (int r = 1; r < w.geDx->Rows(); ++r)
+            for (int c = 1; c < w.geDx->Cols(); ++c)
+                w.geDx->setTextMatrix(r, c, QString());
+        db::ResultSet codes = conn().query(
+            QStringLiteral("SELECT ICDCode FROM Benevant.tbMedICD10 ORDER BY ICDCode LIMIT %1").arg(diagnoses.size()));
+        ASSERT_EQ(codes.rowCount(), diagnoses.size());
+        for (int i = 0; i < diagnoses.size(); ++i) {
+            codes.move(i);
+            w.geDx->setTextMatrix(i + 1, 1, diagnoses[i]);
+            w.geDx->setTextMatrix(i + 1, 2, codes.text(QStringLiteral("ICDCode")));
+        }
+        const char *cells[4][3] = {{"4500", "3000", "1500"},
+                                   {"2805.50", "2000", "805.50"},
+                                   {"930", "900", "30"},
+                                   {"3500", "3500", "0"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                w.geCharges->setTextMatrix(r + 1, c + 1, QString::fromLatin1(cells[r][c]));
+        w.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+
+    struct Sheet
+    {
+        QString number;              // position 196
+        QList<QStringList> pages;    // laid out
+    };
+    std::vector<Sheet> print(int formType)
+    {
+        std::vector<Sheet> sheets;
+        for (int i = 0; i < 9; ++i)
+            ui::ModalHost::onNextShown([&sheets](QWidget *w) {
+                report::Report &form = *printing::ClaimFormReport();
+                sheets.push_back({form.parameterFields().item(196).currentValues().value(0).toString(),
+                                  pageTexts(form)});
+                static_cast<QDialog *>(w)->reject();
+            });
+        uitest::PromptScript none;
+        EXPECT_TRUE(printing::PrintClaimFormII(id, formType, false));
+        ui::ModalHost::clearHooks();
+        return sheets;
+    }
+    int storedDiagnoses()
+    {
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id})
+            .integer(QStringLiteral("n"));
+    }
+
+    QString id;
+
+private:
+    app::HospitalSettings m_settings;
+    report::Printing::Script m_before;
+};
+
+TEST_F(EntryToForm2, the_form_prints_the_charges_and_one_sheet_per_four_diagnoses_entered)
+{
+    const struct
+    {
+        int diagnoses;
+        int sheets;
+    } cases[] = {{1, 1}, {5, 2}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.diagnoses);
+        for (const char *table : {"tbMedPatient", "tbMedDiagnosis", "tbMedClaimCharges", "tbMedDoctors"})
+            conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id});
+        QStringList dx;
+        for (int i = 1; i <= k.diagnoses; ++i)
+            dx << QStringLiteral("DIAGNOSIS %1").arg(i);
+        enterClaim(dx);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(storedDiagnoses(), k.diagnoses);
+
+        const std::vector<Sheet> sheets = print(3);
+        ASSERT_EQ(int(sheets.size()), k.sheets);
+        for (int s = 0; s < k.sheets; ++s) {
+            SCOPED_TRACE(s + 1);
+            EXPECT_EQ(sheets[size_t(s)].number, QString::number(s + 1));
+            ASSERT_FALSE(sheets[size_t(s)].pages.isEmpty());
+            const QStringList &first = sheets[size_t(s)].pages.first();
+            for (const char *amount : {"4,500.00", "2,805.50", "930.00", "3,500.00", "11,735.50", "3,000.00",
+                                       "9,400.00", "805.50", "2,335.50"})
+                EXPECT_TRUE(first.contains(QString::fromLatin1(amount))) << amount << "\n"
+                                                                         << first.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(first.contains(QStringLiteral("DIAGNOSIS 1")));
+        }
+    }
+}
+
+} // namespace
