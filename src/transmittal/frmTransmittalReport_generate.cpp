@@ -114,9 +114,12 @@ void frmTransmittalReport::showLetter(const QString &number, bool full)
     app::AppState &s = app::State();
     const QStringList ids = listedIds();
     const int view = viewIndex();
+    // The letter says how many claims it carries: under the case-rate and fee-for-service views
+    // (the case-rate list chooses the first) that is every listed claim, never 0.
     int count = 0;
     for (const QString &id : ids) {
-        if (view == 0 || (view == 1 && db::isNumericIDNum(id)) || (view == 2 && !db::isNumericIDNum(id)))
+        if ((view == 1 && db::isNumericIDNum(id)) || (view == 2 && !db::isNumericIDNum(id)) ||
+            (view != 1 && view != 2))
             ++count;
     }
     app::WindowRequest r;
