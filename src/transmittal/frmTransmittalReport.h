@@ -2,6 +2,7 @@
 
 #include "transmittal/TransmittalDb.h"
 
+#include "platform/db/Money.h"
 #include "platform/ui/TaskWindow.h"
 
 #include <QString>
@@ -92,7 +93,7 @@ private:
     void emptyAndFocus();
     bool patientTypeRefused(const QString &n);
     void writeListRow();
-    double ClaimAmount() const;
+    db::Money ClaimAmount() const;
     void cmdForTransmittal_Click();
 
     // generation (frmTransmittalReport_generate.cpp)

@@ -267,7 +267,7 @@ void frmTransmittalReport::writeListRow()
                                 QStringLiteral(" - ") +
                                 (discharged ? discharged->toString(QStringLiteral("MM/dd/yyyy"))
                                             : c.DischargeDate));
-            g.setTextMatrix(r, 6, QString::number(ClaimAmount(), 'g', 15));
+            g.setTextMatrix(r, 6, ClaimAmount().toPlainText());
         }
     };
     if (cmdAdd->text() == QLatin1String("&Add")) {
@@ -286,12 +286,12 @@ void frmTransmittalReport::writeListRow()
     }
 }
 
-double frmTransmittalReport::ClaimAmount() const
+db::Money frmTransmittalReport::ClaimAmount() const
 {
     const clsHospitalCharges &h = app::State().claims->Amounts.HospitalCharges;
-    double sum = 0;
+    db::Money sum;
     for (const db::Money &m : {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR})
-        sum += m.format(QStringLiteral("#########0.00")).toDouble();
+        sum += m.rounded(2);
     return sum;
 }
 

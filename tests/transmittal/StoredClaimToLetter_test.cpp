@@ -175,8 +175,9 @@ protected:
         for (size_t i = 0; i < cells.size(); ++i) {
             texts << cells[i].text.trimmed();
             EXPECT_LE(cells[i].needed, cells[i].w) << cells[i].text.toStdString() << " is wider than its box";
-            if (i + 1 < cells.size())
+            if (i + 1 < cells.size()) {
                 EXPECT_LE(cells[i].x + cells[i].w, cells[i + 1].x) << cells[i].text.toStdString();
+            }
         }
         EXPECT_TRUE(texts.contains(confinement(id, "AdmissionDate"))) << texts.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(texts.contains(confinement(id, "DischargeDate"))) << texts.join(QLatin1Char('|')).toStdString();
