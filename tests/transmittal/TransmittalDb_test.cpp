@@ -258,3 +258,30 @@ TEST_F(TransmittalData, case_types_by_operation_member_type_and_package)
         QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, MemberType) VALUES ('CTX', 1)"));
     EXPECT_FALSE(data.belongsToCaseType(QStringLiteral("1"), QStringLiteral("CTX")));
 }
+
+// A reprinted letter names the numbers of the filing it records: the refiled numbers of a
+// refiled batch, the first filing's otherwise; each number once, in letter order.
+TEST_F(TransmittalData, a_letter_names_each_number_of_the_filing_it_records)
+{
+    const QStringList ids = claims(3);
+    ASSERT_EQ(ids.size(), 3);
+    const char *first[] = {"T-2", "T-1", "T-2"};
+    const char *refiled[] = {"R-7", "", "R-7"};
+    for (int i = 0; i < 3; ++i)
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = ?, RefiledNum = ? WHERE IDNum = ?"),
+                       {QString::fromLatin1(first[i]), QString::fromLatin1(refiled[i]), ids[i]});
+    TransmittalDb data(conn());
+    for (const bool refiledLetter : {false, true}) {
+        SCOPED_TRACE(refiledLetter);
+        data.recordReprint(ids, QStringLiteral("CLERK"), QDate(2026, 11, 24), refiledLetter, 1);
+        db::ResultSet lines =
+            conn().callQuery(QStringLiteral("Benevant..MedicRep_TransmittalLetter"), {QStringLiteral("CLERK")});
+        ASSERT_EQ(lines.rowCount(), 3);
+        QStringList own;
+        for (lines.moveFirst(); !lines.eof(); lines.moveNext())
+            own << lines.text(QStringLiteral("TransmittalNum"));
+        lines.moveFirst();
+        EXPECT_EQ(own, refiledLetter ? QStringList({"R-7", "", "R-7"}) : QStringList({"T-2", "T-1", "T-2"}));
+        EXPECT_EQ(lines.text(QStringLiteral("TransmittalNumbers")), refiledLetter ? "R-7" : "T-2, T-1");
+    }
+}
