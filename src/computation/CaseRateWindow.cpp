@@ -3,9 +3,9 @@
 #include "app/WindowDispatch.h"
 
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QApplication>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace computation {
@@ -45,9 +45,7 @@ void CaseRateWindow::writeDoctorShares(const QVector<DoctorLine> &lines)
 QWidget *CaseRateWindow::scrollingPage()
 {
     auto *outer = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = new ui::ScrollPage(this);
     auto *page = new QWidget(scroll);
     scroll->setWidget(page);
     outer->addWidget(scroll);

@@ -126,7 +126,7 @@ void frmMedComputationOPACR::buildWindow()
         lblPatInfo[i]->setFrameShape(QFrame::StyledPanel);
         info->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
     }
-    grid->addWidget(fraPatient, 0, 0, 1, 2);
+    grid->addWidget(fraPatient, 0, 0, 1, 3);
 
     // Case type, member type, processing and the case rates.
     auto *row = new QHBoxLayout;
@@ -223,7 +223,7 @@ void frmMedComputationOPACR::buildWindow()
     cmdHide =
         add<QPushButton>(fraDescription, desc, QStringLiteral("cmdHide"), QStringLiteral("close"));
     fraDescription->hide();
-    grid->addWidget(fraDescription, 3, 0, 1, 2);
+    grid->addWidget(fraDescription, 3, 0, 1, 3);
 
     // Answers of the claim.
     auto *fraAnswers = add<QGroupBox>(page, nullptr, QStringLiteral("fraAnswers"), QString());
@@ -279,7 +279,8 @@ void frmMedComputationOPACR::buildWindow()
         add<QPushButton>(fraManual, manualRow, QStringLiteral("cmdAllocateOverCase"),
                          QStringLiteral("Allocate Over Case"));
     answers->addWidget(fraManual, 4, 0, 1, 2);
-    grid->addWidget(fraAnswers, 4, 1, 2, 1);
+    // Beside the case rates, so the window is no taller than the clerk's screen.
+    grid->addWidget(fraAnswers, 1, 2, 2, 1);
 
     // Earlier visits and other hospitals.
     Picture1 = ui::named<QFrame>(page, QStringLiteral("Picture1"));
@@ -299,7 +300,7 @@ void frmMedComputationOPACR::buildWindow()
         1);
     cmdlist = add<QPushButton>(Picture2, p2, QStringLiteral("cmdlist"), QStringLiteral("List"));
     Picture2->hide();
-    grid->addWidget(Picture2, 5, 0);
+    grid->addWidget(Picture2, 4, 1, 1, 2);
     fraBenefitsLeft = add<QGroupBox>(page, nullptr, QStringLiteral("fraBenefitsLeft"),
                                      QStringLiteral("Benefits List"));
     auto *benefits = new QVBoxLayout(fraBenefitsLeft);
@@ -310,7 +311,7 @@ void frmMedComputationOPACR::buildWindow()
     grdBenefits->setEnabled(false);
     benefits->addWidget(grdBenefits);
     fraBenefitsLeft->hide();
-    grid->addWidget(fraBenefitsLeft, 6, 0, 1, 2);
+    grid->addWidget(fraBenefitsLeft, 6, 0, 1, 3);
 
     // The charges and the doctors.
     fraComputation = add<QGroupBox>(page, nullptr, ui::arrayName(QStringLiteral("fraCompute"), 1),
@@ -364,7 +365,7 @@ void frmMedComputationOPACR::buildWindow()
     fraDocSpec->hide();
     doc->addWidget(fraDocSpec, 3, 0, 1, 7);
     fraDoctor->setEnabled(false);
-    grid->addWidget(fraDoctor, 7, 1);
+    grid->addWidget(fraDoctor, 7, 1, 1, 2);
 
     mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
@@ -399,7 +400,7 @@ void frmMedComputationOPACR::buildWindow()
     button(cmdDx, "cmdDx", "&ICD");
     button(cmdOP, "cmdOP", "ICP");
     button(cmdCalc, "cmdCalc", "Calculator");
-    grid->addLayout(buttons, 8, 0, 1, 2);
+    grid->addLayout(buttons, 8, 0, 1, 3);
     for (QPushButton *b : {cmdPrint34, cmdSave, cmdDistribute, cmdRecompute})
         b->setEnabled(false);
 

@@ -6,6 +6,7 @@
 #include "app/WindowDispatch.h"
 
 #include "platform/db/AdmissionNumber.h"
+#include "platform/ui/Twips.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -140,8 +141,10 @@ void ContinuousPrintWindow::Grid_Init()
          QStringLiteral(" Confinement Period"), QStringLiteral("Member Number"),
          QStringLiteral("Computed By"), QString(), QString(), QString(), QString()});
     static const int widths[] = {250, 800, 2500, 1500, 1500, 2500};
+    // Never narrower than its heading.
     for (int c = 0; c < 6; ++c)
-        grdPrint->setColumnWidth(c, widths[c] * 96 / 1440);
+        grdPrint->setColumnWidth(c, std::max(ui::twipsToPixels(widths[c], grdPrint),
+                                             grdPrint->horizontalHeader()->sectionSizeHint(c)));
     for (int c = 6; c < 10; ++c)
         grdPrint->setColumnHidden(c, true);
     for (int r = 0; r < grdPrint->rowCount(); ++r) {

@@ -24,6 +24,7 @@
 
 #include "platform/config/AppConfig.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
@@ -204,6 +205,7 @@ void Main()
     // 12-13.
     main.EnableDisableOptions(0);
     splash->close();
+    ui::fitToScreen(main);
     main.show();
 }
 

@@ -159,6 +159,7 @@ ui::GridEntry *frmMandatory::addGrid(QGroupBox *frame, const QString &name, int 
 void frmMandatory::build()
 {
     auto *root = new QHBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
     auto frame = [this](const char *caption) { return new QGroupBox(QString::fromUtf8(caption), this); };
 
     auto *left = new QVBoxLayout;
@@ -168,7 +169,6 @@ void frmMandatory::build()
     geSurgical = addGrid(fraSurgical, QStringLiteral("geSurgical"), kGridWidth);
     left->addWidget(fraConfinement);
     left->addWidget(fraSurgical);
-    left->addStretch(1);
 
     auto *middle = new QVBoxLayout;
     QGroupBox *fraSterilization = frame("&3. Total Surgical Sterilization");
@@ -189,7 +189,10 @@ void frmMandatory::build()
     QGroupBox *fraReferrals = frame("&7. Referrals");
     geReferrals = addGrid(fraReferrals, QStringLiteral("geReferrals"), kGridWidth);
     right->addWidget(fraMortality);
-    right->addWidget(fraReferrals);
+    // Under the widest column: its heading widens its grid, and three columns of grids that
+    // wide would not fit the clerk's screen.
+    left->addWidget(fraReferrals);
+    left->addStretch(1);
 
     QGroupBox *fraPeriod = frame("&Report Period");
     auto *p = new QGridLayout(fraPeriod);
@@ -279,6 +282,11 @@ void frmMandatory::setUpGrids()
         g->setRows(l.rows);
         for (int r = 1; r <= l.numbered; ++r)
             g->setTextMatrix(r, 0, QString::number(r));
+        // As wide as its columns show: a heading wider than its column widens it.
+        int shown = g->verticalHeader()->isVisibleTo(g) ? g->verticalHeader()->width() : 0;
+        for (int c = 0; c < g->horizontalHeader()->count(); ++c)
+            shown += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
+        g->setFixedWidth(std::max(g->width(), shown + 2 * g->frameWidth()));
         const int rowHeight = g->verticalHeader()->defaultSectionSize();
         g->setFixedHeight(g->horizontalHeader()->sizeHint().height() + (l.rows - 1) * rowHeight +
                           2 * g->frameWidth());

@@ -1,7 +1,10 @@
-// Every window of the program on a 1366x768 screen: it can be made to fit (its minimum size
-// does), every button lies inside it at that size (or in a part that scrolls), and no two
-// controls shown together share an Alt letter. One test over all windows: the windows the
-// dispatch point opens, opened through it, and the others made here; it lists what fails.
+// Every window of the program on a 1366x768 screen, at the size it opens at as the program
+// shows it: it is no larger than the screen, every control lies inside it, a page scrolls only
+// where the window already takes the whole screen that way, no button is squeezed, every grid
+// heading fits its column, a list shows whole the entries it has room for, and no two controls
+// shown together share an Alt letter. Its minimum size fits the screen too. One test over all
+// windows: the windows the dispatch point opens, opened through it, and the others made here;
+// it lists what fails.
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "app/SettingsLoaders.h"
@@ -17,6 +20,7 @@
 #include "claim_entry/frmMedType.h"
 #include "claim_entry/frmProcedures.h"
 #include "components/claims/clsBenevant.h"
+#include "components/doctors/clsDoctorList.h"
 #include "components/login/clsCurrentUser.h"
 #include "components/login/frmLogin.h"
 #include "main_window/frmBenevant.h"
@@ -29,20 +33,33 @@
 #include "platform/report/Printing.h"
 #include "platform/ui/ModalHost.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 
 #include "support/StartedProgram.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -51,6 +68,11 @@ namespace {
 
 // The screen the clerk has: 1366x768, less a title bar.
 const QSize kScreen(1366, 768 - 30);
+// A window this close to the screen's room takes the whole screen that way: what is left
+// is the window system's title bar, frame and panel.
+const int kFrameSlack = 64;
+// The rows of a list looked at.
+const int kRowsLooked = 60;
 
 // Answers every box the windows show while they open (no data for them is set up here).
 class AnswerAll : public ui::PromptService
@@ -85,6 +107,7 @@ class WindowCheck
 public:
     explicit WindowCheck(QStringList &failures) : m_failures(failures) {}
 
+    // The window as it was shown, at its opening size.
     void check(QWidget *w, const QString &name)
     {
         m_name = name;
@@ -92,8 +115,11 @@ public:
         const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
         if (minimum.width() > kScreen.width() || minimum.height() > kScreen.height())
             fail(QStringLiteral("its minimum size %1x%2 exceeds the screen").arg(minimum.width()).arg(minimum.height()));
-        w->resize(w->size().boundedTo(kScreen).expandedTo(minimum.boundedTo(kScreen)));
-        uitest::processEvents();
+        const QSize room = w->screen()->availableGeometry().size();
+        if (w->width() > room.width() || w->height() > room.height())
+            fail(QStringLiteral("it opens at %1x%2, larger than the screen").arg(w->width()).arg(w->height()));
+        m_wholeWidth = w->width() >= room.width() - kFrameSlack;
+        m_wholeHeight = w->height() >= room.height() - kFrameSlack;
         // Each page of each tab control in turn, the others as they stand.
         checkShown(w);
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
@@ -124,34 +150,180 @@ private:
         return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
     }
 
-    // A part of the window the clerk scrolls to.
-    static const QWidget *scrolledPart(const QWidget *c, const QWidget *w)
+    QString at(const QWidget *w) const
+    {
+        return QStringLiteral(" at its opening size %1x%2").arg(w->width()).arg(w->height());
+    }
+
+    // The part of `c` the window shows: its rectangle cut by each of its parents'.
+    static QRect shownPart(const QWidget *c, const QWidget *w)
+    {
+        QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        for (const QWidget *p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            r &= QRect(p->mapTo(w, QPoint(0, 0)), p->size());
+        return r & w->rect();
+    }
+
+    static bool isControl(const QWidget *c)
+    {
+        if (qobject_cast<const QAbstractButton *>(c) || qobject_cast<const QLineEdit *>(c) ||
+            qobject_cast<const QComboBox *>(c) || qobject_cast<const QAbstractSpinBox *>(c) ||
+            qobject_cast<const QAbstractItemView *>(c) || qobject_cast<const QTextEdit *>(c) ||
+            qobject_cast<const QGroupBox *>(c))
+            return true;
+        auto *label = qobject_cast<const QLabel *>(c);
+        return label && !label->text().trimmed().isEmpty();
+    }
+
+    // Inside a grid (an editor, a holder) or a control's own parts.
+    static bool isPartOfAnother(const QWidget *c, const QWidget *w)
+    {
+        for (const QWidget *p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QComboBox *>(p) ||
+                qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QTabBar *>(p))
+                return true;
+        return false;
+    }
+
+    void checkScrolling(QWidget *w)
+    {
+        for (QScrollArea *area : w->findChildren<QScrollArea *>()) {
+            if (!area->isVisibleTo(w) || area->window() != w || !area->widget())
+                continue;
+            if (area->horizontalScrollBar()->maximum() > 0 && !m_wholeWidth)
+                fail(QStringLiteral("%1 scrolls sideways%2").arg(describe(area), at(w)));
+            if (area->verticalScrollBar()->maximum() > 0 && !m_wholeHeight)
+                fail(QStringLiteral("%1 scrolls up and down%2").arg(describe(area), at(w)));
+        }
+    }
+
+    static bool inScrolledPart(const QWidget *c, const QWidget *w)
     {
         for (const QWidget *p = c->parentWidget(); p && p != w; p = p->parentWidget())
             if (auto *area = qobject_cast<const QScrollArea *>(p))
-                return area;
-        return nullptr;
+                if (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0)
+                    return true;
+        return false;
+    }
+
+    void checkControls(QWidget *w)
+    {
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(w) || c->window() != w || !isControl(c) || isPartOfAnother(c, w))
+                continue;
+            // A part the clerk scrolls to shows its controls when scrolled there.
+            if (inScrolledPart(c, w))
+                continue;
+            const QRect whole(c->mapTo(w, QPoint(0, 0)), c->size());
+            if (shownPart(c, w) != whole)
+                fail(QStringLiteral("%1 is not shown whole (%2,%3 %4x%5)%6")
+                         .arg(describe(c))
+                         .arg(whole.x())
+                         .arg(whole.y())
+                         .arg(whole.width())
+                         .arg(whole.height())
+                         .arg(at(w)));
+            if (auto *b = qobject_cast<QAbstractButton *>(c); b && !b->text().isEmpty()) {
+                // A push button's text within its frame; a check box's or option's whole hint.
+                const bool push = qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b);
+                const int needed =
+                    push ? b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+                               2 * (b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 1)
+                         : b->minimumSizeHint().width();
+                if (b->width() < needed)
+                    fail(QStringLiteral("%1 \"%2\" is cut (%3 of %4 pixels wide)")
+                             .arg(describe(b), b->text())
+                             .arg(b->width())
+                             .arg(needed));
+            }
+        }
+    }
+
+    // Headings that fit their columns, and list entries shown whole where the list has room.
+    void checkGrids(QWidget *w)
+    {
+        for (QTableView *grid : w->findChildren<QTableView *>()) {
+            if (!grid->isVisibleTo(w) || grid->window() != w || !grid->model())
+                continue;
+            const QAbstractItemModel *model = grid->model();
+            QHeaderView *top = grid->horizontalHeader();
+            const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top);
+            if (top->isVisibleTo(w)) {
+                for (int col = 0; col < model->columnCount(); ++col) {
+                    if (top->isSectionHidden(col) || top->sectionSize(col) == 0)
+                        continue;
+                    const QString heading = model->headerData(col, Qt::Horizontal).toString().trimmed();
+                    const int needed = top->fontMetrics().horizontalAdvance(heading) + 2 * margin;
+                    if (!heading.isEmpty() && needed > top->sectionSize(col))
+                        fail(QStringLiteral("%1's heading \"%2\" is cut (%3 of %4 pixels)%5")
+                                 .arg(describe(grid), heading)
+                                 .arg(top->sectionSize(col))
+                                 .arg(needed)
+                                 .arg(at(w)));
+                }
+            }
+            QHeaderView *side = grid->verticalHeader();
+            if (side->isVisibleTo(w)) {
+                for (int row = 0; row < std::min(model->rowCount(), kRowsLooked); ++row) {
+                    const QString heading = model->headerData(row, Qt::Vertical).toString().trimmed();
+                    const int needed = side->fontMetrics().horizontalAdvance(heading) + 2 * margin;
+                    if (!heading.isEmpty() && needed > side->width())
+                        fail(QStringLiteral("%1's row heading \"%2\" is cut (%3 of %4 pixels)%5")
+                                 .arg(describe(grid), heading)
+                                 .arg(side->width())
+                                 .arg(needed)
+                                 .arg(at(w)));
+                }
+            }
+            // The lists; an entry grid's cells are the clerk's typing.
+            if (grid->editTriggers() == QAbstractItemView::NoEditTriggers)
+                checkEntries(grid, w);
+        }
+    }
+
+    // An entry wider than its column is wrapped or cut; where every column could show its
+    // widest entry within the list's width, none may be.
+    void checkEntries(QTableView *grid, QWidget *w)
+    {
+        const QAbstractItemModel *model = grid->model();
+        const int cellMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const QFontMetrics fm = grid->fontMetrics();
+        const int rows = std::min(model->rowCount(), kRowsLooked);
+        const QHeaderView *top = grid->horizontalHeader();
+        const int headingMargin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top);
+        int room = 0;
+        QStringList cut;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if (grid->isColumnHidden(col) || grid->columnWidth(col) == 0)
+                continue;
+            // Its heading shows whole too.
+            const QString heading = model->headerData(col, Qt::Horizontal).toString().trimmed();
+            int widest = top->isVisible() && !heading.isEmpty()
+                             ? top->fontMetrics().horizontalAdvance(heading) + headingMargin
+                             : 0;
+            for (int row = 0; row < rows; ++row) {
+                const QString text = model->data(model->index(row, col)).toString().trimmed();
+                const int needed = fm.horizontalAdvance(text) + cellMargin;
+                widest = std::max(widest, needed);
+                if (!text.isEmpty() && needed > grid->columnWidth(col) && cut.size() < 3)
+                    cut << QStringLiteral("\"%1\"").arg(text);
+            }
+            room += widest;
+        }
+        // A list that wraps is measured against the screen: it could be made that wide.
+        const int roomShown = grid->wordWrap() ? grid->viewport()->width() + kScreen.width() - w->width()
+                                               : grid->viewport()->width();
+        if (!cut.isEmpty() && room <= roomShown)
+            fail(QStringLiteral("%1 %2 %3 that would fit%4")
+                     .arg(describe(grid), grid->wordWrap() ? QStringLiteral("wraps") : QStringLiteral("cuts"),
+                          cut.join(QStringLiteral(", ")), at(w)));
     }
 
     void checkShown(QWidget *w)
     {
-        const QRect window = w->rect();
-        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
-            if (!b->isVisibleTo(w) || b->window() != w)
-                continue;
-            const QWidget *at = scrolledPart(b, w);
-            const QWidget *placed = at ? at : b;
-            const QRect r(placed->mapTo(w, QPoint(0, 0)), placed->size());
-            if (!window.contains(r))
-                fail(QStringLiteral("%1 lies outside the window (%2,%3 %4x%5 in %6x%7)")
-                         .arg(describe(b))
-                         .arg(r.x())
-                         .arg(r.y())
-                         .arg(r.width())
-                         .arg(r.height())
-                         .arg(window.width())
-                         .arg(window.height()));
-        }
+        checkScrolling(w);
+        checkControls(w);
+        checkGrids(w);
         // The Alt letters active together.
         QMap<QChar, QStringList> letters;
         auto add = [&](const QString &text, const QString &owner) {
@@ -184,6 +356,8 @@ private:
 
     QStringList &m_failures;
     QString m_name;
+    bool m_wholeWidth = false;
+    bool m_wholeHeight = false;
 };
 
 class WindowFit : public DbTest
@@ -209,8 +383,9 @@ protected:
 
 } // namespace
 
-TEST_F(WindowFit, every_window_fits_a_1366x768_screen_with_one_alt_letter_per_control)
+TEST_F(WindowFit, every_window_opens_whole_on_a_1366x768_screen_with_one_alt_letter_per_control)
 {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768)) << "the test runs on the clerks' screen";
     AnswerAll answers;
     QStringList failures;
     WindowCheck fit(failures);
@@ -269,10 +444,41 @@ TEST_F(WindowFit, every_window_fits_a_1366x768_screen_with_one_alt_letter_per_co
     };
     for (const auto &[name, make] : others) {
         std::unique_ptr<QWidget> w(make());
-        w->show();
-        fit.check(w.get(), QString::fromLatin1(name));
-        w->hide();
+        // Shown as the program shows them: the dialogs through the modal host, the main
+        // window fitted to the screen, the splash as it stands.
+        bool shown = false;
+        if (auto *dialog = qobject_cast<QDialog *>(w.get())) {
+            ui::ModalHost::onNextShown([&](QWidget *opened) {
+                shown = true;
+                fit.check(opened, QString::fromLatin1(name));
+                opened->hide();
+            });
+            ui::ModalHost::exec(*dialog);
+        } else {
+            if (qobject_cast<frmBenevant *>(w.get()))
+                ui::fitToScreen(*w);
+            w->show();
+            shown = true;
+            fit.check(w.get(), QString::fromLatin1(name));
+            w->hide();
+        }
+        EXPECT_TRUE(shown) << name;
+        ui::ModalHost::clearHooks();
+        uitest::processEvents();
     }
+
+    // The doctors' pick list of the computation windows, on the demo hospital's doctors.
+    clsDoctorList doctors;
+    QString connection = app::State().login->ConnectionString();
+    ASSERT_TRUE(doctors.InitConnection(connection));
+    bool pickerShown = false;
+    ui::ModalHost::onNextShown([&](QWidget *w) {
+        pickerShown = true;
+        fit.check(w, QStringLiteral("frmDoctorList"));
+        w->close();
+    });
+    doctors.ShowList(QString());
+    EXPECT_TRUE(pickerShown);
 
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }

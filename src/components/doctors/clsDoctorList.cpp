@@ -4,6 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/SearchText.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/ModalHost.h"
 
 #include <QDialog>
@@ -67,6 +68,11 @@ QString clsDoctorList::ShowList(const QString &filter, QWidget *parent)
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Each name on one line, the columns as wide as their names: the dialog opens as wide as
+    // the list asks.
+    list->setWordWrap(false);
+    list->verticalHeader()->hide();
+    list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     list->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(list);
     auto *buttons = new QHBoxLayout;
@@ -90,11 +96,13 @@ QString clsDoctorList::ShowList(const QString &filter, QWidget *parent)
             list->setItem(r, 2, new QTableWidgetItem(row[4].toString()));
             ++r;
         }
+        list->resizeColumnsToContents();
         if (r > 0)
             list->selectRow(0);
     };
     fill();
-    QObject::connect(search, &QLineEdit::returnPressed, &dialog, fill);
+    // A search that fails says so and leaves the list as it was.
+    ui::bind(search, &QLineEdit::returnPressed, &dialog, fill);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(list, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);

@@ -160,12 +160,70 @@ void BoundGrid::reshape(const std::function<void()> &change)
 
 void BoundGrid::applyWidths()
 {
-    for (int c = 0; c < m_cols; ++c) {
-        setColumnHidden(c, m_widthTwips[c] == 0);
-        if (m_widthTwips[c] > 0)
-            setColumnWidth(c, twipsToPixels(m_widthTwips[c], this));
-    }
+    widenToContents();
     refit();
+}
+
+int BoundGrid::headingWidth(int col) const
+{
+    const QString text = m_headings.value(col).trimmed();
+    if (text.isEmpty())
+        return 0;
+    const QHeaderView *header = horizontalHeader();
+    return header->fontMetrics().horizontalAdvance(text) +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
+
+void BoundGrid::applyWidth(int col)
+{
+    // A column set narrower than its heading shows the heading whole.
+    const int twips = m_widthTwips[col];
+    setColumnHidden(col, twips == 0);
+    if (twips > 0)
+        setColumnWidth(col, qMax(twipsToPixels(twips, this), headingWidth(col)));
+    else if (twips < 0 && columnWidth(col) < headingWidth(col))
+        setColumnWidth(col, headingWidth(col));
+}
+
+void BoundGrid::widenToContents()
+{
+    // Where the list has room, a column whose texts are wider than it was set grows to them,
+    // taking what it needs from the room left and then from columns set wider than their
+    // texts: an entry that fits is never cut.
+    for (int c = 0; c < m_cols; ++c)
+        applyWidth(c);
+    if (m_fit || m_rows <= 1)
+        return;
+    const int room = viewport()->width();
+    // The texts with the item's own margins, not the fitted lists' wider padding.
+    const int focus = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this);
+    const int lessPadding = (2 * focus + 12) - 2 * (focus + 1);
+    QVector<int> shown, set, wanted;
+    int total = 0, growth = 0, slack = 0;
+    for (int c = 0; c < m_cols; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        shown << c;
+        set << columnWidth(c);
+        wanted << qMax(contentWidth(c) - lessPadding, headingWidth(c));
+        total += set.last();
+        growth += qMax(0, wanted.last() - set.last());
+        slack += qMax(0, set.last() - wanted.last());
+    }
+    const int free = room - total;
+    if (growth == 0 || growth > free + slack)
+        return;
+    int toTake = qMax(0, growth - free);
+    for (int i = 0; i < shown.size(); ++i) {
+        int width = qMax(set[i], wanted[i]);
+        if (toTake > 0 && set[i] > wanted[i]) {
+            const int take = qMin(toTake, set[i] - wanted[i]);
+            width -= take;
+            toTake -= take;
+        }
+        if (width != set[i])
+            setColumnWidth(shown[i], width);
+    }
 }
 
 void BoundGrid::refit()
@@ -335,6 +393,7 @@ void BoundGrid::fitColumnsToContents()
 void BoundGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
+    widenToContents();
     refit();
 }
 
@@ -547,9 +606,10 @@ void BoundGrid::setTextMatrix(int row, int col, const QString &text)
 {
     if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
         return;
-    if (row == 0)
+    if (row == 0) {
         m_headings[col] = text;
-    else
+        applyWidth(col);
+    } else
         m_written.insert(key(row, col), text);
     if (col < m_contentWidths.size())
         m_contentWidths[col] = -1;
@@ -629,9 +689,7 @@ void BoundGrid::setColWidth(int col, int twips)
     if (col < 0 || col >= m_cols)
         return;
     m_widthTwips[col] = qMax(0, twips);
-    setColumnHidden(col, twips <= 0);
-    if (twips > 0)
-        setColumnWidth(col, twipsToPixels(twips, this));
+    widenToContents();
     refit();
 }
 

@@ -123,6 +123,10 @@ private:
     static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
     void reshape(const std::function<void()> &change);
     void applyWidths();
+    void applyWidth(int col);
+    // Pixels the heading of `col` needs to show whole; 0 for none.
+    int headingWidth(int col) const;
+    void widenToContents();
     void refit();
     // What column `col` needs for its heading and sampled texts, measured once per content.
     int contentWidth(int col);

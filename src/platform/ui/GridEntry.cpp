@@ -96,12 +96,16 @@ public:
     void cellChanged(int row, int col)
     {
         if (row < m_grid->m_fixedRows || col < m_grid->m_fixedCols) {
-            if (row < m_grid->m_fixedRows && col >= m_grid->m_fixedCols)
+            if (row < m_grid->m_fixedRows && col >= m_grid->m_fixedCols) {
                 Q_EMIT headerDataChanged(Qt::Horizontal, col - m_grid->m_fixedCols,
                                          col - m_grid->m_fixedCols);
-            if (col < m_grid->m_fixedCols && row >= m_grid->m_fixedRows)
+                m_grid->applyWidth(col);
+            }
+            if (col < m_grid->m_fixedCols && row >= m_grid->m_fixedRows) {
                 Q_EMIT headerDataChanged(Qt::Vertical, row - m_grid->m_fixedRows,
                                          row - m_grid->m_fixedRows);
+                m_grid->applyWidth(0);
+            }
             return;
         }
         const QModelIndex i = index(row - m_grid->m_fixedRows, col - m_grid->m_fixedCols);
@@ -285,21 +289,39 @@ void GridEntry::relayout()
         applyWidth(c);
 }
 
+int GridEntry::headingWidth(const QString &heading) const
+{
+    const QString text = heading.trimmed();
+    if (text.isEmpty())
+        return 0;
+    const QHeaderView *header = horizontalHeader();
+    return header->fontMetrics().horizontalAdvance(text) +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
+
 void GridEntry::applyWidth(int col)
 {
+    // A column set narrower than its heading shows the heading whole.
     const int twips = m_columns[col].widthTwips;
     if (col < m_fixedCols) {
         if (col == 0) {
             verticalHeader()->setVisible(twips != 0);
-            if (twips > 0)
-                verticalHeader()->setFixedWidth(twipsToPixels(twips, this));
+            if (twips > 0) {
+                int widest = 0;
+                for (int r = m_fixedRows; r < m_rows; ++r)
+                    widest = qMax(widest, headingWidth(m_cells[r][0]));
+                verticalHeader()->setFixedWidth(qMax(twipsToPixels(twips, this), widest));
+            }
         }
         return;
     }
     const int section = col - m_fixedCols;
     setColumnHidden(section, twips == 0);
+    const int heading = m_fixedRows > 0 ? headingWidth(m_cells[0][col]) : 0;
     if (twips > 0)
-        setColumnWidth(section, twipsToPixels(twips, this));
+        setColumnWidth(section, qMax(twipsToPixels(twips, this), heading));
+    else if (twips < 0 && columnWidth(section) < heading)
+        setColumnWidth(section, heading);
 }
 
 QModelIndex GridEntry::indexOf(int row, int col) const

@@ -148,6 +148,8 @@ private:
     void reshape(int rows, int cols);
     void relayout();
     void applyWidth(int col);
+    // Pixels a heading needs to show whole; 0 for none.
+    int headingWidth(const QString &heading) const;
     QModelIndex indexOf(int row, int col) const;
     int gridRow(const QModelIndex &index) const { return index.row() + m_fixedRows; }
     int gridCol(const QModelIndex &index) const { return index.column() + m_fixedCols; }

@@ -1,11 +1,13 @@
 #include "platform/ui/ModalHost.h"
 
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/TestSeams.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <deque>
@@ -78,6 +80,18 @@ private:
     QEventLoop &m_loop;
 };
 
+// A window opens the first time at the size its contents ask within the screen; shown again,
+// it keeps the size the clerk left it at.
+void fitOnFirstShowing(QWidget &window)
+{
+    static QSet<const QObject *> fitted;
+    if (fitted.contains(&window))
+        return;
+    fitted.insert(&window);
+    QObject::connect(&window, &QObject::destroyed, [](QObject *gone) { fitted.remove(gone); });
+    fitToScreen(window);
+}
+
 } // namespace
 
 int ModalHost::exec(QDialog &dialog)
@@ -93,6 +107,7 @@ int ModalHost::exec(QDialog &dialog)
                                  .arg(describe(&dialog)));
         return QDialog::Rejected;
     }
+    fitOnFirstShowing(dialog);
     return dialog.exec();
 }
 
@@ -115,6 +130,7 @@ void ModalHost::showModal(QWidget &window)
     QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
     const Qt::WindowModality before = window.windowModality();
     window.setWindowModality(Qt::ApplicationModal);
+    fitOnFirstShowing(window);
     window.show();
     if (w && w->isVisible())
         loop.exec(QEventLoop::DialogExec);
