@@ -4,20 +4,75 @@
 #include "computation/CaseRateMath.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 
 namespace computation {
 
 using db::Money;
+
+namespace {
+
+// An amount of the fee rule in tenths of Money's units, where 0.3 of any amount is exact: the
+// anesthesiologist's amount is compared and subtracted unrounded, and rounded once, to the
+// cent, where a cell is given it.
+class Fine
+{
+public:
+    constexpr Fine() = default;
+    explicit Fine(const Money &m)
+        : m_v(checked(m.units(), 10))
+    {}
+    static Fine threeTenthsOf(const Money &m) { return raw(checked(m.units(), 3)); }
+
+    // To the cent, halves away from zero.
+    Fine cents() const
+    {
+        constexpr std::int64_t step = 10 * Money::Scale / 100;
+        const std::int64_t q = m_v >= 0 ? (m_v + step / 2) / step : -((step / 2 - m_v) / step);
+        return raw(q * step);
+    }
+    // A cell's text: "#########0.00".
+    QString plain() const { return plain2(Money::fromUnits(cents().m_v / 10)); }
+
+    Fine operator-(const Fine &o) const { return raw(m_v - o.m_v); }
+    Fine &operator-=(const Fine &o) { return *this = *this - o; }
+    auto operator<=>(const Fine &) const = default;
+
+private:
+    static Fine raw(std::int64_t v)
+    {
+        Fine f;
+        f.m_v = v;
+        return f;
+    }
+    static std::int64_t checked(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(a, b, &r))
+            throw std::overflow_error("doctor's fee out of range");
+        return r;
+    }
+    std::int64_t m_v = 0;
+};
+
+Fine cellFine(const QString &text)
+{
+    return Fine(cellAmountOrZero(text));
+}
+
+} // namespace
 
 void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
 {
     if (in.clientName == app::clients::XPB)
         return;
     const bool keepsCell = in.clientName == app::clients::QRV || in.clientName == app::clients::FYRADE;
-    const Money anesAmount = in.ruvAmount * 0.3;
-    Money surgeons = kSurgeonsPool;
-    Money anes = kAnesthesiologistsPool;
-    const Money zero;
+    const Fine ruvAmount(in.ruvAmount);
+    const Fine anesAmount = Fine::threeTenthsOf(in.ruvAmount);
+    Fine surgeons(kSurgeonsPool);
+    Fine anes(kAnesthesiologistsPool);
+    const Fine zero;
     for (DoctorLine &line : lines) {
         if (line.tag.isEmpty() || line.name.isEmpty())
             continue;
@@ -25,13 +80,13 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
         const bool anesthesiologist = line.tag.startsWith(QLatin1Char('A'));
         if (!surgeon && !anesthesiologist)
             continue;
-        Money &pool = surgeon ? surgeons : anes;
-        const Money amount = surgeon ? in.ruvAmount : anesAmount;
-        const Money actual = cellAmountOrZero(line.actual);
-        const Money insurer = cellAmountOrZero(line.insurer);
-        auto give = [&](const Money &share) {
-            const Money capped = std::min(share.rounded(2), pool);
-            line.insurer = plain2(capped);
+        Fine &pool = surgeon ? surgeons : anes;
+        const Fine amount = surgeon ? ruvAmount : anesAmount;
+        const Fine actual = cellFine(line.actual);
+        const Fine insurer = cellFine(line.insurer);
+        auto give = [&](const Fine &share) {
+            const Fine capped = std::min(share.cents(), pool);
+            line.insurer = capped.plain();
             pool -= capped;
         };
         if (actual > zero) {
@@ -100,34 +155,39 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
 {
     const bool xpb = in.clientName == app::clients::XPB;
     const bool fyrade = in.clientName == app::clients::FYRADE;
-    const Money zero;
-    Money surgeons = kSurgeonsPool;
-    Money anes = kAnesthesiologistsPool;
+    const Fine zero;
+    const Fine ruvAmount(in.ruvAmount);
+    const Fine anesLimit(kAnesthesiologistsPool);
+    Fine surgeons(kSurgeonsPool);
+    Fine anes(kAnesthesiologistsPool);
     for (DoctorLine &line : lines) {
         if (line.tag.isEmpty() || line.name.isEmpty())
             continue;
         const bool surgeon = line.tag == QLatin1String("S");
         if (!surgeon && line.tag != QLatin1String("A"))
             continue;
-        Money &pool = surgeon ? surgeons : anes;
-        const Money actual = cellAmountOrZero(line.actual);
-        const Money current = cellAmountOrZero(line.insurer);
-        auto give = [&](const Money &share) {
-            const Money capped = std::max(zero, std::min(share.rounded(2), pool));
-            line.insurer = plain2(capped);
+        const Fine actual = cellFine(line.actual);
+        const Fine current = cellFine(line.insurer);
+        auto give = [&](Fine &pool, const Fine &share) {
+            const Fine capped = std::max(zero, std::min(share.cents(), pool));
+            line.insurer = capped.plain();
             pool -= capped;
         };
         if (actual > zero) {
-            if (xpb || current > pool)
+            // A doctor who billed is paid as a surgeon, out of the surgeons' pool, the
+            // anesthesiologist too: his 5,000.00 only bounds the fee he may already hold.
+            if (xpb || current > (surgeon ? surgeons : anesLimit))
                 continue;
-            if (actual < in.ruvAmount)
-                give(actual);
+            if (actual < ruvAmount)
+                give(surgeons, actual);
             else if (fyrade)
-                pool = std::max(zero, pool - in.ruvAmount.rounded(2));
+                surgeons = std::max(zero, surgeons - ruvAmount.cents());
             else
-                give(in.ruvAmount);
+                give(surgeons, ruvAmount);
+        } else if (surgeon) {
+            give(surgeons, ruvAmount);
         } else {
-            give(surgeon ? in.ruvAmount : in.ruvAmount * 0.3);
+            give(anes, Fine::threeTenthsOf(in.ruvAmount));
         }
     }
 }
@@ -164,13 +224,20 @@ QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &t
 
 std::optional<Money> fyradeRoleFee(const QString &tag, double ruv)
 {
-    const Money r = Money::fromDouble(ruv).rounded(0, db::Rounding::HalfEven);
+    // R is whole, so 40 × R and 0.3 × 40 × R = 12 × R are exact.
+    const std::int64_t r = Money::fromDouble(ruv).rounded(0, db::Rounding::HalfEven).units();
+    auto times = [r](std::int64_t k) {
+        std::int64_t units = 0;
+        if (__builtin_mul_overflow(r, k, &units))
+            throw std::overflow_error("doctor's fee out of range");
+        return Money::fromUnits(units);
+    };
     if (tag == QLatin1String("P"))
         return Money::fromUnits(250 * Money::Scale);
     if (tag == QLatin1String("S"))
-        return r * 40;
+        return times(40);
     if (tag == QLatin1String("A"))
-        return (r * 40 * 0.3).rounded(2);
+        return times(12);
     return std::nullopt;
 }
 

@@ -64,11 +64,14 @@ struct OutPatientFeeInput
 };
 
 // The out-patient rule: only lines with a name and the role exactly "S" or "A" change. A line
-// with an actual fee takes it when it is below the RUV amount, else the RUV amount (client
-// FYRADE keeps its fee; client XPB leaves such lines alone), provided its fee is within what
-// is left of its pool; a line without one takes the RUV amount (surgeons) or 0.3 of it
-// (anesthesiologists). Every fee written is capped at what is left of its role's pool and the
-// pool goes down by it, so no pool is ever given past zero.
+// with an actual fee is paid as a surgeon, out of the surgeons' pool, the anesthesiologist
+// too: it takes its actual fee when that is below the RUV amount, else the RUV amount
+// (client FYRADE keeps its fee; client XPB leaves such lines alone), provided the fee it
+// holds is within what is left of the surgeons' pool (for an anesthesiologist, within
+// 5,000.00). A line without one takes the RUV amount (surgeons) or 0.3 of it
+// (anesthesiologists, out of their own pool). Every fee written is capped at what is left of
+// the pool it is paid from, and that pool goes down by it, so no pool is ever given past
+// zero. The 0.3 is exact; a fee is rounded once, to the cent, as it is written.
 void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in);
 
 // The out-patient doctors' menu: P, S, C, A, their second doctors and the blank item.

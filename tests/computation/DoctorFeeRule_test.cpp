@@ -61,6 +61,9 @@ TEST(RuvFeeRule, table)
          {"10000.00", "6000.00"}},
         {"anesthesiologist without actual, RUV 20000", other, "20000", {{"A", "", ""}}, {"5000.00"}},
         {"anesthesiologist without actual, RUV 10000", other, "10000", {{"A", "", ""}}, {"3000.00"}},
+        // Exact 0.3, rounded once: 300.00495, not 300.0050 and then 300.01.
+        {"anesthesiologist's 0.3 rounded once", other, "1000.0165", {{"A", "", ""}}, {"300.00"}},
+        {"the range's edge", other, "999999999999.99", {{"A", "", ""}, {"S", "", ""}}, {"5000.00", "16000.00"}},
         {"anesthesiologists capped at their pool", other, "10000", {{"A", "", ""}, {"A2", "", ""}}, {"3000.00", "2000.00"}},
         {"no RUV amount", other, "0", {{"S", "500.00", "0"}, {"A", "", ""}, {"S2", "100.00", "250.00"}},
          {"0.00", "0.00", "250.00"}},

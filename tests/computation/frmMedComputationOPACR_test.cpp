@@ -678,6 +678,112 @@ TEST_F(OpComputationWindowTest, an_rvs_picker_closed_without_ok_changes_neither_
     });
 }
 
+// The doctors' fees the RVS choice gives, case by case, on one open window: each case fills
+// the doctor grid, picks an RVS whose points × PCF 40 is the case's RUV amount, and reads
+// the insurer's column back.
+TEST_F(OpComputationWindowTest, the_rvs_choice_pays_surgeons_and_anesthesiologists_by_the_pools)
+{
+    struct Line
+    {
+        const char *tag, *actual, *current;
+    };
+    struct Case
+    {
+        const char *what;
+        const char *client;
+        double points; // × 40 is the RUV amount
+        std::vector<Line> lines;
+        QStringList fees;
+    };
+    const Case cases[] = {
+        {"a surgeon who billed above the amount gets it; a second surgeon is left alone",
+         "YBAV",
+         250,
+         {{"S", "20000.00", "0.00"}, {"S2", "20000.00", "7.00"}},
+         {"10000.00", "7.00"}},
+        {"two surgeons of 6000 leave 16000 - 2 x 6000 of the pool",
+         "YBAV",
+         150,
+         {{"S", "20000.00", "0.00"}, {"S", "20000.00", "0.00"}, {"S", "0.00", ""}},
+         {"6000.00", "6000.00", "4000.00"}},
+        {"past 8000 the second surgeon gets what is left",
+         "YBAV",
+         250,
+         {{"S", "20000.00", "0.00"}, {"S", "20000.00", "0.00"}},
+         {"10000.00", "6000.00"}},
+        {"a second surgeon holding more than is left keeps his fee",
+         "YBAV",
+         250,
+         {{"S", "20000.00", "0.00"}, {"S", "20000.00", "9000.00"}},
+         {"10000.00", "9000.00"}},
+        {"without an actual fee a surgeon gets the pool at most",
+         "YBAV",
+         500,
+         {{"S", "0.00", ""}},
+         {"16000.00"}},
+        {"without an actual fee an anesthesiologist gets 0.3, 5000 at most",
+         "YBAV",
+         500,
+         {{"A", "0.00", ""}},
+         {"5000.00"}},
+        {"0.3 of 10000", "YBAV", 250, {{"A", "0.00", ""}}, {"3000.00"}},
+        {"an anesthesiologist who billed is paid as a surgeon, from the surgeons' pool",
+         "YBAV",
+         150,
+         {{"A", "8000.00", "0.00"}, {"S", "20000.00", "0.00"}, {"S", "0.00", ""}},
+         {"6000.00", "6000.00", "4000.00"}},
+        {"client XPB: billed lines stay, the others follow the amount",
+         "XPB",
+         250,
+         {{"S", "20000.00", "1.00"}, {"A", "0.00", ""}},
+         {"1.00", "3000.00"}},
+        {"client FYRADE keeps a billed fee but spends the pool",
+         "FYRADE",
+         250,
+         {{"S", "20000.00", "480.00"}, {"S", "0.00", ""}},
+         {"480.00", "6000.00"}},
+        {"no RUV: 0.00 for every surgeon and anesthesiologist in reach",
+         "YBAV",
+         0,
+         {{"S", "0.00", "300.00"}, {"A", "500.00", "0.00"}, {"P", "0.00", "250.00"}},
+         {"0.00", "0.00", "250.00"}},
+    };
+    const QString id = newVisit();
+    savedBy(id, app::EmployeeCode());
+    app::Settings().PCF = 40;
+    double points = 0;
+    app::WindowDispatch::registerOpener(QStringLiteral("frmRVS"), [&](const app::WindowRequest &) {
+        return app::WindowResult{true,
+                                 {{QStringLiteral("TheresSelection"), true},
+                                  {QStringLiteral("RVSCode"), QStringLiteral("10060")},
+                                  {QStringLiteral("RVSPoints"), points}}};
+    });
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openVisit(id, [&](frmMedComputationOPACR &w) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            app::Settings().ClientName = QLatin1String(c.client);
+            points = c.points;
+            w.geDoctor->setRows(int(c.lines.size()) + 1);
+            for (int i = 0; i < int(c.lines.size()); ++i) {
+                const int row = i + 1;
+                w.geDoctor->setTextMatrix(row, 0, QStringLiteral("D%1").arg(row));
+                w.geDoctor->setTextMatrix(row, 1, QStringLiteral("DR %1").arg(row));
+                w.geDoctor->setTextMatrix(row, 2, QLatin1String(c.lines[i].actual));
+                w.geDoctor->setTextMatrix(row, 3, QLatin1String(c.lines[i].current));
+                w.geDoctor->setTextMatrix(row, 4, QLatin1String(c.lines[i].tag));
+            }
+            uitest::click(&w, QStringLiteral("cmdRUV"));
+            QStringList fees;
+            for (int row = 1; row < w.geDoctor->Rows(); ++row)
+                fees << w.geDoctor->TextMatrix(row, 3);
+            EXPECT_EQ(fees, c.fees);
+        }
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
 TEST_F(OpComputationWindowTest,
        a_confirmed_recompute_takes_a_transmitted_visit_out_of_its_batch_and_closes)
 {
