@@ -170,14 +170,6 @@ Money OpComputationDb::compensableTotal(const QString &idNum)
     return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Total")).rounded(2);
 }
 
-QString OpComputationDb::transmittalNumber(const QString &idNum)
-{
-    const db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, kSource);
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum")).trimmed();
-}
-
 SaveOutcome OpComputationDb::save(const OutPatientSave &s)
 {
     const QString id = s.idNum.trimmed();
@@ -340,11 +332,6 @@ ComputationDb::ReportTotals OpComputationDb::reportTotals(const QString &idNum)
         t.roomID = QStringLiteral("OPD");
     }
     return t;
-}
-
-void OpComputationDb::reslash(const QString &idNum, const QString &employeeCode)
-{
-    m_c.call(QStringLiteral("Benevant..Medic_ReSlashing"), {idNum.trimmed(), employeeCode});
 }
 
 void OpComputationDb::prepareChargesReport(const QString &idNum, const QString &employeeCode)

@@ -89,7 +89,6 @@ public:
     std::optional<std::array<Money, 3>> savedInsurerAmounts(const QString &idNum);
     // The sum of the visit's slashing amounts, to the cent.
     Money compensableTotal(const QString &idNum);
-    QString transmittalNumber(const QString &idNum);
 
     // The log row, then the endorsed check; a visit not endorsed has every write of its save
     // in one transaction, so a failure leaves the earlier computation as it was.
@@ -97,7 +96,6 @@ public:
 
     // The visit's hospital number and "OPD" (empty without a visit row) and the claim totals.
     ComputationDb::ReportTotals reportTotals(const QString &idNum);
-    void reslash(const QString &idNum, const QString &employeeCode);
     // The statement of charges the report of the visit prints, gathered for the user.
     void prepareChargesReport(const QString &idNum, const QString &employeeCode);
 

@@ -3,10 +3,10 @@
 // deduction, allocation and recompute steps, the viewers, and the doctors' grid.
 #include "computation/ComputationGuard.h"
 #include "computation/DoctorFeeRule.h"
+#include "computation/RecomputeDb.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmManualComputation.h"
 #include "computation/frmMedComputationOPACR.h"
-
 #include "deductions/SlashingDispatch.h"
 
 #include "app/AppState.h"
@@ -384,19 +384,21 @@ void frmMedComputationOPACR::cmdManual_Click()
 
 void frmMedComputationOPACR::cmdRecompute_Click()
 {
+    computation::RecomputeDb recompute(app::Db());
     const QString id = lblPatInfo[2]->text().trimmed();
-    const QString batch = m_op.transmittalNumber(id);
+    const QString batch = recompute.transmittalNumber(id);
     if (!computation::signedIn(QStringLiteral("Computation - Recompute"), QString(), this))
         return;
-    if (!batch.isEmpty()) {
-        if (ask(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
-                QStringLiteral("REMINDER"), ui::Buttons::YesNo, ui::Icon::None) != ui::Answer::Yes)
-            return;
+    if (!batch.isEmpty() &&
+        ask(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+            QStringLiteral("REMINDER"), ui::Buttons::YesNo, ui::Icon::None) != ui::Answer::Yes)
+        return;
+    // Told only once committed: a failed recompute leaves the claim in its batch.
+    recompute.recompute(id, app::EmployeeCode());
+    if (!batch.isEmpty())
         tell(QStringLiteral("Patient has been remove from transmittal batch no: ") + batch +
                  QLatin1Char('.'),
              QStringLiteral("Message"));
-    }
-    m_op.reslash(id, app::EmployeeCode());
     tell(QStringLiteral("Patient Recompute Slashing Successfully Done..!"),
          QStringLiteral("Message"));
     reject();

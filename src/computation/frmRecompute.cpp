@@ -105,14 +105,15 @@ void frmRecompute::cmdProcess_Click()
         return;
     const QString id = txtAdmissionNum->text().trimmed();
     const QString batch = m_db.transmittalNumber(id);
-    if (!batch.isEmpty()) {
-        if (ask(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
-                QStringLiteral("REMINDER"))
-            != ui::Answer::Yes)
-            return;
-        tell(QStringLiteral("Patient has been remove from transmittal batch no: %1.").arg(batch), kMessage);
-    }
+    if (!batch.isEmpty() &&
+        ask(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+            QStringLiteral("REMINDER")) != ui::Answer::Yes)
+        return;
+    // Told only once committed: a failed recompute leaves the claim in its batch.
     m_db.recompute(id);
+    if (!batch.isEmpty())
+        tell(QStringLiteral("Patient has been remove from transmittal batch no: %1.").arg(batch),
+             kMessage);
     tell(QStringLiteral("Successfully Recompute...!"), kMessage, ui::Icon::Critical);
     accept();
 }

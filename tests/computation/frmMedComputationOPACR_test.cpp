@@ -1,6 +1,7 @@
 // The out-patient case-rate computation window, driven offscreen on the demo hospital.
 
 #include "ComputationWindowTest.h"
+#include "support/WriteFaults.h"
 
 #include "computation/frmMedComputationOPACR.h"
 
@@ -90,6 +91,17 @@ protected:
                     "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
                 {id, QDateTime(QDate(2014, 3, 1), QTime(9, 0)), QLatin1String(revenue),
                  QLatin1String(value)});
+        return id;
+    }
+    // A new visit that this clerk computed, sent in transmittal batch T-77.
+    QString transmittedVisit()
+    {
+        const QString id = newVisit();
+        savedBy(id, app::EmployeeCode());
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedPatient (IDNum, TransmittalNum) VALUES (?, 'T-77')"),
+            {id});
         return id;
     }
     QString visitHospNum(const QString &id)
@@ -352,18 +364,8 @@ TEST_F(OpComputationWindowTest, a_failing_save_leaves_nothing_but_its_log_row_an
     const QString id = newVisit();
     const QString doctor =
         first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER Benevant.test_refuse_doctor BEFORE INSERT ON tbMedActualDoctor "
-            "BEGIN SELECT RAISE(ABORT, 'doctor lines are refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql "
-            "AS $fn$ BEGIN RAISE EXCEPTION 'doctor lines are refused'; END $fn$"));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_doctor BEFORE INSERT ON Benevant.tbMedActualDoctor "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
-    }
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedActualDoctor"),
+                          QStringLiteral("doctor lines are refused"));
     uitest::PromptScript script;
     script.expect(QStringLiteral("doctor lines are refused"), ui::Answer::Ok)
         .containing()
@@ -787,12 +789,7 @@ TEST_F(OpComputationWindowTest, the_rvs_choice_pays_surgeons_and_anesthesiologis
 TEST_F(OpComputationWindowTest,
        a_confirmed_recompute_takes_a_transmitted_visit_out_of_its_batch_and_closes)
 {
-    const QString id = newVisit();
-    savedBy(id, app::EmployeeCode());
-    conn().execute(
-        QStringLiteral(
-            "INSERT INTO Benevant.tbMedPatient (IDNum, TransmittalNum) VALUES (?, 'T-77')"),
-        {id});
+    const QString id = transmittedVisit();
     // Without right 211 the command stays off.
     openVisit(id, [&](frmMedComputationOPACR &w) {
         EXPECT_FALSE(w.cmdRecompute->isEnabled());
@@ -828,6 +825,51 @@ TEST_F(OpComputationWindowTest,
                                    "Benevant.tbMedPatient WHERE IDNum = ?"),
                     {id}),
               QString());
+}
+
+TEST_F(OpComputationWindowTest, a_failed_recompute_tells_no_success_and_leaves_the_visit_as_it_was)
+{
+    const QString id = transmittedVisit();
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedUserSetting (EmployeeID, MenuID, "
+                                  "Status) VALUES (?, '211', 1)"),
+                   {app::EmployeeCode()});
+    // The clerk's deduction rows, and the items the last recompute left.
+    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, "
+                                  "Code, RevenueID, Amount, Position, isCompensable) "
+                                  "VALUES (?, ?, 'I1', 'PH', 100, '2', 1)"),
+                   {id, app::EmployeeCode()});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, "
+                                  "Amount, Position, isCompensable) VALUES (?, 'OLD', 50, '2', 0)"),
+                   {id});
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("Medic_Compensable"),
+                          QStringLiteral("compensable items are refused"));
+    uitest::PromptScript script;
+    script.expect(
+        QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+        ui::Answer::Yes);
+    script.expect(QStringLiteral("compensable items are refused"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"));
+    script.expect(kExit, ui::Answer::Yes);
+    openVisit(id, [&](frmMedComputationOPACR &w) {
+        ASSERT_TRUE(w.cmdRecompute->isEnabled());
+        uitest::click(&w, QStringLiteral("cmdRecompute"));
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(script.pending(), 0);
+    for (const QString &shown : script.shownTexts())
+        EXPECT_FALSE(shown.contains(QStringLiteral("remove from transmittal")) ||
+                     shown.contains(QStringLiteral("Successfully")))
+            << shown.toStdString();
+    EXPECT_EQ(first(QStringLiteral(
+                        "SELECT TransmittalNum AS v FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                    {id}),
+              QStringLiteral("T-77"));
+    EXPECT_EQ(first(QStringLiteral("SELECT MIN(ItemID) || ':' || COUNT(*) AS v FROM "
+                                   "Benevant.Medic_Compensable WHERE IDNum = ?"),
+                    {id}),
+              QStringLiteral("OLD:1"));
 }
 
 TEST_F(OpComputationWindowTest, a_function_key_in_the_charge_grid_presses_its_button_once)

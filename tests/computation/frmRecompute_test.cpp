@@ -1,6 +1,7 @@
 // The recompute window on a demo claim whose deduction rows the fixture writes.
 
 #include "ComputationWindowTest.h"
+#include "support/WriteFaults.h"
 
 #include "computation/frmRecompute.h"
 
@@ -143,6 +144,30 @@ TEST_F(Recompute, a_transmitted_claim_asks_and_leaves_its_batch)
     });
     EXPECT_EQ(batch(transmitted), QString());
     EXPECT_EQ(compensable(transmitted).size(), 2);
+}
+
+// A recompute that fails tells no success: the claim stays in its batch with its items.
+TEST_F(Recompute, a_failed_recompute_tells_no_success_and_writes_nothing)
+{
+    const QString number = batch(transmitted);
+    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, Amount, Position, "
+                                  "isCompensable) VALUES (?, 'OLD', 50, '2', 0)"),
+                   {transmitted});
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("Medic_Compensable"),
+                          QStringLiteral("compensable items are refused"));
+    open([&](frmRecompute &w) {
+        search(w, transmitted);
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Answer::Yes);
+        script.expect(QStringLiteral("compensable items are refused"), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
+        uitest::click(&w, QStringLiteral("cmdProcess"));
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_EQ(script.shownTexts().size(), 2);
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdClose"));
+    });
+    EXPECT_EQ(batch(transmitted), number);
+    EXPECT_EQ(compensable(transmitted), QStringList{QStringLiteral("OLD:0")});
 }
 
 // The computation windows pass their clerk: that clerk's rows count.

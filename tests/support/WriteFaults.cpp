@@ -31,6 +31,23 @@ void allowPasswordUpdates(db::Connection &c)
         c.execute(QStringLiteral("DROP TRIGGER test_refuse_password_update ON Password.tbPasswordMain"));
 }
 
+void refuseInserts(db::Connection &c, const QString &schema, const QString &table, const QString &message)
+{
+    const QString name = QStringLiteral("test_refuse_") + table;
+    QString quoted = message;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (c.backend() == db::Backend::Sqlite) {
+        c.execute(QStringLiteral("CREATE TRIGGER %1.%2 BEFORE INSERT ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
+                      .arg(schema, name, table, quoted));
+        return;
+    }
+    c.execute(QStringLiteral("CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql "
+                             "AS $fn$ BEGIN RAISE EXCEPTION '%3'; END $fn$")
+                  .arg(schema, name, quoted));
+    c.execute(QStringLiteral("CREATE TRIGGER %2 BEFORE INSERT ON %1.%3 FOR EACH ROW EXECUTE FUNCTION %1.%2()")
+                  .arg(schema, name, table));
+}
+
 } // namespace testdb
 
 namespace uitest {

@@ -15,6 +15,9 @@ namespace testdb {
 void refusePasswordUpdates(db::Connection &c);
 // Takes that trigger away again.
 void allowPasswordUpdates(db::Connection &c);
+// From now on every INSERT into `schema`.`table` fails on the server with `message`.
+void refuseInserts(db::Connection &c, const QString &schema, const QString &table,
+                   const QString &message);
 
 } // namespace testdb
 
