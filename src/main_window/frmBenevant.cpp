@@ -284,6 +284,8 @@ void frmBenevant::connectCommands()
     on(QStringLiteral("mnuPrinterSetup"), [c] { c->mnuPrinterSetup_Click(); });
     on(QStringLiteral("mnuUserSetting"), [c] { c->mnuUserSetting_Click(); });
     on(QStringLiteral("mnuReportAndLogBooks"), [c] { c->openPlain(QStringLiteral("frmReportList")); });
+    // Exit closes the window as its close box does: the closing asks first.
+    on(QStringLiteral("mnuExit"), [this] { close(); });
 
     ui::bind(ssTabMed, &QTabWidget::currentChanged, this, &frmBenevant::ssTabMed_Click);
 

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDate>
 #include <QDir>
 #include <QFrame>
@@ -178,27 +179,43 @@ void ReportViewerWindow::load()
     }
     if (failure) {
         CRViewer1->clear();
+        // The clerk reads the window's fixed message; the reason goes to the log for the
+        // support staff.
+        qWarning().noquote() << QStringLiteral("%1 could not open report %2 (report type %3): %4")
+                                    .arg(objectName())
+                                    .arg(WhatReport)
+                                    .arg(ReportType)
+                                    .arg(*failure);
         tell(failureMessage(*failure), QString(), ui::Icon::Information);
     }
 }
 
 std::optional<QString> ReportViewerWindow::cannotShow(const ViewerInputs &inputs) const
 {
+    // The command that asks shows the message; the reason is logged here.
+    const auto refuse = [&](const QString &why) {
+        qWarning().noquote() << QStringLiteral("%1 cannot show report %2 (report type %3): %4")
+                                    .arg(objectName())
+                                    .arg(inputs.WhatReport)
+                                    .arg(inputs.ReportType)
+                                    .arg(why);
+        return failureMessage(why);
+    };
     if (!catalogue().contains(inputs.WhatReport))
-        return failureMessage(QStringLiteral("There is no report %1 in this window.").arg(inputs.WhatReport));
+        return refuse(QStringLiteral("There is no report %1 in this window.").arg(inputs.WhatReport));
     const auto choice = templateChoices().constFind(inputs.WhatReport);
     if (choice == templateChoices().constEnd())
         return std::nullopt;
     try {
         const QString name = choice.value()(inputs);
         if (name.isEmpty())
-            return failureMessage(QStringLiteral("Report %1 opened no template.").arg(inputs.WhatReport));
+            return refuse(QStringLiteral("Report %1 opened no template.").arg(inputs.WhatReport));
         // Reading the template finds a missing file and a faulty one alike.
         report::Report::open(report::Report::templatePath(report::reportsFolder(), name));
     } catch (const report::ReportError &e) {
-        return failureMessage(e.text());
+        return refuse(e.text());
     } catch (const db::DbError &e) {
-        return failureMessage(e.text());
+        return refuse(e.text());
     }
     return std::nullopt;
 }

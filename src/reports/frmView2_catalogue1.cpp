@@ -88,13 +88,6 @@ QString valueOf(const ViewerInputs &in, From from)
 
 // ---- template rules ----------------------------------------------------------------------
 
-// Only the exact text "ALL" means every member type.
-QString underPaidTemplate(const ViewerInputs &in)
-{
-    return in.Agency == QLatin1String("ALL") ? QStringLiteral("UnderPaidReportAll.rpt")
-                                             : QStringLiteral("UnderPaidReport.rpt");
-}
-
 QString byDischargeTemplate(const ViewerInputs &in)
 {
     switch (in.ReportType) {
@@ -167,7 +160,7 @@ const QVector<Entry> &entries()
          Caption::None,
          nullptr,
          nullptr,
-         &underPaidTemplate,
+         &frmView2::underPaidTemplate,
          true,
          {{"AGENCY", From::Agency},
           {"@STRSTARTDATE", From::StartDate},
@@ -297,3 +290,10 @@ void run(const Entry &e, ReportViewerWindow &w)
 }();
 
 } // namespace
+
+QString frmView2::underPaidTemplate(const ViewerInputs &in)
+{
+    // Only the exact text "ALL" means every member type.
+    return in.Agency == QLatin1String("ALL") ? QStringLiteral("UnderPaidReportAll.rpt")
+                                             : QStringLiteral("UnderPaidReport.rpt");
+}

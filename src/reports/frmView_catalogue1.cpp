@@ -2,6 +2,7 @@
 // first twenty-four numbers (the claim parts, the summarized statements of accounts and the transmittal
 // letter have their own files). Each entry's template choice is told to cannotShow too.
 #include "reports/frmView.h"
+#include "reports/frmView2.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
@@ -67,6 +68,8 @@ QString report5Template(const ViewerInputs &in)
                                                   : QStringLiteral("DoctorsReceivable.rpt");
     case 12: return QStringLiteral("PaymentSummary.rpt");
     case 13: return QStringLiteral("BenevantReportMonthlySummary.rpt");
+    // The payment collection prints what the second viewer prints for it.
+    case 14: return frmView2::underPaidTemplate(in);
     default: return QString();
     }
 }
@@ -87,6 +90,8 @@ void report5(ReportViewerWindow &w)
         w.setWindowTitle(QStringLiteral("General Ledger"));
     else if (t == 13)
         w.setWindowTitle(QStringLiteral("Monthly Summary Report Valdunia"));
+    else if (t == 14)
+        w.setWindowTitle(QStringLiteral("Payment Collection Received"));
     w.openTemplate(name);
     if (t != 10 && t != 12)
         w.setHospitalHeader();
@@ -124,6 +129,10 @@ void report5(ReportViewerWindow &w)
         break;
     case 12:
         w.bindByName({start, end, nv("@MEMBERTYPE", w.MedicType), nv("MEMBERTITLE", w.Agency)});
+        break;
+    case 14:
+        w.bindByName({nv("AGENCY", w.Agency), nv("@STRSTARTDATE", w.StartDate), nv("@STRENDDATE", w.EndDate),
+                      nv("@STRMEDTYPE", w.MedicType)});
         break;
     default:
         break;

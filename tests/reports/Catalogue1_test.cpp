@@ -147,7 +147,13 @@ TEST_F(Catalogue1, each_entry_opens_its_template_with_its_caption_header_and_typ
          {{"@MEMBERTYPE", QStringLiteral("4")}, {"MEMBERTITLE", QStringLiteral("INDIGENT")}}, {}, {}},
         {5, 13, "YBAV", withType("4", "INDIGENT"), "BenevantReportMonthlySummary", "Monthly Summary Report Valdunia",
          true, {{"@MEMBERTYPE", QStringLiteral("4")}}, {}, {}},
-        {5, 14, "YBAV", period, "", "Form1", false, {}, {}, {}},
+        // The payment collection prints the underpaid claims, of every member type for "ALL".
+        {5, 14, "YBAV", withType("3", "OWWA"), "UnderPaidReport", "Payment Collection Received", true,
+         {{"AGENCY", QStringLiteral("OWWA")}, {"@STRSTARTDATE", start}, {"@STRENDDATE", end},
+          {"@STRMEDTYPE", QStringLiteral("3")}}, {}, {}},
+        {5, 14, "YBAV", withType("1", "ALL"), "UnderPaidReportAll", "Payment Collection Received", true,
+         {{"AGENCY", QStringLiteral("ALL")}}, {}, {}},
+        {5, 15, "YBAV", period, "", "Form1", false, {}, {}, {}},
         // Reports 6 and 7: the logbooks.
         {6, 1, "YBAV", [](frmView &w) { w.Month = QStringLiteral("NOVEMBER 2026"); }, "LogBook",
          "LogBook (First Part)", true, {{"@USERID", code}, {"MONTH", QStringLiteral("NOVEMBER 2026")}}, {}, {}},

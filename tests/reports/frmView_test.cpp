@@ -16,14 +16,42 @@ class Viewers : public ReportsTest
 {
 };
 
-TEST_F(Viewers, first_and_third_viewers_show_the_fixed_message_for_a_number_without_entry)
+namespace {
+// The warnings written while it lives.
+struct Warnings
+{
+    Warnings() { before = qInstallMessageHandler(&Warnings::handler); }
+    ~Warnings() { qInstallMessageHandler(before); }
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type == QtWarningMsg)
+            written() << text;
+    }
+    static QStringList &written()
+    {
+        static QStringList w;
+        return w;
+    }
+    QtMessageHandler before = nullptr;
+};
+} // namespace
+
+TEST_F(Viewers, first_and_third_viewers_show_the_fixed_message_for_a_number_without_entry_and_log_why)
 {
     for (ReportViewerWindow *w : std::initializer_list<ReportViewerWindow *>{new frmView, new frmView3}) {
         ScriptedPrompts prompts;
+        Warnings warnings;
+        Warnings::written().clear();
         w->WhatReport = w->objectName() == QLatin1String("frmView") ? 4 : 22;
         w->load();
         ASSERT_EQ(prompts.shown.size(), 1) << w->objectName().toStdString();
         EXPECT_EQ(prompts.shown[0], QStringLiteral("Unable to open the report! Please contact EDP personell for assistance."));
+        // The clerk's message is fixed; the log names the window, the report and the reason.
+        ASSERT_EQ(Warnings::written().size(), 1);
+        EXPECT_EQ(Warnings::written()[0],
+                  QStringLiteral("%1 could not open report %2 (report type 0): There is no report %2 in this window.")
+                      .arg(w->objectName())
+                      .arg(w->WhatReport));
         EXPECT_EQ(w->viewer()->pageCount(), 0);
         EXPECT_EQ(w->windowTitle(), w->objectName() == QLatin1String("frmView") ? QStringLiteral("Form1") : QStringLiteral("frmView"));
         delete w;
