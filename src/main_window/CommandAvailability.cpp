@@ -16,6 +16,15 @@ const std::vector<CommandRule> &commandRules()
         {0, QStringLiteral("mnuReason"), 19, {false, false, false, false, true}, true},
         {0, QStringLiteral("mnuVLDAReceived"), 9, {false, false, false, false, true}, true},
         {0, QStringLiteral("mnuForm1"), 6, {true, true, true, true, true}, true},
+        // Commands that read a list other lists do not have: off where they could do nothing.
+        {0, QStringLiteral("mnuMaternityEntry"), kListAlone, {false, false, false, true, true}, true},
+        {0, QStringLiteral("mnuRTHClaims"), kListAlone, {false, false, false, true, true}, true},
+        {0, QStringLiteral("mnuPartVStandard"), kListAlone, {false, false, false, true, true}, true},
+        {0, QStringLiteral("mnuCF3MCP"), kListAlone, {false, false, false, true, false}, true},
+        {0, QStringLiteral("mnuCF3NonMCP"), kListAlone, {false, false, false, true, false}, true},
+        {0, QStringLiteral("mnuHemoLedger"), kListAlone, {true, true, false, true, true}, true},
+        {0, QStringLiteral("mnuChemoLedger"), kListAlone, {true, true, false, true, true}, true},
+        {0, QStringLiteral("mnuRadioLedger"), kListAlone, {true, true, false, true, true}, true},
     };
     return rules;
 }
@@ -28,7 +37,7 @@ std::vector<CommandState> commandStates(int tab, const std::function<bool(int)> 
         if (r.tabChangeOnly != tabChangeRows)
             continue;
         const bool listAllows = tab >= 0 && tab <= 4 && r.onTab[tab];
-        const bool enabled = listAllows && r.right != 0 && hasRight(r.right);
+        const bool enabled = listAllows && (r.right == kListAlone || (r.right > 0 && hasRight(r.right)));
         out.push_back({r.toolbarIndex, r.menuItem, enabled});
     }
     return out;

@@ -8,16 +8,19 @@
 // Which commands of the main window a list allows, for the rights the clerk holds.
 namespace main_window {
 
+inline constexpr int kListAlone = -1;
+
 struct CommandRule
 {
     int toolbarIndex;       // 1-based toolbar button, 0 for a menu item without one
     QString menuItem;       // object name of the menu item
-    int right;              // menu number of the right; 0: never enabled
+    int right;              // menu number of the right; 0: never enabled; kListAlone: no right
+                            // (the rights step hides the item itself)
     bool onTab[5];          // the list allows the command
     bool tabChangeOnly;     // set by the tab change, not by EnableDisableOptions
 };
 
-// The rule table: eight rows of EnableDisableOptions, then the three of the tab change.
+// The rule table: eight rows of EnableDisableOptions, then those of the tab change.
 const std::vector<CommandRule> &commandRules();
 
 struct CommandState

@@ -39,6 +39,22 @@ TEST(CommandAvailability, list_rule_by_tab_and_right)
         {QStringLiteral("mnuVLDAReceived"), 9, "....x"},
         {QStringLiteral("mnuForm1"), 6, "xxxxx"},
     };
+    // Items no right governs here: the list alone sets them.
+    const Row listAlone[] = {
+        {QStringLiteral("mnuMaternityEntry"), kListAlone, "...xx"},
+        {QStringLiteral("mnuRTHClaims"), kListAlone, "...xx"},
+        {QStringLiteral("mnuPartVStandard"), kListAlone, "...xx"},
+        {QStringLiteral("mnuCF3MCP"), kListAlone, "...x."},
+        {QStringLiteral("mnuCF3NonMCP"), kListAlone, "...x."},
+        {QStringLiteral("mnuHemoLedger"), kListAlone, "xx.xx"},
+        {QStringLiteral("mnuChemoLedger"), kListAlone, "xx.xx"},
+        {QStringLiteral("mnuRadioLedger"), kListAlone, "xx.xx"},
+    };
+    for (const Row &r : listAlone)
+        for (int tab = 0; tab < 5; ++tab) {
+            SCOPED_TRACE(r.item.toStdString() + " tab " + std::to_string(tab));
+            EXPECT_EQ(enabled(tab, {}, r.item), r.tabs[tab] == 'x');
+        }
     const QSet<int> all = {1, 4, 6, 9, 13, 19, 22, 25, 28, 37, 226};
     for (const Row &r : rows) {
         for (int tab = 0; tab < 5; ++tab) {
@@ -61,7 +77,7 @@ TEST(CommandAvailability, enable_disable_options_sets_eight_rows_with_their_tool
         buttons << s.toolbarIndex;
     EXPECT_EQ(buttons, (QList<int>{3, 4, 5, 7, 9, 10, 11, 12}));
     const auto tabRows = commandStates(0, [](int) { return true; }, true);
-    ASSERT_EQ(tabRows.size(), 3u);
+    ASSERT_EQ(tabRows.size(), 11u);
     EXPECT_EQ(tabRows[0].menuItem, QStringLiteral("mnuReason"));
     EXPECT_EQ(tabRows[1].menuItem, QStringLiteral("mnuVLDAReceived"));
     EXPECT_EQ(tabRows[2].menuItem, QStringLiteral("mnuForm1"));

@@ -165,17 +165,18 @@ void frmReport::cmdGenerate_Click()
                 .set(QStringLiteral("EndDate"), end)
                 .set(QStringLiteral("Agency"), agency)
                 .set(QStringLiteral("MedicType"), code);
+        } else if (type == 15 || (type >= 17 && type <= 20)) {
+            // Only the second viewer prints these, for every client.
+            viewer("frmView2", type == 15 ? 9 : type + 5);
+            brief();
         } else if (!viewerClient()) {
             viewer("frmView", 5);
             full(code);
         } else if (type == 4) {
             viewer("frmView3", 21);
             full(code);
-        } else if (type == 14 || type == 15) {
-            viewer("frmView2", type == 14 ? 8 : 9);
-            brief();
-        } else if (type >= 17 && type <= 20) {
-            viewer("frmView2", type + 5);
+        } else if (type == 14) {
+            viewer("frmView2", 8);
             brief();
         } else {
             viewer("frmView", 5);

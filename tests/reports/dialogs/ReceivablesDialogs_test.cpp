@@ -177,8 +177,11 @@ TEST_F(ReceivablesDialogs, the_status_dialog_prepares_shows_and_clears)
          "WhatReport=8;ReportType=14;StartDate=03/01/2024;EndDate=03/15/2024;Agency={name};MedicType=1"},
         {"VTLORB", {{"ReportType", 19}}, true, false, 0, "show frmView2",
          "WhatReport=24;ReportType=19;StartDate=03/01/2024;EndDate=03/15/2024;Agency=ALL;MedicType=1"},
-        {"", {{"ReportType", 17}}, false, false, 0, "show frmView",
-         "WhatReport=5;ReportType=17;PatientName=O;StartDate=03/01/2024;Category=2;EndDate=03/15/2024;Agency={name};MedicType=1"},
+        // The package breakdowns and the claims in progress come from the second viewer alone.
+        {"", {{"ReportType", 17}}, false, false, 0, "show frmView2",
+         "WhatReport=22;ReportType=17;StartDate=03/01/2024;EndDate=03/15/2024;Agency={name};MedicType=1"},
+        {"", {{"ReportType", 15}}, false, false, 0, "show frmView2",
+         "WhatReport=9;ReportType=15;StartDate=03/01/2024;EndDate=03/15/2024;Agency={name};MedicType=1"},
         {"", {{"ReportType", 9}}, false, false, 0, "show frmView",
          "WhatReport=5;ReportType=9;PatientName=O;StartDate=03/01/2024;Category=2;EndDate=03/15/2024;Agency={name};MedicType=1"},
     };
