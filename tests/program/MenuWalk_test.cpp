@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -321,4 +322,76 @@ TEST_F(MenuWalk, exit_asks_then_closes_the_program)
     script.expect(QStringLiteral("Are you sure to close the Benevant program?"), ui::Answer::Yes);
     exit->trigger();
     EXPECT_FALSE(w.isVisible());
+}
+
+namespace {
+
+// The Alt letter of a caption: the character after its first single "&", in capitals.
+QChar altLetter(const QString &caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+// The items of one menu (or of the bar) that share a letter, or that have none where each
+// must have one.
+void letterFaults(const QList<QAction *> &items, const QString &where, bool eachHasOne, QStringList &faults)
+{
+    QMap<QChar, QStringList> byLetter;
+    for (QAction *a : items) {
+        if (a->isSeparator())
+            continue;
+        const QChar l = altLetter(a->text());
+        if (l.isNull()) {
+            if (eachHasOne)
+                faults << QStringLiteral("%1: \"%2\" has no Alt letter").arg(where, a->text());
+            continue;
+        }
+        byLetter[l] << a->text();
+    }
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it.value().size() > 1)
+            faults << QStringLiteral("%1: %2 share %3").arg(where, it.value().join(QStringLiteral(", ")), it.key());
+}
+
+void menuFaults(QMenu *menu, const QString &where, bool eachHasOne, bool shownOnly, QStringList &faults)
+{
+    QList<QAction *> items;
+    for (QAction *a : menu->actions())
+        if (!shownOnly || a->isVisible())
+            items << a;
+    letterFaults(items, where, eachHasOne, faults);
+    for (QAction *a : items)
+        if (a->menu())
+            menuFaults(a->menu(), where + QStringLiteral(" > ") + QString(a->text()).remove(QLatin1Char('&')),
+                       eachHasOne, shownOnly, faults);
+}
+
+} // namespace
+
+TEST_F(MenuWalk, each_menu_gives_each_item_its_own_alt_letter)
+{
+    QStringList faults;
+    // The main window: every item of every menu, whatever the rights show, has a letter of its
+    // own, and so has each title of the bar.
+    frmBenevant &w = openAs(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    letterFaults(w.menuBar()->actions(), QStringLiteral("main window's bar"), true, faults);
+    for (QAction *top : w.menuBar()->actions())
+        if (top->menu())
+            menuFaults(top->menu(), QString(top->text()).remove(QLatin1Char('&')), true, false, faults);
+    // The reports window: its titles have letters of their own, and no two items of a menu
+    // share one (its "Reports" menu holds more items than there are letters).
+    frmReportList list;
+    letterFaults(list.menuBar()->actions(), QStringLiteral("reports window's bar"), true, faults);
+    for (QAction *top : list.menuBar()->actions())
+        if (top->menu())
+            menuFaults(top->menu(), QStringLiteral("reports window: ") + QString(top->text()).remove(QLatin1Char('&')),
+                       false, true, faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
