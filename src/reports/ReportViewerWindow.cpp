@@ -8,6 +8,7 @@
 #include "platform/report/Progress.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/Template.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Twips.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -29,6 +32,19 @@
 
 namespace {
 const char *const kUnableToOpen = "Unable to open the report! Please contact EDP personell for assistance.";
+}
+
+QSize reports::viewerOpeningSize(const QSize &available)
+{
+    // 11 inches at 96 dots an inch, with the viewer's frame, scroll bar and group tree edge.
+    return QSize(1300, 720).boundedTo(available);
+}
+
+QSize reports::viewerRoom()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize(1366, 768);
+    return room - QSize(0, 30);
 }
 
 ViewerEnvironment &ReportViewerWindow::environment()
@@ -63,7 +79,7 @@ ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &desig
 {
     setObjectName(name);
     setEnterMovesToNextField(false);
-    resize(900, 650);
+    resize(reports::viewerOpeningSize(reports::viewerRoom()));
     CRViewer1 = new report::ReportPreview(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
 
@@ -160,6 +176,7 @@ void ReportViewerWindow::load()
             m_report->setLogonDatabase(m_logonDb);
             for (report::Report *sub : m_subs)
                 sub->setLogonDatabase(m_logonDb);
+            fitPageWidth();
             CRViewer1->setReport(m_report);
             if (!CRViewer1->failure().isEmpty())
                 throw report::ReportError(CRViewer1->failure());
@@ -283,6 +300,17 @@ void ReportViewerWindow::PromptExportToExcel(bool &offer, const QString &name)
         }
     }
     offer = false;
+}
+
+void ReportViewerWindow::fitPageWidth()
+{
+    // The room beside the page: the viewer's frame, its scroll bar and a margin.
+    const int room = width() - 48;
+    const double full = m_report->definition().page.pageWidth() / 1000.0 * logicalDpiX();
+    int zoom = 100;
+    while (zoom > 25 && full * zoom / 100.0 > room)
+        zoom -= 25;
+    CRViewer1->setZoom(zoom);
 }
 
 void ReportViewerWindow::printShown()

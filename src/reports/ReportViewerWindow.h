@@ -61,6 +61,14 @@ struct ViewerEnvironment
     QString programFolder;
 };
 
+namespace reports {
+// The size a report viewer opens at on a screen with this much room: wide enough for the
+// whole width of a landscape letter page at full size, never larger than the room.
+QSize viewerOpeningSize(const QSize &available);
+// The room of the screen the viewers open on, less the title bar.
+QSize viewerRoom();
+} // namespace reports
+
 // The frame the three report viewer windows share: the load step (catalogue case, hospital
 // header, parameters by name, subreports, the logon database), showing, printing at once,
 // the More panel with its exports, the automatic export offer, resizing and closing.
@@ -138,6 +146,8 @@ private:
     void imgPrint_Click();
     void exportTo(bool spreadsheet);
     void printShown();
+    // Shows the page's whole width: full size where it fits the window, else smaller.
+    void fitPageWidth();
 
     QString m_designCaption;
     QString m_logonDb = QStringLiteral("Benevant");

@@ -1,4 +1,5 @@
 #include "reports/frmReportViewer.h"
+#include "reports/ReportViewerWindow.h"
 
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Guard.h"
@@ -15,7 +16,7 @@ frmReportViewer::frmReportViewer(QWidget *parent) : frmReportViewer(QStringLiter
 frmReportViewer::frmReportViewer(const QString &name, QWidget *parent) : QDialog(parent)
 {
     setObjectName(name);
-    resize(900, 650);
+    resize(reports::viewerOpeningSize(reports::viewerRoom()));
     CRViewer1 = new report::ReportPreview(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
 }

@@ -7,7 +7,10 @@
 #include "reports/frmView2.h"
 #include "reports/frmView3.h"
 
+#include "support/Widgets.h"
+
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -224,4 +227,48 @@ TEST_F(Viewers, a_group_tree_hidden_by_one_report_is_back_for_the_next)
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
     frmView::addCase(45, hiding);
     frmView::addCase(46, plain);
+}
+
+TEST_F(Viewers, a_viewer_opens_showing_the_whole_width_of_its_page_within_the_clerks_screen)
+{
+    const QSize screen(1366, 768 - 30);
+    const QSize opening = reports::viewerOpeningSize(screen);
+    EXPECT_TRUE(opening.width() <= screen.width() && opening.height() <= screen.height());
+    EXPECT_EQ(reports::viewerOpeningSize(QSize(800, 600)), QSize(800, 600)); // a smaller screen bounds it
+    // Every viewer opens at that size on the screen it has.
+    for (QWidget *w : std::initializer_list<QWidget *>{&frmView::instance(), &frmView2::instance(),
+                                                       &frmView3::instance()})
+        EXPECT_EQ(w->size(), reports::viewerOpeningSize(reports::viewerRoom())) << w->objectName().toStdString();
+    EXPECT_EQ(frmReportViewer().size(), reports::viewerOpeningSize(reports::viewerRoom()));
+
+    // At that size a portrait, a landscape letter and a landscape legal page show their whole
+    // width; the legal one a little smaller.
+    struct Case
+    {
+        const char *name;
+        int zoom;
+    };
+    for (const Case c : {Case{"BlankForm2", 100}, Case{"ClaimsWithoutPayments", 100}, Case{"LogBook", 75}}) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const auto before = frmView::addCase(45, [name](ReportViewerWindow &v) { v.openTemplate(name); });
+        ScriptedPrompts prompts;
+        frmView w;
+        w.resize(opening);
+        w.WhatReport = 45;
+        int pageWidth = 0, room = 0, zoom = 0;
+        ui::ModalHost::onNextShown([&](QWidget *) {
+            QCoreApplication::processEvents();
+            pageWidth = uitest::find<QWidget>(&w, QStringLiteral("pageView"))->width();
+            room = uitest::find<QScrollArea>(&w, QStringLiteral("scrPages"))->viewport()->width();
+            zoom = w.viewer()->zoom();
+            w.close();
+        });
+        w.Show();
+        frmView::addCase(45, before);
+        EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(pageWidth, 0);
+        EXPECT_LE(pageWidth, room);
+        EXPECT_EQ(zoom, c.zoom);
+    }
 }
