@@ -91,8 +91,7 @@ const QVector<ReportMenuEntry> &reportListMenu()
         ReportMenuEntry{1, "mnuDailyVLDACensus", "Daily VLDA C&ensus", subMenu()},
         ReportMenuEntry{2, "mnuDailyMedCensusIP", "&Inpatient", open(to("frmReportDate", {{"ReportType", QStringLiteral("D")}}))},
         ReportMenuEntry{2, "mnuDailyMedCensusOP", "&Outpatient", open(to("frmReportDate", {{"ReportType", QStringLiteral("E")}}))},
-        // The refunds of a period: the refunded-claims report.
-        ReportMenuEntry{1, "mnuControlAndRefund", "&Control And Refund", open(to("frmReport", {{"ReportType", 7}}))},
+        ReportMenuEntry{1, "mnuControlAndRefund", "&Control And Refund", nothing()},
         ReportMenuEntry{1, "mnuMedDedClaims2", "&Benevant Deductions/Claims Report", subMenu()},
         ReportMenuEntry{2, "mnuDetailed", "&Detailed", subMenu()},
         ReportMenuEntry{3, "mnuDedInpatient", "&In-Patient", open(to("frmReportOthersNew", {{"DescriptionType", 20}, {"ReportType", 3}}))},

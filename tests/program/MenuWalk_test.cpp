@@ -86,6 +86,9 @@ private:
 // window, the direct filing's entry window is still to come.
 const char *const kOutsideBuild[] = {"Data Entry > Direct Filing", "Data Entry > View Exam Results"};
 
+// Items that have no action of their own: choosing them does nothing, by design.
+const char *const kNoAction[] = {"Reports > Control And Refund"};
+
 // A box that says the clerk's command failed.
 bool isFailure(const ui::PromptRequest &r)
 {
@@ -235,8 +238,12 @@ private:
         }
         if (outside && !saidOutside)
             failed << QStringLiteral("opens now: take it off the list of windows outside this build");
-        if (!acted)
+        const bool noAction = std::any_of(std::begin(kNoAction), std::end(kNoAction),
+                                          [&](const char *item) { return path.endsWith(QLatin1String(item)); });
+        if (!acted && !noAction)
             failed << QStringLiteral("did nothing");
+        if (acted && noAction)
+            failed << QStringLiteral("acts now: take it off the list of items without an action");
         for (const QString &f : failed)
             m_failures << QStringLiteral("%1: %2").arg(path, f);
     }

@@ -124,7 +124,7 @@ TEST_F(ReportList, an_item_opens_its_target_with_the_inputs_of_its_route)
          {{"Caption", "Reprint Transmittal"}, {"ReportType", 44}, {"fraType.Visible", false},
           {"frmMedType.Visible", true}, {"Caption", "Monthly Transmittal Report"}}, {}},
         {"mnuNewVLDAAdm", "QRV", formsDay, "frmReportLogQRV", {{"ReportType", 1}}, {}},
-        {"mnuControlAndRefund", {}, formsDay, "frmReport", {{"ReportType", 7}}, {}},
+        {"mnuControlAndRefund", {}, formsDay, nullptr, {}, {}},
     };
     frmReportList w;
     for (const Case &c : cases) {
@@ -679,7 +679,7 @@ TEST_F(ReportList, every_item_opens_its_route)
     const Route routes[] = {
         {"mnuDailyMedCensusIP", "", 0, "frmReportDate", "ReportType=\"D\"", {}},
         {"mnuDailyMedCensusOP", "", 0, "frmReportDate", "ReportType=\"E\"", {}},
-        {"mnuControlAndRefund", "", 0, "frmReport", "ReportType=7", {}},
+        {"mnuControlAndRefund", "", 0, nullptr, "", {}},
         {"mnuDedInpatient", "", 0, "frmReportOthersNew", "DescriptionType=20;ReportType=3", {}},
         {"mnuDedOutPatient", "", 0, "frmReportOthersNew", "DescriptionType=21;ReportType=4", {}},
         {"mnuMedDedClaims", "", 0, "frmReportOthersNew", "ReportType=1", {}},
