@@ -30,8 +30,10 @@ ReceivedDates FollowupDb::receivedDates(const QString &idNum)
     ReceivedDates d;
     const db::ResultSet rs = m_c.query(
         QStringLiteral(
-            "SELECT TagRefiled, VLDAReceived, VLDARefiledReceived FROM Benevant.tbMedPatient "
-            "WHERE IDNum = ?"),
+            "SELECT TagRefiled, VLDAReceived, VLDARefiledReceived, "
+            "CASE WHEN TransDate IS NOT NULL OR COALESCE(TransmittalNum, '') <> '' THEN 1 ELSE 0 END, "
+            "CASE WHEN RefiledDate IS NOT NULL OR COALESCE(RefiledNum, '') <> '' THEN 1 ELSE 0 END "
+            "FROM Benevant.tbMedPatient WHERE IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("received dates"));
     if (rs.isEmpty())
         return d;
@@ -41,6 +43,7 @@ ReceivedDates FollowupDb::receivedDates(const QString &idNum)
         d.received = v->date();
     if (const auto v = db::date::fromVariant(rs.at(0, 2)))
         d.refiledReceived = v->date();
+    d.transmitted = rs.at(0, d.refiled ? 4 : 3).toInt() == 1;
     return d;
 }
 

@@ -22,6 +22,9 @@ struct ReceivedDates
     bool hasRow = false;
     bool refiled = false; // TagRefiled = 1
     std::optional<QDate> received, refiledReceived;
+    // A transmittal holds the filing the date is for: the first one (a transmittal date or
+    // number), or for a refiled claim its refiling.
+    bool transmitted = false;
 };
 
 // What the denied-claim window saves: the denial record as typed ("" for an empty date),

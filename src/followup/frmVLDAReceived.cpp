@@ -111,7 +111,7 @@ void frmVLDAReceived::build()
     bind(cmdSave, &QPushButton::clicked, &frmVLDAReceived::cmdSave_Click);
     bind(cmdExit, &QPushButton::clicked, [this] { reject(); });
     for (QDateEdit *d : {dtpDateReceived, dtpRefiledDateReceived})
-        connect(d, &QDateEdit::dateChanged, this, [this] { setDirty(true); });
+        bind(d, &QDateEdit::dateChanged, [this] { setDirty(true); });
 }
 
 bool frmVLDAReceived::queryClose()
@@ -163,7 +163,16 @@ void frmVLDAReceived::cmdSave_Click()
                                app::SignIn::WhenVerificationOn, this);
     if (!app::State().TransactionValidated)
         return;
-    const bool refiled = data().receivedDates(m_idNum).refiled;
+    const ReceivedDates stored = data().receivedDates(m_idNum);
+    const bool refiled = stored.refiled;
+    // The insurer receives only what a transmittal sent: a date for anything else asks first.
+    if (stored.hasRow && !stored.transmitted &&
+        ask(refiled ? QStringLiteral("No transmittal holds the refiling of this claim, so the insurer cannot have "
+                                     "received it. Record the re-filed date received anyway?")
+                    : QStringLiteral("No transmittal holds this claim, so the insurer cannot have received it. "
+                                     "Record the date received anyway?"),
+            QStringLiteral("MESSAGE"), ui::Buttons::YesNo, ui::Icon::Question, ui::Answer::No) != ui::Answer::Yes)
+        return;
     const QDate shown = refiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
     data().setReceived({m_idNum}, QDateTime(shown, QTime(0, 0)));
     setDirty(false);

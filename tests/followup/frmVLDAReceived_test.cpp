@@ -143,3 +143,56 @@ TEST_F(VLDAReceived, exit_asks_while_a_date_is_unsaved)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(dateOf("VLDAReceived", "G2"), db::date::toMdy(before));
 }
+
+// A claim no transmittal holds (never sent, or refiled and not yet sent again) asks before
+// its date is recorded: No writes nothing and keeps the window, Yes writes the date.
+TEST_F(VLDAReceived, a_claim_no_transmittal_holds_asks_first)
+{
+    add({.id = "U1", .last = "ALPHA", .first = "A", .discharged = before});
+    add({.id = "U2", .last = "BRAVO", .first = "B", .sent = before.addDays(-20), .received = before,
+         .refiled = true});
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET RefiledDate = NULL WHERE IDNum = 'U2'"));
+    struct Case
+    {
+        const char *id, *question, *column;
+    };
+    const Case cases[] = {
+        {"U1",
+         "No transmittal holds this claim, so the insurer cannot have received it. Record the date received "
+         "anyway?",
+         "VLDAReceived"},
+        {"U2",
+         "No transmittal holds the refiling of this claim, so the insurer cannot have received it. Record the "
+         "re-filed date received anyway?",
+         "VLDARefiledReceived"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString id = QString::fromLatin1(c.id);
+        const QString firstBefore = dateOf("VLDAReceived", id);
+        frmVLDAReceived w;
+        open(w, id);
+        picker(w, "dtpDateReceived")->setDate(before.addDays(2));
+        picker(w, "dtpRefiledDateReceived")->setDate(before.addDays(2));
+        for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+            uitest::PromptScript script;
+            script.expect(QString::fromLatin1(c.question), answer)
+                .title("MESSAGE")
+                .buttons(ui::Buttons::YesNo)
+                .icon(ui::Icon::Question);
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            EXPECT_TRUE(w.isVisible());
+            if (answer == ui::Answer::No) {
+                EXPECT_EQ(dateOf(c.column, id), QLatin1String(c.column) == QLatin1String("VLDAReceived")
+                                                    ? firstBefore
+                                                    : QString());
+                EXPECT_TRUE(w.isDirty()) << "the date shown is still unsaved";
+            } else {
+                EXPECT_EQ(dateOf(c.column, id), db::date::toMdy(before.addDays(2)));
+            }
+        }
+        EXPECT_EQ(dateOf("VLDAReceived", id), QLatin1String(c.column) == QLatin1String("VLDAReceived")
+                                                  ? db::date::toMdy(before.addDays(2))
+                                                  : firstBefore);
+    }
+}
