@@ -14,6 +14,7 @@
 #include "platform/ui/FormLayout.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -282,9 +283,11 @@ void frmXML::GenerateXMLFile()
     };
     const QString folder =
         s.EClaimsExportFolder.isEmpty() ? config::programFolder() : s.EClaimsExportFolder;
-    writeFileWhole(exportFileName(folder, number),
-                   [&](QIODevice &out) { WriteClaimsDocument(out, *claims, settings); });
-    tell(QStringLiteral("Record Saved !!!     "), QStringLiteral("Transmittal Report"));
+    const QString file = exportFileName(folder, number);
+    writeFileWhole(file, [&](QIODevice &out) { WriteClaimsDocument(out, *claims, settings); });
+    // The clerk sends this file to the insurer: the message says where it is.
+    tell(QStringLiteral("Record Saved !!!     \nThe claims were written to %1").arg(QDir::toNativeSeparators(file)),
+         QStringLiteral("Transmittal Report"));
 }
 
 } // namespace eclaims

@@ -288,6 +288,10 @@ void ReportViewerWindow::PromptExportToExcel(bool &offer, const QString &name)
             const QString folder = exportOfferFolder();
             if (!folder.isEmpty())
                 file = QDir(folder).filePath(file);
+            // The clerk says where it goes, as every export asks; the offered name is the default.
+            file = ui::FileDialogs::saveFileName(this, QString(), file, QStringLiteral("Microsof Excel (*.xls)"));
+            if (file.isEmpty())
+                return; // cancelled: nothing is written
             // The spreadsheet is written in the .xlsx form; the message names the file written.
             QString written;
             try {

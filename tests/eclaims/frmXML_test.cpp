@@ -206,16 +206,18 @@ TEST_F(ExportWindow, generate_writes_the_ticked_transmittals_into_one_owner_only
     open(w);
     clickRow(w, 1);
     clickRow(w, 2);
+    const QString path = QDir(exportFolder).filePath(QStringLiteral("XML1234562611240012.xml"));
+    // The message names the file written.
+    const QString saved = QStringLiteral("Record Saved !!!     \nThe claims were written to ") +
+                          QDir::toNativeSeparators(path);
     {
         uitest::PromptScript script;
-        script.expect(QStringLiteral("Record Saved !!!     "), ui::Answer::Ok)
-            .title("Transmittal Report");
+        script.expect(saved, ui::Answer::Ok).title("Transmittal Report");
         uitest::click(&w, QStringLiteral("cmdGenerateXML"));
         for (const ui::PromptRequest &p : script.shown())
             EXPECT_FALSE(p.text.contains(kPassword));
     }
     EXPECT_EQ(w.XMLNum(), "1234562611240012");
-    const QString path = QDir(exportFolder).filePath(QStringLiteral("XML1234562611240012.xml"));
     EXPECT_EQ(filesOut(), QStringList{"XML1234562611240012.xml"});
     EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                           QFileDevice::WriteGroup | QFileDevice::WriteOther),
@@ -247,7 +249,7 @@ TEST_F(ExportWindow, generate_writes_the_ticked_transmittals_into_one_owner_only
 
     // Pressed again, the file of the same name is written anew.
     uitest::PromptScript again;
-    again.expect(QStringLiteral("Record Saved !!!     "), ui::Answer::Ok);
+    again.expect(saved, ui::Answer::Ok);
     uitest::click(&w, QStringLiteral("cmdGenerateXML"));
     EXPECT_EQ(filesOut(), QStringList{"XML1234562611240012.xml"});
 }

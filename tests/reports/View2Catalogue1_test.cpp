@@ -6,6 +6,7 @@
 #include "app/HospitalSettings.h"
 #include "components/login/clsCurrentUser.h"
 #include "platform/report/ReportPreview.h"
+#include "support/Prompts.h"
 #include "support/StartedProgram.h"
 
 #include <QFile>
@@ -412,14 +413,16 @@ TEST_F(View2Catalogue1, report_19_leaves_the_normalised_kind_for_the_next_reques
     EXPECT_EQ(w.currentReport()->document()->rows.size(), 3);
 }
 
-// Report 12 offers its spreadsheet for one client only, into the program folder.
-TEST_F(View2Catalogue1, report_12_offers_the_export_for_its_client_into_the_program_folder)
+// Report 12 offers its spreadsheet for one client only, and asks where it goes (the program
+// folder's file offered).
+TEST_F(View2Catalogue1, report_12_offers_the_export_for_its_client_and_asks_where)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir, chosen;
     ReportViewerWindow::environment().programFolder = dir.path();
-    const QString file = dir.filePath(QStringLiteral("Monthly VLDA Report") +
-                                      QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
-                                      QStringLiteral(".xlsx"));
+    const QString offered = dir.filePath(QStringLiteral("Monthly VLDA Report") +
+                                         QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
+                                         QStringLiteral(".xls"));
+    const QString file = chosen.filePath(QStringLiteral("monthly.xlsx"));
     struct Case
     {
         const char *client;
@@ -439,9 +442,17 @@ TEST_F(View2Catalogue1, report_12_offers_the_export_for_its_client_into_the_prog
         ScriptedPrompts prompts;
         if (c.answer)
             prompts.answer(*c.answer);
+        uitest::FileDialogScript files;
+        if (c.written)
+            files.expectSave(chosen.filePath(QStringLiteral("monthly.xls")));
         const Loaded l = load(w, prompts);
         EXPECT_EQ(l.name, QStringLiteral("MonthlyVLDAReport"));
         EXPECT_EQ(QFile::exists(file), c.written);
+        EXPECT_FALSE(QFile::exists(QString(offered).append(QLatin1Char('x'))));
+        if (c.written) {
+            ASSERT_EQ(files.asked().size(), 1u);
+            EXPECT_EQ(files.asked()[0].directory, offered);
+        }
         if (!c.answer) {
             EXPECT_TRUE(prompts.shown.isEmpty());
             continue;

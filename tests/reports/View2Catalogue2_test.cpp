@@ -10,6 +10,7 @@
 #include "components/login/clsCurrentUser.h"
 #include "platform/db/DateText.h"
 #include "platform/report/ReportPreview.h"
+#include "support/Prompts.h"
 #include "support/StartedProgram.h"
 
 #include <QDir>
@@ -339,18 +340,24 @@ TEST_F(View2Catalogue2, report_26_fills_the_user_name_for_one_client_and_the_sig
     w.close();
 }
 
-// Claims without payments is offered as a spreadsheet in the program folder for every client.
-TEST_F(View2Catalogue2, report_28_offers_its_export_to_every_client_into_the_program_folder)
+// Claims without payments is offered as a spreadsheet to every client, and asks for its file
+// (the program folder's offered): a cancelled dialog writes nothing and says nothing.
+TEST_F(View2Catalogue2, report_28_offers_its_export_to_every_client_and_asks_where)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir, chosen;
     ReportViewerWindow::environment().programFolder = dir.path();
-    const QString file = dir.filePath(QStringLiteral("Claims Without Payments") +
-                                      QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
+    const QString offered = dir.filePath(QStringLiteral("Claims Without Payments") +
+                                         QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xls"));
+    const QString file = chosen.filePath(QStringLiteral("unpaid.xlsx"));
     struct Case
     {
         const char *client;
         ui::Answer answer;
-    } const cases[] = {{"QRV", ui::Answer::No}, {"ZXOT", ui::Answer::No}, {"KWO", ui::Answer::Yes}};
+        const char *reply; // the file dialog's ("" cancels it); none when not asked
+    } const cases[] = {{"QRV", ui::Answer::No, nullptr},
+                       {"ZXOT", ui::Answer::No, nullptr},
+                       {"KWO", ui::Answer::Yes, ""},
+                       {"KWO", ui::Answer::Yes, "unpaid.xls"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.client);
         app::Settings().ClientName = QLatin1String(c.client);
@@ -359,6 +366,9 @@ TEST_F(View2Catalogue2, report_28_offers_its_export_to_every_client_into_the_pro
         w.WhatReport = 28;
         ScriptedPrompts prompts;
         prompts.answer(c.answer);
+        uitest::FileDialogScript files;
+        if (c.reply)
+            files.expectSave(*c.reply ? chosen.filePath(QLatin1String(c.reply)) : QString());
         int pages = 0;
         ui::ModalHost::onNextShown([&](QWidget *) {
             pages = w.viewer()->pageCount();
@@ -369,7 +379,13 @@ TEST_F(View2Catalogue2, report_28_offers_its_export_to_every_client_into_the_pro
         ASSERT_GE(prompts.shown.size(), 1);
         EXPECT_EQ(prompts.shown[0], QStringLiteral("Do you wish to export the report?"));
         EXPECT_GE(pages, 1);
-        if (c.answer == ui::Answer::Yes) {
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing is written into the program folder unasked";
+        if (c.reply) {
+            ASSERT_EQ(files.asked().size(), 1u);
+            EXPECT_EQ(files.asked()[0].directory, offered);
+            EXPECT_EQ(files.asked()[0].filter, QStringLiteral("Microsof Excel (*.xls)"));
+        }
+        if (c.reply && *c.reply) {
             EXPECT_TRUE(QFile::exists(file));
             ASSERT_EQ(prompts.shown.size(), 2);
             EXPECT_EQ(prompts.shown[1], QStringLiteral("Report was successfully exported to ") + file);

@@ -8,6 +8,7 @@
 #include "app/HospitalSettings.h"
 #include "components/login/clsCurrentUser.h"
 #include "platform/report/Document.h"
+#include "support/Prompts.h"
 #include "support/StartedProgram.h"
 
 #include <QDir>
@@ -496,10 +497,14 @@ TEST_F(View3Catalogue, report_5_offers_the_export_for_gotra_while_report_type_is
         ScriptedPrompts prompts;
         if (c.offered)
             prompts.answer(c.answer);
-        const Loaded l = load(*w, prompts);
-        EXPECT_EQ(l.name, QStringLiteral("OR_Report"));
         const QString file = QStringLiteral("Summary of Patients with Operations") +
                              QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx");
+        // Asked where, the clerk keeps the file offered in the current folder.
+        uitest::FileDialogScript files;
+        if (c.offered && c.answer == ui::Answer::Yes)
+            files.expectSave(QDir(folder.path()).filePath(file.chopped(1)));
+        const Loaded l = load(*w, prompts);
+        EXPECT_EQ(l.name, QStringLiteral("OR_Report"));
         if (!c.offered) {
             EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
             continue;

@@ -166,7 +166,7 @@ TEST_F(Viewer2, the_more_panel_exports_to_the_chosen_files)
     EXPECT_EQ(prompts.titles[0], QStringLiteral("Information"));
 }
 
-TEST_F(Viewer2, report_28_offers_the_spreadsheet_export_into_the_program_folder)
+TEST_F(Viewer2, report_28_offers_the_spreadsheet_export_and_asks_for_its_file)
 {
     // Report 28's own entry comes with the payments area; a stand-in entry tests the frame.
     const auto before28 = frmView2::addCase(28, [](ReportViewerWindow &v) {
@@ -174,10 +174,11 @@ TEST_F(Viewer2, report_28_offers_the_spreadsheet_export_into_the_program_folder)
         v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
         v.bindByName({{QStringLiteral("@ENDDATE"), v.EndDate}});
     });
-    QTemporaryDir dir;
+    QTemporaryDir dir, chosen;
     ReportViewerWindow::environment().programFolder = dir.path();
-    const QString expected = dir.filePath(QStringLiteral("Refundable Per Company")
-                                          + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
+    const QString offered = dir.filePath(QStringLiteral("Refundable Per Company")
+                                         + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xls"));
+    const QString expected = chosen.filePath(QStringLiteral("refunds.xlsx"));
     frmView2 w;
     w.WhatReport = 28;
     w.EndDate = QStringLiteral("07/31/2024");
@@ -194,13 +195,18 @@ TEST_F(Viewer2, report_28_offers_the_spreadsheet_export_into_the_program_folder)
     {
         ScriptedPrompts prompts;
         prompts.answer(ui::Answer::Yes);
+        uitest::FileDialogScript files;
+        files.expectSave(chosen.filePath(QStringLiteral("refunds.xls")));
         int pages = 0;
         ui::ModalHost::onNextShown([&](QWidget *) {
             pages = w.viewer()->pageCount();
             w.close();
         });
         w.Show();
+        ASSERT_EQ(files.asked().size(), 1u);
+        EXPECT_EQ(files.asked()[0].directory, offered) << "the program folder's file is offered";
         EXPECT_TRUE(QFile::exists(expected));
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
         ASSERT_EQ(prompts.shown.size(), 2);
         EXPECT_EQ(prompts.shown[1], QStringLiteral("Report was successfully exported to ") + expected);
         EXPECT_EQ(pages, 1); // the report is shown after the export
