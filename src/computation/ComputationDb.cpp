@@ -420,6 +420,9 @@ SaveOutcome ComputationDb::save(const InPatientSave &s)
                         {id}, kSource);
             m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensable"), {id, s.employeeCode});
         }
+    } else {
+        // The statement of account posts the hospital claim; without one it is posted alone.
+        m_c.call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, s.employeeCode});
     }
     m_c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable), {id}, kSource);
     for (const DoctorLine &d : s.doctors) {

@@ -270,6 +270,9 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
             else
                 m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensable"), {id, user});
         }
+    } else {
+        // The statement of account posts the hospital claim; without one it is posted alone.
+        m_c.call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, user});
     }
     m_c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientAccountTable(id)),
                 {id}, kSource);

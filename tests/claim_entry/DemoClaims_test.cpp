@@ -22,7 +22,7 @@ TEST_F(DemoClaimsTest, computed_claims_carry_the_actual_charges_of_their_bills)
         "+ COALESCE(a.ActualOR, 0) AS Actual, "
         "(SELECT SUM(COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0)) FROM Billing.tbBillDailyBill "
         "b "
-        "WHERE b.IDNum = a.IDNum AND b.RevenueID NOT IN ('MD', 'FD', 'CF')) AS Billed "
+        "WHERE b.IDNum = a.IDNum AND b.RevenueID NOT IN ('MD', 'FD', 'CF', 'SS')) AS Billed "
         "FROM Benevant.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum ORDER BY "
         "a.IDNum"));
     ASSERT_GT(rs.rowCount(), 5);

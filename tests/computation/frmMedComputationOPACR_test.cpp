@@ -262,6 +262,13 @@ TEST_F(OpComputationWindowTest,
                              "ORDER BY LogID DESC LIMIT 1"),
               {id}),
         QStringLiteral("Recompute with refreshing the Slashed Items!"));
+    // Each save posts the visit's hospital claim, the second in place of the first.
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT SUM(Amount) AS v FROM Billing.tbBillOPDailyOut WHERE IDNum = ? "
+                                        "AND RevenueID = 'SS'"),
+                         {id})
+                  .money(QStringLiteral("v")),
+              spread);
 }
 
 TEST_F(OpComputationWindowTest, the_save_and_the_frames_follow_who_saved_the_computation)

@@ -34,7 +34,8 @@ inline db::ProcResult autoComputeCharges(db::Connection &conn, const db::ProcArg
 }
 
 // Gathers the bill lines of an admission into the user's charge work table for the
-// statement of charges. Arguments: admission number, employee code.
+// statement of charges (the hospital claim's 'SS' lines are no charge). Arguments: admission
+// number, employee code.
 inline db::ProcResult chargesPatient(db::Connection &conn, const db::ProcArgs &args, const QString &billTable,
                                      const QString &source)
 {
@@ -44,7 +45,7 @@ inline db::ProcResult chargesPatient(db::Connection &conn, const db::ProcArgs &a
                        "(IDNum, UserID, RevenueID, ItemID, Description, Quantity, Amount, ChargeDate) "
                        "SELECT b.IDNum, ?, b.RevenueID, b.ItemID, b.Description, b.Quantity, "
                        "COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0), b.TransDate "
-                       "FROM %1 b WHERE b.IDNum = ?")
+                       "FROM %1 b WHERE b.IDNum = ? AND COALESCE(b.RevenueID, '') <> 'SS'")
             .arg(billTable),
         {args.value(1).toString(), args.value(0).toString()}, source);
     return r;

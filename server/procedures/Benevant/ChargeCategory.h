@@ -6,14 +6,15 @@ namespace procedures {
 
 // The charge category ("1" room and board, "2" drugs and medicines, "3" x-ray, laboratory
 // and others, "4" operating room) of a bill line, by its revenue code, as an SQL
-// expression over the column `revenue`. Doctors' fees ("MD", "FD") and the insurer's own
-// credit ("CF") fall in no category.
+// expression over the column `revenue`. Doctors' fees ("MD", "FD"), the insurer's own
+// credit ("CF") and the hospital claim posted from the computation ("SS") fall in no
+// category.
 inline QString chargeCategoryExpression(const QString &revenue)
 {
     return QStringLiteral("CASE WHEN %1 IN ('RB', 'RM') THEN '1' "
                           "WHEN %1 IN ('PH', 'MS', 'DR') THEN '2' "
                           "WHEN %1 = 'OR' THEN '4' "
-                          "WHEN %1 IN ('MD', 'FD', 'CF') OR %1 IS NULL THEN '' "
+                          "WHEN %1 IN ('MD', 'FD', 'CF', 'SS') OR %1 IS NULL THEN '' "
                           "ELSE '3' END")
         .arg(revenue);
 }

@@ -1,7 +1,10 @@
 #include "platform/db/Procedures.h"
 
+#include "procedures/Benevant/HospitalClaimLines.h"
+
 // The insurer's share per charge item per case-rate package (admission number, employee
-// code): the claim's compensable items under its first package.
+// code): the claim's compensable items under its first package. The hospital claim the
+// computation saved is posted with it.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveVLDASOA_Package", 2)
 {
     const QString id = args.value(0).toString().trimmed();
@@ -20,6 +23,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveVLDASOA_Package", 2)
             "c.IDNum "
             "WHERE c.IDNum = ? AND COALESCE(c.isCompensable, 0) = 0"),
         {user, id}, source);
+    procedures::postHospitalClaim(conn, id, user, source);
     tx.commit();
     return r;
 }

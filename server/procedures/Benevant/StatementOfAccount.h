@@ -1,9 +1,12 @@
 #pragma once
 
-// The statement of account of a computed claim, rebuilt from its compensable items.
+// The statement of account of a computed claim, rebuilt from its compensable items, and the
+// hospital claim the computation saved posted with it.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+
+#include "procedures/Benevant/HospitalClaimLines.h"
 
 namespace procedures {
 
@@ -25,6 +28,7 @@ inline db::ProcResult saveStatementOfAccount(db::Connection &conn, const db::Pro
                  // A distributed item carries the insurer amount the clerk gave it.
                  distributedOnly ? QStringLiteral("COALESCE(VLDAAmount, 0)") : QStringLiteral("Amount")),
         {user, id}, source);
+    postHospitalClaim(conn, id, user, source);
     tx.commit();
     return r;
 }

@@ -7,7 +7,8 @@
 // The summarized statement of accounts of one admission, loaded for one user into
 // Billing.tbBillSOASummary (the user's earlier lines go first). Arguments: IDNum, an unused
 // text, the complete flag ('Y' adds the doctors' fees to the hospital's charges), the user's
-// employee code. A line per revenue of the bill with its charges, discount, HMO share and
+// employee code. A line per revenue of the bill (the hospital claim's 'SS' lines are no
+// charge) with its charges, discount, HMO share and
 // the insurer's share; then the doctors' fees, together (sp_TOLV_LoadSOA) or a line per
 // doctor (sp_TOLV_LoadSOA_VLDA_SPLIT, the split case rate). Four statements whatever the
 // number of lines.
@@ -32,7 +33,7 @@ db::ProcResult load(db::Connection &conn, const db::ProcArgs &args, bool split, 
     const db::ResultSet charges = conn.query(
         QStringLiteral("SELECT b.RevenueID, COALESCE(MAX(r.ItemName), b.RevenueID) AS ItemName, SUM(COALESCE(b.Amount, 0)), "
                        "SUM(COALESCE(b.Discount, 0)) FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                       "WHERE b.IDNum = ? GROUP BY b.RevenueID")
+                       "WHERE b.IDNum = ? AND COALESCE(b.RevenueID, '') <> 'SS' GROUP BY b.RevenueID")
             .arg(bill),
         {id}, source);
     for (const auto &row : charges.rows()) {

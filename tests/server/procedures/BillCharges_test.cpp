@@ -4,7 +4,8 @@
 
 namespace {
 
-// Bare schema: one in-patient admission and one visit, each with lines on its own bill only.
+// Bare schema: one in-patient admission and one visit, each with lines on its own bill only,
+// and the hospital claim a computation posted ('SS'), which is no charge.
 class BillCharges : public DbTest
 {
 protected:
@@ -18,9 +19,10 @@ protected:
                                           "VALUES (?, '2021-03-01 08:00:00', 'RB', 'R1', 1, 1000, 100), "
                                           "(?, '2021-03-01 08:00:00', 'PH', 'M1', 2, 500, NULL), "
                                           "(?, '2021-03-02 08:00:00', 'PH', 'M2', 1, 250, 50), "
-                                          "(?, '2021-03-02 08:00:00', 'MD', 'D1', 1, 3000, 0)")
+                                          "(?, '2021-03-02 08:00:00', 'MD', 'D1', 1, 3000, 0), "
+                                          "(?, '2021-03-03 08:00:00', 'SS', '2', 1, 600, 0)")
                                .arg(table),
-                           {id, id, id, id});
+                           {id, id, id, id, id});
         }
     }
 
