@@ -1,6 +1,7 @@
 // The demo hospital's menu table and the rights of its accounts: the administrator may use
 // everything, the billing head payments and reports, the supervisor data entry, logbooks
-// and the transmittal's Delete, the clerk a few entry commands; LEGACY has no rights rows.
+// and the transmittal's Delete, the clerk a claim's whole road (README.md's account table);
+// LEGACY has no rights rows.
 #include "demo/Demo.h"
 
 #include "admin/MenuIds.h"
@@ -99,8 +100,14 @@ BENEVANT_DEMO_STEP(700, "menu table and user rights")
     // Supervisor: data entry, logbooks, the transmittal's Delete and recompute.
     const QSet<QString> super = range(1, 19) + ids({20, 25, 26, 27, 28, 29, 30, 37, 116, 130, 187, 196, 210, 211, 221, 226})
                               + range(131, 165);
-    // Clerk: entry and the computation, claim form 2, the deductions reports.
-    const QSet<QString> clerk = ids({1, 2, 3, 4, 6, 20, 28, 29, 30, 116, 188, 38, 39, 40, 41, 42});
+    // Clerk: a claim's road. Computation, entry (direct filing, claim form 1), claim form 2 and
+    // parts 3 and 4, the transmittal report (its letter and electronic claims), the received
+    // dates, returned claims, payments, the transmitted claims; and the reports and logbooks
+    // that list claims: deductions, receivable status, denied claims, claim status, filed and
+    // untransmitted claims, the monitoring lists, claims without payments.
+    const QSet<QString> clerk = ids({1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13, 17, 20, 25, 26, 27, 28, 29, 30, 37, 116})
+                              + range(38, 46) + range(52, 57) + ids({104, 122, 181, 182, 183, 188, 219})
+                              + ids({130, 152, 153, 154}) + range(156, 163) + ids({198});
 
     demo::Inserter rights(ctx.conn, QStringLiteral("Benevant.tbMedUserSetting"),
                           {QStringLiteral("EmployeeID"), QStringLiteral("MenuID"), QStringLiteral("Status")});

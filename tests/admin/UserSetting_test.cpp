@@ -272,10 +272,12 @@ TEST_F(RightsTest, after_an_unlock_the_new_users_rights_replace_the_old_ones_opt
     for (bool f : app::State().MenuRightFlags)
         EXPECT_FALSE(f);
 
+    // The demo clerk posts payments (a claim's road) and does not purge.
     logIn(QStringLiteral("CLERK"), QStringLiteral("clerk"));
     ASSERT_TRUE(rights().Load_UserSetting());
     EXPECT_TRUE(main.enabled("mnuDataEntry"));
-    EXPECT_FALSE(main.enabled("mnuPaymentEntry"));
+    EXPECT_TRUE(main.enabled("mnuPaymentEntry"));
+    EXPECT_FALSE(main.enabled("mnuPurging"));
     EXPECT_FALSE(main.enabled("mnuOptions")); // the demo clerk's row 123 is 0
 }
 

@@ -130,13 +130,13 @@ TEST_F(UserRightsEditor, choosing_loads_the_six_groups_with_the_employees_rights
         EXPECT_GT(grid(name)->rowCount(), 0) << name;
     QTableWidget *file = grid("gridFile");
     const int entry = rightsRow(file, QStringLiteral("3"));
-    const int payment = rightsRow(file, QStringLiteral("13"));
+    const int purging = rightsRow(file, QStringLiteral("167")); // not a clerk's
     ASSERT_GE(entry, 0);
-    ASSERT_GE(payment, 0);
+    ASSERT_GE(purging, 0);
     EXPECT_EQ(file->item(entry, 3)->text(), QStringLiteral("1"));
     EXPECT_EQ(picture(file, entry), QStringLiteral("imgCheck"));
-    EXPECT_EQ(file->item(payment, 3)->text(), QStringLiteral("0"));
-    EXPECT_EQ(picture(file, payment), QStringLiteral("imgUncheck"));
+    EXPECT_EQ(file->item(purging, 3)->text(), QStringLiteral("0"));
+    EXPECT_EQ(picture(file, purging), QStringLiteral("imgUncheck"));
     EXPECT_GE(rightsRow(grid("grdSpecialButtons"), QStringLiteral("226")), 0);
     EXPECT_GE(rightsRow(grid("grdMenu"), QStringLiteral("1")), 0);
     // Back on Users, the rights tab is out of reach until the next choice.
@@ -252,8 +252,8 @@ TEST_F(UserRightsEditor, close_stores_nothing)
 {
     choose(QStringLiteral("CLERK"));
     QTableWidget *file = grid("gridFile");
-    clickCell(file, rightsRow(file, QStringLiteral("13")), 0);
+    clickCell(file, rightsRow(file, QStringLiteral("167")), 0); // purging, not a clerk's
     uitest::click(window.get(), QStringLiteral("cmdClose"));
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(storedStatus(QStringLiteral("CLERK"), QStringLiteral("13")), 0);
+    EXPECT_EQ(storedStatus(QStringLiteral("CLERK"), QStringLiteral("167")), 0);
 }

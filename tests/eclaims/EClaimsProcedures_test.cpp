@@ -75,6 +75,12 @@ TEST_F(EClaimsProcedures, the_claims_query_gives_one_row_per_staged_claim_in_the
                           "DMSTotalAmount", "MemberSex", "PatientIs"})
         EXPECT_TRUE(rs.hasColumn(QString::fromLatin1(c))) << c;
 
+    // Every demo claim carries its member's PIN and name.
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        for (const char *c : {"MemberNumber", "MemberLastName", "MemberFirstName"})
+            EXPECT_FALSE(rs.text(QString::fromLatin1(c)).trimmed().isEmpty())
+                << rs.text("PxID").toStdString() << " " << c;
+
     // Nothing staged: no row.
     data.clearStaged(employee());
     EXPECT_TRUE(conn()

@@ -76,7 +76,10 @@ TEST_F(DeleteMember, deletes_only_members_and_employers_nobody_names)
 {
     app::Settings().isAllowUserVerification = true;
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedForm1 (IDNum, MemberNumber) VALUES ('F-1', 'ZZ-0002')"));
-    const QString claimed = one(QStringLiteral("SELECT MIN(MemberNumber) FROM Benevant.tbMedPatient")).toString();
+    // A member of the member file that a claim names.
+    const QString claimed = one(QStringLiteral("SELECT MIN(p.MemberNumber) FROM Benevant.tbMedPatient p JOIN "
+                                               "Benevant.tbMedMember m ON m.MemberNumber = p.MemberNumber"))
+                                .toString();
     ASSERT_FALSE(claimed.isEmpty());
     uitest::PromptScript prompts;
     {

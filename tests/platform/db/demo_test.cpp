@@ -1,7 +1,11 @@
 #include "support/TestDb.h"
 
 #include "demo/Demo.h"
+#include "platform/db/Money.h"
+#include "procedures/Benevant/PaymentStatusSql.h"
 #include "schema/SchemaManager.h"
+
+#include <iterator>
 
 class Demo : public DbTest
 {
@@ -32,10 +36,11 @@ TEST_F(Demo, is_deterministic_and_covers_the_three_eras)
         return conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE ") + where,
                             db::Params(args)).integer(QStringLiteral("N"));
     };
-    // The size's admissions, besides those of the claims stored as the entry window stores them
-    // and the monthly statistics' own three months of stays (admission numbers 9726....).
+    // The size's admissions, besides those of the claims stored as the entry window stores them,
+    // the monthly statistics' own three months of stays (admission numbers 9726....) and the
+    // claim's road (31000..).
     EXPECT_EQ(count(QStringLiteral("IDNum NOT IN (SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
-                                   "AND IDNum NOT LIKE '9726____'"),
+                                   "AND IDNum NOT LIKE '9726____' AND IDNum NOT LIKE '31000__'"),
                     {}),
               200);
     EXPECT_GT(count(QStringLiteral("1 = 1"), {}), 200);
@@ -53,7 +58,69 @@ TEST_F(Demo, builds_a_hospital_of_one_admission)
     ASSERT_NO_THROW(demo::generate(conn(), 1, 7));
     EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE IDNum NOT IN "
                                           "(SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
-                                          "AND IDNum NOT LIKE '9726____'"))
+                                          "AND IDNum NOT LIKE '9726____' AND IDNum NOT LIKE '31000__'"))
                   .integer(QStringLiteral("N")),
               1);
+}
+
+// The demo hospital's road: a case-rate patient at each step, each step's rows what the step
+// before left and the next one's added.
+class DemoRoad : public DbTest
+{
+};
+
+TEST_F(DemoRoad, has_a_case_rate_patient_at_every_step_of_the_claims_road)
+{
+    const QString claim = procedures::hospitalClaimSql(QStringLiteral("p.IDNum"));
+    const QString paid = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
+    const db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT p.IDNum, p.DcrDate, p.AdmDate, "
+                       "(SELECT COUNT(*) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum) AS Computed, "
+                       "COALESCE(c.isClaimStored, 0) AS Stored, COALESCE(c.isForm2Printed, 0) AS Printed, "
+                       "COALESCE(c.TransmittalNum, '') AS Transmittal, c.VLDAReceived AS Received, "
+                       "COALESCE(c.istagrth, 0) AS Returned, COALESCE(c.MemberNumber, '') AS Member, "
+                       "%1 AS Claim, %2 AS Paid, %3 AS Status FROM Patient_Data.tbPatient p "
+                       "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = p.IDNum "
+                       "WHERE p.IDNum LIKE '31000__' ORDER BY p.IDNum")
+            .arg(claim, paid, procedures::statusSql(claim, paid)));
+    struct Step
+    {
+        const char *name;
+        bool discharged;
+        int computed, stored, printed;
+        const char *transmittal;
+        bool received, returned;
+        const char *status;
+    };
+    const Step steps[] = {
+        {"confined", false, 0, 0, 0, "", false, false, "Fully paid"},
+        {"discharged", true, 0, 0, 0, "", false, false, "Fully paid"},
+        {"computed", true, 1, 0, 0, "", false, false, "Under paid"},
+        {"entered", true, 1, 1, 0, "", false, false, "Under paid"},
+        {"printed", true, 1, 1, 1, "", false, false, "Under paid"},
+        {"transmitted", true, 1, 1, 1, "0011", false, false, "Under paid"},
+        {"received", true, 1, 1, 1, "0011", true, false, "Under paid"},
+        {"paid", true, 1, 1, 1, "0011", true, false, "Fully paid"},
+        {"paid beyond the claim", true, 1, 1, 1, "0011", true, false, "Over paid"},
+        {"returned", true, 1, 1, 1, "0011", true, true, "Under paid"},
+    };
+    ASSERT_EQ(rs.rowCount(), int(std::size(steps)));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const Step &s = steps[i];
+        SCOPED_TRACE(s.name);
+        EXPECT_GE(rs.at(i, 2).toDateTime().date(), QDate(2011, 9, 1)) << "the case-rate era";
+        EXPECT_EQ(!rs.at(i, 1).isNull(), s.discharged);
+        EXPECT_EQ(rs.at(i, 3).toInt(), s.computed);
+        EXPECT_EQ(rs.at(i, 4).toInt(), s.stored);
+        EXPECT_EQ(rs.at(i, 5).toInt(), s.printed);
+        EXPECT_EQ(rs.at(i, 6).toString(), QLatin1String(s.transmittal));
+        EXPECT_EQ(!rs.at(i, 7).isNull(), s.received);
+        EXPECT_EQ(rs.at(i, 8).toInt(), s.returned ? 1 : 0);
+        EXPECT_EQ(rs.at(i, 12).toString(), QLatin1String(s.status));
+        if (s.computed)
+            EXPECT_EQ(db::Money::fromVariant(rs.at(i, 10)), *db::Money::parse(QStringLiteral("8235.50")))
+                << "the hospital claim is the computed share";
+        if (s.stored)
+            EXPECT_FALSE(rs.at(i, 9).toString().isEmpty()) << "the claim names its member";
+    }
 }

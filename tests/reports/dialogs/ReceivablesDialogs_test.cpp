@@ -3,6 +3,7 @@
 // each shows at its opening, which procedures it runs with which arguments, what it asks of
 // the viewer, and what it clears afterwards.
 #include "DialogsTest.h"
+#include "procedures/Benevant/PaymentStatusSql.h"
 
 #include "reports/dialogs/ReceivablesDialogsDb.h"
 #include "reports/dialogs/frmReport.h"
@@ -565,13 +566,25 @@ protected:
 
 TEST_F(MenuToReport, the_updated_overpaid_list_shows_the_clerks_prepared_rows)
 {
-    const Showing s = run("mnuOverPaidUpdated", [](QWidget &dialog) {
-        uitest::click(&dialog, QStringLiteral("chkViewAll"));
+    // The member type of the demo's earliest claim paid beyond its hospital claim.
+    const QString claim = procedures::hospitalClaimSql(QStringLiteral("p.IDNum"));
+    const QString paid = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
+    const QString type = conn()
+                             .query(QStringLiteral("SELECT t.Name FROM Benevant.tbMedPatient p JOIN Benevant.tbMedType t "
+                                                   "ON t.code = p.MemberType WHERE p.DischargeDate >= ? AND %1 > %2 "
+                                                   "ORDER BY p.DischargeDate, p.IDNum LIMIT 1")
+                                        .arg(paid, claim),
+                                    {QDateTime(QDate(2000, 1, 1), QTime(0, 0))})
+                             .value(0)
+                             .toString();
+    ASSERT_FALSE(type.isEmpty()) << "the demo hospital has claims paid beyond the bill";
+    const Showing s = run("mnuOverPaidUpdated", [&](QWidget &dialog) {
+        uitest::choose(&dialog, "cmbType", type);
         uitest::find<QDateEdit>(&dialog, QStringLiteral("dpStart"))->setDate(QDate(2000, 1, 1));
     });
     EXPECT_EQ(s.whatReport, 5);
     EXPECT_FALSE(s.report.isEmpty());
-    EXPECT_GT(s.workRows, 0) << "the demo hospital has claims paid beyond the bill";
+    EXPECT_GT(s.workRows, 0) << type.toStdString();
     EXPECT_EQ(s.rows, s.workRows);
     EXPECT_EQ(conn()
                   .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"), {user()})
