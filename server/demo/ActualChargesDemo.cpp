@@ -3,6 +3,7 @@
 // share of a category claims (a bill line makes up what the earlier steps' bills lack, the
 // patient paying a quarter on top). Runs after every step that saves a computation; it draws
 // nothing from the random source, so the data of the other steps stays as it was.
+#include "demo/ClaimColumns.h"
 #include "demo/Demo.h"
 
 #include "platform/db/AdmissionNumber.h"
@@ -54,10 +55,7 @@ BENEVANT_DEMO_STEP(610, "actual charges of the computed claims")
                     "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
                     "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum ORDER BY a.IDNum"),
                 {}, QStringLiteral("demo computed claims"));
-    const QStringList billColumns = {QStringLiteral("IDNum"),     QStringLiteral("TransDate"),
-                                     QStringLiteral("RevenueID"), QStringLiteral("ItemID"),
-                                     QStringLiteral("Quantity"),  QStringLiteral("Amount"),
-                                     QStringLiteral("Discount")};
+    const QStringList billColumns = demo::billLineColumns();
     demo::Inserter inPatientBill(c, QStringLiteral("Billing.tbBillDailyBill"), billColumns);
     demo::Inserter outPatientBill(c, QStringLiteral("Billing.tbBillOPDailyOut"), billColumns);
     auto update = c.prepare(

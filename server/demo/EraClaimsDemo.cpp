@@ -6,6 +6,7 @@
 // them under), the confinement details, the footer remarks and the computation the claim was
 // entered from. They are new admissions of their own numbers, added after every other demo
 // row and drawn from a random source of their own, so no row of another step changes.
+#include "demo/ClaimColumns.h"
 #include "demo/Demo.h"
 #include "demo/DemoPackages.h"
 
@@ -59,12 +60,9 @@ QVariant pesos(qint64 whole)
     return db::Money::fromUnits(whole * db::Money::Scale).toVariant();
 }
 
-QVariant at(const QDate &d, int hour = 0, int minute = 0)
-{
-    return QDateTime(d, QTime(hour, minute));
-}
-
 } // namespace
+
+using demo::at;
 
 BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry window stores them")
 {
@@ -119,12 +117,7 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
     if (patients.isEmpty() || members.isEmpty() || icd.rowCount() < 40)
         return;
 
-    demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"),
-                             {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"),
-                              QStringLiteral("DcrDate"), QStringLiteral("AccountNum"), QStringLiteral("RoomID"),
-                              QStringLiteral("AttendingDr"), QStringLiteral("AdmittingDiagnosis"),
-                              QStringLiteral("MemberType"), QStringLiteral("IsVLDA"), QStringLiteral("IsHemodialysis"),
-                              QStringLiteral("IsChemo"), QStringLiteral("IsRadiotherapy"), QStringLiteral("BillingDate")});
+    demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"), demo::admissionColumns());
     demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
                            {QStringLiteral("IDNum"), QStringLiteral("AdmDiagnosis"), QStringLiteral("FinalDiagnosis")});
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
@@ -138,10 +131,7 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
                            QStringLiteral("UserID"), QStringLiteral("DateComputed"), QStringLiteral("FirstMultiplier"),
                            QStringLiteral("SecondMultiplier"), QStringLiteral("CountPrinting"), QStringLiteral("HasCreditMemo")});
     // The bill the computation read: one line per charge category.
-    demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"),
-                        {QStringLiteral("IDNum"), QStringLiteral("TransDate"), QStringLiteral("RevenueID"),
-                         QStringLiteral("ItemID"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
-                         QStringLiteral("Discount")});
+    demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"), demo::billLineColumns());
     demo::Inserter relationships(c, QStringLiteral("Benevant.tbMedRelationship"),
                                 {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
     const QStringList headerColumns = {
@@ -166,21 +156,10 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
                              {QStringLiteral("IDNum"), QStringLiteral("DiagID"), QStringLiteral("Diagnosis"),
                               QStringLiteral("ICDCode"), QStringLiteral("RVSCode"), QStringLiteral("RelatedOperation"),
                               QStringLiteral("DateOfOperation"), QStringLiteral("Laterality")});
-    demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),
-                           {QStringLiteral("IDNum"), QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"),
-                            QStringLiteral("ActualXrayLabOthers"), QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"),
-                            QStringLiteral("ClaimRoomBoard"), QStringLiteral("ClaimDrugs"),
-                            QStringLiteral("ClaimXrayLabOthers"), QStringLiteral("ClaimOR"), QStringLiteral("ClaimOutside"),
-                            QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrugs"),
-                            QStringLiteral("PatientXrayLabOthers"), QStringLiteral("PatientOR"),
-                            QStringLiteral("PatientOutside")});
+    demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"), demo::claimChargeColumns());
     // The lines the claims component writes: physicians 1 and 2, surgeons and
     // anesthesiologists 1 to 4, blank ones too.
-    demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"),
-                           {QStringLiteral("IDNum"), QStringLiteral("DocType"), QStringLiteral("LineNo"),
-                            QStringLiteral("DocCode"), QStringLiteral("DocName"), QStringLiteral("ServicePerformed"),
-                            QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"), QStringLiteral("BenevantPF"),
-                            QStringLiteral("PatientPF"), QStringLiteral("TinNumber"), QStringLiteral("VLDANumber")});
+    demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"), demo::claimDoctorColumns());
     auto computedCaseRate = c.prepare(
         QStringLiteral("UPDATE Benevant.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ?, FirstICDRVSAddOn = '', "
                        "SecondICDRVSAddOn = '', PackageID = ?, PackageIDSecondary = ? WHERE IDNum = ?"),

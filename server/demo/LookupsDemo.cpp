@@ -4,6 +4,7 @@
 // of admissions and visits; the hemodialysis series and sessions; discharge notices;
 // doctors' insurer values and fee ceilings; the first-generation operating-room rates;
 // company accounts and lab exams. Per admission only a few rows, through prepared inserts.
+#include "demo/ClaimColumns.h"
 #include "demo/Demo.h"
 #include "demo/DemoPackages.h"
 
@@ -121,9 +122,7 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
                             QStringLiteral("Amount"), QStringLiteral("CheckAmount"), QStringLiteral("TransDate")});
     demo::Inserter lumpSum(c, QStringLiteral("Billing.tbCashLumpSum"),
                            {QStringLiteral("RefNum"), QStringLiteral("Amount"), QStringLiteral("TransDate")});
-    const QStringList billColumns = {QStringLiteral("IDNum"), QStringLiteral("TransDate"), QStringLiteral("RevenueID"),
-                                     QStringLiteral("ItemID"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
-                                     QStringLiteral("Discount")};
+    const QStringList billColumns = demo::billLineColumns();
     demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"), billColumns);
     demo::Inserter hmo(c, QStringLiteral("Billing.tbBillHMOChargesDetailed"),
                        {QStringLiteral("IDNum"), QStringLiteral("ItemID"), QStringLiteral("RevenueID"), QStringLiteral("HMO")});

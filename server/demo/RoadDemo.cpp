@@ -3,6 +3,7 @@
 // paid to the cent; paid beyond the claim; received and returned to the hospital. Each patient and admission is new,
 // of numbers no other step uses, with fixed values (nothing is drawn from the random source),
 // made after every other step, so no other step's rows change.
+#include "demo/ClaimColumns.h"
 #include "demo/Demo.h"
 #include "demo/DemoPackages.h"
 
@@ -48,12 +49,9 @@ QVariant centavos(qint64 c)
     return db::Money::fromUnits(c * db::Money::Scale / 100).toVariant();
 }
 
-QVariant at(const QDate &d, int hour = 0, int minute = 0)
-{
-    return QDateTime(d, QTime(hour, minute));
-}
-
 } // namespace
+
+using demo::at;
 
 BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
 {
@@ -81,18 +79,10 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
                           {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
                            QStringLiteral("MiddleName"), QStringLiteral("Sex"), QStringLiteral("BirthDate"),
                            QStringLiteral("CivilStatus"), QStringLiteral("Address"), QStringLiteral("ZipCode")});
-    demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"),
-                             {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"),
-                              QStringLiteral("DcrDate"), QStringLiteral("AccountNum"), QStringLiteral("RoomID"),
-                              QStringLiteral("AttendingDr"), QStringLiteral("AdmittingDiagnosis"),
-                              QStringLiteral("MemberType"), QStringLiteral("IsVLDA"), QStringLiteral("IsHemodialysis"),
-                              QStringLiteral("IsChemo"), QStringLiteral("IsRadiotherapy"), QStringLiteral("BillingDate")});
+    demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"), demo::admissionColumns());
     demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
                            {QStringLiteral("IDNum"), QStringLiteral("AdmDiagnosis"), QStringLiteral("FinalDiagnosis")});
-    demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"),
-                        {QStringLiteral("IDNum"), QStringLiteral("TransDate"), QStringLiteral("RevenueID"),
-                         QStringLiteral("ItemID"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
-                         QStringLiteral("Discount")});
+    demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"), demo::billLineColumns());
     demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
                           {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("ActualRoomBoard"),
                            QStringLiteral("ActualDrugs"), QStringLiteral("ActualXrayLabOthers"), QStringLiteral("ActualOR"),
@@ -104,11 +94,7 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
                               {QStringLiteral("IDNum"), QStringLiteral("SortOrder"), QStringLiteral("DoctorID"),
                                QStringLiteral("DocType")});
-    demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"),
-                           {QStringLiteral("IDNum"), QStringLiteral("DocType"), QStringLiteral("LineNo"),
-                            QStringLiteral("DocCode"), QStringLiteral("DocName"), QStringLiteral("ServicePerformed"),
-                            QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"), QStringLiteral("BenevantPF"),
-                            QStringLiteral("PatientPF"), QStringLiteral("TinNumber"), QStringLiteral("VLDANumber")});
+    demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"), demo::claimDoctorColumns());
     demo::Inserter header(
         c, QStringLiteral("Benevant.tbMedPatient"),
         {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
@@ -127,14 +113,7 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
     demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
                              {QStringLiteral("IDNum"), QStringLiteral("DiagID"), QStringLiteral("Diagnosis"),
                               QStringLiteral("ICDCode")});
-    demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),
-                           {QStringLiteral("IDNum"), QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"),
-                            QStringLiteral("ActualXrayLabOthers"), QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"),
-                            QStringLiteral("ClaimRoomBoard"), QStringLiteral("ClaimDrugs"),
-                            QStringLiteral("ClaimXrayLabOthers"), QStringLiteral("ClaimOR"), QStringLiteral("ClaimOutside"),
-                            QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrugs"),
-                            QStringLiteral("PatientXrayLabOthers"), QStringLiteral("PatientOR"),
-                            QStringLiteral("PatientOutside")});
+    demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"), demo::claimChargeColumns());
     demo::Inserter log(c, QStringLiteral("Benevant.tbMedTransmittalLog"),
                        {QStringLiteral("IDNum"), QStringLiteral("EmployeeCode"), QStringLiteral("TransDate"),
                         QStringLiteral("isRefiled"), QStringLiteral("TransBatch"), QStringLiteral("DateLogged")});
