@@ -276,7 +276,9 @@ TEST_F(RightsTest, after_an_unlock_the_new_users_rights_replace_the_old_ones_opt
     logIn(QStringLiteral("CLERK"), QStringLiteral("clerk"));
     ASSERT_TRUE(rights().Load_UserSetting());
     EXPECT_TRUE(main.enabled("mnuDataEntry"));
-    EXPECT_TRUE(main.enabled("mnuPaymentEntry"));
+    for (const char *item : {"mnuPaymentEntry", "mnuAutomaticComputation", "mnuBenevantDataEntry", "mnuBenevantClaim",
+                             "mnuTransmittalReport", "mnuVLDAReceived", "mnuRTHClaims"})
+        EXPECT_TRUE(main.enabled(item)) << item;
     EXPECT_FALSE(main.enabled("mnuPurging"));
     EXPECT_FALSE(main.enabled("mnuOptions")); // the demo clerk's row 123 is 0
 }
