@@ -267,8 +267,9 @@ void frmEntryACR::LoadStoredCharges()
 {
     db::Connection &c = app::Db();
     clsAmounts &a = app::State().claims->Amounts;
-    clsHospitalCharges &h = a.HospitalCharges;
-    if (h.Load(c, IDNum())) {
+    // The claim's load brought its stored charges with it.
+    const clsHospitalCharges &h = a.HospitalCharges;
+    if (h.Loaded) {
         const db::Money cells[3][5] = {
             {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
             {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},

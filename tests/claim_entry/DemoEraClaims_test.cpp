@@ -1,5 +1,6 @@
 // The demo's claims of the three eras are stored as the entry window stores a claim: opened
-// and saved unchanged, every row of the claim stays as it was.
+// and saved unchanged, every row of the claim stays as it was, but for the blank diagnosis
+// rows an earlier save left, which hold no diagnosis and go.
 #include "claim_entry/EntryWindowTest.h"
 
 #include <QSet>
@@ -9,12 +10,14 @@ namespace {
 using DemoEraClaimsTest = EntryWindowTest;
 
 // The claim's rows of one table, one text a row, without the columns a save stamps anew.
-QStringList rowsOf(db::Connection &c, const char *table, const QString &id, const QString &order)
+QStringList rowsOf(db::Connection &c, const char *table, const QString &id, const QString &order,
+                   const QString &where = QStringLiteral("1 = 1"))
 {
     static const QSet<QString> stamped = {QStringLiteral("dateencoded"), QStringLiteral("rowversion"),
                                           QStringLiteral("encoderid")};
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT * FROM %1 WHERE IDNum = ? ORDER BY %2").arg(QLatin1String(table), order), {id});
+        QStringLiteral("SELECT * FROM %1 WHERE IDNum = ? AND %3 ORDER BY %2").arg(QLatin1String(table), order, where),
+        {id});
     QStringList out;
     for (const auto &row : rs.rows()) {
         QStringList cells;
@@ -49,9 +52,10 @@ TEST_F(DemoEraClaimsTest, a_demo_claim_of_each_era_saved_unchanged_keeps_every_r
         }
     }
     ASSERT_EQ(ids.size(), 6) << kinds.values().join(QLatin1Char(' ')).toStdString();
-    const struct { const char *table, *order; } tables[] = {
+    const struct { const char *table, *order, *kept = "1 = 1"; } tables[] = {
         {"Benevant.tbMedPatient", "IDNum"},
-        {"Benevant.tbMedDiagnosis", "DiagID"},
+        {"Benevant.tbMedDiagnosis", "DiagID",
+         "(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')"},
         {"Benevant.tbMedDoctors", "DocType, LineNo"},
         {"Benevant.tbMedClaimCharges", "IDNum"},
         {"Benevant.tbMedConfinementInfo", "IDNum"},
@@ -62,7 +66,7 @@ TEST_F(DemoEraClaimsTest, a_demo_claim_of_each_era_saved_unchanged_keeps_every_r
         SCOPED_TRACE(id.toStdString());
         QList<QStringList> before;
         for (const auto &t : tables)
-            before << rowsOf(conn(), t.table, id, QString::fromLatin1(t.order));
+            before << rowsOf(conn(), t.table, id, QString::fromLatin1(t.order), QString::fromLatin1(t.kept));
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmEntryACR w;

@@ -7,9 +7,10 @@
 
 namespace {
 
-// Measured (SQLite and PostgreSQL alike): what a stored claim's open and save send.
+// Measured (SQLite and PostgreSQL alike): what a stored claim's open and save send; the
+// save also removes the rows of blank diagnosis lines.
 constexpr size_t kLoadStatements = 21;
-constexpr size_t kSaveStatements = 33;
+constexpr size_t kSaveStatements = 34;
 
 class EntryStatements : public EntryWindowTest
 {

@@ -674,26 +674,25 @@ void ClaimObject::saveDiagnosisLines(db::Connection &c) const
     if (count == 0)
         return;
     QStringList tuples;
-    QStringList blankMarks;
+    QStringList keptMarks;
     db::Params lines;
-    db::Params blank;
-    blank.add(IDNum);
+    db::Params gone{IDNum, count};
     for (int i = 1; i <= count; ++i) {
         const clsFinalDiagnosisLine &l = Diagnosis.FinalDiagnoses.Item(i);
-        if (isBlankDiagnosisLine(l)) {
-            blankMarks << QStringLiteral("?");
-            blank.add(i);
+        if (isBlankDiagnosisLine(l))
             continue;
-        }
         tuples << QStringLiteral("(CAST(? AS INTEGER), ?, ?)");
+        keptMarks << QStringLiteral("?");
+        gone.add(i);
         lines.add(i);
         lines.add(l.Diagnosis);
         lines.add(l.ICDCode);
     }
-    if (!blankMarks.isEmpty())
-        c.execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID IN (%1)")
-                      .arg(blankMarks.join(QStringLiteral(", "))),
-                  blank, QStringLiteral("clsBenevant.Save diagnoses"));
+    // One statement whatever the lines hold: the rows of the blank lines go.
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID BETWEEN 1 AND ?") +
+                  (keptMarks.isEmpty() ? QString()
+                                       : QStringLiteral(" AND DiagID NOT IN (%1)").arg(keptMarks.join(QStringLiteral(", ")))),
+              gone, QStringLiteral("clsBenevant.Save diagnoses"));
     if (tuples.isEmpty())
         return;
     const QString values = tuples.join(QStringLiteral(", "));
