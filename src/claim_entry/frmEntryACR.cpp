@@ -7,6 +7,7 @@
 #include "app/HospitalSettings.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/ClaimLookups.h"
+#include "app/lookups/GeneralLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/icd10/ICDCodeSearch.h"
 #include "components/membertypes/clsBenevantType.h"
@@ -255,6 +256,10 @@ void frmEntryACR::optRel0_Click()
     for (auto [member, patient] : copies)
         if (txtMember[size_t(member)]->text().isEmpty())
             txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+    // The member is the patient: a birth date not yet given is the patient's own.
+    if (dtpBday->date() <= db::date::sentinel1900())
+        if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(app::Db(), txtPatInfo[1]->text().trimmed())))
+            dtpBday->setDate(*born);
 }
 
 void frmEntryACR::txtDays_Change()

@@ -138,8 +138,10 @@ void Form1Db::save(Form1Record &f, const std::optional<QString> &qualityObjectiv
               f.middleName.trimmed(), f.street.trimmed(), f.barangay.trimmed(), f.zipCode.trimmed(),
               f.employerNumber.trimmed(), db::date::toMdy(f.birthDate), f.employerName.trimmed(),
               f.employerAddress.trimmed(), f.hospNum.trimmed()});
-    m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberNumber = ? WHERE IDNum = ?"),
-                {member, id}, kSource);
+    // The claim keeps the relationship form 1 records, so the entry window reopens with it.
+    m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberNumber = ?, Relationship = ? "
+                               "WHERE IDNum = ?"),
+                {member, f.relationship.trimmed(), id}, kSource);
     // A line never stored takes the number after the member's last one, so a save neither
     // stores a confinement twice nor leaves a gap.
     int last = m_c.query(QStringLiteral(

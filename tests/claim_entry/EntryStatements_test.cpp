@@ -8,9 +8,9 @@
 namespace {
 
 // Measured (SQLite and PostgreSQL alike): what a stored claim's open and save send; the
-// save also removes the rows of blank diagnosis lines.
+// save also writes the relationship row and removes the rows of blank diagnosis lines.
 constexpr size_t kLoadStatements = 21;
-constexpr size_t kSaveStatements = 34;
+constexpr size_t kSaveStatements = 35;
 
 class EntryStatements : public EntryWindowTest
 {

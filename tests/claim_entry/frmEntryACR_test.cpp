@@ -2,6 +2,7 @@
 
 #include "platform/db/ColumnWidths.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -45,6 +46,40 @@ TEST_F(frmEntryACRTest, a_new_claim_opens_from_the_hospital_records_and_reopens_
     EXPECT_EQ(again.geDx->TextMatrix(22, 3), QStringLiteral("99213"));
     EXPECT_EQ(again.geCharges->TextMatrix(1, 1), QStringLiteral("1500.50"));
     EXPECT_EQ(again.txtFooter->text(), QStringLiteral("remarks"));
+}
+
+// The patient is the member: "Self" gives the member the patient's birth date, unless one
+// was given, and the claim stores its own relationship row for the member himself.
+TEST_F(frmEntryACRTest, self_fills_the_members_birth_date_and_stores_the_relationship)
+{
+    const QString id = inPatient();
+    const QDate born = conn()
+                           .query(QStringLiteral("SELECT m.BirthDate FROM Patient_Data.tbMaster m JOIN "
+                                                 "Patient_Data.tbPatient p ON p.HospNum = m.HospNum WHERE p.IDNum = ?"),
+                                  {id})
+                           .dateTime(QStringLiteral("BirthDate"))
+                           .date();
+    ASSERT_TRUE(born.isValid());
+    for (const QDate &given : {QDate(1900, 1, 1), QDate(1970, 2, 3)}) {
+        SCOPED_TRACE(given.toString().toStdString());
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedRelationship WHERE IDNum = ?"), {id});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        uitest::click(&w, QStringLiteral("optRel(1)"));
+        w.dtpBday->setDate(given);
+        uitest::click(&w, QStringLiteral("optRel(0)"));
+        EXPECT_EQ(w.dtpBday->date(), given == QDate(1900, 1, 1) ? born : given);
+        w.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        const db::ResultSet rel =
+            conn().query(QStringLiteral("SELECT Relationship FROM Benevant.tbMedRelationship WHERE IDNum = ?"), {id});
+        ASSERT_EQ(rel.rowCount(), 1);
+        EXPECT_EQ(rel.text(QStringLiteral("Relationship")), QString());
+    }
 }
 
 TEST_F(frmEntryACRTest, save_refuses_a_doctor_code_the_master_does_not_know_and_keeps_the_window)

@@ -155,6 +155,33 @@ TEST_F(Form1Test, self_copies_the_patient_but_not_number_place_or_employer)
     EXPECT_EQ(w->txtMember[12]->text(), QStringLiteral("KEPT"));
 }
 
+// The patient's older admission was a spouse's claim; this one the entry stored for the
+// member himself: form 1 opens on SELF, the claim's own answer.
+TEST_F(Form1Test, a_claim_stored_for_the_member_himself_opens_on_self)
+{
+    run("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('9900000', '990001', '2025-06-01 08:00:00', '2025-06-03 10:00:00')");
+    run("INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName) VALUES "
+        "('01-234/5678', 'DELA CRUZ', 'JUAN')");
+    run("INSERT INTO Benevant.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES "
+        "('9900000', '01-234/5678', 'S')");
+    clsBenevant &claim = *app::State().claims;
+    ASSERT_FALSE(claim.LoadClaim(conn(), id)); // the header row is there, no claim yet
+    claim.IDNum = id;
+    claim.HospitalNumber = hosp;
+    claim.Member.MemberNumber = QStringLiteral("01-234/5678");
+    claim.Relationship = QString(); // "Self"
+    claim.SaveClaim(conn());
+
+    // The clerk finds the patient: no form 1 yet, the relationship is looked up.
+    frmForm1Entry *w = openWith(QString());
+    pickPatient(w, hosp);
+    ASSERT_EQ(w->txtPatInfo[0]->text(), id);
+    EXPECT_TRUE(w->optRelative[0]->isChecked());
+    EXPECT_FALSE(w->optRelative[1]->isChecked());
+    EXPECT_EQ(w->optRelative[0]->text(), QStringLiteral("SELF"));
+}
+
 // Fills the picked patient's form as a clerk does: admitting member type, member, employer,
 // relationship.
 static void fillForm(frmForm1Entry *w, const QString &code)
@@ -214,6 +241,11 @@ TEST_F(Form1Test, save_stores_every_part_and_closes)
                   .query(QStringLiteral(
                              "SELECT Relationship FROM Benevant.tbMedRelationship WHERE IDNum = ?"),
                          {id})
+                  .text(QStringLiteral("Relationship")),
+              QStringLiteral("P"));
+    // The claim keeps the same answer, so the entry window reopens with it.
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT Relationship FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
                   .text(QStringLiteral("Relationship")),
               QStringLiteral("P"));
     // What the computation windows' list of other confinements reads is what was typed here.

@@ -115,23 +115,25 @@ bool LoadPatientRelationship(db::Connection &c, const QString &IDNum, const QStr
     r.PatientRelationship.clear();
     const QString idNum = IDNum.trimmed();
     const QString hospNum = HospNum.trimmed();
-    db::ResultSet rs;
-    if (hospNum.isEmpty()) {
-        // Without a hospital number only the admission's own row can be meant.
-        rs = c.query(QStringLiteral("SELECT Relationship FROM Benevant.tbMedRelationship WHERE IDNum = ?"), {idNum},
-                     source("LoadPatientRelationship"));
-    } else {
-        // The admission's own row first; else the newest of the patient's other admissions.
-        rs = c.query(QStringLiteral("SELECT Relationship, 1 AS Pick, NULL AS AdmDate FROM Benevant.tbMedRelationship "
-                                    "WHERE IDNum = ? "
-                                    "UNION ALL "
-                                    "SELECT r.Relationship, 2 AS Pick, p.AdmDate FROM Benevant.tbMedMember m "
-                                    "JOIN Benevant.tbMedRelationship r ON r.MemberNumber = m.MemberNumber "
-                                    "JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
-                                    "WHERE p.HospNum = ? "
-                                    "ORDER BY Pick, AdmDate DESC LIMIT 1"),
-                     {idNum, hospNum}, source("LoadPatientRelationship"));
+    // The admission's own answer first: its relationship row, else what its stored claim
+    // holds ("" the member himself). Only an admission that has neither borrows the newest
+    // answer of the same patient's other admissions, and only with a hospital number.
+    QString sql = QStringLiteral(
+        "SELECT Relationship, 1 AS Pick, CAST(NULL AS TIMESTAMP) AS AdmDate FROM Benevant.tbMedRelationship WHERE IDNum = ? "
+        "UNION ALL "
+        "SELECT Relationship, 2 AS Pick, CAST(NULL AS TIMESTAMP) AS AdmDate FROM Benevant.tbMedPatient "
+        "WHERE IDNum = ? AND isClaimStored = 1 ");
+    db::Params p{idNum, idNum};
+    if (!hospNum.isEmpty()) {
+        sql += QStringLiteral("UNION ALL "
+                              "SELECT r.Relationship, 3 AS Pick, p.AdmDate FROM Benevant.tbMedMember m "
+                              "JOIN Benevant.tbMedRelationship r ON r.MemberNumber = m.MemberNumber "
+                              "JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
+                              "WHERE p.HospNum = ? AND r.IDNum <> ? ");
+        p.add(hospNum).add(idNum);
     }
+    sql += QStringLiteral("ORDER BY Pick, AdmDate DESC LIMIT 1");
+    const db::ResultSet rs = c.query(sql, p, source("LoadPatientRelationship"));
     if (rs.isEmpty())
         return false;
     r.PatientRelationship = rs.text(QStringLiteral("Relationship"));

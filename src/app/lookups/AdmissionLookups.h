@@ -30,8 +30,9 @@ QString GetDischargeDateRaw(db::Connection &c, const QString &IDNum);
 // "HH:mm:ss" of the admission time (in-patient table first), or "".
 QString GetAdmissionDateTime(db::Connection &c, const QString &IDNum);
 QString GetAdmittingDiagnosis(db::Connection &c, const QString &IDNum);
-// The relationship row of the admission, else of the same patient's other admissions (an
-// empty hospital number matches nobody). Sets PatientRelationship ("" when not found).
+// The relationship row of the admission, else its stored claim's relationship, else the
+// newest of the same patient's other admissions (an empty hospital number matches nobody).
+// Sets PatientRelationship ("" when not found).
 bool LoadPatientRelationship(db::Connection &c, const QString &IDNum, const QString &HospNum);
 // The admission's package name, or ""; sets PackageNameText and HasPackage.
 QString GetPackageName(db::Connection &c, const QString &IDNum);

@@ -624,6 +624,12 @@ void ClaimObject::SaveClaim(db::Connection &c)
                QStringLiteral("clsBenevant.Save employer"));
     }
 
+    // The admission's own relationship row, "" for the member himself: the lookups prefer
+    // it to what the patient's other admissions recorded.
+    upsert(c, QStringLiteral("Benevant.tbMedRelationship"), {QStringLiteral("IDNum")}, {IDNum},
+           {QStringLiteral("MemberNumber"), QStringLiteral("Relationship")},
+           {Member.MemberNumber.trimmed(), Relationship.trimmed()}, QStringLiteral("clsBenevant.Save relationship"));
+
     saveDiagnosisLines(c);
 
     QVariantList charges;

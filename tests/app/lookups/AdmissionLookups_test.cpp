@@ -1,6 +1,7 @@
 #include "LookupFixture.h"
 
 #include "app/lookups/AdmissionLookups.h"
+#include "components/claims/ClaimTree.h"
 
 #include "platform/db/DateText.h"
 
@@ -166,6 +167,40 @@ TEST_F(AdmissionLookups, relationship_prefers_the_admissions_own_row)
     Results().PatientRelationship = QStringLiteral("S");
     EXPECT_FALSE(LoadPatientRelationship(conn(), QStringLiteral("12347"), QString()));
     EXPECT_EQ(Results().PatientRelationship, QString());
+}
+
+// Two admissions of one patient: the older one's form 1 said spouse, the newer claim was
+// entered for the member himself.
+TEST_F(AdmissionLookups, relationship_is_the_admissions_own_before_another_admissions)
+{
+    run(QStringLiteral("INSERT INTO Benevant.tbMedMember (MemberNumber, LastName) VALUES ('M1', 'SANTOS')"));
+    run(QStringLiteral("INSERT INTO Benevant.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES "
+                       "('12346', 'M1', 'S')"));
+    // Not yet a claim: the other admission's answer is all there is.
+    EXPECT_TRUE(LoadPatientRelationship(conn(), QStringLiteral("12345"), QStringLiteral("H1")));
+    EXPECT_EQ(Results().PatientRelationship, QStringLiteral("S"));
+
+    // A claim stored without a relationship row of its own keeps its own answer.
+    run(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, MemberNumber, Relationship, isClaimStored) "
+                       "VALUES ('12345', 'H1', 'M1', '', 1)"));
+    EXPECT_TRUE(LoadPatientRelationship(conn(), QStringLiteral("12345"), QStringLiteral("H1")));
+    EXPECT_EQ(Results().PatientRelationship, QString()) << "the stored claim's Self";
+
+    // The claim stored by the claims component writes its own row.
+    run(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = '12345'"));
+    ClaimObject claim;
+    claim.IDNum = QStringLiteral("12345");
+    claim.HospitalNumber = QStringLiteral("H1");
+    claim.Member.MemberNumber = QStringLiteral("M1");
+    claim.Relationship = QString();
+    claim.SaveClaim(conn());
+    for (const QString &hospNum : {QStringLiteral("H1"), QString()}) {
+        Results().PatientRelationship = QStringLiteral("S");
+        EXPECT_TRUE(LoadPatientRelationship(conn(), QStringLiteral("12345"), hospNum));
+        EXPECT_EQ(Results().PatientRelationship, QString()) << hospNum.toStdString();
+    }
+    EXPECT_TRUE(LoadPatientRelationship(conn(), QStringLiteral("12346"), QStringLiteral("H1")));
+    EXPECT_EQ(Results().PatientRelationship, QStringLiteral("S")) << "the spouse's admission keeps its answer";
 }
 
 TEST_F(AdmissionLookups, out_patient_series)

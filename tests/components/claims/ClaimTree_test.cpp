@@ -111,6 +111,13 @@ TEST_F(ClaimTree, a_saved_claim_loads_back_field_group_by_field_group)
     }
     EXPECT_TRUE(b.Amounts.HospitalCharges.Loaded);
 
+    // The admission's own relationship row follows the claim.
+    const db::ResultSet rel = conn().query(
+        QStringLiteral("SELECT MemberNumber, Relationship FROM Benevant.tbMedRelationship WHERE IDNum = '900001'"));
+    ASSERT_EQ(rel.rowCount(), 1);
+    EXPECT_EQ(rel.text(QStringLiteral("MemberNumber")), QStringLiteral("19-000123456-7"));
+    EXPECT_EQ(rel.text(QStringLiteral("Relationship")), QStringLiteral("S"));
+
     ASSERT_EQ(b.Doctors.Physicians.Count(), 2);
     const clsPhysicianLine &p = b.Doctors.Physicians.Item(1);
     EXPECT_EQ(p.DocCode, QStringLiteral("D1000"));
