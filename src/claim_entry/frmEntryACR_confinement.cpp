@@ -79,12 +79,13 @@ void frmEntryACR::LoadConfinementInfo()
             txtProcedures[size_t(i)]->setText(rs.text(col(kDateColumns[i])));
         txtZBenefit->setText(rs.text(QStringLiteral("ZBPCode")));
         txtCataract->setText(rs.text(QStringLiteral("CataractPreAuth")));
+        // A date not given comes as "" and leaves its picker at 01/01/1900.
         for (int i = 0; i < 5; ++i)
-            if (!rs.isNull(col(kABColumns[i])))
-                dpABPackage[size_t(i)]->setDate(rs.date(col(kABColumns[i])));
+            if (const auto when = db::date::fromMdy(rs.text(col(kABColumns[i]))))
+                dpABPackage[size_t(i)]->setDate(*when);
         for (int i = 0; i < 4; ++i)
-            if (!rs.isNull(col(kMCPColumns[i])))
-                dpMCPPackage[size_t(i)]->setDate(rs.date(col(kMCPColumns[i])));
+            if (const auto when = db::date::fromMdy(rs.text(col(kMCPColumns[i]))))
+                dpMCPPackage[size_t(i)]->setDate(*when);
         txtLaboratoryNumber->setText(rs.text(QStringLiteral("LaboratoryNumber")));
         txtFilterCardNo->setText(rs.text(QStringLiteral("FilterCardNo")));
     }

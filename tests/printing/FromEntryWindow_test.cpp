@@ -20,8 +20,13 @@
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/ModalHost.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QRadioButton>
+
+#include <functional>
 
 namespace {
 
@@ -98,7 +103,7 @@ protected:
 
     // The clerk's new claim: the diagnoses in the first grid rows, every other row blank,
     // and the four charges of each column; saved.
-    void enterClaim(const QStringList &diagnoses)
+    void enterClaim(const QStringList &diagnoses, const std::function<void(frmEntryACR &)> &more = {})
     {
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
@@ -124,6 +129,8 @@ protected:
             for (int c = 0; c < 3; ++c)
                 w.geCharges->setTextMatrix(r + 1, c + 1, QString::fromLatin1(cells[r][c]));
         w.txtDays->setText(QStringLiteral("3"));
+        if (more)
+            more(w);
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -194,6 +201,103 @@ TEST_F(EntryToForm2, the_form_prints_the_charges_and_one_sheet_per_four_diagnose
                                                                          << first.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(first.contains(QStringLiteral("DIAGNOSIS 1")));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The confinement page as the clerk left the entry window's choices: untouched, and filled.
+// Claim form 2 and its sheet #2 print them in words and marks, a date not given as nothing.
+TEST_F(EntryToForm2, the_confinement_page_prints_the_clerks_choices_and_no_date_not_given)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(frmEntryACR &)> choose;
+        QStringList shown;  // on the confinement page, in this order
+        int marks;          // the "X" there
+    };
+    const Case cases[] = {
+        {"untouched", {}, {QStringLiteral("Improved"), QStringLiteral("Private")}, 0},
+        {"filled",
+         [](frmEntryACR &w) {
+             w.optDisposition[4]->setChecked(true);
+             w.optAccomodation[1]->setChecked(true);
+             w.chkProcedure[0]->setChecked(true);
+             w.txtProcedures[0]->setText(QStringLiteral("01/05/2024"));
+             w.dpABPackage[0]->setDate(QDate(2024, 1, 3));
+             w.dpMCPPackage[3]->setDate(QDate(2023, 12, 20));
+             w.chkEssentialNBCare[1]->setChecked(true);
+             w.optTBDots[1]->setChecked(true);
+             w.chkNewbornCP[0]->setChecked(true);
+             w.chkNewbornCP[2]->setChecked(true);
+         },
+         {QStringLiteral("Expired"), QStringLiteral("Non-private"), QStringLiteral("01/05/2024"),
+          QStringLiteral("01-03-2024"), QStringLiteral("Maintenance"), QStringLiteral("12-20-2023")},
+         4},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const char *table : {"tbMedPatient", "tbMedDiagnosis", "tbMedConfinementInfo"})
+            conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id});
+        enterClaim({QStringLiteral("DIAGNOSIS 1")}, k.choose);
+        if (HasFatalFailure())
+            return;
+        for (const int formType : {3, 10}) {
+            SCOPED_TRACE(formType);
+            const std::vector<Sheet> sheets = print(formType);
+            ASSERT_EQ(sheets.size(), 1u);
+            ASSERT_EQ(sheets[0].pages.size(), 2);
+            for (const QStringList &page : sheets[0].pages)
+                for (const QString &t : page)
+                    EXPECT_TRUE(t != QLatin1String("False") && t != QLatin1String("True") &&
+                                !t.contains(QLatin1String("01-01-1900")) && !t.contains(QLatin1String("01/01/1900")))
+                        << t.toStdString();
+            const QStringList &page = sheets[0].pages[1];
+            QStringList values;
+            int marks = 0;
+            for (const QString &t : page) {
+                if (k.shown.contains(t))
+                    values << t;
+                marks += t == QLatin1String("X");
+                // The stored codes never print bare.
+                for (const char *code : {"I", "P", "N", "E", "M", "ABC", "EBH", "0", "1"})
+                    EXPECT_NE(t, QLatin1String(code));
+            }
+            EXPECT_EQ(values, k.shown);
+            EXPECT_EQ(marks, k.marks);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Position 93 holds the operation date and, where the hospital allows cash meds, the flag:
+// the date prints under "Date", the flag as its mark, never as "True" or "False".
+TEST_F(EntryToForm2, the_operation_date_prints_without_the_cash_meds_flag_beside_it)
+{
+    const struct
+    {
+        QVariantList values;
+        const char *date, *mark;
+    } cases[] = {
+        {{QStringLiteral("03/05/2024"), true}, "03/05/2024", "Cash meds"},
+        {{QStringLiteral("03/05/2024"), false}, "03/05/2024", nullptr},
+        {{QStringLiteral("03/05/2024")}, "03/05/2024", nullptr},
+        {{false}, nullptr, nullptr},
+    };
+    for (const auto &k : cases) {
+        std::shared_ptr<report::Report> form = printing::openClaimForm(QStringLiteral("NewClaimForm2.rpt"));
+        for (const QVariant &v : k.values)
+            form->parameterFields().item(93).addCurrentValue(v);
+        const QStringList page = pageTexts(*form).value(0);
+        EXPECT_FALSE(page.contains(QStringLiteral("False")) || page.contains(QStringLiteral("True")));
+        EXPECT_EQ(page.contains(QStringLiteral("03/05/2024")), k.date != nullptr);
+        EXPECT_EQ(page.contains(QStringLiteral("Cash meds")), k.mark != nullptr);
     }
 }
 

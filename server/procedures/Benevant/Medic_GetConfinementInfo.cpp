@@ -1,11 +1,24 @@
+#include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
 
 #include <QStringList>
 
+namespace {
+// A package date as "mm/dd/yyyy"; the entry window's pickers store 01/01/1900 (or earlier)
+// for a dose or check-up that was not given, which is no date.
+QString packageDate(const QVariant &v)
+{
+    const auto d = db::date::fromVariant(v);
+    if (!d || d->date() <= db::date::sentinel1900())
+        return QString();
+    return db::search::mdy(v);
+}
+} // namespace
+
 // The claim form 2 confinement details of an admission; no row when none were stored.
 // Every column comes with a value: flags 0 or 1, texts "" when empty, the package dates
-// "mm/dd/yyyy" or "".
+// "mm/dd/yyyy" or "" (none given).
 BENEVANT_PROCEDURE("Benevant..Medic_GetConfinementInfo", 1)
 {
     static const QStringList flags = {
@@ -33,7 +46,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetConfinementInfo", 1)
             if (flags.contains(name, Qt::CaseInsensitive))
                 row << QVariant(!v.isNull() && v.toInt() != 0);
             else if (dates.contains(name, Qt::CaseInsensitive))
-                row << QVariant(db::search::mdy(v));
+                row << QVariant(packageDate(v));
             else
                 row << QVariant(v.isNull() ? QString() : v.toString());
         }

@@ -999,17 +999,21 @@ private:
         return out;
     }
 
-    QString paramText(const QString &ref, const QString &join, const QString &format) const
+    QString paramText(const QString &ref, const QString &join, const QString &format, bool withoutFlags = false) const
     {
         const ParameterField *p = paramOf(ref);
         if (!p)
             return QString();
+        // A position two fillers share for a date and a flag prints the date alone.
+        auto shown = [&](const QVariant &v) { return !withoutFlags || v.typeId() != QMetaType::Bool; };
         // One value prints as the statement binds it (an empty date takes its default).
         if (p->currentValues().size() <= 1)
-            return formatValue(p->value(), format);
+            return p->currentValues().isEmpty() || shown(p->currentValues().first()) ? formatValue(p->value(), format)
+                                                                                    : QString();
         QStringList parts;
         for (const QVariant &v : p->currentValues())
-            parts << formatValue(v, format);
+            if (shown(v))
+                parts << formatValue(v, format);
         return parts.join(join);
     }
 
@@ -1089,7 +1093,7 @@ private:
         }
         case ObjectKind::Parameter: {
             it.object = QStringLiteral("parameter");
-            it.text = paramText(o.source, o.join, o.format);
+            it.text = paramText(o.source, o.join, o.format, o.withoutFlags);
             const ParameterField *p = paramOf(o.source);
             if (p && p->currentValues().size() <= 1)
                 it.value = typedValue(p->value(), o.format);

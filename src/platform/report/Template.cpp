@@ -755,6 +755,7 @@ private:
                 if (flag == QLatin1String("suppress-if-empty")) o.suppressIfEmpty = true;
                 else if (flag == QLatin1String("readable")) o.humanReadable = true;
                 else if (flag == QLatin1String("can-grow")) o.canGrow = true;
+                else if (flag == QLatin1String("without-flags") && o.kind == ObjectKind::Parameter) o.withoutFlags = true;
                 else fail(lineNo, QStringLiteral("unexpected \"%1\"").arg(k.text));
                 continue;
             }

@@ -76,6 +76,7 @@ struct ObjectDef
     bool humanReadable = false;
     QVector<QPair<QString, QString>> links; // subreport parameter <- main column
     QString join = QStringLiteral(", ");    // several values of one parameter
+    bool withoutFlags = false; // a parameter leaves out its true/false values
     bool canGrow = false;   // wraps its text and grows the band
     bool fullWidth = false; // width "*": to the band's right edge (resolved when read)
     QColor color;           // text (or line) colour; invalid = black
