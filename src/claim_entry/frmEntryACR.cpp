@@ -221,6 +221,7 @@ void frmEntryACR::connectHandlers()
              if (optRel[0]->isChecked())
                  optRel0_Click();
          }));
+    bind(optRel[0], &QRadioButton::clicked, &frmEntryACR::optRel0_Chosen);
     bind(txtDays, &QLineEdit::textChanged, &frmEntryACR::txtDays_Change);
     bind(cmbType, &QComboBox::currentIndexChanged, &frmEntryACR::cmbType_Click);
     for (QRadioButton *b : optDisposition)
@@ -256,8 +257,12 @@ void frmEntryACR::optRel0_Click()
     for (auto [member, patient] : copies)
         if (txtMember[size_t(member)]->text().isEmpty())
             txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
-    // The member is the patient: a birth date not yet given is the patient's own.
-    if (dtpBday->date() <= db::date::sentinel1900())
+}
+
+void frmEntryACR::optRel0_Chosen()
+{
+    // The clerk says the member is the patient: a birth date not yet given is the patient's.
+    if (optRel[0]->isChecked() && dtpBday->date() <= db::date::sentinel1900())
         if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(app::Db(), txtPatInfo[1]->text().trimmed())))
             dtpBday->setDate(*born);
 }

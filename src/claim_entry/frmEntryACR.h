@@ -244,6 +244,7 @@ private:
     void txtPatInfo5_Change();
     void txtMember3_Change();
     void optRel0_Click();
+    void optRel0_Chosen();
     void txtDays_Change();
     void cmbType_Click();
     void optDisposition_Click();

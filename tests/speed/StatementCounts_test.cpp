@@ -43,8 +43,8 @@ namespace {
 // leaner.
 constexpr int kListLoadMostStatements = 2;   // the discharged list with its confinements
 constexpr int kClaimLoadMostStatements = 30; // a stored claim of one diagnosis and two doctors
-constexpr int kClaimSaveMostStatements = 33; // the same claim saved unchanged
-constexpr int kSheetMostStatements = 25;     // a claim form 2's first sheet of 35 diagnoses
+constexpr int kClaimSaveMostStatements = 36; // the same claim saved unchanged, its relationship row too
+constexpr int kSheetMostStatements = 26;     // a claim form 2's first sheet of 35 diagnoses, its charges too
 
 // The larger of the two hospitals; the smaller is each test's own (testdb::DemoSize).
 constexpr int kLargerDemo = 600;
