@@ -218,28 +218,33 @@ TEST_F(EntryToForm2, the_confinement_page_prints_the_clerks_choices_and_no_date_
         std::function<void(frmEntryACR &)> choose;
         QStringList shown;  // on the confinement page, in this order
         int marks;          // the "X" there
+        const char *client = "YBAV";
     };
+    const auto filled = [](frmEntryACR &w) {
+        w.optDisposition[4]->setChecked(true);
+        w.optAccomodation[1]->setChecked(true);
+        w.chkProcedure[0]->setChecked(true);
+        w.txtProcedures[0]->setText(QStringLiteral("01/05/2024"));
+        w.dpABPackage[0]->setDate(QDate(2024, 1, 3));
+        w.dpMCPPackage[3]->setDate(QDate(2023, 12, 20));
+        w.chkEssentialNBCare[1]->setChecked(true);
+        w.optTBDots[1]->setChecked(true);
+        w.chkNewbornCP[0]->setChecked(true);
+        w.chkNewbornCP[2]->setChecked(true);
+    };
+    const QStringList filledShown = {QStringLiteral("Expired"),    QStringLiteral("Non-private"),
+                                     QStringLiteral("01/05/2024"), QStringLiteral("01-03-2024"),
+                                     QStringLiteral("Maintenance"), QStringLiteral("12-20-2023")};
+    // Two clients whose own fillers add values to positions 110 to 121 after the details.
     const Case cases[] = {
         {"untouched", {}, {QStringLiteral("Improved"), QStringLiteral("Private")}, 0},
-        {"filled",
-         [](frmEntryACR &w) {
-             w.optDisposition[4]->setChecked(true);
-             w.optAccomodation[1]->setChecked(true);
-             w.chkProcedure[0]->setChecked(true);
-             w.txtProcedures[0]->setText(QStringLiteral("01/05/2024"));
-             w.dpABPackage[0]->setDate(QDate(2024, 1, 3));
-             w.dpMCPPackage[3]->setDate(QDate(2023, 12, 20));
-             w.chkEssentialNBCare[1]->setChecked(true);
-             w.optTBDots[1]->setChecked(true);
-             w.chkNewbornCP[0]->setChecked(true);
-             w.chkNewbornCP[2]->setChecked(true);
-         },
-         {QStringLiteral("Expired"), QStringLiteral("Non-private"), QStringLiteral("01/05/2024"),
-          QStringLiteral("01-03-2024"), QStringLiteral("Maintenance"), QStringLiteral("12-20-2023")},
-         4},
+        {"filled", filled, filledShown, 4},
+        {"filled, client ZVEO", filled, filledShown, 4, "ZVEO"},
+        {"filled, client RWYF", filled, filledShown, 4, "RWYF"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
+        app::Settings().ClientName = QString::fromLatin1(k.client);
         for (const char *table : {"tbMedPatient", "tbMedDiagnosis", "tbMedConfinementInfo"})
             conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id});
         enterClaim({QStringLiteral("DIAGNOSIS 1")}, k.choose);

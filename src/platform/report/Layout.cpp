@@ -20,6 +20,8 @@
 #include <QSet>
 #include <QTextLayout>
 #include <QTime>
+
+#include <optional>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -433,8 +435,23 @@ public:
 
     QVariant parameter(const QString &ref) const override
     {
+        if (const auto k = valueIndexOf(ref)) {
+            const ParameterField *p = paramOf(k->first);
+            return p ? p->currentValues().value(k->second) : QVariant();
+        }
         const ParameterField *p = paramOf(ref);
         return p ? p->value() : QVariant();
+    }
+
+    // "#12:2": position 12 and the index of its value asked for (the second, 1); nothing for
+    // a reference to the parameter as a whole.
+    static std::optional<std::pair<QString, int>> valueIndexOf(const QString &ref)
+    {
+        const QString r = ref.trimmed();
+        const int colon = int(r.indexOf(QLatin1Char(':')));
+        if (!r.startsWith(QLatin1Char('#')) || colon < 0)
+            return std::nullopt;
+        return std::pair{r.left(colon), r.mid(colon + 1).toInt() - 1};
     }
 
     QVariant formula(const QString &name) override
@@ -1001,6 +1018,8 @@ private:
 
     QString paramText(const QString &ref, const QString &join, const QString &format, bool withoutFlags = false) const
     {
+        if (valueIndexOf(ref))
+            return formatValue(parameter(ref), format);
         const ParameterField *p = paramOf(ref);
         if (!p)
             return QString();

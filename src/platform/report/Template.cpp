@@ -892,9 +892,12 @@ private:
     {
         const QString r = ref.trimmed();
         if (r.startsWith(QLatin1Char('#'))) {
+            // "#12" or "#12:1", the first of the values position 12 was given.
+            const QStringList parts = r.mid(1).split(QLatin1Char(':'));
             bool ok = false;
-            const int n = r.mid(1).toInt(&ok);
-            return ok && n >= 1 && n <= def.parameters.size();
+            const int n = parts[0].toInt(&ok);
+            const bool valueOk = parts.size() == 1 || (parts.size() == 2 && parts[1].toInt() >= 1);
+            return ok && valueOk && n >= 1 && n <= def.parameters.size();
         }
         for (const ParameterDef &p : def.parameters)
             if (p.name.trimmed().toUpper() == r.toUpper())

@@ -70,6 +70,31 @@ TEST(ReportParameters, positions_and_several_values)
     }
 }
 
+// A position two fillers share: a reference may take one of its values, and a parameter
+// object may leave its true/false values out.
+TEST(ReportParameters, one_value_of_several_and_values_without_flags)
+{
+    auto r = Report::fromText(QStringLiteral("parameter A text\nparameter B text\n"
+                                             "formula First = if IsNull({?#1:1}) then \"none\" else {?#1:1}\n"
+                                             "formula Third = if IsNull({?#1:3}) then \"none\" else {?#1:3}\n"
+                                             "reportheader height=1\n"
+                                             "  formula 0 0 2 0.2 First\n"
+                                             "  formula 0 0.2 2 0.2 Third\n"
+                                             "  text 0 0.4 2 0.2 \"<{?#1:2}>\"\n"
+                                             "  parameter 0 0.6 2 0.2 #2 join=\" / \" without-flags\n"),
+                              QStringLiteral("Shared.brt"));
+    r->parameterFields().item(1).addCurrentValue(QStringLiteral("I"));
+    r->parameterFields().item(1).addCurrentValue(QStringLiteral("900.00"));
+    r->parameterFields().item(2).addCurrentValue(QStringLiteral("03/05/2024"));
+    r->parameterFields().item(2).addCurrentValue(true);
+    auto doc = r->document();
+    for (const char *shown : {"I", "none", "<900.00>", "03/05/2024"})
+        EXPECT_TRUE(fixtures::findItem(*doc, QString::fromLatin1(shown))) << shown;
+    EXPECT_THROW(Report::fromText(QStringLiteral("parameter A text\nreportheader height=1\n  text 0 0 2 0.2 \"{?#1:0}\"\n"),
+                                  QStringLiteral("Bad.brt")),
+                 ReportError);
+}
+
 TEST(ReportParameters, a_date_parameter_prints_in_its_format_and_rejects_a_non_date)
 {
     auto r = withParameters();
