@@ -4,6 +4,7 @@
 
 #include "app/lookups/TextUtils.h"
 
+#include "platform/db/DateText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 
@@ -444,13 +445,107 @@ void writeRest(Writer &w, const Row &row, ClaimSource &src, const QString &px,
     w.line("</CLAIM>");
 }
 
+// The date fields of a claim and of its detail rows, with what the clerk knows them as.
+struct DateField
+{
+    const char *column;
+    const char *caption;
+};
+
+const DateField kClaimDates[] = {
+    {"MemberBirthDate", "member's birth date"},
+    {"PatientBirthDate", "patient's birth date"},
+    {"AdmissionDate", "admission date"},
+    {"DischargeDate", "discharge date"},
+    {"ExpiredDate", "date of death"},
+    {"HEMOSessionDate", "hemodialysis session date"},
+    {"CHEMOSessionDate", "chemotherapy session date"},
+    {"PeritonealSessionDate", "peritoneal dialysis session date"},
+    {"RadioLINACSessionDate", "radiotherapy (LINAC) session date"},
+    {"RadioCOBALTSessionDate", "radiotherapy (COBALT) session date"},
+    {"BloodSessionDate", "blood transfusion session date"},
+    {"BrachySessionDate", "brachytherapy session date"},
+    {"SDebrimentSessionDate", "simple debridement session date"},
+    {"MCPCheckUpDate1", "first maternity check-up date"},
+    {"MCPCheckUpDate2", "second maternity check-up date"},
+    {"MCPCheckUpDate3", "third maternity check-up date"},
+    {"MCPCheckUpDate4", "fourth maternity check-up date"},
+    {"Day0ARV", "animal bite day 0 vaccine date"},
+    {"Day3ARV", "animal bite day 3 vaccine date"},
+    {"Day7ARV", "animal bite day 7 vaccine date"},
+    {"RIG", "animal bite RIG date"},
+    {"ABPOthers", "animal bite other vaccine date"},
+};
+
+// A date field as delivered is a date when it is null, empty or m/d/yyyy.
+bool readsAsDate(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return true;
+    const QString s = v.toString();
+    return s.isEmpty() || db::date::fromMdy(s).has_value();
+}
+
+QString quoted(const QVariant &v)
+{
+    return QLatin1Char('"') + v.toString() + QLatin1Char('"');
+}
+
 } // namespace
+
+QStringList datesToCorrect(ClaimSource &source)
+{
+    const db::ResultSet &claims = source.claims();
+    QStringList out;
+    for (int r = 0; r < claims.rowCount(); ++r) {
+        const Row row(claims, r);
+        const QString px = row["PxID"].toString();
+        QString name = row["PatientLastName"].toString().trimmed();
+        const QString first = row["PatientFirstName"].toString().trimmed();
+        if (!first.isEmpty())
+            name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + first;
+        const QString claim = name.isEmpty() ? px : px + QLatin1Char(' ') + name;
+        auto add = [&](const QString &field, const QVariant &v) {
+            out << QStringLiteral("%1: %2 %3").arg(claim, field, quoted(v));
+        };
+        for (const DateField &f : kClaimDates)
+            if (!readsAsDate(row[f.column]))
+                add(QString::fromLatin1(f.caption), row[f.column]);
+        const DetailRows procedures = source.details(px, Procedures);
+        for (int d : procedures.rows) {
+            const Row p(*procedures.rs, d);
+            if (!readsAsDate(p["ProcedureDate"]))
+                add(QStringLiteral("date of operation (RVS code %1)").arg(p["RVSCode"].toString()),
+                    p["ProcedureDate"]);
+        }
+        const DetailRows doctors = source.details(px, Professionals);
+        for (int d : doctors.rows) {
+            const Row p(*doctors.rs, d);
+            if (!readsAsDate(p["DoctorSignDate"]))
+                add(QStringLiteral("service date of Dr. %1").arg(p["Doctorlastname"].toString()),
+                    p["DoctorSignDate"]);
+        }
+        const DetailRows drugs = source.details(px, Drugs);
+        for (int d : drugs.rows) {
+            const Row p(*drugs.rs, d);
+            if (!readsAsDate(p["PurchaseDate"]))
+                add(QStringLiteral("purchase date of %1").arg(p["GenericName"].toString()),
+                    p["PurchaseDate"]);
+        }
+    }
+    return out;
+}
 
 int WriteClaimsDocument(QIODevice &out, ClaimSource &source, const DocumentSettings &settings)
 {
     const db::ResultSet &claims = source.claims();
     if (claims.isEmpty())
         return 0;
+    const QStringList wrong = datesToCorrect(source);
+    if (!wrong.isEmpty())
+        throw std::runtime_error(
+            (QStringLiteral("These dates do not read as dates:\n") + wrong.join(QLatin1Char('\n')))
+                .toStdString());
     Writer w(out);
     writeEnvelope(w, Row(claims, 0), settings);
     for (int r = 0; r < claims.rowCount(); ++r) {

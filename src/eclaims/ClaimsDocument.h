@@ -4,6 +4,7 @@
 #include "platform/security/SecretBox.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -57,9 +58,15 @@ struct DocumentSettings
     std::function<security::SecretBytes(const QString &sealed)> openPassword;
 };
 
+// The dates of the claims that do not read as dates, one line each naming the claim, the
+// field and the text as typed; empty when every date field is null, empty or m/d/yyyy. The
+// document is written only when this is empty.
+QStringList datesToCorrect(ClaimSource &source);
+
 // Writes the whole electronic-claims document into `out`, one tag per line ended by CR LF,
-// and returns the number of claims written. No claim: nothing is written, 0. A failing
-// write throws std::runtime_error; `out` is left open either way.
+// and returns the number of claims written. No claim: nothing is written, 0. A date that
+// datesToCorrect names, or a failing write, throws std::runtime_error (the first before
+// anything is written); `out` is left open either way.
 int WriteClaimsDocument(QIODevice &out, ClaimSource &source, const DocumentSettings &settings);
 
 } // namespace eclaims

@@ -274,6 +274,15 @@ void frmXML::GenerateXMLFile()
              QStringLiteral("MESSAGE"));
         return;
     }
+    // A date the insurer cannot read is named to the clerk before any file is made.
+    const QStringList wrong = datesToCorrect(*claims);
+    if (!wrong.isEmpty()) {
+        tell(QStringLiteral("No file was made: these dates do not read as dates. Correct them "
+                            "on their claims (month/day/year) and generate the file again.\n\n") +
+                 wrong.join(QLatin1Char('\n')),
+             QStringLiteral("MESSAGE"));
+        return;
+    }
     DocumentSettings settings;
     settings.mailingAddress = s.HospitalMailingAddress;
     settings.webAddress = s.InsurerWebAddress;

@@ -458,6 +458,25 @@ TEST(ClaimsDocument, a_failing_write_throws_with_the_devices_error)
     }
 }
 
+// A date field of the claim or of a detail row that is not m/d/yyyy stops the writer before
+// its first byte; each is named with its claim.
+TEST(ClaimsDocument, a_date_that_is_no_date_writes_nothing)
+{
+    Claims c;
+    c.add(QStringLiteral("1001"), {{"PatientLastName", "CRUZ"}, {"PatientFirstName", "ANA"},
+                                   {"HEMOSessionDate", "1/3/2014"}, {"MCPCheckUpDate2", "10-1-2013"}});
+    c.detail(3, QStringLiteral("1001"), {{"Doctorlastname", "SANTOS"}, {"DoctorSignDate", "JAN 5"}});
+    c.detail(6, QStringLiteral("1001"), {{"GenericName", "ORS"}, {"PurchaseDate", "1/3/2014"}});
+    auto source = c.held();
+    EXPECT_EQ(eclaims::datesToCorrect(*source),
+              (QStringList{"1001 CRUZ, ANA: second maternity check-up date \"10-1-2013\"",
+                           "1001 CRUZ, ANA: service date of Dr. SANTOS \"JAN 5\""}));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    EXPECT_THROW(eclaims::WriteClaimsDocument(out, *source, {}), std::runtime_error);
+    EXPECT_TRUE(out.data().isEmpty());
+}
+
 // ---- values and well-formedness ------------------------------------------------------------
 
 TEST(XmlValue, escapes_references_and_drops_what_xml_cannot_carry)

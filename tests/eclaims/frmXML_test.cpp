@@ -333,3 +333,117 @@ TEST_F(ExportWindow, the_transmittal_window_opens_it_by_name)
     app::WindowDispatch::open(r);
     EXPECT_TRUE(shown);
 }
+
+// The clerk types the date of an operation as free text. What reads as a date goes into the
+// file as m/d/yyyy, the records' empty dates as the file's absent date; anything else stops
+// the export before a file is made, naming the claim and the field.
+TEST_F(ExportWindow, only_real_dates_reach_the_file_and_a_wrong_one_stops_the_export)
+{
+    const QString id = claimsOf(QStringLiteral("0012")).value(0);
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, RVSCode, "
+                                  "DateOfOperation) VALUES (?, 99, 'TEST OPERATION', '47600', NULL)"),
+                   {id});
+    // A doctor line made without a service date holds the zero date; the claim's expiry the
+    // records' 01/01/1900.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedDoctors SET DatePerformed = ? WHERE IDNum = ?"),
+                   {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), id});
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedEClaim WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedEClaim (IDNum, ExpiredDateTime) VALUES (?, ?)"),
+                   {id, QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+    const QString name = one(QStringLiteral("SELECT LastName || ', ' || FirstName FROM Benevant.tbMedPatient "
+                                            "WHERE IDNum = ?"),
+                             {id});
+    const QString file = QDir(exportFolder).filePath(QStringLiteral("XML1234562611240012.xml"));
+
+    struct Case
+    {
+        const char *typed;
+        const char *written; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"3/5/2026", "3/5/2026"},   {"03/05/2026", "3/5/2026"},  {"2026-03-05", "3/5/2026"},
+        {"2026-03-05 10:30:00", "3/5/2026"}, {"12/30/1899", "1/1/1900"}, {"01/01/1900", "1/1/1900"},
+        {"", ""},                   {"   ", ""},                 {"3-5-2026", nullptr},
+        {"MARCH 5, 2026", nullptr}, {"02/30/2026", nullptr},     {"13/05/2026", nullptr},
+        {"3/5/26", nullptr},        {"5.3.2026", nullptr},
+    };
+    frmXML w;
+    open(w);
+    clickRow(w, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(file);
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedDiagnosis SET DateOfOperation = ? WHERE IDNum = ? "
+                                      "AND DiagID = 99"),
+                       {QString::fromLatin1(c.typed), id});
+        uitest::PromptScript script;
+        if (c.written)
+            script.expect(QStringLiteral("Record Saved"), ui::Answer::Ok).containing();
+        else
+            script.expect(QStringLiteral("No file was made: these dates do not read as dates. Correct them on "
+                                         "their claims (month/day/year) and generate the file again.\n\n%1 %2: "
+                                         "date of operation (RVS code 47600) \"%3\"")
+                              .arg(id, name, QString::fromLatin1(c.typed)),
+                          ui::Answer::Ok)
+                .title(QStringLiteral("MESSAGE"));
+        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+        if (!c.written) {
+            EXPECT_EQ(filesOut(), QStringList{});
+            continue;
+        }
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(f.readAll());
+        QString claim, procedure;
+        QStringList signDates, expired;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == QLatin1String("CLAIM"))
+                claim = a.value("pClaimNumber").toString();
+            if (claim != id)
+                continue;
+            if (xml.name() == QLatin1String("RVSCODES") && a.value("pRVSCode") == QLatin1String("47600"))
+                procedure = a.value("pProcedureDate").toString();
+            if (xml.name() == QLatin1String("PROFESSIONALS"))
+                signDates << a.value("pDoctorSignDate").toString();
+            if (xml.name() == QLatin1String("CF2"))
+                expired << a.value("pExpiredDate").toString() << a.value("pExpiredTime").toString();
+        }
+        EXPECT_FALSE(xml.hasError());
+        EXPECT_EQ(procedure, QString::fromLatin1(c.written));
+        ASSERT_FALSE(signDates.isEmpty());
+        EXPECT_EQ(signDates, QStringList(signDates.size(), QStringLiteral("1/1/1900")));
+        EXPECT_EQ(expired, (QStringList{QStringLiteral("1/1/1900"), QString()}));
+    }
+}
+
+// Every wrong date of every ticked claim is listed in the one message.
+TEST_F(ExportWindow, the_refusal_lists_each_claim_and_field_to_correct)
+{
+    const QString first = claimsOf(QStringLiteral("0012")).value(0);
+    const QString second = claimsOf(QStringLiteral("0013")).value(0);
+    int line = 90;
+    for (const auto &[id, rvs, typed] :
+         {std::tuple{first, "47600", "MARCH 5, 2026"}, std::tuple{first, "47610", "3/5/2026"},
+          std::tuple{second, "11000", "31/12/2026"}})
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, RVSCode, "
+                                      "DateOfOperation) VALUES (?, ?, 'TEST OPERATION', ?, ?)"),
+                       {id, ++line, QString::fromLatin1(rvs), QString::fromLatin1(typed)});
+    frmXML w;
+    open(w);
+    clickRow(w, 1);
+    clickRow(w, 2);
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("dates do not read as dates"), ui::Answer::Ok).containing();
+    uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+    ASSERT_EQ(script.shown().size(), 1u);
+    const QStringList lines = script.shown()[0].text.split(QLatin1Char('\n')).mid(2);
+    ASSERT_EQ(lines.size(), 2) << script.shown()[0].text.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(first + QLatin1Char(' ')));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("date of operation (RVS code 47600) \"MARCH 5, 2026\"")));
+    EXPECT_TRUE(lines[1].startsWith(second + QLatin1Char(' ')));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("date of operation (RVS code 11000) \"31/12/2026\"")));
+    EXPECT_EQ(filesOut(), QStringList{});
+}

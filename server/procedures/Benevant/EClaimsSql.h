@@ -24,18 +24,38 @@ inline QVariant text(const QVariant &v)
     return v.toString();
 }
 
+// The absent date as the document carries it.
+inline QString absentDate() { return QStringLiteral("1/1/1900"); }
+
+// The records' two empty dates (the zero date 12/30/1899 and 01/01/1900) are no day a clerk
+// entered: the document carries them as its absent date.
+inline bool isEmptyDate(const QDate &d)
+{
+    return d == db::date::zeroDate() || d == db::date::sentinel1900();
+}
+
+// A date read from the record as m/d/yyyy; a blank text as the empty text. A text that reads
+// as no date is delivered as typed, so the export can name it to the clerk (it writes no
+// file while one is left: eclaims::datesToCorrect).
 inline QVariant date(const QVariant &v)
 {
+    if (v.isNull() || !v.isValid())
+        return {};
     const auto p = db::date::partsOf(v);
-    if (!p)
-        return text(v);
+    if (!p) {
+        const QString typed = v.toString();
+        return typed.trimmed().isEmpty() ? QString() : typed;
+    }
+    if (isEmptyDate(p->date))
+        return absentDate();
     return p->date.toString(QStringLiteral("M/d/yyyy"));
 }
 
+// The time of a date; none for an empty date, which holds no time anybody entered.
 inline QVariant time(const QVariant &v)
 {
     const auto p = db::date::partsOf(v);
-    if (!p)
+    if (!p || isEmptyDate(p->date))
         return {};
     return p->time.toString(QStringLiteral("h:mm:ss AP"));
 }
