@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace payments {
 
 namespace {
@@ -103,9 +105,32 @@ void frmSearchOR::build()
     period->addStretch(1);
     root->addLayout(period);
     auto *body = new QHBoxLayout;
+    // The grid's panel: three header buttons over it and two help texts under it, none of
+    // which does anything; the help texts show while the list is empty.
+    auto *gridPanel = new QVBoxLayout;
+    auto *headers = new QHBoxLayout;
+    for (const auto &[name, caption] :
+         {std::pair{"cmdHeadORNumber", "OR Number"}, std::pair{"cmdHeadORDate", "OR DATE"},
+          std::pair{"cmdHeadORAmount", "OR AMOUNT"}}) {
+        auto *b = ui::named<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
+        b->setFlat(true);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        headers->addWidget(b);
+    }
+    headers->addStretch(1);
+    gridPanel->addLayout(headers);
     grdOR = ui::named<ui::BoundGrid>(this, QStringLiteral("grdOR"));
     grdOR->setMinimumSize(420, 260);
-    body->addWidget(grdOR, 1);
+    gridPanel->addWidget(grdOR, 1);
+    lblNoResult = ui::named<QLabel>(this, QStringLiteral("lblNoResult"),
+                                    QStringLiteral("Currently there are no search result to display."));
+    lblSearchHelp = ui::named<QLabel>(
+        this, QStringLiteral("lblSearchHelp"),
+        QStringLiteral("Enter a term in the Search box above and press the search button."));
+    gridPanel->addWidget(lblNoResult);
+    gridPanel->addWidget(lblSearchHelp);
+    body->addLayout(gridPanel, 1);
     auto *picButton = ui::named<QWidget>(this, QStringLiteral("picButton"));
     auto *side = new QVBoxLayout(picButton);
     shapeSwitch = ui::named<QFrame>(picButton, QStringLiteral("shapeSwitch"));
@@ -157,6 +182,8 @@ void frmSearchOR::LoadReceipts()
     // An empty period empties the list, so no receipt of an earlier period is chosen.
     grdOR->setEnabled(!rs.isEmpty());
     grdOR->setResultSet(withLeadingColumn(rs));
+    lblNoResult->setVisible(rs.isEmpty());
+    lblSearchHelp->setVisible(rs.isEmpty());
 }
 
 void frmSearchOR::FormatReceiptGrid()

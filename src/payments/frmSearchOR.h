@@ -49,6 +49,7 @@ private:
     QDateEdit *dpStart, *dpEnd;
     ui::BoundGrid *grdOR;
     QLabel *lblSelect, *lblSearch, *lblCancel;
+    QLabel *lblNoResult, *lblSearchHelp;
     QFrame *shapeSwitch;
 };
 

@@ -108,3 +108,38 @@ TEST_F(ReceiptSearch, hands_back_the_chosen_receipt)
     EXPECT_EQ(w.ORNumber(), QStringLiteral("OR700"));
     EXPECT_DOUBLE_EQ(w.ORAmount(), 1234.5);
 }
+
+// The grid's panel carries its three header buttons and two help texts; pressing a header
+// changes nothing, and the help texts show only while there is no receipt to choose.
+TEST_F(ReceiptSearch, the_grid_panel_has_its_headers_and_help_texts)
+{
+    frmSearchOR w;
+    w.show();
+    auto *g = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdOR"));
+    const QString none = QStringLiteral("Currently there are no search result to display.");
+    const QString hint = QStringLiteral("Enter a term in the Search box above and press the search button.");
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("lblNoResult")), none);
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("lblSearchHelp")), hint);
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("lblNoResult")));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("lblSearchHelp")));
+
+    const QDate today = QDate::currentDate();
+    line(QStringLiteral("VLDA"), QStringLiteral("CP"), QStringLiteral("OR800"), QDateTime(today, QTime(9, 0)), 10);
+    period(w, today.addDays(-1), today);
+    ASSERT_EQ(rows(w), QStringList{QStringLiteral("OR800 ") + db::date::toMdy(today) + QStringLiteral(" 10.00")});
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("lblNoResult")));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("lblSearchHelp")));
+
+    const struct
+    {
+        const char *name, *caption;
+    } headers[] = {{"cmdHeadORNumber", "OR Number"}, {"cmdHeadORDate", "OR DATE"}, {"cmdHeadORAmount", "OR AMOUNT"}};
+    for (const auto &h : headers) {
+        EXPECT_EQ(uitest::text(&w, QString::fromLatin1(h.name)), QString::fromLatin1(h.caption));
+        uitest::click(&w, QString::fromLatin1(h.name));
+        EXPECT_TRUE(w.isVisible()) << h.name;
+        EXPECT_FALSE(w.OK());
+        EXPECT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->FormatString(), QStringLiteral(" |<OR NUMBER |<OR DATE |>OR AMOUNT"));
+    }
+}
