@@ -95,9 +95,10 @@ std::optional<int> CaseRatePackagesDb::insert(const CaseRatePackage &p, int last
                         db::Params(QVariantList{id, p.code} + values(p)), QStringLiteral("case-rate package insert"));
             tx.commit();
             return id;
-        } catch (const db::DbError &) {
-            // Another workstation took the same number between the read and the insert.
-            if (attempt >= 4 || m_c.transactionDepth() > 0)
+        } catch (const db::DbError &e) {
+            // Only another workstation taking the same number between the read and the
+            // insert is worth another try; any other failure is the clerk's to see at once.
+            if (!e.isKeyClash() || attempt >= 4 || m_c.transactionDepth() > 0)
                 throw;
         }
     }

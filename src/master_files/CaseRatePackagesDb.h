@@ -54,7 +54,9 @@ public:
     // The highest package number taken so far; 0 for an empty table.
     int highestPackageId();
     // Inserts the package under the next number, taken at the insert so that two
-    // workstations never share one; nothing when the numbers are used up to `lastId`.
+    // workstations never share one; nothing when the numbers are used up to `lastId`. A
+    // number taken meanwhile by another workstation is tried again with the next (five tries
+    // in all); any other failure throws at once.
     std::optional<int> insert(const CaseRatePackage &p, int lastId);
     // Updates the package of that code (every row of it).
     void update(const QString &code, const CaseRatePackage &p);

@@ -10,6 +10,7 @@
 #include "support/StartedProgram.h"
 #include "support/Widgets.h"
 
+#include "platform/db/StatementLog.h"
 #include "platform/ui/BoundGrid.h"
 
 #include <QCheckBox>
@@ -257,4 +258,89 @@ TEST_F(CaseRates, duplicate_code_warns_and_the_last_number_is_refused)
                   ui::Answer::No);
     uitest::click(w.cmdClose);
     EXPECT_TRUE(w.isVisible());
+}
+
+namespace {
+
+// Server-side stand-ins for what a save can meet: another workstation's row under the very
+// number being inserted (code RACE), and a refusal of any other kind (code REFUSED).
+void raceAndRefuse(db::Connection &c)
+{
+    if (c.backend() == db::Backend::Sqlite) {
+        c.execute(QStringLiteral("CREATE TRIGGER Benevant.test_package_race BEFORE INSERT ON tbmedpackage_New "
+                                 "WHEN NEW.Code = 'RACE' BEGIN INSERT INTO tbmedpackage_New (PackageID, Code, Package) "
+                                 "VALUES (NEW.PackageID, 'OTHER WORKSTATION', 'OTHER'); END"));
+        c.execute(QStringLiteral("CREATE TRIGGER Benevant.test_package_refuse BEFORE INSERT ON tbmedpackage_New "
+                                 "WHEN NEW.Code = 'REFUSED' BEGIN SELECT RAISE(ABORT, 'packages are refused'); END"));
+        return;
+    }
+    c.execute(QStringLiteral(
+        "CREATE FUNCTION Benevant.test_package_race() RETURNS trigger LANGUAGE plpgsql AS $fn$ BEGIN "
+        "IF NEW.Code = 'REFUSED' THEN RAISE EXCEPTION 'packages are refused'; END IF; "
+        "IF NEW.Code = 'RACE' AND pg_trigger_depth() = 1 THEN INSERT INTO Benevant.tbmedpackage_New "
+        "(PackageID, Code, Package) VALUES (NEW.PackageID, 'OTHER WORKSTATION', 'OTHER'); END IF; "
+        "RETURN NEW; END $fn$"));
+    c.execute(QStringLiteral("CREATE TRIGGER test_package_race BEFORE INSERT ON Benevant.tbmedpackage_New "
+                             "FOR EACH ROW EXECUTE FUNCTION Benevant.test_package_race()"));
+}
+
+int insertsOfPackages(const std::vector<db::SentStatement> &sent)
+{
+    int n = 0;
+    for (const db::SentStatement &s : sent)
+        if (s.text.trimmed().startsWith(QLatin1String("INSERT INTO"), Qt::CaseInsensitive) &&
+            s.text.contains(QLatin1String("tbmedpackage_new"), Qt::CaseInsensitive))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+// The insert tries the next number again only when its number was taken meanwhile; any other
+// failure reaches the clerk after the one try, and nothing is stored either way.
+TEST_F(CaseRates, the_insert_tries_again_only_when_its_number_is_taken)
+{
+    raceAndRefuse(conn());
+    struct Case
+    {
+        const char *code;
+        int tries;
+        const char *shown;
+    };
+    const Case cases[] = {{"REFUSED", 1, "packages are refused"}, {"RACE", 5, "case-rate package insert"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const int before = packages();
+        frmBuildCaseRate w;
+        w.show();
+        uitest::click(w.vkcmdNew);
+        uitest::click(w.cmdNewCaseRate);
+        w.txtNewCode->setText(QString::fromLatin1(c.code));
+        w.txtCaseRate->setText(QStringLiteral("A PACKAGE"));
+        complete(w, QStringLiteral("100"), QStringLiteral("10"));
+        db::StatementCapture capture;
+        {
+            uitest::PromptScript script;
+            script.expect(QString::fromLatin1(c.shown), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
+            uitest::click(w.cmdAdd);
+        }
+        EXPECT_EQ(insertsOfPackages(capture.take()), c.tries);
+        EXPECT_EQ(packages(), before);
+        EXPECT_EQ(w.txtNewCode->text(), QString::fromLatin1(c.code)) << "the entry stays to be saved again";
+    }
+    // Without the race the same entry is stored under the next number at the first try.
+    const int next = one(QStringLiteral("SELECT MAX(PackageID) FROM Benevant.tbmedpackage_New")).toInt() + 1;
+    frmBuildCaseRate w;
+    w.show();
+    uitest::click(w.vkcmdNew);
+    uitest::click(w.cmdNewCaseRate);
+    w.txtNewCode->setText(QStringLiteral("CALM"));
+    w.txtCaseRate->setText(QStringLiteral("A PACKAGE"));
+    complete(w, QStringLiteral("100"), QStringLiteral("10"));
+    db::StatementCapture capture;
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("New Case Rate Successfully Save....!"), ui::Answer::Ok);
+    uitest::click(w.cmdAdd);
+    EXPECT_EQ(insertsOfPackages(capture.take()), 1);
+    EXPECT_EQ(one(QStringLiteral("SELECT PackageID FROM Benevant.tbmedpackage_New WHERE Code = 'CALM'")).toInt(), next);
 }

@@ -314,10 +314,14 @@ DbError Connection::failure(const QString &label, const detail::DriverFailure &f
     case detail::DriverFailure::Kind::LockWait:
         return DbError(label, LockWaitOver);
     case detail::DriverFailure::Kind::Error:
+    case detail::DriverFailure::Kind::KeyClash:
         break;
     }
     const QString message = withoutValues(f.message, values);
-    return DbError(label, message.isEmpty() ? QStringLiteral("the database gave no reason") : message);
+    DbError e(label, message.isEmpty() ? QStringLiteral("the database gave no reason") : message);
+    if (f.kind == detail::DriverFailure::Kind::KeyClash)
+        e.markKeyClash();
+    return e;
 }
 
 detail::Outcome Connection::send(const QString &sql, const Params &values, bool fetch)

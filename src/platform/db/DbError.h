@@ -13,6 +13,15 @@ class DbError : public std::runtime_error
 public:
     DbError(const QString &source, const QString &message);
 
+    // The statement failed because the key (primary or unique) it writes is taken already:
+    // another workstation wrote that row first.
+    bool isKeyClash() const { return m_keyClash; }
+    DbError &markKeyClash()
+    {
+        m_keyClash = true;
+        return *this;
+    }
+
     const QString &source() const { return m_source; }
     const QString &message() const { return m_message; }
     // "source: message", what a window shows.
@@ -21,6 +30,7 @@ public:
 private:
     QString m_source;
     QString m_message;
+    bool m_keyClash = false;
 };
 
 } // namespace db

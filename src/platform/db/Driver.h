@@ -32,7 +32,8 @@ struct Outcome
 // quote a value: Connection scrubs it before it leaves the layer.
 struct DriverFailure : std::exception
 {
-    enum class Kind { Error, Lost, LockWait };
+    // KeyClash: the row's key (primary or unique) is taken already.
+    enum class Kind { Error, Lost, LockWait, KeyClash };
     DriverFailure(Kind k, QString text)
         : kind(k)
         , message(std::move(text))

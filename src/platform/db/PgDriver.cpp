@@ -678,8 +678,10 @@ private:
         if (sqlstate == "55P03" || sqlstate == "40P01")
             return DriverFailure(DriverFailure::Kind::LockWait, QString());
         const char *primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        // 23505: unique_violation.
+        const auto kind = sqlstate == "23505" ? DriverFailure::Kind::KeyClash : DriverFailure::Kind::Error;
         if (primary)
-            return DriverFailure(DriverFailure::Kind::Error, QString::fromUtf8(primary));
+            return DriverFailure(kind, QString::fromUtf8(primary));
         const QString all = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
         return DriverFailure(DriverFailure::Kind::Error, all.section(QLatin1Char('\n'), 0, 0));
     }

@@ -21,6 +21,7 @@ std::atomic<int> g_connectionCounter{0};
 
 // SQLITE_BUSY and its extended codes: another connection holds the lock past busy_timeout.
 constexpr int SqliteBusy = 5;
+constexpr int SqliteKeyClash = 1555, SqliteUniqueClash = 2067;
 
 DriverFailure failureOf(const QSqlError &e, const QString &ifNoText = {})
 {
@@ -32,6 +33,11 @@ DriverFailure failureOf(const QSqlError &e, const QString &ifNoText = {})
     if ((ok && (code & 0xff) == SqliteBusy) ||
         message.contains(QLatin1String("database is locked")))
         return DriverFailure(DriverFailure::Kind::LockWait, message);
+    // SQLITE_CONSTRAINT_PRIMARYKEY, SQLITE_CONSTRAINT_UNIQUE, or the primary code with the
+    // engine's own words for them.
+    if ((ok && (code == SqliteKeyClash || code == SqliteUniqueClash)) ||
+        message.startsWith(QLatin1String("UNIQUE constraint failed")))
+        return DriverFailure(DriverFailure::Kind::KeyClash, message);
     return DriverFailure(DriverFailure::Kind::Error, message.isEmpty() ? ifNoText : message);
 }
 
