@@ -298,13 +298,15 @@ void frmMandatory::setUpGrids()
     geNewborn->setTextMatrix(1, 1, QStringLiteral("Total # of Newborn"));
 }
 
-void frmMandatory::showEvent(QShowEvent *event)
+// The opening runs before the window first shows, so its question about a saved copy comes
+// before the window itself.
+void frmMandatory::setVisible(bool visible)
 {
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
+    if (visible && !m_loaded) {
+        m_loaded = true;
+        guard([this] { Form_Load(); });
+    }
+    ui::TaskWindow::setVisible(visible);
 }
 
 void frmMandatory::Form_Load()
@@ -336,7 +338,11 @@ bool frmMandatory::loadSavedOrAsk(bool gatherWhenUnsaved)
     const QString question = QStringLiteral("A previous record for Top 10 Procedures has already been generated for ") +
                              db::date::toMdy(start) + QStringLiteral(" - ") + db::date::toMdy(end) +
                              QStringLiteral(". Do you want to generate a new record?");
-    if (ask(question, QStringLiteral("MESSAGE"), ui::Buttons::YesNo) == ui::Answer::Yes)
+    // Asked at the opening, before this window shows, the box stands over the window that
+    // opened it.
+    QWidget *over = isVisible() ? this : parentWidget();
+    if (ui::Prompt::show(question, QStringLiteral("MESSAGE"), ui::Icon::Question, ui::Buttons::YesNo, std::nullopt,
+                         over) == ui::Answer::Yes)
         LoadMandatoryData();
     else
         LoadMandatoryData_Exists();

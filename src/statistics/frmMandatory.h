@@ -45,8 +45,10 @@ public:
     static constexpr int kConfinementWidth = 7400;
     static constexpr int kGridWidth = 5603;
 
+    // The first showing runs the opening first (its question comes before the window).
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

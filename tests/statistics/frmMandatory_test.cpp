@@ -115,8 +115,35 @@ TEST_F(Mandatory, lays_out_its_eight_grids)
     EXPECT_EQ(uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->date(), QDate::currentDate());
 }
 
-// A copy saved for today is offered when the window opens; either answer loads, and only
-// the first search enables printing.
+namespace {
+
+// Notes whether the window was already on the screen when each question was asked, then lets
+// the script answer.
+class VisibleWhenAsked : public ui::PromptService
+{
+public:
+    explicit VisibleWhenAsked(QWidget &window)
+        : m_window(window)
+        , m_next(ui::Prompt::install(this))
+    {}
+    ~VisibleWhenAsked() override { ui::Prompt::install(m_next); }
+    ui::Answer message(const ui::PromptRequest &r) override
+    {
+        visible.push_back(m_window.isVisible());
+        return m_next->message(r);
+    }
+    std::optional<QString> input(const ui::InputRequest &r) override { return m_next->input(r); }
+    std::vector<bool> visible;
+
+private:
+    QWidget &m_window;
+    ui::PromptService *m_next;
+};
+
+} // namespace
+
+// A copy saved for today is offered when the window opens, before the window shows; either
+// answer loads, and only the first search enables printing.
 TEST_F(Mandatory, opening_on_a_saved_day_asks_before_loading)
 {
     const QDate today = QDate::currentDate();
@@ -125,8 +152,11 @@ TEST_F(Mandatory, opening_on_a_saved_day_asks_before_loading)
     {
         PromptScript script;
         script.expect(question(today, today), ui::Answer::No).title(QStringLiteral("MESSAGE"));
+        VisibleWhenAsked asked(w);
         open(w);
+        EXPECT_EQ(asked.visible, std::vector<bool>{false});
     }
+    EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(row(grid(w, "geSurgical"), 1), QStringLiteral("SAVED OPERATION|2|"));
     EXPECT_FALSE(uitest::isEnabled(&w, QStringLiteral("cmdFront")));
     search(w, today, today, ui::Answer::Yes);
