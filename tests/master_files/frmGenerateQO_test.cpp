@@ -91,4 +91,39 @@ TEST_F(GenerateQO, a_failure_keeps_the_previous_table)
     EXPECT_EQ(months(), (QStringList{QStringLiteral("10/01/2026"), QStringLiteral("11/01/2026")}));
 }
 
+// A claim counts in the month of its first transmittal step only, with the last name that
+// stepped it; a later step in the next month does not count it again.
+TEST_F(GenerateQO, each_claim_counts_in_the_month_of_its_first_transmittal_step)
+{
+    const db::ResultSet ids = conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient ORDER BY IDNum LIMIT 2"));
+    ASSERT_EQ(ids.rowCount(), 2);
+    const QString a = ids.at(0, 0).toString(), b = ids.at(1, 0).toString();
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedQualityObjective WHERE IDNum IN (?, ?)"), {a, b});
+    const auto step = [&](const QString &id, const char *kind, const char *user, const QDateTime &at) {
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedQualityObjective (IDNum, Step, UserName, StepDate, "
+                                      "DateRecorded) VALUES (?, ?, ?, ?, ?)"),
+                       {id, QString::fromLatin1(kind), QString::fromLatin1(user), at, at});
+    };
+    step(a, "TRANSMITTAL", "ANA", QDateTime(QDate(2031, 3, 31), QTime(23, 0)));
+    step(a, "TRANSMITTED", "ZED", QDateTime(QDate(2031, 4, 1), QTime(8, 0)));
+    step(a, "RECEIVED", "ROSE", QDateTime(QDate(2031, 3, 20), QTime(9, 0)));
+    step(b, "TRANSMITTED", "BEN", QDateTime(QDate(2031, 4, 30), QTime(23, 59, 59)));
+    step(b, "TRANSMITTAL", "CARL", QDateTime(QDate(2031, 5, 1), QTime(0, 0)));
+    frmGenerateQO w;
+    open(w);
+    generate(w, QDate(2031, 3, 1), QDate(2031, 5, 31));
+    QStringList rows;
+    const db::ResultSet rs = conn().query(QStringLiteral("SELECT QOMonth, IDNum, TransmittalDate, ReceivedDate, UserName "
+                                                         "FROM Benevant.tbmedQO ORDER BY QOMonth, IDNum"));
+    for (const auto &r : rs.rows()) {
+        QStringList cells{db::date::toMdy(db::date::fromVariant(r[0])->date()), r[1].toString(),
+                          db::date::toIso(*db::date::fromVariant(r[2]))};
+        const auto received = db::date::fromVariant(r[3]);
+        cells << (received ? db::date::toMdy(received->date()) : QString()) << r[4].toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("03/01/2031|%1|2031-03-31 23:00:00|03/20/2031|ZED").arg(a),
+                                 QStringLiteral("04/01/2031|%1|2031-04-30 23:59:59||CARL").arg(b)}));
+}
+
 } // namespace

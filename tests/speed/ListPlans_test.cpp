@@ -24,6 +24,7 @@
 #include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -235,6 +236,23 @@ TEST_F(ListPlanTest, the_deadline_check_reads_only_the_days_it_asks_about)
     const QString range = conn().backend() == db::Backend::Sqlite ? QStringLiteral("DischargeDate>? AND DischargeDate<?")
                                                                   : QStringLiteral("(dischargedate >=");
     EXPECT_TRUE(plan.text.contains(range)) << plan.text.toStdString();
+}
+
+// The quality objective of a month reads that month's transmittal steps along their index
+// and each of their claims by its key, whatever the months before it hold.
+TEST_F(ListPlanTest, the_quality_objective_of_a_month_reads_only_that_months_steps)
+{
+    db::StatementCapture capture;
+    conn().call(QStringLiteral("Benevant..MedicRep_GenerateQualityObjective"), {QStringLiteral("10/01/2026")});
+    const std::vector<db::SentStatement> sent = capture.take();
+    const auto insert = std::find_if(sent.begin(), sent.end(), [](const db::SentStatement &s) {
+        return s.text.contains(QLatin1String("INSERT INTO"), Qt::CaseInsensitive);
+    });
+    ASSERT_NE(insert, sent.end());
+    const plans::Plan plan = plans::explain(conn(), *insert);
+    EXPECT_TRUE(plan.fullScans.isEmpty()) << plan.text.toStdString();
+    EXPECT_TRUE(plan.text.contains(QLatin1String("ix_tbmedqualityobjective_stepdate"), Qt::CaseInsensitive))
+        << plan.text.toStdString();
 }
 
 namespace {

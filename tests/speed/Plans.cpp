@@ -18,6 +18,7 @@ const QStringList &largeTables()
         QStringLiteral("tbbillhmochargesdetailed"), QStringLiteral("tbbilldailybill"), QStringLiteral("tbbillopdailyout"),
         QStringLiteral("tbbillvldacomputation"), QStringLiteral("tbinvstockcard"),
         QStringLiteral("tbmedconfinementinfo"), QStringLiteral("tbnursedischargenotice"),
+        QStringLiteral("tbmedqualityobjective"),
     };
     return t;
 }

@@ -4,7 +4,8 @@
 // Adds one month to the transmittal quality objective: (the month's first day, "MM/01/yyyy").
 // Every claim whose first transmittal step falls in that month, with its discharge, the day
 // the hospital received it and who transmitted it. The month's earlier rows go first, so a
-// month generated again is not counted twice. One statement for the month's claims.
+// month generated again is not counted twice. One statement for the month's claims, which
+// reads only that month's steps and their claims' own rows.
 BENEVANT_PROCEDURE("Benevant..MedicRep_GenerateQualityObjective", 1)
 {
     const QString source = QStringLiteral("MedicRep_GenerateQualityObjective");
@@ -14,6 +15,9 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_GenerateQualityObjective", 1)
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbmedQO WHERE QOMonth = ?"), {from}, source);
     db::ProcResult r;
+    // The month's transmittal steps first (ix_tbMedQualityObjective_StepDate), then for each
+    // of their claims whether an earlier step makes it another month's: the work follows the
+    // month, not the table's history.
     r.affected = conn.execute(
         QStringLiteral(
             "INSERT INTO Benevant.tbmedQO (QOMonth, IDNum, PatientName, MemberTypeName, DischargeDate, ReceivedDate, "
@@ -22,13 +26,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_GenerateQualityObjective", 1)
             "TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '') || ' ' || COALESCE(p.MiddleName, '')), "
             "COALESCE(t.Name, 'UNCLASSIFIED'), p.DischargeDate, "
             "(SELECT MAX(r.StepDate) FROM Benevant.tbMedQualityObjective r WHERE r.IDNum = q.IDNum AND r.Step = 'RECEIVED'), "
-            "q.Sent, q.UserName "
-            "FROM (SELECT IDNum, MIN(StepDate) AS Sent, MAX(UserName) AS UserName FROM Benevant.tbMedQualityObjective "
-            "      WHERE Step IN ('TRANSMITTAL', 'TRANSMITTED') GROUP BY IDNum) q "
+            "q.Sent, "
+            "(SELECT MAX(u.UserName) FROM Benevant.tbMedQualityObjective u WHERE u.IDNum = q.IDNum "
+            " AND u.Step IN ('TRANSMITTAL', 'TRANSMITTED')) "
+            "FROM (SELECT IDNum, MIN(StepDate) AS Sent FROM Benevant.tbMedQualityObjective "
+            "      WHERE Step IN ('TRANSMITTAL', 'TRANSMITTED') AND StepDate >= ? AND StepDate < ? GROUP BY IDNum) q "
             "JOIN Benevant.tbMedPatient p ON p.IDNum = q.IDNum "
             "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-            "WHERE q.Sent >= ? AND q.Sent < ?"),
-        {from, from, to}, source);
+            "WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedQualityObjective e WHERE e.IDNum = q.IDNum "
+            " AND e.Step IN ('TRANSMITTAL', 'TRANSMITTED') AND e.StepDate < ?)"),
+        {from, from, to, from}, source);
     tx.commit();
     return r;
 }
