@@ -19,6 +19,7 @@
 #include "platform/ui/Bind.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LockWaitIndicator.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TaskWindow.h"
 
@@ -166,6 +167,11 @@ void frmBenevant::buildStatusBar()
         l->setFrameShadow(QFrame::Sunken);
         sbBenevant->addPermanentWidget(l, i == 0 ? 3 : 1);
         m_panels[size_t(i)] = l;
+    }
+    // A save that waits for another workstation's lock says so in the progress panel.
+    if (g_instance == this) {
+        m_lockWait = std::make_unique<ui::LockWaitIndicator>(m_panels[0]);
+        m_lockWait->install();
     }
 }
 

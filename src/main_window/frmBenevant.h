@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -14,6 +15,10 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
+
+namespace ui {
+class LockWaitIndicator;
+}
 
 namespace main_window {
 class ClaimSignals;
@@ -99,6 +104,7 @@ private:
     QToolBar *tbBenevant = nullptr;
     QStatusBar *sbBenevant = nullptr;
     std::array<QLabel *, 4> m_panels{};
+    std::unique_ptr<ui::LockWaitIndicator> m_lockWait;
     std::array<QAction *, 13> m_toolbar{};
     std::array<QPushButton *, 5> m_selectors{};
     QHash<QWidget *, QAction *> m_toolbarWidgets;

@@ -12,6 +12,7 @@
 #include "components/login/clsCurrentUser.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/BoundGrid.h"
 
 #include "support/Prompts.h"
@@ -824,4 +825,55 @@ TEST_F(MainWindowTest, no_timer_reads_the_database_while_nobody_is_logged_in)
         uitest::processEvents(60);
     }
     EXPECT_TRUE(timer->isActive());
+}
+
+// The program's connection waits for a row that another workstation holds.
+TEST_F(MainWindowTest, a_save_waiting_for_another_workstation_says_so_in_the_status_bar)
+{
+    frmBenevant &w = window();
+    w.setProgressText(QStringLiteral("Saving Benevant Computations..."));
+    db::LockWaitObserver *indicator = db::lockWaitObserver();
+    ASSERT_NE(indicator, nullptr) << "the main window shows no lock wait";
+
+    // Passes the data layer's calls on and looks at the status bar inside the wait.
+    struct Look : db::LockWaitObserver
+    {
+        db::LockWaitObserver &shown;
+        std::function<void()> inside;
+        explicit Look(db::LockWaitObserver &s) : shown(s) {}
+        void waitBegins() override { shown.waitBegins(); }
+        void stillWaiting() override
+        {
+            shown.stillWaiting();
+            if (inside)
+                std::exchange(inside, {})();
+        }
+        void waitEnds() override { shown.waitEnds(); }
+    } look(*indicator);
+    db::setLockWaitObserver(&look);
+
+    const QString update = QStringLiteral("UPDATE Benevant.tbMedPatient SET MiddleName = ? WHERE IDNum = ?");
+    const QString id = conn().query(QStringLiteral("SELECT MIN(IDNum) AS id FROM Benevant.tbMedPatient")).text(QStringLiteral("id"));
+    ASSERT_FALSE(id.isEmpty());
+    auto holding = std::make_unique<db::Transaction>(conn());
+    conn().execute(update, {QStringLiteral("HOLDER"), id});
+    QString during;
+    bool busyPointer = false;
+    look.inside = [&] {
+        during = w.progressText();
+        busyPointer = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        holding->commit();
+    };
+    app::Db().execute(update, {QStringLiteral("SAVED"), id});
+    db::setLockWaitObserver(indicator);
+
+    EXPECT_EQ(during, QStringLiteral("Waiting for another workstation..."));
+    EXPECT_TRUE(busyPointer);
+    EXPECT_EQ(w.progressText(), QStringLiteral("Saving Benevant Computations..."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(conn().query(QStringLiteral("SELECT MiddleName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
+                  .text(QStringLiteral("MiddleName")),
+              QStringLiteral("SAVED"));
+    m_window.reset();
+    EXPECT_EQ(db::lockWaitObserver(), nullptr);
 }

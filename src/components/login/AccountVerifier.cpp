@@ -75,6 +75,10 @@ std::optional<QString> verifyAccount(db::Connection &conn, const QString &employ
 {
     if (employeeId.isEmpty() || password.isEmpty() || rule.departments.isEmpty())
         return std::nullopt;
+    if (db::holdsNulCharacter(employeeId)) {
+        checkWithoutAccount(password);
+        return std::nullopt;
+    }
     // One placeholder per department of the program's own rule; every value is bound.
     QStringList marks;
     db::Params params{employeeId, rule.rightCode1, rule.rightCode2};

@@ -45,6 +45,11 @@ clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId, con
     const QString id = employeeId.trimmed();
     if (id.isEmpty() || password.isEmpty())
         return LoginResult::Refused;
+    // No account holds a NUL; the data layer would refuse the ID as a fault, not a wrong login.
+    if (db::holdsNulCharacter(id)) {
+        login::checkWithoutAccount(password);
+        return LoginResult::Refused;
+    }
     // The program's department: only its accounts are admitted. Without one (tests and
     // tools that sign in directly) any department is; the dialog never admits without one.
     const QString department = PasswordDeptCode.trimmed();

@@ -349,7 +349,38 @@ void TextWidthCheck::check(Connection &c, const Params &params, const QString &n
     }
 }
 
+QString TextWidthCheck::columnOf(int index) const
+{
+    for (const auto &[placeholder, column] : m_columns)
+        if (placeholder == index)
+            return column;
+    return {};
+}
+
 // ---- free functions --------------------------------------------------------------------
+
+bool holdsNulCharacter(const QVariant &v)
+{
+    return v.metaType().id() == QMetaType::QString && v.toString().contains(QChar(u'\0'));
+}
+
+QString nulCharacterMessage(const QString &column)
+{
+    return column.isEmpty() ? QStringLiteral("A value holds a NUL character.")
+                            : QStringLiteral("The %1 holds a NUL character.").arg(column);
+}
+
+void refuseNulCharacters(Connection &c, const QString &sql, const Params &params,
+                         const QString &source)
+{
+    const QVariantList &values = params.positional();
+    for (int i = 0; i < values.size(); ++i)
+        if (holdsNulCharacter(values[i]))
+            throw DbError(source, nulCharacterMessage(c.columnWidthCache().statement(sql).columnOf(i)));
+    for (const auto &[name, v] : params.namedValues())
+        if (holdsNulCharacter(v))
+            throw DbError(source, nulCharacterMessage({}));
+}
 
 void checkTextWidths(Connection &c, const QString &sql, const Params &params, const QString &name)
 {

@@ -31,6 +31,18 @@ int columnWidth(Connection &c, const QString &table, const QString &column);
 void checkTextWidths(Connection &c, const QString &sql, const Params &params,
                      const QString &name = {});
 
+// Throws DbError when a bound text holds a NUL character, naming its column where the
+// statement is one of the two write forms above ("The MiddleName holds a NUL character.");
+// else "A value holds a NUL character.". PostgreSQL would take the text only up to the NUL,
+// SQLite would keep it whole: both refuse it before anything is sent. `source` names the
+// statement in the error.
+void refuseNulCharacters(Connection &c, const QString &sql, const Params &params,
+                         const QString &source);
+// Does the value (a text) hold a NUL character?
+bool holdsNulCharacter(const QVariant &v);
+// The message of a refused NUL; `column` empty when unknown.
+QString nulCharacterMessage(const QString &column);
+
 // The same check with the statement read once, for a prepared statement run many times.
 class TextWidthCheck
 {
@@ -39,6 +51,9 @@ public:
     void check(Connection &c, const Params &params, const QString &name = {}) const;
     // Does the statement bind any text to a column?
     bool isEmpty() const { return m_columns.empty(); }
+    // The column (as the statement writes it) that placeholder `index` (0-based) is the
+    // value of; empty when the statement does not say.
+    QString columnOf(int index) const;
     const QString &table() const { return m_table; }
 
 private:

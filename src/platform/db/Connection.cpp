@@ -352,6 +352,7 @@ ResultSet Connection::run(const QString &label, const QString &sql, const Params
 {
     const QString text = m_dialect->translate(sql);
     requireParameterCount(label, text, params);
+    refuseNulCharacters(*this, sql, params, label);
     const Params bound = boundForm(params, backend());
     releaseCursor();
     ensureUsable(label);
@@ -376,6 +377,7 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params 
     const QString label = labelOf(sql, name);
     const QString text = m_dialect->translate(sql);
     requireParameterCount(label, text, params);
+    refuseNulCharacters(*this, sql, params, label);
     Params bound = boundForm(params, backend());
     releaseCursor();
     ensureUsable(label);
@@ -534,6 +536,9 @@ Connection::Statement::~Statement()
 int Connection::Statement::execute(const Params &params)
 {
     m_widthCheck.check(m_conn, params, m_name);
+    for (int i = 0; i < params.positional().size(); ++i)
+        if (holdsNulCharacter(params.positional()[i]))
+            throw DbError(m_name, nulCharacterMessage(m_widthCheck.columnOf(i)));
     Params bound;
     for (const QVariant &v : params.positional())
         bound.add(bindValue(v, m_conn.backend()));

@@ -5,6 +5,7 @@
 
 #include "platform/db/Params.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -16,6 +17,7 @@
 
 namespace db {
 
+class LockWaitObserver;
 struct ConnectionInfo;
 
 namespace detail {
@@ -85,6 +87,36 @@ public:
     // What starts the outermost transaction.
     virtual QString beginText() const = 0;
     virtual void setCommandTimeout(int seconds) = 0;
+};
+
+// One statement's wait for another session's lock, as the driver sees it (LockWait.h): the
+// observer is told once the wait has lasted kShowAfterMs, then now and then, and at its end.
+class LockWaitWatch
+{
+public:
+    static constexpr qint64 kShowAfterMs = 200;
+    static constexpr qint64 kTickMs = 100;
+
+    LockWaitWatch() = default;
+    ~LockWaitWatch() { end(); }
+    LockWaitWatch(const LockWaitWatch &) = delete;
+    LockWaitWatch &operator=(const LockWaitWatch &) = delete;
+
+    // The statement has waited `waitedMs` for a lock another session holds, and waits on.
+    void waiting(qint64 waitedMs);
+    // The wait is over (the statement ran on, failed or gave up); quiet when none was told.
+    void end();
+
+private:
+    LockWaitObserver *m_told = nullptr;
+    QElapsedTimer m_sinceTick;
+};
+
+// Ends the driver's watch however the call that may wait returns.
+struct WaitEnds
+{
+    LockWaitWatch &watch;
+    ~WaitEnds() { watch.end(); }
 };
 
 // Both throw DriverFailure when the backend cannot be reached.

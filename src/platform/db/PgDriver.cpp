@@ -5,14 +5,18 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
 
+#include "platform/db/LockWait.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <cfloat>
 #include <cmath>
@@ -426,11 +430,23 @@ public:
 
     ~PgDriver() override
     {
+        if (m_watcher)
+            PQfinish(m_watcher);
         if (m_conn)
             PQfinish(m_conn);
     }
 
     void connect()
+    {
+        m_conn = openSession();
+        if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+            throw DriverFailure(DriverFailure::Kind::Error, connectError());
+        PQsetNoticeProcessor(m_conn, quietNotices, nullptr);
+        startSession();
+    }
+
+    // A new session with the connection's settings; the caller checks its status.
+    PGconn *openSession() const
     {
         const QByteArray host = m_info.host.toUtf8();
         const QByteArray port = QByteArray::number(m_info.port);
@@ -451,11 +467,7 @@ public:
         }
         keys.push_back(nullptr);
         values.push_back(nullptr);
-        m_conn = PQconnectdbParams(keys.data(), values.data(), 0);
-        if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
-            throw DriverFailure(DriverFailure::Kind::Error, connectError());
-        PQsetNoticeProcessor(m_conn, quietNotices, nullptr);
-        startSession();
+        return PQconnectdbParams(keys.data(), values.data(), 0);
     }
 
     bool isConnected() const override
@@ -476,7 +488,9 @@ public:
     {
         flushDeallocations();
         if (values.isEmpty()) {
-            Result r(PQexec(m_conn, sql.toUtf8().constData()));
+            if (!PQsendQuery(m_conn, sql.toUtf8().constData()))
+                throw failureOf(nullptr);
+            Result r = awaitResult();
             if (!succeeded(r))
                 throw failureOf(r.get());
             forgetTypesAfterSchemaChange(r.get());
@@ -484,10 +498,14 @@ public:
         }
         const Call call = callOf(sql, values);
         const Values &v = *call.values;
-        Result r(call.prepared
-                     ? PQexecPrepared(m_conn, "", v.count(), v.values(), v.lengths(), v.formats(), 0)
-                     : PQexecParams(m_conn, call.text.constData(), v.count(), v.types(), v.values(),
-                                    v.lengths(), v.formats(), 0));
+        const int sent =
+            call.prepared
+                ? PQsendQueryPrepared(m_conn, "", v.count(), v.values(), v.lengths(), v.formats(), 0)
+                : PQsendQueryParams(m_conn, call.text.constData(), v.count(), v.types(), v.values(),
+                                    v.lengths(), v.formats(), 0);
+        if (!sent)
+            throw failureOf(nullptr);
+        Result r = awaitResult();
         if (!succeeded(r))
             throw failureOf(r.get());
         return outcomeOf(r.get(), fetch);
@@ -557,8 +575,10 @@ public:
             prepareStatement(p); // a new session since it was prepared
         const Values v(values.positional());
         checkInputs(p.m_types, v);
-        Result r(PQexecPrepared(m_conn, p.m_name.constData(), v.count(), v.values(), v.lengths(),
-                                v.formats(), 0));
+        if (!PQsendQueryPrepared(m_conn, p.m_name.constData(), v.count(), v.values(), v.lengths(),
+                                 v.formats(), 0))
+            throw failureOf(nullptr);
+        Result r = awaitResult();
         if (!succeeded(r))
             throw failureOf(r.get());
         return outcomeOf(r.get(), false);
@@ -640,6 +660,76 @@ private:
         // A check on the server runs statements of its own, which replace the unnamed one.
         call.prepared = !checkInputs(types, v);
         return call;
+    }
+
+    // The result of the statement just sent, as PQexec gives it: the last one. While the
+    // server works on it, a wait for another session's lock is told (LockWait.h).
+    Result awaitResult()
+    {
+        if (lockWaitObserver())
+            watchWhileBusy();
+        Result last;
+        while (PGresult *r = PQgetResult(m_conn)) {
+            last.reset(r);
+            if (PQstatus(m_conn) == CONNECTION_BAD)
+                break;
+        }
+        return last;
+    }
+
+    // Waits for the statement's result. One that is still running after a moment is asked
+    // about, now and then, on a second session: is another session's lock holding it up?
+    void watchWhileBusy()
+    {
+        LockWaitWatch watch;
+        QElapsedTimer running;
+        running.start();
+        qint64 nextCheck = LockWaitWatch::kShowAfterMs;
+        bool locked = false;
+        const int socket = PQsocket(m_conn);
+        for (;;) {
+            if (!PQconsumeInput(m_conn) || !PQisBusy(m_conn))
+                return; // a lost session shows in the result
+            pollfd readable{socket, POLLIN, 0};
+            ::poll(&readable, 1, int(LockWaitWatch::kTickMs / 2));
+            if (running.elapsed() >= nextCheck) {
+                locked = heldUpByAnother();
+                nextCheck = running.elapsed() + 500;
+                if (!locked)
+                    watch.end();
+            }
+            if (locked)
+                watch.waiting(running.elapsed());
+        }
+    }
+
+    bool heldUpByAnother()
+    {
+        if (!m_watcher) {
+            if (m_watcherRefused)
+                return false;
+            m_watcher = openSession();
+            if (!m_watcher || PQstatus(m_watcher) != CONNECTION_OK) {
+                // Without a second session a wait is not told; the statement is not hindered.
+                PQfinish(m_watcher);
+                m_watcher = nullptr;
+                m_watcherRefused = true;
+                return false;
+            }
+            PQsetNoticeProcessor(m_watcher, quietNotices, nullptr);
+        }
+        const QByteArray pid = QByteArray::number(PQbackendPID(m_conn));
+        const char *values[1] = {pid.constData()};
+        Result r(PQexecParams(m_watcher, "SELECT cardinality(pg_blocking_pids(CAST($1 AS int)))", 1,
+                              nullptr, values, nullptr, nullptr, 0));
+        if (!succeeded(r) || PQntuples(r.get()) != 1) {
+            if (PQstatus(m_watcher) != CONNECTION_OK) {
+                PQfinish(m_watcher);
+                m_watcher = nullptr;
+            }
+            return false;
+        }
+        return std::atoi(PQgetvalue(r.get(), 0, 0)) > 0;
     }
 
     QString connectError() const
@@ -776,6 +866,10 @@ private:
     ConnectionInfo m_info;
     QString m_dbname;
     PGconn *m_conn = nullptr;
+    // The second session that tells whether a slow statement waits for a lock; opened on
+    // the first statement that runs long.
+    PGconn *m_watcher = nullptr;
+    bool m_watcherRefused = false;
     bool m_lost = false;
     qint64 m_timeoutMs = -1; // -1: the server's own default
     int m_generation = 0;

@@ -1,5 +1,7 @@
 #include "platform/db/Procedures.h"
 
+#include <algorithm>
+
 namespace db {
 
 ProcedureRegistry &ProcedureRegistry::instance()
@@ -69,7 +71,14 @@ ProcResult ProcedureRegistry::call(Connection &c, const QString &name, const Pro
                                            .arg(it->argCount)
                                            .arg(args.size()));
     try {
-        return it->body(c, args);
+        if (std::none_of(args.begin(), args.end(), holdsNulCharacter))
+            return it->body(c, args);
+        // A text with a NUL is refused by the statement that binds it, naming its column; the
+        // transaction takes back what the procedure wrote before. One never bound (compared
+        // in the body) is refused at the end all the same.
+        Transaction tx(c);
+        it->body(c, args);
+        throw DbError(it->displayName, nulCharacterMessage({}));
     } catch (const DbError &e) {
         if (e.source() == it->displayName)
             throw;

@@ -9,8 +9,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+#include <QThread>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 
 namespace db::detail {
@@ -74,8 +79,9 @@ Outcome collect(QSqlQuery &q, bool fetch)
 class SqlitePrepared final : public Prepared
 {
 public:
-    SqlitePrepared(const QSqlDatabase &db, const QString &sql)
+    SqlitePrepared(const QSqlDatabase &db, const QString &sql, LockWaitWatch &watch)
         : m_query(db)
+        , m_watch(watch)
     {
         if (!m_query.prepare(sql))
             throw failureOf(m_query.lastError(),
@@ -84,6 +90,7 @@ public:
 
     Outcome execute(const Params &values) override
     {
+        const WaitEnds ends{m_watch};
         for (int i = 0; i < values.positional().size(); ++i)
             m_query.bindValue(i, values.positional()[i]);
         if (!m_query.exec())
@@ -95,6 +102,7 @@ public:
 
 private:
     QSqlQuery m_query;
+    LockWaitWatch &m_watch;
 };
 
 // Steps the statement as rows are asked for: Qt's forward-only query keeps only the current
@@ -102,9 +110,12 @@ private:
 class SqliteCursor final : public CursorSource
 {
 public:
-    SqliteCursor(const QSqlDatabase &db, const QString &sql, const Params &values)
+    SqliteCursor(const QSqlDatabase &db, const QString &sql, const Params &values,
+                 LockWaitWatch &watch)
         : m_query(db)
+        , m_watch(watch)
     {
+        const WaitEnds ends{m_watch};
         m_query.setForwardOnly(true);
         if (!m_query.prepare(sql))
             throw failureOf(m_query.lastError(), QStringLiteral("the statement cannot be prepared"));
@@ -122,6 +133,7 @@ public:
 
     bool fetch(QVector<QVariant> &row) override
     {
+        const WaitEnds ends{m_watch};
         if (m_columns.isEmpty() || !m_query.next()) {
             if (m_query.lastError().isValid())
                 throw failureOf(m_query.lastError(), QStringLiteral("the statement failed"));
@@ -135,6 +147,7 @@ public:
 
 private:
     QSqlQuery m_query;
+    LockWaitWatch &m_watch;
     QStringList m_columns;
 };
 
@@ -169,9 +182,9 @@ public:
             if (!q.exec())
                 throw DriverFailure(DriverFailure::Kind::Error, q.lastError().text());
         }
+        m_lockWaitMs = qint64(info.lockWaitSeconds) * 1000;
+        waitOnBusy();
         QSqlQuery q(m_db);
-        // How long a statement waits for another workstation's lock before it gives up.
-        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qint64(info.lockWaitSeconds) * 1000));
         for (const QString &name : databaseNames())
             q.exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name));
     }
@@ -190,10 +203,12 @@ public:
     {
         if (!m_db.open())
             throw failureOf(m_db.lastError(), QStringLiteral("the database cannot be opened"));
+        waitOnBusy();
     }
 
     Outcome exec(const QString &sql, const Params &values, bool fetch) override
     {
+        const WaitEnds ends{m_watch};
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         if (values.isEmpty()) {
@@ -211,12 +226,12 @@ public:
 
     std::unique_ptr<Prepared> prepare(const QString &sql) override
     {
-        return std::make_unique<SqlitePrepared>(m_db, sql);
+        return std::make_unique<SqlitePrepared>(m_db, sql, m_watch);
     }
 
     std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values) override
     {
-        return std::make_unique<SqliteCursor>(m_db, sql, values);
+        return std::make_unique<SqliteCursor>(m_db, sql, values, m_watch);
     }
 
     // A writer takes the write lock at its begin, so two workstations that both read and then
@@ -226,8 +241,39 @@ public:
     void setCommandTimeout(int) override {}
 
 private:
+    // How long a statement waits for another workstation's lock before it gives up, waited
+    // here rather than in SQLite's own timeout so that the wait can be shown (LockWait.h).
+    void waitOnBusy()
+    {
+        const QVariant handle = m_db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            if (sqlite3 *session = *static_cast<sqlite3 *const *>(handle.constData())) {
+                sqlite3_busy_handler(session, &SqliteDriver::onBusy, this);
+                return;
+            }
+        }
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_lockWaitMs));
+    }
+
+    // SQLite asks again and again while the lock is taken: 1 waits on, 0 gives up (BUSY).
+    static int onBusy(void *self, int count)
+    {
+        auto *d = static_cast<SqliteDriver *>(self);
+        if (count == 0)
+            d->m_busySince.start();
+        const qint64 waited = d->m_busySince.elapsed();
+        if (waited >= d->m_lockWaitMs)
+            return 0;
+        d->m_watch.waiting(waited);
+        QThread::msleep(ulong(std::min<qint64>(10, d->m_lockWaitMs - waited)));
+        return 1;
+    }
+
     QString m_name;
     QSqlDatabase m_db;
+    qint64 m_lockWaitMs = qint64(ConnectionInfo::DefaultLockWaitSeconds) * 1000;
+    QElapsedTimer m_busySince;
+    LockWaitWatch m_watch;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/TestDb.h"
 
+#include "components/login/AccountVerifier.h"
 #include "components/login/clsCurrentUser.h"
 #include "components/login/frmLogin.h"
 
@@ -189,6 +190,35 @@ TEST_F(Login, dialog_refuses_then_accepts)
     EXPECT_TRUE(shownMessage.startsWith(QStringLiteral("Login failed")));
     EXPECT_FALSE(shownMessage.contains(QStringLiteral("nope")));
     EXPECT_TRUE(user.Connected());
+}
+
+// The server would read an ID only up to a NUL: "ADMIN" + NUL must not be ADMIN.
+TEST_F(Login, an_id_holding_a_nul_is_refused_everywhere_and_writes_nothing)
+{
+    const auto withNul = [](const char *id) { return QString::fromLatin1(id) + QChar(u'\0'); };
+    QString shownMessage;
+    uitest::onNextWindow<frmLogin>([&](frmLogin &dlg) {
+        dlg.findChild<QLineEdit *>(QStringLiteral("txtUserID"))->setText(withNul("ADMIN"));
+        uitest::type(&dlg, QStringLiteral("txtPassword"), QStringLiteral("admin"));
+        uitest::click(&dlg, QStringLiteral("cmdOK"));
+        shownMessage = uitest::text(&dlg, QStringLiteral("lblMessage"));
+        uitest::click(&dlg, QStringLiteral("cmdCancel"));
+    });
+    user.ShowMain();
+    EXPECT_EQ(shownMessage, QStringLiteral("Login failed: the employee ID or password is not correct."));
+    EXPECT_FALSE(user.Connected());
+    EXPECT_TRUE(user.EmployeeCode().isEmpty());
+
+    // A legacy account would be re-stored as a hash on acceptance: it is not touched.
+    const QString before = storedPassword(QStringLiteral("LEGACY"));
+    EXPECT_EQ(user.Login(withNul("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Refused);
+    EXPECT_EQ(storedPassword(QStringLiteral("LEGACY")), before);
+    login::AccountRule desk;
+    desk.departments = {QStringLiteral("8")};
+    EXPECT_EQ(login::verifyAccount(conn(), withNul("ADMIN"), QStringLiteral("admin"), desk), std::nullopt);
+    EXPECT_EQ(login::verifyAccount(conn(), QStringLiteral("ADMIN"), QStringLiteral("admin"), desk),
+              QStringLiteral("ADMIN"));
+    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("admin")), clsCurrentUser::LoginResult::Accepted);
 }
 
 TEST_F(Login, cancelled_dialog_leaves_it_unconnected)

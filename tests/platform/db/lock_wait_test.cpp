@@ -2,6 +2,7 @@
 
 #include "platform/config/AppConfig.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LockWait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -88,6 +89,87 @@ TEST_F(LockWait,
               0);
     otherSave(); // the lock is gone
     EXPECT_EQ(lastName(QStringLiteral("LW1")), QStringLiteral("WAITER"));
+}
+
+// What the data layer tells of a wait, in order ("still" once for any number of ticks).
+class WaitRecorder : public db::LockWaitObserver
+{
+public:
+    WaitRecorder() : m_before(db::setLockWaitObserver(this)) {}
+    ~WaitRecorder() override { db::setLockWaitObserver(m_before); }
+
+    void waitBegins() override { events << QStringLiteral("begin"); }
+    void stillWaiting() override
+    {
+        if (events.value(events.size() - 1) != QLatin1String("still"))
+            events << QStringLiteral("still");
+        if (onStill)
+            std::exchange(onStill, {})();
+    }
+    void waitEnds() override { events << QStringLiteral("end"); }
+
+    QStringList events;
+    std::function<void()> onStill; // run once, from inside the wait
+
+private:
+    db::LockWaitObserver *m_before;
+};
+
+TEST_F(LockWait, a_save_waiting_for_another_workstation_tells_when_the_wait_begins_and_ends)
+{
+    const QString update =
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET LastName = ? WHERE IDNum = ?");
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedPatient (IDNum, LastName) VALUES ('LW2', 'FIRST')"));
+    auto other = workstation(1);
+    const QStringList toldWait = {QStringLiteral("begin"), QStringLiteral("still"),
+                                  QStringLiteral("end")};
+    const struct
+    {
+        const char *what;
+        bool inTransaction;
+        bool released; // the holder commits while the other waits
+    } cases[] = {
+        {"a write let through", false, true},
+        {"a write that gives up", false, false},
+        {"a transaction let through", true, true},
+        {"a transaction that gives up", true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromLatin1(c.what).toUpper();
+        auto holding = std::make_unique<db::Transaction>(conn());
+        conn().execute(update, {QStringLiteral("HOLDER"), QStringLiteral("LW2")});
+        WaitRecorder told;
+        if (c.released)
+            told.onStill = [&] { holding->commit(); };
+        const auto save = [&] {
+            if (!c.inTransaction) {
+                other->execute(update, {name, QStringLiteral("LW2")});
+                return;
+            }
+            db::Transaction tx(*other);
+            other->execute(update, {name, QStringLiteral("LW2")});
+            tx.commit();
+        };
+        if (c.released)
+            save();
+        else
+            expectGivesUp(save);
+        EXPECT_EQ(told.events, toldWait);
+        holding.reset();
+        EXPECT_EQ(lastName(QStringLiteral("LW2")), c.released ? name : QStringLiteral("FIRST"));
+        conn().execute(update, {QStringLiteral("FIRST"), QStringLiteral("LW2")});
+    }
+
+    // Nobody holds the row: nothing is told.
+    WaitRecorder quiet;
+    other->execute(update, {QStringLiteral("ALONE"), QStringLiteral("LW2")});
+    if (conn().backend() == db::Backend::Postgres) {
+        // A statement that is only slow waits for no workstation.
+        other->query(QStringLiteral("SELECT pg_sleep(0.6)"));
+    }
+    EXPECT_TRUE(quiet.events.isEmpty()) << quiet.events.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(LockWaitSetting, comes_from_the_ini_and_travels_in_the_connection_string)
