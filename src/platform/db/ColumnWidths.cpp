@@ -376,7 +376,8 @@ void refuseNulCharacters(Connection &c, const QString &sql, const Params &params
     const QVariantList &values = params.positional();
     for (int i = 0; i < values.size(); ++i)
         if (holdsNulCharacter(values[i]))
-            throw DbError(source, nulCharacterMessage(c.columnWidthCache().statement(sql).columnOf(i)));
+            throw DbError(source,
+                          nulCharacterMessage(c.columnWidthCache().statement(sql).columnOf(i)));
     for (const auto &[name, v] : params.namedValues())
         if (holdsNulCharacter(v))
             throw DbError(source, nulCharacterMessage({}));

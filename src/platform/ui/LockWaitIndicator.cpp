@@ -22,8 +22,7 @@ void repaintWindows()
 
 LockWaitIndicator::LockWaitIndicator(QLabel *panel)
     : m_panel(panel)
-{
-}
+{}
 
 LockWaitIndicator::~LockWaitIndicator()
 {

@@ -31,7 +31,10 @@ protected:
 class Probe : public db::LockWaitObserver
 {
 public:
-    explicit Probe(ui::LockWaitIndicator &shown) : m_shown(shown), m_before(db::setLockWaitObserver(this)) {}
+    explicit Probe(ui::LockWaitIndicator &shown)
+        : m_shown(shown)
+        , m_before(db::setLockWaitObserver(this))
+    {}
     ~Probe() override { db::setLockWaitObserver(m_before); }
 
     void waitBegins() override
@@ -73,10 +76,13 @@ protected:
     }
 };
 
-TEST_F(LockWaitShown, the_pointer_and_status_text_show_the_wait_and_windows_repaint_without_handlers_running)
+TEST_F(LockWaitShown,
+       the_pointer_and_status_text_show_the_wait_and_windows_repaint_without_handlers_running)
 {
-    const QString update = QStringLiteral("UPDATE Benevant.tbMedPatient SET LastName = ? WHERE IDNum = ?");
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName) VALUES ('LW3', 'FIRST')"));
+    const QString update =
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET LastName = ? WHERE IDNum = ?");
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedPatient (IDNum, LastName) VALUES ('LW3', 'FIRST')"));
     auto other = workstation(2);
 
     QWidget window;
@@ -127,7 +133,8 @@ TEST_F(LockWaitShown, the_pointer_and_status_text_show_the_wait_and_windows_repa
                 holding.commit();
         };
         try {
-            other->execute(update, {QStringLiteral("WAITER"), QStringLiteral("LW3")}, QStringLiteral("save"));
+            other->execute(update, {QStringLiteral("WAITER"), QStringLiteral("LW3")},
+                           QStringLiteral("save"));
             EXPECT_TRUE(c.released);
         } catch (const db::DbError &e) {
             EXPECT_FALSE(c.released);
