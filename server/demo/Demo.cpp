@@ -26,9 +26,10 @@ void registerStep(int order, const char *name, StepFunction fn)
     steps().emplace(order, Step{QString::fromLatin1(name), std::move(fn)});
 }
 
-void generate(db::Connection &c, int size, quint32 seed)
+void generate(db::Connection &c, int size, quint32 seed, const QDate &serverToday)
 {
     Context ctx(c, std::max(size, 1), seed);
+    ctx.serverToday = serverToday.isValid() ? serverToday : c.serverNow().date();
     for (auto &[order, step] : steps()) {
         Q_UNUSED(order);
         db::Transaction tx(c);

@@ -28,6 +28,9 @@ struct Context
     QDate formsImplementationDate = QDate(2007, 1, 1);       // claim form generation two
     QDate caseRateImplementationDate = QDate(2011, 9, 1);    // case rates
     QDate benefitsImplementationDate = QDate(2013, 1, 1);
+    // The server's today, for the few rows the main window signals relative to it (a claim
+    // computed today, one near its deadline, an accreditation running out).
+    QDate serverToday;
     QString clientName = QStringLiteral("YBAV");
 
     // Filled by the core step: employees, doctors, patients, admissions, visits.
@@ -48,8 +51,10 @@ using StepFunction = std::function<void(Context &)>;
 // Demo steps register themselves with an order number (areas keep to their own hundreds)
 // and run in that order, each in a transaction of its own.
 void registerStep(int order, const char *name, StepFunction fn);
-// Loads the demo hospital into databases that have the schema and no demo rows yet.
-void generate(db::Connection &c, int size, quint32 seed);
+// Loads the demo hospital into databases that have the schema and no demo rows yet. The rows
+// placed relative to the server's today take `serverToday` instead when it is given, so that a
+// demo made on any day can be the same demo.
+void generate(db::Connection &c, int size, quint32 seed, const QDate &serverToday = QDate());
 
 // A bulk insert into one table with a prepared statement: `columns` named once.
 class Inserter

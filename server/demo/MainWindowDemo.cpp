@@ -12,7 +12,7 @@ BENEVANT_DEMO_STEP(600, "computed and filed claims for the main window")
 {
     db::Connection &c = ctx.conn;
     const QString clerk = ctx.employeeIds.value(0);
-    const QDate serverToday = c.serverNow().date();
+    const QDate serverToday = ctx.serverToday;
 
     db::ResultSet claims = c.query(QStringLiteral("SELECT IDNum, DischargeDate, TransDate FROM Benevant.tbMedPatient "
                                                   "ORDER BY IDNum"),

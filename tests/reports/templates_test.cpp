@@ -131,6 +131,8 @@ void applyParams(report::Report &main, const QString &file)
 class TemplateGolden : public DbTest, public ::testing::WithParamInterface<std::string>
 {
 protected:
+    // Every row laid out, so none may move with the day the test runs.
+    testdb::Content content() const override { return testdb::Content::DemoOnItsDay; }
     void SetUpDb() override
     {
         report::Report::setDefaultConnection(&conn());

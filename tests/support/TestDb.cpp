@@ -72,12 +72,33 @@ void pgAdmin(const QString &sql)
     }
 }
 
+QString contentTag(Content content)
+{
+    switch (content) {
+    case Content::SchemaOnly:
+        return QStringLiteral("schema");
+    case Content::Demo:
+        return QStringLiteral("demo");
+    case Content::DemoOnItsDay:
+        return QStringLiteral("demoday");
+    }
+    return QStringLiteral("schema");
+}
+
+void loadContent(db::Connection &c, Content content)
+{
+    if (content == Content::Demo)
+        demo::generate(c, DemoSize, DemoSeed);
+    else if (content == Content::DemoOnItsDay)
+        demo::generate(c, DemoSize, DemoSeed, demo::Context(c, DemoSize, DemoSeed).today);
+}
+
 // Per build folder, so that several build folders can share one server.
 QString templateName(Content content)
 {
     const QString folder = QString::fromLatin1(
         QCryptographicHash::hash(dataDir().toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
-    return (content == Content::Demo ? QStringLiteral("bnvtpl_demo_") : QStringLiteral("bnvtpl_schema_")) + folder;
+    return QStringLiteral("bnvtpl_%1_").arg(contentTag(content)) + folder;
 }
 
 void buildSqliteTemplate(Content content, const QString &dir)
@@ -89,8 +110,7 @@ void buildSqliteTemplate(Content content, const QString &dir)
     schema::createDatabases(info);
     auto c = db::Connection::open(info);
     schema::upgrade(*c);
-    if (content == Content::Demo)
-        demo::generate(*c, DemoSize, DemoSeed);
+    loadContent(*c, content);
 }
 
 void buildPgTemplate(Content content)
@@ -102,8 +122,7 @@ void buildPgTemplate(Content content)
     schema::createDatabases(info);
     auto c = db::Connection::open(info);
     schema::upgrade(*c);
-    if (content == Content::Demo)
-        demo::generate(*c, DemoSize, DemoSeed);
+    loadContent(*c, content);
 }
 
 // Builds the template of `content` once per schema version, whichever process gets there
@@ -112,7 +131,7 @@ void ensureTemplate(Content content)
 {
     QDir().mkpath(dataDir());
     const QString tag = (backend() == db::Backend::Sqlite ? QStringLiteral("sqlite-") : QStringLiteral("pg-"))
-        + (content == Content::Demo ? QStringLiteral("demo") : QStringLiteral("schema"));
+        + contentTag(content);
     QLockFile lock(QDir(dataDir()).filePath(tag + QStringLiteral(".lock")));
     lock.setStaleLockTime(0);
     if (!lock.lock())
@@ -184,7 +203,7 @@ FreshDatabase::FreshDatabase(Content content)
     ensureTemplate(content);
     const int n = ++g_fresh;
     if (backend() == db::Backend::Sqlite) {
-        const QString tag = content == Content::Demo ? QStringLiteral("sqlite-demo") : QStringLiteral("sqlite-schema");
+        const QString tag = QStringLiteral("sqlite-") + contentTag(content);
         const QString source = QDir(dataDir()).filePath(tag);
         const QString target = QDir(dataDir()).filePath(QStringLiteral("run/%1-%2").arg(getpid()).arg(n));
         QDir(target).removeRecursively();

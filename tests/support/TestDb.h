@@ -18,7 +18,10 @@ void takeBackendArgument(int &argc, char **argv);
 void requireBackend(db::Connection &c, db::Backend expected);
 bool postgresAvailable();
 
-enum class Content { SchemaOnly, Demo };
+// Demo: the demo hospital made on the server's today. DemoOnItsDay: the same hospital with the
+// server's today taken as the demo's own day, so that its every row is the same on any day
+// (for the references that lay out every row).
+enum class Content { SchemaOnly, Demo, DemoOnItsDay };
 
 // A fresh set of the seven databases with the schema applied (and the small demo hospital
 // for Content::Demo), private to the caller; dropped when the returned handle goes away.
