@@ -498,7 +498,7 @@ void PatientLists::LoadLists(int tab)
             grid->setResultSet(std::move(rs));
     }
     if (!empty) {
-        // The columns after the Part's own carry the papers and paint flags.
+        // The columns after the list's own carry the papers and paint flags.
         if (tab == 0)
             hideHelperColumns(grid, 5);
         if (tab == 3 && grid->Cols() > 1) {

@@ -98,7 +98,7 @@ protected:
 
 } // namespace
 
-// Each click as the Parts' rules give it: where it is stored, what is logged under which
+// Each click as the classification rules give it: where it is stored, what is logged under which
 // section, and what the row shows after it.
 TEST_F(BuildFiles, clicks_store_by_coverage_and_log_what_changed)
 {
