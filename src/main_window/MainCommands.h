@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class frmBenevant;
 
 namespace main_window {
@@ -37,7 +39,8 @@ public:
     void claimForm3(bool maternity);
 
     // Statements and reports.
-    void statementOfAccount(int reportType, bool hasReportType);
+    // Report 58's statements and report 21's departmental ledger; no type leaves the viewer's.
+    void statementOfAccount(int whatReport, std::optional<int> reportType);
     void insurerSummary(int reportType);
     void ShowChargesStatement();
     void mnuReceivable_Click();

@@ -71,6 +71,7 @@ const QVector<MenuSpec> &mainMenuSpecs()
                 sub("&SOA Complete", "mnuSOAComplete", {
                     item("&Version 1", "mnu_SOACompleteVer1"),
                     item("Version &2 (Split Caserate)", "mnu_SOACompleteVer2"),
+                    item("&Departmental Patients Ledger", "mnu_SOACompleteDepartmental"),
                 }),
                 sub("&VLDA Summary", "mnuVLDA", {
                     item("&Version 1", "mnuVLDASummaryVer1"),

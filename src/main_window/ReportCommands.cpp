@@ -272,7 +272,7 @@ void MainCommands::claimForm3(bool maternity)
     m_w.menuAction(maternity ? QStringLiteral("mnuCF3MCP") : QStringLiteral("mnuCF3NonMCP"))->setEnabled(false);
 }
 
-void MainCommands::statementOfAccount(int reportType, bool hasReportType)
+void MainCommands::statementOfAccount(int whatReport, std::optional<int> reportType)
 {
     const QString n = m_w.GetRowIDNum();
     if (n.isEmpty())
@@ -281,9 +281,9 @@ void MainCommands::statementOfAccount(int reportType, bool hasReportType)
     m_w.setProgressText(QStringLiteral("Generating Report"));
     app::WindowRequest r;
     r.window = QStringLiteral("frmView");
-    r.set(QStringLiteral("WhatReport"), 58);
-    if (hasReportType)
-        r.set(QStringLiteral("ReportType"), reportType);
+    r.set(QStringLiteral("WhatReport"), whatReport);
+    if (reportType)
+        r.set(QStringLiteral("ReportType"), *reportType);
     r.set(QStringLiteral("IDNum"), n);
     open(r);
     m_w.setProgressText(QString());

@@ -249,11 +249,12 @@ void frmBenevant::connectCommands()
     on(QStringLiteral("mnuBatchUpdate"), [c] { c->openPlain(QStringLiteral("frmBatchUpdateDeniedClaims")); });
 
     on(QStringLiteral("mnuReceivable"), [c] { c->mnuReceivable_Click(); });
-    on(QStringLiteral("mnu_SOACompleteVer1"), [c] { c->statementOfAccount(1, true); });
-    on(QStringLiteral("mnu_SOACompleteVer2"), [c] { c->statementOfAccount(4, true); });
+    on(QStringLiteral("mnu_SOACompleteVer1"), [c] { c->statementOfAccount(58, 1); });
+    on(QStringLiteral("mnu_SOACompleteVer2"), [c] { c->statementOfAccount(58, 4); });
+    on(QStringLiteral("mnu_SOACompleteDepartmental"), [c] { c->statementOfAccount(21, 2); });
     on(QStringLiteral("mnuVLDASummaryVer1"), [c] { c->insurerSummary(2); });
     on(QStringLiteral("mnuVLDASummaryVer2"), [c] { c->insurerSummary(5); });
-    on(QStringLiteral("mnuSOAMaternity"), [c] { c->statementOfAccount(0, false); });
+    on(QStringLiteral("mnuSOAMaternity"), [c] { c->statementOfAccount(58, std::nullopt); });
     on(QStringLiteral("mnuOldFormat"), [c] { c->form3And4(MainCommands::Form34::Old); });
     on(QStringLiteral("mnuNewFormat"), [c] { c->form3And4(MainCommands::Form34::New); });
     on(QStringLiteral("mnuACRFormat"), [c] { c->form3And4(MainCommands::Form34::ACR); });

@@ -15,9 +15,8 @@
 #include "platform/db/DateText.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/BusyCursor.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QRegularExpression>
 
 namespace {
@@ -406,12 +405,9 @@ void report21(ReportViewerWindow &w)
     footnote.set(QStringLiteral("IDNum"), w.IDNum);
     QString footer;
     {
-        // The clerk writes the footnote under the normal pointer; the wait pointer returns after.
-        struct NormalPointer
-        {
-            NormalPointer() { QApplication::restoreOverrideCursor(); }
-            ~NormalPointer() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-        } normal;
+        // The clerk writes the footnote under the normal pointer, also when the command that
+        // asked for the report shows its own hourglass; the wait pointers return after.
+        ui::NormalCursor normal;
         footer = app::WindowDispatch::open(footnote).values.value(QStringLiteral("Footer")).toString();
     }
     const db::ResultSet rs = app::Db().callQuery(QStringLiteral("Benevant..Medic_GetPatientInfoForSOA"), {w.IDNum});

@@ -443,7 +443,7 @@ TEST_F(MainWindowTest, the_commands_of_every_list_take_the_admission_of_its_sele
         {"maternity", [&] { c.mnuMaternityEntry_Click(); }, {nullptr, nullptr, nullptr, "frmMaternity", "frmMaternity"}},
         {"slashing", [&] { c.mnuSlashing_Click(); },
          {"frmSlashingInfo", "frmSlashingInfo", "frmSlashingInfo", "frmSlashingInfo", "frmSlashingInfo"}},
-        {"statement of account", [&] { c.statementOfAccount(1, true); },
+        {"statement of account", [&] { c.statementOfAccount(58, 1); },
          {"frmView", "frmView", "frmView", "frmView", "frmView"}},
         {"individual tagging", [&] { c.mnuVLDAReceived_Click(); }, {nullptr, nullptr, nullptr, nullptr, "frmVLDAReceived"}},
         {"payment entry", [&] { c.mnuPaymentEntry_Click(); }, {nullptr, nullptr, nullptr, nullptr, "frmPaymentList"}},
