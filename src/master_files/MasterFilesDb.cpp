@@ -184,18 +184,6 @@ void MasterFilesDb::setSoaFooter(const QString &idNum, const QString &footer)
                    QStringLiteral("statement footnote"));
 }
 
-MasterFilesDb::ClaimAmounts MasterFilesDb::claimAmounts(const QString &idNum)
-{
-    const db::ResultSet rs = m_conn.query(
-        QStringLiteral("SELECT COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "
-                       "COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a WHERE a.IDNum = ?), 0) + "
-                       "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d WHERE d.IDNum = ?), 0) AS Claimed, "
-                       "COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) FROM Benevant.tbMedPayment y "
-                       "WHERE y.IDNum = ?), 0) AS Paid"),
-        {idNum, idNum, idNum}, QStringLiteral("claim amounts"));
-    return {rs.money(QStringLiteral("Claimed")), rs.money(QStringLiteral("Paid"))};
-}
-
 db::ResultSet MasterFilesDb::letterFormats()
 {
     return m_conn.query(QStringLiteral("SELECT code, Description FROM Benevant.tbMedDefaultDocument ORDER BY code"), {},

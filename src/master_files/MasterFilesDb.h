@@ -76,13 +76,6 @@ public:
     void setSoaFooter(const QString &idNum, const QString &footer);
 
     // ---- underpayment letter
-    // What the hospital claimed of the insurer for the claim (the computed share of the
-    // charges and the doctors' fees, as the receivables count it) and what the insurer paid.
-    struct ClaimAmounts
-    {
-        db::Money claimed, paid;
-    };
-    ClaimAmounts claimAmounts(const QString &idNum);
     db::ResultSet letterFormats();
     std::optional<QString> formatText(const QString &code);
     void saveFormatText(const QString &code, const QString &text);

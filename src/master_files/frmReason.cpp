@@ -180,8 +180,10 @@ void frmReason::LoadList()
     QString id = m_idNum;
     if (!c || !c->Load(id))
         return;
-    const MasterFilesDb::ClaimAmounts a = m_db->claimAmounts(m_idNum.trimmed());
-    const db::Money claimed = a.claimed.rounded(2), paid = a.paid.rounded(2);
+    // The claim's own figures, as its payment list shows them.
+    db::Connection &conn = *c->Connection();
+    const db::Money claimed = c->Amounts.Computation.TotalHospitalClaim(conn, id).rounded(2);
+    const db::Money paid = c->Payments.TotalPayments(conn, id).rounded(2);
     setDetail(1, QStringLiteral(" ") + plain(paid));
     setDetail(0, QStringLiteral(" ") + plain(claimed));
     setDetail(2, QStringLiteral(" ") + plain(claimed - paid));

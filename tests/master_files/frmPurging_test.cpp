@@ -37,6 +37,7 @@ protected:
                         QDateTime(QDate(2003, 3, 4), QTime(10, 0)), denied ? 1 : 0,
                         tagged ? QStringLiteral("1") : QStringLiteral("0")});
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES (?, ?)"), {i, claimed});
+        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {i, QStringLiteral("CLERK")});
         if (paid > 0)
             conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, PaymentOrder) "
                                           "VALUES (?, ?, ?, 0, 1)"),

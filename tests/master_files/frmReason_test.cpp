@@ -15,13 +15,18 @@ namespace {
 class Reason : public SettingsWindowsTest
 {
 protected:
-    // The claim's computed share and the insurer's payment, nothing else.
+    // The claim's computed share posted as its hospital claim (as the computation's save does),
+    // a doctor's fee, which is no part of it, and the insurer's payment.
     void amounts(const QString &id, const char *claimed, const char *paid)
     {
         for (const char *t : {"tbMedActual", "tbMedPayment", "tbMedDoctors"})
             conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(t)), {id});
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES (?, ?)"),
                        {id, QString::fromLatin1(claimed)});
+        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, QStringLiteral("CLERK")});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, BenevantPF) "
+                                      "VALUES (?, 'P', 1, 700)"),
+                       {id});
         if (QByteArray(paid) != "0")
             conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, PaymentOrder) "
                                           "VALUES (?, 'OR-R', ?, 0, 1)"),

@@ -23,8 +23,8 @@
 
 namespace {
 
-// The insurer's share the claim asked for: the computed charges and the doctors' fees.
-const QString kClaimSql = procedures::computedChargesSql(QStringLiteral("p.IDNum"));
+// The insurer's share the claim asked for: the hospital claim and the doctors' fees.
+const QString kClaimSql = procedures::hospitalClaimSql(QStringLiteral("p.IDNum"));
 const QString kFeeSql = procedures::doctorsFeesSql(QStringLiteral("p.IDNum"));
 const QString kPaidSql = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
 

@@ -1,6 +1,7 @@
 // The period lists of the first viewer's statistics reports: the monthly statistic, the
 // monthly classification and the lists of claims not yet transmitted. One statement per call,
 // whatever the number of claims; dates are the screens' "mm/dd/yyyy".
+#include "procedures/Benevant/PaymentStatusSql.h"
 #include "procedures/Benevant/ReportPeriod.h"
 
 #include "platform/db/Money.h"
@@ -11,13 +12,12 @@
 
 namespace {
 
-// The claim's insurer share as computed: the hospital's items and the doctors' fees. The fees
-// are summed claim by claim through the doctors' index: a join to the fees summed by claim
-// would sum every claim's fees first, whatever the period.
-const char *const kClaimColumns =
-    "COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) "
-    "AS HospitalShare, COALESCE((SELECT SUM(COALESCE(md.BenevantPF, 0)) FROM Benevant.tbMedDoctors md "
-    "WHERE md.IDNum = p.IDNum), 0) AS DoctorsShare";
+// The claim's insurer share: the hospital claim and the doctors' fees. Both are summed claim
+// by claim through their indexes: a join to the fees summed by claim would sum every claim's
+// fees first, whatever the period.
+const QString kClaimColumns = QStringLiteral("%1 AS HospitalShare, %2 AS DoctorsShare")
+                                  .arg(procedures::hospitalClaimSql(QStringLiteral("p.IDNum")),
+                                       procedures::doctorsFeesSql(QStringLiteral("p.IDNum")));
 const char *const kClaimJoins =
     "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
     "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum ";
@@ -41,7 +41,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyStatistic", 2)
         QStringLiteral("SELECT p.IDNum, p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
                        "p.AdmissionDate, p.DischargeDate, %1 FROM Benevant.tbMedPatient p %2"
                        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
-            .arg(QLatin1String(kClaimColumns), QLatin1String(kClaimJoins)),
+            .arg(kClaimColumns, QLatin1String(kClaimJoins)),
         {period.from, period.until}, source);
     struct Line
     {
@@ -92,7 +92,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsClassification", 2)
                        "%1 AS PatientName, p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
                        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
                        "ORDER BY p.MemberType, 3, p.IDNum")
-            .arg(procedures::claimPatientName(QStringLiteral("p")), QLatin1String(kClaimColumns), QLatin1String(kClaimJoins)),
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns, QLatin1String(kClaimJoins)),
         {period.from, period.until}, source);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
@@ -131,7 +131,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
             "ip.AttendingDr, op.AttendingDr) "
             "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
             "ORDER BY p.DischargeDate, p.IDNum")
-            .arg(procedures::claimPatientName(QStringLiteral("p")), QLatin1String(kClaimColumns), QLatin1String(kClaimJoins)),
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns, QLatin1String(kClaimJoins)),
         {period.from, period.until}, source);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
@@ -165,7 +165,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
                        "p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
                        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
                        "ORDER BY p.DischargeDate, p.IDNum")
-            .arg(procedures::claimPatientName(QStringLiteral("p")), QLatin1String(kClaimColumns), QLatin1String(kClaimJoins)),
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns, QLatin1String(kClaimJoins)),
         {period.from, period.until}, source);
     const bool summary = args.value(2).toString().trimmed().toUpper() == QLatin1String("SUMMARY");
     QVector<QVector<QVariant>> rows;
@@ -269,7 +269,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
         "%2 FROM Benevant.tbMedPatient p %3"
         "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND COALESCE(p.PaymentDenied, 0) = 0 "
         "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = p.IDNum)")
-                      .arg(procedures::claimPatientName(QStringLiteral("p")), QLatin1String(kClaimColumns),
+                      .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
                            QLatin1String(kClaimJoins));
     db::Params params;
     params.add(period.from).add(period.until);
@@ -313,7 +313,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
         "p.AdmissionDate, p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
         "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
         "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
-                      .arg(procedures::claimPatientName(QStringLiteral("p")), QLatin1String(kClaimColumns),
+                      .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
                            QLatin1String(kClaimJoins));
     db::Params params;
     params.add(QDateTime(today.addDays(-60), QTime(0, 0))).add(QDateTime(today.addDays(-44), QTime(0, 0)));
@@ -363,7 +363,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
         "%2, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) FROM Benevant.tbMedPayment y "
         "WHERE y.IDNum = p.IDNum), 0) AS Paid, COALESCE(p.EmployerNum, '') AS EmployerNum FROM Benevant.tbMedPatient p %3"
         "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
-                      .arg(procedures::claimPatientName(QStringLiteral("p")), QLatin1String(kClaimColumns),
+                      .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
                            QLatin1String(kClaimJoins));
     db::Params params;
     params.add(period.from).add(period.until);

@@ -93,7 +93,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DeductionsAndPayments", 2)
                                "%3 AS Deduction, %4 AS ProfessionalFee, %2 AS Paid "
                                "FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= ? AND p.DischargeDate < ?) c "
                                "ORDER BY c.DischargeDate, c.IDNum")
-                    .arg(kName, paidSql(), procedures::computedChargesSql(QStringLiteral("p.IDNum")),
+                    .arg(kName, paidSql(), procedures::hospitalClaimSql(QStringLiteral("p.IDNum")),
                          procedures::doctorsFeesSql(QStringLiteral("p.IDNum"))),
                 {p.from, p.until}, source);
 }

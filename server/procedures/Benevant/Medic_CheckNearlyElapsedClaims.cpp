@@ -1,3 +1,5 @@
+#include "procedures/Benevant/PaymentStatusSql.h"
+
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
@@ -7,18 +9,17 @@
 // Claims not yet transmitted whose filing deadline, 60 days after discharge, is at most 15
 // days away (as of the server's date); optionally of one member type (its code as text,
 // empty for all). Columns: #, IDNum, PatientName, MemberNumber, ConfinementDate, Claims,
-// Days (days left before the deadline).
+// Days (days left before the deadline). Claims is the hospital claim (hospitalClaimSql).
 BENEVANT_PROCEDURE("Benevant..Medic_CheckNearlyElapsedClaims", -1)
 {
     const QDate today = conn.serverNow().date();
     QString sql = QStringLiteral(
         "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, p.AdmissionDate, "
-        "p.DischargeDate, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
-        "+ COALESCE(a.MedOR, 0) AS Claims "
+        "p.DischargeDate, %1 AS Claims "
         "FROM Benevant.tbMedPatient p "
-        "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
         "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
-        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL");
+        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
+        .arg(procedures::hospitalClaimSql(QStringLiteral("p.IDNum")));
     db::Params params;
     params.add(QDateTime(today.addDays(-60), QTime(0, 0))).add(QDateTime(today.addDays(-44), QTime(0, 0)));
     const QString memberType = args.isEmpty() ? QString() : args.value(0).toString().trimmed();

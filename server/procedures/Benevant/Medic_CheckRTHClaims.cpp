@@ -1,10 +1,12 @@
+#include "procedures/Benevant/PaymentStatusSql.h"
+
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
 
 // The claims the insurer returned to the hospital (isTagRTH set), newest transmittal first.
 // Columns: IDNum, PatientName, MemberNumber, ConfinementDate ("mm/dd/yyyy - mm/dd/yyyy"),
-// Claims (the insurer's share of the hospital charges and the doctors' fees), Days (days
+// Claims (the hospital claim, hospitalClaimSql), Days (days
 // since the claim was transmitted, as of the server's date).
 
 namespace {
@@ -18,15 +20,11 @@ db::ResultSet returnedClaims(db::Connection &conn, const QString &keys, const db
             "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, "
             "p.AdmissionDate, "
             "p.DischargeDate, p.TransDate, "
-            "COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
-            "+ COALESCE(a.MedOR, 0) + COALESCE((SELECT SUM(d.BenevantPF) FROM "
-            "Benevant.tbMedDoctors d "
-            "WHERE d.IDNum = p.IDNum), 0) AS Claims "
+            "%2 AS Claims "
             "FROM (%1) k JOIN Benevant.tbMedPatient p ON p.IDNum = k.IDNum "
-            "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
             "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
             "ORDER BY p.TransDate DESC, p.IDNum")
-            .arg(keys),
+            .arg(keys, procedures::hospitalClaimSql(QStringLiteral("p.IDNum"))),
         params, QStringLiteral("Medic_CheckRTHClaims"));
     const QDate today = conn.serverNow().date();
     QVector<QVector<QVariant>> rows;

@@ -9,8 +9,9 @@ namespace procedures {
 
 // The hospital claim of the admission whose number is the SQL expression `id`: the in-patient
 // bill's 'SS' lines for a number of digits, the direct filer's actual charges for one ending
-// in "D", the out-patient bill's 'SS' lines for any other; 0 when there is nothing. The
-// payment list's status rule and the payment procedures read the same figure.
+// in "D", the out-patient bill's 'SS' lines for any other; 0 when there is nothing. This is
+// what a claim asks of the insurer wherever it is shown: the payment list's status rule, the
+// payment procedures, the claims lists, the underpayment letter and the receivables reports.
 inline QString hospitalClaimSql(const QString &id)
 {
     return QStringLiteral(
@@ -29,24 +30,18 @@ inline QString hospitalClaimSql(const QString &id)
         .arg(id);
 }
 
-// What the claims lists count a claim as asking of the insurer: the computed insurer share of
-// the charges (tbMedActual) of the admission `id`, and the doctors' insurer fees.
-inline QString computedChargesSql(const QString &id)
-{
-    return QStringLiteral("(COALESCE((SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-                          "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) FROM Benevant.tbMedActual a "
-                          "WHERE a.IDNum = %1), 0))")
-        .arg(id);
-}
+// The doctors' insurer fees of the admission `id`: no part of the hospital claim; the reports
+// that show the fees beside it, or add them to it, read them here.
 inline QString doctorsFeesSql(const QString &id)
 {
     return QStringLiteral("(COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d "
                           "WHERE d.IDNum = %1), 0))")
         .arg(id);
 }
+// The hospital claim and the doctors' fees together.
 inline QString computedClaimSql(const QString &id)
 {
-    return QStringLiteral("(%1 + %2)").arg(computedChargesSql(id), doctorsFeesSql(id));
+    return QStringLiteral("(%1 + %2)").arg(hospitalClaimSql(id), doctorsFeesSql(id));
 }
 
 // Amount plus tax of every payment of the admission `id`.

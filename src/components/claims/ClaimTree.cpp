@@ -238,6 +238,12 @@ bool clsHospitalCharges::Load(db::Connection &c, const QString &idNum)
     return true;
 }
 
+db::Money clsComputation::TotalHospitalClaim(db::Connection &c, const QString &idNum) const
+{
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_PaymentHospitalClaim"), {idNum.trimmed()});
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("HospitalClaim"));
+}
+
 bool clsComputation::Load(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(

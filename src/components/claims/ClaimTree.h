@@ -188,6 +188,9 @@ public:
 
     // True when the admission has a saved computation.
     bool Load(db::Connection &c, const QString &idNum);
+    // What the claim asks of the insurer: the hospital claim its computation posted, as the
+    // payment list and every claims list and report read it; 0 when there is none.
+    db::Money TotalHospitalClaim(db::Connection &c, const QString &idNum) const;
 
     // The amounts of a computation as a computation window saves them: room and board,
     // drugs, x-ray/laboratory/others and the operating room of the actual bill, the insurer

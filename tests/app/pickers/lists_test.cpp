@@ -28,6 +28,7 @@ TEST_F(ReturnedClaims, lists_the_returned_claims_numbered)
     returned(QStringLiteral("100002"), QStringLiteral("REYES"), {2012, 4, 20}, true);
     returned(QStringLiteral("100003"), QStringLiteral("CRUZ"), {2012, 4, 21}, false);
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug) VALUES ('100002', 1000, 250.5)"));
+    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QStringLiteral("100002"), QStringLiteral("CLERK")});
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedRelationship (IDNum, MemberNumber) VALUES ('100002', '01-23')"));
     app::frmRTHList w;
     w.setConnection(&conn());

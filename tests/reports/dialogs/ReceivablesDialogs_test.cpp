@@ -386,6 +386,7 @@ protected:
                                       "'ZED', 1, ?, ?)"),
                        {QDateTime(QDate(2024, 3, 5), QTime(8, 0)), QDateTime(QDate(2024, 3, 10), QTime(8, 0))});
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES ('9900042', 5000)"));
+        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QStringLiteral("9900042"), QStringLiteral("CLERK")});
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, Amount, Tax, DatePaid) VALUES ('9900042', 1000, 0, ?)"),
                        {QDateTime(QDate(2024, 3, 12), QTime(8, 0))});
     }

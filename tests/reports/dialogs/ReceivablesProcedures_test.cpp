@@ -178,6 +178,7 @@ TEST_F(ReceivablesProcedures, the_companies_list_names_and_accounts_of_underpaid
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug) VALUES (?, ?, ?)"),
                        {QString::fromLatin1(id), db::Money::fromDouble(claim - 100).toVariant(),
                         db::Money::fromDouble(100).toVariant()});
+        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QString::fromLatin1(id), QStringLiteral("CLERK")});
     };
     conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbCompany (AccountNum, Company) VALUES "
                                   "('AC00000001', 'ACME TRADING'), ('AC02', 'BRAVO''S FOODS'), ('AC03', 'CLEAR CO')"));
