@@ -4,13 +4,20 @@
 
 #include "ComputationWindowTest.h"
 
+#include "app/pickers/frmRTHList.h"
+#include "followup/frmNearlyElapsedClaims.h"
+#include "master_files/frmReason.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
+
+#include "platform/ui/BoundGrid.h"
 
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
 
 #include <QRadioButton>
+
+#include <map>
 
 using db::Money;
 
@@ -138,4 +145,100 @@ TEST_F(ComputationWindowTest, the_saved_share_is_the_hospital_claim_and_an_exact
     EXPECT_EQ(over.claim, QStringLiteral(" 11100.00"));
     EXPECT_EQ(over.third, QStringLiteral(" -100.00"));
     EXPECT_EQ(over.status, QStringLiteral("optOver"));
+}
+
+namespace {
+
+// The text a list shows for admission `id` in the column whose heading holds `heading`.
+QString listed(ui::BoundGrid *grid, const QString &id, const QString &heading)
+{
+    int col = -1;
+    for (int c = 0; c < grid->Cols() && col < 0; ++c)
+        if (grid->TextMatrix(0, c).contains(heading, Qt::CaseInsensitive))
+            col = c;
+    for (int r = 1; r < grid->Rows() && col >= 0; ++r)
+        for (int c = 0; c < grid->Cols(); ++c)
+            if (grid->TextMatrix(r, c).trimmed() == id)
+                return grid->TextMatrix(r, col);
+    return QStringLiteral("(not listed)");
+}
+
+Money shownMoney(const QString &t)
+{
+    QString plain = t.trimmed();
+    plain.remove(QLatin1Char(','));
+    const auto m = Money::parse(plain);
+    return m ? *m : Money::fromUnits(-1);
+}
+
+} // namespace
+
+// One claim computed through the window, with a doctor's fee beside its hospital claim: the
+// payment list, the underpayment letter, the returned and nearly-elapsed lists and the
+// receivables report all show what it asks of the insurer as one figure, the fee left out.
+TEST_F(ComputationWindowTest, every_place_shows_one_figure_for_what_the_claim_asks)
+{
+    const QString id = newAdmission();
+    Money share;
+    open(id, [&](frmMedComputationACR &w) {
+        pick(w, 0, QStringLiteral("Urinary"), QStringLiteral("2"));
+        share = amount(cell(w, 5, 2));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    ASSERT_EQ(share, amount(QStringLiteral("11200.00")));
+    // The claim as the entry stores it, discharged 50 days ago, not yet transmitted and
+    // returned; a doctor's fee and a part payment.
+    const QDateTime discharged(QDate::currentDate().addDays(-50), QTime(10, 0));
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
+                                  "MemberType, AdmissionDate, DischargeDate, isClaimStored, MemberNumber, "
+                                  "DateOfClaim, istagrth) SELECT IDNum, HospNum, 'ROAD', 'RINA', 1, ?, ?, 1, "
+                                  "'M-1', ?, 1 FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                   {discharged.addDays(-3), discharged, discharged, id});
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, BenevantPF) "
+                                  "VALUES (?, 'P', 1, 1500)"),
+                   {id});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, PaymentOrder) "
+                                  "VALUES (?, 'OR-ONE', 9000, 0, 1)"),
+                   {id});
+
+    std::map<std::string, Money> shown;
+    {
+        payments::frmPaymentList w;
+        w.setIDNum(id);
+        w.show();
+        shown["payment list"] = shownMoney(uitest::text(&w, QStringLiteral("lblDetails(0)")));
+    }
+    {
+        master_files::frmReason w;
+        w.setIDNum(id);
+        w.show();
+        shown["underpayment letter"] = shownMoney(uitest::text(&w, QStringLiteral("lblDetails(0)")));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblDetails(2)")), QStringLiteral(" 2200.00"));
+        w.setDirty(false);
+    }
+    {
+        app::frmRTHList w;
+        w.setConnection(&conn());
+        w.Load();
+        shown["returned claims list"] = shownMoney(listed(w.grdRTH, id, QStringLiteral("Claim")));
+    }
+    {
+        followup::frmNearlyElapsedClaims w;
+        w.show();
+        shown["nearly-elapsed list"] =
+            shownMoney(listed(uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdElapsed")), id, QStringLiteral("Claim")));
+    }
+    const db::ResultSet receivables = conn().callQuery(
+        QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
+        {db::date::toMdy(discharged.date()), db::date::toMdy(discharged.date()), QString(), QStringLiteral("RTH")});
+    for (const auto &row : receivables.rows())
+        if (row[0].toString().trimmed() == id)
+            shown["receivables report"] = Money::fromVariant(row[receivables.columnIndex(QStringLiteral("HospitalClaim"))]);
+    const char *const places[] = {"payment list", "underpayment letter", "returned claims list", "nearly-elapsed list",
+                                  "receivables report"};
+    for (const char *place : places) {
+        ASSERT_TRUE(shown.count(place)) << place << " does not show the claim";
+        EXPECT_EQ(shown[place], share) << place;
+    }
 }

@@ -376,6 +376,8 @@ TEST_F(Catalogue1, receivables_lists_take_the_whole_end_day_every_type_when_none
                     QDateTime(QDate(2030, 3, 20), QTime(10, 0))});
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
                                   "VALUES ('T-1', 1000, 500, 250, 0)"));
+    // Posted as the computation's save posts it: the hospital claim every receivable reads.
+    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QStringLiteral("T-1"), QStringLiteral("CLERK")});
     auto ids = [&](const QVariantList &args, const char *proc = "Benevant..MedicRep_ClaimReceivables") {
         const db::ResultSet rs = conn().callQuery(QLatin1String(proc), args);
         QStringList out;

@@ -480,6 +480,8 @@ TEST_F(View2Catalogue1, the_lists_keep_the_claims_their_captions_name)
     conn().execute(QStringLiteral(
         "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
         "VALUES ('T-1', 1000, 500, 250, 0)"));
+    // Posted as the computation's save posts it: the hospital claim every receivable reads.
+    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QStringLiteral("T-1"), QStringLiteral("CLERK")});
     auto ids = [&](const char *proc, const QVariantList &args) {
         const db::ResultSet rs = conn().callQuery(QLatin1String(proc), args);
         QStringList out;
