@@ -117,10 +117,12 @@ TEST_F(DemoRoad, has_a_case_rate_patient_at_every_step_of_the_claims_road)
         EXPECT_EQ(!rs.at(i, 7).isNull(), s.received);
         EXPECT_EQ(rs.at(i, 8).toInt(), s.returned ? 1 : 0);
         EXPECT_EQ(rs.at(i, 12).toString(), QLatin1String(s.status));
-        if (s.computed)
+        if (s.computed) {
             EXPECT_EQ(db::Money::fromVariant(rs.at(i, 10)), *db::Money::parse(QStringLiteral("8235.50")))
                 << "the hospital claim is the computed share";
-        if (s.stored)
+        }
+        if (s.stored) {
             EXPECT_FALSE(rs.at(i, 9).toString().isEmpty()) << "the claim names its member";
+        }
     }
 }
