@@ -344,8 +344,8 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
     ASSERT_FALSE(line.isEmpty()) << letter.toStdString();
     const QString admitted = one(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
     const QString discharged = one(QStringLiteral("SELECT DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
-    const auto shortDate = [](const QString &stored) {
-        return QDate::fromString(stored.left(10), Qt::ISODate).toString(QStringLiteral("MM/dd/yy"));
+    const auto shortDate = [](const QString &isoText) {
+        return QDate::fromString(isoText.left(10), Qt::ISODate).toString(QStringLiteral("MM/dd/yy"));
     };
     EXPECT_TRUE(line.contains(shortDate(admitted))) << line.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(line.contains(shortDate(discharged))) << line.join(QLatin1Char('|')).toStdString();

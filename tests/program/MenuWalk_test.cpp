@@ -227,7 +227,7 @@ private:
         Q_UNUSED(watched);
         // A window outside this build says so; once it opens, it leaves the list.
         const bool outside = std::any_of(std::begin(kOutsideBuild), std::end(kOutsideBuild),
-                                         [&](const char *item) { return path.endsWith(QLatin1String(item)); });
+                                         [&](const char *listed) { return path.endsWith(QLatin1String(listed)); });
         bool saidOutside = false;
         for (size_t i = size_t(prompts); i < m_prompts.shown.size(); ++i) {
             const QString &text = m_prompts.shown[i].text;
@@ -239,7 +239,7 @@ private:
         if (outside && !saidOutside)
             failed << QStringLiteral("opens now: take it off the list of windows outside this build");
         const bool noAction = std::any_of(std::begin(kNoAction), std::end(kNoAction),
-                                          [&](const char *item) { return path.endsWith(QLatin1String(item)); });
+                                          [&](const char *listed) { return path.endsWith(QLatin1String(listed)); });
         if (!acted && !noAction)
             failed << QStringLiteral("did nothing");
         if (acted && noAction)

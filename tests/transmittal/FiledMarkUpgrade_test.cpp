@@ -79,8 +79,9 @@ TEST_F(FiledMarkUpgrade, a_claim_without_a_mark_reads_0_and_none_is_stored_witho
     EXPECT_EQ(c->query(QStringLiteral("SELECT isRefiled FROM Benevant.tbMedTransmittalLetter")).integer(
                   QStringLiteral("isRefiled"), -1),
               0);
-    if (c->backend() == db::Backend::Sqlite)
+    if (c->backend() == db::Backend::Sqlite) {
         EXPECT_EQ(c->query(QStringLiteral("PRAGMA Benevant.integrity_check")).at(0, 0).toString(), QStringLiteral("ok"));
+    }
 }
 
 } // namespace

@@ -182,8 +182,9 @@ TEST_F(SchemaUpgradeOrder, a_later_file_gives_a_column_a_default_and_not_null)
     }
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbRules (K) VALUES ('D')"));
     EXPECT_TRUE(conn().query(QStringLiteral("SELECT Tail FROM Benevant.tbRules WHERE K = 'D'")).isNull(QStringLiteral("Tail")));
-    if (conn().backend() == db::Backend::Sqlite)
+    if (conn().backend() == db::Backend::Sqlite) {
         EXPECT_EQ(conn().query(QStringLiteral("PRAGMA Benevant.integrity_check")).at(0, 0).toString(), QStringLiteral("ok"));
+    }
 }
 
 } // namespace
