@@ -77,7 +77,7 @@ BENEVANT_DEMO_STEP(610, "actual charges of the computed claims")
             const db::Money claim = computed.money(QLatin1String(claimed[k]));
             if (claim <= actual[k])
                 continue;
-            const db::Money shortfall = claim - actual[k] + (claim / 4.0).rounded();
+            const db::Money shortfall = claim - actual[k] + claim.times(db::Ratio(1, 4), 2);
             if (billed)
                 (inPatient ? inPatientBill : outPatientBill)
                     .add({id, computed.dateTime(QStringLiteral("AdmDate")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DateText.h"
+#include "platform/db/Money.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,8 +16,8 @@ struct HospitalSettings
     QString ClientName;
     QString Company;
     QString Address1;
-    // PCF read
-    double PCF = 0.0;
+    // PCF read: the money value of one relative unit, to the cent
+    db::Money PCF;
     // LoadHospitalSettings
     QString HospitalCode;
     // The hospital's region code as the health department's monthly report prints it.

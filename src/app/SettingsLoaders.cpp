@@ -5,18 +5,12 @@
 
 #include "platform/db/Connection.h"
 
-#include <cmath>
 
 namespace app {
 
 namespace {
 
 const QString kHospitalRow = QStringLiteral(" FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1");
-
-double roundTo2(double v)
-{
-    return std::round(v * 100.0) / 100.0;
-}
 
 } // namespace
 
@@ -25,7 +19,7 @@ void LoadPCF(db::Connection &c)
     const db::ResultSet rs = c.query(QStringLiteral("SELECT PCF") + kHospitalRow, {},
                                      QStringLiteral("hospital PCF"));
     if (rs.rowCount() > 0)
-        Settings().PCF = roundTo2(rs.dbl(QStringLiteral("PCF")));
+        Settings().PCF = rs.money(QStringLiteral("PCF")).rounded(2);
 }
 
 void LoadHospitalSettings(db::Connection &c)

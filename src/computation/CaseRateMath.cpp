@@ -51,7 +51,7 @@ Money cellAmountOrZero(const QString &text)
     return cellAmount(text).value_or(Money());
 }
 
-double leadingNumber(const QString &text)
+db::Ratio leadingNumber(const QString &text)
 {
     const QString t = text.trimmed();
     int i = 0;
@@ -69,9 +69,12 @@ double leadingNumber(const QString &text)
         } else
             break;
     }
-    bool ok = false;
-    const double v = digits.toDouble(&ok);
-    return ok ? v : 0.0;
+    return db::Ratio::fromDecimalText(digits).value_or(db::Ratio());
+}
+
+QString pointsText(const QVariant &points)
+{
+    return db::Ratio::fromVariant(points).value_or(db::Ratio()).toPlainText(18);
 }
 
 QString plain2(const Money &m)
@@ -172,9 +175,9 @@ Repetition parseRepetition(const QString &text)
         r.accepted = true;
         return r;
     }
-    const double n = leadingNumber(text);
-    const double whole = std::nearbyint(n); // the default rounding mode: halves to even
-    if (!(n > 0) || whole < 1 || whole > std::numeric_limits<std::int16_t>::max()) {
+    const db::Ratio n = leadingNumber(text);
+    const std::int64_t whole = n.roundedWhole(db::Rounding::HalfEven);
+    if (!(n > db::Ratio()) || whole < 1 || whole > std::numeric_limits<std::int16_t>::max()) {
         r.refusal = kRepetitionRefusal;
         return r;
     }
@@ -201,18 +204,20 @@ std::int16_t storedMultiplier(const QVariant &stored)
 CaseRateShares firstCaseRateShares(const CaseRatePackage &p, int multiplier)
 {
     CaseRateShares s;
-    s.hospital = ((p.amount - p.pf) * double(multiplier)).rounded(2);
-    s.pf = (p.pf * double(multiplier)).rounded(2);
+    s.hospital = ((p.amount - p.pf) * multiplier).rounded(2);
+    s.pf = (p.pf * multiplier).rounded(2);
     return s;
 }
 
 CaseRateShares secondCaseRateShares(const CaseRatePackage &p, int multiplier)
 {
-    const Money hospital = p.hciPercentage == 100 ? p.medRoomBoard : p.amount * (p.hciPercentage / 100.0);
-    const Money pf = p.pfPercentage == 100 ? p.pf : p.amount * (p.pfPercentage / 100.0);
+    const db::Ratio whole(100);
+    const Money hospital = p.hciPercentage == whole ? p.medRoomBoard.rounded(2)
+                                                    : p.amount.times(p.hciPercentage.ofPercent(), 2);
+    const Money pf = p.pfPercentage == whole ? p.pf.rounded(2) : p.amount.times(p.pfPercentage.ofPercent(), 2);
     CaseRateShares s;
-    s.hospital = (hospital.rounded(2) * double(multiplier)).rounded(2);
-    s.pf = (pf.rounded(2) * double(multiplier)).rounded(2);
+    s.hospital = hospital * multiplier;
+    s.pf = pf * multiplier;
     return s;
 }
 

@@ -28,8 +28,12 @@ std::optional<Money> cellAmount(const QString &text);
 Money cellAmountOrZero(const QString &text);
 // The number a text starts with, as the repetition box and the RUV label are read: blanks
 // skipped, digits with one decimal point; "3x" is 3, "x3" is 0. Thousands separators are
-// not part of it.
-double leadingNumber(const QString &text);
+// not part of it. Exact: "12.35" is 1235/100, never its binary neighbour.
+db::Ratio leadingNumber(const QString &text);
+
+// RVS points a picker handed back (a ratio, a number or its text), as the RUV label shows
+// them: exact, no trailing zeros ("80", "12.35"); what is no number shows as 0.
+QString pointsText(const QVariant &points);
 
 // "#########0.00": plain, two decimals, halves away from zero.
 QString plain2(const Money &m);
@@ -63,7 +67,7 @@ struct Repetition
 {
     bool accepted = false;
     std::int16_t multiplier = 1;
-    double pfFactor = 1.0;
+    db::Ratio pfFactor{1};
     QString refusal; // the message when not accepted
 };
 // Empty counts as 1; "2.5" is multiplier 2 (halves to even) with the fee × 2.5; "3x" is 3.
@@ -84,7 +88,7 @@ struct CaseRatePackage
     QString code;
     QString name;
     Money amount, pf, medRoomBoard;
-    double hciPercentage = 0, pfPercentage = 0;
+    db::Ratio hciPercentage, pfPercentage; // percent, exact as the master stores them
     QString allowSlashing, zBenefit;
     bool canMultiple = false;
 };
@@ -93,7 +97,8 @@ struct CaseRateShares
     Money hospital, pf;
 };
 // First case rate: Amount − PF and PF. Second: MedRoomBoard (HCI 100 %) or Amount × HCI %,
-// and PF (PF 100 %) or Amount × PF %. Both × the multiplier, to the cent.
+// and PF (PF 100 %) or Amount × PF %, each rounded once to the cent (halves away from
+// zero). Both × the multiplier.
 CaseRateShares firstCaseRateShares(const CaseRatePackage &p, int multiplier);
 CaseRateShares secondCaseRateShares(const CaseRatePackage &p, int multiplier);
 

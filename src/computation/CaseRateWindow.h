@@ -134,7 +134,7 @@ protected:
         s.employeeCode = app::EmployeeCode();
         const bool late = settings.isAllowLateSubmission && chkLate->isChecked();
         s.hospitalClaim = late ? 2 : (optPTB[1]->isChecked() ? 1 : 2);
-        s.ruv = db::Money::fromDouble(leadingNumber(lblRUV->text()));
+        s.ruv = db::Money::fromRatio(leadingNumber(lblRUV->text()));
         s.rvsCode = lblRVS->text().trimmed();
         s.ptbYes = optPTB[1]->isChecked();
         s.cataract = optCataract[0]->isChecked();

@@ -15,7 +15,7 @@ void computeFresh(ChargeGrid &g, const FreshComputation &in)
 {
     using G = ChargeGrid;
     if (in.caseSelected) {
-        g.at(G::RoomBoard, G::Benevant) = plain2(in.rates.roomAndBoard * double(in.days));
+        g.at(G::RoomBoard, G::Benevant) = plain2(in.rates.roomAndBoard * in.days);
         if (!in.roomOnly) {
             g.at(G::Drugs, G::Benevant) = plain2(in.rates.drugs);
             g.at(G::Others, G::Benevant) = plain2(in.rates.others);

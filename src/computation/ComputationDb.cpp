@@ -35,8 +35,8 @@ CaseRatePackage packageOf(const db::ResultSet &rs)
     p.amount = rs.money(QStringLiteral("Amount"));
     p.pf = rs.money(QStringLiteral("PF"));
     p.medRoomBoard = rs.money(QStringLiteral("MedRoomBoard"));
-    p.hciPercentage = rs.dbl(QStringLiteral("HCIPercentage"));
-    p.pfPercentage = rs.dbl(QStringLiteral("PFPercentage"));
+    p.hciPercentage = db::Ratio::fromVariant(rs.value(QStringLiteral("HCIPercentage"))).value_or(db::Ratio());
+    p.pfPercentage = db::Ratio::fromVariant(rs.value(QStringLiteral("PFPercentage"))).value_or(db::Ratio());
     p.allowSlashing = rs.text(QStringLiteral("IsAllowSlashing"));
     p.zBenefit = rs.text(QStringLiteral("isZBenefit"), QStringLiteral("0"));
     p.canMultiple = rs.flag(QStringLiteral("canMultiple"));

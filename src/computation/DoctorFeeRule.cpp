@@ -13,52 +13,26 @@ using db::Money;
 
 namespace {
 
-// An amount of the fee rule in tenths of Money's units, where 0.3 of any amount is exact: the
-// anesthesiologist's amount is compared and subtracted unrounded, and rounded once, to the
-// cent, where a cell is given it.
-class Fine
+// The rule compares and subtracts shares unrounded and exact (0.3 of an amount is an exact
+// ratio), and rounds a share once, to the cent, where a cell is given it.
+using Fine = db::Ratio;
+const db::Ratio kThreeTenths(3, 10);
+
+// To the cent, halves away from zero.
+Fine cents(const Fine &f)
 {
-public:
-    constexpr Fine() = default;
-    explicit Fine(const Money &m)
-        : m_v(checked(m.units(), 10))
-    {}
-    static Fine threeTenthsOf(const Money &m) { return raw(checked(m.units(), 3)); }
+    return Money::fromRatio(f, 2).exact();
+}
 
-    // To the cent, halves away from zero.
-    Fine cents() const
-    {
-        constexpr std::int64_t step = 10 * Money::Scale / 100;
-        const std::int64_t q = m_v >= 0 ? (m_v + step / 2) / step : -((step / 2 - m_v) / step);
-        return raw(q * step);
-    }
-    // A cell's text: "#########0.00".
-    QString plain() const { return plain2(Money::fromUnits(cents().m_v / 10)); }
-
-    Fine operator-(const Fine &o) const { return raw(m_v - o.m_v); }
-    Fine &operator-=(const Fine &o) { return *this = *this - o; }
-    auto operator<=>(const Fine &) const = default;
-
-private:
-    static Fine raw(std::int64_t v)
-    {
-        Fine f;
-        f.m_v = v;
-        return f;
-    }
-    static std::int64_t checked(std::int64_t a, std::int64_t b)
-    {
-        std::int64_t r = 0;
-        if (__builtin_mul_overflow(a, b, &r))
-            throw std::overflow_error("doctor's fee out of range");
-        return r;
-    }
-    std::int64_t m_v = 0;
-};
+// A cell's text: "#########0.00".
+QString plainCell(const Fine &f)
+{
+    return plain2(Money::fromRatio(f, 2));
+}
 
 Fine cellFine(const QString &text)
 {
-    return Fine(cellAmountOrZero(text));
+    return cellAmountOrZero(text).exact();
 }
 
 } // namespace
@@ -68,10 +42,10 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
     if (in.clientName == app::clients::XPB)
         return;
     const bool keepsCell = in.clientName == app::clients::QRV || in.clientName == app::clients::FYRADE;
-    const Fine ruvAmount(in.ruvAmount);
-    const Fine anesAmount = Fine::threeTenthsOf(in.ruvAmount);
-    Fine surgeons(kSurgeonsPool);
-    Fine anes(kAnesthesiologistsPool);
+    const Fine ruvAmount = in.ruvAmount.exact();
+    const Fine anesAmount = in.ruvAmount.exact() * kThreeTenths;
+    Fine surgeons = kSurgeonsPool.exact();
+    Fine anes = kAnesthesiologistsPool.exact();
     const Fine zero;
     for (DoctorLine &line : lines) {
         if (line.tag.isEmpty() || line.name.isEmpty())
@@ -85,9 +59,9 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
         const Fine actual = cellFine(line.actual);
         const Fine insurer = cellFine(line.insurer);
         auto give = [&](const Fine &share) {
-            const Fine capped = std::min(share.cents(), pool);
-            line.insurer = capped.plain();
-            pool -= capped;
+            const Fine capped = std::min(cents(share), pool);
+            line.insurer = plainCell(capped);
+            pool = pool - capped;
         };
         if (actual > zero) {
             if (insurer > pool)
@@ -156,10 +130,10 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
     const bool xpb = in.clientName == app::clients::XPB;
     const bool fyrade = in.clientName == app::clients::FYRADE;
     const Fine zero;
-    const Fine ruvAmount(in.ruvAmount);
-    const Fine anesLimit(kAnesthesiologistsPool);
-    Fine surgeons(kSurgeonsPool);
-    Fine anes(kAnesthesiologistsPool);
+    const Fine ruvAmount = in.ruvAmount.exact();
+    const Fine anesLimit = kAnesthesiologistsPool.exact();
+    Fine surgeons = kSurgeonsPool.exact();
+    Fine anes = kAnesthesiologistsPool.exact();
     for (DoctorLine &line : lines) {
         if (line.tag.isEmpty() || line.name.isEmpty())
             continue;
@@ -169,9 +143,9 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
         const Fine actual = cellFine(line.actual);
         const Fine current = cellFine(line.insurer);
         auto give = [&](Fine &pool, const Fine &share) {
-            const Fine capped = std::max(zero, std::min(share.cents(), pool));
-            line.insurer = capped.plain();
-            pool -= capped;
+            const Fine capped = std::max(zero, std::min(cents(share), pool));
+            line.insurer = plainCell(capped);
+            pool = pool - capped;
         };
         if (actual > zero) {
             // A doctor who billed is paid as a surgeon, out of the surgeons' pool, the
@@ -181,13 +155,13 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
             if (actual < ruvAmount)
                 give(surgeons, actual);
             else if (fyrade)
-                surgeons = std::max(zero, surgeons - ruvAmount.cents());
+                surgeons = std::max(zero, surgeons - cents(ruvAmount));
             else
                 give(surgeons, ruvAmount);
         } else if (surgeon) {
             give(surgeons, ruvAmount);
         } else {
-            give(anes, Fine::threeTenthsOf(in.ruvAmount));
+            give(anes, in.ruvAmount.exact() * kThreeTenths);
         }
     }
 }
@@ -222,16 +196,11 @@ QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &t
     return QStringLiteral("%1 is still available!").arg(QLatin1String(name));
 }
 
-std::optional<Money> fyradeRoleFee(const QString &tag, double ruv)
+std::optional<Money> fyradeRoleFee(const QString &tag, const db::Ratio &ruv)
 {
     // R is whole, so 40 × R and 0.3 × 40 × R = 12 × R are exact.
-    const std::int64_t r = Money::fromDouble(ruv).rounded(0, db::Rounding::HalfEven).units();
-    auto times = [r](std::int64_t k) {
-        std::int64_t units = 0;
-        if (__builtin_mul_overflow(r, k, &units))
-            throw std::overflow_error("doctor's fee out of range");
-        return Money::fromUnits(units);
-    };
+    const Money r = Money::fromRatio(Fine(ruv.roundedWhole(db::Rounding::HalfEven)));
+    auto times = [r](std::int64_t k) { return r * k; };
     if (tag == QLatin1String("P"))
         return Money::fromUnits(250 * Money::Scale);
     if (tag == QLatin1String("S"))

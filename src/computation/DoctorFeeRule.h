@@ -82,6 +82,6 @@ QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &t
 // Client FYRADE's fee of a first-doctor role chosen from the menu (R the RUV to a whole
 // number, halves to even): physician 250, surgeon 40 × R, anesthesiologist 0.3 × 40 × R;
 // nothing for a cardiologist.
-std::optional<db::Money> fyradeRoleFee(const QString &tag, double ruv);
+std::optional<db::Money> fyradeRoleFee(const QString &tag, const db::Ratio &ruv);
 
 } // namespace computation

@@ -188,7 +188,7 @@ void frmLookUp::cmdSelect_Click()
     else
         w->setLookPackageEnabled(0, name == QLatin1String("NONE"));
     const db::Money pf = computation::cellAmountOrZero(flxPackage->TextMatrix(r, 5));
-    w->setPfText(i, computation::plainNumber((pf * count.pfFactor).rounded(2)));
+    w->setPfText(i, computation::plainNumber(pf.times(count.pfFactor, 2)));
     db::Money total = computation::cellAmountOrZero(w->pfText(0));
     if (i == 1)
         total += computation::cellAmountOrZero(w->pfText(1));

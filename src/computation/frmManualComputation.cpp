@@ -164,7 +164,7 @@ void frmManualComputation::Form_Load()
         LoadRevenueItems(1);
     }
     hideEditor();
-    lblSenior->setVisible(app::lookups::GetCFAmount(IDNum) > 0);
+    lblSenior->setVisible(!app::lookups::GetCFAmount(IDNum).isZero());
 }
 
 void frmManualComputation::InitGrids()

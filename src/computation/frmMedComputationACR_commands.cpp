@@ -290,7 +290,7 @@ void frmMedComputationACR::cmdRUV_Click()
     // Closed without OK (or not available): neither label changes.
     if (result.opened && result.flag(QStringLiteral("TheresSelection"))) {
         lblRVS->setText(QLatin1Char(' ') + result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        lblRUV->setText(QLatin1Char(' ') + QString::number(result.values.value(QStringLiteral("RVSPoints")).toDouble()));
+        lblRUV->setText(QLatin1Char(' ') + computation::pointsText(result.values.value(QStringLiteral("RVSPoints"))));
         ComputeRUVDoctorPF();
     }
     Form_Activate();

@@ -460,13 +460,13 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     in.caseSelected = caseNumber() > 0;
     in.roomOnly = roomOnly;
     in.days = txtDays->text().trimmed().toInt();
-    in.rates.roomAndBoard = Money::fromDouble(rates.RoomandBoardRates());
-    in.rates.drugs = Money::fromDouble(rates.DrugRates());
-    in.rates.others = Money::fromDouble(rates.OtherRates());
+    in.rates.roomAndBoard = rates.RoomandBoardRates();
+    in.rates.drugs = rates.DrugRates();
+    in.rates.others = rates.OtherRates();
     in.rates.orRatesCount = rates.ORRatesCount();
     if (in.caseSelected && in.rates.orRatesCount > 0) {
         const QString ruv = lblRUV->text().trimmed();
-        in.rates.orRate = ruv.isEmpty() ? plain2(Money::fromDouble(rates.ORRates(caseNumber())))
+        in.rates.orRate = ruv.isEmpty() ? plain2(rates.ORRates(caseNumber()))
                                         : app::lookups::GetNewORRate(ruv, QString::number(caseNumber()));
     }
     for (int r = 0; r < 4; ++r)
@@ -501,7 +501,7 @@ void frmMedComputationACR::LoadTypeFixedAmount()
     if (!rates.LoadNewRates(letter, memberType, app::lookups::GetRatesAppliedDate(reference)))
         return;
     ChargeGrid g = readGrid();
-    computation::recapAfterDeductions(g, Money::fromDouble(rates.DrugRates()), Money::fromDouble(rates.OtherRates()));
+    computation::recapAfterDeductions(g, rates.DrugRates(), rates.OtherRates());
     writeGrid(g);
 }
 

@@ -175,7 +175,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString &packageArg
             else
                 DistributePackage();
         } else {
-            if (qrv && app::lookups::GetCFAmount(IDNum) > 0)
+            if (qrv && !app::lookups::GetCFAmount(IDNum).isZero())
                 ClearInsurerShareForCF();
             fraCaseType->setEnabled(true);
             DistributePackage();
@@ -267,7 +267,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index, int position)
             fraCaseType->setEnabled(false);
             DistributePackage();
         } else {
-            if (app::clients::isClient(app::clients::QRV) && app::lookups::GetCFAmount(IDNum) > 0)
+            if (app::clients::isClient(app::clients::QRV) && !app::lookups::GetCFAmount(IDNum).isZero())
                 ClearInsurerShareForCF();
             fraCaseType->setEnabled(true);
             LoadSavedAmounts();
@@ -456,7 +456,7 @@ void frmMedComputationOPACR::cmdRUV_Click()
         lblRVS->setText(QLatin1Char(' ') +
                         result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
         setRuvLabel(QLatin1Char(' ') +
-                    QString::number(result.values.value(QStringLiteral("RVSPoints")).toDouble()));
+                    computation::pointsText(result.values.value(QStringLiteral("RVSPoints"))));
         ComputeRUVDoctorPF();
     }
     Form_Activate();

@@ -219,7 +219,7 @@ void frmMedComputationOPACR::Form_Load()
         w->setEnabled(m_ownComputation);
 
     // 27-30.
-    if (!saved.exists && app::lookups::GetCFAmount(IDNum) > 0)
+    if (!saved.exists && !app::lookups::GetCFAmount(IDNum).isZero())
         ClearInsurerShareForCF();
     ApplyCaseType();
     for (int r = 1; r <= 3; ++r)
@@ -497,12 +497,12 @@ void frmMedComputationOPACR::LoadTempAmounts()
         return;
     setStatusText(QStringLiteral("Computing Benevant Deduction..."));
     computation::OpCeilings c;
-    c.drugs = Money::fromDouble(rates.DrugRates());
-    c.others = Money::fromDouble(rates.OtherRates());
+    c.drugs = rates.DrugRates();
+    c.others = rates.OtherRates();
     const int band = QStringLiteral("OICD").indexOf(GetCase()) + 1;
     if (band > 0)
         c.orRate = rates.ORRatesCount() <= 0
-                       ? plain2(Money::fromDouble(rates.ORRates(band)))
+                       ? plain2(rates.ORRates(band))
                        : app::lookups::GetNewORRate(lblRUV->text().trimmed(), QStringLiteral("1"));
     std::array<QString, 3> actual;
     for (int r = 0; r < 3; ++r)
@@ -541,8 +541,8 @@ void frmMedComputationOPACR::LoadTypeFixedAmount()
                             app::lookups::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed())))
         return;
     OpChargeGrid g = readGrid();
-    computation::opRecapAfterDeductions(g, Money::fromDouble(rates.DrugRates()),
-                                        Money::fromDouble(rates.OtherRates()));
+    computation::opRecapAfterDeductions(g, rates.DrugRates(),
+                                        rates.OtherRates());
     writeGrid(g);
 }
 
@@ -598,7 +598,7 @@ bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &id)
 void frmMedComputationOPACR::setRuvLabel(const QString &text)
 {
     lblRUV->setText(text);
-    const Money amount = Money::fromDouble(computation::leadingNumber(text)) * app::Settings().PCF;
+    const Money amount = app::Settings().PCF.times(computation::leadingNumber(text));
     lblAmt->setText(amount.isZero() ? QString()
                                     : amount.format(QStringLiteral("#,###,###,##0.00")));
 }
@@ -606,8 +606,7 @@ void frmMedComputationOPACR::setRuvLabel(const QString &text)
 void frmMedComputationOPACR::ComputeRUVDoctorPF()
 {
     QVector<computation::DoctorLine> lines = readDoctors();
-    const Money ruvAmount =
-        Money::fromDouble(computation::leadingNumber(lblRUV->text())) * app::Settings().PCF;
+    const Money ruvAmount = app::Settings().PCF.times(computation::leadingNumber(lblRUV->text()));
     computation::applyOutPatientFeeRule(lines, {ruvAmount, app::Settings().ClientName});
     writeDoctorShares(lines);
 }

@@ -162,7 +162,7 @@ void frmRVS::cmdOK_Click()
     m_code = codeOf(item->data(0, kKeyRole).toString());
     m_classification = item->parent() ? item->parent()->data(0, kKeyRole).toString() : QString();
     m_description = item->text(0);
-    m_points = lblRUV->text().toDouble();
+    m_points = db::Ratio::fromDecimalText(lblRUV->text()).value_or(db::Ratio());
     m_selected = true;
     done(QDialog::Accepted);
 }

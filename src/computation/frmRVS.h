@@ -20,7 +20,7 @@ class frmRVS : public ui::TaskWindow
     Q_PROPERTY(QString RVSCode READ RVSCode)
     Q_PROPERTY(QString RVSClassification READ RVSClassification)
     Q_PROPERTY(QString RVSDescription READ RVSDescription)
-    Q_PROPERTY(double RVSPoints READ RVSPoints)
+    Q_PROPERTY(db::Ratio RVSPoints READ RVSPoints)
     Q_PROPERTY(bool TheresSelection READ TheresSelection)
 public:
     explicit frmRVS(QWidget *parent = nullptr);
@@ -28,7 +28,7 @@ public:
     QString RVSCode() const { return m_code; }
     QString RVSClassification() const { return m_classification; }
     QString RVSDescription() const { return m_description; }
-    double RVSPoints() const { return m_points; }
+    db::Ratio RVSPoints() const { return m_points; }
     bool TheresSelection() const { return m_selected; }
 
     void LoadRVS();
@@ -48,7 +48,7 @@ private:
     QLineEdit *txtDescription = nullptr, *txtSearch = nullptr;
     QPushButton *cmdSearch = nullptr, *cmdOK = nullptr, *cmdExit = nullptr;
     QString m_code, m_classification, m_description;
-    double m_points = 0;
+    db::Ratio m_points;
     bool m_selected = false;
     bool m_loaded = false;
 };

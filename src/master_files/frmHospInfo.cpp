@@ -392,7 +392,7 @@ void frmHospInfo::cmdSave_Click()
         h.Category = u.category;
     }
     app::HospitalSettings &s = app::Settings();
-    s.PCF = db::Money::fromDecimalText(pcf)->toDouble();
+    s.PCF = db::Money::fromDecimalText(pcf)->rounded(2);
     s.Administrator = u.administrator.trimmed();
     s.AdminTitle = u.adminTitle.trimmed();
     app::LoadHospitalFlags();

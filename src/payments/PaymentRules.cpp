@@ -1,7 +1,5 @@
 #include "payments/PaymentRules.h"
 
-#include <cmath>
-
 namespace payments {
 
 namespace {
@@ -42,22 +40,23 @@ ClaimStatus claimStatus(const QString &claimShown, const QString &paidShown, db:
 
 db::Money taxOf(db::Money base)
 {
-    return (base * 0.02).rounded(2, db::Rounding::HalfEven);
+    return base.times(db::Ratio(2, 100), 2, db::Rounding::HalfEven);
 }
 
-db::Money doctorNet(db::Money payment, double rate)
+db::Money doctorNet(db::Money payment, const db::Ratio &rate)
 {
-    // In the money type: the product first, so the one division's four decimals never move
-    // the cent it rounds to.
-    const db::Money net = payment * rate / 112.0 - payment;
-    return (net < db::Money() ? -net : net).rounded();
+    // P x r / 112 - P = P x (r - 112) / 112: one product, one rounding.
+    const db::Money magnitude = payment < db::Money() ? -payment : payment;
+    const db::Ratio factor = rate - db::Ratio(112);
+    const db::Ratio share(factor.num() < 0 ? -factor.num() : factor.num(), factor.den());
+    return magnitude.times(share / db::Ratio(112), 2);
 }
 
 db::Money receiptLeft(db::Money amount, db::Money payments, db::Money doctors, bool netted)
 {
     if (netted) {
-        payments = payments - (payments * (0.02 / 100)).rounded();
-        doctors = doctors - (doctors * (0.2 / 100)).rounded();
+        payments = payments - payments.times(db::Ratio(2, 10000), 2);
+        doctors = doctors - doctors.times(db::Ratio(2, 1000), 2);
     }
     return amount - payments - doctors;
 }

@@ -28,10 +28,11 @@ ClaimStatus claimStatus(const QString &claimShown, const QString &paidShown, db:
 // The figure of a money amount as the payment list and entry show it: " " + "#########0.00".
 QString shown(db::Money m);
 
-// 2 % of the base, halves to the even cent.
+// 2 % of the base, exact, then to the cent with halves to even.
 db::Money taxOf(db::Money base);
-// A doctor's net of a payment P at withholding rate r (percent): |P / 112 x r - P|, to the cent.
-db::Money doctorNet(db::Money payment, double rate);
+// A doctor's net of a payment P at withholding rate r (percent): |P / 112 x r - P|, exact,
+// then to the cent with halves away from zero.
+db::Money doctorNet(db::Money payment, const db::Ratio &rate);
 // What is left of a receipt of `amount` after the claims' payments and the doctors' shares
 // applied under it; with `netted` (one client) 0.02 % is taken off the payments and 0.2 % off
 // the doctors' shares first, each to the cent.

@@ -275,13 +275,14 @@ db::ResultSet PaymentsDb::doctorList(const QString &idNum)
                             {idNum.trimmed(), QStringLiteral("1"), QString()});
 }
 
-double PaymentsDb::doctorTaxRate(const QString &docCode)
+db::Ratio PaymentsDb::doctorTaxRate(const QString &docCode)
 {
     const db::ResultSet rs =
         m_conn.query(QStringLiteral("SELECT COALESCE(taxwithheld, 0) AS Rate FROM "
                                     "Build_File.tbcoDoctor WHERE DoctorID = ?"),
                      {docCode.trimmed()}, source("doctorTaxRate"));
-    return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("Rate"));
+    return rs.isEmpty() ? db::Ratio()
+                        : db::Ratio::fromVariant(rs.value(QStringLiteral("Rate"))).value_or(db::Ratio());
 }
 
 db::Money PaymentsDb::hospitalPayment(const QString &idNum)
@@ -301,8 +302,8 @@ bool PaymentsDb::saveDoctorShares(const QString &idNum, const QString &orNumber,
     db::Transaction tx(m_conn);
     app::AdditionalClass writer(&m_conn, [employeeCode] { return employeeCode; });
     for (const DoctorShare &s : shares)
-        if (!writer.SavePaymentDoctor(idNum, orNumber, s.docCode.trimmed(), s.payment.toDouble(),
-                                      mdy(datePaid), s.wtax, s.net.toDouble(), employeeCode))
+        if (!writer.SavePaymentDoctor(idNum, orNumber, s.docCode.trimmed(), s.payment,
+                                      mdy(datePaid), s.wtax, s.net, employeeCode))
             return false;
     tx.commit();
     return true;
@@ -419,7 +420,7 @@ void PaymentsDb::insertPettyCash(const QString &idNum, const QString &orNumber,
 {
     db::Transaction tx(m_conn);
     app::AdditionalClass(&m_conn).InsertPettycash(idNum, orNumber, mdy(datePaid), paymentFor, entry,
-                                                  refund.rounded().toDouble(), payments.toDouble(),
+                                                  refund.rounded(), payments,
                                                   patientName, employeeCode);
     tx.commit();
 }

@@ -83,7 +83,7 @@ struct DoctorShare
 {
     QString docCode;
     db::Money payment;
-    double wtax = 0;
+    db::Money wtax; // the rate withheld, as the grid shows it
     db::Money net;
 };
 
@@ -133,7 +133,7 @@ public:
 
     // The doctors' shares.
     db::ResultSet doctorList(const QString &idNum);
-    double doctorTaxRate(const QString &docCode);
+    db::Ratio doctorTaxRate(const QString &docCode);
     // Amount plus tax of the claim's first payment row; 0 when none.
     db::Money hospitalPayment(const QString &idNum);
     // Writes every doctor's share; false, nothing written, when a doctor row is not written.

@@ -194,8 +194,8 @@ void frmDoctorListPatient::fillTaxAndNet(int row)
 {
     const db::Money payment =
         db::Money::parse(gridDoctors->TextMatrix(row, Payment)).value_or(db::Money());
-    const double rate = data().doctorTaxRate(gridDoctors->TextMatrix(row, DoctorID));
-    gridDoctors->setTextMatrix(row, WTax, QString::number(rate));
+    const db::Ratio rate = data().doctorTaxRate(gridDoctors->TextMatrix(row, DoctorID));
+    gridDoctors->setTextMatrix(row, WTax, rate.toPlainText(4));
     gridDoctors->setTextMatrix(row, Net, plain(doctorNet(payment, rate)));
 }
 
@@ -258,7 +258,7 @@ void frmDoctorListPatient::cmdSave_Click()
             return;
         }
         s.payment = payment->rounded();
-        s.wtax = wtax->toDouble();
+        s.wtax = *wtax;
         s.net = net->rounded();
         shares.push_back(s);
     }

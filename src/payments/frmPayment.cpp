@@ -287,8 +287,8 @@ void frmPayment::LoadORAmount()
         db::Money::fromDecimalText(app::lookups::Results().ORAmountText).value_or(db::Money());
     // An edit leaves the claim's own payments out, so its own share is available again.
     const QString leftOut = m_entryMode == 1 ? QString() : m_idNum;
-    const db::Money applied = db::Money::fromDouble(
-        app::lookups::GetORBalance(data().connection(), txtPayment->text(), leftOut));
+    const db::Money applied =
+        app::lookups::GetORBalance(data().connection(), txtPayment->text(), leftOut);
     m_leftBefore = amount - applied;
     txtORAmount->setText(m_leftBefore.format(QStringLiteral("#######0.00")));
     if (m_leftBefore.isZero() || txtPayment->text().isEmpty())
@@ -386,7 +386,7 @@ void frmPayment::cmdSearch_Click()
     search.showModal();
     if (search.OK()) {
         txtPayment->setText(search.ORNumber().trimmed());
-        m_leftBefore = db::Money::fromDouble(search.ORAmount());
+        m_leftBefore = search.ORAmount();
         txtORAmount->setText(plain(m_leftBefore));
     }
     cmdAutoAllocate->setEnabled(!m_locked && !HasPayment());

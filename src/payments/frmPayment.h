@@ -23,7 +23,7 @@ class frmPayment : public ui::TaskWindow
     Q_PROPERTY(int EntryMode READ EntryMode WRITE setEntryMode)
     Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
     Q_PROPERTY(QString ORNumber READ ORNumber WRITE setORNumber)
-    Q_PROPERTY(double Payment READ Payment WRITE setPayment)
+    Q_PROPERTY(db::Money Payment READ Payment WRITE setPayment)
     Q_PROPERTY(QDate DatePaid READ DatePaid WRITE setDatePaid)
     Q_PROPERTY(QString PaymentOrder READ PaymentOrder WRITE setPaymentOrder)
 public:
@@ -36,8 +36,8 @@ public:
     void setIDNum(const QString &id) { m_idNum = id; }
     QString ORNumber() const { return m_orNumber; }
     void setORNumber(const QString &n) { m_orNumber = n; }
-    double Payment() const { return m_payment.toDouble(); }
-    void setPayment(double p) { m_payment = db::Money::fromDouble(p); }
+    db::Money Payment() const { return m_payment; }
+    void setPayment(db::Money p) { m_payment = p; }
     QDate DatePaid() const { return m_datePaid; }
     void setDatePaid(const QDate &d) { m_datePaid = d; }
     QString PaymentOrder() const { return m_paymentOrder; }

@@ -30,7 +30,7 @@ class frmPaymentBatchEntry : public ui::TaskWindow
     Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
     Q_PROPERTY(int EntryMode MEMBER m_entryMode)
     Q_PROPERTY(QString ORNumber MEMBER m_orNumber)
-    Q_PROPERTY(double Payment MEMBER m_payment)
+    Q_PROPERTY(db::Money Payment MEMBER m_payment)
     Q_PROPERTY(QDate DatePaid MEMBER m_datePaid)
     Q_PROPERTY(bool EntryChanged MEMBER m_entryChanged)
 public:
@@ -84,7 +84,7 @@ private:
     QString m_idNum, m_orNumber;
     QString m_paymentOrder = QStringLiteral("0");
     int m_entryMode = 0;
-    double m_payment = 0;
+    db::Money m_payment;
     QDate m_datePaid;
     bool m_entryChanged = false;
     bool m_rowChosen = false;

@@ -85,8 +85,8 @@ bool frmPaymentBatchEntry::LoadClaimForBatch(const QString &idNum)
                              db::date::toMdy(c.DateOfClaim())};
     for (int i = 0; i < 6; ++i)
         lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
-    if (m_payment > 0)
-        txtEntry->setText(db::Money::fromDouble(m_payment).format(QStringLiteral("#########0.00")));
+    if (m_payment > db::Money())
+        txtEntry->setText(m_payment.format(QStringLiteral("#########0.00")));
     clsHospitalCharges charges;
     charges.Load(data().connection(), id);
     lblPayment[0]->setText(shown(charges.ClaimRoomBoard + charges.ClaimDrugs + charges.ClaimOR +

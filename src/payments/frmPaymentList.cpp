@@ -259,7 +259,7 @@ bool frmPaymentList::claimLoaded()
 void frmPaymentList::computeAmounts()
 {
     m_claim = data().hospitalClaim(m_idNum);
-    m_paid = db::Money::fromDouble(app::lookups::GetTotalPayment(data().connection(), m_idNum));
+    m_paid = app::lookups::GetTotalPayment(data().connection(), m_idNum);
 }
 
 void frmPaymentList::open()
@@ -388,7 +388,7 @@ void frmPaymentList::showEntry(int mode, db::Money payment, const QString &orNum
     frmPayment entry(this);
     entry.setEntryMode(mode);
     entry.setIDNum(m_idNum);
-    entry.setPayment(payment.toDouble());
+    entry.setPayment(payment);
     entry.setORNumber(orNumber);
     entry.setDatePaid(datePaid);
     entry.setPaymentOrder(paymentOrder);

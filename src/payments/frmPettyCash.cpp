@@ -312,7 +312,7 @@ void frmPettyCash::LoadList()
     Patient = txtName->text();
     PayFor = txtPaymentFor->text();
     DateNow = txtDateofPayment->text();
-    Amount = db::Money::parse(txtRefund->text()).value_or(db::Money()).toDouble();
+    Amount = db::Money::parse(txtRefund->text()).value_or(db::Money());
 }
 
 bool frmPettyCash::save()
@@ -347,7 +347,7 @@ bool frmPettyCash::save()
     Patient = txtName->text();
     PayFor = txtPaymentFor->text();
     DateNow = txtDateofPayment->text();
-    Amount = refund->toDouble();
+    Amount = *refund;
     Entry = txtEntry->toPlainText();
     DatePrint = db::date::toMdy(dtDateNow->date());
     ORandDate = txtOR->text().trimmed();

@@ -23,7 +23,7 @@ class frmPettyCash : public ui::TaskWindow
     Q_PROPERTY(QString Patient MEMBER Patient)
     Q_PROPERTY(QString PayFor MEMBER PayFor)
     Q_PROPERTY(QString DateNow MEMBER DateNow)
-    Q_PROPERTY(double Amount MEMBER Amount)
+    Q_PROPERTY(db::Money Amount MEMBER Amount)
     Q_PROPERTY(QString Entry MEMBER Entry)
     Q_PROPERTY(QString ORandDate MEMBER ORandDate)
     Q_PROPERTY(QString DatePrint MEMBER DatePrint)
@@ -39,7 +39,7 @@ public:
 
     // The voucher's values, read by the voucher report.
     QString Patient, PayFor, DateNow, Entry, ORandDate, DatePrint;
-    double Amount = 0;
+    db::Money Amount;
 
 protected:
     bool queryClose() override;

@@ -204,8 +204,7 @@ void frmSearchOR::choose()
         return;
     m_orNumber = number;
     m_orAmount = db::Money::fromDecimalText(grdOR->TextMatrix(row, 3).trimmed())
-                     .value_or(db::Money())
-                     .toDouble();
+                     .value_or(db::Money());
     m_ok = true;
     done(QDialog::Accepted);
 }

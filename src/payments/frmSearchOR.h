@@ -28,7 +28,7 @@ public:
 
     bool OK() const { return m_ok; }
     QString ORNumber() const { return m_orNumber; }
-    double ORAmount() const { return m_orAmount; }
+    db::Money ORAmount() const { return m_orAmount; }
 
     void LoadReceipts();
     void FormatReceiptGrid();
@@ -43,7 +43,7 @@ private:
     std::unique_ptr<PaymentsDb> m_db;
     bool m_ok = false;
     QString m_orNumber;
-    double m_orAmount = 0;
+    db::Money m_orAmount;
 
     QPushButton *cmdExit;
     QDateEdit *dpStart, *dpEnd;

@@ -144,7 +144,7 @@ void report30(ReportViewerWindow &w)
     w.bindByName({{QStringLiteral("PATIENT"), text("Patient")},
                   {QStringLiteral("PAYFOR"), text("PayFor")},
                   {QStringLiteral("DATENOW"), text("DateNow")},
-                  {QStringLiteral("AMOUNT"), pettyCash("Amount").toDouble()},
+                  {QStringLiteral("AMOUNT"), db::Money::fromVariant(pettyCash("Amount")).toVariant()},
                   {QStringLiteral("ENTRY"), text("Entry")},
                   {QStringLiteral("OR_DATE"), text("ORandDate")},
                   {QStringLiteral("DATEPRINT"), text("DatePrint")}});

@@ -38,7 +38,7 @@ TEST_F(Loaders, load_the_demo_hospital)
     const app::HospitalSettings &s = app::Settings();
     EXPECT_EQ(s.ClientName, QStringLiteral("YBAV"));
     EXPECT_EQ(s.Address1, QStringLiteral("123 MABINI STREET, SAN ISIDRO"));
-    EXPECT_DOUBLE_EQ(s.PCF, 150.0);
+    EXPECT_EQ(s.PCF, db::Money::fromUnits(150 * db::Money::Scale));
     EXPECT_EQ(s.HospitalCode, QStringLiteral("H0301234"));
     EXPECT_EQ(s.ACRFormsImplementationDate, QDateTime(QDate(2011, 9, 1), QTime(0, 0)));
     EXPECT_TRUE(s.isAllowNewTransmital);
@@ -107,7 +107,7 @@ TEST_F(Loaders, null_columns_read_as_their_defaults)
     loadAll();
     const app::HospitalSettings &s = app::Settings();
     EXPECT_EQ(s.SlashingForm, QString());
-    EXPECT_EQ(s.PCF, 0.0);
+    EXPECT_EQ(s.PCF, db::Money());
     EXPECT_EQ(s.HospitalCode, QString());
     EXPECT_FALSE(s.isAllowNewTransmital);
     EXPECT_EQ(s.Company, QString());
@@ -119,7 +119,7 @@ TEST_F(Loaders, pcf_is_kept_to_two_decimals)
 {
     conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET PCF = ?"), {QStringLiteral("87.45")});
     app::LoadPCF(conn());
-    EXPECT_DOUBLE_EQ(app::Settings().PCF, 87.45);
+    EXPECT_EQ(app::Settings().PCF, db::Money::fromUnits(874500));
 }
 
 TEST_F(Loaders, employee_name_is_last_comma_first)

@@ -42,10 +42,11 @@ TEST(CellAmount, reads_separators_blanks_and_refuses_text_that_is_no_amount)
 
 TEST(LeadingNumber, stops_at_the_first_character_that_cannot_continue_a_number)
 {
-    EXPECT_DOUBLE_EQ(computation::leadingNumber(QStringLiteral(" 3x")), 3);
-    EXPECT_DOUBLE_EQ(computation::leadingNumber(QStringLiteral("12.5")), 12.5);
-    EXPECT_DOUBLE_EQ(computation::leadingNumber(QStringLiteral("x3")), 0);
-    EXPECT_DOUBLE_EQ(computation::leadingNumber(QString()), 0);
+    EXPECT_EQ(computation::leadingNumber(QStringLiteral(" 3x")), db::Ratio(3));
+    EXPECT_EQ(computation::leadingNumber(QStringLiteral("12.5")), db::Ratio(25, 2));
+    EXPECT_EQ(computation::leadingNumber(QStringLiteral("66.67 units")), db::Ratio(6667, 100));
+    EXPECT_EQ(computation::leadingNumber(QStringLiteral("x3")), db::Ratio());
+    EXPECT_EQ(computation::leadingNumber(QString()), db::Ratio());
 }
 
 struct SpreadCase
@@ -126,7 +127,7 @@ TEST(Repetition, counts_and_refusals)
         EXPECT_EQ(r.accepted, c.accepted);
         if (c.accepted) {
             EXPECT_EQ(r.multiplier, c.multiplier);
-            EXPECT_DOUBLE_EQ(r.pfFactor, c.pf);
+            EXPECT_EQ(r.pfFactor, db::Ratio::fromDecimalText(QString::number(c.pf)).value());
         } else {
             EXPECT_EQ(r.refusal, computation::kRepetitionRefusal);
         }
@@ -152,15 +153,46 @@ TEST(CaseRateShares, first_and_second_case_rate_rules)
     EXPECT_EQ(first.hospital, m("14000"));
     EXPECT_EQ(first.pf, m("6000"));
 
-    p.hciPercentage = 100;
-    p.pfPercentage = 100;
+    p.hciPercentage = db::Ratio(100);
+    p.pfPercentage = db::Ratio(100);
     auto second = computation::secondCaseRateShares(p, 2);
     EXPECT_EQ(second.hospital, m("12000"));
     EXPECT_EQ(second.pf, m("6000"));
 
-    p.hciPercentage = 50;
-    p.pfPercentage = 0;
+    p.hciPercentage = db::Ratio(50);
+    p.pfPercentage = db::Ratio();
     second = computation::secondCaseRateShares(p, 1);
     EXPECT_EQ(second.hospital, m("5000"));
     EXPECT_EQ(second.pf, Money());
+}
+
+// Each share is the amount × its exact percentage, rounded once to the cent (halves away
+// from zero), then × the multiplier: at the columns' edge and where a binary fraction misses.
+TEST(CaseRateShares, second_case_rate_percentages_are_exact_and_rounded_once)
+{
+    struct Case
+    {
+        const char *amount, *hci, *pf;
+        int multiplier;
+        const char *hospital, *fee;
+    };
+    const Case cases[] = {
+        {"10000", "33.335", "33.335", 1, "3333.50", "3333.50"},
+        {"15", "33.335", "66.665", 1, "5.00", "10.00"},            // 5.000025 and 9.99975
+        {"1000.0165", "30", "0.1", 3, "900.00", "3.00"},           // 300.00495 -> 300.00, x 3
+        {"1.5", "33.3", "33.3", 2, "1.00", "1.00"},                // 0.4995 -> 0.50, x 2
+        {"0.3", "50", "50", 1, "0.15", "0.15"},
+        {"999999999999.99", "99.99", "0.01", 1, "999899999999.99", "100000000.00"},
+        {"999999999999.99", "50", "50", 1, "500000000000.00", "500000000000.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.amount);
+        computation::CaseRatePackage p;
+        p.amount = m(c.amount);
+        p.hciPercentage = db::Ratio::fromDecimalText(QString::fromLatin1(c.hci)).value();
+        p.pfPercentage = db::Ratio::fromDecimalText(QString::fromLatin1(c.pf)).value();
+        const auto s = computation::secondCaseRateShares(p, c.multiplier);
+        EXPECT_EQ(s.hospital, m(c.hospital));
+        EXPECT_EQ(s.pf, m(c.fee));
+    }
 }

@@ -170,9 +170,9 @@ TEST(OpDoctorFeeRule, the_menu_gives_each_role_once_and_a_second_doctor_only_aft
 
 TEST(OpDoctorFeeRule, fyrade_role_fees_take_the_ruv_rounded_half_to_even)
 {
-    EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("S"), 12.5),
+    EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("S"), db::Ratio(125, 10)),
               Money::parse(QStringLiteral("480")));
-    EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("S"), 13.5),
+    EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("S"), db::Ratio(135, 10)),
               Money::parse(QStringLiteral("560")));
     EXPECT_EQ(computation::fyradeRoleFee(QStringLiteral("A"), 10),
               Money::parse(QStringLiteral("120")));

@@ -759,7 +759,7 @@ TEST_F(OpComputationWindowTest, the_rvs_choice_pays_surgeons_and_anesthesiologis
     };
     const QString id = newVisit();
     savedBy(id, app::EmployeeCode());
-    app::Settings().PCF = 40;
+    app::Settings().PCF = db::Money::fromUnits(40 * db::Money::Scale);
     double points = 0;
     app::WindowDispatch::registerOpener(QStringLiteral("frmRVS"), [&](const app::WindowRequest &) {
         return app::WindowResult{true,

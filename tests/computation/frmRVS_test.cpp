@@ -56,5 +56,5 @@ TEST_F(ComputationWindowTest, rvs_picker_tree_points_and_search)
     EXPECT_TRUE(w.TheresSelection());
     EXPECT_EQ(w.RVSCode(), QStringLiteral("49505"));
     EXPECT_EQ(w.RVSClassification(), QStringLiteral("_11"));
-    EXPECT_DOUBLE_EQ(w.RVSPoints(), 80);
+    EXPECT_EQ(w.RVSPoints(), db::Ratio(80));
 }

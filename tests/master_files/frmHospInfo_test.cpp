@@ -59,7 +59,7 @@ TEST_F(HospInfo, saves_the_row_and_refreshes_the_running_program)
               QStringLiteral("000"));
     EXPECT_TRUE(one(QStringLiteral("SELECT BenefitsImplementationDate FROM Benevant.tbMedHospital")).isNull());
     EXPECT_EQ(app::State().claims->HospitalInfo.HospitalName, QStringLiteral("ST. LUKE'S HOSPITAL"));
-    EXPECT_DOUBLE_EQ(app::Settings().PCF, 12.0);
+    EXPECT_EQ(app::Settings().PCF, db::Money::fromUnits(12 * db::Money::Scale));
     EXPECT_EQ(app::Settings().AdminTitle, QStringLiteral("CHIEF OF HOSPITAL"));
     EXPECT_EQ(app::Settings().FormsImplementationDate.date(), QDate(2008, 1, 15));
 

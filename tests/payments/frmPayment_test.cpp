@@ -121,7 +121,7 @@ TEST_F(PaymentEntry, shows_what_is_left_of_the_receipt)
     frmPayment edit;
     edit.setEntryMode(2);
     edit.setIDNum(kInPatient);
-    edit.setPayment(1200);
+    edit.setPayment(db::Money::fromUnits(1200 * db::Money::Scale));
     edit.setORNumber(QStringLiteral("OR5001"));
     edit.setPaymentOrder(QStringLiteral("1"));
     edit.show();
@@ -245,7 +245,7 @@ TEST_F(PaymentEntry, offers_the_computed_split)
     frmPayment edit;
     edit.setEntryMode(2);
     edit.setIDNum(kInPatient);
-    edit.setPayment(200);
+    edit.setPayment(db::Money::fromUnits(200 * db::Money::Scale));
     edit.setORNumber(QStringLiteral("OR5001"));
     edit.setPaymentOrder(QStringLiteral("2"));
     edit.show();

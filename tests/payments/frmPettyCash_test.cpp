@@ -69,7 +69,7 @@ TEST_F(OverPayment, refuses_a_refund_above_the_refundable_amount)
         one(QStringLiteral("SELECT paymentfor FROM Benevant.tbMedPettyCash WHERE Refund = 900")),
         QStringLiteral("Over payments refund"))
         << "the apostrophe key is refused as typed";
-    EXPECT_EQ(w.Amount, 900.0);
+    EXPECT_EQ(w.Amount, db::Money::fromUnits(900 * db::Money::Scale));
     EXPECT_FALSE(uitest::isEnabled(&w, QStringLiteral("cmdSave")));
 }
 
@@ -126,7 +126,7 @@ TEST_F(OverPayment, prints_the_voucher_and_the_list)
                   .properties.value(QStringLiteral("WhatReport"))
                   .toInt(),
               30);
-    EXPECT_EQ(w.Amount, 800.0);
+    EXPECT_EQ(w.Amount, db::Money::fromUnits(800 * db::Money::Scale));
     EXPECT_EQ(w.ORandDate, QStringLiteral("OR9"));
     uitest::click(&w, QStringLiteral("cmdPrint"));
     ASSERT_EQ(openedOf(QStringLiteral("frmReportOthers")).size(), 1u);

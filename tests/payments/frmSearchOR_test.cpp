@@ -106,7 +106,7 @@ TEST_F(ReceiptSearch, hands_back_the_chosen_receipt)
     Q_EMIT g->DblClick(1, 1);
     EXPECT_TRUE(w.OK());
     EXPECT_EQ(w.ORNumber(), QStringLiteral("OR700"));
-    EXPECT_DOUBLE_EQ(w.ORAmount(), 1234.5);
+    EXPECT_EQ(w.ORAmount(), db::Money::fromUnits(12345000));
 }
 
 // The grid's panel carries its three header buttons and two help texts; pressing a header

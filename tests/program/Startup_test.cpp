@@ -152,7 +152,7 @@ TEST_F(Startup, full_start_reaches_the_main_window_with_settings_loaded)
     const app::HospitalSettings &s = app::Settings();
     EXPECT_EQ(s.ClientName, QStringLiteral("YBAV"));
     EXPECT_EQ(s.Company, QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
-    EXPECT_DOUBLE_EQ(s.PCF, 150.0);
+    EXPECT_EQ(s.PCF, db::Money::fromUnits(150 * db::Money::Scale));
     EXPECT_EQ(s.HospitalCode, QStringLiteral("H0301234"));
     EXPECT_EQ(s.ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
     EXPECT_EQ(s.FormsImplementationDate.date(), QDate(2007, 1, 1));

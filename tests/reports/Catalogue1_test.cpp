@@ -401,7 +401,7 @@ TEST_F(Catalogue1, receivables_lists_take_the_whole_end_day_every_type_when_none
     ASSERT_EQ(aging.rowCount(), 1);
     EXPECT_EQ(aging.integer(QStringLiteral("DaysOut")), 60);
     EXPECT_EQ(aging.text(QStringLiteral("AgingRange")), QStringLiteral("31 - 60 days"));
-    EXPECT_DOUBLE_EQ(aging.dbl(QStringLiteral("Balance")), 1750.0);
+    EXPECT_EQ(aging.money(QStringLiteral("Balance")), db::Money::fromUnits(1750 * db::Money::Scale));
     EXPECT_EQ(aging.text(QStringLiteral("PatientName")), QStringLiteral("TESTA, ANA"));
 
     // Paid in full on the period's last afternoon: no longer owed, and the payment counts.

@@ -361,7 +361,8 @@ TEST_F(Catalogue3Statement, the_second_statement_stores_discount_and_hmo_then_lo
         "SELECT Amount, Quantity FROM Billing.tbBillDailyBill WHERE IDNum = '100001' AND RevenueID = 'RB' "
         "AND Quantity > 0 ORDER BY TransDate DESC, LineID DESC LIMIT 1"));
     ASSERT_FALSE(roomLine.isEmpty());
-    const db::Money rate = roomLine.money(QStringLiteral("Amount")) / roomLine.dbl(QStringLiteral("Quantity"));
+    const db::Money rate = roomLine.money(QStringLiteral("Amount"))
+                               .times(db::Ratio(1) / db::Ratio::fromVariant(roomLine.value(QStringLiteral("Quantity"))).value());
     EXPECT_EQ(value("RATE").toString(), rate.rounded().format(QStringLiteral("#########0.00")));
     EXPECT_EQ(value("DOCTOR"), QVariant(QStringLiteral("SANTOS, ANTONIO")));
     EXPECT_EQ(value("CASETYPE"), QVariant(QString()));

@@ -418,7 +418,7 @@ TEST_F(View2Catalogue2, report_30_prints_the_over_payment_windows_last_saved_val
     entry.setProperty("Patient", QStringLiteral("SANTOS, MARIA"));
     entry.setProperty("PayFor", QStringLiteral("REFUND OF OVER PAYMENT"));
     entry.setProperty("DateNow", QStringLiteral("12/01/2026"));
-    entry.setProperty("Amount", 1234.5);
+    entry.setProperty("Amount", QVariant::fromValue(*db::Money::fromDecimalText(QStringLiteral("1234.5"))));
     entry.setProperty("Entry", QStringLiteral("Refund; patient's share"));
     entry.setProperty("ORandDate", QStringLiteral("OR800123 12/01/2026"));
     entry.setProperty("DatePrint", QStringLiteral("12/02/2026"));

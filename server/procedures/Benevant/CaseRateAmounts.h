@@ -39,18 +39,22 @@ inline std::optional<CaseRateAmount> caseRateAmount(db::Connection &conn, const 
     const db::Money amount = rs.money(QStringLiteral("Amount"));
     const db::Money pf = rs.money(QStringLiteral("PF"));
     CaseRateAmount a;
-    a.amount = amount * double(m);
+    a.amount = amount * m;
     if (!second) {
-        a.hospital = ((amount - pf) * double(m)).rounded(2);
-        a.pf = (pf * double(m)).rounded(2);
+        a.hospital = ((amount - pf) * m).rounded(2);
+        a.pf = (pf * m).rounded(2);
         return a;
     }
-    const double hci = rs.dbl(QStringLiteral("HCIPercentage"));
-    const double pfp = rs.dbl(QStringLiteral("PFPercentage"));
-    const db::Money hospital = hci == 100 ? rs.money(QStringLiteral("MedRoomBoard")) : amount * (hci / 100.0);
-    const db::Money fee = pfp == 100 ? pf : amount * (pfp / 100.0);
-    a.hospital = (hospital.rounded(2) * double(m)).rounded(2);
-    a.pf = (fee.rounded(2) * double(m)).rounded(2);
+    // The percentages are exact (NUMERIC); each share is rounded once, to the cent, halves
+    // away from zero, as the computation windows' own second case rate is.
+    const db::Ratio hci = db::Ratio::fromVariant(rs.value(QStringLiteral("HCIPercentage"))).value_or(db::Ratio());
+    const db::Ratio pfp = db::Ratio::fromVariant(rs.value(QStringLiteral("PFPercentage"))).value_or(db::Ratio());
+    const db::Ratio whole(100);
+    const db::Money hospital = hci == whole ? rs.money(QStringLiteral("MedRoomBoard")).rounded(2)
+                                            : amount.times(hci.ofPercent(), 2);
+    const db::Money fee = pfp == whole ? pf.rounded(2) : amount.times(pfp.ofPercent(), 2);
+    a.hospital = hospital * m;
+    a.pf = fee * m;
     return a;
 }
 

@@ -132,10 +132,10 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
                                : balance > db::Money() ? QStringLiteral("Under paid")
                                : balance < db::Money() ? QStringLiteral("Over paid")
                                                       : QStringLiteral("Fully paid");
-        r[15] = hospital.toDouble();
-        r[16] = doctors.toDouble();
-        r[17] = paid.toDouble();
-        r << name << claim.toDouble() << balance.toDouble() << days
+        r[15] = QVariant::fromValue(hospital);
+        r[16] = QVariant::fromValue(doctors);
+        r[17] = QVariant::fromValue(paid);
+        r << name << QVariant::fromValue(claim) << QVariant::fromValue(balance) << days
           << agingRange(days) << status;
         kept << r;
     }

@@ -12,9 +12,9 @@ namespace app {
 
 namespace {
 
-QVariant amount(double v)
+QVariant amount(db::Money v)
 {
-    return QVariant::fromValue(db::Money::fromDouble(v));
+    return QVariant::fromValue(v);
 }
 
 // The screens pass "mm/dd/yyyy"; the column stores the layer's date form. A text that is
@@ -40,7 +40,7 @@ db::Connection &AdditionalClass::conn() const
 
 void AdditionalClass::InsertPettycash(const QString &idNum, const QString &orNumber,
                                       const QString &datePaid, const QString &paymentFor,
-                                      const QString &entry, double refund, double payment,
+                                      const QString &entry, db::Money refund, db::Money payment,
                                       const QString &patientName, const QString &userId)
 {
     conn().call(QStringLiteral("Benevant..Medic_InsertPettyCash"),
@@ -56,8 +56,8 @@ void AdditionalClass::PurgeData(const QString &idNum)
 }
 
 bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orNumber,
-                                        const QString &docCode, double amountPaid,
-                                        const QString &datePaid, double tax, double net,
+                                        const QString &docCode, db::Money amountPaid,
+                                        const QString &datePaid, db::Money tax, db::Money net,
                                         const QString &userId)
 {
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Money.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,15 +28,15 @@ public:
 
     // Adds one over-payment entry; texts trimmed. A failure reaches the caller.
     void InsertPettycash(const QString &idNum, const QString &orNumber, const QString &datePaid,
-                         const QString &paymentFor, const QString &entry, double refund,
-                         double payment, const QString &patientName, const QString &userId);
+                         const QString &paymentFor, const QString &entry, db::Money refund,
+                         db::Money payment, const QString &patientName, const QString &userId);
     // Removes the claim for good, recording the current user. A failure reaches the caller.
     void PurgeData(const QString &idNum);
     // Records the payment on the doctor's row of the claim and, for the clients that keep
     // a professional-fee ledger, in that ledger, in one transaction. False, with nothing
     // written, when no doctor row matches or a write fails.
     bool SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode,
-                           double amount, const QString &datePaid, double tax, double net,
+                           db::Money amount, const QString &datePaid, db::Money tax, db::Money net,
                            const QString &userId);
 
 private:

@@ -39,7 +39,7 @@ db::Connection &clsNewRates::conn() const
     return m_conn ? *m_conn : Db();
 }
 
-double clsNewRates::ORRates(int index) const
+db::Money clsNewRates::ORRates(int index) const
 {
     if (index < 0 || index >= int(m_orRates.size()))
         throw std::out_of_range("ORRates: index out of range");
@@ -65,22 +65,22 @@ void clsNewRates::LoadORRatesCount(const QString &type)
         m_orCount = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
 }
 
-double clsNewRates::GetORBandRate(int fromRUV, int toRUV, const QString &appliedDate)
+db::Money clsNewRates::GetORBandRate(int fromRUV, int toRUV, const QString &appliedDate)
 {
     // The band rates are those of member type "1", whatever the claim's member type.
     const db::ResultSet rs = conn().query(
         QStringLiteral("SELECT COALESCE(RUVRate, 0) AS RUVRate FROM Benevant.tbMedNewORRates "
                        "WHERE FromRUV = ? AND ToRUV = ? AND Type = '1' AND AppliedDate = ?"),
         {fromRUV, toRUV, rateDate(appliedDate)}, QStringLiteral("clsNewRates.GetORBandRate"));
-    return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("RUVRate"));
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("RUVRate"));
 }
 
 bool clsNewRates::LoadNewRates(const QString &caseType, const QString &memberType,
                                const QString &appliedDate)
 {
-    m_roomAndBoard = m_drugs = m_others = 0.0;
+    m_roomAndBoard = m_drugs = m_others = db::Money();
     m_orCount = 0;
-    m_orRates.fill(0.0);
+    m_orRates.fill(db::Money());
 
     QString type = memberType;
     if (!HasNewRatesRow(caseType, type))
@@ -93,9 +93,9 @@ bool clsNewRates::LoadNewRates(const QString &caseType, const QString &memberTyp
                        "WHERE Type = ? AND Category = ? AND AppliedDate = ?"),
         {type, caseType, rateDate(appliedDate)}, QStringLiteral("clsNewRates.LoadNewRates"));
     if (!rs.isEmpty()) {
-        m_roomAndBoard = rs.dbl(QStringLiteral("RoomAndBoard"));
-        m_drugs = rs.dbl(QStringLiteral("Drugs"));
-        m_others = rs.dbl(QStringLiteral("Others"));
+        m_roomAndBoard = rs.money(QStringLiteral("RoomAndBoard"));
+        m_drugs = rs.money(QStringLiteral("Drugs"));
+        m_others = rs.money(QStringLiteral("Others"));
         found = true;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Money.h"
+
 #include <QString>
 
 #include <array>
@@ -19,14 +21,14 @@ public:
     // The program-wide instance.
     static clsNewRates &instance();
 
-    double RoomandBoardRates() const { return m_roomAndBoard; }
-    double OtherRates() const { return m_others; }
-    double DrugRates() const { return m_drugs; }
+    db::Money RoomandBoardRates() const { return m_roomAndBoard; }
+    db::Money OtherRates() const { return m_others; }
+    db::Money DrugRates() const { return m_drugs; }
     // Operating-room rate rows of the member type over every rate date.
     int ORRatesCount() const { return m_orCount; }
     // Index 1 to 4: the bands 0-30, 31-80, 81-200, 201-500; 0 and 5 read 0. Any other index
     // throws std::out_of_range.
-    double ORRates(int index) const;
+    db::Money ORRates(int index) const;
 
     // caseType "O", "I", "C" or "D"; memberType the admission's member-type index as text;
     // appliedDate "MM/DD/YYYY" or "". True when a ceilings row was found. Every value is
@@ -36,15 +38,15 @@ public:
 private:
     bool HasNewRatesRow(const QString &category, const QString &type);
     void LoadORRatesCount(const QString &type);
-    double GetORBandRate(int fromRUV, int toRUV, const QString &appliedDate);
+    db::Money GetORBandRate(int fromRUV, int toRUV, const QString &appliedDate);
     db::Connection &conn() const;
 
     db::Connection *m_conn;
-    double m_roomAndBoard = 0.0;
-    double m_drugs = 0.0;
-    double m_others = 0.0;
+    db::Money m_roomAndBoard;
+    db::Money m_drugs;
+    db::Money m_others;
     int m_orCount = 0;
-    std::array<double, 6> m_orRates{};
+    std::array<db::Money, 6> m_orRates{};
 };
 
 } // namespace app

@@ -58,7 +58,7 @@ bool GetORAmount(db::Connection &c, QString receipt)
     return true;
 }
 
-double GetORBalance(db::Connection &c, const QString &ORNumber, const QString &IDNum)
+db::Money GetORBalance(db::Connection &c, const QString &ORNumber, const QString &IDNum)
 {
     const QString orNumber = ORNumber.trimmed();
     const QString idNum = IDNum.trimmed();
@@ -76,8 +76,8 @@ double GetORBalance(db::Connection &c, const QString &ORNumber, const QString &I
             .arg(others),
         params, source("GetORBalance"));
     if (rs.isEmpty())
-        return 0.0;
-    return (rs.money(QStringLiteral("Payments")) + rs.money(QStringLiteral("Doctors"))).toDouble();
+        return {};
+    return rs.money(QStringLiteral("Payments")) + rs.money(QStringLiteral("Doctors"));
 }
 
 bool IsCompanyAccount(db::Connection &c, const QString &accountNum)

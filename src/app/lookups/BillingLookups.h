@@ -6,6 +6,8 @@
 #include "app/AppState.h"
 #include "app/lookups/LookupResults.h"
 
+#include "platform/db/Money.h"
+
 #include <QString>
 
 namespace db { class Connection; }
@@ -17,7 +19,7 @@ namespace app::lookups {
 bool GetORAmount(db::Connection &c, QString receipt);
 // The part of the receipt already applied to claims, leaving out the admission's own rows
 // when `IDNum` is not empty.
-double GetORBalance(db::Connection &c, const QString &ORNumber, const QString &IDNum);
+db::Money GetORBalance(db::Connection &c, const QString &ORNumber, const QString &IDNum);
 bool IsCompanyAccount(db::Connection &c, const QString &accountNum);
 double GetHMOAmount(db::Connection &c, const QString &IDNum, const QString &category);
 double GetDiscountAmount(db::Connection &c, const QString &IDNum, const QString &category);
@@ -26,7 +28,7 @@ double GetDoctorHMO(db::Connection &c, const QString &IDNum, const QString &docC
 double GetDoctorFDAmount(db::Connection &c, const QString &IDNum, const QString &docCode);
 
 inline bool GetORAmount(const QString &receipt) { return GetORAmount(Db(), receipt); }
-inline double GetORBalance(const QString &ORNumber, const QString &IDNum) { return GetORBalance(Db(), ORNumber, IDNum); }
+inline db::Money GetORBalance(const QString &ORNumber, const QString &IDNum) { return GetORBalance(Db(), ORNumber, IDNum); }
 inline bool IsCompanyAccount(const QString &accountNum) { return IsCompanyAccount(Db(), accountNum); }
 inline double GetHMOAmount(const QString &IDNum, const QString &category) { return GetHMOAmount(Db(), IDNum, category); }
 inline double GetDiscountAmount(const QString &IDNum, const QString &category)

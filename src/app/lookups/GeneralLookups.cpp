@@ -137,12 +137,12 @@ QString GetBenevantCategory(db::Connection &c, const QString &IDNum)
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Category"));
 }
 
-double GetTotalPayment(db::Connection &c, const QString &IDNum)
+db::Money GetTotalPayment(db::Connection &c, const QString &IDNum)
 {
     const db::ResultSet rs = c.query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) + COALESCE(SUM(Tax), 0) AS Total "
                                                     "FROM Benevant.tbMedPayment WHERE IDNum = ?"),
                                      {IDNum.trimmed()}, source("GetTotalPayment"));
-    return rs.isEmpty() ? 0.0 : rs.money(QStringLiteral("Total")).toDouble();
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Total"));
 }
 
 QString GetTempActualTotal(db::Connection &c, const QString &IDNum, const QString &code, const QString &employeeCode)
@@ -220,12 +220,15 @@ int GetMemberConfinementCount(db::Connection &c, const QString &memberNumber, co
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("CountPeriod"));
 }
 
-double GetCFAmount(db::Connection &c, const QString &IDNum)
+db::Money GetCFAmount(db::Connection &c, const QString &IDNum)
 {
     const db::ResultSet rs = c.query(QStringLiteral("SELECT Amount FROM %1 WHERE IDNum = ? AND RevenueID = 'CF' LIMIT 1")
                                          .arg(BillTable(db::isNumericIDNum(IDNum))),
                                      {IDNum}, source("GetCFAmount"));
-    return rs.isEmpty() ? 0.0 : std::fabs(rs.dbl(QStringLiteral("Amount")));
+    if (rs.isEmpty())
+        return {};
+    const db::Money m = rs.money(QStringLiteral("Amount"));
+    return m < db::Money() ? -m : m;
 }
 
 bool HasEAECCharges(db::Connection &c, const QString &IDNum)

@@ -30,7 +30,7 @@ bool HasCompensableDump(db::Connection &c, const QString &IDNum);
 QString GetActualOutside(db::Connection &c, const QString &IDNum);
 QString GetDiagnosisCount(db::Connection &c, const QString &IDNum);
 QString GetBenevantCategory(db::Connection &c, const QString &IDNum);
-double GetTotalPayment(db::Connection &c, const QString &IDNum);
+db::Money GetTotalPayment(db::Connection &c, const QString &IDNum);
 // "###,##0.00" of the prepared charge total of a category: code "5" under the user who
 // saved the computation (ClaimUserID), any other under `employeeCode`; "" when none.
 QString GetTempActualTotal(db::Connection &c, const QString &IDNum, const QString &code,
@@ -50,7 +50,7 @@ int GetConfinementCount(db::Connection &c, const QString &HospNum, const QString
 int GetMemberConfinementCount(db::Connection &c, const QString &memberNumber, const QString &date);
 
 // Billed charges (in-patient bill for an admission of digits, else the out-patient bill).
-double GetCFAmount(db::Connection &c, const QString &IDNum);
+db::Money GetCFAmount(db::Connection &c, const QString &IDNum);
 bool HasEAECCharges(db::Connection &c, const QString &IDNum);
 QString GetBloodBagCount(db::Connection &c, const QString &IDNum);
 QString HasBloodComponent(db::Connection &c, const QString &IDNum);
@@ -76,7 +76,7 @@ inline bool HasCompensableDump(const QString &IDNum) { return HasCompensableDump
 inline QString GetActualOutside(const QString &IDNum) { return GetActualOutside(Db(), IDNum); }
 inline QString GetDiagnosisCount(const QString &IDNum) { return GetDiagnosisCount(Db(), IDNum); }
 inline QString GetBenevantCategory(const QString &IDNum) { return GetBenevantCategory(Db(), IDNum); }
-inline double GetTotalPayment(const QString &IDNum) { return GetTotalPayment(Db(), IDNum); }
+inline db::Money GetTotalPayment(const QString &IDNum) { return GetTotalPayment(Db(), IDNum); }
 inline QString GetTempActualTotal(const QString &IDNum, const QString &code)
 {
     return GetTempActualTotal(Db(), IDNum, code, EmployeeCode());
@@ -94,7 +94,7 @@ inline int GetMemberConfinementCount(const QString &memberNumber, const QString 
 {
     return GetMemberConfinementCount(Db(), memberNumber, date);
 }
-inline double GetCFAmount(const QString &IDNum) { return GetCFAmount(Db(), IDNum); }
+inline db::Money GetCFAmount(const QString &IDNum) { return GetCFAmount(Db(), IDNum); }
 inline bool HasEAECCharges(const QString &IDNum) { return HasEAECCharges(Db(), IDNum); }
 inline QString GetBloodBagCount(const QString &IDNum) { return GetBloodBagCount(Db(), IDNum); }
 inline QString HasBloodComponent(const QString &IDNum) { return HasBloodComponent(Db(), IDNum); }

@@ -1,9 +1,12 @@
 #include "platform/db/Money.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace db {
@@ -70,7 +73,218 @@ std::int64_t divRound(std::int64_t a, std::int64_t b, Rounding mode)
     return q;
 }
 
+using Wide = __int128;
+
+// The same for the wide products of an amount and a ratio.
+Wide divRoundWide(Wide a, Wide b, Rounding mode)
+{
+    Wide q = a / b;
+    const Wide r = a % b;
+    if (r == 0)
+        return q;
+    const Wide twice = 2 * (r < 0 ? -r : r);
+    const int sign = a < 0 ? -1 : 1;
+    if (twice > b || (twice == b && (mode == Rounding::HalfAwayFromZero || (q % 2) != 0)))
+        q += sign;
+    return q;
+}
+
+std::int64_t narrow(Wide v)
+{
+    if (v > Wide(std::numeric_limits<std::int64_t>::max())
+        || v < Wide(std::numeric_limits<std::int64_t>::min()))
+        overflow();
+    return std::int64_t(v);
+}
+
+Wide pow10Wide(int n)
+{
+    Wide r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
 } // namespace
+
+// ---- Ratio -----------------------------------------------------------------------------------
+
+Ratio::Ratio(std::int64_t num, std::int64_t den)
+{
+    if (den <= 0)
+        throw std::invalid_argument("A ratio needs a positive denominator.");
+    const std::int64_t g = std::gcd(num, den); // den > 0, so g > 0
+    m_num = num / g;
+    m_den = den / g;
+}
+
+std::optional<Ratio> Ratio::fromDecimalText(const QString &text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        negative = t[i++] == QLatin1Char('-');
+    std::int64_t num = 0;
+    int digits = 0, significant = 0, decimals = 0;
+    bool dot = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('.') && !dot) {
+            dot = true;
+            continue;
+        }
+        if (!c.isDigit())
+            return std::nullopt;
+        ++digits;
+        if (dot)
+            ++decimals;
+        if (num != 0 || c != QLatin1Char('0'))
+            ++significant;
+        if (significant > 18 || decimals > 18)
+            return std::nullopt;
+        num = num * 10 + c.digitValue();
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return Ratio(negative ? -num : num, std::int64_t(pow10Wide(decimals)));
+}
+
+std::optional<Ratio> Ratio::fromVariant(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return Ratio();
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // The shortest text that reads back as the same double ("33.335", not its binary
+        // neighbour), then its exponent applied exactly.
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return std::nullopt;
+        const QString g = QString::number(d, 'g', 15);
+        const qsizetype e = g.indexOf(QLatin1Char('e'));
+        auto r = fromDecimalText(e < 0 ? g : g.left(e));
+        if (!r || e < 0)
+            return r;
+        const int exp = g.mid(e + 1).toInt();
+        if (exp > 18 || exp < -18)
+            return std::nullopt;
+        const std::int64_t p = std::int64_t(pow10Wide(exp < 0 ? -exp : exp));
+        if (exp < 0)
+            return Ratio(r->num(), checkedMul(r->den(), p));
+        return Ratio(checkedMul(r->num(), p), r->den());
+    }
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return Ratio(value.toLongLong());
+    default:
+        break;
+    }
+    if (value.metaType() == QMetaType::fromType<Ratio>())
+        return value.value<Ratio>();
+    return fromDecimalText(value.toString());
+}
+
+Ratio Ratio::ofPercent() const
+{
+    const std::int64_t g = std::gcd(m_num, std::int64_t(100));
+    return Ratio(m_num / g, checkedMul(m_den, 100 / g));
+}
+
+std::int64_t Ratio::roundedWhole(Rounding mode) const
+{
+    return divRound(m_num, m_den, mode);
+}
+
+QString Ratio::toPlainText(int maxDecimals) const
+{
+    const int d = std::clamp(maxDecimals, 0, 18);
+    const Wide scaled = divRoundWide(Wide(m_num) * pow10Wide(d), m_den, Rounding::HalfAwayFromZero);
+    const Wide step = pow10Wide(d);
+    const Wide a = scaled < 0 ? -scaled : scaled;
+    const auto text = [](Wide v) {
+        QString out;
+        do {
+            out.prepend(QChar(QLatin1Char(char('0' + int(v % 10)))));
+            v /= 10;
+        } while (v > 0);
+        return out;
+    };
+    QString out = text(a / step);
+    if (d > 0) {
+        QString frac = text(a % step).rightJustified(d, QLatin1Char('0'));
+        while (frac.endsWith(QLatin1Char('0')))
+            frac.chop(1);
+        if (!frac.isEmpty())
+            out += QLatin1Char('.') + frac;
+    }
+    return scaled < 0 ? QLatin1Char('-') + out : out;
+}
+
+namespace {
+
+Ratio reduced(Wide num, Wide den)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Wide a = num < 0 ? -num : num, b = den;
+    while (b != 0) {
+        const Wide t = a % b;
+        a = b;
+        b = t;
+    }
+    const Wide g = a == 0 ? 1 : a;
+    return Ratio(narrow(num / g), narrow(den / g));
+}
+
+} // namespace
+
+Ratio Ratio::operator-() const
+{
+    return reduced(-Wide(m_num), m_den);
+}
+
+Ratio Ratio::operator+(const Ratio &o) const
+{
+    return reduced(Wide(m_num) * o.m_den + Wide(o.m_num) * m_den, Wide(m_den) * o.m_den);
+}
+
+Ratio Ratio::operator-(const Ratio &o) const
+{
+    return *this + -o;
+}
+
+Ratio Ratio::operator*(const Ratio &o) const
+{
+    return reduced(Wide(m_num) * o.m_num, Wide(m_den) * o.m_den);
+}
+
+Ratio Ratio::operator/(const Ratio &o) const
+{
+    if (o.m_num == 0)
+        throw std::invalid_argument("A ratio cannot be divided by zero.");
+    return reduced(Wide(m_num) * o.m_den, Wide(m_den) * o.m_num);
+}
+
+bool operator==(const Ratio &a, const Ratio &b)
+{
+    return a.m_num == b.m_num && a.m_den == b.m_den; // both kept in lowest terms
+}
+
+std::strong_ordering operator<=>(const Ratio &a, const Ratio &b)
+{
+    return Wide(a.m_num) * b.m_den <=> Wide(b.m_num) * a.m_den;
+}
+
+// ---- Money -----------------------------------------------------------------------------------
 
 Money Money::fromDouble(double value)
 {
@@ -286,16 +500,29 @@ Money Money::operator-(Money o) const
     return fromUnits(checkedSub(m_units, o.m_units));
 }
 
-Money Money::operator*(double f) const
+Money Money::timesWhole(std::int64_t n) const
 {
-    return fromDouble(toDouble() * f);
+    return fromUnits(checkedMul(m_units, n));
 }
 
-Money Money::operator/(double d) const
+Money Money::times(const Ratio &r, int decimals, Rounding mode) const
 {
-    if (d == 0.0)
-        return {};
-    return fromDouble(toDouble() / d);
+    const Wide step = pow10Wide(4 - std::clamp(decimals, 0, 4));
+    const Wide product = Wide(m_units) * r.num();
+    return fromUnits(narrow(divRoundWide(product, Wide(r.den()) * step, mode) * step));
+}
+
+Money Money::fromRatio(const Ratio &r, int decimals, Rounding mode)
+{
+    return fromUnits(Scale).times(r, decimals, mode);
+}
+
+Ratio Money::ratioTo(Money o) const
+{
+    if (o.isZero())
+        throw std::invalid_argument("An amount cannot be divided by zero.");
+    return o.m_units < 0 ? Ratio(checkedSub(0, m_units), checkedSub(0, o.m_units))
+                         : Ratio(m_units, o.m_units);
 }
 
 } // namespace db

@@ -131,7 +131,7 @@ public:
                     return QVariant(qint64(avg));
                 return QVariant(avg);
             }
-            return QVariant::fromValue(m_sum / double(m_n));
+            return QVariant::fromValue(m_sum.times(db::Ratio(1, m_n)));
         }
         case Fn::Min:
         case Fn::Max:

@@ -7,6 +7,15 @@
 
 namespace {
 
+db::Money money(const char *text)
+{
+    return db::Money::fromDecimalText(QString::fromLatin1(text)).value();
+}
+
+} // namespace
+
+namespace {
+
 class AdditionalClassTest : public DbTest
 {
 protected:
@@ -52,8 +61,8 @@ TEST_F(AdditionalClassTest, pays_the_doctor_row_and_only_the_two_clients_keep_a_
         const int before = ledgerRows();
         ++paid;
         EXPECT_TRUE(additional().SavePaymentDoctor(QStringLiteral("P1"), QStringLiteral("OR-%1").arg(paid),
-                                                 QStringLiteral("D1001"), 4000.0, QStringLiteral("03/15/2012"),
-                                                 400.0, 3600.0, QStringLiteral(" CLERK ")));
+                                                 QStringLiteral("D1001"), money("4000"), QStringLiteral("03/15/2012"),
+                                                 money("400"), money("3600"), QStringLiteral(" CLERK ")));
         const db::ResultSet row = doctor(QStringLiteral("P1"), QStringLiteral("D1001"));
         EXPECT_EQ(row.text(QStringLiteral("ORNumber")), QStringLiteral("OR-%1").arg(paid));
         EXPECT_EQ(row.money(QStringLiteral("Payment")), db::Money::fromUnits(4000 * db::Money::Scale));
@@ -77,9 +86,9 @@ TEST_F(AdditionalClassTest, a_doctor_not_on_the_claim_is_not_saved)
 {
     app::Settings().ClientName = QStringLiteral("TQWN");
     EXPECT_FALSE(additional().SavePaymentDoctor(QStringLiteral("P1"), QStringLiteral("OR-9"), QStringLiteral("D9999"),
-                                              100.0, QStringLiteral("03/15/2012"), 0.0, 100.0, QStringLiteral("CLERK")));
+                                              money("100"), QStringLiteral("03/15/2012"), money("0"), money("100"), QStringLiteral("CLERK")));
     EXPECT_FALSE(additional().SavePaymentDoctor(QStringLiteral("NOCLAIM"), QStringLiteral("OR-9"), QStringLiteral("D1000"),
-                                              100.0, QStringLiteral("03/15/2012"), 0.0, 100.0, QStringLiteral("CLERK")));
+                                              money("100"), QStringLiteral("03/15/2012"), money("0"), money("100"), QStringLiteral("CLERK")));
     EXPECT_EQ(ledgerRows(), 0);
 }
 
@@ -88,7 +97,7 @@ TEST_F(AdditionalClassTest, a_failing_ledger_leaves_the_doctor_row_unpaid)
     app::Settings().ClientName = QStringLiteral("GOTRA");
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbMedDoctorPFPayment"));
     EXPECT_FALSE(additional().SavePaymentDoctor(QStringLiteral("P1"), QStringLiteral("OR-7"), QStringLiteral("D1000"),
-                                              1500.0, QStringLiteral("03/15/2012"), 150.0, 1350.0,
+                                              money("1500"), QStringLiteral("03/15/2012"), money("150"), money("1350"),
                                               QStringLiteral("CLERK")));
     const db::ResultSet row = doctor(QStringLiteral("P1"), QStringLiteral("D1000"));
     EXPECT_TRUE(row.isNull(QStringLiteral("ORNumber")));
@@ -98,8 +107,8 @@ TEST_F(AdditionalClassTest, a_failing_ledger_leaves_the_doctor_row_unpaid)
 TEST_F(AdditionalClassTest, petty_cash_entry_is_stored_trimmed)
 {
     additional().InsertPettycash(QStringLiteral(" P1 "), QStringLiteral(" OR-55 "), QStringLiteral("02/28/2013 "),
-                               QStringLiteral(" REFUND OF OVER PAYMENT "), QStringLiteral(" CHECK NO. 1 "), 1250.75,
-                               9000.0, QStringLiteral(" PAID, JUAN "), QStringLiteral(" CLERK "));
+                               QStringLiteral(" REFUND OF OVER PAYMENT "), QStringLiteral(" CHECK NO. 1 "), money("1250.75"),
+                               money("9000"), QStringLiteral(" PAID, JUAN "), QStringLiteral(" CLERK "));
     const db::ResultSet rs = conn().query(QStringLiteral("SELECT * FROM Benevant.tbMedPettyCash WHERE idnum = 'P1'"));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("ORNumber")), QStringLiteral("OR-55"));
@@ -118,7 +127,7 @@ TEST_F(AdditionalClassTest, petty_cash_entry_with_a_date_that_is_not_one_writes_
         SCOPED_TRACE(bad);
         try {
             additional().InsertPettycash(QStringLiteral("P1"), QStringLiteral("OR-56"), QString::fromLatin1(bad),
-                                         QStringLiteral("REFUND"), QString(), 10.0, 10.0, QStringLiteral("PAID, JUAN"),
+                                         QStringLiteral("REFUND"), QString(), money("10"), money("10"), QStringLiteral("PAID, JUAN"),
                                          QStringLiteral("CLERK"));
             ADD_FAILURE() << "no error";
         } catch (const db::DbError &e) {

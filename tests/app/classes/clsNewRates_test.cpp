@@ -41,23 +41,28 @@ protected:
     }
 };
 
+db::Money money(std::int64_t whole)
+{
+    return db::Money::fromUnits(whole * db::Money::Scale);
+}
+
 struct Expected
 {
-    double rb, drugs, others;
+    std::int64_t rb, drugs, others;
     int count;
-    double band1, band4;
+    std::int64_t band1, band4;
 };
 
 void expectRates(const app::clsNewRates &r, const Expected &e)
 {
-    EXPECT_DOUBLE_EQ(r.RoomandBoardRates(), e.rb);
-    EXPECT_DOUBLE_EQ(r.DrugRates(), e.drugs);
-    EXPECT_DOUBLE_EQ(r.OtherRates(), e.others);
+    EXPECT_EQ(r.RoomandBoardRates(), money(e.rb));
+    EXPECT_EQ(r.DrugRates(), money(e.drugs));
+    EXPECT_EQ(r.OtherRates(), money(e.others));
     EXPECT_EQ(r.ORRatesCount(), e.count);
-    EXPECT_DOUBLE_EQ(r.ORRates(1), e.band1);
-    EXPECT_DOUBLE_EQ(r.ORRates(4), e.band4);
-    EXPECT_DOUBLE_EQ(r.ORRates(0), 0.0);
-    EXPECT_DOUBLE_EQ(r.ORRates(5), 0.0);
+    EXPECT_EQ(r.ORRates(1), money(e.band1));
+    EXPECT_EQ(r.ORRates(4), money(e.band4));
+    EXPECT_EQ(r.ORRates(0), money(0));
+    EXPECT_EQ(r.ORRates(5), money(0));
 }
 
 } // namespace
@@ -67,13 +72,13 @@ TEST_F(NewRatesTest, loads_the_ceilings_and_bands_of_the_rate_date)
     app::clsNewRates r(&conn());
     EXPECT_TRUE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
     expectRates(r, {500, 5000, 3000, 4, 1000, 4000});
-    EXPECT_DOUBLE_EQ(r.ORRates(2), 2000);
-    EXPECT_DOUBLE_EQ(r.ORRates(3), 3000);
+    EXPECT_EQ(r.ORRates(2), money(2000));
+    EXPECT_EQ(r.ORRates(3), money(3000));
     EXPECT_THROW(r.ORRates(6), std::out_of_range);
     EXPECT_THROW(r.ORRates(-1), std::out_of_range);
     // A blank around the date is not part of it.
     EXPECT_TRUE(r.LoadNewRates(QStringLiteral("O"), QStringLiteral("1"), QStringLiteral(" 04/05/2009 ")));
-    EXPECT_DOUBLE_EQ(r.RoomandBoardRates(), 100);
+    EXPECT_EQ(r.RoomandBoardRates(), money(100));
 }
 
 TEST_F(NewRatesTest, a_member_type_without_ceilings_of_the_case_type_uses_type_one)
@@ -113,7 +118,7 @@ TEST_F(NewRatesTest, band_count_above_the_short_range_is_kept_whole)
     app::clsNewRates r(&conn());
     EXPECT_TRUE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
     EXPECT_EQ(r.ORRatesCount(), 33004);
-    EXPECT_DOUBLE_EQ(r.ORRates(1), 1000);
+    EXPECT_EQ(r.ORRates(1), money(1000));
 }
 
 TEST_F(NewRatesTest, a_database_failure_reaches_the_caller)

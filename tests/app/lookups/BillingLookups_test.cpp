@@ -69,10 +69,10 @@ TEST_F(BillingLookups, receipt_balance_leaves_out_the_edited_admission)
                        "('1', 'OR100', 1000, 50), ('2', 'OR100', 500, NULL), ('3', 'OR999', 7, 0)"));
     run(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, DocCode, ORNumber, Payment) VALUES "
                        "('1', 'P', 1, 'D1', 'OR100', 300), ('2', 'P', 1, 'D1', 'OR100', NULL), ('2', 'S', 1, 'D2', 'OR100', 200)"));
-    EXPECT_DOUBLE_EQ(GetORBalance(conn(), QStringLiteral(" OR100 "), QString()), 1000 - 50 + 500 + 300 + 200);
-    EXPECT_DOUBLE_EQ(GetORBalance(conn(), QStringLiteral("OR100"), QStringLiteral(" 1 ")), 500 + 200);
-    EXPECT_DOUBLE_EQ(GetORBalance(conn(), QStringLiteral("OR100"), QStringLiteral("2")), 1000 - 50 + 300);
-    EXPECT_DOUBLE_EQ(GetORBalance(conn(), QStringLiteral("OR555"), QString()), 0);
+    EXPECT_EQ(GetORBalance(conn(), QStringLiteral(" OR100 "), QString()), db::Money::fromUnits((1000 - 50 + 500 + 300 + 200) * db::Money::Scale));
+    EXPECT_EQ(GetORBalance(conn(), QStringLiteral("OR100"), QStringLiteral(" 1 ")), db::Money::fromUnits((500 + 200) * db::Money::Scale));
+    EXPECT_EQ(GetORBalance(conn(), QStringLiteral("OR100"), QStringLiteral("2")), db::Money::fromUnits((1000 - 50 + 300) * db::Money::Scale));
+    EXPECT_EQ(GetORBalance(conn(), QStringLiteral("OR555"), QString()), db::Money::fromUnits((0) * db::Money::Scale));
 }
 
 TEST_F(BillingLookups, bill_amounts_of_an_admission)

@@ -9,6 +9,10 @@
 using namespace app::lookups;
 
 namespace {
+QString plain(db::Money m) { return m.toPlainText(); }
+} // namespace
+
+namespace {
 
 class GeneralLookups : public LookupTest
 {
@@ -72,8 +76,8 @@ TEST_F(GeneralLookups, claim_record_members)
         {"category", [&] { return GetBenevantCategory(conn(), QStringLiteral("100")); }, QStringLiteral("SSS")},
         {"category null", [&] { return GetBenevantCategory(conn(), QStringLiteral("200B")); }, QString()},
         {"category no claim", [&] { return GetBenevantCategory(conn(), QStringLiteral("999")); }, QString()},
-        {"total payment", [&] { return QString::number(GetTotalPayment(conn(), QStringLiteral(" 100 "))); }, QStringLiteral("1250")},
-        {"no payment", [&] { return QString::number(GetTotalPayment(conn(), QStringLiteral("999"))); }, QStringLiteral("0")},
+        {"total payment", [&] { return plain(GetTotalPayment(conn(), QStringLiteral(" 100 "))); }, QStringLiteral("1250")},
+        {"no payment", [&] { return plain(GetTotalPayment(conn(), QStringLiteral("999"))); }, QStringLiteral("0")},
         {"membership", [&] { return GetMembershipName(conn(), 3); }, QStringLiteral("OWWA")},
         {"membership none", [&] { return GetMembershipName(conn(), 9); }, QString()},
     });
@@ -145,8 +149,8 @@ TEST_F(GeneralLookups, billed_charges)
                        "('200B', NULL, 'KS', 5, NULL, 'CH3', 4), ('200B', NULL, 'KS', NULL, 'X', 'CH4', 8), "
                        "('200B', NULL, 'KS', NULL, NULL, 'OR55', 16), ('200B', 'PHX', 'KS', NULL, NULL, 'CH5', 32), "
                        "('201B', NULL, 'KS', NULL, NULL, 'AC1', 1)"));
-    EXPECT_DOUBLE_EQ(GetCFAmount(conn(), QStringLiteral("100")), 1500) << "in-patient bill only, as a positive amount";
-    EXPECT_DOUBLE_EQ(GetCFAmount(conn(), QStringLiteral("999")), 0);
+    EXPECT_EQ(GetCFAmount(conn(), QStringLiteral("100")), db::Money::fromUnits(1500 * db::Money::Scale)) << "in-patient bill only, as a positive amount";
+    EXPECT_EQ(GetCFAmount(conn(), QStringLiteral("999")), db::Money());
     EXPECT_TRUE(HasEAECCharges(conn(), QStringLiteral("101")));
     EXPECT_FALSE(HasEAECCharges(conn(), QStringLiteral("100")));
     expectCases({
@@ -214,9 +218,9 @@ TEST_F(LookupsOnDemo, the_demo_gives_each_lookup_rows)
     EXPECT_TRUE(LoadPatientRelationship(conn(), id, claim.text(QStringLiteral("HospNum"))));
     EXPECT_TRUE(IsTransmitted(conn(), id));
     EXPECT_FALSE(GetTrackingNumber(conn(), id).isEmpty());
-    EXPECT_GT(GetCFAmount(conn(), id), 0);
+    EXPECT_GT(GetCFAmount(conn(), id), db::Money());
     EXPECT_NE(GetDiagnosisCount(conn(), id), QStringLiteral("0"));
-    EXPECT_GT(GetTotalPayment(conn(), id), 0);
+    EXPECT_GT(GetTotalPayment(conn(), id), db::Money());
     EXPECT_FALSE(GetBirthDate(conn(), claim.text(QStringLiteral("HospNum"))).isEmpty());
 
     const db::ResultSet visit = conn().query(QStringLiteral(

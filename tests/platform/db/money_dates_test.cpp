@@ -106,8 +106,8 @@ TEST(Money, arithmetic_past_the_units_throws_instead_of_wrapping)
     EXPECT_THROW(-Money::fromUnits(bottom), std::overflow_error);
     Money sum = Money::fromUnits(top);
     EXPECT_THROW(sum += Money::fromUnits(1), std::overflow_error);
-    EXPECT_THROW(Money::maxAmount() * 1e6, std::overflow_error);
-    EXPECT_THROW(Money::maxAmount() / 1e-6, std::overflow_error);
+    EXPECT_THROW(Money::maxAmount() * 1'000'000, std::overflow_error);
+    EXPECT_THROW(Money::maxAmount().times(db::Ratio(1'000'000, 1)), std::overflow_error);
     EXPECT_THROW(Money::fromUnits(top).rounded(0), std::overflow_error); // rounds up past the top
     EXPECT_THROW(Money::fromDouble(1e300), std::overflow_error);
     EXPECT_THROW(Money::fromVariant(QVariant::fromValue(top)), std::overflow_error);
@@ -144,6 +144,90 @@ TEST(Money, survives_binary_noise_of_doubles)
     EXPECT_EQ(Money::fromDouble(0.1 + 0.2).toDecimalText(), QStringLiteral("0.3000"));
     EXPECT_EQ(Money::fromVariant(QStringLiteral("1250.50")).toDecimalText(), QStringLiteral("1250.5000"));
     EXPECT_EQ(Money::fromVariant(QVariant()).units(), 0);
+}
+
+// An amount times an exact ratio, rounded once: at the columns' edge and at the values a
+// binary fraction misses.
+TEST(MoneyRatio, multiplies_exactly_and_rounds_once)
+{
+    const auto m = [](const char *t) { return Money::fromDecimalText(QString::fromLatin1(t)).value(); };
+    const auto r = [](const char *t) { return db::Ratio::fromDecimalText(QString::fromLatin1(t)).value(); };
+    struct Case
+    {
+        const char *amount;
+        db::Ratio ratio;
+        int decimals;
+        Rounding mode;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"1000.0165", db::Ratio(3, 10), 2, Rounding::HalfAwayFromZero, "300.0000"},     // 300.00495
+        {"1000.0165", db::Ratio(3, 10), 4, Rounding::HalfAwayFromZero, "300.0050"},
+        {"0.0165", db::Ratio(3, 10), 2, Rounding::HalfAwayFromZero, "0.0000"},          // 0.00495: once, not via 0.0050
+        {"10000", r("33.335").ofPercent(), 2, Rounding::HalfAwayFromZero, "3333.5000"},
+        {"15", r("33.335").ofPercent(), 2, Rounding::HalfAwayFromZero, "5.0000"},       // 5.000025
+        {"1.5", r("33.3").ofPercent(), 2, Rounding::HalfAwayFromZero, "0.5000"},        // 0.4995
+        {"0.25", db::Ratio(1, 10), 2, Rounding::HalfEven, "0.0200"},                      // 0.025
+        {"0.35", db::Ratio(1, 10), 2, Rounding::HalfEven, "0.0400"},                      // 0.035
+        {"-0.35", db::Ratio(1, 10), 2, Rounding::HalfAwayFromZero, "-0.0400"},
+        {"999999999999.99", db::Ratio(2, 100), 2, Rounding::HalfEven, "20000000000.0000"}, // 19,999,999,999.9998
+        {"999999999999.99", db::Ratio(1), 2, Rounding::HalfAwayFromZero, "999999999999.9900"},
+        {"999999999999.99", r("99.99").ofPercent(), 2, Rounding::HalfAwayFromZero, "999899999999.9900"},
+        {"-999999999999.99", db::Ratio(100, 112), 2, Rounding::HalfAwayFromZero, "-892857142857.1300"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(m(c.amount).times(c.ratio, c.decimals, c.mode).toDecimalText(), QString::fromLatin1(c.expected));
+    }
+    // A whole multiple and a sum stay exact: 0.1 + 0.2 is 0.3 here, as it never is in a double.
+    EXPECT_EQ(m("0.1") + m("0.2"), m("0.3"));
+    EXPECT_EQ((m("0.1") + m("0.2")).times(db::Ratio(1, 3), 4), m("0.1"));
+    EXPECT_EQ(m("999999999999.99") * 3, m("2999999999999.97"));
+    EXPECT_EQ(Money::fromRatio(db::Ratio(1, 3), 2), m("0.33"));
+    EXPECT_EQ(m("1000.0165").exact() * db::Ratio(3, 10), db::Ratio(30000495, 100000));
+    EXPECT_EQ(m("10").ratioTo(m("-4")), db::Ratio(-5, 2));
+    EXPECT_THROW(m("1").ratioTo(Money()), std::invalid_argument);
+}
+
+TEST(MoneyRatio, reads_ratios_exactly_and_refuses_what_is_no_number)
+{
+    struct Case
+    {
+        const char *text;
+        bool ok;
+        std::int64_t num, den;
+    };
+    const Case cases[] = {{"33.335", true, 6667, 200}, {" -2.5 ", true, -5, 2}, {"+7", true, 7, 1},
+                          {".5", true, 1, 2},          {"100.000", true, 100, 1}, {"0.1", true, 1, 10},
+                          {"", false, 0, 1},           {".", false, 0, 1},        {"1e5", false, 0, 1},
+                          {"1,000", false, 0, 1},      {"12.3.4", false, 0, 1},   {"1234567890123456789", false, 0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto r = db::Ratio::fromDecimalText(QString::fromLatin1(c.text));
+        ASSERT_EQ(r.has_value(), c.ok);
+        if (c.ok)
+            EXPECT_EQ(*r, db::Ratio(c.num, c.den));
+    }
+    // A stored double is read by its shortest text, so 33.335 is 33.335 and not its neighbour.
+    EXPECT_EQ(db::Ratio::fromVariant(33.335), db::Ratio(6667, 200));
+    EXPECT_EQ(db::Ratio::fromVariant(0.1 + 0.2), db::Ratio(3, 10));
+    EXPECT_EQ(db::Ratio::fromVariant(1e-5), db::Ratio(1, 100000));
+    EXPECT_EQ(db::Ratio::fromVariant(QVariant()), db::Ratio());
+    EXPECT_EQ(db::Ratio::fromVariant(QStringLiteral("12.50")), db::Ratio(25, 2));
+    EXPECT_EQ(db::Ratio::fromVariant(qint64(40)), db::Ratio(40));
+    EXPECT_FALSE(db::Ratio::fromVariant(QStringLiteral("abc")).has_value());
+    // Text, rounding to whole, arithmetic and order.
+    EXPECT_EQ(db::Ratio(1, 3).toPlainText(4), QStringLiteral("0.3333"));
+    EXPECT_EQ(db::Ratio(-25, 2).toPlainText(), QStringLiteral("-12.5"));
+    EXPECT_EQ(db::Ratio(80).toPlainText(), QStringLiteral("80"));
+    EXPECT_EQ(db::Ratio(5, 2).roundedWhole(Rounding::HalfEven), 2);
+    EXPECT_EQ(db::Ratio(-5, 2).roundedWhole(), -3);
+    EXPECT_EQ(db::Ratio(1, 10) + db::Ratio(2, 10), db::Ratio(3, 10));
+    EXPECT_EQ(db::Ratio(10) - db::Ratio(112), db::Ratio(-102));
+    EXPECT_EQ(db::Ratio(3, 4) / db::Ratio(3, 8), db::Ratio(2));
+    EXPECT_LT(db::Ratio(1, 3), db::Ratio(34, 100));
+    EXPECT_THROW(db::Ratio(1, 0), std::invalid_argument);
+    EXPECT_THROW(db::Ratio(1) / db::Ratio(), std::invalid_argument);
 }
 
 TEST(DateText, converts_mdy_both_ways_and_rejects_other_texts)
