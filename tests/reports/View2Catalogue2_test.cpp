@@ -410,8 +410,8 @@ TEST_F(View2Catalogue2, report_30_prints_the_over_payment_windows_last_saved_val
         EXPECT_EQ(given(r, QStringLiteral("PATIENT")), QVariant(QString())); // no window open
         const auto amount = given(r, QStringLiteral("AMOUNT"));
         ASSERT_TRUE(amount.has_value());
-        EXPECT_EQ(amount->typeId(), QMetaType::Double);
-        EXPECT_EQ(amount->toDouble(), 0.0);
+        EXPECT_EQ(db::Money::fromVariant(*amount), db::Money()); // an exact amount, no double
+        EXPECT_NE(amount->typeId(), QMetaType::Double);
     }
     QWidget entry;
     entry.setObjectName(QStringLiteral("frmPettyCash"));
@@ -430,13 +430,12 @@ TEST_F(View2Catalogue2, report_30_prints_the_over_payment_windows_last_saved_val
     const Expect values[] = {{"PATIENT", QStringLiteral("SANTOS, MARIA")},
                              {"PAYFOR", QStringLiteral("REFUND OF OVER PAYMENT")},
                              {"DATENOW", QStringLiteral("12/01/2026")},
-                             {"AMOUNT", 1234.5},
                              {"ENTRY", QStringLiteral("Refund; patient's share")},
                              {"OR_DATE", QStringLiteral("OR800123 12/01/2026")},
                              {"DATEPRINT", QStringLiteral("12/02/2026")}};
     for (const Expect &e : values)
         EXPECT_EQ(given(r, QLatin1String(e.name)), e.value) << e.name;
-    EXPECT_EQ(given(r, QStringLiteral("AMOUNT"))->typeId(), QMetaType::Double);
+    EXPECT_EQ(db::Money::fromVariant(*given(r, QStringLiteral("AMOUNT"))), *db::Money::fromDecimalText(QStringLiteral("1234.5")));
     w.close();
 }
 
