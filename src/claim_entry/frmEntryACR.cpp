@@ -191,10 +191,8 @@ void frmEntryACR::setUpChargesGrid()
                                 QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
     for (int r = 1; r <= 5; ++r)
         geCharges->setTextMatrix(r, 0, labels[r - 1]);
-    for (int c = 1; c <= 3; ++c) {
+    for (int c = 1; c <= 3; ++c)
         geCharges->SetColType(c, ui::GridEntry::Amount);
-        geCharges->SetColMaxLength(c, 12);
-    }
     bool numeric = false;
     IDNum().trimmed().toLongLong(&numeric);
     geCharges->SetRowLocked(1, !numeric);
@@ -228,8 +226,6 @@ void frmEntryACR::connectHandlers()
         bind(b, &QRadioButton::toggled, &frmEntryACR::optDisposition_Click);
     for (int i = 0; i < 8; ++i)
         bind(chkProcedure[size_t(i)], &QCheckBox::toggled, std::function<void()>([this, i] { chkProcedure_Click(i); }));
-    for (QLineEdit *box : {txtTotalDrugs, txtTotalLab})
-        bind(box, &QLineEdit::editingFinished, [this, box] { amountBoxLeft(box); });
     bind(geDx, &ui::GridEntry::EnterCell, &frmEntryACR::geDx_EnterCell);
     bind(geDx, &ui::GridEntry::AfterEdit, &frmEntryACR::geDx_AfterEdit);
     bind(geCharges, &ui::GridEntry::AfterEdit, &frmEntryACR::geCharges_AfterEdit);
@@ -303,18 +299,6 @@ void frmEntryACR::chkProcedure_Click(int index)
     txtProcedures[size_t(index)]->setReadOnly(!on);
     if (!on)
         txtProcedures[size_t(index)]->clear();
-}
-
-bool frmEntryACR::amountBoxLeft(QLineEdit *box)
-{
-    const QString t = box->text().trimmed();
-    QString refusal;
-    if (t.isEmpty() || db::Money::parse(t, &refusal))
-        return true;
-    tell(refusal.isEmpty() ? QStringLiteral("Please enter numbers only.") : refusal, QString(), ui::Icon::Information);
-    box->clear();
-    box->setFocus();
-    return false;
 }
 
 void frmEntryACR::geDx_EnterCell(int row, int col)

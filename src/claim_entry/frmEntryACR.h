@@ -249,7 +249,6 @@ private:
     void cmbType_Click();
     void optDisposition_Click();
     void chkProcedure_Click(int index);
-    bool amountBoxLeft(QLineEdit *box);
     void geDx_EnterCell(int row, int col);
     void geDx_AfterEdit(int row, int col);
     void geCharges_AfterEdit(int row, int col);

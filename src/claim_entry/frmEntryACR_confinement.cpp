@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/AmountEdit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -92,8 +93,8 @@ void frmEntryACR::LoadConfinementInfo()
     if (const auto a = claim_record::outsidePayments(c, id)) {
         readPresence(optPaidBy, a->paidBy, QStringLiteral("MHO"));
         readPresence(optDocPaidBy, a->docPaidBy, QStringLiteral("MHO"));
-        txtTotalDrugs->setText(QString::number(a->drugs.toDouble(), 'g', 15));
-        txtTotalLab->setText(QString::number(a->lab.toDouble(), 'g', 15));
+        txtTotalDrugs->setText(a->drugs.toPlainText());
+        txtTotalLab->setText(a->lab.toPlainText());
     }
 }
 
@@ -107,14 +108,12 @@ void frmEntryACR::SaveConfinementInfo()
     for (int i = 0; i < 2; ++i) {
         if (boxes[i]->text().isEmpty())
             boxes[i]->setText(QStringLiteral("0"));
-        QString t = boxes[i]->text().trimmed();
-        t.remove(QLatin1Char(','));
-        // Saved without leaving the box: an amount past the limit stops the whole save.
-        QString refusal;
-        const auto amount = db::Money::parse(t, &refusal);
-        if (!amount && !refusal.isEmpty())
-            throw db::DbError(i == 0 ? QStringLiteral("DrugsOutside") : QStringLiteral("LabOutside"), refusal);
-        amounts[i] = amount.value_or(db::Money());
+        // Saved without leaving the box: an amount the box refuses stops the whole save.
+        auto *box = ui::amountEdit(boxes[i]);
+        const auto amount = box->amount();
+        if (!amount)
+            throw db::DbError(i == 0 ? QStringLiteral("DrugsOutside") : QStringLiteral("LabOutside"), box->refusal());
+        amounts[i] = *amount;
     }
     QString disposition = QStringLiteral("T");
     for (int i = 0; i < 5; ++i)

@@ -1,6 +1,7 @@
 // The controls of the case-rate entry window, page by page.
 #include "claim_entry/frmEntryACR.h"
 
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/ColumnLimit.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
@@ -262,8 +263,13 @@ QWidget *frmEntryACR::buildChargesPage()
     auto *outside = frame(page, QStringLiteral("fraOutside"),
                           QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "));
     ui::FormLayout of(outside);
-    txtTotalDrugs = of.add<QLineEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalDrugs"));
-    txtTotalLab = of.add<QLineEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalLab"));
+    auto *drugsOutside = of.add<ui::AmountEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalDrugs"));
+    auto *labOutside = of.add<ui::AmountEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalLab"));
+    // Both rows read "Total Amount": the messages say which.
+    drugsOutside->setCaption(QStringLiteral("Drugs bought outside, Total Amount"));
+    labOutside->setCaption(QStringLiteral("Lab performed outside, Total Amount"));
+    txtTotalDrugs = drugsOutside;
+    txtTotalLab = labOutside;
     lay->addWidget(outside);
     ui::FormLayout ff(page, new QGridLayout);
     lay->addLayout(ff.layout());

@@ -82,9 +82,7 @@ frmManualComputation::frmManualComputation(QWidget *parent) : ui::TaskWindow(par
     top->addLayout(grids, 1);
     txtVLDAAmount = new ui::CellEditor(grdManualAllocation);
     txtVLDAAmount->setObjectName(QStringLiteral("txtVLDAAmount"));
-    // Digits and one decimal point; at most what an amount column holds.
-    txtVLDAAmount->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,12}(\\.\\d{0,4})?")), txtVLDAAmount));
+    txtVLDAAmount->setAmountColumn(ColAllocation);
 
     auto *foot = new QHBoxLayout;
     foot->addWidget(new QLabel(QStringLiteral("LEGEND:"), this));

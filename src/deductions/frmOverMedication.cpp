@@ -110,6 +110,7 @@ void OverMedicationWindow::build()
     grdMedication->installEventFilter(this);
     root->addWidget(grdMedication, 1);
     txtEntry = new ui::CellEditor(grdMedication);
+    txtEntry->setAmountColumn(ColAmountAllowed);
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("buttons"));
     buttons->addStretch(1);

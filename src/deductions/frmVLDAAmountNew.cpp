@@ -133,6 +133,7 @@ void frmVLDAAmountNew::build()
     grdVLDAAmount->setMinimumSize(720, 320);
     root->addWidget(grdVLDAAmount, 1);
     txtEntry = new ui::CellEditor(grdVLDAAmount);
+    txtEntry->setAmountColumn(ColVlda);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

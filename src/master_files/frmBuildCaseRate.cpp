@@ -8,6 +8,7 @@
 
 #include "platform/db/Money.h"
 #include "platform/db/Params.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
 
@@ -101,19 +102,18 @@ void frmBuildCaseRate::build()
     auto *grid = new QGridLayout(details);
     txtNewCode = field(details, "txtNewCode", 20);
     txtCaseRate = field(details, "txtCaseRate", 200);
-    txtHospital = field(details, "txtHospital", 16);
-    txtPF = field(details, "txtPF", 16);
-    txtHCI = field(details, "txtHCI", 16);
+    txtHospital = ui::named<ui::AmountEdit>(details, QStringLiteral("txtHospital"));
+    txtPF = ui::named<ui::AmountEdit>(details, QStringLiteral("txtPF"));
+    txtHCI = ui::named<ui::AmountEdit>(details, QStringLiteral("txtHCI"));
+    ui::amountEdit(txtHospital)->setCaption(QStringLiteral("Hospital"));
+    ui::amountEdit(txtPF)->setCaption(QStringLiteral("PF"));
+    ui::amountEdit(txtHCI)->setCaption(QStringLiteral("HCI Amount"));
     txtPfPercentage = field(details, "txtPfPercentage", 10);
     txtCRatePercentage = field(details, "txtCRatePercentage", 10);
     txtCRcode = field(details, "txtCRcode", 20);
     txtNewCode->installEventFilter(this);
-    // Amounts take digits and one point; the other numbers any digits and points, refused at
-    // the save when they are no number.
-    const auto amountKeys = QRegularExpression(QStringLiteral("\\d{0,12}(\\.\\d{0,4})?"));
-    txtHospital->setValidator(new QRegularExpressionValidator(amountKeys, txtHospital));
-    txtPF->setValidator(new QRegularExpressionValidator(amountKeys, txtPF));
-    for (QLineEdit *e : {txtHCI, txtPfPercentage, txtCRatePercentage})
+    // The percentages take digits and points, refused at the save when they are no number.
+    for (QLineEdit *e : {txtPfPercentage, txtCRatePercentage})
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), e));
 
     const struct { const char *caption; QLineEdit *edit; } rows[] = {
@@ -539,19 +539,16 @@ void frmBuildCaseRate::cmdAdd_Click()
     }
     // Every amount and percentage must be a number; an optional one may be left empty.
     CaseRatePackage p;
-    const auto amount = [this](QLineEdit *e, const QString &caption, bool optional, QVariant &out) {
+    const auto amount = [](QLineEdit *e, bool optional, QVariant &out) {
         const QString text = e->text().trimmed();
         if (text.isEmpty() && optional) {
             out = db::Params::null();
             return true;
         }
-        const auto m = isNumber(text) ? Money::fromDecimalText(text) : std::nullopt;
-        if (!m || *m > Money::maxAmount()) {
-            tell(QStringLiteral("The %1 is not a number.").arg(caption), kTitle);
-            e->setFocus();
+        auto *box = ui::amountEdit(e);
+        if (!box->check())
             return false;
-        }
-        out = m->toVariant();
+        out = box->amount()->toVariant();
         return true;
     };
     const auto percentage = [this](QLineEdit *e, const QString &caption, QVariant &out) {
@@ -570,8 +567,7 @@ void frmBuildCaseRate::cmdAdd_Click()
         return true;
     };
     QVariant hospital, pf;
-    if (!amount(txtHospital, QStringLiteral("Hospital amount"), false, hospital) || !amount(txtPF, QStringLiteral("PF"), false, pf)
-        || !amount(txtHCI, QStringLiteral("HCI Amount"), true, p.hciAmount)
+    if (!amount(txtHospital, false, hospital) || !amount(txtPF, false, pf) || !amount(txtHCI, true, p.hciAmount)
         || !percentage(txtPfPercentage, QStringLiteral("PFPercentage"), p.pfPercentage)
         || !percentage(txtCRatePercentage, QStringLiteral("CRatePercentage"), p.caseRatePercentage))
         return;

@@ -77,6 +77,8 @@ void frmDoctorListPatient::build()
     frame->addWidget(gridDoctors, 1);
     txtDocAmount = new ui::CellEditor(gridDoctors);
     txtDocAmount->setObjectName(QStringLiteral("txtDocAmount"));
+    txtDocAmount->setAmountColumn(Payment);
+    txtDocAmount->setAmountColumn(Net);
     root->addWidget(fraDoctors, 1);
     auto *buttons = new QHBoxLayout;
     cmdAddPayment = ui::named<QPushButton>(this, QStringLiteral("cmdAddPayment"),

@@ -16,6 +16,7 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -83,6 +84,7 @@ void frmPayment::build()
         e->setMaxLength(length);
         return e;
     };
+    auto amountBox = [&](const QString &name) { return ui::named<ui::AmountEdit>(entry, name); };
     auto caption = [&](const QString &text, QWidget *buddy) {
         auto *l = new QLabel(text, entry);
         l->setBuddy(buddy);
@@ -94,11 +96,11 @@ void frmPayment::build()
     dtPayment = ui::named<QDateEdit>(entry, QStringLiteral("dtPayment"));
     dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtPayment->setCalendarPopup(true);
-    txtRoomBoard = box(QStringLiteral("txtRoomBoard"), 10);
-    txtDrugs = box(QStringLiteral("txtDrugs"), 10);
-    txtOthers = box(QStringLiteral("txtOthers"), 10);
-    txtORAmt = box(QStringLiteral("txtORAmt"), 10);
-    txtTax = box(QStringLiteral("txtTax"), 10);
+    txtRoomBoard = amountBox(QStringLiteral("txtRoomBoard"));
+    txtDrugs = amountBox(QStringLiteral("txtDrugs"));
+    txtOthers = amountBox(QStringLiteral("txtOthers"));
+    txtORAmt = amountBox(QStringLiteral("txtORAmt"));
+    txtTax = amountBox(QStringLiteral("txtTax"));
     txtEntry = box(QStringLiteral("txtEntry"), 20);
     txtEntry->setReadOnly(true);
     txtAPVNum = box(QStringLiteral("txtAPVNum"), 100);
@@ -305,18 +307,19 @@ void frmPayment::lockSplit()
 
 db::Money frmPayment::valueOf(QLineEdit *box) const
 {
+    if (auto *amount = ui::amountEdit(box))
+        return amount->amountOrZero();
     return parsedOrZero(box->text());
 }
 
 std::optional<db::Money> frmPayment::amountOf(QLineEdit *box, const QString &what)
 {
-    QString message;
-    const auto m = typedAmount(box->text(), what, &message);
-    if (!m) {
-        tell(message, kMessage);
-        box->setFocus();
-    }
-    return m;
+    auto *amount = ui::amountEdit(box);
+    Q_ASSERT(amount);
+    amount->setCaption(what);
+    if (!amount->check())
+        return std::nullopt;
+    return amount->amount();
 }
 
 void frmPayment::SumORAmount()
@@ -433,6 +436,22 @@ void frmPayment::cmdSave_Click()
             return;
         *targets[i] = m->rounded();
     }
+    // More than the claim still asks of the insurer is asked about first. An edit's own
+    // payment is in the total paid, so it is available again.
+    const db::Money payment = e.roomBoard + e.drugs + e.others + e.orAmt - e.tax;
+    const db::Money claim = parsedOrZero(lblPayment[0]->text());
+    db::Money paid = parsedOrZero(lblPayment[1]->text());
+    if (m_entryMode != 1)
+        paid -= m_payment;
+    const db::Money balance = claim - paid;
+    if (payment > balance &&
+        ask(QStringLiteral("The payment of %1 is more than the claim's balance of %2. Do you want "
+                           "to save the payment?")
+                .arg(payment.format(), balance.format()),
+            kMessage, ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::No) {
+        txtRoomBoard->setFocus();
+        return;
+    }
     const QString orNumber = txtPayment->text().trimmed();
     const bool allDates =
         ask(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
@@ -445,7 +464,7 @@ void frmPayment::cmdSave_Click()
         return;
     }
     e.idNum = m_idNum.trimmed();
-    e.payment = e.roomBoard + e.drugs + e.others + e.orAmt - e.tax;
+    e.payment = payment;
     e.datePaid = dtPayment->date();
     e.orNumber = orNumber;
     e.oldORNumber = m_orNumber;
@@ -495,16 +514,6 @@ bool frmPayment::eventFilter(QObject *watched, QEvent *event)
                   watched == txtTax || watched == txtAPVNum || watched == dtPayment)) {
         focusNextChild();
         return true;
-    }
-    auto *edit = qobject_cast<QLineEdit *>(watched);
-    if (edit && edit != txtPayment && edit != txtAPVNum && !key->text().isEmpty() &&
-        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const QChar c = key->text().at(0);
-        if (c.isPrint()) {
-            const bool point = c == QLatin1Char('.');
-            if (!(c.isDigit() || (point && !edit->text().contains(QLatin1Char('.')))))
-                return true;
-        }
     }
     return ui::TaskWindow::eventFilter(watched, event);
 }

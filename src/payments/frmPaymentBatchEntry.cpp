@@ -14,6 +14,7 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
@@ -190,6 +191,11 @@ void frmPaymentBatchEntry::buildClaimFrame()
         e->installEventFilter(this);
         return e;
     };
+    auto amountBox = [&](const QString &name) {
+        auto *e = ui::named<ui::AmountEdit>(fraPatient, name);
+        e->installEventFilter(this);
+        return e;
+    };
     auto label = [&](const QString &text, QWidget *buddy) {
         auto *l = new QLabel(text, fraPatient);
         if (buddy)
@@ -235,13 +241,13 @@ void frmPaymentBatchEntry::buildClaimFrame()
     grid->addWidget(label(QStringLiteral("Total Amount"), txtTotalAmount), 4, 4);
     grid->addWidget(txtTotalAmount, 4, 5);
 
-    txtRoomBoard = box(QStringLiteral("txtRoomBoard"), 10);
-    txtDrugs = box(QStringLiteral("txtDrugs"), 10);
-    txtOthers = box(QStringLiteral("txtOthers"), 10);
-    txtORAmt = box(QStringLiteral("txtORAmt"), 10);
-    txtTax = box(QStringLiteral("txtTax"), 10);
-    txtOverPayment = box(QStringLiteral("txtOverPayment"), 10);
-    txtEntry = box(QStringLiteral("txtEntry"), 10);
+    txtRoomBoard = amountBox(QStringLiteral("txtRoomBoard"));
+    txtDrugs = amountBox(QStringLiteral("txtDrugs"));
+    txtOthers = amountBox(QStringLiteral("txtOthers"));
+    txtORAmt = amountBox(QStringLiteral("txtORAmt"));
+    txtTax = amountBox(QStringLiteral("txtTax"));
+    txtOverPayment = amountBox(QStringLiteral("txtOverPayment"));
+    txtEntry = amountBox(QStringLiteral("txtEntry"));
     txtAPVNum = box(QStringLiteral("txtAPVNum"), 100);
     auto *split = new QHBoxLayout;
     const std::pair<const char *, QLineEdit *> parts[] = {{"Room &and Board", txtRoomBoard},
@@ -358,9 +364,6 @@ bool frmPaymentBatchEntry::eventFilter(QObject *watched, QEvent *event)
             guard([this] { cmdSave_Click(); });
             return true;
         }
-        if (typed && txtEntry->text().size() < txtEntry->maxLength() &&
-            !amountKeyAccepted(txtEntry->text(), txtEntry->cursorPosition(), text.at(0)))
-            return true;
     }
     if (watched == txtOverPayment) {
         if (enter) {
@@ -368,8 +371,6 @@ bool frmPaymentBatchEntry::eventFilter(QObject *watched, QEvent *event)
             focusNextChild();
             return true;
         }
-        if (typed && !(text.at(0).isDigit() || text.at(0) == QLatin1Char('.')))
-            return true;
     }
     if (enter && (watched == txtRoomBoard || watched == txtDrugs || watched == txtOthers ||
                   watched == txtORAmt || watched == txtTax || watched == txtAPVNum)) {

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/SupervisorGuard.h"
 
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/BoundGrid.h"
 
 #include <QCheckBox>
@@ -57,14 +58,14 @@ void frmPaymentBatchEntry::cmdSave_Click()
         {txtEntry, QStringLiteral("Payment")}};
     db::Money values[7];
     for (int i = 0; i < 7; ++i) {
-        QString message;
-        const auto m = typedAmount(boxes[i].first->text(), boxes[i].second, &message);
-        if (!m) {
-            tell(message, kMessage);
-            boxes[i].first->setFocus();
+        auto *box = ui::amountEdit(boxes[i].first);
+        Q_ASSERT(box);
+        box->setCaption(boxes[i].second);
+        if (!box->check()) {
+            m_rowChosen = false;
             return;
         }
-        values[i] = m->rounded();
+        values[i] = box->amount()->rounded();
     }
     const bool isNew = cmdSave->text() != QLatin1String("Update");
     if (isNew && data().orExists(m_idNum, txtPayment->text())) {

@@ -12,6 +12,7 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QCheckBox>
@@ -149,8 +150,8 @@ void frmPaymentList::build()
     txtDebitMemo =
         refund.add<QLineEdit>(QStringLiteral("Debit Memo Number"), QStringLiteral("txtDebitMemo"));
     txtRefund =
-        refund.add<QLineEdit>(QStringLiteral("Amount Refunded "), QStringLiteral("txtRefund"));
-    txtDoctorRefunded = refund.add<QLineEdit>(QStringLiteral("Doctor Refunded "),
+        refund.add<ui::AmountEdit>(QStringLiteral("Amount Refunded "), QStringLiteral("txtRefund"));
+    txtDoctorRefunded = refund.add<ui::AmountEdit>(QStringLiteral("Doctor Refunded "),
                                               QStringLiteral("txtDoctorRefunded"));
     cmdOk = ui::named<QPushButton>(picRefunded, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
     refund.addWide(cmdOk);
@@ -200,22 +201,15 @@ void frmPaymentList::build()
     bind(chkRefund, &QCheckBox::clicked, &frmPaymentList::chkRefund_Click);
     bind(cmdSaveRefunded, &QPushButton::clicked, &frmPaymentList::cmdSaveRefunded_Click);
     bind(cmdOk, &QPushButton::clicked, [this] { picRefunded->hide(); });
+    // Enter in a refused amount is told by the box and goes no further.
     bind(txtRefund, &QLineEdit::returnPressed, [this] {
-        QString message;
-        if (const auto m =
-                typedAmount(txtRefund->text(), QStringLiteral("Amount Refunded"), &message))
+        if (const auto m = ui::amountEdit(txtRefund)->amount())
             txtRefund->setText(m->format(QStringLiteral("######0.00")));
-        else
-            tell(message, QStringLiteral("Message"));
     });
     bind(txtDoctorRefunded, &QLineEdit::returnPressed, [this] {
-        QString message;
-        if (const auto m = typedAmount(txtDoctorRefunded->text(), QStringLiteral("Doctor Refunded"),
-                                       &message)) {
+        if (const auto m = ui::amountEdit(txtDoctorRefunded)->amount()) {
             txtDoctorRefunded->setText(m->format(QStringLiteral("######0.00")));
             picRefunded->hide();
-        } else {
-            tell(message, QStringLiteral("Message"));
         }
     });
     bind(optOver, &QRadioButton::toggled, [this](bool on) {
@@ -497,15 +491,12 @@ void frmPaymentList::cmdSaveRefunded_Click()
     if (!app::RequireSupervisor(QStringLiteral("Refunded"), m_idNum.trimmed(),
                                 app::SignIn::WhenVerificationOn, this))
         return;
-    QString message;
-    const auto amount = typedAmount(txtRefund->text(), QStringLiteral("Amount Refunded"), &message);
-    const auto doctor =
-        amount ? typedAmount(txtDoctorRefunded->text(), QStringLiteral("Doctor Refunded"), &message)
-               : std::nullopt;
-    if (!amount || !doctor) {
-        tell(message, QStringLiteral("Message"));
+    auto *refundBox = ui::amountEdit(txtRefund);
+    auto *doctorBox = ui::amountEdit(txtDoctorRefunded);
+    if (!refundBox->check() || !doctorBox->check())
         return;
-    }
+    const auto amount = refundBox->amount();
+    const auto doctor = doctorBox->amount();
     data().saveRefund(lblPatInfo[1]->text().trimmed(), chkRefund->isChecked(), dpRefund->date(),
                       *amount, txtVoucherNum->text(), txtDebitMemo->text(), *doctor);
     fraRefund->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
 
@@ -51,25 +52,6 @@ public:
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent *>(event)->text() == QLatin1String("'"))
             return true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The refund box: digits, the decimal point and backspace.
-class NumericKeys : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto *k = static_cast<QKeyEvent *>(event);
-            const QString t = k->text();
-            if (!t.isEmpty() && t.at(0).isPrint() &&
-                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                !(t.at(0).isDigit() || t.at(0) == QLatin1Char('.')))
-                return true;
-        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -161,7 +143,7 @@ void frmPettyCash::build()
     txtPayment = ui::named<QLineEdit>(frame, QStringLiteral("txtPayment"));
     txtDeduction = ui::named<QLineEdit>(frame, QStringLiteral("txtDeduction"));
     txtOriginalRefund = ui::named<QLineEdit>(frame, QStringLiteral("txtOriginalRefund"));
-    txtRefund = ui::named<QLineEdit>(frame, QStringLiteral("txtRefund"));
+    txtRefund = ui::named<ui::AmountEdit>(frame, QStringLiteral("txtRefund"));
     txtLastAmountEnter = ui::named<QLineEdit>(this, QStringLiteral("txtLastAmountEnter"));
     for (QLineEdit *e : {txtPayment, txtDeduction, txtOriginalRefund, txtLastAmountEnter}) {
         e->setReadOnly(true);
@@ -196,7 +178,6 @@ void frmPettyCash::build()
     auto *noApostrophe = new NoApostrophe(this);
     txtPaymentFor->installEventFilter(noApostrophe);
     txtEntry->installEventFilter(noApostrophe);
-    txtRefund->installEventFilter(new NumericKeys(this));
 
     bind(txtSearch, &QLineEdit::textEdited, [this](const QString &t) {
         if (t != t.toUpper()) {
@@ -322,13 +303,9 @@ bool frmPettyCash::save()
         txtSearch->setFocus();
         return false;
     }
-    QString message;
-    const auto refund = typedAmount(txtRefund->text(), QStringLiteral("Refund Entry"), &message);
-    if (!refund) {
-        tell(message, kInformation, ui::Icon::Critical);
-        txtRefund->setFocus();
+    if (!ui::amountEdit(txtRefund)->check())
         return false;
-    }
+    const auto refund = ui::amountEdit(txtRefund)->amount();
     const db::Money refundable = db::Money::parse(txtOriginalRefund->text()).value_or(db::Money());
     if (*refund > refundable) {
         tell(QStringLiteral("Unable to save Greater than amount refund!"), kInformation,

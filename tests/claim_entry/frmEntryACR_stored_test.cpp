@@ -274,8 +274,13 @@ TEST_F(GridRulesTest, the_charges_grid_takes_amounts_computes_the_patient_share_
             EXPECT_FALSE(g->isCellEditable(6, c));
             EXPECT_EQ(g->ColType(c), int(ui::GridEntry::Amount));
         }
+        // Past the range is refused, never cut; the edge is taken as typed.
+        const QString before = g->TextMatrix(2, 1);
+        script.expect(QStringLiteral("Actual Charges: 1234567890123456 is too large"), ui::Answer::Ok).containing();
         uitest::typeInCell(g, 2, 1, QStringLiteral("1234567890123456"));
-        EXPECT_LE(g->TextMatrix(2, 1).size(), 12);
+        EXPECT_EQ(g->TextMatrix(2, 1), before);
+        uitest::typeInCell(g, 2, 1, QStringLiteral("999999999999.99"));
+        EXPECT_EQ(g->amountAt(2, 1), db::Money::maxAmount());
         uitest::typeInCell(g, 2, 1, QStringLiteral("5000.50"));
         uitest::typeInCell(g, 2, 2, QStringLiteral("3200"));
         EXPECT_EQ(g->amountAt(2, 3).format(QStringLiteral("#########0.00")), QStringLiteral("1800.50"));

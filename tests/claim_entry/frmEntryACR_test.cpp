@@ -156,23 +156,34 @@ TEST_F(frmEntryACRTest, an_amount_past_the_limit_is_refused_on_leaving_its_box_a
     frmEntryACR w;
     w.show();
     w.stMed->setCurrentIndex(2); // the charges page
-    script.expect(db::Money::outOfRangeMessage(), ui::Answer::Ok);
+    // Refused naming the box, and left as typed.
+    script.expect(QStringLiteral("Lab performed outside, Total Amount: 1,000,000,000,000 is too large"), ui::Answer::Ok)
+        .containing();
     uitest::retype(&w, QStringLiteral("txtTotalLab"), QStringLiteral("1,000,000,000,000"));
     uitest::key(&w, QStringLiteral("txtTotalLab"), Qt::Key_Return);
-    EXPECT_EQ(w.txtTotalLab->text(), QString());
+    EXPECT_EQ(w.txtTotalLab->text(), QStringLiteral("1,000,000,000,000"));
     EXPECT_EQ(script.pending(), 0);
 
     // Saved without leaving the box: the whole save stops.
-    w.txtTotalLab->setText(QStringLiteral("-999999999999.991"));
-    script.expect(QStringLiteral("The claim was not saved: LabOutside: ") + db::Money::outOfRangeMessage(), ui::Answer::Ok);
-    uitest::click(&w, QStringLiteral("cmdSave"));
-    EXPECT_NE(w.result(), QDialog::Accepted);
-    EXPECT_EQ(stored().format(), QStringLiteral("80.00"));
+    for (const char *typed : {"999999999999.991", "-100"}) {
+        w.txtTotalLab->setText(QString::fromLatin1(typed));
+        if (w.txtTotalLab->hasFocus()) // the click leaves the box: that tells first
+            script.expect(QStringLiteral("Lab performed outside, Total Amount: ") + QString::fromLatin1(typed),
+                          ui::Answer::Ok)
+                .containing();
+        script.expect(QStringLiteral("The claim was not saved: LabOutside: Lab performed outside, Total Amount: ") +
+                          QString::fromLatin1(typed),
+                      ui::Answer::Ok)
+            .containing();
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_NE(w.result(), QDialog::Accepted);
+        EXPECT_EQ(stored().format(), QStringLiteral("80.00"));
+    }
 
-    w.txtTotalLab->setText(QStringLiteral("-999,999,999,999.99"));
+    w.txtTotalLab->setText(QStringLiteral("999,999,999,999.99"));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(stored(), -db::Money::maxAmount());
+    EXPECT_EQ(stored(), db::Money::maxAmount());
 }
 
 } // namespace

@@ -80,9 +80,13 @@ TEST_F(OverMedicationTest, UserWindowEditsAndWritesTheCaps)
                 EXPECT_EQ(g.TextMatrix(d1, 7), QStringLiteral("10")) << typed;
                 EXPECT_EQ(g.TextMatrix(d1, 8), QStringLiteral("100.00")) << typed;
             }
-            prompts.expect(QStringLiteral("Please enter a number."), ui::Answer::Ok);
-            enter(w, d1, 8, QStringLiteral("abc"));
-            EXPECT_EQ(g.TextMatrix(d1, 8), QStringLiteral("100.00"));
+            // The amount column refuses what is no amount, or negative, naming its heading.
+            for (const char *typed : {"abc", "-5", "1e5"}) {
+                prompts.expect(QStringLiteral("Med. Amount: "), ui::Answer::Ok).containing();
+                enter(w, d1, 8, QString::fromLatin1(typed));
+                EXPECT_EQ(g.TextMatrix(d1, 8), QStringLiteral("100.00")) << typed;
+                EXPECT_EQ(w.txtEntry->text(), QString::fromLatin1(typed)) << "stays as typed";
+            }
             enter(w, d1, 8, QStringLiteral("1,250.75")); // the whole quantity: a typed amount stands
             EXPECT_EQ(g.TextMatrix(d1, 8), QStringLiteral("1250.75"));
             const int s1 = rowOf(g, QStringLiteral("S1"));

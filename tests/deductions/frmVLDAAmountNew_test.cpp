@@ -229,9 +229,8 @@ TEST_F(VldaWindowTest, a_typed_amount_is_read_whole_and_an_amount_left_refuses_t
         const bool tqwn = client == QLatin1String("TQWN");
         uitest::PromptScript script;
         script
-            .expect(QStringLiteral("Please enter the amount as a number, such as 1,250.75."),
-                    ui::Answer::Ok)
-            .title(QStringLiteral("MESSAGE"));
+            .expect(QStringLiteral("VLDA: \"abc\" is not an amount."), ui::Answer::Ok)
+            .containing();
         if (tqwn)
             script.expect(kExit, ui::Answer::No);
         else

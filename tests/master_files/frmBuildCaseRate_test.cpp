@@ -145,9 +145,11 @@ TEST_F(CaseRates, save_refuses_incomplete_or_unreadable_entries)
         {"", "100", "10", "", "", true, "Unable to save new case without code"},
         {"ZZ1", "100", "10", "", "", false, "Fill up all necessary details."},
         {"ZZ1", "", "10", "", "", true, "Fill up all necessary details."},
-        {"ZZ1", ".", "10", "", "", true, "The Hospital amount is not a number."},
-        {"ZZ1", "100", ".", "", "", true, "The PF is not a number."},
-        {"ZZ1", "100", "10", "1.2.3", "", true, "The HCI Amount is not a number."},
+        {"ZZ1", ".", "10", "", "", true, "Hospital: \".\" is not an amount."},
+        {"ZZ1", "1,000,000,000,000", "10", "", "", true, "Hospital: 1,000,000,000,000 is too large."},
+        {"ZZ1", "100", ".", "", "", true, "PF: \".\" is not an amount."},
+        {"ZZ1", "100", "-10", "", "", true, "PF: -10 is negative."},
+        {"ZZ1", "100", "10", "1.2.3", "", true, "HCI Amount: \"1.2.3\" is not an amount."},
         {"ZZ1", "100", "10", "", "5..", true, "The PFPercentage is not a percentage."},
     };
     const int before = packages();
@@ -168,7 +170,12 @@ TEST_F(CaseRates, save_refuses_incomplete_or_unreadable_entries)
         w.txtHCI->setText(QString::fromLatin1(c.hci));
         w.txtPfPercentage->setText(QString::fromLatin1(c.percentage));
         uitest::PromptScript script;
-        script.expect(QString::fromLatin1(c.message), ui::Answer::Ok).title(QStringLiteral("Information"));
+        // The amount boxes name themselves; the window's own checks have its title.
+        const QString message = QString::fromLatin1(c.message);
+        if (message.contains(QLatin1Char(':')))
+            script.expect(message, ui::Answer::Ok).containing();
+        else
+            script.expect(message, ui::Answer::Ok).title(QStringLiteral("Information"));
         uitest::click(w.cmdAdd);
         EXPECT_EQ(packages(), before);
         EXPECT_TRUE(w.cmdAdd->isEnabled()) << "the entry stays open";

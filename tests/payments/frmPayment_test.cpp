@@ -20,6 +20,10 @@ protected:
         if (HasFatalFailure())
             return;
         addReceipt(QStringLiteral("OR5001"), 5000);
+        // A computed claim the payments here stay within.
+        run(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                           "VALUES (?, 100000, 0, 0, 0)"),
+            {kInPatient});
     }
     // New on the claim's list; `entry` acts on the payment entry while it is open.
     void newPayment(const std::function<void(frmPayment &)> &entry)
@@ -159,6 +163,70 @@ TEST_F(PaymentEntry, a_repeated_receipt_not_confirmed_writes_nothing)
         << "the existing payment's split is left alone";
 }
 
+// The split boxes take an amount whole: the range's edge is posted as typed, past it or a minus
+// is refused naming the box and nothing is posted. A payment past what the claim still asks of
+// the insurer is asked about first; No posts nothing and keeps the entries.
+TEST_F(PaymentEntry, posts_an_amount_as_typed_and_asks_before_paying_past_the_balance)
+{
+    const auto payments = [&] {
+        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                     {kInPatient});
+    };
+    {
+        // Each is told on leaving the box and again by the save.
+        uitest::PromptScript script;
+        for (int i = 0; i < 2; ++i)
+            script.expect(QStringLiteral("Room and Board: -100 is negative"), ui::Answer::Ok).containing();
+        for (int i = 0; i < 2; ++i)
+            script.expect(QStringLiteral("Room and Board: 1,000,000,000,000 is too large"), ui::Answer::Ok)
+                .containing();
+        newPayment([&](frmPayment &w) {
+            typeSplit(w, QStringLiteral("OR5001"), {QString(), QStringLiteral("500")});
+            for (const QString typed : {QStringLiteral("-100"), QStringLiteral("1,000,000,000,000")}) {
+                uitest::retype(&w, QStringLiteral("txtRoomBoard"), typed);
+                EXPECT_EQ(uitest::text(&w, QStringLiteral("txtRoomBoard")), typed);
+                uitest::key(&w, QStringLiteral("txtRoomBoard"), Qt::Key_Return);
+                uitest::click(&w, QStringLiteral("cmdSave"));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(uitest::text(&w, QStringLiteral("txtRoomBoard")), typed);
+            }
+            w.setDirty(false);
+            w.reject();
+        });
+        EXPECT_EQ(script.pending(), 0);
+    }
+    EXPECT_EQ(payments(), 0);
+
+    const QString over = QStringLiteral("The payment of 999,999,999,999.99 is more than the claim's "
+                                        "balance of 100,000.00. Do you want to save the payment?");
+    setClient(QStringLiteral("ZXOT")); // no tax: the payment is the split
+    {
+        uitest::PromptScript script;
+        script.expect(over, ui::Answer::No).title("MESSAGE").buttons(ui::Buttons::YesNo);
+        newPayment([&](frmPayment &w) {
+            typeSplit(w, QStringLiteral("OR5001"), {QStringLiteral("999,999,999,999.99")});
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(uitest::text(&w, QStringLiteral("txtRoomBoard")), QStringLiteral("999,999,999,999.99"));
+            w.setDirty(false);
+            w.reject();
+        });
+    }
+    EXPECT_EQ(payments(), 0);
+    {
+        uitest::PromptScript script;
+        script.expect(over, ui::Answer::Yes);
+        script.expect(dateQuestion(QStringLiteral("OR5001")), ui::Answer::No);
+        newPayment([&](frmPayment &w) {
+            typeSplit(w, QStringLiteral("OR5001"), {QStringLiteral("999999999999.99")});
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        });
+    }
+    EXPECT_EQ(money(QStringLiteral("SELECT RoomBoardAmt FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                    {kInPatient}),
+              db::Money::maxAmount());
+}
+
 // The split posting is the save's last write: when it fails, the payment recorded before it
 // is gone too, the clerk sees why and the entries stay for another try.
 TEST_F(PaymentEntry, a_failed_split_posting_leaves_no_payment)
@@ -222,9 +290,8 @@ TEST_F(PaymentEntry, an_edit_changes_the_row_clicked)
 // payment, not for editing a claim's later payment. One client's receipt numbers end in "N".
 TEST_F(PaymentEntry, offers_the_computed_split)
 {
-    run(QStringLiteral(
-            "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-            "VALUES (?, 1000, 500, 250, 0)"),
+    run(QStringLiteral("UPDATE Benevant.tbMedActual SET MedRoomBoard = 1000, MedDrug = 500, "
+                       "MedOthers = 250, MedOR = 0 WHERE IDNum = ?"),
         {kInPatient});
     newPayment([&](frmPayment &w) {
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPayment(0)")), QStringLiteral(" 1750.00"))

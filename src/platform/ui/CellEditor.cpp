@@ -1,6 +1,7 @@
 #include "platform/ui/CellEditor.h"
 
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/Prompt.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -43,6 +44,19 @@ void CellEditor::closeEditor()
     hide();
 }
 
+void CellEditor::setAmountColumn(int col, AmountRule rule)
+{
+    m_amountColumns.insert(col, rule);
+}
+
+QString CellEditor::amountRefusal(int col, const QString &text) const
+{
+    const auto rule = m_amountColumns.constFind(col);
+    if (rule == m_amountColumns.cend())
+        return QString();
+    return rule->refusal(text, fieldName(m_grid->TextMatrix(0, col)));
+}
+
 void CellEditor::place()
 {
     const QRect cell = m_grid->cellRect(m_row, m_col);
@@ -58,9 +72,16 @@ void CellEditor::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
+        const QString refusal = amountRefusal(m_col, text());
+        if (!refusal.isEmpty()) {
+            Prompt::information(refusal, QString(), window());
+            setFocus(Qt::OtherFocusReason);
+            return;
+        }
         Q_EMIT Enter(m_row, m_col, text());
         return;
+    }
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:

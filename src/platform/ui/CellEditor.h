@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ui/AmountEdit.h"
+
+#include <QHash>
 #include <QLineEdit>
 
 namespace ui {
@@ -20,6 +23,12 @@ public:
     // Lays the editor over the cell (data row `row`, column `col`) with the cell's text.
     void openAt(int row, int col);
     void closeEditor();
+    // In an amount column Enter hands on only what the amount rule takes; anything else is
+    // told, naming the column's heading, and stays in the editor as typed.
+    void setAmountColumn(int col, AmountRule rule = {});
+    bool isAmountColumn(int col) const { return m_amountColumns.contains(col); }
+    // Why `text` is refused in column `col`, empty when it is taken (or no amount column).
+    QString amountRefusal(int col, const QString &text) const;
     bool isOpen() const { return m_row > 0; }
     int row() const { return m_row; }
     int col() const { return m_col; }
@@ -37,6 +46,7 @@ private:
     void place();
 
     BoundGrid *m_grid;
+    QHash<int, AmountRule> m_amountColumns;
     int m_row = 0;
     int m_col = 0;
 };

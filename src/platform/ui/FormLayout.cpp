@@ -1,7 +1,6 @@
 #include "platform/ui/FormLayout.h"
 
-#include "platform/db/Money.h"
-#include "platform/ui/Prompt.h"
+#include "platform/ui/AmountEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,29 +56,20 @@ namespace {
 QWidget *makeControl(QWidget *parent, const FieldSpec &f)
 {
     switch (f.kind) {
+    case FieldKind::Amount: {
+        auto *e = named<AmountEdit>(parent, f.name);
+        e->setCaption(f.caption);
+        return e;
+    }
     case FieldKind::Text:
     case FieldKind::Masked:
-    case FieldKind::Amount:
     case FieldKind::Number: {
         auto *e = named<QLineEdit>(parent, f.name);
         if (f.kind == FieldKind::Masked && !f.mask.isEmpty())
             e->setInputMask(f.mask);
         if (f.length > 0)
             e->setMaxLength(f.length);
-        if (f.kind == FieldKind::Amount) {
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            e->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("-?[0-9,]*\\.?[0-9]*")), e));
-            // An amount past what the amount columns hold is refused on leaving the box.
-            QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
-                QString refusal;
-                if (db::Money::parse(e->text(), &refusal) || refusal.isEmpty())
-                    return;
-                e->clear();
-                Prompt::information(refusal, QString(), e->window());
-                e->setFocus();
-            });
-        } else if (f.kind == FieldKind::Number) {
+        if (f.kind == FieldKind::Number) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));

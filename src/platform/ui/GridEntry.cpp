@@ -1,5 +1,6 @@
 #include "platform/ui/GridEntry.h"
 
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/FormatString.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/Twips.h"
@@ -131,11 +132,11 @@ public:
         auto *e = new QLineEdit(parent);
         e->setFrame(false);
         e->setAlignment(col.alignment);
-        if (col.maxLength > 0)
+        // An amount cell takes what is typed whole: its rule refuses, with a message, on Enter.
+        if (col.maxLength > 0 && col.type != GridEntry::Amount)
             e->setMaxLength(col.maxLength);
         QString pattern;
         switch (col.type) {
-        case GridEntry::Amount: pattern = QStringLiteral("-?[0-9,]*\\.?[0-9]*"); break;
         case GridEntry::Count: pattern = QStringLiteral("[0-9]*"); break;
         case GridEntry::DateText: pattern = QStringLiteral("[0-9/]*"); break;
         default: break;
@@ -478,6 +479,26 @@ void GridEntry::SetColType(int col, int type)
         m_columns[col].type = type;
 }
 
+void GridEntry::SetColNegativeAllowed(int col, bool allowed)
+{
+    if (col >= 0 && col < m_cols)
+        m_columns[col].negativeAllowed = allowed;
+}
+
+AmountRule GridEntry::amountRule(int col) const
+{
+    AmountRule rule;
+    if (col >= 0 && col < m_cols)
+        rule.negativeAllowed = m_columns[col].negativeAllowed;
+    return rule;
+}
+
+QString GridEntry::amountField(int col) const
+{
+    const QString heading = m_fixedRows > 0 ? fieldName(TextMatrix(0, col)) : QString();
+    return heading.isEmpty() ? fieldName(accessibleName()) : heading;
+}
+
 int GridEntry::ColType(int col) const
 {
     return col >= 0 && col < m_cols ? m_columns[col].type : FreeText;
@@ -613,10 +634,10 @@ void GridEntry::commitEdit(int row, int col, const QString &text)
     if (!isCellEditable(row, col) || m_refusing)
         return;
     if (m_columns[col].type == Amount) {
-        // An amount past what the amount columns hold is refused; the cell keeps its text.
+        // An amount the rule refuses is told and not taken; the cell keeps its text.
         // The box takes the editor's focus, whose loss commits again: that commit is dropped.
-        QString refusal;
-        if (!db::Money::parse(text, &refusal) && !refusal.isEmpty()) {
+        const QString refusal = amountRule(col).refusal(text, amountField(col));
+        if (!refusal.isEmpty()) {
             m_refusing = true;
             Prompt::information(refusal, QString(), this);
             m_refusing = false;

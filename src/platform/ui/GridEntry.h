@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Money.h"
+#include "platform/ui/AmountEdit.h"
 
 #include <QPointer>
 #include <QTableView>
@@ -21,8 +22,9 @@ class GridEntryDelegate;
 // Keyboard: typing starts editing the current cell (its text replaced), F2 or a double
 // click edits it in place; Enter commits and moves to the next editable cell of the row,
 // then to the next row; Esc drops the edit. Alt+Down or the cell's "..." button asks for a
-// list on a column of style 1. An amount cell refuses, with a message, an amount past
-// db::Money::maxAmount().
+// list on a column of style 1. An amount cell takes what is typed whole, by the rule of
+// every amount input (ui::AmountRule): what the rule refuses is told, naming the column's
+// heading, and the cell keeps its text.
 class GridEntry : public QTableView
 {
     Q_OBJECT
@@ -79,7 +81,13 @@ public:
     // Per-column and per-row rules.
     void SetColType(int col, int type);
     int ColType(int col) const;
+    // A length limits the text of a column; an amount column takes the whole range anyway.
     void SetColMaxLength(int col, int length);
+    // An amount column refuses negatives unless they are allowed.
+    void SetColNegativeAllowed(int col, bool allowed);
+    AmountRule amountRule(int col) const;
+    // The field an amount column's messages name: its heading.
+    QString amountField(int col) const;
     void SetColLocked(int col, bool locked);
     void SetRowLocked(int row, bool locked);
     void SetColStyle(int col, int style);
@@ -139,6 +147,7 @@ private:
     {
         int type = FreeText;
         int maxLength = 0;
+        bool negativeAllowed = false;
         bool locked = false;
         int style = PlainStyle;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -155,32 +155,35 @@ TEST_F(ChargesGrid, before_edit_can_refuse_the_edit)
     EXPECT_EQ(grid->TextMatrix(3, 1), "12");
 }
 
-TEST_F(ChargesGrid, amount_cells_refuse_letters_and_keep_their_max_length)
+// An amount cell takes what is typed whole, whatever length the column was given: what the
+// amount rule refuses is told, naming the column, and the cell keeps its text.
+TEST_F(ChargesGrid, an_amount_cell_takes_the_whole_range_and_refuses_the_rest_naming_its_column)
 {
-    uitest::typeInCell(grid, 1, 1, "12a3.5b0");
-    EXPECT_EQ(grid->TextMatrix(1, 1), "123.50");
-    uitest::typeInCell(grid, 2, 1, "12345678901234567");
-    EXPECT_EQ(grid->TextMatrix(2, 1), "123456789012");
-}
-
-TEST_F(ChargesGrid, an_amount_cell_refuses_an_amount_past_the_columns_with_a_message)
-{
-    grid->SetColMaxLength(1, 0);
     grid->setTextMatrix(1, 1, "5.00");
     QSignalSpy changed(grid, &GridEntry::CellChanged);
     QSignalSpy totals(grid, &GridEntry::TotalsChanged);
     uitest::PromptScript script;
-    for (const char *typed : {"1000000000000", "-1,000,000,000,000.00", "999999999999.991", "922337203685478"}) {
-        script.expect(db::Money::outOfRangeMessage(), ui::Answer::Ok);
+    for (const char *typed : {"1000000000000", "999999999999.991", "922337203685478", "1e5", "12a3.5",
+                              "1,2", "-100", "-999,999,999,999.99", "10.505"}) {
+        script.expect("Actual Charges: ", ui::Answer::Ok).containing();
         uitest::typeInCell(grid, 1, 1, typed);
         EXPECT_EQ(grid->TextMatrix(1, 1), "5.00") << typed;
     }
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(totals.count(), 0);
+    for (const char *typed : {"999999999999.99", "999,999,999,999.99", "1,234.50", "1234.5", "0"}) {
+        uitest::typeInCell(grid, 1, 1, typed);
+        EXPECT_EQ(grid->TextMatrix(1, 1), typed);
+    }
+    EXPECT_EQ(grid->amountAt(1, 1), db::Money());
+    EXPECT_EQ(changed.count(), 5);
+    // Where negatives are allowed the whole range either way is taken.
+    grid->SetColNegativeAllowed(1, true);
     uitest::typeInCell(grid, 1, 1, "-999,999,999,999.99");
-    EXPECT_EQ(grid->TextMatrix(1, 1), "-999,999,999,999.99");
     EXPECT_EQ(grid->amountAt(1, 1), -db::Money::maxAmount());
-    EXPECT_EQ(changed.count(), 1);
+    script.expect("Actual Charges: -1000000000000 is too large", ui::Answer::Ok).containing();
+    uitest::typeInCell(grid, 1, 1, "-1000000000000");
+    EXPECT_EQ(grid->TextMatrix(1, 1), "-999,999,999,999.99");
 }
 
 TEST_F(ChargesGrid, compute_total_sums_the_rows_above_the_total_row)
@@ -241,9 +244,9 @@ TEST_F(ChargesGrid, text_reads_and_writes_the_current_cell_or_the_edit_in_progre
     EXPECT_EQ(grid->TextMatrix(2, 1), "42");
     QTest::keyClicks(grid, "5");
     EXPECT_EQ(grid->Text(), "5");
-    grid->setText("D001");
+    grid->setText("1,234.50");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(grid->TextMatrix(2, 1), "D001");
+    EXPECT_EQ(grid->TextMatrix(2, 1), "1,234.50");
 }
 
 TEST_F(ChargesGrid, clear_cells_false_keeps_every_text_and_drops_an_open_edit)

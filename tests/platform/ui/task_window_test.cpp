@@ -115,12 +115,23 @@ TEST(Layout, field_table_names_the_first_required_field_left_empty)
     EXPECT_EQ(w.fields->firstMissing(), nullptr);
 }
 
-TEST(Layout, amount_field_takes_only_what_an_amount_can_hold)
+// The field keeps what is typed, past its length too; leaving it with what is no amount is
+// told, naming the field, and the text stays.
+TEST(Layout, amount_field_keeps_what_is_typed_and_refuses_what_is_no_amount_on_leaving)
 {
     frmSample w;
     show(w);
     uitest::type(&w, "txtAmount", "1,250.5x0");
-    EXPECT_EQ(uitest::text(&w, "txtAmount"), "1,250.50");
+    EXPECT_EQ(uitest::text(&w, "txtAmount"), "1,250.5x0");
+    uitest::PromptScript script;
+    script.expect("Amount: \"1,250.5x0\" is not an amount", ui::Answer::Ok).containing();
+    uitest::key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(uitest::text(&w, "txtAmount"), "1,250.5x0");
+    uitest::retype(&w, "txtAmount", "999,999,999,999.99");
+    uitest::key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), uitest::find(&w, "cmbType"));
+    EXPECT_EQ(uitest::text(&w, "txtAmount"), "999,999,999,999.99");
 }
 
 TEST(KeyConventions, enter_in_a_text_box_moves_to_the_next_field_and_presses_no_button)
