@@ -27,6 +27,7 @@ public:
     // told, naming the column's heading, and stays in the editor as typed.
     void setAmountColumn(int col, AmountRule rule = {});
     bool isAmountColumn(int col) const { return m_amountColumns.contains(col); }
+    QList<int> amountColumns() const { return m_amountColumns.keys(); }
     // Why `text` is refused in column `col`, empty when it is taken (or no amount column).
     QString amountRefusal(int col, const QString &text) const;
     bool isOpen() const { return m_row > 0; }
