@@ -27,7 +27,9 @@
 
 #include "support/Widgets.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +46,10 @@ QStringList openEveryWindow(const std::function<void(QWidget *, const QString &)
         if (name == QLatin1String("frmStandBy"))
             continue;
         bool shown = false;
+        QPointer<QWidget> opened;
         ui::ModalHost::onNextShown([&](QWidget *w) {
             shown = true;
+            opened = w;
             visit(w, name);
             // Past the window's own closing question (some always ask, and the answers here say No).
             if (auto *d = qobject_cast<QDialog *>(w))
@@ -53,11 +57,31 @@ QStringList openEveryWindow(const std::function<void(QWidget *, const QString &)
             else
                 w->close();
         });
+        const QWidgetList before = QApplication::topLevelWidgets();
         app::WindowDispatch::open(name);
         if (!shown) {
-            ui::ModalHost::clearHooks(); // an opener that shows no window (a print)
+            ui::ModalHost::clearHooks();
+            // A window shown beside the main one (not through the modal host) is looked at
+            // and closed as well; an opener that shows nothing (a print) leaves none.
+            uitest::processEvents();
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (before.contains(w) || !w->isVisible() || !w->testAttribute(Qt::WA_DeleteOnClose))
+                    continue;
+                shown = true;
+                visit(w, name);
+                w->close();
+            }
+            uitest::processEvents();
+            if (shown)
+                visited << name;
             continue;
         }
+        // A window the program opens beside the main one lives on, hidden, until it is closed:
+        // closed here, so the next test does not find it open.
+        uitest::processEvents();
+        if (opened && opened->testAttribute(Qt::WA_DeleteOnClose))
+            opened->close();
+        uitest::processEvents();
         visited << name;
         uitest::processEvents();
     }
