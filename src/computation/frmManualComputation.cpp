@@ -122,7 +122,8 @@ frmManualComputation::frmManualComputation(QWidget *parent) : ui::TaskWindow(par
     bind(grdManualAllocation, &ui::BoundGrid::DblClick, &frmManualComputation::grdManualAllocation_DblClick);
     bind(txtVLDAAmount, &QLineEdit::textEdited, [this](const QString &text) {
         const int row = txtVLDAAmount->row();
-        if (!isItemRow(row))
+        // The cell follows the typing while it is an amount; Enter or Exit tells of the rest.
+        if (!isItemRow(row) || !txtVLDAAmount->amountRefusal(ColAllocation, text).isEmpty())
             return;
         grdManualAllocation->setTextMatrix(row, ColAllocation, text);
         m_unsaved.insert(row);
@@ -422,6 +423,8 @@ void frmManualComputation::cmdRecompute_Click()
 
 void frmManualComputation::cmdExit_Click()
 {
+    if (!txtVLDAAmount->checkAmount())
+        return;
     const int row = txtVLDAAmount->isOpen() ? txtVLDAAmount->row() : grdManualAllocation->Row();
     if (isItemRow(row))
         SaveItemAllocation(row);

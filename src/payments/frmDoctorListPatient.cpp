@@ -105,7 +105,8 @@ void frmDoctorListPatient::build()
     bind(txtDocAmount, &ui::CellEditor::Enter, &frmDoctorListPatient::editorEnter);
     bind(txtDocAmount, &ui::CellEditor::Move, &frmDoctorListPatient::editorMove);
     bind(txtDocAmount, &QLineEdit::textEdited, [this](const QString &text) {
-        if (txtDocAmount->isOpen())
+        // The cell follows the typing while it is an amount; Enter or the save tells of the rest.
+        if (txtDocAmount->isOpen() && txtDocAmount->amountRefusal(txtDocAmount->col(), text).isEmpty())
             writeCell(txtDocAmount->row(), txtDocAmount->col(), text);
     });
 }
@@ -239,6 +240,8 @@ void frmDoctorListPatient::cmdSave_Click()
 {
     if (!app::RequireSupervisor(QStringLiteral("Save Doctor's Payment"), m_idNumber,
                                 app::SignIn::WhenVerificationOn, this))
+        return;
+    if (!txtDocAmount->checkAmount())
         return;
     if (txtORNumber->text().trimmed().isEmpty()) {
         tell(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"));

@@ -143,10 +143,23 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
         EXPECT_EQ(row.text(QStringLiteral("SOADate")), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
         EXPECT_EQ(row.text(QStringLiteral("UserID")), user);
 
-        // Letters and a second point never reach the cell.
+        // What is no amount stays in the editor as typed, never reaches the cell (it holds the
+        // last amount the typing made), and keeps the window open with a word naming the column.
         clickCell(w.grdManualAllocation, 1, 3);
         w.txtVLDAAmount->selectAll();
         uitest::type(w.txtVLDAAmount, QStringLiteral("1x2.3.4"));
+        EXPECT_EQ(w.txtVLDAAmount->text(), QStringLiteral("1x2.3.4"));
+        EXPECT_EQ(cell(w, 1, 3), QStringLiteral("1"));
+        {
+            uitest::PromptScript script;
+            script.expect(w.grdManualAllocation->TextMatrix(0, 3).trimmed() + QStringLiteral(": \"1x2.3.4\" is not an amount"),
+                          ui::Answer::Ok)
+                .containing();
+            uitest::click(&w, QStringLiteral("cmdExit"));
+            EXPECT_TRUE(w.isVisible());
+        }
+        w.txtVLDAAmount->selectAll();
+        uitest::type(w.txtVLDAAmount, QStringLiteral("12.34"));
         EXPECT_EQ(cell(w, 1, 3), QStringLiteral("12.34"));
         uitest::click(&w, QStringLiteral("cmdExit")); // stores the current item
     });

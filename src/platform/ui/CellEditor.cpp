@@ -57,6 +57,18 @@ QString CellEditor::amountRefusal(int col, const QString &text) const
     return rule->refusal(text, fieldName(m_grid->TextMatrix(0, col)));
 }
 
+bool CellEditor::checkAmount()
+{
+    if (!isOpen())
+        return true;
+    const QString refusal = amountRefusal(m_col, text());
+    if (refusal.isEmpty())
+        return true;
+    Prompt::information(refusal, QString(), window());
+    setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void CellEditor::place()
 {
     const QRect cell = m_grid->cellRect(m_row, m_col);
@@ -72,16 +84,10 @@ void CellEditor::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const QString refusal = amountRefusal(m_col, text());
-        if (!refusal.isEmpty()) {
-            Prompt::information(refusal, QString(), window());
-            setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        Q_EMIT Enter(m_row, m_col, text());
+    case Qt::Key_Enter:
+        if (checkAmount())
+            Q_EMIT Enter(m_row, m_col, text());
         return;
-    }
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:

@@ -30,6 +30,9 @@ public:
     QList<int> amountColumns() const { return m_amountColumns.keys(); }
     // Why `text` is refused in column `col`, empty when it is taken (or no amount column).
     QString amountRefusal(int col, const QString &text) const;
+    // While open on an amount column: tells why its text is refused and keeps the focus;
+    // true when it is taken (or no amount column is open).
+    bool checkAmount();
     bool isOpen() const { return m_row > 0; }
     int row() const { return m_row; }
     int col() const { return m_col; }
