@@ -182,7 +182,7 @@ TEST_F(PaymentEntry, posts_an_amount_as_typed_and_asks_before_paying_past_the_ba
                 .containing();
         newPayment([&](frmPayment &w) {
             typeSplit(w, QStringLiteral("OR5001"), {QString(), QStringLiteral("500")});
-            for (const QString typed : {QStringLiteral("-100"), QStringLiteral("1,000,000,000,000")}) {
+            for (const QString &typed : {QStringLiteral("-100"), QStringLiteral("1,000,000,000,000")}) {
                 uitest::retype(&w, QStringLiteral("txtRoomBoard"), typed);
                 EXPECT_EQ(uitest::text(&w, QStringLiteral("txtRoomBoard")), typed);
                 uitest::key(&w, QStringLiteral("txtRoomBoard"), Qt::Key_Return);

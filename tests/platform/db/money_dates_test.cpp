@@ -205,8 +205,9 @@ TEST(MoneyRatio, reads_ratios_exactly_and_refuses_what_is_no_number)
         SCOPED_TRACE(c.text);
         const auto r = db::Ratio::fromDecimalText(QString::fromLatin1(c.text));
         ASSERT_EQ(r.has_value(), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(*r, db::Ratio(c.num, c.den));
+        }
     }
     // A stored double is read by its shortest text, so 33.335 is 33.335 and not its neighbour.
     EXPECT_EQ(db::Ratio::fromVariant(33.335), db::Ratio(6667, 200));
