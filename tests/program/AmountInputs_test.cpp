@@ -261,26 +261,7 @@ private:
     QString m_window;
 };
 
-class AmountInputs : public DbTest
-{
-protected:
-    void SetUpDb() override
-    {
-        testdb::startProgram(database(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
-        if (HasFatalFailure())
-            return;
-        app::State().MenuRightFlags.fill(true);
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-    }
-    void TearDownDb() override
-    {
-        ui::ModalHost::clearHooks();
-        report::setReportsFolder(QString());
-        app::State().claims.reset();
-        app::State().login.reset();
-        app::State().MenuRightFlags.fill(false);
-    }
-};
+using AmountInputs = programtest::EveryWindowTest;
 
 } // namespace
 

@@ -342,26 +342,7 @@ private:
     bool m_wholeHeight = false;
 };
 
-class WindowFit : public DbTest
-{
-protected:
-    void SetUpDb() override
-    {
-        testdb::startProgram(database(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
-        if (HasFatalFailure())
-            return;
-        app::State().MenuRightFlags.fill(true);
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-    }
-    void TearDownDb() override
-    {
-        ui::ModalHost::clearHooks();
-        report::setReportsFolder(QString());
-        app::State().claims.reset();
-        app::State().login.reset();
-        app::State().MenuRightFlags.fill(false);
-    }
-};
+using WindowFit = programtest::EveryWindowTest;
 
 } // namespace
 
