@@ -119,7 +119,7 @@ void frmReason::build()
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
     bind(cboFormat, &QComboBox::activated, &frmReason::LoadDefaultDocument);
     bind(cboFormat, &QComboBox::editTextChanged, &frmReason::LoadDefaultDocument);
-    connect(magText, &QPlainTextEdit::textChanged, this, [this] { setDirty(true); });
+    bind(magText, &QPlainTextEdit::textChanged, [this] { setDirty(true); });
 }
 
 void frmReason::showEvent(QShowEvent *event)
