@@ -24,11 +24,14 @@ QDate g_sent;  // the first day of the month of the last transmittal step
 void prepare()
 {
     const auto latest = db::date::fromVariant(
-        g_conn->query(QStringLiteral("SELECT MAX(DischargeDate) AS d FROM Benevant.tbMedPatient")).value(QStringLiteral("d")));
+        g_conn->query(QStringLiteral("SELECT MAX(DischargeDate) AS d FROM Benevant.tbMedPatient"))
+            .value(QStringLiteral("d")));
     const QDate last = latest ? latest->date() : QDate(2026, 11, 30);
     g_month = QDate(last.year(), last.month(), 1).addMonths(-1);
     const auto sent = db::date::fromVariant(
-        g_conn->query(QStringLiteral("SELECT MAX(StepDate) AS d FROM Benevant.tbMedQualityObjective WHERE Step = 'TRANSMITTED'"))
+        g_conn
+            ->query(QStringLiteral("SELECT MAX(StepDate) AS d FROM Benevant.tbMedQualityObjective "
+                                   "WHERE Step = 'TRANSMITTED'"))
             .value(QStringLiteral("d")));
     const QDate s = sent ? sent->date() : last;
     g_sent = QDate(s.year(), s.month(), 1);
@@ -57,9 +60,12 @@ void PurgeListMonth(benchmark::State &state)
     master_files::MasterFilesDb data(*g_conn);
     benchdb::Path path;
     const int kind = int(state.range(0));
-    path.name = QStringLiteral("claims to purge discharged in %1, kind %2").arg(g_month.toString(QStringLiteral("MM/yyyy"))).arg(kind);
+    path.name = QStringLiteral("claims to purge discharged in %1, kind %2")
+                    .arg(g_month.toString(QStringLiteral("MM/yyyy")))
+                    .arg(kind);
     path.run = [&] {
-        return qint64(data.purgeList(db::date::toMdy(g_month), db::date::toMdy(g_month.addMonths(1).addDays(-1)), kind,
+        return qint64(data.purgeList(db::date::toMdy(g_month),
+                                     db::date::toMdy(g_month.addMonths(1).addDays(-1)), kind,
                                      QString())
                           .rowCount());
     };
@@ -85,10 +91,13 @@ void QualityObjective(benchmark::State &state)
     for (int i = count - 1; i >= 0; --i)
         months << g_sent.addMonths(-i);
     benchdb::Path path;
-    path.name = QStringLiteral("quality objective of %1 month(s) to %2").arg(count).arg(g_sent.toString(QStringLiteral("MM/yyyy")));
+    path.name = QStringLiteral("quality objective of %1 month(s) to %2")
+                    .arg(count)
+                    .arg(g_sent.toString(QStringLiteral("MM/yyyy")));
     path.run = [&] {
         data.generateQualityObjective(months);
-        return qint64(g_conn->query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbmedQO")).integer(QStringLiteral("n")));
+        return qint64(g_conn->query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbmedQO"))
+                          .integer(QStringLiteral("n")));
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }

@@ -19,7 +19,8 @@ inline QVariant at(const QDate &d, int hour = 0, int minute = 0)
 // Patient_Data.tbPatient: an admission with its billing date.
 inline QStringList admissionColumns()
 {
-    return QStringLiteral("IDNum HospNum AdmDate DcrDate AccountNum RoomID AttendingDr AdmittingDiagnosis MemberType "
+    return QStringLiteral("IDNum HospNum AdmDate DcrDate AccountNum RoomID AttendingDr "
+                          "AdmittingDiagnosis MemberType "
                           "IsVLDA IsHemodialysis IsChemo IsRadiotherapy BillingDate")
         .split(QLatin1Char(' '));
 }
@@ -27,7 +28,8 @@ inline QStringList admissionColumns()
 // Billing.tbBillDailyBill and Billing.tbBillOPDailyOut: a charge line.
 inline QStringList billLineColumns()
 {
-    return QStringLiteral("IDNum TransDate RevenueID ItemID Quantity Amount Discount").split(QLatin1Char(' '));
+    return QStringLiteral("IDNum TransDate RevenueID ItemID Quantity Amount Discount")
+        .split(QLatin1Char(' '));
 }
 
 // Benevant.tbMedClaimCharges: actual, claimed and patient's charges, each per category and outside.
@@ -43,7 +45,8 @@ inline QStringList claimChargeColumns()
 // Benevant.tbMedDoctors: a doctor's fee line as the claims component writes it.
 inline QStringList claimDoctorColumns()
 {
-    return QStringLiteral("IDNum DocType LineNo DocCode DocName ServicePerformed DatePerformed ActualPF BenevantPF "
+    return QStringLiteral("IDNum DocType LineNo DocCode DocName ServicePerformed DatePerformed "
+                          "ActualPF BenevantPF "
                           "PatientPF TinNumber VLDANumber")
         .split(QLatin1Char(' '));
 }

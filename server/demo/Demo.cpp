@@ -44,9 +44,10 @@ Inserter::Inserter(db::Connection &c, const QString &table, const QStringList &c
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    m_stmt = c.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                       QStringLiteral("demo insert into ") + table);
+    m_stmt = c.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        QStringLiteral("demo insert into ") + table);
 }
 
 void Inserter::add(const QVariantList &values)

@@ -16,7 +16,12 @@ namespace demo {
 // admissions), a seeded random source, and what earlier steps made (keys and dates).
 struct Context
 {
-    Context(db::Connection &c, int n, quint32 s) : conn(c), size(n), seed(s), rng(s) {}
+    Context(db::Connection &c, int n, quint32 s)
+        : conn(c)
+        , size(n)
+        , seed(s)
+        , rng(s)
+    {}
 
     db::Connection &conn;
     int size;
@@ -25,8 +30,8 @@ struct Context
 
     // Fixed dates of the demo hospital, so the data does not move with the clock.
     QDate today = QDate(2026, 12, 1);
-    QDate formsImplementationDate = QDate(2007, 1, 1);       // claim form generation two
-    QDate caseRateImplementationDate = QDate(2011, 9, 1);    // case rates
+    QDate formsImplementationDate = QDate(2007, 1, 1);    // claim form generation two
+    QDate caseRateImplementationDate = QDate(2011, 9, 1); // case rates
     QDate benefitsImplementationDate = QDate(2013, 1, 1);
     // The server's today, for the few rows the main window signals relative to it (a claim
     // computed today, one near its deadline, an accreditation running out).
@@ -43,7 +48,10 @@ struct Context
 
     int between(int lo, int hi) { return lo + int(rng.bounded(quint32(hi - lo + 1))); }
     bool chance(double p) { return rng.generateDouble() < p; }
-    template <typename T> const T &pick(const QList<T> &list) { return list[int(rng.bounded(quint32(list.size())))]; }
+    template <typename T> const T &pick(const QList<T> &list)
+    {
+        return list[int(rng.bounded(quint32(list.size())))];
+    }
 };
 
 using StepFunction = std::function<void(Context &)>;
@@ -62,6 +70,7 @@ class Inserter
 public:
     Inserter(db::Connection &c, const QString &table, const QStringList &columns);
     void add(const QVariantList &values);
+
 private:
     std::unique_ptr<db::Connection::Statement> m_stmt;
     int m_columns;
@@ -70,7 +79,10 @@ private:
 namespace detail {
 struct StepRegistrar
 {
-    StepRegistrar(int order, const char *name, StepFunction fn) { registerStep(order, name, std::move(fn)); }
+    StepRegistrar(int order, const char *name, StepFunction fn)
+    {
+        registerStep(order, name, std::move(fn));
+    }
 };
 } // namespace detail
 
@@ -79,8 +91,8 @@ struct StepRegistrar
 #define BNV_DEMO_CONCAT_(a, b) a##b
 #define BNV_DEMO_CONCAT(a, b) BNV_DEMO_CONCAT_(a, b)
 // BENEVANT_DEMO_STEP(400, "lookups") { ... uses `ctx` ... }
-#define BENEVANT_DEMO_STEP(order, name)                                                     \
-    static void BNV_DEMO_CONCAT(bnv_demo_fn_, __LINE__)(::demo::Context &);                 \
-    static const ::demo::detail::StepRegistrar BNV_DEMO_CONCAT(bnv_demo_, __LINE__)(        \
-        order, name, &BNV_DEMO_CONCAT(bnv_demo_fn_, __LINE__));                             \
-    static void BNV_DEMO_CONCAT(bnv_demo_fn_, __LINE__)([[maybe_unused]] ::demo::Context &ctx)
+#define BENEVANT_DEMO_STEP(order, name)                                                            \
+    static void BNV_DEMO_CONCAT(bnv_demo_fn_, __LINE__)(::demo::Context &);                        \
+    static const ::demo::detail::StepRegistrar BNV_DEMO_CONCAT(bnv_demo_, __LINE__)(               \
+        order, name, &BNV_DEMO_CONCAT(bnv_demo_fn_, __LINE__));                                    \
+    static void BNV_DEMO_CONCAT(bnv_demo_fn_, __LINE__)([[maybe_unused]] ::demo::Context & ctx)

@@ -66,17 +66,19 @@ BENEVANT_DEMO_STEP(1300, "electronic claims")
     // The member a claim is filed under, on its header as the entry window stores it: the
     // member file's row of the claim's relationship, or the patient when no member file row
     // names one (the patient is the member). The document's member fields read the header.
-    const QString memberOf =
-        QStringLiteral("SELECT COALESCE(r.MemberNumber, ''), mm.LastName, mm.FirstName, mm.MiddleName, mm.BirthDate, "
-                       "pm.LastName, pm.FirstName, pm.MiddleName, pm.BirthDate, COALESCE(p.MemberNumber, '') "
-                       "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
-                       "LEFT JOIN Benevant.tbMedMember mm ON mm.MemberNumber = r.MemberNumber "
-                       "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = p.HospNum WHERE p.IDNum = ? "
-                       "ORDER BY CASE WHEN mm.MemberNumber IS NULL THEN 1 ELSE 0 END, r.MemberNumber LIMIT 1");
-    auto setMember = c.prepare(
-        QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberNumber = ?, MemberLastName = ?, MemberFirstName = ?, "
-                       "MemberMiddleName = ?, MemberBirthDate = ? WHERE IDNum = ?"),
-        QStringLiteral("demo claim members"));
+    const QString memberOf = QStringLiteral(
+        "SELECT COALESCE(r.MemberNumber, ''), mm.LastName, mm.FirstName, mm.MiddleName, "
+        "mm.BirthDate, "
+        "pm.LastName, pm.FirstName, pm.MiddleName, pm.BirthDate, COALESCE(p.MemberNumber, '') "
+        "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
+        "LEFT JOIN Benevant.tbMedMember mm ON mm.MemberNumber = r.MemberNumber "
+        "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = p.HospNum WHERE p.IDNum = ? "
+        "ORDER BY CASE WHEN mm.MemberNumber IS NULL THEN 1 ELSE 0 END, r.MemberNumber LIMIT 1");
+    auto setMember =
+        c.prepare(QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberNumber = ?, "
+                                 "MemberLastName = ?, MemberFirstName = ?, "
+                                 "MemberMiddleName = ?, MemberBirthDate = ? WHERE IDNum = ?"),
+                  QStringLiteral("demo claim members"));
     for (int i = 0; i < ids.size(); ++i) {
         const QString &id = ids[i];
         const db::ResultSet m = c.query(memberOf, {id}, QStringLiteral("demo claim members"));
@@ -86,7 +88,8 @@ BENEVANT_DEMO_STEP(1300, "electronic claims")
                                        ? QStringLiteral("19-%1-%2").arg(500000000 + i).arg(i % 10)
                                        : m.at(0, 0).toString().trimmed();
             const int from = filed ? 1 : 5;
-            setMember->execute({number, m.at(0, from), m.at(0, from + 1), m.at(0, from + 2), m.at(0, from + 3), id});
+            setMember->execute({number, m.at(0, from), m.at(0, from + 1), m.at(0, from + 2),
+                                m.at(0, from + 3), id});
         }
         const bool sessions = i % 3 == 0, special = i % 3 == 1;
         auto on = [&](int offset) { return sessions ? QVariant(day.addDays(offset)) : QVariant(); };

@@ -28,7 +28,8 @@ constexpr int kFirstAdmission = 2000000;
 constexpr int kDiagnosisCounts[] = {35, 0, 4, 5, 29, 32, 33, 1, 12, 20, 21, 9};
 
 const char *const kPhysicianServices[] = {"DAILY VISITS", "CO-MANAGEMENT", "REFERRAL", "ATTENDING"};
-const char *const kAnesthesia[] = {"GENERAL ANESTHESIA", "SPINAL ANESTHESIA", "EPIDURAL ANESTHESIA"};
+const char *const kAnesthesia[] = {"GENERAL ANESTHESIA", "SPINAL ANESTHESIA",
+                                   "EPIDURAL ANESTHESIA"};
 const char *const kCardiology[] = {"CARDIO-PULMONARY CLEARANCE", "2D ECHO READING", "ECG READING"};
 struct Operation
 {
@@ -78,13 +79,15 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
     QHash<QString, QList<Doctor>> bySpecialty;
     {
         const db::ResultSet rs = c.query(
-            QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialization, TIN, "
-                           "VLDAAccreditationNo FROM Build_File.tbcoDoctor WHERE COALESCE(Deleted, 0) = 0 "
-                           "ORDER BY DoctorID"),
+            QStringLiteral(
+                "SELECT DoctorID, LastName, FirstName, MiddleName, Specialization, TIN, "
+                "VLDAAccreditationNo FROM Build_File.tbcoDoctor WHERE COALESCE(Deleted, 0) = 0 "
+                "ORDER BY DoctorID"),
             {}, source);
         for (const auto &row : rs.rows())
             bySpecialty[row[4].toString()].append(
-                {row[0].toString(), db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+                {row[0].toString(),
+                 db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
                  row[5].toString(), row[6].toString()});
     }
     QList<Doctor> physicians = bySpecialty.value(QStringLiteral("INTERNAL MEDICINE")) +
@@ -100,84 +103,108 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
     // Patients old enough for the first era who are members' dependants (no member number
     // of their own), members with their employers, ICD-10 codes.
     const db::ResultSet patients = c.query(
-        QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, COALESCE(Address, ''), "
-                       "COALESCE(ZipCode, ''), COALESCE(Province, '') FROM Patient_Data.tbMaster WHERE BirthDate < ? AND COALESCE(SSSGSIS, '') = '' "
+        QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, "
+                       "COALESCE(Address, ''), "
+                       "COALESCE(ZipCode, ''), COALESCE(Province, '') FROM Patient_Data.tbMaster "
+                       "WHERE BirthDate < ? AND COALESCE(SSSGSIS, '') = '' "
                        "ORDER BY HospNum LIMIT 5000"),
         {at(QDate(2000, 1, 1))}, source);
-    const db::ResultSet members = c.query(
-        QStringLiteral("SELECT m.MemberNumber, COALESCE(m.LastName, ''), COALESCE(m.FirstName, ''), "
-                       "COALESCE(m.MiddleName, ''), m.MemberType, COALESCE(m.EmployerNum, ''), COALESCE(m.Street, ''), "
-                       "COALESCE(m.Barangay, ''), COALESCE(m.ZipCode, ''), COALESCE(m.TownProvince, ''), m.BirthDate, "
-                       "COALESCE(e.EmployerName, ''), COALESCE(e.Address, '') "
-                       "FROM Benevant.tbMedMember m LEFT JOIN Benevant.tbMedEmployer e ON e.EmployerNum = m.EmployerNum "
-                       "ORDER BY m.MemberNumber LIMIT 2000"),
-        {}, source);
+    const db::ResultSet members =
+        c.query(QStringLiteral(
+                    "SELECT m.MemberNumber, COALESCE(m.LastName, ''), COALESCE(m.FirstName, ''), "
+                    "COALESCE(m.MiddleName, ''), m.MemberType, COALESCE(m.EmployerNum, ''), "
+                    "COALESCE(m.Street, ''), "
+                    "COALESCE(m.Barangay, ''), COALESCE(m.ZipCode, ''), COALESCE(m.TownProvince, "
+                    "''), m.BirthDate, "
+                    "COALESCE(e.EmployerName, ''), COALESCE(e.Address, '') "
+                    "FROM Benevant.tbMedMember m LEFT JOIN Benevant.tbMedEmployer e ON "
+                    "e.EmployerNum = m.EmployerNum "
+                    "ORDER BY m.MemberNumber LIMIT 2000"),
+                {}, source);
     const db::ResultSet icd = c.query(
-        QStringLiteral("SELECT ICDCode, Description FROM Benevant.tbMedICD10 ORDER BY ICDCode"), {}, source);
+        QStringLiteral("SELECT ICDCode, Description FROM Benevant.tbMedICD10 ORDER BY ICDCode"), {},
+        source);
     if (patients.isEmpty() || members.isEmpty() || icd.rowCount() < 40)
         return;
 
     demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"), demo::admissionColumns());
     demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
-                           {QStringLiteral("IDNum"), QStringLiteral("AdmDiagnosis"), QStringLiteral("FinalDiagnosis")});
+                           {QStringLiteral("IDNum"), QStringLiteral("AdmDiagnosis"),
+                            QStringLiteral("FinalDiagnosis")});
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
-                              {QStringLiteral("IDNum"), QStringLiteral("SortOrder"), QStringLiteral("DoctorID"),
-                               QStringLiteral("DocType")});
-    demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
-                          {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("ActualRoomBoard"),
-                           QStringLiteral("ActualDrugs"), QStringLiteral("ActualXrayLabOthers"), QStringLiteral("ActualOR"),
-                           QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
-                           QStringLiteral("MedOR"), QStringLiteral("isPTB"), QStringLiteral("CaseType"),
-                           QStringLiteral("UserID"), QStringLiteral("DateComputed"), QStringLiteral("FirstMultiplier"),
-                           QStringLiteral("SecondMultiplier"), QStringLiteral("CountPrinting"), QStringLiteral("HasCreditMemo")});
+                              {QStringLiteral("IDNum"), QStringLiteral("SortOrder"),
+                               QStringLiteral("DoctorID"), QStringLiteral("DocType")});
+    demo::Inserter actual(
+        c, QStringLiteral("Benevant.tbMedActual"),
+        {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("ActualRoomBoard"),
+         QStringLiteral("ActualDrugs"), QStringLiteral("ActualXrayLabOthers"),
+         QStringLiteral("ActualOR"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"),
+         QStringLiteral("MedOthers"), QStringLiteral("MedOR"), QStringLiteral("isPTB"),
+         QStringLiteral("CaseType"), QStringLiteral("UserID"), QStringLiteral("DateComputed"),
+         QStringLiteral("FirstMultiplier"), QStringLiteral("SecondMultiplier"),
+         QStringLiteral("CountPrinting"), QStringLiteral("HasCreditMemo")});
     // The bill the computation read: one line per charge category.
     demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"), demo::billLineColumns());
-    demo::Inserter relationships(c, QStringLiteral("Benevant.tbMedRelationship"),
-                                {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
+    demo::Inserter relationships(
+        c, QStringLiteral("Benevant.tbMedRelationship"),
+        {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
     const QStringList headerColumns = {
-        QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-        QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"), QStringLiteral("ZipCode"),
-        QStringLiteral("Province"), QStringLiteral("Age"), QStringLiteral("Sex"), QStringLiteral("Relationship"),
+        QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"),
+        QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("Street"),
+        QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
+        QStringLiteral("Age"), QStringLiteral("Sex"), QStringLiteral("Relationship"),
         QStringLiteral("PatientCondition"), QStringLiteral("CaseType"), QStringLiteral("IsPTB"),
-        QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"), QStringLiteral("EncoderID"),
-        QStringLiteral("DateEncoded"), QStringLiteral("AdmittingDiagnosis"), QStringLiteral("MemberNumber"),
-        QStringLiteral("MemberType"), QStringLiteral("MemberLastName"), QStringLiteral("MemberFirstName"),
-        QStringLiteral("MemberMiddleName"), QStringLiteral("MemberStreet"), QStringLiteral("MemberBarangay"),
-        QStringLiteral("MemberZipCode"), QStringLiteral("MemberProvince"), QStringLiteral("MemberBirthDate"),
-        QStringLiteral("EmployerNum"), QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress"),
-        QStringLiteral("isClaimStored"), QStringLiteral("DateOfClaim"), QStringLiteral("RowVersion"),
+        QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
+        QStringLiteral("EncoderID"), QStringLiteral("DateEncoded"),
+        QStringLiteral("AdmittingDiagnosis"), QStringLiteral("MemberNumber"),
+        QStringLiteral("MemberType"), QStringLiteral("MemberLastName"),
+        QStringLiteral("MemberFirstName"), QStringLiteral("MemberMiddleName"),
+        QStringLiteral("MemberStreet"), QStringLiteral("MemberBarangay"),
+        QStringLiteral("MemberZipCode"), QStringLiteral("MemberProvince"),
+        QStringLiteral("MemberBirthDate"), QStringLiteral("EmployerNum"),
+        QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress"),
+        QStringLiteral("isClaimStored"), QStringLiteral("DateOfClaim"),
+        QStringLiteral("RowVersion"),
         // The window's own columns, and what the hospital's other steps gave the claim.
         QStringLiteral("isCashMeds"), QStringLiteral("IllnessCode"), QStringLiteral("RVS"),
-        QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS"), QStringLiteral("FirstICDRVSAddOn"),
-        QStringLiteral("SecondICDRVSAddOn"), QStringLiteral("TagRefiled"), QStringLiteral("PatientDays"),
+        QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS"),
+        QStringLiteral("FirstICDRVSAddOn"), QStringLiteral("SecondICDRVSAddOn"),
+        QStringLiteral("TagRefiled"), QStringLiteral("PatientDays"),
         QStringLiteral("TrackingNumber"), QStringLiteral("isForm2Printed")};
     demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"), headerColumns);
     demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
-                             {QStringLiteral("IDNum"), QStringLiteral("DiagID"), QStringLiteral("Diagnosis"),
-                              QStringLiteral("ICDCode"), QStringLiteral("RVSCode"), QStringLiteral("RelatedOperation"),
+                             {QStringLiteral("IDNum"), QStringLiteral("DiagID"),
+                              QStringLiteral("Diagnosis"), QStringLiteral("ICDCode"),
+                              QStringLiteral("RVSCode"), QStringLiteral("RelatedOperation"),
                               QStringLiteral("DateOfOperation"), QStringLiteral("Laterality")});
-    demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"), demo::claimChargeColumns());
+    demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),
+                           demo::claimChargeColumns());
     // The lines the claims component writes: physicians 1 and 2, surgeons and
     // anesthesiologists 1 to 4, blank ones too.
     demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"), demo::claimDoctorColumns());
     auto computedCaseRate = c.prepare(
-        QStringLiteral("UPDATE Benevant.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ?, FirstICDRVSAddOn = '', "
-                       "SecondICDRVSAddOn = '', PackageID = ?, PackageIDSecondary = ? WHERE IDNum = ?"),
+        QStringLiteral(
+            "UPDATE Benevant.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ?, FirstICDRVSAddOn = "
+            "'', "
+            "SecondICDRVSAddOn = '', PackageID = ?, PackageIDSecondary = ? WHERE IDNum = ?"),
         source);
-    auto outsidePayments = c.prepare(
-        QStringLiteral("UPDATE Benevant.tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
-                       "WHERE IDNum = ?"),
-        source);
+    auto outsidePayments =
+        c.prepare(QStringLiteral("UPDATE Benevant.tbMedActual SET PaidBy = ?, DocPaidBy = ?, "
+                                 "DrugsOutside = ?, LabOutside = ? "
+                                 "WHERE IDNum = ?"),
+                  source);
 
-    const QDate eraStart[3] = {QDate(2005, 1, 1), ctx.formsImplementationDate, ctx.caseRateImplementationDate};
-    const QDate eraEnd[3] = {ctx.formsImplementationDate.addDays(-1), ctx.caseRateImplementationDate.addDays(-1),
-                             ctx.today.addDays(-120)};
+    const QDate eraStart[3] = {QDate(2005, 1, 1), ctx.formsImplementationDate,
+                               ctx.caseRateImplementationDate};
+    const QDate eraEnd[3] = {ctx.formsImplementationDate.addDays(-1),
+                             ctx.caseRateImplementationDate.addDays(-1), ctx.today.addDays(-120)};
     const int count = std::max(12, ctx.size / 100);
     for (int k = 0; k < count; ++k) {
         const int era = k % 3;
         const int turn = k / 3;
         const QString id = QString::number(kFirstAdmission + k);
-        const QDate admitted = eraStart[era].addDays(between(0, int(eraStart[era].daysTo(eraEnd[era]))));
+        const QDate admitted =
+            eraStart[era].addDays(between(0, int(eraStart[era].daysTo(eraEnd[era]))));
         const int days = between(2, 8);
         const QDate discharged = admitted.addDays(days);
         // One draw a statement, so the order of the draws is fixed.
@@ -200,9 +227,11 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         // Doctors per role (physicians, surgeons, anesthesiologists, cardiologists), up to
         // four; the first claim of each era has two or more in every role.
         const int surgeons = (turn * 3 + 3) % 5;
-        const int counts[4] = {1 + (turn + 3) % 4, surgeons, std::min(surgeons, 1 + (turn + 1) % 4), (turn + 2) % 4};
+        const int counts[4] = {1 + (turn + 3) % 4, surgeons, std::min(surgeons, 1 + (turn + 1) % 4),
+                               (turn + 2) % 4};
         std::array<QList<Line>, 4> lines;
-        const Operation &operation = kOperations[size_t(between(0, int(std::size(kOperations)) - 1))];
+        const Operation &operation =
+            kOperations[size_t(between(0, int(std::size(kOperations)) - 1))];
         for (int role = 0; role < 4; ++role) {
             const int n = counts[role];
             const QList<Doctor> &pool = roles[role];
@@ -233,7 +262,8 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         const int stored = written == 0 ? 29 : std::max(20, written);
         for (int line = 1; line <= stored; ++line) {
             if (line > written) {
-                diagnosis.add({id, line, QString(), QString(), QString(), QString(), QString(), QString()});
+                diagnosis.add(
+                    {id, line, QString(), QString(), QString(), QString(), QString(), QString()});
                 continue;
             }
             const int r = (firstCode + (line - 1) * step) % icd.rowCount();
@@ -251,12 +281,13 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         const QString admitting = texts.isEmpty() ? QStringLiteral("FEVER") : texts.first();
 
         admission.add({id, patient(0), admittedAt, dischargedAt, QStringLiteral("A%1").arg(id),
-                       QStringLiteral("R%1").arg(between(101, 340)), lines[0].first().doctor.id, admitting,
-                       member(4), 1, 0, 0, 0, dischargedAt});
+                       QStringLiteral("R%1").arg(between(101, 340)), lines[0].first().doctor.id,
+                       admitting, member(4), 1, 0, 0, 0, dischargedAt});
         // Medical records' final diagnosis, as many whole lines as its column holds.
         QString finalDiagnosis;
         for (const QString &t : texts) {
-            const QString next = finalDiagnosis.isEmpty() ? t : finalDiagnosis + QStringLiteral("; ") + t;
+            const QString next =
+                finalDiagnosis.isEmpty() ? t : finalDiagnosis + QStringLiteral("; ") + t;
             if (next.size() > 1000)
                 break;
             finalDiagnosis = next;
@@ -267,7 +298,8 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         for (int role = 0; role < 4; ++role)
             for (int i = 0; i < lines[size_t(role)].size(); ++i)
                 doctorList.add({id, ++sortOrder, lines[size_t(role)][i].doctor.id,
-                                QString(QLatin1Char(letters[role])) + (i ? QString::number(i + 1) : QString())});
+                                QString(QLatin1Char(letters[role])) +
+                                    (i ? QString::number(i + 1) : QString())});
 
         // The computation the claim was entered from.
         const qint64 room = 800 * days, drugs = 500 * between(4, 30), lab = 250 * between(4, 24),
@@ -280,13 +312,14 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         static const char *const item[4] = {"R1", "M1", "L100", "OR1"};
         for (int i = 0; i < 4; ++i)
             if (actualAmounts[i] > 0)
-                bill.add({id, admittedAt, QString::fromLatin1(revenue[i]), QString::fromLatin1(item[i]), 1,
-                          pesos(actualAmounts[i]), pesos(0)});
+                bill.add({id, admittedAt, QString::fromLatin1(revenue[i]),
+                          QString::fromLatin1(item[i]), 1, pesos(actualAmounts[i]), pesos(0)});
         const QString caseType = QString(QLatin1Char("OICD"[turn % 4]));
         const bool ptb = turn % 5 == 3;
-        actual.add({id, patient(0), pesos(room), pesos(drugs), pesos(lab), pesos(orFee), pesos(claimed[0]),
-                    pesos(claimed[1]), pesos(claimed[2]), pesos(claimed[3]), ptb ? QStringLiteral("Y") : QStringLiteral("N"),
-                    caseType, clerk, at(discharged.addDays(1), 10, 0), 1, 1, 0, 0});
+        actual.add({id, patient(0), pesos(room), pesos(drugs), pesos(lab), pesos(orFee),
+                    pesos(claimed[0]), pesos(claimed[1]), pesos(claimed[2]), pesos(claimed[3]),
+                    ptb ? QStringLiteral("Y") : QStringLiteral("N"), caseType, clerk,
+                    at(discharged.addDays(1), 10, 0), 1, 1, 0, 0});
 
         // The header, as the claims component and the window's own columns leave it.
         QString firstCaseRate = empty, secondCaseRate = empty;
@@ -297,28 +330,71 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         }
         const QDateTime encoded(discharged.addDays(2), QTime(14, 30));
         // The patient is a dependant of the member.
-        const QString relationship = QString::fromLatin1(turn % 3 == 0 ? "S" : turn % 3 == 1 ? "C" : "P");
+        const QString relationship = QString::fromLatin1(turn % 3 == 0   ? "S"
+                                                         : turn % 3 == 1 ? "C"
+                                                                         : "P");
         relationships.add({id, member(0), relationship});
         const QVariant memberBirth = member(10).isNull() ? at(db::date::zeroDate()) : member(10);
-        header.add({id, patient(0), patient(1), patient(2), patient(3), patient(6), empty, patient(7), patient(8),
-                    QString::number(std::max(age, 0)), patient(4), relationship,
-                    turn % 17 == 16 ? QStringLiteral("E") : QStringLiteral("D"), caseType, ptb ? 1 : 0, admittedAt,
-                    dischargedAt, clerk, encoded, admitting, member(0), member(4), member(1), member(2), member(3),
-                    member(6), member(7), member(8), member(9), memberBirth, member(5), member(11), member(12), 1,
-                    encoded, 0, 0, empty, surgical ? QString::fromLatin1(operation.rvs) : empty, firstCaseRate,
-                    secondCaseRate, empty, empty, 0, days,
-                    era == 0 ? QVariant() : QVariant(QStringLiteral("TN-%1").arg(id)), 0});
+        header.add({id,
+                    patient(0),
+                    patient(1),
+                    patient(2),
+                    patient(3),
+                    patient(6),
+                    empty,
+                    patient(7),
+                    patient(8),
+                    QString::number(std::max(age, 0)),
+                    patient(4),
+                    relationship,
+                    turn % 17 == 16 ? QStringLiteral("E") : QStringLiteral("D"),
+                    caseType,
+                    ptb ? 1 : 0,
+                    admittedAt,
+                    dischargedAt,
+                    clerk,
+                    encoded,
+                    admitting,
+                    member(0),
+                    member(4),
+                    member(1),
+                    member(2),
+                    member(3),
+                    member(6),
+                    member(7),
+                    member(8),
+                    member(9),
+                    memberBirth,
+                    member(5),
+                    member(11),
+                    member(12),
+                    1,
+                    encoded,
+                    0,
+                    0,
+                    empty,
+                    surgical ? QString::fromLatin1(operation.rvs) : empty,
+                    firstCaseRate,
+                    secondCaseRate,
+                    empty,
+                    empty,
+                    0,
+                    days,
+                    era == 0 ? QVariant() : QVariant(QStringLiteral("TN-%1").arg(id)),
+                    0});
         // A claim of the older eras has no case rate, and so no package.
         const auto firstPackage = demo::caseRatePackageId(firstCaseRate);
         const auto secondPackage = demo::caseRatePackageId(secondCaseRate);
         const QVariant none(QMetaType(QMetaType::Int));
-        computedCaseRate->execute({firstCaseRate, secondCaseRate, firstPackage ? QVariant(*firstPackage) : none,
+        computedCaseRate->execute({firstCaseRate, secondCaseRate,
+                                   firstPackage ? QVariant(*firstPackage) : none,
                                    secondPackage ? QVariant(*secondPackage) : none, id});
 
         QVariantList chargeRow{id};
         const qint64 outside = turn % 3 == 1 ? 250 * between(1, 8) : 0;
         const qint64 actualWithOutside[5] = {room, drugs, lab, orFee, outside};
-        const qint64 claimedWithOutside[5] = {claimed[0], claimed[1], claimed[2], claimed[3], outside / 2};
+        const qint64 claimedWithOutside[5] = {claimed[0], claimed[1], claimed[2], claimed[3],
+                                              outside / 2};
         for (qint64 v : actualWithOutside)
             chargeRow << pesos(v);
         for (qint64 v : claimedWithOutside)
@@ -330,12 +406,13 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         auto line = [&](int role, int i) -> const Line * {
             return i < lines[size_t(role)].size() ? &lines[size_t(role)][i] : nullptr;
         };
-        auto componentLine = [&](const char *type, int lineNo, const Line *l, const QDate &blankDate) {
+        auto componentLine = [&](const char *type, int lineNo, const Line *l,
+                                 const QDate &blankDate) {
             doctors.add({id, QString::fromLatin1(type), lineNo, l ? l->doctor.id : QString(),
                          l ? l->doctor.name : QString(), l ? l->services : QString(),
-                         at(l ? l->date : blankDate), pesos(l ? l->actual : 0), pesos(l ? l->insurer : 0),
-                         pesos(l ? l->actual - l->insurer : 0), l ? l->doctor.tin : QString(),
-                         l ? l->doctor.vlda : QString()});
+                         at(l ? l->date : blankDate), pesos(l ? l->actual : 0),
+                         pesos(l ? l->insurer : 0), pesos(l ? l->actual - l->insurer : 0),
+                         l ? l->doctor.tin : QString(), l ? l->doctor.vlda : QString()});
         };
         for (int i = 0; i < 2; ++i)
             componentLine("P", i + 1, line(0, i), db::date::sentinel1900());
@@ -348,11 +425,13 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         // Physicians 3 and 4 and the cardiologists through the window's procedures, under
         // their grid rows. A blank cardiologist row comes back with an empty code once the
         // claim is opened again, and is stored so from then on.
-        auto rowLine = [&](const char *procedure, int row, const Line *l, const QString &blankCode) {
+        auto rowLine = [&](const char *procedure, int row, const Line *l,
+                           const QString &blankCode) {
             c.call(QString::fromLatin1(procedure),
                    {id, l ? l->doctor.id : blankCode, l ? l->services : QString(),
-                    l ? db::date::toMdy(l->date) : db::date::sentinelText(), pesos(l ? l->actual : 0),
-                    pesos(l ? l->insurer : 0), pesos(l ? l->actual - l->insurer : 0), row});
+                    l ? db::date::toMdy(l->date) : db::date::sentinelText(),
+                    pesos(l ? l->actual : 0), pesos(l ? l->insurer : 0),
+                    pesos(l ? l->actual - l->insurer : 0), row});
         };
         rowLine("Benevant..Medic_SavePhysicianInfo", 9, line(0, 2), QString());
         rowLine("Benevant..Medic_SavePhysicianInfo", 13, line(0, 3), QString());
@@ -361,8 +440,13 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
 
         // The confinement details: disposition, accommodation, the procedure flags and dates,
         // the packages' dates (none), the newborn care checks and the laboratory number.
-        QVariantList info{id, QStringLiteral("0"), empty, empty, empty,
-                          QString(QLatin1Char("IRHAE"[turn % 5])), turn % 2 ? QStringLiteral("N") : QStringLiteral("P")};
+        QVariantList info{id,
+                          QStringLiteral("0"),
+                          empty,
+                          empty,
+                          empty,
+                          QString(QLatin1Char("IRHAE"[turn % 5])),
+                          turn % 2 ? QStringLiteral("N") : QStringLiteral("P")};
         for (int i = 0; i < 8; ++i)
             info << QStringLiteral("0");
         for (int i = 0; i < 8; ++i)
@@ -372,10 +456,11 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
             info << db::date::sentinelText();
         for (int i = 0; i < 9; ++i)
             info << QStringLiteral("0");
-        info << QString() << QStringLiteral("ABC") << QStringLiteral("LAB-%1").arg(id) << empty << empty;
+        info << QString() << QStringLiteral("ABC") << QStringLiteral("LAB-%1").arg(id) << empty
+             << empty;
         c.call(QStringLiteral("Benevant..Medic_SaveConfinementInfo"), info);
-        outsidePayments->execute({outside ? QStringLiteral("MBC") : QStringLiteral("ABC"), QStringLiteral("ABC"),
-                                  pesos(outside), pesos(0), id});
+        outsidePayments->execute({outside ? QStringLiteral("MBC") : QStringLiteral("ABC"),
+                                  QStringLiteral("ABC"), pesos(outside), pesos(0), id});
         c.call(QStringLiteral("Benevant..Medic_SaveFooterRemarks"),
                {id, turn % 4 == 2 ? QStringLiteral("WITH ATTACHED OPERATIVE RECORD") : empty});
     }

@@ -12,9 +12,10 @@ BENEVANT_DEMO_STEP(1500, "hospital claims of the computed claims")
     const QDateTime posted(ctx.today, QTime(8, 0));
     const QString source = QStringLiteral("demo hospital claims");
     procedures::insertHospitalClaimLines(ctx.conn, QStringLiteral("Billing.tbBillOPDailyOut"),
-                                         QStringLiteral("SUBSTR(IDNum, LENGTH(IDNum), 1) = 'B'"), {}, clerk, posted,
-                                         source);
-    procedures::insertHospitalClaimLines(ctx.conn, QStringLiteral("Billing.tbBillDailyBill"),
-                                         QStringLiteral("SUBSTR(IDNum, LENGTH(IDNum), 1) NOT IN ('B', 'D')"), {}, clerk,
-                                         posted, source);
+                                         QStringLiteral("SUBSTR(IDNum, LENGTH(IDNum), 1) = 'B'"),
+                                         {}, clerk, posted, source);
+    procedures::insertHospitalClaimLines(
+        ctx.conn, QStringLiteral("Billing.tbBillDailyBill"),
+        QStringLiteral("SUBSTR(IDNum, LENGTH(IDNum), 1) NOT IN ('B', 'D')"), {}, clerk, posted,
+        source);
 }
