@@ -42,8 +42,9 @@ public:
     {
         if (++shown == 1)
             first = request.text;
-        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel ? ui::Answer::Ok
-                                                                                              : ui::Answer::Yes;
+        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel
+                   ? ui::Answer::Ok
+                   : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest &) override { return std::nullopt; }
     int shown = 0;
@@ -53,10 +54,12 @@ public:
 // The latest case-rate admission with a saved computation and a doctor on it.
 QString savedComputation(db::Connection &c)
 {
-    return c.query(QStringLiteral("SELECT MAX(a.IDNum) AS v FROM Benevant.tbMedActual a "
-                                  "JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
-                                  "WHERE p.AdmDate >= '2013-02-01' AND p.DcrDate IS NOT NULL "
-                                  "AND EXISTS (SELECT 1 FROM Benevant.tbMedDoctors d WHERE d.IDNum = a.IDNum)"))
+    return c
+        .query(QStringLiteral(
+            "SELECT MAX(a.IDNum) AS v FROM Benevant.tbMedActual a "
+            "JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+            "WHERE p.AdmDate >= '2013-02-01' AND p.DcrDate IS NOT NULL "
+            "AND EXISTS (SELECT 1 FROM Benevant.tbMedDoctors d WHERE d.IDNum = a.IDNum)"))
         .text(QStringLiteral("v"));
 }
 
@@ -77,9 +80,10 @@ void closeWindow()
 // The latest out-patient visit of the case-rate era with a saved computation.
 QString savedVisit(db::Connection &c)
 {
-    return c.query(QStringLiteral("SELECT MAX(a.IDNum) AS v FROM Benevant.tbMedActual a "
-                                  "JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
-                                  "WHERE o.AdmDate >= '2013-02-01' AND o.DcrDate IS NOT NULL"))
+    return c
+        .query(QStringLiteral("SELECT MAX(a.IDNum) AS v FROM Benevant.tbMedActual a "
+                              "JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
+                              "WHERE o.AdmDate >= '2013-02-01' AND o.DcrDate IS NOT NULL"))
         .text(QStringLiteral("v"));
 }
 
@@ -155,17 +159,20 @@ void PickerSearch(benchmark::State &state)
 {
     const int type = int(state.range(0));
     benchdb::Path path;
-    path.name = type == 0 ? QStringLiteral("picker search by description") : QStringLiteral("picker search by ICD code");
+    path.name = type == 0 ? QStringLiteral("picker search by description")
+                          : QStringLiteral("picker search by ICD code");
     path.setUp = [type] {
         frmLookUp::strCase = QStringLiteral("1");
         frmLookUp::strPatType = QStringLiteral("INPATIENT");
         g_picker = std::make_unique<frmLookUp>();
-        g_picker->findChild<QRadioButton *>(QStringLiteral("optSearchType(%1)").arg(type))->setChecked(true);
+        g_picker->findChild<QRadioButton *>(QStringLiteral("optSearchType(%1)").arg(type))
+            ->setChecked(true);
     };
     path.run = [type] {
         g_picker->findChild<QLineEdit *>(QStringLiteral("txtSearch"))
             ->setText(type == 0 ? QStringLiteral("Acute") : QStringLiteral("J1"));
-        return qint64(g_picker->findChild<ui::BoundGrid *>(QStringLiteral("flxPackage"))->Rows() - 1);
+        return qint64(g_picker->findChild<ui::BoundGrid *>(QStringLiteral("flxPackage"))->Rows() -
+                      1);
     };
     path.tearDown = [] { g_picker.reset(); };
     benchdb::compareWithRaw(state, g_conn->info(), path);
@@ -199,8 +206,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (answers.shown > 0)
-        std::fprintf(stderr, "%d message box(es) answered during the runs, the first: %s\n", answers.shown,
-                     qPrintable(answers.first));
+        std::fprintf(stderr, "%d message box(es) answered during the runs, the first: %s\n",
+                     answers.shown, qPrintable(answers.first));
     closeWindow();
     closeVisit();
     g_picker.reset();

@@ -27,31 +27,32 @@ std::vector<deductions::SlashItem> g_items;
 void prepareClaim()
 {
     db::Connection &c = *g_conn;
-    g_claim = c.query(QStringLiteral("SELECT MAX(p.IDNum) AS v FROM Patient_Data.tbPatient p WHERE NOT EXISTS "
-                                     "(SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum)"))
+    g_claim = c.query(QStringLiteral(
+                          "SELECT MAX(p.IDNum) AS v FROM Patient_Data.tbPatient p WHERE NOT EXISTS "
+                          "(SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum)"))
                   .text(QStringLiteral("v"));
     db::Transaction tx(c);
     c.execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ?"), {g_claim});
-    auto add = c.prepare(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, "
-                                        "Description, Quantity, Amount, Discount, RefNum, LocationID, UserID) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"));
+    auto add = c.prepare(
+        QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, "
+                       "Description, Quantity, Amount, Discount, RefNum, LocationID, UserID) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"));
     const char *const revenue[] = {"PH", "LB", "XR", "CS", "RB", "OR"};
     for (int i = 0; i < kLines; ++i) {
         const QString rev = QString::fromLatin1(revenue[i % 6]);
         add->execute({g_claim, QDateTime(QDate(2026, 11, 1), QTime(8, 0)).addSecs(i * 60), rev,
-                      QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("BENCH ITEM %1").arg(i),
-                      1 + i % 5, QStringLiteral("%1.50").arg(100 + i % 900), QStringLiteral("BR%1").arg(i),
-                      rev == QLatin1String("PH") ? QStringLiteral("20") : rev, QStringLiteral("CLERK")});
+                      QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0')),
+                      QStringLiteral("BENCH ITEM %1").arg(i), 1 + i % 5,
+                      QStringLiteral("%1.50").arg(100 + i % 900), QStringLiteral("BR%1").arg(i),
+                      rev == QLatin1String("PH") ? QStringLiteral("20") : rev,
+                      QStringLiteral("CLERK")});
     }
     tx.commit();
     deductions::DeductionsDb d(c);
     g_items = deductions::itemsOf(d.currentItems(g_claim), true);
 }
 
-void clearWorkRows()
-{
-    deductions::DeductionsDb(*g_conn).deleteDump(g_claim);
-}
+void clearWorkRows() { deductions::DeductionsDb(*g_conn).deleteDump(g_claim); }
 
 void Activation(benchmark::State &state)
 {
@@ -60,7 +61,8 @@ void Activation(benchmark::State &state)
     path.setUp = clearWorkRows;
     path.run = [] {
         deductions::DeductionsDb d(app::Db());
-        d.activateWithDump(g_claim, QStringLiteral("O"), QStringLiteral("1"), app::EmployeeCode(), g_items, false, {});
+        d.activateWithDump(g_claim, QStringLiteral("O"), QStringLiteral("1"), app::EmployeeCode(),
+                           g_items, false, {});
         return qint64(g_items.size());
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
@@ -70,16 +72,16 @@ void Activation(benchmark::State &state)
 void Tag(benchmark::State &state)
 {
     clearWorkRows();
-    deductions::DeductionsDb(app::Db()).activateWithDump(g_claim, QStringLiteral("O"), QStringLiteral("1"),
-                                                         app::EmployeeCode(), g_items, false, {});
+    deductions::DeductionsDb(app::Db()).activateWithDump(
+        g_claim, QStringLiteral("O"), QStringLiteral("1"), app::EmployeeCode(), g_items, false, {});
     bool tagged = false;
     benchdb::Path path;
     path.name = QStringLiteral("one tag of a 2,000-line claim");
     path.run = [&tagged] {
         const deductions::SlashItem &item = g_items[1];
         tagged = !tagged;
-        deductions::DeductionsDb(app::Db()).tagLine(g_claim, item.code, item.revenueId, item.refNum, tagged,
-                                                    item.quantity, item.amount);
+        deductions::DeductionsDb(app::Db()).tagLine(g_claim, item.code, item.revenueId, item.refNum,
+                                                    tagged, item.quantity, item.amount);
         return qint64(1);
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
@@ -91,7 +93,8 @@ void AllowanceSave(benchmark::State &state)
 {
     std::vector<deductions::DeductionsDb::Allowance> rows;
     for (const auto &item : g_items)
-        rows.push_back({item.code, item.revenueId, item.locationId, item.quantity, item.amount, false});
+        rows.push_back(
+            {item.code, item.revenueId, item.locationId, item.quantity, item.amount, false});
     benchdb::Path path;
     path.name = QStringLiteral("allowances of 2,000 lines saved");
     path.run = [&rows] {

@@ -33,8 +33,9 @@ public:
     ui::Answer message(const ui::PromptRequest &request) override
     {
         ++shown;
-        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel ? ui::Answer::Ok
-                                                                                              : ui::Answer::Yes;
+        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel
+                   ? ui::Answer::Ok
+                   : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest &) override { return std::nullopt; }
     int shown = 0;
@@ -44,13 +45,16 @@ public:
 // leaves a claim it saved.
 QString sampleClaim(db::Connection &c)
 {
-    const QString id = c.query(QStringLiteral(
-                                   "SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p "
-                                   "WHERE SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D') "
-                                   "AND (SELECT COUNT(*) FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum) = 1 "
-                                   "AND (SELECT COUNT(*) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum) = 2"))
-                           .text(QStringLiteral("v"));
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"), {id});
+    const QString id =
+        c
+            .query(QStringLiteral(
+                "SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p "
+                "WHERE SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D') "
+                "AND (SELECT COUNT(*) FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum) = 1 "
+                "AND (SELECT COUNT(*) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum) = 2"))
+            .text(QStringLiteral("v"));
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"),
+              {id});
     return id;
 }
 
@@ -58,7 +62,9 @@ QString sampleClaim(db::Connection &c)
 // statements, which name the claim's change counter) finds it the same.
 void resetClaim()
 {
-    g_conn->execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET RowVersion = 0 WHERE IDNum = ?"), {g_claim});
+    g_conn->execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET RowVersion = 0 WHERE IDNum = ?"),
+        {g_claim});
 }
 
 void openWindow(const QString &idNum = g_claim)

@@ -74,10 +74,7 @@ void run(benchmark::State &state, const QString &name, const std::function<qint6
     benchdb::compareWithRaw(state, g_conn->info(), p);
 }
 
-QString monthName(const QDate &d)
-{
-    return d.toString(QStringLiteral("MM/yyyy"));
-}
+QString monthName(const QDate &d) { return d.toString(QStringLiteral("MM/yyyy")); }
 
 void TransmittedMonth(benchmark::State &state)
 {
@@ -157,22 +154,10 @@ void denial(benchmark::State &state, const char *kind, bool totals)
         });
 }
 
-void DenialUnpaid(benchmark::State &state)
-{
-    denial(state, "1", false);
-}
-void DenialUnderpaid(benchmark::State &state)
-{
-    denial(state, "2", false);
-}
-void DenialUnderpaidOneSum(benchmark::State &state)
-{
-    denial(state, "0", false);
-}
-void DenialUnpaidTotals(benchmark::State &state)
-{
-    denial(state, "1", true);
-}
+void DenialUnpaid(benchmark::State &state) { denial(state, "1", false); }
+void DenialUnderpaid(benchmark::State &state) { denial(state, "2", false); }
+void DenialUnderpaidOneSum(benchmark::State &state) { denial(state, "0", false); }
+void DenialUnpaidTotals(benchmark::State &state) { denial(state, "1", true); }
 
 void NearlyElapsed(benchmark::State &state)
 {
@@ -191,14 +176,8 @@ void search(benchmark::State &state, bool members, const char *text, const char 
         [&] { return qint64(data.accountSearch(members, t, m).rowCount()); });
 }
 
-void MemberSearchName(benchmark::State &state)
-{
-    search(state, true, "SA", "1");
-}
-void PatientSearchName(benchmark::State &state)
-{
-    search(state, false, "SA", "1");
-}
+void MemberSearchName(benchmark::State &state) { search(state, true, "SA", "1"); }
+void PatientSearchName(benchmark::State &state) { search(state, false, "SA", "1"); }
 
 void MemberSearchNumber(benchmark::State &state)
 {

@@ -21,7 +21,8 @@ const login::AccountRule kSupervisors{{QStringLiteral("8"), QStringLiteral("00")
 
 void refuseLogin(benchmark::State &state, const QString &id, const QString &password)
 {
-    state.counters["statements"] = double(benchdb::statementsOf([&] { g_user->Login(id, password); }).size());
+    state.counters["statements"] =
+        double(benchdb::statementsOf([&] { g_user->Login(id, password); }).size());
     for (auto _ : state) {
         if (g_user->Login(id, password) != clsCurrentUser::LoginResult::Refused) {
             state.SkipWithError("the login was not refused");
@@ -33,7 +34,9 @@ void refuseLogin(benchmark::State &state, const QString &id, const QString &pass
 void refuseSignIn(benchmark::State &state, const QString &id, const QString &password)
 {
     state.counters["statements"] =
-        double(benchdb::statementsOf([&] { login::verifyAccount(*g_conn, id, password, kSupervisors); }).size());
+        double(benchdb::statementsOf([&] {
+                   login::verifyAccount(*g_conn, id, password, kSupervisors);
+               }).size());
     for (auto _ : state) {
         if (login::verifyAccount(*g_conn, id, password, kSupervisors)) {
             state.SkipWithError("the sign-in was not refused");
@@ -44,11 +47,26 @@ void refuseSignIn(benchmark::State &state, const QString &id, const QString &pas
 
 } // namespace
 
-static void Login_UnknownId(benchmark::State &s) { refuseLogin(s, QStringLiteral("NOBODY"), QStringLiteral("admin")); }
-static void Login_OtherDepartment(benchmark::State &s) { refuseLogin(s, QStringLiteral("BHEAD"), QStringLiteral("head")); }
-static void Login_WrongPassword(benchmark::State &s) { refuseLogin(s, QStringLiteral("ADMIN"), QStringLiteral("wrong")); }
-static void SignIn_UnknownId(benchmark::State &s) { refuseSignIn(s, QStringLiteral("NOBODY"), QStringLiteral("super")); }
-static void SignIn_WrongPassword(benchmark::State &s) { refuseSignIn(s, QStringLiteral("SUPER"), QStringLiteral("wrong")); }
+static void Login_UnknownId(benchmark::State &s)
+{
+    refuseLogin(s, QStringLiteral("NOBODY"), QStringLiteral("admin"));
+}
+static void Login_OtherDepartment(benchmark::State &s)
+{
+    refuseLogin(s, QStringLiteral("BHEAD"), QStringLiteral("head"));
+}
+static void Login_WrongPassword(benchmark::State &s)
+{
+    refuseLogin(s, QStringLiteral("ADMIN"), QStringLiteral("wrong"));
+}
+static void SignIn_UnknownId(benchmark::State &s)
+{
+    refuseSignIn(s, QStringLiteral("NOBODY"), QStringLiteral("super"));
+}
+static void SignIn_WrongPassword(benchmark::State &s)
+{
+    refuseSignIn(s, QStringLiteral("SUPER"), QStringLiteral("wrong"));
+}
 
 BENCHMARK(Login_UnknownId)->Unit(benchmark::kMillisecond);
 BENCHMARK(Login_OtherDepartment)->Unit(benchmark::kMillisecond);
@@ -66,7 +84,8 @@ int main(int argc, char **argv)
     g_user->setConnectionInfo(g_conn->info());
     g_user->PasswordDeptCode = QStringLiteral("8");
     // Connects, and makes the stand-in hash once, before any timing.
-    if (g_user->Login(QStringLiteral("NOBODY"), QStringLiteral("x")) != clsCurrentUser::LoginResult::Refused)
+    if (g_user->Login(QStringLiteral("NOBODY"), QStringLiteral("x")) !=
+        clsCurrentUser::LoginResult::Refused)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -83,9 +83,8 @@ void MandatorySave(benchmark::State &state)
 
 void MonthlySummary(benchmark::State &state)
 {
-    run(state, QStringLiteral("monthly summary of October 2026"), [] {
-        return qint64(g_summary->GenerateData(QStringLiteral("10/15/2026")) ? 1 : 0);
-    });
+    run(state, QStringLiteral("monthly summary of October 2026"),
+        [] { return qint64(g_summary->GenerateData(QStringLiteral("10/15/2026")) ? 1 : 0); });
 }
 
 } // namespace

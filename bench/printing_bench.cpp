@@ -36,14 +36,18 @@ QString g_claims[3];
 void prepare()
 {
     const auto &st = app::Settings();
-    const QDateTime bounds[4] = {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), st.FormsImplementationDate,
-                                 st.ACRFormsImplementationDate, QDateTime(QDate(2100, 1, 1), QTime(0, 0))};
+    const QDateTime bounds[4] = {QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+                                 st.FormsImplementationDate, st.ACRFormsImplementationDate,
+                                 QDateTime(QDate(2100, 1, 1), QTime(0, 0))};
     for (int era = 0; era < 3; ++era) {
-        const db::ResultSet rs = g_conn->query(
-            QStringLiteral("SELECT p.IDNum, (SELECT COUNT(*) FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum "
-                           "AND d.Diagnosis <> '') AS n FROM Benevant.tbMedPatient p WHERE p.isClaimStored = 1 "
-                           "AND p.AdmissionDate >= ? AND p.AdmissionDate < ? ORDER BY n DESC, p.IDNum LIMIT 1"),
-            {bounds[era], bounds[era + 1]});
+        const db::ResultSet rs =
+            g_conn->query(QStringLiteral("SELECT p.IDNum, (SELECT COUNT(*) FROM "
+                                         "Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum "
+                                         "AND d.Diagnosis <> '') AS n FROM Benevant.tbMedPatient p "
+                                         "WHERE p.isClaimStored = 1 "
+                                         "AND p.AdmissionDate >= ? AND p.AdmissionDate < ? ORDER "
+                                         "BY n DESC, p.IDNum LIMIT 1"),
+                          {bounds[era], bounds[era + 1]});
         if (!rs.isEmpty())
             g_claims[era] = rs.text(QStringLiteral("IDNum"));
     }
@@ -70,7 +74,8 @@ void FirstForm2Sheet(benchmark::State &state, printing::Era era)
             printing::FillConfinementInfo(*form, claim);
         } else if (era == printing::Era::Forms) {
             printing::FillCardiologistPart(*form, 1, claim);
-            printing::FormFields(*form).add(109, printing::BarcodeText(app::lookups::GetTrackingNumber(claim)));
+            printing::FormFields(*form).add(
+                109, printing::BarcodeText(app::lookups::GetTrackingNumber(claim)));
         }
         printing::FillClaimFormII(*form, true, false);
         const qint64 pages = form->document()->pageCount();
@@ -109,7 +114,8 @@ int main(int argc, char **argv)
     return benchdb::runWindowBenchmarks(
         argc, argv, g_conn,
         [] {
-            report::setReportsFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../Reports"));
+            report::setReportsFolder(QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/../Reports"));
             prepare();
             report::Report::setDefaultConnection(&app::Db());
             return true;

@@ -20,7 +20,8 @@ int g_year = 2025; // the last whole year of discharges
 void prepare()
 {
     const auto latest = db::date::fromVariant(
-        g_conn->query(QStringLiteral("SELECT MAX(DischargeDate) AS d FROM Benevant.tbMedPatient")).value(QStringLiteral("d")));
+        g_conn->query(QStringLiteral("SELECT MAX(DischargeDate) AS d FROM Benevant.tbMedPatient"))
+            .value(QStringLiteral("d")));
     if (latest)
         g_year = latest->date().year() - 1;
 }
@@ -31,11 +32,12 @@ void fillYear(benchmark::State &state, const char *procedure, const char *what)
     benchdb::Path path;
     path.name = QString::fromLatin1(what).arg(g_year);
     path.run = [&] {
-        data.prepare(QString::fromLatin1(procedure), {db::date::toMdy(QDate(g_year, 1, 1)),
-                                                      db::date::toMdy(QDate(g_year, 12, 31)), QStringLiteral("1"),
-                                                      QStringLiteral("CLERK")});
+        data.prepare(QString::fromLatin1(procedure),
+                     {db::date::toMdy(QDate(g_year, 1, 1)), db::date::toMdy(QDate(g_year, 12, 31)),
+                      QStringLiteral("1"), QStringLiteral("CLERK")});
         return qint64(g_conn
-                          ->query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
+                          ->query(QStringLiteral("SELECT COUNT(*) AS n FROM "
+                                                 "Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
                                   {QStringLiteral("CLERK")})
                           .integer(QStringLiteral("n")));
     };
@@ -54,7 +56,8 @@ void OverPaidYear(benchmark::State &state)
 
 void UnderPaidYearUpdated(benchmark::State &state)
 {
-    fillYear(state, "MedicRep_GetUnderPaidUpdated", "under-paid claims of %1 as of today, member type 1");
+    fillYear(state, "MedicRep_GetUnderPaidUpdated",
+             "under-paid claims of %1 as of today, member type 1");
 }
 
 } // namespace

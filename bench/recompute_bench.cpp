@@ -100,17 +100,19 @@ int main(int argc, char **argv)
     g_conn = benchdb::demoHospital();
     if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
         return 1;
-    g_claim = g_conn->query(QStringLiteral("SELECT MAX(IDNum) AS v FROM Benevant.tbMedPatient")).text(QStringLiteral("v"));
-    const db::ResultSet package = g_conn->query(
-        QStringLiteral("SELECT d.IDNum AS IDNum, a.PackageID AS PackageID FROM Benevant.Medic_DumpTable d "
-                       "JOIN Benevant.tbMedActual a ON a.IDNum = d.IDNum ORDER BY d.IDNum LIMIT 1"));
+    g_claim = g_conn->query(QStringLiteral("SELECT MAX(IDNum) AS v FROM Benevant.tbMedPatient"))
+                  .text(QStringLiteral("v"));
+    const db::ResultSet package = g_conn->query(QStringLiteral(
+        "SELECT d.IDNum AS IDNum, a.PackageID AS PackageID FROM Benevant.Medic_DumpTable d "
+        "JOIN Benevant.tbMedActual a ON a.IDNum = d.IDNum ORDER BY d.IDNum LIMIT 1"));
     if (g_claim.isEmpty() || package.isEmpty())
         return 1;
     g_packageClaim = package.text(QStringLiteral("IDNum"));
     g_package = package.text(QStringLiteral("PackageID"));
     // The package claim's work rows made the bench clerk's, as the computation leaves them.
-    g_conn->execute(QStringLiteral("UPDATE Benevant.Medic_DumpTable SET UserID = ? WHERE IDNum = ?"),
-                    {app::EmployeeCode(), g_packageClaim});
+    g_conn->execute(
+        QStringLiteral("UPDATE Benevant.Medic_DumpTable SET UserID = ? WHERE IDNum = ?"),
+        {app::EmployeeCode(), g_packageClaim});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (answers.shown > 0)

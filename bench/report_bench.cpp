@@ -50,7 +50,8 @@ groupfooter AttendingDr height=0.25
   count 4.6 0 1 0.2 align=right
 pagefooter height=0.3
   text 0 0 7.5 0.2 "Page {%PageNumber} of {%PageCount}" align=center
-)").arg(QString::fromLatin1(kStatement));
+)")
+        .arg(QString::fromLatin1(kStatement));
 }
 
 db::Connection &connection()
@@ -71,8 +72,9 @@ QString templateFile()
             qFatal("cannot write %s", qPrintable(path));
         f.write(templateText().toUtf8());
         f.close();
-        if (!f.open(QIODevice::ReadWrite)
-            || !f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime))
+        if (!f.open(QIODevice::ReadWrite) ||
+            !f.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                           QFileDevice::FileModificationTime))
             qFatal("cannot date %s", qPrintable(path));
     }
     return path;
@@ -81,7 +83,8 @@ QString templateFile()
 // `readAfresh`: the template parsed from its text, as the first open of a session does.
 std::unique_ptr<report::Report> openReport(bool readAfresh = false)
 {
-    auto r = readAfresh ? report::Report::fromText(templateText(), QStringLiteral("AdmissionsByDoctor.brt"))
+    auto r = readAfresh ? report::Report::fromText(templateText(),
+                                                   QStringLiteral("AdmissionsByDoctor.brt"))
                         : report::Report::open(templateFile());
     r->setConnection(&connection());
     r->setHospitalNameText(QStringLiteral("GENERAL HOSPITAL"));
@@ -106,7 +109,8 @@ void firstPage(benchmark::State &state, bool readAfresh)
         auto r = openReport(readAfresh);
         auto job = r->startLayout(); // reads the data
         // Page 1 is whole once page 2 has begun.
-        while (job->document()->pageCount() < 2 && !job->step(50)) {}
+        while (job->document()->pageCount() < 2 && !job->step(50)) {
+        }
         return qint64(job->document()->pageCount());
     };
     benchdb::compareWithRaw(state, connection().info(), path);
@@ -119,7 +123,9 @@ void AllPages(benchmark::State &state)
 {
     int pages = 0;
     state.counters["statements"] =
-        double(benchdb::statementsOf([] { benchmark::DoNotOptimize(openReport()->document()->pageCount()); }).size());
+        double(benchdb::statementsOf([] {
+                   benchmark::DoNotOptimize(openReport()->document()->pageCount());
+               }).size());
     for (auto _ : state) {
         auto r = openReport();
         pages = r->document()->pageCount();

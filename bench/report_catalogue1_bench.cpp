@@ -74,14 +74,8 @@ const Inputs &inputs()
     return in;
 }
 
-QString mdy(const QDate &d)
-{
-    return db::date::toMdy(d);
-}
-QString monthEnd(const QDate &first)
-{
-    return mdy(first.addMonths(1).addDays(-1));
-}
+QString mdy(const QDate &d) { return db::date::toMdy(d); }
+QString monthEnd(const QDate &first) { return mdy(first.addMonths(1).addDays(-1)); }
 
 // A report as its catalogue entry opens it: the template, the hospital header, the names.
 struct Request
@@ -118,12 +112,14 @@ const Request kAging{
 
 // The payment register of one receipt, report 24 type 2, every member type.
 const Request kRegister{"payment register of a receipt", "PaymentRegister",
+                        // clang-format off
                         [] {
                             return QVector<report::NamedValue>{
                                 {QStringLiteral("@MEMBERTYPE"), QString()},
                                 {QStringLiteral("TITLE"), QStringLiteral("ALL")},
                                 {QStringLiteral("@ORNUMBER"), inputs().receipt}};
                         },
+                        // clang-format on
                         "Benevant..MedicRep_PaymentRegister",
                         [] {
                             return QVariantList{inputs().receipt, QString(), QString(), QString(),
@@ -132,6 +128,7 @@ const Request kRegister{"payment register of a receipt", "PaymentRegister",
 
 // The payment register of a month, report 24 type 2 by date.
 const Request kRegisterByDate{"payment register of a month", "PaymentRegisterByDate",
+                              // clang-format off
                               [] {
                                   return QVector<report::NamedValue>{
                                       {QStringLiteral("@MEMBERTYPE"), QString()},
@@ -139,6 +136,7 @@ const Request kRegisterByDate{"payment register of a month", "PaymentRegisterByD
                                       {QStringLiteral("@STARTDATE"), mdy(inputs().paidMonth)},
                                       {QStringLiteral("@ENDDATE"), monthEnd(inputs().paidMonth)}};
                               },
+                              // clang-format on
                               "Benevant..MedicRep_PaymentRegister",
                               [] {
                                   return QVariantList{QString(), mdy(inputs().paidMonth),
@@ -148,6 +146,7 @@ const Request kRegisterByDate{"payment register of a month", "PaymentRegisterByD
 
 // The under-paid accounts of a month of discharges, report 54 type 2, every patient and type.
 const Request kStatus{"under-paid accounts of a month", "rptReceivableStatus",
+                      // clang-format off
                       [] {
                           return QVector<report::NamedValue>{
                               {QStringLiteral("STARTDATE"), mdy(inputs().month)},
@@ -156,6 +155,7 @@ const Request kStatus{"under-paid accounts of a month", "rptReceivableStatus",
                               {QStringLiteral("PATIENTTYPE"), QStringLiteral("0")},
                               {QStringLiteral("MEDICTYPE"), QString()}};
                       },
+                      // clang-format on
                       "Benevant..MedicRep_PaymentStatusList",
                       [] {
                           return QVariantList{mdy(inputs().month), monthEnd(inputs().month),
@@ -164,11 +164,13 @@ const Request kStatus{"under-paid accounts of a month", "rptReceivableStatus",
 
 // The daily in-patient census of a month of admissions, report 67 type 1.
 const Request kCensus{"in-patient census of a month", "DailyBenevantCensus",
+                      // clang-format off
                       [] {
                           return QVector<report::NamedValue>{
                               {QStringLiteral("@STARTDATE"), mdy(inputs().admittedMonth)},
                               {QStringLiteral("@ENDDATE"), monthEnd(inputs().admittedMonth)}};
                       },
+                      // clang-format on
                       "Benevant..MedicRep_DailyCensus",
                       [] {
                           return QVariantList{mdy(inputs().admittedMonth),
@@ -210,66 +212,21 @@ void allPages(benchmark::State &state, const Request &r)
     benchdb::compareWithRaw(state, connection().info(), path);
 }
 
-void AgingRows(benchmark::State &s)
-{
-    rows(s, kAging);
-}
-void AgingFirstPage(benchmark::State &s)
-{
-    firstPage(s, kAging);
-}
-void AgingAllPages(benchmark::State &s)
-{
-    allPages(s, kAging);
-}
-void RegisterRows(benchmark::State &s)
-{
-    rows(s, kRegister);
-}
-void RegisterFirstPage(benchmark::State &s)
-{
-    firstPage(s, kRegister);
-}
-void RegisterAllPages(benchmark::State &s)
-{
-    allPages(s, kRegister);
-}
-void RegisterByDateRows(benchmark::State &s)
-{
-    rows(s, kRegisterByDate);
-}
-void RegisterByDateFirstPage(benchmark::State &s)
-{
-    firstPage(s, kRegisterByDate);
-}
-void RegisterByDateAllPages(benchmark::State &s)
-{
-    allPages(s, kRegisterByDate);
-}
-void StatusRows(benchmark::State &s)
-{
-    rows(s, kStatus);
-}
-void StatusFirstPage(benchmark::State &s)
-{
-    firstPage(s, kStatus);
-}
-void StatusAllPages(benchmark::State &s)
-{
-    allPages(s, kStatus);
-}
-void CensusRows(benchmark::State &s)
-{
-    rows(s, kCensus);
-}
-void CensusFirstPage(benchmark::State &s)
-{
-    firstPage(s, kCensus);
-}
-void CensusAllPages(benchmark::State &s)
-{
-    allPages(s, kCensus);
-}
+void AgingRows(benchmark::State &s) { rows(s, kAging); }
+void AgingFirstPage(benchmark::State &s) { firstPage(s, kAging); }
+void AgingAllPages(benchmark::State &s) { allPages(s, kAging); }
+void RegisterRows(benchmark::State &s) { rows(s, kRegister); }
+void RegisterFirstPage(benchmark::State &s) { firstPage(s, kRegister); }
+void RegisterAllPages(benchmark::State &s) { allPages(s, kRegister); }
+void RegisterByDateRows(benchmark::State &s) { rows(s, kRegisterByDate); }
+void RegisterByDateFirstPage(benchmark::State &s) { firstPage(s, kRegisterByDate); }
+void RegisterByDateAllPages(benchmark::State &s) { allPages(s, kRegisterByDate); }
+void StatusRows(benchmark::State &s) { rows(s, kStatus); }
+void StatusFirstPage(benchmark::State &s) { firstPage(s, kStatus); }
+void StatusAllPages(benchmark::State &s) { allPages(s, kStatus); }
+void CensusRows(benchmark::State &s) { rows(s, kCensus); }
+void CensusFirstPage(benchmark::State &s) { firstPage(s, kCensus); }
+void CensusAllPages(benchmark::State &s) { allPages(s, kCensus); }
 
 } // namespace
 

@@ -19,7 +19,9 @@
 namespace {
 
 // Beside this file's folder: the source tree's Reports/.
-const QString kTemplate = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../Reports/ClaimsWithoutPayments.brt"));
+const QString kTemplate = QFileInfo(QStringLiteral(__FILE__))
+                              .dir()
+                              .filePath(QStringLiteral("../Reports/ClaimsWithoutPayments.brt"));
 
 db::Connection &connection()
 {
@@ -70,7 +72,8 @@ void FirstPage(benchmark::State &state)
     path.run = [] {
         auto r = openReport();
         auto job = r->startLayout();
-        while (job->document()->pageCount() < 2 && !job->step(50)) {}
+        while (job->document()->pageCount() < 2 && !job->step(50)) {
+        }
         return qint64(job->document()->pageCount());
     };
     benchdb::compareWithRaw(state, connection().info(), path);
@@ -80,7 +83,9 @@ void AllPages(benchmark::State &state)
 {
     int pages = 0;
     state.counters["statements"] =
-        double(benchdb::statementsOf([] { benchmark::DoNotOptimize(openReport()->document()->pageCount()); }).size());
+        double(benchdb::statementsOf([] {
+                   benchmark::DoNotOptimize(openReport()->document()->pageCount());
+               }).size());
     for (auto _ : state)
         pages = openReport()->document()->pageCount();
     state.counters["pages"] = pages;

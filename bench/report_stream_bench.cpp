@@ -53,13 +53,14 @@ detail height=0.18
 %3
 pagefooter height=0.3
   text 0 0 7.5 0.2 "Page {%PageNumber} of {%PageCount}" align=center
-)").arg(QString::fromLatin1(statement),
-            statement == kStatement ? QStringLiteral("groupheader AttendingDr height=0.25\n"
-                                                     "  field 0 0 3 0.2 AttendingDr font=bold")
-                                    : QString(),
-            statement == kStatement ? QStringLiteral("groupfooter AttendingDr height=0.25\n"
-                                                     "  count 4.6 0 1 0.2 align=right")
-                                    : QString());
+)")
+        .arg(QString::fromLatin1(statement),
+             statement == kStatement ? QStringLiteral("groupheader AttendingDr height=0.25\n"
+                                                      "  field 0 0 3 0.2 AttendingDr font=bold")
+                                     : QString(),
+             statement == kStatement ? QStringLiteral("groupfooter AttendingDr height=0.25\n"
+                                                      "  count 4.6 0 1 0.2 align=right")
+                                     : QString());
 }
 
 db::Connection &connection()
@@ -73,24 +74,28 @@ db::Connection &connection()
 QString templateFile(const char *statement)
 {
     static QTemporaryDir dir;
-    const QString path = dir.filePath(statement == kStatement ? QStringLiteral("AdmissionsByDoctor.brt")
-                                                               : QStringLiteral("AdmissionsByNumber.brt"));
+    const QString path =
+        dir.filePath(statement == kStatement ? QStringLiteral("AdmissionsByDoctor.brt")
+                                             : QStringLiteral("AdmissionsByNumber.brt"));
     if (!QFile::exists(path)) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(path));
         f.write(templateText(statement).toUtf8());
         f.close();
-        if (!f.open(QIODevice::ReadWrite)
-            || !f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime))
+        if (!f.open(QIODevice::ReadWrite) ||
+            !f.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                           QFileDevice::FileModificationTime))
             qFatal("cannot date %s", qPrintable(path));
     }
     return path;
 }
 
-std::unique_ptr<report::Report> openReport(const char *statement = kStatement, bool readAfresh = false)
+std::unique_ptr<report::Report> openReport(const char *statement = kStatement,
+                                           bool readAfresh = false)
 {
-    auto r = readAfresh ? report::Report::fromText(templateText(statement), QStringLiteral("AdmissionsByNumber.brt"))
+    auto r = readAfresh ? report::Report::fromText(templateText(statement),
+                                                   QStringLiteral("AdmissionsByNumber.brt"))
                         : report::Report::open(templateFile(statement));
     r->setConnection(&connection());
     r->setHospitalNameText(QStringLiteral("GENERAL HOSPITAL"));
@@ -124,7 +129,8 @@ void firstPage(benchmark::State &state, const char *statement, bool readAfresh =
         auto r = openReport(statement, readAfresh);
         auto job = r->startLayout();
         // Page 1 is whole once page 2 has begun.
-        while (job->document()->pageCount() < 2 && !job->step(50)) {}
+        while (job->document()->pageCount() < 2 && !job->step(50)) {
+        }
         benchmark::DoNotOptimize(job->document()->pageCount());
     }
 }

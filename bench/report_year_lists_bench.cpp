@@ -34,6 +34,7 @@ struct YearList
 
 const YearList &list(int which)
 {
+    // clang-format off
     static const YearList lists[] = {
         {"unpaid claims (new format)", "UnderNEW.brt",
          {{QStringLiteral("@STARTDATE"), kStart}, {QStringLiteral("@ENDDATE"), kEnd},
@@ -43,6 +44,7 @@ const YearList &list(int which)
          {{QStringLiteral("@STARTDATE"), kStart}, {QStringLiteral("@ENDDATE"), kEnd}},
          "Benevant..MedicRep_UntransmittedClaims", {kStart, kEnd, QVariant()}},
     };
+    // clang-format on
     return lists[which];
 }
 
@@ -55,7 +57,9 @@ db::Connection &connection()
 std::unique_ptr<report::Report> openReport(const YearList &l)
 {
     auto r = report::Report::open(
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../Reports/") + QLatin1String(l.templateFile)));
+        QFileInfo(QStringLiteral(__FILE__))
+            .dir()
+            .filePath(QStringLiteral("../Reports/") + QLatin1String(l.templateFile)));
     r->setConnection(&connection());
     r->setHospitalNameText(QStringLiteral("GENERAL HOSPITAL"));
     report::bindByName(r->parameterFields(), l.parameters);
@@ -83,7 +87,8 @@ void FirstPage(benchmark::State &state)
     path.run = [&l] {
         auto r = openReport(l);
         auto job = r->startLayout();
-        while (job->document()->pageCount() < 2 && !job->step(50)) {}
+        while (job->document()->pageCount() < 2 && !job->step(50)) {
+        }
         return qint64(job->document()->pageCount());
     };
     benchdb::compareWithRaw(state, connection().info(), path);
@@ -95,7 +100,9 @@ void AllPages(benchmark::State &state)
     state.SetLabel(l.name);
     int pages = 0;
     state.counters["statements"] =
-        double(benchdb::statementsOf([&l] { benchmark::DoNotOptimize(openReport(l)->document()->pageCount()); }).size());
+        double(benchdb::statementsOf([&l] {
+                   benchmark::DoNotOptimize(openReport(l)->document()->pageCount());
+               }).size());
     for (auto _ : state)
         pages = openReport(l)->document()->pageCount();
     state.counters["pages"] = pages;
@@ -104,7 +111,12 @@ void AllPages(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BareQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(FirstPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(FirstPage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 BENCHMARK(AllPages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)

@@ -39,8 +39,9 @@ class Answers : public ui::PromptService
 public:
     ui::Answer message(const ui::PromptRequest &request) override
     {
-        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel ? ui::Answer::Ok
-                                                                                              : ui::Answer::No;
+        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel
+                   ? ui::Answer::Ok
+                   : ui::Answer::No;
     }
     std::optional<QString> input(const ui::InputRequest &) override { return std::nullopt; }
 };
@@ -49,7 +50,8 @@ void answerLogin()
 {
     ui::ModalHost::onNextShown([](QWidget *dlg) {
         dlg->findChild<QLineEdit *>(QStringLiteral("txtUserID"))->setText(QStringLiteral("CLERK"));
-        dlg->findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("clerk"));
+        dlg->findChild<QLineEdit *>(QStringLiteral("txtPassword"))
+            ->setText(QStringLiteral("clerk"));
         dlg->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
     });
 }
@@ -84,7 +86,8 @@ double emptyWindowSeconds()
             w.show();
             QApplication::processEvents();
         }
-        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        runs.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     benchdb::stopProgram();
     std::sort(runs.begin(), runs.end());
@@ -102,7 +105,9 @@ void Startup(benchmark::State &state)
         return qint64(frmBenevant::exists() && frmBenevant::instance().isVisible());
     };
     path.tearDown = [] { closeProgram(); };
-    path.besideRaw = [] { benchmark::DoNotOptimize(security::verifyPassword(g_passwordHash, QStringLiteral("clerk"))); };
+    path.besideRaw = [] {
+        benchmark::DoNotOptimize(security::verifyPassword(g_passwordHash, QStringLiteral("clerk")));
+    };
     path.rawExtraSeconds = g_emptyWindowSeconds;
     benchdb::compareWithRaw(state, g_conn->info(), path);
     state.counters["empty_window_ms"] = g_emptyWindowSeconds * 1000;

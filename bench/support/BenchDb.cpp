@@ -15,8 +15,8 @@ std::unique_ptr<db::Connection> demoHospital(int admissions)
 {
     if (admissions <= 0)
         admissions = qEnvironmentVariableIntValue("BENEVANT_BENCH_SIZE") > 0
-            ? qEnvironmentVariableIntValue("BENEVANT_BENCH_SIZE")
-            : 1000000;
+                         ? qEnvironmentVariableIntValue("BENEVANT_BENCH_SIZE")
+                         : 1000000;
     db::ConnectionInfo info;
     const QString pg = qEnvironmentVariable("BENEVANT_BENCH_PG");
     QString marker;

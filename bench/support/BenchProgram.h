@@ -25,7 +25,8 @@
 
 namespace benchdb {
 
-inline bool startProgram(const db::ConnectionInfo &info, const QString &employee, const QString &password)
+inline bool startProgram(const db::ConnectionInfo &info, const QString &employee,
+                         const QString &password)
 {
     auto login = std::make_unique<clsCurrentUser>();
     login->setConnectionInfo(info);

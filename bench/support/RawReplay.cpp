@@ -83,7 +83,8 @@ class SqliteRaw final : public RawSession::Impl
 public:
     explicit SqliteRaw(const db::ConnectionInfo &info)
     {
-        if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
             throw std::runtime_error("sqlite3_open_v2 failed");
         const QDir dir(info.sqliteDir);
         for (const QString &name : db::databaseNames()) {
@@ -92,7 +93,9 @@ public:
                                        .toUtf8();
             exec(sql.constData());
         }
-        exec(QByteArray("PRAGMA busy_timeout = " + QByteArray::number(qint64(info.lockWaitSeconds) * 1000)).constData());
+        exec(QByteArray("PRAGMA busy_timeout = " +
+                        QByteArray::number(qint64(info.lockWaitSeconds) * 1000))
+                 .constData());
         for (const QString &name : db::databaseNames())
             exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name).toUtf8().constData());
     }
@@ -146,7 +149,8 @@ private:
         for (int i = 0; i < int(s.values.size()); ++i) {
             int index = i + 1;
             if (i >= positional) {
-                index = sqlite3_bind_parameter_index(st, s.names[i - positional].toUtf8().constData());
+                index =
+                    sqlite3_bind_parameter_index(st, s.names[i - positional].toUtf8().constData());
                 if (index == 0)
                     continue;
             }
@@ -196,7 +200,8 @@ public:
         const QByteArray dbname = info.database.toUtf8();
         const QByteArray user = info.user.toUtf8();
         std::vector<const char *> keys = {"host", "port", "dbname", "client_encoding"};
-        std::vector<const char *> values = {host.constData(), port.constData(), dbname.constData(), "UTF8"};
+        std::vector<const char *> values = {host.constData(), port.constData(), dbname.constData(),
+                                            "UTF8"};
         if (!info.user.isEmpty()) {
             keys.push_back("user");
             values.push_back(user.constData());
@@ -206,9 +211,10 @@ public:
         m_conn = PQconnectdbParams(keys.data(), values.data(), 0);
         if (PQstatus(m_conn) != CONNECTION_OK)
             throw std::runtime_error(std::string("raw libpq: ") + PQerrorMessage(m_conn));
-        const QByteArray settings = "SET search_path TO benevant, public; SET client_min_messages TO warning; "
-                                    "SET DateStyle TO ISO; SET lock_timeout = " +
-                                    QByteArray::number(qint64(info.lockWaitSeconds) * 1000);
+        const QByteArray settings =
+            "SET search_path TO benevant, public; SET client_min_messages TO warning; "
+            "SET DateStyle TO ISO; SET lock_timeout = " +
+            QByteArray::number(qint64(info.lockWaitSeconds) * 1000);
         PQclear(PQexec(m_conn, settings.constData()));
     }
     ~PgRaw() override { PQfinish(m_conn); }
@@ -243,7 +249,8 @@ public:
         if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY) {
             const std::string message = PQresultErrorMessage(r);
             PQclear(r);
-            throw std::runtime_error("raw libpq: " + message + " in " + s.text.left(200).toStdString());
+            throw std::runtime_error("raw libpq: " + message + " in " +
+                                     s.text.left(200).toStdString());
         }
         qint64 rows = 0;
         if (s.rows && st == PGRES_TUPLES_OK) {
@@ -258,8 +265,9 @@ public:
 private:
     // As the program's cursor: the rows in single-row mode; a result left unread is cancelled
     // outside a transaction and read to its end inside one.
-    qint64 runCursor(const db::SentStatement &s, const QByteArray &text, int n, const std::vector<const char *> &ptrs,
-                     const std::vector<int> &lengths, const std::vector<int> &formats)
+    qint64 runCursor(const db::SentStatement &s, const QByteArray &text, int n,
+                     const std::vector<const char *> &ptrs, const std::vector<int> &lengths,
+                     const std::vector<int> &formats)
     {
         const bool inTransaction = PQtransactionStatus(m_conn) != PQTRANS_IDLE;
         if (!PQsendQueryParams(m_conn, text.constData(), n, nullptr, n ? ptrs.data() : nullptr,
@@ -283,7 +291,8 @@ private:
             }
             PQclear(r);
             if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
-                throw std::runtime_error("raw libpq cursor failed: " + s.text.left(200).toStdString());
+                throw std::runtime_error("raw libpq cursor failed: " +
+                                         s.text.left(200).toStdString());
             break;
         }
         if (!done && !inTransaction) {
@@ -380,8 +389,8 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
         static QSet<QString> shown; // once per path, not per run of the benchmark
         if (qEnvironmentVariableIsSet("BENEVANT_BENCH_SHOW") && !shown.contains(path.name)) {
             shown.insert(path.name);
-            std::fprintf(stderr, "%s: %zu statements\n%s\n", qPrintable(path.name), statements.size(),
-                         qPrintable(describe(statements)));
+            std::fprintf(stderr, "%s: %zu statements\n%s\n", qPrintable(path.name),
+                         statements.size(), qPrintable(describe(statements)));
         }
     } catch (const std::exception &e) {
         state.SkipWithError(e.what());
@@ -413,7 +422,8 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
                 const auto t5 = Clock::now();
                 raw.replay(windowStatements);
                 const auto t6 = Clock::now();
-                windowSeconds += std::max(0.0, std::chrono::duration<double>((t5 - t4) - (t6 - t5)).count());
+                windowSeconds +=
+                    std::max(0.0, std::chrono::duration<double>((t5 - t4) - (t6 - t5)).count());
             }
             const double p = std::chrono::duration<double>(t1 - t0).count();
             programSeconds += p;

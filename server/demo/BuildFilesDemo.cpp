@@ -11,9 +11,11 @@ BENEVANT_DEMO_STEP(1980, "build-file items and their classification")
     db::Connection &c = ctx.conn;
     const QString source = QStringLiteral("demo build files");
     demo::Inserter items(c, QStringLiteral("Build_File.tbCoBuildItem"),
-                         {QStringLiteral("DepartmentID"), QStringLiteral("ItemID"), QStringLiteral("ItemName"),
-                          QStringLiteral("IsSupply"), QStringLiteral("Covered"), QStringLiteral("ItemType"),
+                         {QStringLiteral("DepartmentID"), QStringLiteral("ItemID"),
+                          QStringLiteral("ItemName"), QStringLiteral("IsSupply"),
+                          QStringLiteral("Covered"), QStringLiteral("ItemType"),
                           QStringLiteral("Category")});
+    // clang-format off
     const struct { const char *dept, *id, *name; int supply; const char *covered, *type, *category; } kItems[] = {
         {"CT", "CT001", "CT SCAN, HEAD (PLAIN)", 0, "M", "3", "A"},
         {"CT", "CT002", "CT SCAN, WHOLE ABDOMEN", 0, "M", "3", "A"},
@@ -39,50 +41,72 @@ BENEVANT_DEMO_STEP(1980, "build-file items and their classification")
         {"OT", "OT003", "OPERATING ROOM FEE, MAJOR", 0, "M", "4", "C"},
         {"OT", "OT004", "MEDICAL CERTIFICATE", 0, nullptr, nullptr, nullptr},
     };
-    const auto text = [](const char *s) { return s ? QVariant(QString::fromLatin1(s)) : QVariant(QMetaType(QMetaType::QString)); };
+    // clang-format on
+    const auto text = [](const char *s) {
+        return s ? QVariant(QString::fromLatin1(s)) : QVariant(QMetaType(QMetaType::QString));
+    };
     for (const auto &i : kItems)
-        items.add({QString::fromLatin1(i.dept), QString::fromLatin1(i.id), QString::fromLatin1(i.name), i.supply,
-                   text(i.covered), text(i.type), text(i.category)});
+        items.add({QString::fromLatin1(i.dept), QString::fromLatin1(i.id),
+                   QString::fromLatin1(i.name), i.supply, text(i.covered), text(i.type),
+                   text(i.category)});
 
     demo::Inserter others(c, QStringLiteral("Build_File.tbCoOtherRevenue"),
-                          {QStringLiteral("OtherRevenueID"), QStringLiteral("SectionID"), QStringLiteral("OtherSectionID"),
-                           QStringLiteral("NM_Compensable")});
-    others.add({QStringLiteral("OT001"), QStringLiteral("AMB"), QStringLiteral("SV"), QStringLiteral("N")});
-    others.add({QStringLiteral("OT002"), QStringLiteral("CCU"), QStringLiteral("EQ"), QStringLiteral("N")});
-    others.add({QStringLiteral("OT003"), QStringLiteral("OR"), QStringLiteral("OR"), QStringLiteral("N")});
+                          {QStringLiteral("OtherRevenueID"), QStringLiteral("SectionID"),
+                           QStringLiteral("OtherSectionID"), QStringLiteral("NM_Compensable")});
+    others.add({QStringLiteral("OT001"), QStringLiteral("AMB"), QStringLiteral("SV"),
+                QStringLiteral("N")});
+    others.add({QStringLiteral("OT002"), QStringLiteral("CCU"), QStringLiteral("EQ"),
+                QStringLiteral("N")});
+    others.add(
+        {QStringLiteral("OT003"), QStringLiteral("OR"), QStringLiteral("OR"), QStringLiteral("N")});
 
     // The drugs billed to the claims: covered drugs; the revenue centres as they are.
-    c.execute(QStringLiteral("INSERT INTO Build_File.tbCoBuildItem (DepartmentID, ItemID, ItemName, IsSupply, Covered, ItemType, Category) "
-                             "SELECT 'INV', b.ItemID, MAX(b.Description), 0, 'M', '2', NULL FROM Billing.tbBillDailyBill b "
+    c.execute(QStringLiteral("INSERT INTO Build_File.tbCoBuildItem (DepartmentID, ItemID, "
+                             "ItemName, IsSupply, Covered, ItemType, Category) "
+                             "SELECT 'INV', b.ItemID, MAX(b.Description), 0, 'M', '2', NULL FROM "
+                             "Billing.tbBillDailyBill b "
                              "WHERE b.RevenueID = 'PH' AND b.ItemID IS NOT NULL "
-                             "AND NOT EXISTS (SELECT 1 FROM Build_File.tbCoBuildItem x WHERE x.DepartmentID = 'INV' AND x.ItemID = b.ItemID) "
+                             "AND NOT EXISTS (SELECT 1 FROM Build_File.tbCoBuildItem x WHERE "
+                             "x.DepartmentID = 'INV' AND x.ItemID = b.ItemID) "
                              "GROUP BY b.ItemID"),
               {}, source);
-    c.execute(QStringLiteral("INSERT INTO Build_File.tbCoBuildItem (DepartmentID, ItemID, ItemName, IsSupply, Covered, ItemType, Category) "
-                             "SELECT 'RC', RevenueID, ItemName, 0, CASE WHEN RevenueID = 'ER' THEN 'N' ELSE 'M' END, "
-                             "CASE WHEN RevenueID = 'RB' THEN '1' WHEN RevenueID IN ('PH', 'CS') THEN '2' "
-                             "WHEN RevenueID IN ('OR', 'DR') THEN '4' ELSE '3' END, NULL FROM Build_File.tbcoRevenueCode"),
+    c.execute(QStringLiteral(
+                  "INSERT INTO Build_File.tbCoBuildItem (DepartmentID, ItemID, ItemName, IsSupply, "
+                  "Covered, ItemType, Category) "
+                  "SELECT 'RC', RevenueID, ItemName, 0, CASE WHEN RevenueID = 'ER' THEN 'N' ELSE "
+                  "'M' END, "
+                  "CASE WHEN RevenueID = 'RB' THEN '1' WHEN RevenueID IN ('PH', 'CS') THEN '2' "
+                  "WHEN RevenueID IN ('OR', 'DR') THEN '4' ELSE '3' END, NULL FROM "
+                  "Build_File.tbcoRevenueCode"),
               {}, source);
 
     // The hospital's ICD master holds the insurer's codes the claims use.
-    c.execute(QStringLiteral("INSERT INTO Build_File.tbIcdDiagMain (Code, Description) SELECT ICDCode, Description "
-                             "FROM Benevant.tbMedICD10 i WHERE NOT EXISTS (SELECT 1 FROM Build_File.tbIcdDiagMain d "
-                             "WHERE d.Code = i.ICDCode)"),
-              {}, source);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Build_File.tbIcdDiagMain (Code, Description) SELECT ICDCode, Description "
+            "FROM Benevant.tbMedICD10 i WHERE NOT EXISTS (SELECT 1 FROM Build_File.tbIcdDiagMain d "
+            "WHERE d.Code = i.ICDCode)"),
+        {}, source);
 
-    const QString user = ctx.employeeIds.isEmpty() ? QStringLiteral("DEMO") : ctx.employeeIds.first();
+    const QString user =
+        ctx.employeeIds.isEmpty() ? QStringLiteral("DEMO") : ctx.employeeIds.first();
     demo::Inserter log(c, QStringLiteral("Benevant.tbMedBuildFileLog"),
-                       {QStringLiteral("ItemID"), QStringLiteral("SectionID"), QStringLiteral("EmployeeCode"),
-                        QStringLiteral("Remarks"), QStringLiteral("ChangeDate")});
+                       {QStringLiteral("ItemID"), QStringLiteral("SectionID"),
+                        QStringLiteral("EmployeeCode"), QStringLiteral("Remarks"),
+                        QStringLiteral("ChangeDate")});
     const QDate day(2026, 11, 20);
-    log.add({QStringLiteral("LB003"), QStringLiteral("LB"), user, QStringLiteral("Non-Benevant Type was changed under Others"),
+    log.add({QStringLiteral("LB003"), QStringLiteral("LB"), user,
+             QStringLiteral("Non-Benevant Type was changed under Others"),
              QDateTime(day, QTime(9, 15))});
-    log.add({QStringLiteral("SUP001"), QStringLiteral("INV"), user, QStringLiteral("Benevant Category was changed under Supplies"),
+    log.add({QStringLiteral("SUP001"), QStringLiteral("INV"), user,
+             QStringLiteral("Benevant Category was changed under Supplies"),
              QDateTime(day, QTime(9, 20))});
-    log.add({QStringLiteral("OT003"), QStringLiteral("OR"), user, QStringLiteral("Benevant Type was changed under OR"),
-             QDateTime(day, QTime(10, 5))});
-    log.add({QStringLiteral("OT002"), QStringLiteral("CCU"), user, QStringLiteral("Non-Benevant Type was changed under Others"),
+    log.add({QStringLiteral("OT003"), QStringLiteral("OR"), user,
+             QStringLiteral("Benevant Type was changed under OR"), QDateTime(day, QTime(10, 5))});
+    log.add({QStringLiteral("OT002"), QStringLiteral("CCU"), user,
+             QStringLiteral("Non-Benevant Type was changed under Others"),
              QDateTime(day, QTime(10, 30))});
-    log.add({QStringLiteral("LB"), QStringLiteral("LB"), user, QStringLiteral("Benevant Type was changed under Others"),
+    log.add({QStringLiteral("LB"), QStringLiteral("LB"), user,
+             QStringLiteral("Benevant Type was changed under Others"),
              QDateTime(day, QTime(11, 0))});
 }

@@ -10,8 +10,9 @@ namespace {
 
 bool isEmpty(db::Connection &c, const QString &table)
 {
-    return c.query(QStringLiteral("SELECT 1 AS found FROM %1 LIMIT 1").arg(table), {},
-                   QStringLiteral("demo check ") + table)
+    return c
+        .query(QStringLiteral("SELECT 1 AS found FROM %1 LIMIT 1").arg(table), {},
+               QStringLiteral("demo check ") + table)
         .isEmpty();
 }
 
@@ -571,8 +572,10 @@ BENEVANT_DEMO_STEP(900, "ICD-10 codes, case-rate packages and admitting member t
 {
     db::Connection &c = ctx.conn;
     if (isEmpty(c, QStringLiteral("Benevant.tbMedICD10"))) {
-        demo::Inserter icd(c, QStringLiteral("Benevant.tbMedICD10"), {QStringLiteral("ICDCode"), QStringLiteral("Description")});
-        const QStringList lines = QString::fromUtf8(kIcd10).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        demo::Inserter icd(c, QStringLiteral("Benevant.tbMedICD10"),
+                           {QStringLiteral("ICDCode"), QStringLiteral("Description")});
+        const QStringList lines =
+            QString::fromUtf8(kIcd10).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &line : lines) {
             const qsizetype bar = line.indexOf(QLatin1Char('|'));
             icd.add({line.left(bar), line.mid(bar + 1)});
@@ -581,27 +584,33 @@ BENEVANT_DEMO_STEP(900, "ICD-10 codes, case-rate packages and admitting member t
 
     if (isEmpty(c, QStringLiteral("Benevant.tbmedpackage_New"))) {
         demo::Inserter packages(c, QStringLiteral("Benevant.tbmedpackage_New"),
-                                {QStringLiteral("PackageID"), QStringLiteral("Code"), QStringLiteral("Package"),
-                                 QStringLiteral("Amount"), QStringLiteral("PF"), QStringLiteral("HCIPercentage"),
-                                 QStringLiteral("PFPercentage"), QStringLiteral("isacr"), QStringLiteral("isAllowSecondCR"),
-                                 QStringLiteral("canMultiple"), QStringLiteral("Status")});
+                                {QStringLiteral("PackageID"), QStringLiteral("Code"),
+                                 QStringLiteral("Package"), QStringLiteral("Amount"),
+                                 QStringLiteral("PF"), QStringLiteral("HCIPercentage"),
+                                 QStringLiteral("PFPercentage"), QStringLiteral("isacr"),
+                                 QStringLiteral("isAllowSecondCR"), QStringLiteral("canMultiple"),
+                                 QStringLiteral("Status")});
         for (const demo::DemoPackage &p : demo::kPackages) {
             if (p.id == 1)
                 continue; // "none" is no package of the master
             const db::Money amount = db::Money::fromUnits(qint64(p.amount) * db::Money::Scale);
             const db::Money pf = db::Money::fromUnits(qint64(p.amount) * 3 / 10 * db::Money::Scale);
-            packages.add({p.id, QString::fromLatin1(p.code), QString::fromLatin1(p.name), QVariant::fromValue(amount),
-                          QVariant::fromValue(pf), 70, 30, p.caseRate ? 1 : 0, 1, 0, p.active ? 1 : 0});
+            packages.add({p.id, QString::fromLatin1(p.code), QString::fromLatin1(p.name),
+                          QVariant::fromValue(amount), QVariant::fromValue(pf), 70, 30,
+                          p.caseRate ? 1 : 0, 1, 0, p.active ? 1 : 0});
         }
     }
 
     if (isEmpty(c, QStringLiteral("Benevant.tbAdmVLDATable"))) {
         demo::Inserter types(c, QStringLiteral("Benevant.tbAdmVLDATable"),
-                             {QStringLiteral("VLDACode"), QStringLiteral("VLDADescription"), QStringLiteral("Sequence")});
+                             {QStringLiteral("VLDACode"), QStringLiteral("VLDADescription"),
+                              QStringLiteral("Sequence")});
+        // clang-format off
         const std::pair<const char *, const char *> rows[] = {
             {"NS", "Employed - Private"}, {"NG", "Employed - Government"}, {"NO", "Overseas Worker"},
             {"NV", "Individually Paying"}, {"NI", "Indigent"},           {"NL", "Lifetime Member"},
             {"NP", "Pensioner"}};
+        // clang-format on
         int sequence = 0;
         for (const auto &[code, description] : rows)
             types.add({QString::fromLatin1(code), QString::fromLatin1(description), ++sequence});

@@ -21,6 +21,7 @@ struct Line
 
 // A claim's charge lines: room and board, drugs of the pharmacy, supplies, laboratory,
 // x-ray and the operating room.
+// clang-format off
 const Line kLines[] = {
     {"RB", "R1", "PRIVATE ROOM", 3, 4500.00, "NS"},
     {"PH", "M101", "PARACETAMOL 500MG TAB", 10, 250.00, "20"},
@@ -31,6 +32,7 @@ const Line kLines[] = {
     {"XR", "X010", "CHEST X-RAY PA", 1, 650.00, "XR"},
     {"OR", "OR1", "MINOR OR FEE", 1, 3500.00, "OR"},
 };
+// clang-format on
 
 } // namespace
 
@@ -41,12 +43,16 @@ BENEVANT_DEMO_STEP(1400, "charge-item deductions")
     // Every earlier pharmacy line is the pharmacy's; the rest belong to their revenue's department.
     for (const char *table : {"Billing.tbBillDailyBill", "Billing.tbBillOPDailyOut"}) {
         const QString t = QString::fromLatin1(table);
-        c.execute(QStringLiteral("UPDATE %1 SET LocationID = '20', UserID = ? WHERE RevenueID = 'PH'").arg(t), {pharmacist},
-                  QStringLiteral("demo deductions"));
-        c.execute(QStringLiteral("UPDATE %1 SET LocationID = (SELECT r.LocationID FROM Build_File.tbcoRevenueCode r "
-                                 "WHERE r.RevenueID = %1.RevenueID) WHERE LocationID IS NULL")
-                      .arg(t),
-                  {}, QStringLiteral("demo deductions"));
+        c.execute(
+            QStringLiteral("UPDATE %1 SET LocationID = '20', UserID = ? WHERE RevenueID = 'PH'")
+                .arg(t),
+            {pharmacist}, QStringLiteral("demo deductions"));
+        c.execute(
+            QStringLiteral(
+                "UPDATE %1 SET LocationID = (SELECT r.LocationID FROM Build_File.tbcoRevenueCode r "
+                "WHERE r.RevenueID = %1.RevenueID) WHERE LocationID IS NULL")
+                .arg(t),
+            {}, QStringLiteral("demo deductions"));
     }
 
     // Three admissions of the core step without a saved computation, the last ones.
@@ -66,17 +72,20 @@ BENEVANT_DEMO_STEP(1400, "charge-item deductions")
     const QString clerk = ctx.employeeIds.value(0);
     const QString otherClerk = ctx.employeeIds.value(1);
 
-    demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"),
-                        {QStringLiteral("IDNum"), QStringLiteral("TransDate"), QStringLiteral("RevenueID"),
-                         QStringLiteral("ItemID"), QStringLiteral("Description"), QStringLiteral("Quantity"),
-                         QStringLiteral("Amount"), QStringLiteral("Discount"), QStringLiteral("RefNum"),
-                         QStringLiteral("LocationID"), QStringLiteral("UserID")});
+    demo::Inserter bill(
+        c, QStringLiteral("Billing.tbBillDailyBill"),
+        {QStringLiteral("IDNum"), QStringLiteral("TransDate"), QStringLiteral("RevenueID"),
+         QStringLiteral("ItemID"), QStringLiteral("Description"), QStringLiteral("Quantity"),
+         QStringLiteral("Amount"), QStringLiteral("Discount"), QStringLiteral("RefNum"),
+         QStringLiteral("LocationID"), QStringLiteral("UserID")});
     demo::Inserter dump(c, QStringLiteral("Benevant.Medic_DumpCompensable"),
                         {QStringLiteral("IDNum"), QStringLiteral("UserID"), QStringLiteral("Code"),
-                         QStringLiteral("Description"), QStringLiteral("RevenueID"), QStringLiteral("Quantity"),
-                         QStringLiteral("Amount"), QStringLiteral("Position"), QStringLiteral("RefNum"),
-                         QStringLiteral("LocationID"), QStringLiteral("isCompensable"), QStringLiteral("QtyAllowed"),
-                         QStringLiteral("AmountAllowed"), QStringLiteral("isHMO"), QStringLiteral("SlashedDate")});
+                         QStringLiteral("Description"), QStringLiteral("RevenueID"),
+                         QStringLiteral("Quantity"), QStringLiteral("Amount"),
+                         QStringLiteral("Position"), QStringLiteral("RefNum"),
+                         QStringLiteral("LocationID"), QStringLiteral("isCompensable"),
+                         QStringLiteral("QtyAllowed"), QStringLiteral("AmountAllowed"),
+                         QStringLiteral("isHMO"), QStringLiteral("SlashedDate")});
     const QDateTime charged(ctx.today.addDays(-5), QTime(9, 0));
     const QDateTime slashed(ctx.today.addDays(-2), QTime(14, 0));
     int ref = 0;
@@ -95,8 +104,9 @@ BENEVANT_DEMO_STEP(1400, "charge-item deductions")
             const QString revenue = QString::fromLatin1(l.revenue);
             const QString location = QString::fromLatin1(l.location);
             const db::Money amount = db::Money::fromDouble(l.amount);
-            bill.add({id, charged, revenue, QString::fromLatin1(l.item), QString::fromLatin1(l.description), l.quantity,
-                      amount.toVariant(), db::Money().toVariant(), refNum, location,
+            bill.add({id, charged, revenue, QString::fromLatin1(l.item),
+                      QString::fromLatin1(l.description), l.quantity, amount.toVariant(),
+                      db::Money().toVariant(), refNum, location,
                       revenue == QLatin1String("PH") ? pharmacist : clerk});
             if (id == fresh)
                 continue;
@@ -104,31 +114,39 @@ BENEVANT_DEMO_STEP(1400, "charge-item deductions")
             // late claim's the clerk's own.
             const QString user = id == posted ? otherClerk : clerk;
             const bool tagged = id == posted && QLatin1String(l.item) == QLatin1String("M205");
-            dump.add({id, revenue == QLatin1String("PH") ? pharmacist : user, QString::fromLatin1(l.item),
-                      QString::fromLatin1(l.description).remove(QLatin1Char('\'')), revenue, l.quantity, amount.toVariant(),
-                      position(revenue), refNum, location, tagged ? 1 : 0, tagged ? 0.0 : l.quantity,
+            dump.add({id, revenue == QLatin1String("PH") ? pharmacist : user,
+                      QString::fromLatin1(l.item),
+                      QString::fromLatin1(l.description).remove(QLatin1Char('\'')), revenue,
+                      l.quantity, amount.toVariant(), position(revenue), refNum, location,
+                      tagged ? 1 : 0, tagged ? 0.0 : l.quantity,
                       tagged ? db::Money().toVariant() : amount.toVariant(), 0, slashed});
         }
     }
     // Charges posted after the late claim's slashing.
-    bill.add({late, QDateTime(ctx.today.addDays(-1), QTime(8, 30)), QStringLiteral("PH"), QStringLiteral("M420"),
-              QStringLiteral("OMEPRAZOLE 40MG VIAL"), 2, db::Money::fromDouble(540).toVariant(), db::Money().toVariant(),
-              QStringLiteral("DD%1").arg(++ref, 6, 10, QLatin1Char('0')), QStringLiteral("20"), pharmacist});
-    bill.add({late, QDateTime(ctx.today.addDays(-1), QTime(10, 0)), QStringLiteral("LB"), QStringLiteral("L230"),
-              QStringLiteral("SERUM POTASSIUM"), 1, db::Money::fromDouble(310).toVariant(), db::Money().toVariant(),
-              QStringLiteral("DD%1").arg(++ref, 6, 10, QLatin1Char('0')), QStringLiteral("LB"), clerk});
+    bill.add({late, QDateTime(ctx.today.addDays(-1), QTime(8, 30)), QStringLiteral("PH"),
+              QStringLiteral("M420"), QStringLiteral("OMEPRAZOLE 40MG VIAL"), 2,
+              db::Money::fromDouble(540).toVariant(), db::Money().toVariant(),
+              QStringLiteral("DD%1").arg(++ref, 6, 10, QLatin1Char('0')), QStringLiteral("20"),
+              pharmacist});
+    bill.add({late, QDateTime(ctx.today.addDays(-1), QTime(10, 0)), QStringLiteral("LB"),
+              QStringLiteral("L230"), QStringLiteral("SERUM POTASSIUM"), 1,
+              db::Money::fromDouble(310).toVariant(), db::Money().toVariant(),
+              QStringLiteral("DD%1").arg(++ref, 6, 10, QLatin1Char('0')), QStringLiteral("LB"),
+              clerk});
     // The other clerk saved the posted claim's computation, with the actual charges of its bills
     // as every saved computation carries them.
     const QString category = procedures::chargeCategoryExpression(QStringLiteral("b.RevenueID"));
-    c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, UserID, ActualRoomBoard, ActualDrugs, "
-                             "ActualXrayLabOthers, ActualOR) "
-                             "SELECT ?, ?, "
-                             "COALESCE(SUM(CASE WHEN x.Category = '1' THEN x.Amount END), 0), "
-                             "COALESCE(SUM(CASE WHEN x.Category = '2' THEN x.Amount END), 0), "
-                             "COALESCE(SUM(CASE WHEN x.Category = '3' THEN x.Amount END), 0), "
-                             "COALESCE(SUM(CASE WHEN x.Category = '4' THEN x.Amount END), 0) "
-                             "FROM (SELECT %1 AS Category, COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0) AS Amount "
-                             "FROM Billing.tbBillDailyBill b WHERE b.IDNum = ?) x")
+    c.execute(QStringLiteral(
+                  "INSERT INTO Benevant.tbMedActual (IDNum, UserID, ActualRoomBoard, ActualDrugs, "
+                  "ActualXrayLabOthers, ActualOR) "
+                  "SELECT ?, ?, "
+                  "COALESCE(SUM(CASE WHEN x.Category = '1' THEN x.Amount END), 0), "
+                  "COALESCE(SUM(CASE WHEN x.Category = '2' THEN x.Amount END), 0), "
+                  "COALESCE(SUM(CASE WHEN x.Category = '3' THEN x.Amount END), 0), "
+                  "COALESCE(SUM(CASE WHEN x.Category = '4' THEN x.Amount END), 0) "
+                  "FROM (SELECT %1 AS Category, COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0) AS "
+                  "Amount "
+                  "FROM Billing.tbBillDailyBill b WHERE b.IDNum = ?) x")
                   .arg(category),
               {posted, otherClerk, posted}, QStringLiteral("demo deductions"));
     ctx.extra.insert(QStringLiteral("deductions.fresh"), fresh);

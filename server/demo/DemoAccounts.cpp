@@ -6,6 +6,7 @@ const QList<DemoAccount> &demoAccounts()
 {
     // The login admits only the claims desk's department "8"; the billing head is of "46",
     // the department of the billing head's prompt, and so signs that prompt only.
+    // clang-format off
     static const QList<DemoAccount> accounts = {
         {QStringLiteral("ADMIN"), QStringLiteral("admin"), QStringLiteral("ALCANTARA"), QStringLiteral("LIZA"),
          QStringLiteral("MORALES"), QStringLiteral("LMA"), QStringLiteral("8"), QStringLiteral("A"), QStringLiteral("S"), true, false},
@@ -18,6 +19,7 @@ const QList<DemoAccount> &demoAccounts()
         {QStringLiteral("LEGACY"), QStringLiteral("legacy"), QStringLiteral("BERNARDO"), QStringLiteral("NESTOR"),
          QStringLiteral("LUNA"), QStringLiteral("NLB"), QStringLiteral("8"), QStringLiteral("U"), QStringLiteral("U"), false, true},
     };
+    // clang-format on
     return accounts;
 }
 

@@ -23,6 +23,7 @@ struct DemoPackage
 
 // One retired case rate and three packages that are no case rate, which the entry window
 // must not offer.
+// clang-format off
 inline constexpr DemoPackage kPackages[] = {
     {1, "", "NONE", 0, false, false},
     {2, "59400", "Normal Spontaneous Delivery", 8000, true, true},
@@ -42,6 +43,7 @@ inline constexpr DemoPackage kPackages[] = {
     {16, "I63.9", "Cerebral Infarction", 28000, true, true},
     {17, "A15.0", "Pulmonary Tuberculosis (retired rate)", 7000, true, false},
 };
+// clang-format on
 
 // The package ID of an active case rate's code.
 inline std::optional<int> caseRatePackageId(const QString &code)

@@ -56,10 +56,7 @@ struct Line
     qint64 actual = 0, insurer = 0; // whole pesos
 };
 
-QVariant pesos(qint64 whole)
-{
-    return db::Money::fromUnits(whole * db::Money::Scale).toVariant();
-}
+QVariant pesos(qint64 whole) { return db::Money::fromUnits(whole * db::Money::Scale).toVariant(); }
 
 } // namespace
 
@@ -148,6 +145,7 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
     demo::Inserter relationships(
         c, QStringLiteral("Benevant.tbMedRelationship"),
         {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
+    // clang-format off
     const QStringList headerColumns = {
         QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"),
         QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("Street"),
@@ -171,6 +169,7 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         QStringLiteral("FirstICDRVSAddOn"), QStringLiteral("SecondICDRVSAddOn"),
         QStringLiteral("TagRefiled"), QStringLiteral("PatientDays"),
         QStringLiteral("TrackingNumber"), QStringLiteral("isForm2Printed")};
+    // clang-format on
     demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"), headerColumns);
     demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
                              {QStringLiteral("IDNum"), QStringLiteral("DiagID"),

@@ -83,10 +83,12 @@ BENEVANT_DEMO_STEP(600, "computed and filed claims for the main window")
                            "m.MiddleName FROM Patient_Data.tbOutPatient o JOIN "
                            "Patient_Data.tbMaster m ON m.HospNum = o.HospNum WHERE o.IDNum = ?"),
             {visit}, QStringLiteral("demo visit"));
+        // clang-format off
         const QVariantList row = {
             visit,      money(500, 900),     money(300, 800), money(100, 500),
             QVariant(), QStringLiteral("N"), clerk,           v.dateTime(QStringLiteral("AdmDate")),
             0};
+        // clang-format on
         if (!hasActual.contains(visit))
             actual.add(row);
         demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"),

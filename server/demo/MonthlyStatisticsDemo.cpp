@@ -18,10 +18,11 @@ struct Stay
     const char *procedure; // "" none; "A+B" two
     bool member;           // under the insurer's programme
     bool died;
-    bool newborn;          // born on the day of admission
+    bool newborn; // born on the day of admission
 };
 
 // Stays by the month they are discharged in.
+// clang-format off
 const Stay kStays[] = {
     // September
     {9, 2, 4, "J18.9", "", true, false, false},
@@ -74,6 +75,7 @@ const Stay kStays[] = {
     {11, 21, 4, "E11.9", "", false, false, false},
     {11, 26, 3, "I10", "", true, false, false},
 };
+// clang-format on
 
 const char *const kBabyNames[] = {"BABY BOY", "BABY GIRL"};
 const char *const kBabyFamilies[] = {"CRUZ", "SANTOS", "REYES"};
@@ -90,25 +92,29 @@ QString procedureCode(const QString &name)
 
 } // namespace
 
-BENEVANT_DEMO_STEP(1970, "monthly statistics: three months of stays, newborn counts and a saved report")
+BENEVANT_DEMO_STEP(1970,
+                   "monthly statistics: three months of stays, newborn counts and a saved report")
 {
     db::Connection &c = ctx.conn;
-    demo::Inserter admissions(c, QStringLiteral("Patient_Data.tbPatient"),
-                              {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"),
-                               QStringLiteral("DcrDate"), QStringLiteral("AccountNum"), QStringLiteral("RoomID"),
-                               QStringLiteral("AttendingDr"), QStringLiteral("AdmittingDiagnosis"),
-                               QStringLiteral("MemberType"), QStringLiteral("IsVLDA"), QStringLiteral("IsHemodialysis"),
-                               QStringLiteral("IsChemo"), QStringLiteral("IsRadiotherapy"),
-                               QStringLiteral("DischargeCondition")});
-    demo::Inserter diagnoses(c, QStringLiteral("Patient_Data.tbPatientICDDiagnosis"),
-                             {QStringLiteral("IDNum"), QStringLiteral("Seq"), QStringLiteral("ICDCode")});
+    demo::Inserter admissions(
+        c, QStringLiteral("Patient_Data.tbPatient"),
+        {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"),
+         QStringLiteral("DcrDate"), QStringLiteral("AccountNum"), QStringLiteral("RoomID"),
+         QStringLiteral("AttendingDr"), QStringLiteral("AdmittingDiagnosis"),
+         QStringLiteral("MemberType"), QStringLiteral("IsVLDA"), QStringLiteral("IsHemodialysis"),
+         QStringLiteral("IsChemo"), QStringLiteral("IsRadiotherapy"),
+         QStringLiteral("DischargeCondition")});
+    demo::Inserter diagnoses(
+        c, QStringLiteral("Patient_Data.tbPatientICDDiagnosis"),
+        {QStringLiteral("IDNum"), QStringLiteral("Seq"), QStringLiteral("ICDCode")});
     demo::Inserter procedures(c, QStringLiteral("Patient_Data.tbPatientICDProcedure"),
-                              {QStringLiteral("IDNum"), QStringLiteral("Seq"), QStringLiteral("ProcedureCode"),
-                               QStringLiteral("Description")});
+                              {QStringLiteral("IDNum"), QStringLiteral("Seq"),
+                               QStringLiteral("ProcedureCode"), QStringLiteral("Description")});
     // The stays' own patients, newborns among them.
     demo::Inserter babies(c, QStringLiteral("Patient_Data.tbMaster"),
-                          {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                           QStringLiteral("MiddleName"), QStringLiteral("Sex"), QStringLiteral("BirthDate"),
+                          {QStringLiteral("HospNum"), QStringLiteral("LastName"),
+                           QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                           QStringLiteral("Sex"), QStringLiteral("BirthDate"),
                            QStringLiteral("CivilStatus"), QStringLiteral("Address")});
     int n = 0;
     for (const Stay &s : kStays) {
@@ -120,50 +126,61 @@ BENEVANT_DEMO_STEP(1970, "monthly statistics: three months of stays, newborn cou
         // Patients of their own, so that no other demo patient's days of the year grow.
         QString hosp = QStringLiteral("MS26%1").arg(n, 4, 10, QLatin1Char('0'));
         if (!s.newborn)
-            babies.add({hosp, QString::fromLatin1(kBabyFamilies[(n + 1) % 3]), QString::fromLatin1(kAdultNames[n % 4]),
-                        QString(), s.icd[0] == 'O' || n % 2 == 0 ? QStringLiteral("F") : QStringLiteral("M"),
-                        QDateTime(QDate(1950 + n, 1 + n % 12, 1 + n % 27), QTime(0, 0)), QStringLiteral("MARRIED"),
-                        QStringLiteral("45 RIZAL AVE., VALDORA CITY")});
+            babies.add({hosp, QString::fromLatin1(kBabyFamilies[(n + 1) % 3]),
+                        QString::fromLatin1(kAdultNames[n % 4]), QString(),
+                        s.icd[0] == 'O' || n % 2 == 0 ? QStringLiteral("F") : QStringLiteral("M"),
+                        QDateTime(QDate(1950 + n, 1 + n % 12, 1 + n % 27), QTime(0, 0)),
+                        QStringLiteral("MARRIED"), QStringLiteral("45 RIZAL AVE., VALDORA CITY")});
         if (s.newborn) {
             hosp = QStringLiteral("NB26%1").arg(n, 4, 10, QLatin1Char('0'));
-            babies.add({hosp, QString::fromLatin1(kBabyFamilies[n % 3]), QString::fromLatin1(kBabyNames[n % 2]), QString(), n % 2 ? QStringLiteral("F")
-                                                                                : QStringLiteral("M"),
+            babies.add({hosp, QString::fromLatin1(kBabyFamilies[n % 3]),
+                        QString::fromLatin1(kBabyNames[n % 2]), QString(),
+                        n % 2 ? QStringLiteral("F") : QStringLiteral("M"),
                         QDateTime(admitted, QTime(0, 0)), QStringLiteral("SINGLE"),
                         QStringLiteral("12 MABINI ST., VALDORA CITY")});
         }
-        admissions.add({id, hosp, in, out, QStringLiteral("A9726%1").arg(n, 4, 10, QLatin1Char('0')),
-                        QStringLiteral("R%1").arg(201 + n % 40), ctx.doctorIds.value(n % qMax(1, int(ctx.doctorIds.size()))),
-                        QString::fromLatin1(s.icd), s.member ? 1 + n % 4 : 5, s.member ? 1 : 0, 0, 0, 0,
-                        s.died ? QStringLiteral("4") : QStringLiteral("1")});
+        admissions.add({id, hosp, in, out,
+                        QStringLiteral("A9726%1").arg(n, 4, 10, QLatin1Char('0')),
+                        QStringLiteral("R%1").arg(201 + n % 40),
+                        ctx.doctorIds.value(n % qMax(1, int(ctx.doctorIds.size()))),
+                        QString::fromLatin1(s.icd), s.member ? 1 + n % 4 : 5, s.member ? 1 : 0, 0,
+                        0, 0, s.died ? QStringLiteral("4") : QStringLiteral("1")});
         diagnoses.add({id, 1, QString::fromLatin1(s.icd)});
         if (!s.newborn && n % 3 == 0)
             diagnoses.add({id, 2, QStringLiteral("I10")}); // a secondary diagnosis is not counted
-        const QStringList done = QString::fromLatin1(s.procedure).split(QLatin1Char('+'), Qt::SkipEmptyParts);
+        const QStringList done =
+            QString::fromLatin1(s.procedure).split(QLatin1Char('+'), Qt::SkipEmptyParts);
         for (int k = 0; k < done.size(); ++k)
-            procedures.add({id, k + 1, procedureCode(done[k]),
-                            done[k]});
+            procedures.add({id, k + 1, procedureCode(done[k]), done[k]});
     }
 
     // The admitting diagnosis as the admitting clerk writes it: the diagnosis's name.
-    c.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmittingDiagnosis = (SELECT UPPER(i.Description) "
-                             "FROM Benevant.tbMedICD10 i WHERE i.ICDCode = Patient_Data.tbPatient.AdmittingDiagnosis) "
-                             "WHERE IDNum LIKE '9726%' AND EXISTS (SELECT 1 FROM Benevant.tbMedICD10 i "
-                             "WHERE i.ICDCode = Patient_Data.tbPatient.AdmittingDiagnosis)"),
-              {}, QStringLiteral("demo monthly statistics"));
+    c.execute(
+        QStringLiteral(
+            "UPDATE Patient_Data.tbPatient SET AdmittingDiagnosis = (SELECT UPPER(i.Description) "
+            "FROM Benevant.tbMedICD10 i WHERE i.ICDCode = "
+            "Patient_Data.tbPatient.AdmittingDiagnosis) "
+            "WHERE IDNum LIKE '9726%' AND EXISTS (SELECT 1 FROM Benevant.tbMedICD10 i "
+            "WHERE i.ICDCode = Patient_Data.tbPatient.AdmittingDiagnosis)"),
+        {}, QStringLiteral("demo monthly statistics"));
 
     // The nursery's counts of the three months: the newborns of each month.
     for (int month = 9; month <= 11; ++month) {
         const QDate first(2026, month, 1);
-        const db::ResultSet born = c.callQuery(QStringLiteral("Benevant..Medic_GetMandatoryNewBorn"),
-                                               {db::date::toMdy(first), db::date::toMdy(first.addMonths(1).addDays(-1))});
-        c.execute(QStringLiteral("INSERT INTO Benevant.Medic_NewBornMandatory (ReportMonth, NHIP, NONNHIP) VALUES (?, ?, ?)"),
-                  {QDateTime(first, QTime(0, 0)), born.at(0, 0), born.at(0, 1)}, QStringLiteral("demo newborn counts"));
+        const db::ResultSet born =
+            c.callQuery(QStringLiteral("Benevant..Medic_GetMandatoryNewBorn"),
+                        {db::date::toMdy(first), db::date::toMdy(first.addMonths(1).addDays(-1))});
+        c.execute(QStringLiteral("INSERT INTO Benevant.Medic_NewBornMandatory (ReportMonth, NHIP, "
+                                 "NONNHIP) VALUES (?, ?, ?)"),
+                  {QDateTime(first, QTime(0, 0)), born.at(0, 0), born.at(0, 1)},
+                  QStringLiteral("demo newborn counts"));
     }
 
     // October's report as the clerk saved it: the counted sections as gathered, the
     // hand-entered ones as typed (an apostrophe stored as a backquote).
     const QString from = QStringLiteral("10/01/2026"), to = QStringLiteral("10/31/2026");
-    auto save = [&](const char *letter, int row, const QString &text, const QVariant &nhip, const QVariant &others) {
+    auto save = [&](const char *letter, int row, const QString &text, const QVariant &nhip,
+                    const QVariant &others) {
         c.call(QStringLiteral("Benevant..Medic_SaveMandatoryData"),
                {from, to, QString::fromLatin1(letter), text, nhip, others, row});
     };
@@ -171,8 +188,9 @@ BENEVANT_DEMO_STEP(1970, "monthly statistics: three months of stays, newborn cou
         const db::ResultSet rs = c.callQuery(QString::fromLatin1(procedure), {from, to});
         for (int r = 0; r < rows; ++r) {
             if (r < rs.rowCount())
-                save(letter, r + 1, rs.rows()[r][rs.columnIndex(QString::fromLatin1(column))].toString().replace(
-                                        QLatin1Char('\''), QLatin1Char('`')),
+                save(letter, r + 1,
+                     rs.rows()[r][rs.columnIndex(QString::fromLatin1(column))].toString().replace(
+                         QLatin1Char('\''), QLatin1Char('`')),
                      rs.rows()[r][rs.columnIndex(QStringLiteral("VLDA"))],
                      rs.rows()[r][rs.columnIndex(QStringLiteral("NONVLDA"))]);
             else

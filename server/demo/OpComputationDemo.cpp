@@ -11,10 +11,7 @@ namespace {
 
 using db::Money;
 
-Money money(const char *text)
-{
-    return *Money::parse(QLatin1String(text));
-}
+Money money(const char *text) { return *Money::parse(QLatin1String(text)); }
 
 } // namespace
 

@@ -10,6 +10,7 @@ BENEVANT_DEMO_STEP(1900, "report names of the parameter dialogs")
         const char *description;
         const char *name;
     };
+    // clang-format off
     static const Row rows[] = {
         {20, "Insurer deductions of the discharged inpatients, claim by claim", "Benevant Deductions (In-Patient)"},
         {21, "Insurer deductions of the outpatient visits, claim by claim", "Benevant Deductions (Out-Patient)"},
@@ -54,8 +55,11 @@ BENEVANT_DEMO_STEP(1900, "report names of the parameter dialogs")
         {177, "Package claims paid above the package rate", "Over Payment (Package)"},
         {178, "Doctors' fees collected on package claims", "Doctors Receivable (Package)"},
     };
-    demo::Inserter names(ctx.conn, QStringLiteral("Benevant.tbReportsDescription"),
-                         {QStringLiteral("ReportID"), QStringLiteral("Description"), QStringLiteral("Name")});
+    // clang-format on
+    demo::Inserter names(
+        ctx.conn, QStringLiteral("Benevant.tbReportsDescription"),
+        {QStringLiteral("ReportID"), QStringLiteral("Description"), QStringLiteral("Name")});
     for (const Row &r : rows)
-        names.add({QString::number(r.id), QString::fromUtf8(r.description), QString::fromUtf8(r.name)});
+        names.add(
+            {QString::number(r.id), QString::fromUtf8(r.description), QString::fromUtf8(r.name)});
 }

@@ -28,10 +28,13 @@ BENEVANT_DEMO_STEP(1100, "transmittals")
     // Every computed claim is filed by the claim entry and so ready for transmittal.
     // Two statements, each served by a key: an OR over a subquery scans the table once per
     // row on a large demo.
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = 1 WHERE TransDate IS NOT NULL"), {},
-              QStringLiteral("demo filed marks"));
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = 1 WHERE EXISTS (SELECT 1 FROM "
-                             "Benevant.tbMedActual a WHERE a.IDNum = Benevant.tbMedPatient.IDNum)"),
+    c.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedPatient SET TagTransmittal = 1 WHERE TransDate IS NOT NULL"),
+        {}, QStringLiteral("demo filed marks"));
+    c.execute(QStringLiteral(
+                  "UPDATE Benevant.tbMedPatient SET TagTransmittal = 1 WHERE EXISTS (SELECT 1 FROM "
+                  "Benevant.tbMedActual a WHERE a.IDNum = Benevant.tbMedPatient.IDNum)"),
               {}, QStringLiteral("demo computed marks"));
     c.execute(
         QStringLiteral(

@@ -22,9 +22,10 @@ const QString kVersionTable = QStringLiteral("Benevant.tbSchemaVersion");
 void ensureVersionTable(db::Connection &c)
 {
     if (!c.tableExists(kVersionTable))
-        c.execute(QStringLiteral("CREATE TABLE Benevant.tbSchemaVersion (Name VARCHAR(200) PRIMARY KEY, "
-                                 "AppliedAt TIMESTAMP)"),
-                  {}, QStringLiteral("schema version table"));
+        c.execute(
+            QStringLiteral("CREATE TABLE Benevant.tbSchemaVersion (Name VARCHAR(200) PRIMARY KEY, "
+                           "AppliedAt TIMESTAMP)"),
+            {}, QStringLiteral("schema version table"));
 }
 
 // SQLite names an index's database on the index, PostgreSQL on the table: the DDL files
@@ -33,8 +34,9 @@ QString forBackend(const QString &stmt, db::Backend backend)
 {
     if (backend != db::Backend::Sqlite)
         return stmt;
-    static const QRegularExpression index(QStringLiteral(
-        "^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+(IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\s+ON\\s+(\\w+)\\.(\\w+)"),
+    static const QRegularExpression index(
+        QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+(IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\s+"
+                       "ON\\s+(\\w+)\\.(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
     QString s = stmt;
     s.replace(index, QStringLiteral("CREATE \\1INDEX \\2\\4.\\3 ON \\5"));
@@ -46,8 +48,9 @@ QString forBackend(const QString &stmt, db::Backend backend)
 const QRegularExpression &alterColumn()
 {
     static const QRegularExpression re(
-        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\.(\\w+)\\s+ALTER\\s+COLUMN\\s+(\\w+)\\s+SET\\s+"
-                       "(?:DEFAULT\\s+(.+?)|(NOT\\s+NULL))\\s*$"),
+        QStringLiteral(
+            "^\\s*ALTER\\s+TABLE\\s+(\\w+)\\.(\\w+)\\s+ALTER\\s+COLUMN\\s+(\\w+)\\s+SET\\s+"
+            "(?:DEFAULT\\s+(.+?)|(NOT\\s+NULL))\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return re;
 }
@@ -99,10 +102,10 @@ void alterColumnOnSqlite(db::Connection &c, const QRegularExpressionMatch &m, co
     const QString database = m.captured(1), table = m.captured(2), column = m.captured(3);
     const QString defaultValue = m.captured(4).trimmed();
     const bool notNull = !m.captured(5).isEmpty();
-    const db::ResultSet def = c.query(
-        QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'table' AND LOWER(name) = LOWER(?)")
-            .arg(database),
-        {table}, label);
+    const db::ResultSet def = c.query(QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE "
+                                                     "type = 'table' AND LOWER(name) = LOWER(?)")
+                                          .arg(database),
+                                      {table}, label);
     if (def.isEmpty())
         throw db::DbError(label, QStringLiteral("no table %1.%2").arg(database, table));
     QString create = def.text(QStringLiteral("sql"));
@@ -113,33 +116,43 @@ void alterColumnOnSqlite(db::Connection &c, const QRegularExpressionMatch &m, co
                                                QRegularExpression::CaseInsensitiveOption);
     std::optional<Part> found;
     for (const Part &p : definitions(create))
-        if (firstWord.match(create.mid(p.start, p.length)).captured(1).compare(column, Qt::CaseInsensitive) == 0)
+        if (firstWord.match(create.mid(p.start, p.length))
+                .captured(1)
+                .compare(column, Qt::CaseInsensitive) == 0)
             found = p;
     if (!found)
-        throw db::DbError(label, QStringLiteral("no column %1 in %2.%3").arg(column, database, table));
+        throw db::DbError(label,
+                          QStringLiteral("no column %1 in %2.%3").arg(column, database, table));
     QString definition = create.mid(found->start, found->length);
     if (notNull) {
         if (hasNotNull.match(definition).hasMatch())
             return;
-        if (c.query(QStringLiteral("SELECT COUNT(*) AS n FROM %1.%2 WHERE %3 IS NULL").arg(database, table, column), {},
-                    label)
-                .integer(QStringLiteral("n"))
-            > 0)
-            throw db::DbError(label, QStringLiteral("column %1 of %2.%3 holds null values").arg(column, database, table));
+        if (c.query(QStringLiteral("SELECT COUNT(*) AS n FROM %1.%2 WHERE %3 IS NULL")
+                        .arg(database, table, column),
+                    {}, label)
+                .integer(QStringLiteral("n")) > 0)
+            throw db::DbError(label, QStringLiteral("column %1 of %2.%3 holds null values")
+                                         .arg(column, database, table));
         definition = definition.trimmed() + QStringLiteral(" NOT NULL");
     } else {
         if (hasDefault.match(definition).hasMatch())
-            throw db::DbError(label, QStringLiteral("column %1 of %2.%3 has a default already").arg(column, database, table));
+            throw db::DbError(label, QStringLiteral("column %1 of %2.%3 has a default already")
+                                         .arg(column, database, table));
         definition = definition.trimmed() + QStringLiteral(" DEFAULT ") + defaultValue;
     }
     create.replace(found->start, found->length, QLatin1Char(' ') + definition);
     // The changed definition is read again by every connection once the schema's version moves.
-    const int version = c.query(QStringLiteral("PRAGMA %1.schema_version").arg(database), {}, label).at(0, 0).toInt();
+    const int version = c.query(QStringLiteral("PRAGMA %1.schema_version").arg(database), {}, label)
+                            .at(0, 0)
+                            .toInt();
     c.execute(QStringLiteral("PRAGMA writable_schema = ON"), {}, label);
     try {
-        c.execute(QStringLiteral("UPDATE %1.sqlite_master SET sql = ? WHERE type = 'table' AND name = ?").arg(database),
-                  {create, def.text(QStringLiteral("name"))}, label);
-        c.execute(QStringLiteral("PRAGMA %1.schema_version = %2").arg(database).arg(version + 1), {}, label);
+        c.execute(
+            QStringLiteral("UPDATE %1.sqlite_master SET sql = ? WHERE type = 'table' AND name = ?")
+                .arg(database),
+            {create, def.text(QStringLiteral("name"))}, label);
+        c.execute(QStringLiteral("PRAGMA %1.schema_version = %2").arg(database).arg(version + 1),
+                  {}, label);
     } catch (...) {
         c.execute(QStringLiteral("PRAGMA writable_schema = OFF"), {}, label);
         throw;
@@ -164,10 +177,7 @@ void runStatement(db::Connection &c, const QString &stmt, const QString &label)
 
 } // namespace
 
-QList<Step> allSteps()
-{
-    return stepsIn(QStringLiteral(":/schema"));
-}
+QList<Step> allSteps() { return stepsIn(QStringLiteral(":/schema")); }
 
 QList<Step> stepsIn(const QString &root)
 {
@@ -182,21 +192,26 @@ QList<Step> stepsIn(const QString &root)
             const QString name = database + QLatin1Char('/') + f;
             const auto m = fileName.match(f);
             if (!m.hasMatch())
-                throw db::DbError(QStringLiteral("schema file ") + name,
-                                  QStringLiteral("the name is not <version>_<lowercase words>.sql with a version "
-                                                 "of 4 digits or the date-time stamp YYYYMMDDHHMM of its writing"));
+                throw db::DbError(
+                    QStringLiteral("schema file ") + name,
+                    QStringLiteral(
+                        "the name is not <version>_<lowercase words>.sql with a version "
+                        "of 4 digits or the date-time stamp YYYYMMDDHHMM of its writing"));
             const QString digits = m.captured(1);
-            if (digits.size() == 12
-                && !(QDate::fromString(digits.left(8), QStringLiteral("yyyyMMdd")).isValid()
-                     && QTime::fromString(digits.mid(8), QStringLiteral("HHmm")).isValid()))
-                throw db::DbError(QStringLiteral("schema file ") + name,
-                                  QStringLiteral("the version %1 is no date-time stamp YYYYMMDDHHMM").arg(digits));
+            if (digits.size() == 12 &&
+                !(QDate::fromString(digits.left(8), QStringLiteral("yyyyMMdd")).isValid() &&
+                  QTime::fromString(digits.mid(8), QStringLiteral("HHmm")).isValid()))
+                throw db::DbError(
+                    QStringLiteral("schema file ") + name,
+                    QStringLiteral("the version %1 is no date-time stamp YYYYMMDDHHMM")
+                        .arg(digits));
             const qint64 version = digits.toLongLong();
             if (byVersion.contains(version))
-                throw db::DbError(QStringLiteral("schema file ") + name,
-                                  QStringLiteral("its version %1 is also the version of %2: one of them takes "
-                                                 "the date-time stamp of now")
-                                      .arg(digits, byVersion.value(version)));
+                throw db::DbError(
+                    QStringLiteral("schema file ") + name,
+                    QStringLiteral("its version %1 is also the version of %2: one of them takes "
+                                   "the date-time stamp of now")
+                        .arg(digits, byVersion.value(version)));
             byVersion.insert(version, name);
             steps.push_back(Step{version, database, name, dir.filePath(f)});
         }
@@ -251,11 +266,15 @@ void createDatabases(const db::ConnectionInfo &info)
     {
         const QString label = QStringLiteral("create databases");
         auto admin = db::Connection::openMaintenance(info);
-        if (admin->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {info.database}, label)
+        if (admin
+                ->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"),
+                        {info.database}, label)
                 .isEmpty()) {
             static const QRegularExpression safe(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
             if (!safe.match(info.database).hasMatch())
-                throw db::DbError(label, QStringLiteral("the database name %1 is not a plain name").arg(info.database));
+                throw db::DbError(
+                    label,
+                    QStringLiteral("the database name %1 is not a plain name").arg(info.database));
             admin->execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(info.database), {}, label);
         }
     }
@@ -269,8 +288,9 @@ QStringList applied(db::Connection &c)
 {
     ensureVersionTable(c);
     QStringList names;
-    db::ResultSet r = c.query(QStringLiteral("SELECT Name FROM Benevant.tbSchemaVersion ORDER BY Name"),
-                              {}, QStringLiteral("schema versions"));
+    db::ResultSet r =
+        c.query(QStringLiteral("SELECT Name FROM Benevant.tbSchemaVersion ORDER BY Name"), {},
+                QStringLiteral("schema versions"));
     for (r.moveFirst(); !r.eof(); r.moveNext())
         names << r.text(QStringLiteral("Name"));
     return names;
@@ -298,10 +318,12 @@ QStringList upgrade(db::Connection &c, const QList<Step> &steps, qint64 upToVers
     }
     for (const Step &step : steps)
         if (step.version < newest && !done.contains(step.name))
-            throw db::DbError(QStringLiteral("schema file ") + step.name,
-                              QStringLiteral("not applied yet but older than the applied %1; a new file takes "
-                                             "the date-time stamp of its writing: rename it with the stamp of now")
-                                  .arg(newestName));
+            throw db::DbError(
+                QStringLiteral("schema file ") + step.name,
+                QStringLiteral(
+                    "not applied yet but older than the applied %1; a new file takes "
+                    "the date-time stamp of its writing: rename it with the stamp of now")
+                    .arg(newestName));
     QStringList appliedNow;
     for (const Step &step : steps) {
         if (step.version > upToVersion)
@@ -316,7 +338,8 @@ QStringList upgrade(db::Connection &c, const QList<Step> &steps, qint64 upToVers
         int n = 0;
         for (const QString &stmt : splitStatements(text))
             runStatement(c, stmt, QStringLiteral("%1 statement %2").arg(step.name).arg(++n));
-        c.execute(QStringLiteral("INSERT INTO Benevant.tbSchemaVersion (Name, AppliedAt) VALUES (?, {{NOW}})"),
+        c.execute(QStringLiteral(
+                      "INSERT INTO Benevant.tbSchemaVersion (Name, AppliedAt) VALUES (?, {{NOW}})"),
                   {step.name}, QStringLiteral("record schema version"));
         tx.commit();
         appliedNow << step.name;

@@ -38,7 +38,8 @@ void createDatabases(const db::ConnectionInfo &info);
 // older than an applied one: applied later, it would run out of order.
 QStringList upgrade(db::Connection &c, qint64 upToVersion = kLatestVersion);
 // The same with the steps given, in the order stepsIn gives them (a folder of files in tests).
-QStringList upgrade(db::Connection &c, const QList<Step> &steps, qint64 upToVersion = kLatestVersion);
+QStringList upgrade(db::Connection &c, const QList<Step> &steps,
+                    qint64 upToVersion = kLatestVersion);
 
 // Names recorded as applied.
 QStringList applied(db::Connection &c);

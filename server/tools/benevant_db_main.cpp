@@ -27,7 +27,8 @@ QTextStream &out()
 
 bool hasDemoData(db::Connection &c)
 {
-    return c.query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbHospitalInfo")).integer(QStringLiteral("N")) > 0;
+    return c.query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbHospitalInfo"))
+               .integer(QStringLiteral("N")) > 0;
 }
 
 // Reads the insurer password from the terminal without echo (or one line of a pipe): never
@@ -82,14 +83,16 @@ int setEClaims(db::Connection &c, const QCommandLineParser &parser,
             return 2;
         }
         // The column comes from the fixed list above, never from input.
-        c.execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET %1 = ? WHERE SettingID = 1")
-                      .arg(column),
-                  {value});
+        c.execute(
+            QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET %1 = ? WHERE SettingID = 1")
+                .arg(column),
+            {value});
     }
     if (parser.isSet(passwordOpt)) {
         const db::ResultSet rs = c.query(QStringLiteral(
             "SELECT PasswordKeyFile FROM Benevant.tbMedEClaimsSetting WHERE SettingID = 1"));
-        const QString keyFile = parser.isSet(keyOpt) ? parser.value(keyOpt) : rs.text(QStringLiteral("PasswordKeyFile"));
+        const QString keyFile = parser.isSet(keyOpt) ? parser.value(keyOpt)
+                                                     : rs.text(QStringLiteral("PasswordKeyFile"));
         if (keyFile.isEmpty()) {
             QTextStream(stderr) << "benevant-db: --key-file names where the key is kept\n";
             return 2;
@@ -97,7 +100,8 @@ int setEClaims(db::Connection &c, const QCommandLineParser &parser,
         if (!QFile::exists(keyFile))
             security::secretbox::createKeyFile(keyFile);
         const security::SecretBytes password = promptPassword();
-        const QString sealed = security::secretbox::seal(password.bytes(), security::secretbox::readKeyFile(keyFile));
+        const QString sealed =
+            security::secretbox::seal(password.bytes(), security::secretbox::readKeyFile(keyFile));
         c.execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET InsurerPassword = ?, "
                                  "PasswordKeyFile = ? WHERE SettingID = 1"),
                   {sealed, keyFile});
@@ -121,28 +125,61 @@ int main(int argc, char **argv)
         "eclaims-settings (the electronic-claims export's settings; --set-password asks for\n"
         "the insurer password and stores it sealed with the key file)."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init, upgrade, demo or status"));
-    const QCommandLineOption sqliteOpt(QStringLiteral("sqlite"), QStringLiteral("SQLite data folder."), QStringLiteral("DIR"));
-    const QCommandLineOption pgOpt(QStringLiteral("pg"), QStringLiteral("PostgreSQL conninfo (host=... port=... dbname=... user=...)."),
-                                   QStringLiteral("CONNINFO"));
-    const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("With init: also load the demo hospital when the databases are empty."));
-    const QCommandLineOption sizeOpt(QStringLiteral("size"), QStringLiteral("Demo size in admissions (default 2000)."), QStringLiteral("N"), QStringLiteral("2000"));
-    const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Demo random seed."), QStringLiteral("S"), QStringLiteral("20261221"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("init, upgrade, demo or status"));
+    const QCommandLineOption sqliteOpt(
+        QStringLiteral("sqlite"), QStringLiteral("SQLite data folder."), QStringLiteral("DIR"));
+    const QCommandLineOption pgOpt(
+        QStringLiteral("pg"),
+        QStringLiteral("PostgreSQL conninfo (host=... port=... dbname=... user=...)."),
+        QStringLiteral("CONNINFO"));
+    const QCommandLineOption demoOpt(
+        QStringLiteral("demo"),
+        QStringLiteral("With init: also load the demo hospital when the databases are empty."));
+    const QCommandLineOption sizeOpt(QStringLiteral("size"),
+                                     QStringLiteral("Demo size in admissions (default 2000)."),
+                                     QStringLiteral("N"), QStringLiteral("2000"));
+    const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Demo random seed."),
+                                     QStringLiteral("S"), QStringLiteral("20261221"));
     parser.addOptions({sqliteOpt, pgOpt, demoOpt, sizeOpt, seedOpt});
-    const QCommandLineOption prefixOpt(QStringLiteral("xml-prefix"), QStringLiteral("eclaims-settings: the hospital's six-digit number with the insurer."), QStringLiteral("DIGITS"));
-    const QCommandLineOption mailingOpt(QStringLiteral("mailing-address"), QStringLiteral("eclaims-settings: the hospital's mailing address."), QStringLiteral("TEXT"));
-    const QCommandLineOption emailOpt(QStringLiteral("hospital-email"), QStringLiteral("eclaims-settings: the hospital's e-mail address."), QStringLiteral("TEXT"));
-    const QCommandLineOption webOpt(QStringLiteral("web-address"), QStringLiteral("eclaims-settings: the insurer's document address."), QStringLiteral("URL"));
-    const QCommandLineOption userOpt(QStringLiteral("insurer-user"), QStringLiteral("eclaims-settings: the hospital's user name with the insurer."), QStringLiteral("NAME"));
-    const QCommandLineOption keyOpt(QStringLiteral("key-file"), QStringLiteral("eclaims-settings: the file of the key that seals the password."), QStringLiteral("PATH"));
-    const QCommandLineOption folderOpt(QStringLiteral("export-folder"), QStringLiteral("eclaims-settings: where the files are written (empty: the program's folder)."), QStringLiteral("DIR"));
-    const QCommandLineOption passwordOpt(QStringLiteral("set-password"), QStringLiteral("eclaims-settings: ask for the insurer password and store it sealed."));
-    parser.addOptions({prefixOpt, mailingOpt, emailOpt, webOpt, userOpt, keyOpt, folderOpt, passwordOpt});
+    const QCommandLineOption prefixOpt(
+        QStringLiteral("xml-prefix"),
+        QStringLiteral("eclaims-settings: the hospital's six-digit number with the insurer."),
+        QStringLiteral("DIGITS"));
+    const QCommandLineOption mailingOpt(
+        QStringLiteral("mailing-address"),
+        QStringLiteral("eclaims-settings: the hospital's mailing address."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption emailOpt(
+        QStringLiteral("hospital-email"),
+        QStringLiteral("eclaims-settings: the hospital's e-mail address."), QStringLiteral("TEXT"));
+    const QCommandLineOption webOpt(
+        QStringLiteral("web-address"),
+        QStringLiteral("eclaims-settings: the insurer's document address."), QStringLiteral("URL"));
+    const QCommandLineOption userOpt(
+        QStringLiteral("insurer-user"),
+        QStringLiteral("eclaims-settings: the hospital's user name with the insurer."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption keyOpt(
+        QStringLiteral("key-file"),
+        QStringLiteral("eclaims-settings: the file of the key that seals the password."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption folderOpt(
+        QStringLiteral("export-folder"),
+        QStringLiteral(
+            "eclaims-settings: where the files are written (empty: the program's folder)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption passwordOpt(
+        QStringLiteral("set-password"),
+        QStringLiteral("eclaims-settings: ask for the insurer password and store it sealed."));
+    parser.addOptions(
+        {prefixOpt, mailingOpt, emailOpt, webOpt, userOpt, keyOpt, folderOpt, passwordOpt});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1 || (parser.isSet(sqliteOpt) == parser.isSet(pgOpt))) {
-        QTextStream(stderr) << "usage: benevant-db init|upgrade|demo|status|eclaims-settings (--sqlite DIR | --pg CONNINFO) [--demo] [--size N]\n";
+        QTextStream(stderr) << "usage: benevant-db init|upgrade|demo|status|eclaims-settings "
+                               "(--sqlite DIR | --pg CONNINFO) [--demo] [--size N]\n";
         return 2;
     }
     const QString command = args.first();
@@ -163,11 +200,13 @@ int main(int argc, char **argv)
         auto conn = db::Connection::open(info);
         if (command == QLatin1String("init") || command == QLatin1String("upgrade")) {
             const QStringList applied = schema::upgrade(*conn);
-            out() << (applied.isEmpty() ? QStringLiteral("schema is up to date\n")
-                                        : QStringLiteral("applied: %1\n").arg(applied.join(QStringLiteral(", "))));
+            out()
+                << (applied.isEmpty()
+                        ? QStringLiteral("schema is up to date\n")
+                        : QStringLiteral("applied: %1\n").arg(applied.join(QStringLiteral(", "))));
         }
-        const bool wantDemo = command == QLatin1String("demo")
-            || (command == QLatin1String("init") && parser.isSet(demoOpt));
+        const bool wantDemo = command == QLatin1String("demo") ||
+                              (command == QLatin1String("init") && parser.isSet(demoOpt));
         if (wantDemo) {
             if (hasDemoData(*conn)) {
                 out() << "the databases already hold data: demo not loaded\n";
@@ -192,8 +231,8 @@ int main(int argc, char **argv)
         if (command == QLatin1String("status")) {
             for (const QString &n : schema::applied(*conn))
                 out() << n << '\n';
-        } else if (command != QLatin1String("init") && command != QLatin1String("upgrade")
-                   && command != QLatin1String("demo")) {
+        } else if (command != QLatin1String("init") && command != QLatin1String("upgrade") &&
+                   command != QLatin1String("demo")) {
             QTextStream(stderr) << "unknown command " << command << '\n';
             return 2;
         }

@@ -13,13 +13,13 @@
 
 namespace {
 
-template <typename Prompt>
-app::WindowResult openPrompt(const app::WindowRequest &request)
+template <typename Prompt> app::WindowResult openPrompt(const app::WindowRequest &request)
 {
     request.checkInputs({});
     Prompt w(request.parent);
     ui::ModalHost::exec(w);
-    return {true, {{QStringLiteral("OKCharge"), w.OKCharge}, {QStringLiteral("VerifyID"), w.VerifyID}}};
+    return {true,
+            {{QStringLiteral("OKCharge"), w.OKCharge}, {QStringLiteral("VerifyID"), w.VerifyID}}};
 }
 
 app::WindowResult openSignIn(const app::WindowRequest &request)

@@ -23,16 +23,16 @@ enum class Pass {
 // passes treat it.
 struct MenuItemId
 {
-    const char *id;      // the key as both tables store it; compared exactly as text
+    const char *id; // the key as both tables store it; compared exactly as text
     RightsWindow window;
-    const char *item;    // the item's object name
+    const char *item; // the item's object name
     const char *caption;
-    const char *under;   // parent item; "" for a menu of the menu bar
+    const char *under; // parent item; "" for a menu of the menu bar
     Pass pass;
-    bool flag;           // a rights row also sets the ID's MenuRightFlags entry
+    bool flag; // a rights row also sets the ID's MenuRightFlags entry
     // Items that must all be visible when a menu-table row is read for it to apply.
     std::array<const char *, 2> onlyWhile{};
-    bool menuTable;      // false: a menu-table row changes nothing
+    bool menuTable; // false: a menu-table row changes nothing
 };
 
 // Every menu ID that names an item: the main window's, then the reports-and-logbooks
@@ -263,10 +263,7 @@ inline constexpr MenuItemId kMenuItemIds[] = {
 };
 // clang-format on
 
-inline std::span<const MenuItemId> menuItemIds()
-{
-    return kMenuItemIds;
-}
+inline std::span<const MenuItemId> menuItemIds() { return kMenuItemIds; }
 
 // The menu ID that sets a rights flag alone (the transmittal window's Delete button).
 inline constexpr const char *kFlagOnlyMenuId = "226";
@@ -275,8 +272,8 @@ inline constexpr const char *kFlagOnlyMenuId = "226";
 // the window gave them instead.
 inline bool keepsDesignEnabled(RightsWindow window, const QString &item)
 {
-    return window == RightsWindow::Main
-        && (item == QLatin1String("mnuOptions") || item == QLatin1String("mnuSOAComplete"));
+    return window == RightsWindow::Main &&
+           (item == QLatin1String("mnuOptions") || item == QLatin1String("mnuSOAComplete"));
 }
 
 } // namespace admin

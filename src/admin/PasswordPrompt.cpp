@@ -78,13 +78,15 @@ bool PasswordPrompt::eventFilter(QObject *watched, QEvent *event)
 
 bool PasswordPrompt::GetPassword(const QString &employeeId, const QString &password)
 {
-    return login::verifyAccount(app::Db(), employeeId.trimmed(), password.trimmed(), m_rule).has_value();
+    return login::verifyAccount(app::Db(), employeeId.trimmed(), password.trimmed(), m_rule)
+        .has_value();
 }
 
 void PasswordPrompt::cmdEnter_Click()
 {
     bool accepted = false;
-    if (!ui::runGuarded([&] { accepted = GetPassword(m_txtUserID->text(), m_txtPassword->text()); }, this))
+    if (!ui::runGuarded([&] { accepted = GetPassword(m_txtUserID->text(), m_txtPassword->text()); },
+                        this))
         return;
     if (accepted) {
         OKCharge = true;

@@ -30,9 +30,10 @@ int buildRightsMenus(QMenuBar *bar, RightsWindow which)
             return m;
         const MenuItemId *e = byItem.value(name);
         // A parent no menu ID names: its name read as words ("mnuPaymentSummary").
-        const QString caption = e ? QString::fromLatin1(e->caption)
-                                  : name.mid(3).replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")),
-                                                        QStringLiteral(" "));
+        const QString caption =
+            e ? QString::fromLatin1(e->caption)
+              : name.mid(3).replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")),
+                                    QStringLiteral(" "));
         QMenu *m = nullptr;
         if (e && e->under[0]) {
             QMenu *up = menuOf(QString::fromLatin1(e->under));
@@ -55,8 +56,10 @@ int buildRightsMenus(QMenuBar *bar, RightsWindow which)
         }
         if (bar->findChild<QAction *>(name))
             continue; // two IDs name one item
-        QAction *a = e.under[0] ? menuOf(QString::fromLatin1(e.under))->addAction(QString::fromLatin1(e.caption))
-                                : bar->addAction(QString::fromLatin1(e.caption));
+        QAction *a =
+            e.under[0]
+                ? menuOf(QString::fromLatin1(e.under))->addAction(QString::fromLatin1(e.caption))
+                : bar->addAction(QString::fromLatin1(e.caption));
         a->setObjectName(name);
         ++made;
     }

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace admin {
 
@@ -34,6 +36,7 @@ struct RightChoice
 
 // Stores every right of one employee in one transaction: either all are written or none,
 // and a db::DbError says why.
-void saveUserRights(db::Connection &conn, const QString &employeeId, const QList<RightChoice> &rights);
+void saveUserRights(db::Connection &conn, const QString &employeeId,
+                    const QList<RightChoice> &rights);
 
 } // namespace admin

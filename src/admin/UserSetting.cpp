@@ -26,10 +26,7 @@ const QHash<QString, const MenuItemId *> &entriesById()
     return byId;
 }
 
-void clearRightFlags()
-{
-    app::State().MenuRightFlags.fill(false);
-}
+void clearRightFlags() { app::State().MenuRightFlags.fill(false); }
 
 } // namespace
 
@@ -84,10 +81,7 @@ void UserSetting::attach(RightsWindow which, QWidget *window)
     }
 }
 
-QWidget *UserSetting::window(RightsWindow which) const
-{
-    return target(which).window.data();
-}
+QWidget *UserSetting::window(RightsWindow which) const { return target(which).window.data(); }
 
 QAction *UserSetting::findItem(QWidget *window, const QString &name)
 {
@@ -172,10 +166,10 @@ bool UserSetting::Load_UserSetting()
 {
     Initialize_Menu();
     try {
-        const db::ResultSet rows = app::Db().query(
-            QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedUserSetting "
-                           "WHERE EmployeeID = ? ORDER BY UserSettingID"),
-            {app::EmployeeCode().trimmed()}, QStringLiteral("user rights"));
+        const db::ResultSet rows =
+            app::Db().query(QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedUserSetting "
+                                           "WHERE EmployeeID = ? ORDER BY UserSettingID"),
+                            {app::EmployeeCode().trimmed()}, QStringLiteral("user rights"));
         for (int r = 0; r < rows.rowCount(); ++r) {
             const QString id = rows.at(r, 0).toString();
             const bool on = statusIsSet(rows.at(r, 1));

@@ -6,8 +6,8 @@ frmPassword::frmPassword(QWidget *parent)
     : admin::PasswordPrompt({QStringLiteral("46")}, parent)
 {
     setObjectName(QStringLiteral("frmPassword"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setWindowIcon(QIcon());
     setSizeGripEnabled(true);
 }

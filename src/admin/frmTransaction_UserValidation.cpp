@@ -27,7 +27,8 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent)
     setModal(true);
 
     auto *outer = new QVBoxLayout(this);
-    auto *heading = ui::named<QLabel>(this, QStringLiteral("lblHeading"), QStringLiteral("Access Code Entry"));
+    auto *heading =
+        ui::named<QLabel>(this, QStringLiteral("lblHeading"), QStringLiteral("Access Code Entry"));
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
@@ -38,8 +39,10 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent)
 
     auto *form = new QWidget(this);
     ui::FormLayout rows(form);
-    m_txtUserID = rows.add<QLineEdit>(QStringLiteral("User Code / ID"), QStringLiteral("txtUserID"));
-    m_txtAccessCode = rows.add<QLineEdit>(QStringLiteral("User Password"), QStringLiteral("txtAccessCode"));
+    m_txtUserID =
+        rows.add<QLineEdit>(QStringLiteral("User Code / ID"), QStringLiteral("txtUserID"));
+    m_txtAccessCode =
+        rows.add<QLineEdit>(QStringLiteral("User Password"), QStringLiteral("txtAccessCode"));
     m_txtAccessCode->setEchoMode(QLineEdit::Password);
     m_txtAccessCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     // The admission number the caller logs; shown so the supervisor sees what is signed for.
@@ -90,10 +93,7 @@ void frmTransaction_UserValidation::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void frmTransaction_UserValidation::cmdOK_Click()
-{
-    validate();
-}
+void frmTransaction_UserValidation::cmdOK_Click() { validate(); }
 
 void frmTransaction_UserValidation::validate()
 {
@@ -105,10 +105,12 @@ void frmTransaction_UserValidation::validate()
     const QString userId = m_txtUserID->text();
     const QString password = m_txtAccessCode->text();
     std::optional<QString> accepted;
-    const bool ran = ui::runGuarded([&] {
-        accepted = login::verifyAccount(app::Db(), userId, password,
-                                        {{QStringLiteral("8"), QStringLiteral("00")}});
-    }, this);
+    const bool ran = ui::runGuarded(
+        [&] {
+            accepted = login::verifyAccount(app::Db(), userId, password,
+                                            {{QStringLiteral("8"), QStringLiteral("00")}});
+        },
+        this);
     if (!ran) {
         m_done = true;
         QDialog::reject();
@@ -116,8 +118,9 @@ void frmTransaction_UserValidation::validate()
     }
     if (!accepted) {
         m_done = true;
-        ui::Prompt::show(QStringLiteral("Unauthorized User on this department"), QStringLiteral("Message"),
-                         ui::Icon::Information, ui::Buttons::Ok, std::nullopt, this);
+        ui::Prompt::show(QStringLiteral("Unauthorized User on this department"),
+                         QStringLiteral("Message"), ui::Icon::Information, ui::Buttons::Ok,
+                         std::nullopt, this);
         QDialog::reject();
         return;
     }
@@ -126,9 +129,11 @@ void frmTransaction_UserValidation::validate()
         admin::writeSignInLog(app::Db(), userId, Remarks, m_txtIdnum->text());
     } catch (const db::DbError &e) {
         m_done = true;
-        ui::Prompt::show(QStringLiteral("The sign-in could not be recorded, so the action was not allowed.\n\n%1")
-                             .arg(e.text()),
-                         ui::errorTitle(), ui::Icon::Critical, ui::Buttons::Ok, std::nullopt, this);
+        ui::Prompt::show(
+            QStringLiteral(
+                "The sign-in could not be recorded, so the action was not allowed.\n\n%1")
+                .arg(e.text()),
+            ui::errorTitle(), ui::Icon::Critical, ui::Buttons::Ok, std::nullopt, this);
         QDialog::reject();
         return;
     }

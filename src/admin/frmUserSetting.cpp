@@ -95,7 +95,8 @@ frmUserSetting::frmUserSetting(QWidget *parent)
         m_grids << grid;
     }
     settingLayout->addWidget(m_tabMenu);
-    m_chkSelect = ui::named<QCheckBox>(setting, QStringLiteral("chkSelect"), QStringLiteral("Select All"));
+    m_chkSelect =
+        ui::named<QCheckBox>(setting, QStringLiteral("chkSelect"), QStringLiteral("Select All"));
     settingLayout->addWidget(m_chkSelect);
     m_imgCheck = ui::named<QLabel>(setting, QStringLiteral("imgCheck"));
     m_imgCheck->setPixmap(boxPicture(21, 18, true));
@@ -129,7 +130,8 @@ frmUserSetting::frmUserSetting(QWidget *parent)
     bind(m_tabMenu, &QTabWidget::currentChanged, &frmUserSetting::tabMenu_Click);
     bind(m_chkSelect, &QCheckBox::clicked, &frmUserSetting::chkSelect_Click);
     for (int t = 0; t < m_grids.size(); ++t)
-        bind(m_grids[t], &QTableWidget::cellClicked, [this, t](int row, int col) { rightsGrid_Click(t, row, col); });
+        bind(m_grids[t], &QTableWidget::cellClicked,
+             [this, t](int row, int col) { rightsGrid_Click(t, row, col); });
     bind(m_cmdSave, &QPushButton::clicked, &frmUserSetting::cmdSave_Click);
     bind(m_cmdClose, &QPushButton::clicked, &QDialog::reject);
 
@@ -175,8 +177,8 @@ bool frmUserSetting::eventFilter(QObject *watched, QEvent *event)
                 QCoreApplication::sendEvent(m_txtSearch, &upper);
                 return true;
             }
-        } else if (watched == m_grdUsers
-                   && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        } else if (watched == m_grdUsers &&
+                   (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             guard([this] { chooseEmployee(m_grdUsers->Row()); });
             return true;
         }
@@ -203,7 +205,8 @@ void frmUserSetting::txtSearch_Change(const QString &text)
         m_grdUsers->setRow(r);
         for (int c = 1; c < m_grdUsers->Cols(); ++c)
             m_grdUsers->setCellBackColor(r, c, kFoundColour);
-        m_grdUsers->scrollTo(m_grdUsers->model()->index(r - 1, 0), QAbstractItemView::PositionAtTop);
+        m_grdUsers->scrollTo(m_grdUsers->model()->index(r - 1, 0),
+                             QAbstractItemView::PositionAtTop);
         return;
     }
 }
@@ -224,7 +227,8 @@ void frmUserSetting::chooseEmployee(int row)
         return;
     const QString department = m_grdUsers->TextMatrix(row, 3).trimmed();
     if (department != QLatin1String("8") && department != QLatin1String("00")) {
-        tell(QStringLiteral("Invalid User! Please verify your department!"), QString(), ui::Icon::None);
+        tell(QStringLiteral("Invalid User! Please verify your department!"), QString(),
+             ui::Icon::None);
         return;
     }
     m_settingTabSelectable = true;
@@ -288,7 +292,8 @@ void frmUserSetting::setRowStatus(QTableWidget *grid, int row, const QString &st
         grid->setItem(row, 0, picture = new QTableWidgetItem);
     const bool ticked = status == QLatin1String("1");
     picture->setIcon(QIcon((ticked ? m_imgCheck : m_imgUncheck)->pixmap()));
-    picture->setData(Qt::UserRole, ticked ? QStringLiteral("imgCheck") : QStringLiteral("imgUncheck"));
+    picture->setData(Qt::UserRole,
+                     ticked ? QStringLiteral("imgCheck") : QStringLiteral("imgUncheck"));
 }
 
 void frmUserSetting::LoadGridImage()
@@ -307,7 +312,8 @@ void frmUserSetting::rightsGrid_Click(int tab, int row, int col)
         return;
     QTableWidget *grid = m_grids[tab];
     const QString status = grid->item(row, 3) ? grid->item(row, 3)->text() : QString();
-    setRowStatus(grid, row, status == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+    setRowStatus(grid, row,
+                 status == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 void frmUserSetting::sstUserSetting_Click(int index)
@@ -347,11 +353,13 @@ void frmUserSetting::cmdSave_Click()
     for (QTableWidget *grid : m_grids)
         for (int r = 0; r < grid->rowCount(); ++r)
             rights << admin::RightChoice{grid->item(r, 1) ? grid->item(r, 1)->text() : QString(),
-                                         grid->item(r, 3) && grid->item(r, 3)->text() == QLatin1String("1")};
+                                         grid->item(r, 3) &&
+                                             grid->item(r, 3)->text() == QLatin1String("1")};
     try {
         admin::saveUserRights(app::Db(), m_selectedEmployeeID, rights);
     } catch (const db::DbError &e) {
-        tell(QStringLiteral("The user rights were not saved; nothing was changed.\n\n%1").arg(e.text()),
+        tell(QStringLiteral("The user rights were not saved; nothing was changed.\n\n%1")
+                 .arg(e.text()),
              ui::errorTitle(), ui::Icon::Critical);
         return;
     }

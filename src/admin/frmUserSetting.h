@@ -12,7 +12,9 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 // The user rights editor ("User Rights"): choose an employee of the departments "00" and
 // "8", grant or withdraw rights group by group, and save them all at once; then the

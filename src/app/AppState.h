@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 class clsCurrentUser;
 class clsBenevant;
 class clsDoctorMaster;
@@ -30,14 +32,15 @@ namespace app {
 
 // A component object owned by the program-wide state. It reads as a plain pointer too, so
 // callers may hold `clsX *` or use get().
-template <typename T>
-class Owned : public std::unique_ptr<T>
+template <typename T> class Owned : public std::unique_ptr<T>
 {
 public:
     using std::unique_ptr<T>::unique_ptr;
     using std::unique_ptr<T>::operator=;
     Owned() = default;
-    Owned(std::unique_ptr<T> p) : std::unique_ptr<T>(std::move(p)) {}
+    Owned(std::unique_ptr<T> p)
+        : std::unique_ptr<T>(std::move(p))
+    {}
     operator T *() const { return this->get(); }
 };
 

@@ -8,10 +8,7 @@
 
 namespace app::clients {
 
-bool isClient(const QString &code)
-{
-    return Settings().ClientName == code;
-}
+bool isClient(const QString &code) { return Settings().ClientName == code; }
 
 bool isAnyClient(std::initializer_list<QString> codes)
 {
@@ -21,65 +18,29 @@ bool isAnyClient(std::initializer_list<QString> codes)
     return false;
 }
 
-bool rightsEditorAsksBillingHead()
-{
-    return isAnyClient({WYQ, VTLORB, TQWN, ZVEO});
-}
+bool rightsEditorAsksBillingHead() { return isAnyClient({WYQ, VTLORB, TQWN, ZVEO}); }
 
-bool skipsOldEraPartV()
-{
-    return isClient(GOTRA);
-}
+bool skipsOldEraPartV() { return isClient(GOTRA); }
 
-bool distributesWithAmountLeft()
-{
-    return isClient(TQWN);
-}
+bool distributesWithAmountLeft() { return isClient(TQWN); }
 
-bool distributedPart34ByFirstCaseRate()
-{
-    return isClient(TQWN);
-}
+bool distributedPart34ByFirstCaseRate() { return isClient(TQWN); }
 
-bool distributedPart34AlwaysReport2()
-{
-    return isClient(GOTRA);
-}
+bool distributedPart34AlwaysReport2() { return isClient(GOTRA); }
 
-bool paymentsWithoutTax()
-{
-    return isClient(ZXOT);
-}
+bool paymentsWithoutTax() { return isClient(ZXOT); }
 
-bool recordsPaymentWithTax()
-{
-    return isClient(KWO);
-}
+bool recordsPaymentWithTax() { return isClient(KWO); }
 
-bool packageClaimIsPackageAmount()
-{
-    return isAnyClient({KWO, QRV, GOTRA});
-}
+bool packageClaimIsPackageAmount() { return isAnyClient({KWO, QRV, GOTRA}); }
 
-bool paymentEntryStaysOpen()
-{
-    return isClient(KZV);
-}
+bool paymentEntryStaysOpen() { return isClient(KZV); }
 
-bool receiptNumbersEndInN()
-{
-    return isClient(ZVEO);
-}
+bool receiptNumbersEndInN() { return isClient(ZVEO); }
 
-bool netsReceiptShares()
-{
-    return isClient(WYQ);
-}
+bool netsReceiptShares() { return isClient(WYQ); }
 
-bool receiptListPrintsPaymentSummary()
-{
-    return isClient(ZVEO);
-}
+bool receiptListPrintsPaymentSummary() { return isClient(ZVEO); }
 
 ReceiptLines receiptLines()
 {
@@ -90,34 +51,19 @@ ReceiptLines receiptLines()
     return ReceiptLines::InsurerAccounts;
 }
 
-bool showsStartLogo()
-{
-    return isClient(VTLORB);
-}
+bool showsStartLogo() { return isClient(VTLORB); }
 
 QString startLogoPath()
 {
     return QDir(config::programFolder()).filePath(QStringLiteral("STARTLOGO.JPG"));
 }
 
-bool form1RecordsQualityObjective()
-{
-    return isClient(XPB);
-}
+bool form1RecordsQualityObjective() { return isClient(XPB); }
 
-bool summarySignedByAdministrator()
-{
-    return isClient(JOQA);
-}
+bool summarySignedByAdministrator() { return isClient(JOQA); }
 
-bool form1CancellationInQualityObjective()
-{
-    return isClient(XPB);
-}
+bool form1CancellationInQualityObjective() { return isClient(XPB); }
 
-bool buildFilesCompensableFlag()
-{
-    return isClient(XPB);
-}
+bool buildFilesCompensableFlag() { return isClient(XPB); }
 
 } // namespace app::clients

@@ -39,6 +39,6 @@ struct PrintCheckRegistrar
 #define BNV_PRINTCHECK_CONCAT_(a, b) a##b
 #define BNV_PRINTCHECK_CONCAT(a, b) BNV_PRINTCHECK_CONCAT_(a, b)
 // In the window's own area: BENEVANT_PRINT_CHECK("frmView", check);
-#define BENEVANT_PRINT_CHECK(window, check)                                                       \
-    static const ::app::detail::PrintCheckRegistrar BNV_PRINTCHECK_CONCAT(bnv_printcheck_, __LINE__)( \
-        window, check)
+#define BENEVANT_PRINT_CHECK(window, check)                                                        \
+    static const ::app::detail::PrintCheckRegistrar BNV_PRINTCHECK_CONCAT(bnv_printcheck_,         \
+                                                                          __LINE__)(window, check)

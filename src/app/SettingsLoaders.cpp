@@ -5,30 +5,30 @@
 
 #include "platform/db/Connection.h"
 
-
 namespace app {
 
 namespace {
 
-const QString kHospitalRow = QStringLiteral(" FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1");
+const QString kHospitalRow =
+    QStringLiteral(" FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1");
 
 } // namespace
 
 void LoadPCF(db::Connection &c)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT PCF") + kHospitalRow, {},
-                                     QStringLiteral("hospital PCF"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT PCF") + kHospitalRow, {}, QStringLiteral("hospital PCF"));
     if (rs.rowCount() > 0)
         Settings().PCF = rs.money(QStringLiteral("PCF")).rounded(2);
 }
 
 void LoadHospitalSettings(db::Connection &c)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT HospitalCode, ACRFormsImplementationDate, isPart34onEntry, "
-                       "isAllowNewTransmital, isAlloSeniorDiscountVlda, HospitalRegion")
-            + kHospitalRow,
-        {}, QStringLiteral("hospital settings"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT HospitalCode, ACRFormsImplementationDate, isPart34onEntry, "
+                               "isAllowNewTransmital, isAlloSeniorDiscountVlda, HospitalRegion") +
+                    kHospitalRow,
+                {}, QStringLiteral("hospital settings"));
     if (rs.rowCount() == 0)
         return;
     HospitalSettings &s = Settings();
@@ -43,11 +43,11 @@ void LoadHospitalSettings(db::Connection &c)
 
 void LoadEClaimsSettings(db::Connection &c)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT XMLNumPrefix, HospitalMailingAddress, InsurerWebAddress, "
-                       "InsurerUserName, PasswordKeyFile, ExportFolder FROM "
-                       "Benevant.tbMedEClaimsSetting ORDER BY SettingID LIMIT 1"),
-        {}, QStringLiteral("electronic-claims settings"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT XMLNumPrefix, HospitalMailingAddress, InsurerWebAddress, "
+                               "InsurerUserName, PasswordKeyFile, ExportFolder FROM "
+                               "Benevant.tbMedEClaimsSetting ORDER BY SettingID LIMIT 1"),
+                {}, QStringLiteral("electronic-claims settings"));
     if (rs.rowCount() == 0)
         return;
     HospitalSettings &s = Settings();
@@ -147,11 +147,11 @@ void LoadBuildFileSetting(db::Connection &c)
 
 void LoadHospitalPhases(db::Connection &c)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT ActivatePhase1, ActivatePhase1_2, ActivatePhase2, "
-                       "isAllowShowReportDescription")
-            + kHospitalRow,
-        {}, QStringLiteral("hospital phases"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT ActivatePhase1, ActivatePhase1_2, ActivatePhase2, "
+                               "isAllowShowReportDescription") +
+                    kHospitalRow,
+                {}, QStringLiteral("hospital phases"));
     if (rs.rowCount() == 0)
         return;
     HospitalSettings &s = Settings();
@@ -163,27 +163,29 @@ void LoadHospitalPhases(db::Connection &c)
 QString GetEmployeeName(db::Connection &c, const QString &employeeCode)
 {
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT LastName, FirstName FROM Password.tbpasswordmaster WHERE EmployeeID = ?"),
+        QStringLiteral(
+            "SELECT LastName, FirstName FROM Password.tbpasswordmaster WHERE EmployeeID = ?"),
         {employeeCode}, QStringLiteral("employee name"));
     QString name;
     if (rs.rowCount() > 0)
-        name = rs.text(QStringLiteral("LastName")) + QStringLiteral(" , ") + rs.text(QStringLiteral("FirstName"));
+        name = rs.text(QStringLiteral("LastName")) + QStringLiteral(" , ") +
+               rs.text(QStringLiteral("FirstName"));
     State().CurrentUserName = name;
     return name;
 }
 
 QStringList MissingHospitalSettings(db::Connection &c)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT ACRFormsImplementationDate, FormsImplementationDate, "
-                       "BenefitsImplementationDate")
-            + kHospitalRow,
-        {}, QStringLiteral("hospital settings check"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT ACRFormsImplementationDate, FormsImplementationDate, "
+                               "BenefitsImplementationDate") +
+                    kHospitalRow,
+                {}, QStringLiteral("hospital settings check"));
     if (rs.rowCount() == 0)
         return {QStringLiteral("the hospital settings record (Benevant.tbMedHospital has no row)")};
     QStringList missing;
-    for (const char *column : {"ACRFormsImplementationDate", "FormsImplementationDate",
-                               "BenefitsImplementationDate"}) {
+    for (const char *column :
+         {"ACRFormsImplementationDate", "FormsImplementationDate", "BenefitsImplementationDate"}) {
         if (rs.isNull(QString::fromLatin1(column)))
             missing << QString::fromLatin1(column);
     }

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 // The loaders of the hospital settings and program state. Each is one query; it reads the
 // first row only when one comes back, and a query without a row leaves every field it would

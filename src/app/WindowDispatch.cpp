@@ -24,6 +24,7 @@ QList<QPointer<QWidget>> &modeless()
 // The windows the main window opens, by the captions the clerk knows them by.
 const QHash<QString, QString> &captions()
 {
+    // clang-format off
     static const QHash<QString, QString> map = {
         {QStringLiteral("frmMedComputation"), QStringLiteral("Automatic Computation (In-Patient)")},
         {QStringLiteral("frmMedComputationOP"), QStringLiteral("Automatic Computation (Out-Patient)")},
@@ -79,6 +80,7 @@ const QHash<QString, QString> &captions()
         {QStringLiteral("frmPassword"), QStringLiteral("Password")},
         {QStringLiteral("clsPatientResults"), QStringLiteral("Exam Results")},
     };
+    // clang-format on
     return map;
 }
 
@@ -101,7 +103,8 @@ void WindowRequest::checkInputs(const QStringList &inputs) const
 
 void WindowDispatch::reportUnknownInput(const QString &window, const QString &property)
 {
-    ui::reportProgramError(QStringLiteral("The window \"%1\" has no input \"%2\".").arg(window, property));
+    ui::reportProgramError(
+        QStringLiteral("The window \"%1\" has no input \"%2\".").arg(window, property));
 }
 
 void WindowDispatch::registerOpener(const QString &window, WindowOpener opener)
@@ -109,20 +112,11 @@ void WindowDispatch::registerOpener(const QString &window, WindowOpener opener)
     openers().insert(window, std::move(opener));
 }
 
-void WindowDispatch::unregisterOpener(const QString &window)
-{
-    openers().remove(window);
-}
+void WindowDispatch::unregisterOpener(const QString &window) { openers().remove(window); }
 
-bool WindowDispatch::hasOpener(const QString &window)
-{
-    return openers().contains(window);
-}
+bool WindowDispatch::hasOpener(const QString &window) { return openers().contains(window); }
 
-WindowOpener WindowDispatch::opener(const QString &window)
-{
-    return openers().value(window);
-}
+WindowOpener WindowDispatch::opener(const QString &window) { return openers().value(window); }
 
 QStringList WindowDispatch::registeredWindows()
 {
@@ -131,10 +125,7 @@ QStringList WindowDispatch::registeredWindows()
     return names;
 }
 
-QString WindowDispatch::caption(const QString &window)
-{
-    return captions().value(window, window);
-}
+QString WindowDispatch::caption(const QString &window) { return captions().value(window, window); }
 
 QString WindowDispatch::notAvailableText(const QString &window)
 {

@@ -24,7 +24,7 @@ namespace app {
 
 struct WindowRequest
 {
-    QString window;                                     // class name, "frmMedComputationACR"
+    QString window;                                       // class name, "frmMedComputationACR"
     std::vector<std::pair<QString, QVariant>> properties; // set in this order before showing
     bool modal = true;
     QWidget *parent = nullptr;
@@ -46,8 +46,8 @@ struct WindowRequest
 
 struct WindowResult
 {
-    bool opened = false;   // false: no opener is registered, the clerk was told so
-    QVariantMap values;    // result properties read after a modal window closed ("SavedEntry")
+    bool opened = false; // false: no opener is registered, the clerk was told so
+    QVariantMap values;  // result properties read after a modal window closed ("SavedEntry")
 
     bool flag(const QString &name) const { return values.value(name).toBool(); }
 };
@@ -96,8 +96,7 @@ public:
 // and deleted when closed), and reads `results` back after a modal window closes. A
 // property the class does not declare is reported (WindowDispatch::reportUnknownInput), not
 // set as a dynamic property the window never reads.
-template <typename W>
-WindowOpener propertyOpener(QStringList results = {})
+template <typename W> WindowOpener propertyOpener(QStringList results = {})
 {
     return [results](const WindowRequest &request) {
         WindowResult r;
@@ -145,6 +144,6 @@ struct OpenerRegistrar
 // In the window's own .cpp:
 //   BENEVANT_WINDOW_OPENER("frmMedComputationACR",
 //                          app::propertyOpener<frmMedComputationACR>({"SavedEntry"}));
-#define BENEVANT_WINDOW_OPENER(window, opener)                                              \
-    static const ::app::detail::OpenerRegistrar BNV_OPENER_CONCAT(bnv_opener_, __LINE__)( \
-        window, opener)
+#define BENEVANT_WINDOW_OPENER(window, opener)                                                     \
+    static const ::app::detail::OpenerRegistrar BNV_OPENER_CONCAT(bnv_opener_, __LINE__)(window,   \
+                                                                                         opener)

@@ -14,7 +14,9 @@
 
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace entry_dialogs {
 
@@ -28,8 +30,8 @@ struct CodedLine
 struct MedicalRecordsDiagnoses
 {
     QString admittingDiagnosis;
-    QString finalDiagnosis;        // trimmed; several diagnoses separated by ";"
-    QVector<CodedLine> codes;      // in medical records' order, codes trimmed
+    QString finalDiagnosis;   // trimmed; several diagnoses separated by ";"
+    QVector<CodedLine> codes; // in medical records' order, codes trimmed
 };
 MedicalRecordsDiagnoses medicalRecordsDiagnoses(db::Connection &c, const QString &idNum);
 
@@ -37,7 +39,7 @@ MedicalRecordsDiagnoses medicalRecordsDiagnoses(db::Connection &c, const QString
 struct MedicalRecordsProcedures
 {
     QString written;
-    QStringList coded;             // descriptions, in order
+    QStringList coded; // descriptions, in order
 };
 MedicalRecordsProcedures medicalRecordsProcedures(db::Connection &c, const QString &idNum);
 
@@ -50,17 +52,20 @@ db::ResultSet doctorTypes(db::Connection &c, const QString &idNum);
 // The role code an order number stands for: "1" P, "2" S, "3" A, "4" P2 ... "12" A4,
 // compared exactly; nothing for any other text.
 std::optional<QString> roleForOrder(const QString &order);
-void updateDoctorType(db::Connection &c, const QString &idNum, const QString &docCode, const QString &role,
-                      const QString &order);
+void updateDoctorType(db::Connection &c, const QString &idNum, const QString &docCode,
+                      const QString &role, const QString &order);
 // The order of every listed doctor of the admission, each (doctor code, order text), in one
 // transaction: a failure leaves every stored role as it was. A row without a doctor, or whose
 // order stands for no role, keeps what is stored.
-void updateDoctorTypes(db::Connection &c, const QString &idNum, const QVector<QPair<QString, QString>> &orders);
+void updateDoctorTypes(db::Connection &c, const QString &idNum,
+                       const QVector<QPair<QString, QString>> &orders);
 
 // Service dates of one doctor on an admission, earliest first.
 QVector<QDate> serviceDates(db::Connection &c, const QString &idNum, const QString &docCode);
-void saveServiceDate(db::Connection &c, const QString &idNum, const QString &docCode, const QDate &day);
-void removeServiceDate(db::Connection &c, const QString &idNum, const QString &docCode, const QDate &day);
+void saveServiceDate(db::Connection &c, const QString &idNum, const QString &docCode,
+                     const QDate &day);
+void removeServiceDate(db::Connection &c, const QString &idNum, const QString &docCode,
+                       const QDate &day);
 
 // The stored title of an ICD-10 code; empty when the table has none.
 QString icdDescription(db::Connection &c, const QString &code);

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <typename W>
-app::WindowResult openViewer(const app::WindowRequest &request)
+template <typename W> app::WindowResult openViewer(const app::WindowRequest &request)
 {
     request.checkInputs({QStringLiteral("IDNum")});
     W w(request.parent);

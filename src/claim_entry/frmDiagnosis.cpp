@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmDiagnosis::frmDiagnosis(QWidget *parent) : ui::TaskWindow(parent)
+frmDiagnosis::frmDiagnosis(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmDiagnosis"));
     setWindowTitle(QStringLiteral("Final Diagnosis from Medical Records"));
@@ -57,7 +58,8 @@ void frmDiagnosis::Load()
     m_loaded = true;
     m_icd = {};
     m_diag1.clear();
-    const entry_dialogs::MedicalRecordsDiagnoses d = entry_dialogs::medicalRecordsDiagnoses(app::Db(), IDNum);
+    const entry_dialogs::MedicalRecordsDiagnoses d =
+        entry_dialogs::medicalRecordsDiagnoses(app::Db(), IDNum);
     txtAdmDiagnosis->setText(d.admittingDiagnosis);
     txtFinalDiagnosis->setPlainText(d.finalDiagnosis);
     m_diag1 = d.finalDiagnosis;

@@ -15,7 +15,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 class frmDiagnosis : public ui::TaskWindow
 {

@@ -2,9 +2,9 @@
 
 #include "claim_entry/EntryDialogsDb.h"
 
-#include "app/SupervisorGuard.h"
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/SupervisorGuard.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
@@ -31,7 +31,8 @@ bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
 
 } // namespace
 
-frmDoctorServices::frmDoctorServices(QWidget *parent) : ui::TaskWindow(parent)
+frmDoctorServices::frmDoctorServices(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmDoctorServices"));
     setWindowTitle(QStringLiteral("Doctors' Services"));
@@ -54,7 +55,8 @@ frmDoctorServices::frmDoctorServices(QWidget *parent) : ui::TaskWindow(parent)
     datesBox->addWidget(dtpService);
     auto *dateButtons = new QHBoxLayout;
     cmdAdd = ui::named<QPushButton>(dates, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
-    cmdRemove = ui::named<QPushButton>(dates, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
+    cmdRemove =
+        ui::named<QPushButton>(dates, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
     dateButtons->addWidget(cmdAdd);
     dateButtons->addWidget(cmdRemove);
     datesBox->addLayout(dateButtons);
@@ -135,7 +137,8 @@ void frmDoctorServices::cmdRemove_Click()
     QListWidgetItem *item = lstDates->currentItem();
     const std::optional<QDate> day = item ? db::date::fromMdy(item->text()) : std::nullopt;
     if (code.isEmpty() || !day) {
-        tell(QStringLiteral("Please choose the date of service to remove."), QStringLiteral("MESSAGE"));
+        tell(QStringLiteral("Please choose the date of service to remove."),
+             QStringLiteral("MESSAGE"));
         return;
     }
     if (!signedIn(QStringLiteral("Delete Doctor Services"), IDNum, this))

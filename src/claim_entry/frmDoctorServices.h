@@ -14,7 +14,10 @@ class QDateEdit;
 class QListWidget;
 class QPushButton;
 
-namespace ui { class BoundGrid; class GridEntry; }
+namespace ui {
+class BoundGrid;
+class GridEntry;
+} // namespace ui
 
 class frmDoctorServices : public ui::TaskWindow
 {

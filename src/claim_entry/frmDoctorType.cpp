@@ -2,9 +2,9 @@
 
 #include "claim_entry/EntryDialogsDb.h"
 
-#include "app/SupervisorGuard.h"
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/SupervisorGuard.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "components/patient/clsPatient.h"
 
@@ -24,13 +24,14 @@ namespace {
 
 QString fullName(const clsPatientInfo &p)
 {
-    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ')
-           + p.MiddleName.trimmed();
+    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') +
+           p.MiddleName.trimmed();
 }
 
 } // namespace
 
-frmDoctorType::frmDoctorType(QWidget *parent) : ui::TaskWindow(parent)
+frmDoctorType::frmDoctorType(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmDoctorType"));
     setWindowTitle(QStringLiteral("Update Doctor Type"));
@@ -38,7 +39,8 @@ frmDoctorType::frmDoctorType(QWidget *parent) : ui::TaskWindow(parent)
     auto *top = new QVBoxLayout(this);
     auto *header = new QGroupBox(this);
     ui::FormLayout form(header);
-    txtPatientName = form.add<QLineEdit>(QStringLiteral("Patient Name"), QStringLiteral("txtPatientName"));
+    txtPatientName =
+        form.add<QLineEdit>(QStringLiteral("Patient Name"), QStringLiteral("txtPatientName"));
     txtIDNum = form.add<QLineEdit>(QStringLiteral("Adm #"), QStringLiteral("txtIDNum"));
     txtAdmDate = form.add<QLineEdit>(QStringLiteral("Adm. Date"), QStringLiteral("txtAdmDate"));
     txtDcrDate = form.add<QLineEdit>(QStringLiteral("Dcr. Date"), QStringLiteral("txtDcrDate"));
@@ -114,8 +116,10 @@ void frmDoctorType::Load_Grid()
         for (int c = 1; c < 7 && c < rows.columnCount(); ++c) {
             const QVariant v = rows.value(c);
             const bool amount = c == 3 || c == 4;
-            grdOrder->setTextMatrix(r, c, amount ? db::Money::fromVariant(v).format(QStringLiteral("#########0.00"))
-                                                 : v.toString().trimmed());
+            grdOrder->setTextMatrix(
+                r, c,
+                amount ? db::Money::fromVariant(v).format(QStringLiteral("#########0.00"))
+                       : v.toString().trimmed());
         }
 }
 
@@ -124,7 +128,8 @@ void frmDoctorType::Grid_Init()
     grdOrder->setFixedRows(1);
     grdOrder->setFixedCols(1);
     grdOrder->setCols(7);
-    grdOrder->setFormatString(QStringLiteral("^# |^Doctor ID |<Doctor Name |<Amount |<Benevant |<Order"));
+    grdOrder->setFormatString(
+        QStringLiteral("^# |^Doctor ID |<Doctor Name |<Amount |<Benevant |<Order"));
     const int widths[] = {300, 800, 2950, 1000, 1000, 800, 50};
     for (int c = 0; c < 7; ++c) {
         grdOrder->setColWidth(c, widths[c]);
@@ -138,9 +143,9 @@ void frmDoctorType::Grid_Init()
 
 void frmDoctorType::cmdUpdate_Click()
 {
-    if (app::Settings().isAllowUserVerification
-        && !app::RequireSupervisor(QStringLiteral("Update Doctor Type"), IDNum, app::SignIn::WhenVerificationOn,
-                                     this))
+    if (app::Settings().isAllowUserVerification &&
+        !app::RequireSupervisor(QStringLiteral("Update Doctor Type"), IDNum,
+                                app::SignIn::WhenVerificationOn, this))
         return;
     QVector<QPair<QString, QString>> orders;
     for (int r = 1; r < grdOrder->Rows(); ++r)

@@ -12,7 +12,9 @@
 class QLineEdit;
 class QPushButton;
 
-namespace ui { class GridEntry; }
+namespace ui {
+class GridEntry;
+}
 
 class frmDoctorType : public ui::TaskWindow
 {

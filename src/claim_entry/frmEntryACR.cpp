@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/WindowDispatch.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/ClaimLookups.h"
 #include "app/lookups/GeneralLookups.h"
@@ -12,7 +13,6 @@
 #include "components/icd10/ICDCodeSearch.h"
 #include "components/membertypes/clsBenevantType.h"
 #include "components/zipcodes/clsZipCodes.h"
-#include "app/WindowDispatch.h"
 
 #include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
@@ -43,8 +43,7 @@ namespace {
 
 // Option groups whose buttons start with none chosen must not auto-exclude until the
 // program or the clerk chooses one; a button group keeps them exclusive once chosen.
-template <size_t N>
-void groupOptions(QObject *owner, std::array<QRadioButton *, N> &opts)
+template <size_t N> void groupOptions(QObject *owner, std::array<QRadioButton *, N> &opts)
 {
     auto *g = new QButtonGroup(owner);
     for (QRadioButton *b : opts)
@@ -53,7 +52,8 @@ void groupOptions(QObject *owner, std::array<QRadioButton *, N> &opts)
 
 } // namespace
 
-frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
+frmEntryACR::frmEntryACR(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmEntryACR"));
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
@@ -79,8 +79,10 @@ frmEntryACR::frmEntryACR(QWidget *parent) : ui::TaskWindow(parent)
     auto *buttons = new QHBoxLayout;
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    cmdChkMDR = ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"), QStringLiteral("&E-Claims"));
+    cmdCancel =
+        ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdChkMDR =
+        ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"), QStringLiteral("&E-Claims"));
     // Says why Print is not offered while the claim waits for its tracking number.
     auto *lblPrintNote = ui::named<QLabel>(this, QStringLiteral("lblPrintNote"), QString());
     lblPrintNote->setWordWrap(true);
@@ -125,7 +127,8 @@ QString frmEntryACR::GetSex() const
 
 QString frmEntryACR::GetRelationship() const
 {
-    static const QStringList letters = {QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+    static const QStringList letters = {QString(), QStringLiteral("S"), QStringLiteral("C"),
+                                        QStringLiteral("P")};
     for (int i = 0; i < 4; ++i)
         if (optRel[size_t(i)]->isChecked())
             return letters[i];
@@ -143,7 +146,8 @@ QString frmEntryACR::GetCondition() const
 
 QString frmEntryACR::GetCase() const
 {
-    static const QStringList letters = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")};
+    static const QStringList letters = {QStringLiteral("O"), QStringLiteral("I"),
+                                        QStringLiteral("C"), QStringLiteral("D")};
     for (int i = 0; i < 4; ++i)
         if (optCase[size_t(i)]->isChecked())
             return letters[i];
@@ -158,8 +162,9 @@ void frmEntryACR::setUpDiagnosisGrid()
     geDx->setRows(30);
     geDx->setFixedRows(1);
     geDx->setFixedCols(1);
-    geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
-                                         "|<Date of Operation |<Left |<Right |<Both"));
+    geDx->setFormatString(
+        QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
+                       "|<Date of Operation |<Left |<Right |<Both"));
     const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
     for (int c = 0; c < 9; ++c)
         geDx->setColWidth(c, widths[c]);
@@ -171,7 +176,8 @@ void frmEntryACR::setUpDiagnosisGrid()
     const std::pair<int, const char *> limits[] = {
         {1, "Diagnosis"}, {3, "RVSCode"}, {4, "RelatedOperation"}, {5, "DateOfOperation"}};
     for (auto [col, column] : limits)
-        if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"), QLatin1String(column)))
+        if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
+                                              QLatin1String(column)))
             geDx->SetColMaxLength(col, width);
     geDx2->setCols(9);
     geDx2->setRows(6);
@@ -185,10 +191,12 @@ void frmEntryACR::setUpChargesGrid()
     geCharges->setFixedRows(1);
     geCharges->setFixedCols(1);
     geCharges->setScrollBars(0);
-    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const QStringList labels = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
-                                QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
-                                QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    geCharges->setFormatString(
+        QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    const QStringList labels = {
+        QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+        QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+        QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
     for (int r = 1; r <= 5; ++r)
         geCharges->setTextMatrix(r, 0, labels[r - 1]);
     for (int c = 1; c <= 3; ++c)
@@ -225,7 +233,8 @@ void frmEntryACR::connectHandlers()
     for (QRadioButton *b : optDisposition)
         bind(b, &QRadioButton::toggled, &frmEntryACR::optDisposition_Click);
     for (int i = 0; i < 8; ++i)
-        bind(chkProcedure[size_t(i)], &QCheckBox::toggled, std::function<void()>([this, i] { chkProcedure_Click(i); }));
+        bind(chkProcedure[size_t(i)], &QCheckBox::toggled,
+             std::function<void()>([this, i] { chkProcedure_Click(i); }));
     bind(geDx, &ui::GridEntry::EnterCell, &frmEntryACR::geDx_EnterCell);
     bind(geDx, &ui::GridEntry::AfterEdit, &frmEntryACR::geDx_AfterEdit);
     bind(geCharges, &ui::GridEntry::AfterEdit, &frmEntryACR::geCharges_AfterEdit);
@@ -259,7 +268,8 @@ void frmEntryACR::optRel0_Chosen()
 {
     // The clerk says the member is the patient: a birth date not yet given is the patient's.
     if (optRel[0]->isChecked() && dtpBday->date() <= db::date::sentinel1900())
-        if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(app::Db(), txtPatInfo[1]->text().trimmed())))
+        if (const auto born = db::date::fromMdy(
+                app::lookups::GetBirthDate(app::Db(), txtPatInfo[1]->text().trimmed())))
             dtpBday->setDate(*born);
 }
 
@@ -345,7 +355,8 @@ void frmEntryACR::showEvent(QShowEvent *event)
         return;
     m_shownNotes = true;
     const QString text = LoadNotes.join(QLatin1Char('\n'));
-    QTimer::singleShot(0, this, [this, text] { tell(text, QStringLiteral("MESSAGE"), ui::Icon::Information); });
+    QTimer::singleShot(
+        0, this, [this, text] { tell(text, QStringLiteral("MESSAGE"), ui::Icon::Information); });
 }
 
 void frmEntryACR::Form_Load()

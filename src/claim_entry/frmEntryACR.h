@@ -23,7 +23,9 @@ struct Package;
 
 class QCheckBox;
 class clsDoctorMaster;
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 class QComboBox;
 class QDateEdit;
 class QDateTimeEdit;
@@ -36,7 +38,9 @@ class QTabWidget;
 class QTimeEdit;
 class QSpinBox;
 
-namespace ui { class GridEntry; }
+namespace ui {
+class GridEntry;
+}
 
 class frmEntryACR : public ui::TaskWindow
 {

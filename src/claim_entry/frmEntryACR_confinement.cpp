@@ -15,22 +15,26 @@
 
 namespace {
 
-const char *const kFlagColumns[8] = {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
-                                     "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"};
-const char *const kDateColumns[8] = {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates",
-                                     "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
-                                     "ChemoProcedureDates", "SDProcedureDates"};
-const char *const kABColumns[5] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
-                                   "ABPackageOthers"};
-const char *const kMCPColumns[4] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
-const char *const kNBColumns[9] = {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP",
-                                   "ENewbornCareWotN", "ENewbornCareVkA", "ENewbornCareBCGV",
-                                   "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+const char *const kFlagColumns[8] = {"isHemoProcedure",    "isPDProcedure", "isRLINACProcedure",
+                                     "isRCOBALTProcedure", "isBTProcedure", "isBrachyProcedure",
+                                     "isChemoProcedure",   "isSDProcedure"};
+const char *const kDateColumns[8] = {
+    "HemoProcedureDates", "PDProcedureDates",     "RLINACProcedureDates", "RCOBALTProcedureDates",
+    "BTProcedureDates",   "BrachyProcedureDates", "ChemoProcedureDates",  "SDProcedureDates"};
+const char *const kABColumns[5] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven",
+                                   "ABPackageRIG", "ABPackageOthers"};
+const char *const kMCPColumns[4] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird",
+                                    "MCPPackageFourth"};
+const char *const kNBColumns[9] = {
+    "ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
+    "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
+    "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
 const QString kDisposition = QStringLiteral("IRHAE");
 
 QString col(const char *name) { return QString::fromLatin1(name); }
 
-QString presence(const std::array<QCheckBox *, 3> &boxes, const QString &present, const QString &absent)
+QString presence(const std::array<QCheckBox *, 3> &boxes, const QString &present,
+                 const QString &absent)
 {
     QString code;
     for (int i = 0; i < 3; ++i)
@@ -38,7 +42,8 @@ QString presence(const std::array<QCheckBox *, 3> &boxes, const QString &present
     return code;
 }
 
-void readPresence(const std::array<QCheckBox *, 3> &boxes, const QString &code, const QString &present)
+void readPresence(const std::array<QCheckBox *, 3> &boxes, const QString &code,
+                  const QString &present)
 {
     if (code.size() >= 1 && code[0] == present[0])
         boxes[0]->setChecked(true);
@@ -62,17 +67,20 @@ void frmEntryACR::LoadConfinementInfo()
         const int d = int(kDisposition.indexOf(rs.text(QStringLiteral("PatientDisposition"))));
         const QString disp = rs.text(QStringLiteral("PatientDisposition"));
         optDisposition[size_t(disp.size() == 1 && d >= 0 ? d : 5)]->setChecked(true);
-        optAccomodation[rs.text(QStringLiteral("AccomodationType")) == QLatin1String("P") ? 0 : 1]->setChecked(true);
+        optAccomodation[rs.text(QStringLiteral("AccomodationType")) == QLatin1String("P") ? 0 : 1]
+            ->setChecked(true);
         for (int i = 0; i < 8; ++i)
             chkProcedure[size_t(i)]->setChecked(rs.flag(col(kFlagColumns[i])));
         for (int i = 0; i < 9; ++i)
-            chkEssentialNBCare[size_t(i)]->setChecked(rs.text(col(kNBColumns[i])) == QLatin1String("1"));
+            chkEssentialNBCare[size_t(i)]->setChecked(rs.text(col(kNBColumns[i])) ==
+                                                      QLatin1String("1"));
         const QString tb = rs.text(QStringLiteral("TBDotsPackge"));
         if (tb == QLatin1String("I"))
             optTBDots[0]->setChecked(true);
         else if (tb == QLatin1String("M"))
             optTBDots[1]->setChecked(true);
-        readPresence(chkNewbornCP, rs.text(QStringLiteral("NewbornCarePackge")), QStringLiteral("ENH"));
+        readPresence(chkNewbornCP, rs.text(QStringLiteral("NewbornCarePackge")),
+                     QStringLiteral("ENH"));
         txtReferringHCI->setText(rs.text(QStringLiteral("NameOfReferralHCI")));
         txtReferringHCIAddress->setText(rs.text(QStringLiteral("ReferralAddress")));
         txtReferralReason->setText(rs.text(QStringLiteral("ReferralReason")));
@@ -112,7 +120,9 @@ void frmEntryACR::SaveConfinementInfo()
         auto *box = ui::amountEdit(boxes[i]);
         const auto amount = box->amount();
         if (!amount)
-            throw db::DbError(i == 0 ? QStringLiteral("DrugsOutside") : QStringLiteral("LabOutside"), box->refusal());
+            throw db::DbError(i == 0 ? QStringLiteral("DrugsOutside")
+                                     : QStringLiteral("LabOutside"),
+                              box->refusal());
         amounts[i] = *amount;
     }
     QString disposition = QStringLiteral("T");
@@ -122,8 +132,10 @@ void frmEntryACR::SaveConfinementInfo()
             break;
         }
     QVariantList args;
-    args << txtPatInfo[0]->text() << (optReferred[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
-         << txtReferringHCI->text() << txtReferringHCIAddress->text() << txtReferralReason->text() << disposition
+    args << txtPatInfo[0]->text()
+         << (optReferred[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
+         << txtReferringHCI->text() << txtReferringHCIAddress->text() << txtReferralReason->text()
+         << disposition
          << (optAccomodation[0]->isChecked() ? QStringLiteral("P") : QStringLiteral("N"));
     for (QCheckBox *b : chkProcedure)
         args << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -136,9 +148,11 @@ void frmEntryACR::SaveConfinementInfo()
         args << shortDate(d);
     for (QCheckBox *b : chkEssentialNBCare)
         args << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    args << (optTBDots[0]->isChecked() ? QStringLiteral("I") : optTBDots[1]->isChecked() ? QStringLiteral("M") : QString())
-         << presence(chkNewbornCP, QStringLiteral("ENH"), QStringLiteral("ABC")) << txtLaboratoryNumber->text()
-         << txtCataract->text() << txtFilterCardNo->text();
+    args << (optTBDots[0]->isChecked()   ? QStringLiteral("I")
+             : optTBDots[1]->isChecked() ? QStringLiteral("M")
+                                         : QString())
+         << presence(chkNewbornCP, QStringLiteral("ENH"), QStringLiteral("ABC"))
+         << txtLaboratoryNumber->text() << txtCataract->text() << txtFilterCardNo->text();
     claim_record::saveConfinementInfo(c, args);
     claim_record::saveOutsidePayments(c, txtPatInfo[0]->text(),
                                       {paidBy, docPaidBy, amounts[0], amounts[1]});

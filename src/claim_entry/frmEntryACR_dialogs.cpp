@@ -100,8 +100,9 @@ void frmEntryACR::SetTrackingNumberMode()
     chkprintTrackingNumberForm2->setEnabled(!tracking);
     // Why Print is not offered: the claim needs the insurer's tracking number first.
     if (auto *note = findChild<QLabel *>(QStringLiteral("lblPrintNote"))) {
-        note->setText(QStringLiteral("Print is offered once the online member check (E-Claims) has given this claim its "
-                                     "tracking number."));
+        note->setText(QStringLiteral(
+            "Print is offered once the online member check (E-Claims) has given this claim its "
+            "tracking number."));
         note->setVisible(tracking);
     }
 }
@@ -109,7 +110,8 @@ void frmEntryACR::SetTrackingNumberMode()
 void frmEntryACR::cmdChkMDR_Click()
 {
     if (txtDays->text().trimmed().isEmpty()) {
-        tell(QStringLiteral("Please check (Confinement Days)!"), QStringLiteral("MESSAGE"), ui::Icon::Information);
+        tell(QStringLiteral("Please check (Confinement Days)!"), QStringLiteral("MESSAGE"),
+             ui::Icon::Information);
         return;
     }
     clsMemberCheck &check = clsMemberCheck::instance();
@@ -129,8 +131,9 @@ void frmEntryACR::cmdChkMDR_Click()
         check.CheckMode = 1;
         check.HospitalCode = app::Settings().HospitalCode;
         const clsBenevant *claims = app::State().claims;
-        check.HospitalName = claims && !claims->HospitalInfo.HospitalName.isEmpty() ? claims->HospitalInfo.HospitalName
-                                                                                    : app::Settings().Company;
+        check.HospitalName = claims && !claims->HospitalInfo.HospitalName.isEmpty()
+                                 ? claims->HospitalInfo.HospitalName
+                                 : app::Settings().Company;
         tracking = check.TrackingNumber();
         cmdChkMDR->setEnabled(true);
     }
@@ -143,7 +146,8 @@ void frmEntryACR::cmdChkMDR_Click()
     tracking.remove(QLatin1Char('-'));
     const QString id = txtPatInfo[0]->text().trimmed();
     if (!entry_dialogs::storeTrackingNumber(app::Db(), id, tracking)) {
-        tell(QStringLiteral("The tracking number %1 could not be stored: the claim of admission %2 has not been "
+        tell(QStringLiteral("The tracking number %1 could not be stored: the claim of admission %2 "
+                            "has not been "
                             "saved yet. Please save the claim and check again.")
                  .arg(tracking, id),
              QStringLiteral("MESSAGE"), ui::Icon::Warning);

@@ -32,10 +32,7 @@ using claim_record::DoctorRole;
 
 namespace {
 
-QString plainDecimal(double v)
-{
-    return QString::number(v, 'g', 15);
-}
+QString plainDecimal(double v) { return QString::number(v, 'g', 15); }
 
 QString amountText(db::Money m) { return m.format(QStringLiteral("#########0.00")); }
 
@@ -46,10 +43,7 @@ QDateTime readDateTime(const QString &text)
     return {};
 }
 
-int roundHalfEven(double v)
-{
-    return int(std::nearbyint(v));
-}
+int roundHalfEven(double v) { return int(std::nearbyint(v)); }
 
 } // namespace
 
@@ -181,13 +175,15 @@ void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
     if (pos < cmbType->count())
         cmbType->setCurrentIndex(pos);
     (b.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
-    static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+    static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"),
+                                    QStringLiteral("P")};
     if (const int i = rel.indexOf(b.Relationship); i >= 0)
         optRel[size_t(i)]->setChecked(true);
     if (outPatient)
         fraCondition->setEnabled(true);
     optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
-    static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")};
+    static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
+                                      QStringLiteral("D")};
     if (const int i = cases.indexOf(b.CaseType); i >= 0)
         optCase[size_t(i)]->setChecked(true);
     (b.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
@@ -258,7 +254,8 @@ void frmEntryACR::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
 void frmEntryACR::SetChargesTotalLabel()
 {
     QString label = QStringLiteral("TOTAL");
-    if (claim_record::rules::labelsBenefitPackage() && cmbPackageID[0]->currentText() != QLatin1String("1"))
+    if (claim_record::rules::labelsBenefitPackage() &&
+        cmbPackageID[0]->currentText() != QLatin1String("1"))
         label = QStringLiteral("Benefit Package");
     geCharges->setTextMatrix(6, 0, label);
 }
@@ -270,20 +267,24 @@ void frmEntryACR::LoadStoredCharges()
     // The claim's load brought its stored charges with it.
     const clsHospitalCharges &h = a.HospitalCharges;
     if (h.Loaded) {
+        // clang-format off
         const db::Money cells[3][5] = {
             {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
             {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
             {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
+        // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 5; ++row)
                 geCharges->setTextMatrix(row, col, amountText(cells[col - 1][row - 1]));
     } else {
         clsComputation &k = a.Computation;
         k.Load(c, IDNum()); // the stored claim's computation, as the component keeps it
+        // clang-format off
         const db::Money cells[3][4] = {
             {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
             {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
             {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
+        // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 4; ++row)
                 geCharges->setTextMatrix(row, col, amountText(cells[col - 1][row - 1]));
@@ -296,13 +297,16 @@ void frmEntryACR::LoadComputedCharges()
 {
     clsComputation &k = app::State().claims->Amounts.Computation;
     if (k.Load(app::Db(), IDNum())) {
+        // clang-format off
         const db::Money cells[3][4] = {
             {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
             {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
             {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
+        // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 4; ++row)
-                geCharges->setTextMatrix(row, col, cells[col - 1][row - 1].format(QStringLiteral("########0.00")));
+                geCharges->setTextMatrix(
+                    row, col, cells[col - 1][row - 1].format(QStringLiteral("########0.00")));
     }
     for (int col = 1; col <= 3; ++col)
         geCharges->ComputeTotal(col, 6, col);
@@ -316,12 +320,14 @@ void frmEntryACR::DoctorsGrid_Init()
     geDoctors->setRows(17);
     geDoctors->setFixedRows(1);
     geDoctors->setFixedCols(1);
-    geDoctors->setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Benevant |>Patient "
-                                              "|<Services Performed |<Date Performed"));
+    geDoctors->setFormatString(
+        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Benevant |>Patient "
+                       "|<Services Performed |<Date Performed"));
     for (auto [col, len] : {std::pair{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}})
         geDoctors->SetColMaxLength(col, len);
     // The services performed hold no more than the doctor line keeps.
-    if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDoctors"), QStringLiteral("ServicePerformed")))
+    if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDoctors"),
+                                          QStringLiteral("ServicePerformed")))
         geDoctors->SetColMaxLength(6, std::min(500, width));
     const float w = float(std::max(geDoctors->WidthTwips(), 12765));
     geDoctors->setColWidth(1, roundHalfEven(double(w / 10.0f)));
@@ -333,8 +339,8 @@ void frmEntryACR::DoctorsGrid_Init()
     geDoctors->setColWidth(6, roundHalfEven(double(w) - geDoctors->ColWidth(0) - 2.0 * c1));
     const bool showDate = app::Settings().IsAllowShowPerformedDate;
     geDoctors->setColWidth(7, showDate ? 2 * c1 : 0);
-    const QStringList roles = {QStringLiteral("Physician"), QStringLiteral("Surgeon"), QStringLiteral("Cardiologist"),
-                               QStringLiteral("Anesthesiologist")};
+    const QStringList roles = {QStringLiteral("Physician"), QStringLiteral("Surgeon"),
+                               QStringLiteral("Cardiologist"), QStringLiteral("Anesthesiologist")};
     for (int row = 1; row <= 16; ++row) {
         const int k = (row - 1) / 4 + 1;
         QString caption = QStringLiteral("%1 %2").arg(roles[(row - 1) % 4]).arg(k);
@@ -391,8 +397,10 @@ void frmEntryACR::LoadStoredDoctors()
     fill(d.Surgeons, DoctorRole::Surgeon, true);
     fill(d.Anesthesiologists, DoctorRole::Anesthesiologist, false);
     if (surplus > 0)
-        LoadNotes << QStringLiteral("The claim has %1 more doctor line(s) than the doctors grid shows; "
-                                    "they are kept as stored.").arg(surplus);
+        LoadNotes << QStringLiteral(
+                         "The claim has %1 more doctor line(s) than the doctors grid shows; "
+                         "they are kept as stored.")
+                         .arg(surplus);
     LoadCardiologistInfo();
     GetRVSInfo(true);
 }
@@ -451,7 +459,8 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     } else {
         optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
     }
-    static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")};
+    static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
+                                      QStringLiteral("D")};
     if (const int i = cases.indexOf(GetCaseType()); i >= 0)
         optCase[size_t(i)]->setChecked(true);
     // "Y" is the computation's Yes; a claim without a computed row starts at No.
@@ -472,7 +481,8 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     }
     LoadComputedCharges();
     if (app::lookups::LoadPatientRelationship(c, IDNum().trimmed(), QString())) {
-        static const QStringList letters = {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+        static const QStringList letters = {QStringLiteral("S"), QStringLiteral("C"),
+                                            QStringLiteral("P")};
         const int i = letters.indexOf(app::lookups::Results().PatientRelationship);
         optRel[size_t(i + 1)]->setChecked(true);
     }
@@ -480,10 +490,7 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     LoadListedDoctors(outPatient, false);
 }
 
-void frmEntryACR::LoadDoctorInfo()
-{
-    LoadListedDoctors(false, true);
-}
+void frmEntryACR::LoadDoctorInfo() { LoadListedDoctors(false, true); }
 
 void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
 {
@@ -499,12 +506,20 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
         geDoctors->setTextMatrix(1, 1, adm.AttendingDoctor1.code);
         geDoctors->setTextMatrix(1, 2, adm.AttendingDoctor1.CompleteName);
         const QString code = geDoctors->TextMatrix(1, 1);
-        geDoctors->setTextMatrix(1, 5, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
-        geDoctors->setTextMatrix(1, 3, (geDoctors->amountAt(1, 4) + geDoctors->amountAt(1, 5)).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(
+            1, 5,
+            app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(1, 3,
+                                 (geDoctors->amountAt(1, 4) + geDoctors->amountAt(1, 5))
+                                     .format(QStringLiteral("########0.00")));
         if (claim_record::rules::splitsDiagnosisCodes()) {
-            const QDate end = adm.DischargeDate.date() == db::date::zeroDate() ? QDate::currentDate()
-                                                                          : readDateTime(app::lookups::GetDischargeDateRaw(c, IDNum())).date();
-            geDoctors->setTextMatrix(1, 6, db::date::toMdy(adm.AdmissionDate.date()) + QStringLiteral("-") + db::date::toMdy(end));
+            const QDate end =
+                adm.DischargeDate.date() == db::date::zeroDate()
+                    ? QDate::currentDate()
+                    : readDateTime(app::lookups::GetDischargeDateRaw(c, IDNum())).date();
+            geDoctors->setTextMatrix(1, 6,
+                                     db::date::toMdy(adm.AdmissionDate.date()) +
+                                         QStringLiteral("-") + db::date::toMdy(end));
         } else {
             geDoctors->setTextMatrix(1, 6, QStringLiteral("Daily Visit"));
         }
@@ -519,7 +534,8 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
     int counters[4] = {1, 1, 1, 1};
     int unplaced = 0;
     for (const claim_record::ListedDoctor &d : list) {
-        const DoctorRole role = outPatient ? claim_record::outPatientRoleOfCode(d.docType) : claim_record::roleOfCode(d.docType);
+        const DoctorRole role = outPatient ? claim_record::outPatientRoleOfCode(d.docType)
+                                           : claim_record::roleOfCode(d.docType);
         int &counter = counters[int(role)];
         const auto row = outPatient ? claim_record::listedOutPatientDoctorRow(d.docType, counter)
                                     : claim_record::listedDoctorRow(d.docType, counter);
@@ -534,13 +550,17 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
             continue;
         const int r = *row;
         fillListedDoctorRow(c, r, doctor->DocCode, doctor->DocName);
-        if (!outPatient && (r == 1 || r == 5 || r == 9 || r == 13) && geDoctors->TextMatrix(r, 6).isEmpty()) {
-            const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") + db::date::toMdy(dtpDcr->date());
+        if (!outPatient && (r == 1 || r == 5 || r == 9 || r == 13) &&
+            geDoctors->TextMatrix(r, 6).isEmpty()) {
+            const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") +
+                                  db::date::toMdy(dtpDcr->date());
             geDoctors->setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
         }
     }
     if (unplaced > 0)
-        LoadNotes << QStringLiteral("%1 doctor(s) of the admission's doctor list have no row of their own in the "
-                                    "doctors grid and were left out; set their order with the doctor order command.")
-                         .arg(unplaced);
+        LoadNotes
+            << QStringLiteral(
+                   "%1 doctor(s) of the admission's doctor list have no row of their own in the "
+                   "doctors grid and were left out; set their order with the doctor order command.")
+                   .arg(unplaced);
 }

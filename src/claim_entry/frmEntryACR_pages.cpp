@@ -50,7 +50,8 @@ QTimeEdit *timePicker(QWidget *parent, const QString &name)
 
 // Option buttons of one group in a row.
 template <size_t N>
-void optionRow(QGroupBox *box, std::array<QRadioButton *, N> &opts, const QString &name, const QStringList &captions)
+void optionRow(QGroupBox *box, std::array<QRadioButton *, N> &opts, const QString &name,
+               const QStringList &captions)
 {
     auto *lay = new QHBoxLayout(box);
     for (size_t i = 0; i < N; ++i) {
@@ -65,12 +66,19 @@ QWidget *frmEntryACR::buildPatientFrame()
 {
     auto *box = frame(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
     ui::FormLayout form(box);
-    const QStringList captions = {QStringLiteral("&Admission No."), QStringLiteral("&Hospital No."),
-                                  QStringLiteral("&Last Name"), QStringLiteral("Street"), QStringLiteral("&Barangay"),
-                                  QStringLiteral("&Zip Code"), QString(), QStringLiteral("A&ge"),
-                                  QStringLiteral("&First Name"), QStringLiteral("Middle Name")};
+    const QStringList captions = {QStringLiteral("&Admission No."),
+                                  QStringLiteral("&Hospital No."),
+                                  QStringLiteral("&Last Name"),
+                                  QStringLiteral("Street"),
+                                  QStringLiteral("&Barangay"),
+                                  QStringLiteral("&Zip Code"),
+                                  QString(),
+                                  QStringLiteral("A&ge"),
+                                  QStringLiteral("&First Name"),
+                                  QStringLiteral("Middle Name")};
     for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6})
-        txtPatInfo[size_t(i)] = form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
+        txtPatInfo[size_t(i)] =
+            form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
     txtPatInfo[0]->setReadOnly(true);
     // The age with its up-down beside it.
     txtPatInfo[7] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 7));
@@ -97,12 +105,14 @@ QWidget *frmEntryACR::buildPatientFrame()
     auto *sex = frame(box, QStringLiteral("fraSex"), QStringLiteral("Sex"));
     auto *sexLay = new QHBoxLayout(sex);
     optPatMale = named<QRadioButton>(sex, QStringLiteral("optPatMale"), QStringLiteral("Male"));
-    optPatFemale = named<QRadioButton>(sex, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
+    optPatFemale =
+        named<QRadioButton>(sex, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
     sexLay->addWidget(optPatMale);
     sexLay->addWidget(optPatFemale);
     auto *rel = frame(box, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"));
     optionRow(rel, optRel, QStringLiteral("optRel"),
-              {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
+              {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"),
+               QStringLiteral("Parent")});
     fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("Co&ndition"));
     optionRow(fraCondition, optCondition, QStringLiteral("optCondition"),
               {QStringLiteral("Discharged"), QStringLiteral("Expired")});
@@ -113,7 +123,8 @@ QWidget *frmEntryACR::buildPatientFrame()
     auto *ptbLay = new QHBoxLayout(ptb);
     optPTBYes = named<QRadioButton>(ptb, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
     optPTBNo = named<QRadioButton>(ptb, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    chkCashMeds = named<QCheckBox>(ptb, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
+    chkCashMeds =
+        named<QCheckBox>(ptb, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
     ptbLay->addWidget(optPTBYes);
     ptbLay->addWidget(optPTBNo);
     ptbLay->addWidget(chkCashMeds);
@@ -135,69 +146,92 @@ QWidget *frmEntryACR::buildMemberPage()
     auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("Member Information"));
     ui::FormLayout mf(mem);
     txtMemNumber = mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
-    const QStringList captions = {QStringLiteral("Last Name"), QStringLiteral("Street"), QStringLiteral("Barangay"),
-                                  QStringLiteral("Zip Code"), QString(), QStringLiteral("Employer's Name"),
-                                  QStringLiteral("Employer's Address"), QStringLiteral("First Name"),
+    const QStringList captions = {QStringLiteral("Last Name"),
+                                  QStringLiteral("Street"),
+                                  QStringLiteral("Barangay"),
+                                  QStringLiteral("Zip Code"),
+                                  QString(),
+                                  QStringLiteral("Employer's Name"),
+                                  QStringLiteral("Employer's Address"),
+                                  QStringLiteral("First Name"),
                                   QStringLiteral("Middle Name")};
     for (int i : {0, 7, 8, 1, 2, 3, 4})
-        txtMember[size_t(i)] = mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
+        txtMember[size_t(i)] =
+            mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
     dtpBday = shortDate(mem, QStringLiteral("dtpBday"));
     mf.addRow(QStringLiteral("Birthdate"), dtpBday);
     lay->addWidget(mem);
     auto *emp = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("Employer Information"));
     ui::FormLayout ef(emp);
-    txtEmplrNumber = ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
+    txtEmplrNumber =
+        ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
     for (int i : {5, 6})
-        txtMember[size_t(i)] = ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
+        txtMember[size_t(i)] =
+            ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
     lay->addWidget(emp);
     lay->addStretch();
 
-    auto *acc = frame(page, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
+    auto *acc =
+        frame(page, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
     optionRow(acc, optAccomodation, QStringLiteral("optAccomodation"),
               {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
     other->addWidget(acc);
-    auto *disp = frame(page, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
+    auto *disp =
+        frame(page, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
     auto *dl = new QGridLayout(disp);
-    const QStringList dispCaptions = {QStringLiteral("Improved"), QStringLiteral("Recovered"),
+    const QStringList dispCaptions = {QStringLiteral("Improved"),
+                                      QStringLiteral("Recovered"),
                                       QStringLiteral("Home/Discharged Against Medical Advise"),
-                                      QStringLiteral("Absconded"), QStringLiteral("Expired"),
+                                      QStringLiteral("Absconded"),
+                                      QStringLiteral("Expired"),
                                       QStringLiteral("Transferred/Referred")};
     for (int i = 0; i < 6; ++i) {
-        optDisposition[size_t(i)] = named<QRadioButton>(disp, arrayName(QStringLiteral("optDisposition"), i), dispCaptions[i]);
+        optDisposition[size_t(i)] = named<QRadioButton>(
+            disp, arrayName(QStringLiteral("optDisposition"), i), dispCaptions[i]);
         dl->addWidget(optDisposition[size_t(i)], i / 3, i % 3);
     }
     other->addWidget(disp);
-    auto *ref = frame(page, QStringLiteral("fraReferred"),
-                      QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
+    auto *ref =
+        frame(page, QStringLiteral("fraReferred"),
+              QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
     ui::FormLayout rf(ref);
     auto *yesNo = new QWidget(ref);
     auto *yn = new QHBoxLayout(yesNo);
     yn->setContentsMargins(0, 0, 0, 0);
-    optReferred[0] = named<QRadioButton>(yesNo, QStringLiteral("optReferred(0)"), QStringLiteral("YES"));
-    optReferred[1] = named<QRadioButton>(yesNo, QStringLiteral("optReferred(1)"), QStringLiteral("NO"));
+    optReferred[0] =
+        named<QRadioButton>(yesNo, QStringLiteral("optReferred(0)"), QStringLiteral("YES"));
+    optReferred[1] =
+        named<QRadioButton>(yesNo, QStringLiteral("optReferred(1)"), QStringLiteral("NO"));
     yn->addWidget(optReferred[0]);
     yn->addWidget(optReferred[1]);
     rf.addWide(yesNo);
-    txtReferringHCI = rf.add<QLineEdit>(QStringLiteral("Name of Referral HCI : "), QStringLiteral("txtReferringHCI"));
-    txtReferringHCIAddress = rf.add<QLineEdit>(QStringLiteral("Address : "), QStringLiteral("txtReferringHCIAddress"));
+    txtReferringHCI = rf.add<QLineEdit>(QStringLiteral("Name of Referral HCI : "),
+                                        QStringLiteral("txtReferringHCI"));
+    txtReferringHCIAddress =
+        rf.add<QLineEdit>(QStringLiteral("Address : "), QStringLiteral("txtReferringHCIAddress"));
     txtReferringHCIAddress->setPlaceholderText(
         QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
-    txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "), QStringLiteral("txtReferralReason"));
+    txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "),
+                                          QStringLiteral("txtReferralReason"));
     other->addWidget(ref);
 
     fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
-    optionRow(fraTrans, optOptions, QStringLiteral("optOptions"),
-              {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
+    optionRow(
+        fraTrans, optOptions, QStringLiteral("optOptions"),
+        {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
     fraTrans->setVisible(false);
     other->addWidget(fraTrans);
-    auto *adm = frame(page, QStringLiteral("fraAdmBenevantType"), QStringLiteral("Update Admitting Benevant Type"));
+    auto *adm = frame(page, QStringLiteral("fraAdmBenevantType"),
+                      QStringLiteral("Update Admitting Benevant Type"));
     auto *al = new QHBoxLayout(adm);
     txtMedCode = named<QLineEdit>(adm, QStringLiteral("txtMedCode"));
     txtMedDescription = named<QLineEdit>(adm, QStringLiteral("txtMedDescription"));
     txtMedDescription->setReadOnly(true);
     cmdHelp = named<QPushButton>(adm, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdUpdateBenevant = named<QPushButton>(adm, QStringLiteral("cmdUpdateBenevant"), QStringLiteral("Update"));
-    for (QWidget *w : std::initializer_list<QWidget *>{txtMedCode, txtMedDescription, cmdHelp, cmdUpdateBenevant})
+    cmdUpdateBenevant =
+        named<QPushButton>(adm, QStringLiteral("cmdUpdateBenevant"), QStringLiteral("Update"));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtMedCode, txtMedDescription, cmdHelp,
+                                                       cmdUpdateBenevant})
         al->addWidget(w);
     other->addWidget(adm);
     other->addStretch();
@@ -218,23 +252,31 @@ QWidget *frmEntryACR::buildDiagnosisPage()
     geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
     dl->addWidget(geDx);
     lay->addWidget(dxBox, 2);
-    auto *dx2Box = frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("2nd Case Rate Diagnosis"));
+    auto *dx2Box =
+        frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("2nd Case Rate Diagnosis"));
     auto *d2 = new QVBoxLayout(dx2Box);
     geDx2 = named<ui::GridEntry>(dx2Box, QStringLiteral("geDx2"));
     d2->addWidget(geDx2);
     lay->addWidget(dx2Box, 1);
     auto *codes = frame(page, QStringLiteral("fraCodes"), QStringLiteral("ICD 10  or RVS Code"));
     ui::FormLayout cf(codes);
-    txtICDFirst = cf.add<QLineEdit>(QStringLiteral("First Case Rate :"), QStringLiteral("txtICDFirst"));
-    txtICDFirstAddOn = cf.add<QLineEdit>(QStringLiteral("Add-on :"), QStringLiteral("txtICDFirstAddOn"));
-    txtICDSecond = cf.add<QLineEdit>(QStringLiteral("Second Case Rate : "), QStringLiteral("txtICDSecond"));
-    txtICDSecondAddOn = cf.add<QLineEdit>(QStringLiteral("Add-on : "), QStringLiteral("txtICDSecondAddOn"));
+    txtICDFirst =
+        cf.add<QLineEdit>(QStringLiteral("First Case Rate :"), QStringLiteral("txtICDFirst"));
+    txtICDFirstAddOn =
+        cf.add<QLineEdit>(QStringLiteral("Add-on :"), QStringLiteral("txtICDFirstAddOn"));
+    txtICDSecond =
+        cf.add<QLineEdit>(QStringLiteral("Second Case Rate : "), QStringLiteral("txtICDSecond"));
+    txtICDSecondAddOn =
+        cf.add<QLineEdit>(QStringLiteral("Add-on : "), QStringLiteral("txtICDSecondAddOn"));
     txtRVS = cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
-    txtIllnessCode = cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
+    txtIllnessCode =
+        cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
     lay->addWidget(codes);
     auto *buttons = new QHBoxLayout;
-    cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"), QStringLiteral("ICD-1&0 Search"));
-    cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
+    cmdICDSearch =
+        named<QPushButton>(page, QStringLiteral("cmdICDSearch"), QStringLiteral("ICD-1&0 Search"));
+    cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"),
+                                    QStringLiteral("&Medical Records Diagnosis"));
     buttons->addWidget(cmdICDSearch);
     buttons->addWidget(cmdMedDiag);
     buttons->addStretch();
@@ -246,7 +288,8 @@ QWidget *frmEntryACR::buildChargesPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QVBoxLayout(page);
-    auto *box = frame(page, QStringLiteral("fraCharges"), QStringLiteral("Act&ual Charges and Benevant Claim Entry"));
+    auto *box = frame(page, QStringLiteral("fraCharges"),
+                      QStringLiteral("Act&ual Charges and Benevant Claim Entry"));
     auto *bl = new QVBoxLayout(box);
     geCharges = named<ui::GridEntry>(box, QStringLiteral("geCharges"));
     bl->addWidget(geCharges);
@@ -256,15 +299,19 @@ QWidget *frmEntryACR::buildChargesPage()
     auto *pb = frame(page, QStringLiteral("fraPaidBy"), QStringLiteral("Paid by:"));
     auto *pl = new QHBoxLayout(pb);
     for (int i = 0; i < 3; ++i) {
-        optPaidBy[size_t(i)] = named<QCheckBox>(pb, arrayName(QStringLiteral("optPaidBy"), i), paid[i]);
+        optPaidBy[size_t(i)] =
+            named<QCheckBox>(pb, arrayName(QStringLiteral("optPaidBy"), i), paid[i]);
         pl->addWidget(optPaidBy[size_t(i)]);
     }
     lay->addWidget(pb);
-    auto *outside = frame(page, QStringLiteral("fraOutside"),
-                          QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "));
+    auto *outside = frame(
+        page, QStringLiteral("fraOutside"),
+        QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "));
     ui::FormLayout of(outside);
-    auto *drugsOutside = of.add<ui::AmountEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalDrugs"));
-    auto *labOutside = of.add<ui::AmountEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalLab"));
+    auto *drugsOutside =
+        of.add<ui::AmountEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalDrugs"));
+    auto *labOutside =
+        of.add<ui::AmountEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalLab"));
     // Both rows read "Total Amount": the messages say which.
     drugsOutside->setCaption(QStringLiteral("Drugs bought outside, Total Amount"));
     labOutside->setCaption(QStringLiteral("Lab performed outside, Total Amount"));
@@ -284,7 +331,8 @@ QWidget *frmEntryACR::buildDoctorsPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QVBoxLayout(page);
-    auto *box = frame(page, QStringLiteral("fraDoctors"), QStringLiteral("Physicians / Surgeons / Anesthesiologist Entry"));
+    auto *box = frame(page, QStringLiteral("fraDoctors"),
+                      QStringLiteral("Physicians / Surgeons / Anesthesiologist Entry"));
     auto *bl = new QVBoxLayout(box);
     geDoctors = named<ui::GridEntry>(box, QStringLiteral("geDoctors"));
     geDoctors->setMinimumWidth(851); // 12765 twips at 15 twips a pixel
@@ -296,13 +344,16 @@ QWidget *frmEntryACR::buildDoctorsPage()
     const QStringList paid = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
                               QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
     for (int i = 0; i < 3; ++i) {
-        optDocPaidBy[size_t(i)] = named<QCheckBox>(pb, arrayName(QStringLiteral("optDocPaidBy"), i), paid[i]);
+        optDocPaidBy[size_t(i)] =
+            named<QCheckBox>(pb, arrayName(QStringLiteral("optDocPaidBy"), i), paid[i]);
         pl->addWidget(optDocPaidBy[size_t(i)]);
     }
     lay->addWidget(pb);
     auto *buttons = new QHBoxLayout;
-    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Ser&vices Entry"));
-    cmdOrder = named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Doctor &Order"));
+    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
+                                          QStringLiteral("Ser&vices Entry"));
+    cmdOrder =
+        named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Doctor &Order"));
     buttons->addWidget(cmdServicesEntry);
     buttons->addWidget(cmdOrder);
     buttons->addStretch();
@@ -317,9 +368,11 @@ QWidget *frmEntryACR::buildSpecialPage()
     auto *cr = frame(page, QStringLiteral("fraPackages"), QString());
     ui::FormLayout pf(cr);
     for (int i = 0; i < 2; ++i) {
-        cmbPackage[size_t(i)] = pf.add<QComboBox>(i == 0 ? QStringLiteral("1st Case Rate") : QStringLiteral("2nd Case Rate"),
+        cmbPackage[size_t(i)] = pf.add<QComboBox>(i == 0 ? QStringLiteral("1st Case Rate")
+                                                         : QStringLiteral("2nd Case Rate"),
                                                   arrayName(QStringLiteral("cmbPackage"), i));
-        cmbPackageID[size_t(i)] = named<QComboBox>(cr, arrayName(QStringLiteral("cmbPackageID"), i));
+        cmbPackageID[size_t(i)] =
+            named<QComboBox>(cr, arrayName(QStringLiteral("cmbPackageID"), i));
         cmbPackageID[size_t(i)]->setVisible(false);
     }
     lay->addWidget(cr, 0, 0);
@@ -329,17 +382,22 @@ QWidget *frmEntryACR::buildSpecialPage()
     cl->addWidget(txtCataract);
     lay->addWidget(cat, 0, 1);
 
-    auto *proc = frame(page, QStringLiteral("fraProcedures"),
-                       QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate the "
-                                      "procedure/session dates [mm-dd-yyyy]"));
+    auto *proc =
+        frame(page, QStringLiteral("fraProcedures"),
+              QStringLiteral(
+                  " For the ff. repetitive procedures, Check box that applies and enumerate the "
+                  "procedure/session dates [mm-dd-yyyy]"));
     auto *prl = new QGridLayout(proc);
-    const QStringList procCaptions = {QStringLiteral("Hemodialysis"), QStringLiteral("Peritoneal Dialysis"),
-                                      QStringLiteral("Radiotherapy (LINAC)"), QStringLiteral("Radiotherapy (COBALT)"),
-                                      QStringLiteral("Blood Transfusion"), QStringLiteral("Brachytherapy"),
-                                      QStringLiteral("Chemotheraphy"), QStringLiteral("Simple Debridement")};
+    const QStringList procCaptions = {
+        QStringLiteral("Hemodialysis"),         QStringLiteral("Peritoneal Dialysis"),
+        QStringLiteral("Radiotherapy (LINAC)"), QStringLiteral("Radiotherapy (COBALT)"),
+        QStringLiteral("Blood Transfusion"),    QStringLiteral("Brachytherapy"),
+        QStringLiteral("Chemotheraphy"),        QStringLiteral("Simple Debridement")};
     for (int i = 0; i < 8; ++i) {
-        chkProcedure[size_t(i)] = named<QCheckBox>(proc, arrayName(QStringLiteral("chkProcedure"), i), procCaptions[i]);
-        txtProcedures[size_t(i)] = named<QLineEdit>(proc, arrayName(QStringLiteral("txtProcedures"), i));
+        chkProcedure[size_t(i)] =
+            named<QCheckBox>(proc, arrayName(QStringLiteral("chkProcedure"), i), procCaptions[i]);
+        txtProcedures[size_t(i)] =
+            named<QLineEdit>(proc, arrayName(QStringLiteral("txtProcedures"), i));
         txtProcedures[size_t(i)]->setReadOnly(true);
         prl->addWidget(chkProcedure[size_t(i)], i, 0);
         prl->addWidget(txtProcedures[size_t(i)], i, 1);
@@ -348,26 +406,32 @@ QWidget *frmEntryACR::buildSpecialPage()
 
     auto *z = frame(page, QStringLiteral("fraZBenefit"), QStringLiteral("For Z-Benefit Package"));
     ui::FormLayout zf(z);
-    txtZBenefit = zf.add<QLineEdit>(QStringLiteral("Z-Benefit Package Code:"), QStringLiteral("txtZBenefit"));
+    txtZBenefit =
+        zf.add<QLineEdit>(QStringLiteral("Z-Benefit Package Code:"), QStringLiteral("txtZBenefit"));
     lay->addWidget(z, 2, 0);
     auto *tb = frame(page, QStringLiteral("fraTBDots"), QStringLiteral("For TB DOTS Package"));
     optionRow(tb, optTBDots, QStringLiteral("optTBDots"),
               {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
     // Neither phase chosen at opening: the buttons are not exclusive until one is picked.
     lay->addWidget(tb, 2, 1);
-    auto *ab = frame(page, QStringLiteral("fraABPackage"),
-                     QStringLiteral("For Animal Bite Package (write the dates [mm-dd-yyyy] when the following doses "
-                                    "of vaccine were given)"));
+    auto *ab =
+        frame(page, QStringLiteral("fraABPackage"),
+              QStringLiteral(
+                  "For Animal Bite Package (write the dates [mm-dd-yyyy] when the following doses "
+                  "of vaccine were given)"));
     ui::FormLayout af(ab);
-    const QStringList abCaptions = {QStringLiteral("Day 0 ARV"), QStringLiteral("Day 3 ARV"), QStringLiteral("Day 7 ARV"),
-                                    QStringLiteral("RIG"), QStringLiteral("Others (Specify)")};
+    const QStringList abCaptions = {QStringLiteral("Day 0 ARV"), QStringLiteral("Day 3 ARV"),
+                                    QStringLiteral("Day 7 ARV"), QStringLiteral("RIG"),
+                                    QStringLiteral("Others (Specify)")};
     for (int i = 0; i < 5; ++i) {
         dpABPackage[size_t(i)] = shortDate(ab, arrayName(QStringLiteral("dpABPackage"), i));
         af.addRow(abCaptions[i], dpABPackage[size_t(i)]);
     }
     lay->addWidget(ab, 3, 0, 1, 2);
-    auto *mcp = frame(page, QStringLiteral("fraMCPPackage"),
-                      QStringLiteral("For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"));
+    auto *mcp =
+        frame(page, QStringLiteral("fraMCPPackage"),
+              QStringLiteral(
+                  "For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"));
     ui::FormLayout mf(mcp);
     for (int i = 0; i < 4; ++i) {
         dpMCPPackage[size_t(i)] = shortDate(mcp, arrayName(QStringLiteral("dpMCPPackage"), i));
@@ -377,6 +441,7 @@ QWidget *frmEntryACR::buildSpecialPage()
     auto *enc = frame(page, QStringLiteral("fraEssentialNBCare"),
                       QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"));
     auto *el = new QGridLayout(enc);
+    // clang-format off
     const QStringList encCaptions = {
         QStringLiteral("Immediate drying of newborn"), QStringLiteral("Early skin-to-skin contact"),
         QStringLiteral("Timely cord clamping"), QStringLiteral("Eye prophylaxis"),
@@ -384,26 +449,33 @@ QWidget *frmEntryACR::buildSpecialPage()
         QStringLiteral("BCG vaccination"),
         QStringLiteral("Non-separation of mother/baby for early breastfeeding initiation"),
         QStringLiteral("Hepatitis B vaccination")};
+    // clang-format on
     for (int i = 0; i < 9; ++i) {
-        chkEssentialNBCare[size_t(i)] = named<QCheckBox>(enc, arrayName(QStringLiteral("chkEssentialNBCare"), i), encCaptions[i]);
+        chkEssentialNBCare[size_t(i)] = named<QCheckBox>(
+            enc, arrayName(QStringLiteral("chkEssentialNBCare"), i), encCaptions[i]);
         el->addWidget(chkEssentialNBCare[size_t(i)], i / 3, i % 3);
     }
     lay->addWidget(enc, 5, 0, 1, 2);
-    auto *nb = frame(page, QStringLiteral("fraNewbornCP"), QStringLiteral("For Newborn Care Package"));
+    auto *nb =
+        frame(page, QStringLiteral("fraNewbornCP"), QStringLiteral("For Newborn Care Package"));
     auto *nl = new QHBoxLayout(nb);
-    const QStringList nbCaptions = {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
+    const QStringList nbCaptions = {QStringLiteral("Essential Newborn Care"),
+                                    QStringLiteral("Newborn Screening Test"),
                                     QStringLiteral("Newborn Hearing Screaning Test")};
     for (int i = 0; i < 3; ++i) {
-        chkNewbornCP[size_t(i)] = named<QCheckBox>(nb, arrayName(QStringLiteral("chkNewbornCP"), i), nbCaptions[i]);
+        chkNewbornCP[size_t(i)] =
+            named<QCheckBox>(nb, arrayName(QStringLiteral("chkNewbornCP"), i), nbCaptions[i]);
         nl->addWidget(chkNewbornCP[size_t(i)]);
     }
     nl->addWidget(new QLabel(QStringLiteral("FilterCardNo.:"), nb));
     txtFilterCardNo = named<QLineEdit>(nb, QStringLiteral("txtFilterCardNo"));
     nl->addWidget(txtFilterCardNo);
     lay->addWidget(nb, 6, 0, 1, 2);
-    auto *hiv = frame(page, QStringLiteral("fraHIV"), QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
+    auto *hiv = frame(page, QStringLiteral("fraHIV"),
+                      QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
     ui::FormLayout hf(hiv);
-    txtLaboratoryNumber = hf.add<QLineEdit>(QStringLiteral("Laboratory Number :"), QStringLiteral("txtLaboratoryNumber"));
+    txtLaboratoryNumber = hf.add<QLineEdit>(QStringLiteral("Laboratory Number :"),
+                                            QStringLiteral("txtLaboratoryNumber"));
     lay->addWidget(hiv, 7, 0, 1, 2);
     return page;
 }
@@ -416,6 +488,7 @@ void frmEntryACR::limitTextBoxes(db::Connection &c)
     const char *member = "Benevant.tbMedMember";
     const char *employer = "Benevant.tbMedEmployer";
     const char *confinement = "Benevant.tbMedConfinementInfo";
+    // clang-format off
     const struct { QLineEdit *box; const char *table, *column; } limits[] = {
         {txtPatInfo[0], patient, "IDNum"},
         {txtPatInfo[1], patient, "HospNum"},
@@ -470,6 +543,7 @@ void frmEntryACR::limitTextBoxes(db::Connection &c)
         {txtCataract, confinement, "CataractPreAuth"},
         {txtFilterCardNo, confinement, "FilterCardNo"},
     };
+    // clang-format on
     for (const auto &l : limits)
         ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
 }
@@ -478,8 +552,10 @@ QWidget *frmEntryACR::buildPrintOptions()
 {
     fraPrint = frame(this, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
     auto *lay = new QGridLayout(fraPrint);
-    OptPrint[0] = named<QRadioButton>(fraPrint, arrayName(QStringLiteral("OptPrint"), 0), QStringLiteral("Pre-printed"));
-    OptPrint[1] = named<QRadioButton>(fraPrint, arrayName(QStringLiteral("OptPrint"), 1), QStringLiteral("Printed"));
+    OptPrint[0] = named<QRadioButton>(fraPrint, arrayName(QStringLiteral("OptPrint"), 0),
+                                      QStringLiteral("Pre-printed"));
+    OptPrint[1] = named<QRadioButton>(fraPrint, arrayName(QStringLiteral("OptPrint"), 1),
+                                      QStringLiteral("Printed"));
     OptPrint[1]->setChecked(true);
     lay->addWidget(OptPrint[0], 0, 0);
     lay->addWidget(OptPrint[1], 0, 1);
@@ -488,13 +564,16 @@ QWidget *frmEntryACR::buildPrintOptions()
               {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
     optHemo[0]->setChecked(true);
     lay->addWidget(sheets, 1, 0, 1, 2);
-    chkMaternity = named<QCheckBox>(fraPrint, QStringLiteral("chkMaternity"), QStringLiteral("Maternity Care Package"));
+    chkMaternity = named<QCheckBox>(fraPrint, QStringLiteral("chkMaternity"),
+                                    QStringLiteral("Maternity Care Package"));
     lay->addWidget(chkMaternity, 2, 0, 1, 2);
-    chkHideDoctor = named<QCheckBox>(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
+    chkHideDoctor =
+        named<QCheckBox>(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
     chkHideDoctor->setChecked(true);
     lay->addWidget(chkHideDoctor, 3, 0);
     chkprintTrackingNumberForm2 =
-        named<QCheckBox>(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
+        named<QCheckBox>(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"),
+                         QStringLiteral("w/ Tracking Number"));
     chkprintTrackingNumberForm2->setChecked(true);
     lay->addWidget(chkprintTrackingNumberForm2, 3, 1);
     const std::array<QStringList, 2> pay = {
@@ -503,7 +582,8 @@ QWidget *frmEntryACR::buildPrintOptions()
     for (int i = 0; i < 2; ++i) {
         ZVEO[size_t(i)] = frame(fraPrint, arrayName(QStringLiteral("ZVEO"), i), QString());
         auto &opts = i == 0 ? optPS : optDC;
-        optionRow(ZVEO[size_t(i)], opts, i == 0 ? QStringLiteral("optPS") : QStringLiteral("optDC"), pay[size_t(i)]);
+        optionRow(ZVEO[size_t(i)], opts, i == 0 ? QStringLiteral("optPS") : QStringLiteral("optDC"),
+                  pay[size_t(i)]);
         opts[0]->setChecked(true);
         lay->addWidget(ZVEO[size_t(i)], 4 + i, 0, 1, 2);
     }

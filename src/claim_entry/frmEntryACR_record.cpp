@@ -173,16 +173,23 @@ void frmEntryACR::fillListedDoctorRow(db::Connection &c, int r, const QString &d
     geDoctors->setTextMatrix(r, 1, docCode);
     geDoctors->setTextMatrix(r, 2, docName);
     const QString code = geDoctors->TextMatrix(r, 1);
-    geDoctors->setTextMatrix(r, 3, app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+    geDoctors->setTextMatrix(
+        r, 3,
+        app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
     if (geDoctors->amountAt(r, 4).isZero())
-        geDoctors->setTextMatrix(r, 4, app::lookups::GetDoctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
-    geDoctors->setTextMatrix(r, 5, (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)).format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(
+            r, 4,
+            app::lookups::GetDoctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
+    geDoctors->setTextMatrix(r, 5,
+                             (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4))
+                                 .format(QStringLiteral("########0.00")));
 }
 
 void frmEntryACR::LoadCardiologistInfo()
 {
     db::Connection &c = app::Db();
-    const QVector<claim_record::StoredDoctorLine> stored = claim_record::storedCardiologists(c, IDNum());
+    const QVector<claim_record::StoredDoctorLine> stored =
+        claim_record::storedCardiologists(c, IDNum());
     if (!stored.isEmpty()) {
         for (int i = 1; i <= stored.size() && i <= 4; ++i) {
             const auto &l = stored[i - 1];
@@ -191,7 +198,8 @@ void frmEntryACR::LoadCardiologistInfo()
             if (l.docCode.isEmpty())
                 continue;
             geDoctors->setTextMatrix(row, 2, l.docName);
-            const std::pair<int, db::Money> fees[] = {{3, l.actualPF}, {4, l.benevantPF}, {5, l.patientPF}};
+            const std::pair<int, db::Money> fees[] = {
+                {3, l.actualPF}, {4, l.benevantPF}, {5, l.patientPF}};
             for (auto [col, fee] : fees)
                 if (fee > db::Money())
                     geDoctors->setTextMatrix(row, col, QString::number(fee.toDouble(), 'g', 15));
@@ -200,7 +208,8 @@ void frmEntryACR::LoadCardiologistInfo()
         }
         // The grid has four cardiologist rows; further stored lines stay stored.
         if (stored.size() > 4)
-            LoadNotes << QStringLiteral("The claim has %1 stored cardiologists; the doctors grid shows the first four.")
+            LoadNotes << QStringLiteral("The claim has %1 stored cardiologists; the doctors grid "
+                                        "shows the first four.")
                              .arg(stored.size());
         return;
     }

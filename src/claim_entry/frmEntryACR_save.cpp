@@ -6,10 +6,10 @@
 #include "claim_entry/record/DoctorRows.h"
 #include "claim_entry/record/EntryChecks.h"
 
-#include "app/WindowDispatch.h"
-#include "app/SupervisorGuard.h"
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/SupervisorGuard.h"
+#include "app/WindowDispatch.h"
 #include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
@@ -28,10 +28,7 @@
 namespace {
 
 // A service date cell: "mm/dd/yyyy" or nothing.
-std::optional<QDate> cellDate(const QString &text)
-{
-    return db::date::fromMdy(text);
-}
+std::optional<QDate> cellDate(const QString &text) { return db::date::fromMdy(text); }
 
 QString mdy(const QDate &d) { return db::date::toMdy(d); }
 
@@ -67,20 +64,24 @@ void frmEntryACR::LoadSaveInfo()
     if (inPatient)
         b.DischargeDate = claimDateTimeText(discharged);
     else
-        b.DischargeDate = db::date::toMdy(dtpDcr->date()) + QLatin1Char(' ') + dpDcrTime->time().toString(QStringLiteral("HH:mm:ss"));
+        b.DischargeDate = db::date::toMdy(dtpDcr->date()) + QLatin1Char(' ') +
+                          dpDcrTime->time().toString(QStringLiteral("HH:mm:ss"));
     b.Relationship = GetRelationship();
     b.Condition = GetCondition();
     b.CaseType = GetCase();
     b.IsPTB = GetPTB();
     b.Sex = GetSex();
     const QString age = txtPatInfo[7]->text();
-    b.Age = age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M')) ? QStringLiteral("0") : age;
+    b.Age = age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M')) ? QStringLiteral("0")
+                                                                             : age;
     b.Encoder.User.EmployeeCode = app::EmployeeCode();
     b.Street = txtPatInfo[3]->text();
     b.Barangay = txtPatInfo[4]->text();
     b.ZipCode = txtPatInfo[5]->text();
     b.Diagnosis.AdmittingDiagnosis = txtAdmDx->text().trimmed();
-    b.Member.MemberType = cmbType->currentIndex() < 0 ? QStringLiteral("0") : QString::number(cmbType->currentIndex() + 1);
+    b.Member.MemberType = cmbType->currentIndex() < 0
+                              ? QStringLiteral("0")
+                              : QString::number(cmbType->currentIndex() + 1);
     b.Member.LastName = txtMember[0]->text();
     b.Member.FirstName = txtMember[7]->text();
     b.Member.MiddleName = txtMember[8]->text();
@@ -104,11 +105,12 @@ void frmEntryACR::LoadSaveInfo()
     }
 
     clsHospitalCharges &h = b.Amounts.HospitalCharges;
-    db::Money *cells[5][3] = {{&h.ActualRoomBoard, &h.ClaimRoomBoard, &h.PatientRoomBoard},
-                              {&h.ActualDrugs, &h.ClaimDrugs, &h.PatientDrugs},
-                              {&h.ActualXrayLabOthers, &h.ClaimXrayLabOthers, &h.PatientXrayLabOthers},
-                              {&h.ActualOR, &h.ClaimOR, &h.PatientOR},
-                              {&h.ActualOutside, &h.ClaimOutside, &h.PatientOutside}};
+    db::Money *cells[5][3] = {
+        {&h.ActualRoomBoard, &h.ClaimRoomBoard, &h.PatientRoomBoard},
+        {&h.ActualDrugs, &h.ClaimDrugs, &h.PatientDrugs},
+        {&h.ActualXrayLabOthers, &h.ClaimXrayLabOthers, &h.PatientXrayLabOthers},
+        {&h.ActualOR, &h.ClaimOR, &h.PatientOR},
+        {&h.ActualOutside, &h.ClaimOutside, &h.PatientOutside}};
     for (int r = 1; r <= 5; ++r)
         for (int col = 1; col <= 3; ++col)
             *cells[r - 1][col - 1] = geCharges->amountAt(r, col);
@@ -143,8 +145,9 @@ void frmEntryACR::LoadSaveInfo()
         const auto date = cellDate(dateCell);
         if (physicianCount < k) {
             ph.Add(k, d.name, geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
-                   date.value_or(db::date::sentinel1900()), geDoctors->amountAt(row, 3), geDoctors->amountAt(row, 4),
-                   geDoctors->amountAt(row, 5), d.tin, d.vlda, QString());
+                   date.value_or(db::date::sentinel1900()), geDoctors->amountAt(row, 3),
+                   geDoctors->amountAt(row, 4), geDoctors->amountAt(row, 5), d.tin, d.vlda,
+                   QString());
         } else {
             clsPhysicianLine &l = ph.Item(k);
             l.DocName = d.name;
@@ -166,11 +169,13 @@ void frmEntryACR::LoadSaveInfo()
             const auto d = doctor(row);
             const QString dateCell = geDoctors->TextMatrix(row, 7);
             const auto date = cellDate(dateCell);
-            const double fees[3] = {geDoctors->amountAt(row, 3).toDouble(), geDoctors->amountAt(row, 4).toDouble(),
+            const double fees[3] = {geDoctors->amountAt(row, 3).toDouble(),
+                                    geDoctors->amountAt(row, 4).toDouble(),
                                     geDoctors->amountAt(row, 5).toDouble()};
             if (count < k) {
                 list.Add(k, geDoctors->TextMatrix(row, 1), d.name, geDoctors->TextMatrix(row, 6),
-                         date.value_or(db::date::zeroDate()), fees[0], fees[1], fees[2], d.tin, d.vlda, QString());
+                         date.value_or(db::date::zeroDate()), fees[0], fees[1], fees[2], d.tin,
+                         d.vlda, QString());
             } else {
                 auto &l = list.Item(k);
                 l.DocName = d.name;
@@ -232,21 +237,29 @@ QVariantList doctorRowArgs(ui::GridEntry *g, const QString &idNum, int row)
     const QString dateCell = g->TextMatrix(row, 7);
     const auto date = db::date::fromMdy(dateCell);
     const QString dateText = dateCell.isEmpty() || !date ? db::date::sentinelText() : mdy(*date);
-    return {idNum, g->TextMatrix(row, 1), g->TextMatrix(row, 6), dateText, g->amountAt(row, 3).toVariant(),
-            g->amountAt(row, 4).toVariant(), g->amountAt(row, 5).toVariant(), row};
+    return {idNum,
+            g->TextMatrix(row, 1),
+            g->TextMatrix(row, 6),
+            dateText,
+            g->amountAt(row, 3).toVariant(),
+            g->amountAt(row, 4).toVariant(),
+            g->amountAt(row, 5).toVariant(),
+            row};
 }
 } // namespace
 
 void frmEntryACR::SavePhysician()
 {
     for (int row : {9, 13})
-        claim_record::saveDoctorRow(app::Db(), false, doctorRowArgs(geDoctors, txtPatInfo[0]->text(), row));
+        claim_record::saveDoctorRow(app::Db(), false,
+                                    doctorRowArgs(geDoctors, txtPatInfo[0]->text(), row));
 }
 
 void frmEntryACR::SaveCardiologist()
 {
     for (int row : {3, 7, 11, 15})
-        claim_record::saveDoctorRow(app::Db(), true, doctorRowArgs(geDoctors, txtPatInfo[0]->text(), row));
+        claim_record::saveDoctorRow(app::Db(), true,
+                                    doctorRowArgs(geDoctors, txtPatInfo[0]->text(), row));
 }
 
 void frmEntryACR::SaveFooterRemarks(const QString &idNum, const QString &remarks)
@@ -257,7 +270,8 @@ void frmEntryACR::SaveFooterRemarks(const QString &idNum, const QString &remarks
         claim_record::saveFooterRemarks(app::Db(), idNum, remarks);
         tx.commit();
     } catch (const db::DbError &e) {
-        tell(QStringLiteral("Error occured while saving Footer remarks. ") + QString::fromUtf8(e.what()),
+        tell(QStringLiteral("Error occured while saving Footer remarks. ") +
+                 QString::fromUtf8(e.what()),
              QStringLiteral("Error"), ui::Icon::Critical);
     }
 }
@@ -284,14 +298,15 @@ void frmEntryACR::saveOwnColumns()
 bool frmEntryACR::checkBeforeStore(bool checkDays)
 {
     if (txtPatInfo[0]->text().trimmed().isEmpty()) {
-        tell(QStringLiteral("The claim has no admission number and cannot be saved."), QStringLiteral("MESSAGE"),
-             ui::Icon::Information);
+        tell(QStringLiteral("The claim has no admission number and cannot be saved."),
+             QStringLiteral("MESSAGE"), ui::Icon::Information);
         return false;
     }
     bool ok = false;
     const int days = txtDays->text().trimmed().toInt(&ok);
     if (checkDays && (!ok || days < 0)) {
-        tell(QStringLiteral("Please enter the number of confinement days."), QStringLiteral("MESSAGE"), ui::Icon::Information);
+        tell(QStringLiteral("Please enter the number of confinement days."),
+             QStringLiteral("MESSAGE"), ui::Icon::Information);
         stMed->setCurrentIndex(0);
         txtDays->setFocus();
         return false;
@@ -336,10 +351,11 @@ bool frmEntryACR::refuseUnstorable()
         return g;
     };
     if (!claim_record::isStorableAge(txtPatInfo[7]->text()))
-        return refuse(QStringLiteral("The Age \"%1\" is not a number. Enter the years, or the days or months "
-                                     "as 3 D or 5 M.")
-                          .arg(txtPatInfo[7]->text().trimmed()),
-                      stMed->currentIndex(), txtPatInfo[7]);
+        return refuse(
+            QStringLiteral("The Age \"%1\" is not a number. Enter the years, or the days or months "
+                           "as 3 D or 5 M.")
+                .arg(txtPatInfo[7]->text().trimmed()),
+            stMed->currentIndex(), txtPatInfo[7]);
     // The diagnosis lines: codes of the ICD-10 table (compared upper-cased, and stored so),
     // operation dates that are dates.
     const ICDCodeSearch own;
@@ -352,18 +368,24 @@ bool frmEntryACR::refuseUnstorable()
     for (int r = 1; r < geDx->Rows(); ++r) {
         const QString code = geDx->TextMatrix(r, 2).trimmed().toUpper();
         if (!code.isEmpty() && !valid.contains(code))
-            return refuse(QStringLiteral("The ICD-10 Code \"%1\" of diagnosis %2 is not in the ICD-10 table.").arg(code).arg(r),
-                          1, onCell(geDx, r, 2));
+            return refuse(
+                QStringLiteral("The ICD-10 Code \"%1\" of diagnosis %2 is not in the ICD-10 table.")
+                    .arg(code)
+                    .arg(r),
+                1, onCell(geDx, r, 2));
         if (!code.isEmpty())
             geDx->setTextMatrix(r, 2, code);
         if (!claim_record::isStorableDate(geDx->TextMatrix(r, 5)))
-            return refuse(QStringLiteral("The Date of Operation \"%1\" of diagnosis %2 is not a date (mm/dd/yyyy).")
-                              .arg(geDx->TextMatrix(r, 5).trimmed())
-                              .arg(r),
-                          1, onCell(geDx, r, 5));
+            return refuse(
+                QStringLiteral(
+                    "The Date of Operation \"%1\" of diagnosis %2 is not a date (mm/dd/yyyy).")
+                    .arg(geDx->TextMatrix(r, 5).trimmed())
+                    .arg(r),
+                1, onCell(geDx, r, 5));
     }
     static const QStringList chargeColumns = {QString(), QStringLiteral("Actual Charges"),
-                                              QStringLiteral("Hospital Claim"), QStringLiteral("Patient Claim")};
+                                              QStringLiteral("Hospital Claim"),
+                                              QStringLiteral("Patient Claim")};
     for (int r = 1; r <= 5; ++r)
         for (int col = 1; col <= 3; ++col)
             if (geCharges->amountAt(r, col) < db::Money())
@@ -372,9 +394,11 @@ bool frmEntryACR::refuseUnstorable()
                               2, onCell(geCharges, r, col));
     for (int row = 1; row <= 16; ++row)
         if (!claim_record::isStorableDate(geDoctors->TextMatrix(row, 7)))
-            return refuse(QStringLiteral("The Date Performed \"%1\" of %2 is not a date (mm/dd/yyyy).")
-                              .arg(geDoctors->TextMatrix(row, 7).trimmed(), geDoctors->TextMatrix(row, 0).trimmed()),
-                          3, onCell(geDoctors, row, 7));
+            return refuse(
+                QStringLiteral("The Date Performed \"%1\" of %2 is not a date (mm/dd/yyyy).")
+                    .arg(geDoctors->TextMatrix(row, 7).trimmed(),
+                         geDoctors->TextMatrix(row, 0).trimmed()),
+                3, onCell(geDoctors, row, 7));
     return true;
 }
 
@@ -408,9 +432,10 @@ bool frmEntryACR::storeClaim(bool forPrint)
         // Nothing was written; the claim object goes back to what it held.
         static_cast<ClaimObject &>(claims) = before;
         // A claim saved at another workstation meanwhile is told in the clerk's words.
-        const QString text = dynamic_cast<const StaleClaimError *>(&e)
-            ? e.message()
-            : QStringLiteral("The claim was not saved: %1").arg(QString::fromUtf8(e.what()));
+        const QString text =
+            dynamic_cast<const StaleClaimError *>(&e)
+                ? e.message()
+                : QStringLiteral("The claim was not saved: %1").arg(QString::fromUtf8(e.what()));
         tell(text, QStringLiteral("Error"), ui::Icon::Critical);
         return false;
     }
@@ -453,9 +478,10 @@ void frmEntryACR::cmdPrint_Click()
     r.set(QStringLiteral("PrePrinted"), prePrinted);
     if (sheet == 1)
         r.set(QStringLiteral("PrintFromEntry"), maternity);
-    r.set(QStringLiteral("PayToText"),
-          optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"))
-        .set(QStringLiteral("PFLabelText"), optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"))
+    r.set(QStringLiteral("PayToText"), optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor")
+                                                             : QStringLiteral("Pay to the Chief"))
+        .set(QStringLiteral("PFLabelText"),
+             optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"))
         .set(QStringLiteral("TransactionDatesText"), QString())
         .set(QStringLiteral("ShowTrackingNumber"), chkprintTrackingNumberForm2->isChecked())
         .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
@@ -464,16 +490,14 @@ void frmEntryACR::cmdPrint_Click()
     app::WindowDispatch::open(r);
 }
 
-void frmEntryACR::cmdCancel_Click()
-{
-    reject();
-}
+void frmEntryACR::cmdCancel_Click() { reject(); }
 
 void frmEntryACR::cmdUpdateBenevant_Click()
 {
     if (!signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this))
         return;
-    claim_record::updateAdmBenevantType(app::Db(), IDNum().trimmed(), txtMedCode->text().trimmed().toUpper());
+    claim_record::updateAdmBenevantType(app::Db(), IDNum().trimmed(),
+                                        txtMedCode->text().trimmed().toUpper());
     tell(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Icon::Information);
     LoadAdmBenevantType();
 }

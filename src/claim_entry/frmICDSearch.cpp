@@ -9,12 +9,12 @@
 #include <QPushButton>
 
 frmICDSearch::frmICDSearch(QWidget *parent)
-    : SearchPickList({QStringLiteral("frmICDSearch"), QStringLiteral("ICD-10 Search"), QStringLiteral("Code or &title"),
-                      QStringLiteral("grdICD"), QSize(640, 420), true},
+    : SearchPickList({QStringLiteral("frmICDSearch"), QStringLiteral("ICD-10 Search"),
+                      QStringLiteral("Code or &title"), QStringLiteral("grdICD"), QSize(640, 420),
+                      true},
                      parent)
     , grdICD(grid())
-{
-}
+{}
 
 void frmICDSearch::clearResults()
 {

@@ -11,7 +11,8 @@
 
 namespace {
 
-const QString kHeader = QStringLiteral("|<CODE             |<DESCRIPTION                                                 ");
+const QString kHeader = QStringLiteral(
+    "|<CODE             |<DESCRIPTION                                                 ");
 
 // Other areas pick a member type by name; the pair chosen comes back as VLDACode and
 // VLDADescription (both empty when none was).
@@ -32,12 +33,12 @@ app::WindowResult openMedType(const app::WindowRequest &request)
 BENEVANT_WINDOW_OPENER("frmMedType", openMedType);
 
 frmMedType::frmMedType(QWidget *parent)
-    : SearchPickList({QStringLiteral("frmMedType"), QStringLiteral("Benevant Type"), QStringLiteral("Search"),
-                      QStringLiteral("GridMedType"), QSize(560, 380), false},
+    : SearchPickList({QStringLiteral("frmMedType"), QStringLiteral("Benevant Type"),
+                      QStringLiteral("Search"), QStringLiteral("GridMedType"), QSize(560, 380),
+                      false},
                      parent)
     , GridMedType(grid())
-{
-}
+{}
 
 void frmMedType::clearResults()
 {

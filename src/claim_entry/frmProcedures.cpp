@@ -15,7 +15,8 @@
 
 namespace {
 
-QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name, const QString &caption, QVBoxLayout *into)
+QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name, const QString &caption,
+                             QVBoxLayout *into)
 {
     auto *frame = new QGroupBox(caption, parent);
     auto *box = new QVBoxLayout(frame);
@@ -28,13 +29,16 @@ QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name, const QString
 
 } // namespace
 
-frmProcedures::frmProcedures(QWidget *parent) : ui::TaskWindow(parent)
+frmProcedures::frmProcedures(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmProcedures"));
     setWindowTitle(QStringLiteral("Procedures from Medical Records"));
     auto *top = new QVBoxLayout(this);
-    txtWrittenProcedure = readOnlyText(this, QStringLiteral("txtWrittenProcedure"), QStringLiteral("Procedures"), top);
-    txtICDProcedure = readOnlyText(this, QStringLiteral("txtICDProcedure"), QStringLiteral("ICD Procedures"), top);
+    txtWrittenProcedure = readOnlyText(this, QStringLiteral("txtWrittenProcedure"),
+                                       QStringLiteral("Procedures"), top);
+    txtICDProcedure = readOnlyText(this, QStringLiteral("txtICDProcedure"),
+                                   QStringLiteral("ICD Procedures"), top);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
@@ -49,7 +53,8 @@ frmProcedures::frmProcedures(QWidget *parent) : ui::TaskWindow(parent)
 void frmProcedures::Load()
 {
     m_loaded = true;
-    const entry_dialogs::MedicalRecordsProcedures p = entry_dialogs::medicalRecordsProcedures(app::Db(), IDNum);
+    const entry_dialogs::MedicalRecordsProcedures p =
+        entry_dialogs::medicalRecordsProcedures(app::Db(), IDNum);
     txtWrittenProcedure->setPlainText(p.written);
     txtICDProcedure->setPlainText(p.coded.join(QLatin1Char('\n')));
 }

@@ -34,22 +34,13 @@ Wide divRound(Wide a, Wide b, bool halfEven)
 }
 
 // Amount units rounded to whole cents, halves away from zero (what "0.00" formats show).
-std::int64_t toCents(Wide units4)
-{
-    return std::int64_t(divRound(units4, 100, false) * 100);
-}
+std::int64_t toCents(Wide units4) { return std::int64_t(divRound(units4, 100, false) * 100); }
 
 } // namespace
 
-std::optional<Money> cellAmount(const QString &text)
-{
-    return Money::parse(text);
-}
+std::optional<Money> cellAmount(const QString &text) { return Money::parse(text); }
 
-Money cellAmountOrZero(const QString &text)
-{
-    return cellAmount(text).value_or(Money());
-}
+Money cellAmountOrZero(const QString &text) { return cellAmount(text).value_or(Money()); }
 
 db::Ratio leadingNumber(const QString &text)
 {
@@ -77,15 +68,9 @@ QString pointsText(const QVariant &points)
     return db::Ratio::fromVariant(points).value_or(db::Ratio()).toPlainText(18);
 }
 
-QString plain2(const Money &m)
-{
-    return m.format(QStringLiteral("#########0.00"));
-}
+QString plain2(const Money &m) { return m.format(QStringLiteral("#########0.00")); }
 
-QString grouped2(const Money &m)
-{
-    return m.format(QStringLiteral("###,###,##0.00"));
-}
+QString grouped2(const Money &m) { return m.format(QStringLiteral("###,###,##0.00")); }
 
 QString plainNumber(const Money &m)
 {
@@ -120,7 +105,8 @@ std::optional<QVector<Money>> spreadOverRows(const Money &share, const QVector<M
         for (int k = 0; k < actual.size(); ++k) {
             const Wide scale = pow10w(j);
             const Wide ratio = divRound(Wide(actual[k].units()) * scale, e, true);
-            rows[k] = Money::fromUnits(toCents(divRound(Wide(share.units()) * ratio, scale, false)));
+            rows[k] =
+                Money::fromUnits(toCents(divRound(Wide(share.units()) * ratio, scale, false)));
             sum += rows[k];
             withinCharges = withinCharges && rows[k] <= actual[k];
         }
@@ -157,7 +143,8 @@ std::optional<QVector<Money>> spreadOverRows(const Money &share, const QVector<M
 Money seniorNet(const Money &actual)
 {
     // 20 % of the charge in cents: units / 5 / 100.
-    const Money discount = Money::fromUnits(std::int64_t(divRound(actual.units(), 500, false) * 100));
+    const Money discount =
+        Money::fromUnits(std::int64_t(divRound(actual.units(), 500, false) * 100));
     return (actual - discount).rounded(2);
 }
 
@@ -212,9 +199,11 @@ CaseRateShares firstCaseRateShares(const CaseRatePackage &p, int multiplier)
 CaseRateShares secondCaseRateShares(const CaseRatePackage &p, int multiplier)
 {
     const db::Ratio whole(100);
-    const Money hospital = p.hciPercentage == whole ? p.medRoomBoard.rounded(2)
-                                                    : p.amount.times(p.hciPercentage.ofPercent(), 2);
-    const Money pf = p.pfPercentage == whole ? p.pf.rounded(2) : p.amount.times(p.pfPercentage.ofPercent(), 2);
+    const Money hospital = p.hciPercentage == whole
+                               ? p.medRoomBoard.rounded(2)
+                               : p.amount.times(p.hciPercentage.ofPercent(), 2);
+    const Money pf =
+        p.pfPercentage == whole ? p.pf.rounded(2) : p.amount.times(p.pfPercentage.ofPercent(), 2);
     CaseRateShares s;
     s.hospital = hospital * multiplier;
     s.pf = pf * multiplier;

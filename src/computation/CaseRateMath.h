@@ -73,8 +73,8 @@ struct Repetition
 // Empty counts as 1; "2.5" is multiplier 2 (halves to even) with the fee × 2.5; "3x" is 3.
 // A count of 0 or less, or a multiplier past 1..32767, is refused with a message.
 Repetition parseRepetition(const QString &text);
-inline const QString kRepetitionRefusal = QStringLiteral(
-    "Please enter a number of repetitions from 1 to 32767.");
+inline const QString kRepetitionRefusal =
+    QStringLiteral("Please enter a number of repetitions from 1 to 32767.");
 // A multiplier as the claim stored it: null, 0 or below, or past the range read as 1;
 // a fraction rounds half to even.
 std::int16_t storedMultiplier(const QVariant &stored);

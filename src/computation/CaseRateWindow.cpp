@@ -30,8 +30,9 @@ QVector<DoctorLine> CaseRateWindow::readDoctors() const
 {
     QVector<DoctorLine> lines;
     for (int r = 1; r < geDoctor->Rows(); ++r)
-        lines.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 1), geDoctor->TextMatrix(r, 2),
-                         geDoctor->TextMatrix(r, 3), geDoctor->TextMatrix(r, 4)});
+        lines.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 1),
+                         geDoctor->TextMatrix(r, 2), geDoctor->TextMatrix(r, 3),
+                         geDoctor->TextMatrix(r, 4)});
     return lines;
 }
 
@@ -80,10 +81,7 @@ void CaseRateWindow::setComputeCell(int row, int col, const QString &text)
     geCompute->setTextMatrix(row, col, text);
 }
 
-void CaseRateWindow::updateComputeDisplay()
-{
-    geCompute->UpdateDisplay();
-}
+void CaseRateWindow::updateComputeDisplay() { geCompute->UpdateDisplay(); }
 
 bool CaseRateWindow::queryClose()
 {

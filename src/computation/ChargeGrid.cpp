@@ -6,10 +6,7 @@ namespace computation {
 
 using db::Money;
 
-Money ChargeGrid::amount(int row, int col) const
-{
-    return cellAmountOrZero(at(row, col));
-}
+Money ChargeGrid::amount(int row, int col) const { return cellAmountOrZero(at(row, col)); }
 
 void computeFresh(ChargeGrid &g, const FreshComputation &in)
 {
@@ -21,7 +18,8 @@ void computeFresh(ChargeGrid &g, const FreshComputation &in)
             g.at(G::Others, G::Benevant) = plain2(in.rates.others);
             if (in.rates.orRatesCount > 0) {
                 const auto rate = cellAmount(in.rates.orRate);
-                g.at(G::OR, G::Benevant) = in.rates.orRate.trimmed().isEmpty() || !rate ? QString() : plain2(*rate);
+                g.at(G::OR, G::Benevant) =
+                    in.rates.orRate.trimmed().isEmpty() || !rate ? QString() : plain2(*rate);
             }
         }
     }

@@ -15,15 +15,13 @@ namespace {
 
 const QString kSource = QStringLiteral("computation");
 
-QVariant money(const Money &m)
-{
-    return QVariant::fromValue(m);
-}
+QVariant money(const Money &m) { return QVariant::fromValue(m); }
 
 QString packageColumns()
 {
-    return QStringLiteral("p.PackageID, p.Code, p.Package, p.Amount, p.PF, p.MedRoomBoard, p.HCIPercentage, "
-                          "p.PFPercentage, p.IsAllowSlashing, p.isZBenefit, p.canMultiple");
+    return QStringLiteral(
+        "p.PackageID, p.Code, p.Package, p.Amount, p.PF, p.MedRoomBoard, p.HCIPercentage, "
+        "p.PFPercentage, p.IsAllowSlashing, p.isZBenefit, p.canMultiple");
 }
 
 CaseRatePackage packageOf(const db::ResultSet &rs)
@@ -35,25 +33,24 @@ CaseRatePackage packageOf(const db::ResultSet &rs)
     p.amount = rs.money(QStringLiteral("Amount"));
     p.pf = rs.money(QStringLiteral("PF"));
     p.medRoomBoard = rs.money(QStringLiteral("MedRoomBoard"));
-    p.hciPercentage = db::Ratio::fromVariant(rs.value(QStringLiteral("HCIPercentage"))).value_or(db::Ratio());
-    p.pfPercentage = db::Ratio::fromVariant(rs.value(QStringLiteral("PFPercentage"))).value_or(db::Ratio());
+    p.hciPercentage =
+        db::Ratio::fromVariant(rs.value(QStringLiteral("HCIPercentage"))).value_or(db::Ratio());
+    p.pfPercentage =
+        db::Ratio::fromVariant(rs.value(QStringLiteral("PFPercentage"))).value_or(db::Ratio());
     p.allowSlashing = rs.text(QStringLiteral("IsAllowSlashing"));
     p.zBenefit = rs.text(QStringLiteral("isZBenefit"), QStringLiteral("0"));
     p.canMultiple = rs.flag(QStringLiteral("canMultiple"));
     return p;
 }
 
-QString amountText(const QVariant &v)
-{
-    return plainNumber(Money::fromVariant(v).rounded(2));
-}
+QString amountText(const QVariant &v) { return plainNumber(Money::fromVariant(v).rounded(2)); }
 
 QVector<CaseRateRow> rowsOf(const db::ResultSet &rs)
 {
     QVector<CaseRateRow> rows;
     for (const auto &r : rs.rows())
-        rows.push_back({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), amountText(r[4]),
-                        amountText(r[5]), r[6].toInt() != 0});
+        rows.push_back({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(),
+                        amountText(r[4]), amountText(r[5]), r[6].toInt() != 0});
     return rows;
 }
 
@@ -63,11 +60,13 @@ AdmissionHeader ComputationDb::admission(const QString &idNum)
 {
     AdmissionHeader h;
     const QString id = idNum.trimmed();
-    const db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT IDNum, HospNum, AdmDate, DcrDate, AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ? "
-                       "UNION ALL SELECT IDNum, HospNum, AdmDate, DcrDate, AccountNum FROM Patient_Data.tbOutPatient "
-                       "WHERE IDNum = ?"),
-        {id, id}, kSource);
+    const db::ResultSet rs =
+        m_c.query(QStringLiteral("SELECT IDNum, HospNum, AdmDate, DcrDate, AccountNum FROM "
+                                 "Patient_Data.tbPatient WHERE IDNum = ? "
+                                 "UNION ALL SELECT IDNum, HospNum, AdmDate, DcrDate, AccountNum "
+                                 "FROM Patient_Data.tbOutPatient "
+                                 "WHERE IDNum = ?"),
+                  {id, id}, kSource);
     if (rs.isEmpty())
         return h;
     h.found = true;
@@ -84,10 +83,11 @@ AdmissionHeader ComputationDb::admission(const QString &idNum)
 void ComputationDb::prepareActualCharges(const QString &idNum, const QString &employeeCode)
 {
     const QString id = idNum.trimmed();
-    const bool prepared = !m_c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedTempActual "
-                                                    "WHERE IDNum = ? AND UserID = ? LIMIT 1"),
-                                     {id, employeeCode}, kSource)
-                               .isEmpty();
+    const bool prepared =
+        !m_c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedTempActual "
+                                  "WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+                   {id, employeeCode}, kSource)
+             .isEmpty();
     if (prepared)
         return;
     m_c.call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
@@ -98,11 +98,14 @@ void ComputationDb::prepareActualCharges(const QString &idNum, const QString &em
 SavedComputation ComputationDb::saved(const QString &idNum)
 {
     SavedComputation s;
-    const db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT FirstICDRVS, SecondICDRVS, FirstMultiplier, SecondMultiplier, isPTB, isMaximize, "
-                       "isCataract, UserID, MedRoomBoard, MedDrug, MedOthers, MedOR, ActualRoomBoard, ActualDrugs, "
-                       "ActualXrayLabOthers, ActualOR, RUV, RVSCode FROM Benevant.tbMedActual WHERE IDNum = ?"),
-        {idNum.trimmed()}, kSource);
+    const db::ResultSet rs =
+        m_c.query(QStringLiteral("SELECT FirstICDRVS, SecondICDRVS, FirstMultiplier, "
+                                 "SecondMultiplier, isPTB, isMaximize, "
+                                 "isCataract, UserID, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+                                 "ActualRoomBoard, ActualDrugs, "
+                                 "ActualXrayLabOthers, ActualOR, RUV, RVSCode FROM "
+                                 "Benevant.tbMedActual WHERE IDNum = ?"),
+                  {idNum.trimmed()}, kSource);
     if (rs.isEmpty())
         return s;
     s.exists = true;
@@ -127,10 +130,12 @@ SavedComputation ComputationDb::saved(const QString &idNum)
 
 std::optional<MemberCaseType> ComputationDb::memberCaseType(const QString &idNum)
 {
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetMemberCaseType"), {idNum.trimmed()});
+    const db::ResultSet rs =
+        m_c.callQuery(QStringLiteral("Benevant..Medic_GetMemberCaseType"), {idNum.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
-    return MemberCaseType{rs.text(QStringLiteral("CaseType")).trimmed(), rs.text(QStringLiteral("CMNumber")).trimmed()};
+    return MemberCaseType{rs.text(QStringLiteral("CaseType")).trimmed(),
+                          rs.text(QStringLiteral("CMNumber")).trimmed()};
 }
 
 QString ComputationDb::caseTypeLetter(const QString &idNum)
@@ -142,7 +147,8 @@ QString ComputationDb::caseTypeLetter(const QString &idNum)
 QVector<DoctorLine> ComputationDb::doctorLines(const QString &idNum)
 {
     QVector<DoctorLine> lines;
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetDoctorPF"), {idNum.trimmed()});
+    const db::ResultSet rs =
+        m_c.callQuery(QStringLiteral("Benevant..Medic_GetDoctorPF"), {idNum.trimmed()});
     for (const auto &r : rs.rows())
         lines.push_back({r[0].toString(), r[1].toString(), plain2(Money::fromVariant(r[2])),
                          plain2(Money::fromVariant(r[3])), r[4].toString()});
@@ -151,7 +157,8 @@ QVector<DoctorLine> ComputationDb::doctorLines(const QString &idNum)
 
 std::optional<AutomaticRuv> ComputationDb::automaticRuv(const QString &idNum)
 {
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetAutomaticRUVPoint"), {idNum});
+    const db::ResultSet rs =
+        m_c.callQuery(QStringLiteral("Benevant..Medic_GetAutomaticRUVPoint"), {idNum});
     if (rs.isEmpty())
         return std::nullopt;
     return AutomaticRuv{rs.text(QStringLiteral("code")), rs.text(QStringLiteral("Unit"))};
@@ -159,41 +166,49 @@ std::optional<AutomaticRuv> ComputationDb::automaticRuv(const QString &idNum)
 
 Money ComputationDb::ruvAmount(const QString &ruvText)
 {
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetNewRVUPts"), {ruvText.trimmed()});
+    const db::ResultSet rs =
+        m_c.callQuery(QStringLiteral("Benevant..Medic_GetNewRVUPts"), {ruvText.trimmed()});
     return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
 }
 
 std::optional<BillingDates> ComputationDb::billingDates(const QString &idNum)
 {
-    const db::ResultSet rs =
-        m_c.callQuery(QStringLiteral("Benevant..Medic_GetBillingDateAndSysDate"), {idNum.trimmed()});
+    const db::ResultSet rs = m_c.callQuery(
+        QStringLiteral("Benevant..Medic_GetBillingDateAndSysDate"), {idNum.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
-    return BillingDates{rs.value(QStringLiteral("BillingDate")), rs.dateTime(QStringLiteral("ServerDate"))};
+    return BillingDates{rs.value(QStringLiteral("BillingDate")),
+                        rs.dateTime(QStringLiteral("ServerDate"))};
 }
 
 bool ComputationDb::checkCompensable(const QString &idNum, const QString &employeeCode)
 {
-    const QString table = app::lookups::GetPackageID(m_c, idNum) ? QStringLiteral("Benevant.tbMedSOA")
-                                                                 : QStringLiteral("Benevant.Medic_DumpCompensable");
-    return !m_c.query(QStringLiteral("SELECT 1 AS Found FROM %1 WHERE IDNum = ? AND UserID = ? LIMIT 1").arg(table),
+    const QString table = app::lookups::GetPackageID(m_c, idNum)
+                              ? QStringLiteral("Benevant.tbMedSOA")
+                              : QStringLiteral("Benevant.Medic_DumpCompensable");
+    return !m_c.query(QStringLiteral(
+                          "SELECT 1 AS Found FROM %1 WHERE IDNum = ? AND UserID = ? LIMIT 1")
+                          .arg(table),
                       {idNum.trimmed(), employeeCode}, kSource)
                 .isEmpty();
 }
 
-int ComputationDb::otherConfinementCount(const QString &hospNum, const QString &idNum, const QDate &admitted)
+int ComputationDb::otherConfinementCount(const QString &hospNum, const QString &idNum,
+                                         const QDate &admitted)
 {
     const db::ResultSet current =
-        m_c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {idNum.trimmed()},
-                  kSource);
+        m_c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                  {idNum.trimmed()}, kSource);
     if (current.isEmpty())
         return 0;
     const QDate b = current.date(QStringLiteral("AdmDate"));
     db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT p.AdmDate FROM Patient_Data.tbPatient p JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
-                       "WHERE p.HospNum = ? AND a.MedRoomBoard IS NOT NULL AND a.MedDrug IS NOT NULL "
-                       "AND a.MedOthers IS NOT NULL AND a.MedOR IS NOT NULL "
-                       "AND a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR > 0"),
+        QStringLiteral(
+            "SELECT p.AdmDate FROM Patient_Data.tbPatient p JOIN Benevant.tbMedActual a ON a.IDNum "
+            "= p.IDNum "
+            "WHERE p.HospNum = ? AND a.MedRoomBoard IS NOT NULL AND a.MedDrug IS NOT NULL "
+            "AND a.MedOthers IS NOT NULL AND a.MedOR IS NOT NULL "
+            "AND a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR > 0"),
         {hospNum}, kSource);
     int count = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -206,8 +221,8 @@ int ComputationDb::otherConfinementCount(const QString &hospNum, const QString &
 
 std::optional<int> ComputationDb::daysDiffer(const QString &hospNum, const QString &idNum)
 {
-    const db::ResultSet rs =
-        m_c.callQuery(QStringLiteral("Benevant..Medic_GetConfinedDaysDiffer"), {hospNum, idNum.trimmed()});
+    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetConfinedDaysDiffer"),
+                                           {hospNum, idNum.trimmed()});
     if (rs.isEmpty() || rs.isNull(QStringLiteral("DaysDiffer")))
         return std::nullopt;
     return rs.integer(QStringLiteral("DaysDiffer"));
@@ -215,15 +230,18 @@ std::optional<int> ComputationDb::daysDiffer(const QString &hospNum, const QStri
 
 db::ResultSet ComputationDb::benefitsList(const QString &hospNum, const QString &idNum)
 {
-    return m_c.callQuery(QStringLiteral("Benevant..Medic_GetBenefitsList"), {hospNum, idNum.trimmed()});
+    return m_c.callQuery(QStringLiteral("Benevant..Medic_GetBenefitsList"),
+                         {hospNum, idNum.trimmed()});
 }
 
 QVector<CaseRatePackage> ComputationDb::activeCaseRates(bool secondList, int limit)
 {
     db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT %1 FROM Benevant.tbmedpackage_New p WHERE p.Status = 1 AND p.isacr = 1%2 "
-                       "ORDER BY p.PackageID%3")
-            .arg(packageColumns(), secondList ? QStringLiteral(" AND p.isAllowSecondCR = 1") : QString(),
+        QStringLiteral(
+            "SELECT %1 FROM Benevant.tbmedpackage_New p WHERE p.Status = 1 AND p.isacr = 1%2 "
+            "ORDER BY p.PackageID%3")
+            .arg(packageColumns(),
+                 secondList ? QStringLiteral(" AND p.isAllowSecondCR = 1") : QString(),
                  limit > 0 ? QStringLiteral(" LIMIT %1").arg(limit) : QString()),
         {}, kSource);
     QVector<CaseRatePackage> out;
@@ -237,9 +255,12 @@ std::optional<CaseRatePackage> ComputationDb::caseRateByCode(const QString &code
     const QString c = code.trimmed();
     // The server's case-rate procedures find a code the same way.
     const db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT %1 FROM Benevant.tbmedpackage_New p WHERE p.Status = 1 AND p.isacr = 1 AND (p.Code = ? "
-                       "OR p.PackageID IN (SELECT m.PackageID FROM Benevant.tbMed_MedicalCaseRates m WHERE m.ICDCode = ?) "
-                       "OR p.PackageID IN (SELECT r.PackageID FROM Benevant.tbMed_Procedures r WHERE r.RVSCode = ?)) "
+        QStringLiteral("SELECT %1 FROM Benevant.tbmedpackage_New p WHERE p.Status = 1 AND p.isacr "
+                       "= 1 AND (p.Code = ? "
+                       "OR p.PackageID IN (SELECT m.PackageID FROM Benevant.tbMed_MedicalCaseRates "
+                       "m WHERE m.ICDCode = ?) "
+                       "OR p.PackageID IN (SELECT r.PackageID FROM Benevant.tbMed_Procedures r "
+                       "WHERE r.RVSCode = ?)) "
                        "ORDER BY CASE WHEN p.Code = ? THEN 0 ELSE 1 END, p.PackageID LIMIT 1")
             .arg(packageColumns()),
         {c, c, c, c}, kSource);
@@ -252,10 +273,11 @@ Money ComputationDb::caseRateAmount(int index, const QString &firstCode, const Q
                                     int firstMultiplier, int secondMultiplier)
 {
     const db::ResultSet rs =
-        index == 0 ? m_c.callQuery(QStringLiteral("Benevant..Medic_CaseRateComputation_New"),
-                                   {firstCode.trimmed(), firstMultiplier})
-                   : m_c.callQuery(QStringLiteral("Benevant..Medic_CaseRateComputation_New_SecondCase"),
-                                   {QStringLiteral("1"), secondCode.trimmed(), 1, secondMultiplier});
+        index == 0
+            ? m_c.callQuery(QStringLiteral("Benevant..Medic_CaseRateComputation_New"),
+                            {firstCode.trimmed(), firstMultiplier})
+            : m_c.callQuery(QStringLiteral("Benevant..Medic_CaseRateComputation_New_SecondCase"),
+                            {QStringLiteral("1"), secondCode.trimmed(), 1, secondMultiplier});
     if (rs.isEmpty())
         return Money();
     Money sum;
@@ -269,41 +291,55 @@ QVector<CaseRateRow> ComputationDb::caseRateList(bool second)
     QVector<CaseRateRow> rows;
     for (const CaseRatePackage &p : activeCaseRates(second, 200)) {
         const CaseRateShares s = second ? secondCaseRateShares(p, 1) : firstCaseRateShares(p, 1);
-        rows.push_back({p.packageId, p.code, p.name, p.name, plainNumber(s.hospital), plainNumber(s.pf), p.canMultiple});
+        rows.push_back({p.packageId, p.code, p.name, p.name, plainNumber(s.hospital),
+                        plainNumber(s.pf), p.canMultiple});
     }
     return rows;
 }
 
-QVector<CaseRateRow> ComputationDb::searchCaseRates(const QString &text, SearchType type, bool second,
-                                                    bool newSearching)
+QVector<CaseRateRow> ComputationDb::searchCaseRates(const QString &text, SearchType type,
+                                                    bool second, bool newSearching)
 {
     const QString pattern = text.trimmed() + QLatin1Char('%');
     if (newSearching || type == SearchType::Description) {
+        // clang-format off
         static const char *const procs[3][2] = {
             {"Benevant..Medic_SearchNewCase_Description_FirstCase", "Benevant..Medic_SearchNewCase_Description_SecondCase"},
             {"Benevant..Medic_SearchICD_FirstCate_ICD", "Benevant..Medic_SearchICD_SecondCate_ICD"},
             {"Benevant..Medic_SearchICD_FirstCate_RVS", "Benevant..Medic_SearchICD_SecondCate_RVS"}};
-        const QString proc = newSearching ? QLatin1String(procs[int(type)][second ? 1 : 0])
-                                          : QStringLiteral("Benevant..Medic_SearchNewCase_Description");
+        // clang-format on
+        const QString proc = newSearching
+                                 ? QLatin1String(procs[int(type)][second ? 1 : 0])
+                                 : QStringLiteral("Benevant..Medic_SearchNewCase_Description");
         return rowsOf(m_c.callQuery(proc, {pattern}));
     }
     // The older searches read the package list joined with the codes it covers.
     const QString shares =
-        second ? QStringLiteral("CASE WHEN COALESCE(p.HCIPercentage, 0) = 100 THEN COALESCE(p.MedRoomBoard, 0) "
-                                "ELSE COALESCE(p.Amount, 0) * COALESCE(p.HCIPercentage, 0) / 100 END AS Hospital, "
-                                "CASE WHEN COALESCE(p.PFPercentage, 0) = 100 THEN COALESCE(p.PF, 0) "
-                                "ELSE COALESCE(p.Amount, 0) * COALESCE(p.PFPercentage, 0) / 100 END AS PF")
-               : QStringLiteral("COALESCE(p.Amount, 0) - COALESCE(p.PF, 0) AS Hospital, COALESCE(p.PF, 0) AS PF");
+        second
+            ? QStringLiteral(
+                  "CASE WHEN COALESCE(p.HCIPercentage, 0) = 100 THEN COALESCE(p.MedRoomBoard, 0) "
+                  "ELSE COALESCE(p.Amount, 0) * COALESCE(p.HCIPercentage, 0) / 100 END AS "
+                  "Hospital, "
+                  "CASE WHEN COALESCE(p.PFPercentage, 0) = 100 THEN COALESCE(p.PF, 0) "
+                  "ELSE COALESCE(p.Amount, 0) * COALESCE(p.PFPercentage, 0) / 100 END AS PF")
+            : QStringLiteral(
+                  "COALESCE(p.Amount, 0) - COALESCE(p.PF, 0) AS Hospital, COALESCE(p.PF, 0) AS PF");
     const QString filter = second ? QStringLiteral(" AND p.isAllowSecondCR = 1") : QString();
     const bool icd = type == SearchType::IcdCode;
     const QString sql =
-        icd ? QStringLiteral("SELECT p.PackageID, m.ICDCode, p.Package, m.Description, %1, p.canMultiple "
-                             "FROM Benevant.tbMed_MedicalCaseRates m JOIN Benevant.tbMedPackage p ON p.PackageID = "
-                             "m.PackageID WHERE p.Status = 1 AND p.isACR = 1%2 AND %3 ORDER BY p.PackageID, m.ICDCode")
+        icd ? QStringLiteral(
+                  "SELECT p.PackageID, m.ICDCode, p.Package, m.Description, %1, p.canMultiple "
+                  "FROM Benevant.tbMed_MedicalCaseRates m JOIN Benevant.tbMedPackage p ON "
+                  "p.PackageID = "
+                  "m.PackageID WHERE p.Status = 1 AND p.isACR = 1%2 AND %3 ORDER BY p.PackageID, "
+                  "m.ICDCode")
                   .arg(shares, filter, db::search::prefixRange(QStringLiteral("m.ICDCode")))
-            : QStringLiteral("SELECT p.PackageID, r.RVSCode, p.Package, p.Package AS Description, %1, p.canMultiple "
-                             "FROM Benevant.tbMed_Procedures r JOIN Benevant.tbMedPackage p ON p.PackageID = "
-                             "r.PackageID WHERE p.Status = 1 AND p.isACR = 1%2 AND %3 ORDER BY p.PackageID, r.RVSCode")
+            : QStringLiteral(
+                  "SELECT p.PackageID, r.RVSCode, p.Package, p.Package AS Description, %1, "
+                  "p.canMultiple "
+                  "FROM Benevant.tbMed_Procedures r JOIN Benevant.tbMedPackage p ON p.PackageID = "
+                  "r.PackageID WHERE p.Status = 1 AND p.isACR = 1%2 AND %3 ORDER BY p.PackageID, "
+                  "r.RVSCode")
                   .arg(shares, filter, db::search::prefixRange(QStringLiteral("r.RVSCode")));
     db::Params params;
     db::search::addPrefix(params, text.trimmed().toUpper());
@@ -313,7 +349,8 @@ QVector<CaseRateRow> ComputationDb::searchCaseRates(const QString &text, SearchT
 bool ComputationDb::isDistributed(const QString &idNum)
 {
     const db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT isDistribute FROM Benevant.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 "
+        QStringLiteral("SELECT isDistribute FROM Benevant.Medic_Compensable WHERE IDNum = ? AND "
+                       "isCompensable = 0 "
                        "AND Position IN ('2', '3', '4') ORDER BY Position, ItemID LIMIT 1"),
         {idNum.trimmed()}, kSource);
     return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
@@ -329,7 +366,8 @@ void ComputationDb::saveTentativeDump(const InPatientSave &s, bool qrvExtras)
     args << s.employeeCode << s.caseCode << s.rvsCode << money(s.ruv);
     m_c.call(QStringLiteral("Benevant..Medic_InsertDumpActual"), args);
     if (qrvExtras)
-        m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
+        m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpActual SET MemberType = ?, "
+                                   "isMaximize = ? WHERE IDNum = ?"),
                     {s.memberType, s.maximize ? 1 : 0, s.idNum.trimmed()}, kSource);
     // The fees as the grid shows them go with the dump (which dropped the user's earlier ones).
     const QString id = s.idNum.trimmed();
@@ -340,11 +378,13 @@ void ComputationDb::saveTentativeDump(const InPatientSave &s, bool qrvExtras)
             continue;
         // A line without a role yet is dumped with an empty role, never a null one.
         const QString tag = d.tag.trimmed().isNull() ? QStringLiteral("") : d.tag.trimmed();
-        m_c.execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpDoctorPF (IDNum, UserID, LineNo, DocCode, DocTag, "
-                                   "ActualPF, BenevantPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {id, user, ++line, d.code.trimmed(), tag, money(cellAmountOrZero(d.actual)),
-                     money(cellAmountOrZero(d.insurer))},
-                    kSource);
+        m_c.execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.Medic_DumpDoctorPF (IDNum, UserID, LineNo, DocCode, DocTag, "
+                "ActualPF, BenevantPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {id, user, ++line, d.code.trimmed(), tag, money(cellAmountOrZero(d.actual)),
+             money(cellAmountOrZero(d.insurer))},
+            kSource);
     }
     tx.commit();
 }
@@ -358,11 +398,13 @@ QString patientAccountTable(const QString &idNum)
 bool isEndorsed(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();
-    const db::ResultSet account = c.query(
-        QStringLiteral("SELECT InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(patientAccountTable(id)), {id},
-        kSource);
-    return !account.isEmpty() && !account.text(QStringLiteral("InvoiceNumber")).trimmed().isEmpty()
-           && !account.isNull(QStringLiteral("isAdjust")) && !account.flag(QStringLiteral("isAdjust"));
+    const db::ResultSet account =
+        c.query(QStringLiteral("SELECT InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?")
+                    .arg(patientAccountTable(id)),
+                {id}, kSource);
+    return !account.isEmpty() &&
+           !account.text(QStringLiteral("InvoiceNumber")).trimmed().isEmpty() &&
+           !account.isNull(QStringLiteral("isAdjust")) && !account.flag(QStringLiteral("isAdjust"));
 }
 
 SaveOutcome ComputationDb::save(const InPatientSave &s)
@@ -376,39 +418,53 @@ SaveOutcome ComputationDb::save(const InPatientSave &s)
 
     db::Transaction tx(m_c);
     const bool exists =
-        !m_c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}, kSource).isEmpty();
+        !m_c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                   {id}, kSource)
+             .isEmpty();
     if (!exists)
-        m_c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum) VALUES (?)"), {id}, kSource);
+        m_c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum) VALUES (?)"), {id},
+                    kSource);
     db::Params p;
     for (const auto *column : {&s.actualHB, &s.claim})
         for (const Money &m : *column)
             p.add(money(m));
-    p.add(s.hospNum).add(s.employeeCode).add(m_c.serverNow()).add(money(s.ruv)).add(s.rvsCode).add(s.hospitalClaim);
+    p.add(s.hospNum)
+        .add(s.employeeCode)
+        .add(m_c.serverNow())
+        .add(money(s.ruv))
+        .add(s.rvsCode)
+        .add(s.hospitalClaim);
     p.add(s.ptbYes ? QStringLiteral("Y") : QStringLiteral("N")).add(s.cataract ? 1 : 0);
     p.add(s.packageId.trimmed().toInt()).add(s.packageIdSecondary.trimmed().toInt());
     p.add(s.firstMultiplier).add(s.secondMultiplier).add(s.firstCode).add(s.secondCode);
     p.add(money(s.firstAmount)).add(money(s.secondAmount));
     p.add(id);
-    m_c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET ActualRoomBoard = ?, ActualDrugs = ?, "
-                               "ActualXrayLabOthers = ?, ActualOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
-                               "MedOR = ?, HospNum = ?, UserID = ?, DateComputed = ?, RUV = ?, RVSCode = ?, "
-                               "HospitalClaim = ?, isPTB = ?, isCataract = ?, PackageID = ?, PackageIDSecondary = ?, "
-                               "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, "
-                               "FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"),
-                p, kSource);
+    m_c.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedActual SET ActualRoomBoard = ?, ActualDrugs = ?, "
+            "ActualXrayLabOthers = ?, ActualOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
+            "MedOR = ?, HospNum = ?, UserID = ?, DateComputed = ?, RUV = ?, RVSCode = ?, "
+            "HospitalClaim = ?, isPTB = ?, isCataract = ?, PackageID = ?, PackageIDSecondary = ?, "
+            "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, "
+            "FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"),
+        p, kSource);
     if (s.storeMaximize)
-        m_c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET isMaximize = ? WHERE IDNum = ?"),
-                    {s.maximize ? 1 : 0, id}, kSource);
+        m_c.execute(
+            QStringLiteral("UPDATE Benevant.tbMedActual SET isMaximize = ? WHERE IDNum = ?"),
+            {s.maximize ? 1 : 0, id}, kSource);
     m_c.call(QStringLiteral("Benevant..Medic_UpdateCaseType"), {id, s.caseCode});
     m_c.call(QStringLiteral("Benevant..Medic_UpdateMemberType"), {id, s.memberType});
     if (s.creditMemo)
         m_c.call(QStringLiteral("Benevant.dbo.Medic_SaveCM"),
-                 {id, money(s.creditMemoAmounts[0]), money(s.creditMemoAmounts[1]), money(s.creditMemoAmounts[2]),
-                  money(s.creditMemoAmounts[3]), s.cmNumber.trimmed(), s.employeeCode});
+                 {id, money(s.creditMemoAmounts[0]), money(s.creditMemoAmounts[1]),
+                  money(s.creditMemoAmounts[2]), money(s.creditMemoAmounts[3]),
+                  s.cmNumber.trimmed(), s.employeeCode});
     else
         m_c.execute(QStringLiteral("DELETE FROM Benevant.tbMedCM WHERE IDNum = ?"), {id}, kSource);
-    m_c.call(QStringLiteral("Benevant..Medic_UpdateLateSubmission"), {id, s.late ? QStringLiteral("1") : QStringLiteral("0")});
-    m_c.execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id}, kSource);
+    m_c.call(QStringLiteral("Benevant..Medic_UpdateLateSubmission"),
+             {id, s.late ? QStringLiteral("1") : QStringLiteral("0")});
+    m_c.execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id},
+                kSource);
     if (s.slashing) {
         if (s.slashingForm3) {
             m_c.call(QStringLiteral("Benevant..Medic_SaveVLDASOA"), {id, s.employeeCode});
@@ -416,22 +472,28 @@ SaveOutcome ComputationDb::save(const InPatientSave &s)
             m_c.call(isDistributed(id) ? QStringLiteral("Benevant..Medic_SaveVLDASOANew")
                                        : QStringLiteral("Benevant..Medic_SaveVLDASOA"),
                      {id, s.employeeCode});
-            m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
-                        {id}, kSource);
-            m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensable"), {id, s.employeeCode});
+            m_c.execute(
+                QStringLiteral(
+                    "DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
+                {id}, kSource);
+            m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensable"),
+                     {id, s.employeeCode});
         }
     } else {
         // The statement of account posts the hospital claim; without one it is posted alone.
         m_c.call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, s.employeeCode});
     }
-    m_c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable), {id}, kSource);
+    m_c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable),
+                {id}, kSource);
     for (const DoctorLine &d : s.doctors) {
         if (d.code.trimmed().isEmpty())
             continue;
         const Money actual = cellAmountOrZero(d.actual);
         m_c.call(QStringLiteral("Benevant..Medic_SaveDoctorPF"),
-                 {id, d.code.trimmed(), money(cellAmountOrZero(d.insurer)), s.employeeCode, d.tag, money(actual)});
-        m_c.call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"), {id, d.code.trimmed(), money(actual), s.employeeCode});
+                 {id, d.code.trimmed(), money(cellAmountOrZero(d.insurer)), s.employeeCode, d.tag,
+                  money(actual)});
+        m_c.call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"),
+                 {id, d.code.trimmed(), money(actual), s.employeeCode});
     }
     tx.commit();
     return SaveOutcome::Saved;
@@ -444,10 +506,11 @@ db::ResultSet ComputationDb::rvsTree(int kind)
 
 std::optional<Money> ComputationDb::rvsUnits(const QString &code)
 {
-    const db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT CASE WHEN NewUnit IS NULL THEN Unit ELSE NewUnit END AS Units FROM Benevant.tbMedRVS "
-                       "WHERE Node_Key = ?"),
-        {code}, kSource);
+    const db::ResultSet rs =
+        m_c.query(QStringLiteral("SELECT CASE WHEN NewUnit IS NULL THEN Unit ELSE NewUnit END AS "
+                                 "Units FROM Benevant.tbMedRVS "
+                                 "WHERE Node_Key = ?"),
+                  {code}, kSource);
     if (rs.isEmpty() || rs.isNull(QStringLiteral("Units")))
         return std::nullopt;
     return rs.money(QStringLiteral("Units"));
@@ -464,31 +527,35 @@ QString ComputationDb::saveRemark(const QString &idNum, const QString &employeeC
         return QStringLiteral("Computed!");
     const QString user = app::lookups::GetClaimUserID(m_c, idNum.trimmed());
     if (user.trimmed() == employeeCode.trimmed())
-        return QStringLiteral("Recompute ") + (refreshed ? QStringLiteral("with refreshing the Slashed Items")
-                                                         : QStringLiteral("without refreshing the Slashed Items"))
-               + QLatin1Char('!');
-    return QStringLiteral("Recompute from the last computation of ") + app::lookups::GetUserName(m_c, user)
-           + QLatin1Char('!');
+        return QStringLiteral("Recompute ") +
+               (refreshed ? QStringLiteral("with refreshing the Slashed Items")
+                          : QStringLiteral("without refreshing the Slashed Items")) +
+               QLatin1Char('!');
+    return QStringLiteral("Recompute from the last computation of ") +
+           app::lookups::GetUserName(m_c, user) + QLatin1Char('!');
 }
 
 ComputationDb::ReportTotals ComputationDb::reportTotals(const QString &idNum)
 {
     ReportTotals t;
     const QString id = idNum.trimmed();
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetDeductionAndPF"), {id});
+    const db::ResultSet rs =
+        m_c.callQuery(QStringLiteral("Benevant..Medic_GetDeductionAndPF"), {id});
     auto text = [](const Money &m) { return m.isZero() ? QString() : grouped2(m); };
     if (!rs.isEmpty()) {
         t.totalDeduction = text(rs.money(QStringLiteral("TotalBenevant")));
         t.totalPF = text(rs.money(QStringLiteral("TotalPF")));
     }
-    const db::ResultSet room =
-        m_c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id}, kSource);
+    const db::ResultSet room = m_c.query(
+        QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id},
+        kSource);
     if (!room.isEmpty()) {
         t.hospNum = room.text(QStringLiteral("HospNum"));
         t.roomID = room.text(QStringLiteral("RoomID"));
     } else {
-        const db::ResultSet visit =
-            m_c.query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {id}, kSource);
+        const db::ResultSet visit = m_c.query(
+            QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {id},
+            kSource);
         if (!visit.isEmpty()) {
             t.hospNum = visit.text(QStringLiteral("HospNum"));
             t.roomID = QStringLiteral("ER");
@@ -502,12 +569,15 @@ void ComputationDb::dumpTotals(const QString &idNum, const QString &employeeCode
     const QString id = idNum.trimmed();
     const QString user = employeeCode.trimmed();
     const db::ResultSet charges = m_c.query(
-        QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + COALESCE(MedOthers, 0) "
-                       "+ COALESCE(MedOR, 0) AS Total FROM Benevant.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"),
+        QStringLiteral(
+            "SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + COALESCE(MedOthers, 0) "
+            "+ COALESCE(MedOR, 0) AS Total FROM Benevant.Medic_DumpActual WHERE IDNum = ? AND "
+            "UserID = ?"),
         {id, user}, kSource);
-    const db::ResultSet fees = m_c.query(
-        QStringLiteral("SELECT SUM(BenevantPF) AS Total FROM Benevant.Medic_DumpDoctorPF WHERE IDNum = ? AND UserID = ?"),
-        {id, user}, kSource);
+    const db::ResultSet fees =
+        m_c.query(QStringLiteral("SELECT SUM(BenevantPF) AS Total FROM Benevant.Medic_DumpDoctorPF "
+                                 "WHERE IDNum = ? AND UserID = ?"),
+                  {id, user}, kSource);
     auto text = [](const Money &m) { return m.isZero() ? QString() : grouped2(m); };
     t.totalDeduction = charges.isEmpty() ? QString() : text(charges.money(QStringLiteral("Total")));
     t.totalPF = fees.isEmpty() ? QString() : text(fees.money(QStringLiteral("Total")));

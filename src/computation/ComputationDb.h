@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 // The case-rate computation's reads and writes: the windows ask this class and the stored
 // procedures, never the tables. Every value is bound.
@@ -85,7 +87,7 @@ struct InPatientSave
     bool creditMemo = false;
     std::array<Money, 4> creditMemoAmounts;
     QString cmNumber;
-    bool slashing = false;   // isAllowSlashing with a claim of the insurer
+    bool slashing = false; // isAllowSlashing with a claim of the insurer
     bool slashingForm3 = false;
     QVector<DoctorLine> doctors;
 };
@@ -101,7 +103,9 @@ bool isEndorsed(db::Connection &c, const QString &idNum);
 class ComputationDb
 {
 public:
-    explicit ComputationDb(db::Connection &c) : m_c(c) {}
+    explicit ComputationDb(db::Connection &c)
+        : m_c(c)
+    {}
 
     AdmissionHeader admission(const QString &idNum);
     // Prepares the user's actual charges per category when none are prepared yet.
@@ -127,11 +131,12 @@ public:
     // The active case rate a code names: its own code, else an ICD or RVS code it covers.
     std::optional<CaseRatePackage> caseRateByCode(const QString &code);
     // The hospital share the server computes for case rate `index` (0 first, 1 second).
-    Money caseRateAmount(int index, const QString &firstCode, const QString &secondCode, int firstMultiplier,
-                         int secondMultiplier);
+    Money caseRateAmount(int index, const QString &firstCode, const QString &secondCode,
+                         int firstMultiplier, int secondMultiplier);
     // The picker's full list (at most 200) and its searches.
     QVector<CaseRateRow> caseRateList(bool second);
-    QVector<CaseRateRow> searchCaseRates(const QString &text, SearchType type, bool second, bool newSearching);
+    QVector<CaseRateRow> searchCaseRates(const QString &text, SearchType type, bool second,
+                                         bool newSearching);
 
     // True when the claim's non-compensable items were distributed (the first of drugs,
     // others and the operating room, in position and item order).
@@ -168,8 +173,9 @@ private:
     db::Connection &m_c;
 };
 
-inline const QString kEndorsedMessage = QStringLiteral(
-    "You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission "
-    "from TOLV to Adjust the Account.");
+inline const QString kEndorsedMessage =
+    QStringLiteral("You cannot make any adjustments in this account because its already been "
+                   "endorsed. Kindly asked permission "
+                   "from TOLV to Adjust the Account.");
 
 } // namespace computation

@@ -19,21 +19,12 @@ using Fine = db::Ratio;
 const db::Ratio kThreeTenths(3, 10);
 
 // To the cent, halves away from zero.
-Fine cents(const Fine &f)
-{
-    return Money::fromRatio(f, 2).exact();
-}
+Fine cents(const Fine &f) { return Money::fromRatio(f, 2).exact(); }
 
 // A cell's text: "#########0.00".
-QString plainCell(const Fine &f)
-{
-    return plain2(Money::fromRatio(f, 2));
-}
+QString plainCell(const Fine &f) { return plain2(Money::fromRatio(f, 2)); }
 
-Fine cellFine(const QString &text)
-{
-    return cellAmountOrZero(text).exact();
-}
+Fine cellFine(const QString &text) { return cellAmountOrZero(text).exact(); }
 
 } // namespace
 
@@ -41,7 +32,8 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
 {
     if (in.clientName == app::clients::XPB)
         return;
-    const bool keepsCell = in.clientName == app::clients::QRV || in.clientName == app::clients::FYRADE;
+    const bool keepsCell =
+        in.clientName == app::clients::QRV || in.clientName == app::clients::FYRADE;
     const Fine ruvAmount = in.ruvAmount.exact();
     const Fine anesAmount = in.ruvAmount.exact() * kThreeTenths;
     Fine surgeons = kSurgeonsPool.exact();
@@ -90,6 +82,7 @@ bool isRoleTagged(const QVector<DoctorLine> &lines, const QString &tag, int row)
 
 const QVector<RoleItem> &inPatientRoles()
 {
+    // clang-format off
     static const QVector<RoleItem> roles = {
         {"mnuPhysician", "Physician", "P"},          {"mnuPhysician2", "Physician 2", "P2"},
         {"mnuPhysician3", "Physician 3", "P3"},      {"mnuPhysician4", "Physician 4", "P4"},
@@ -102,6 +95,7 @@ const QVector<RoleItem> &inPatientRoles()
         {"mnuAnes3", "Anesthesiologist 3", "A3"},    {"mnuAnes4", "Anesthesiologist 4", "A4"},
         {"mnuAnes5", "Anesthesiologist 5", "A5"},
     };
+    // clang-format on
     return roles;
 }
 
@@ -168,6 +162,7 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
 
 const QVector<RoleItem> &outPatientRoles()
 {
+    // clang-format off
     static const QVector<RoleItem> roles = {
         {"mnuPhysician", "Physician", "P"},   {"mnuSurgeon", "Surgeon", "S"},
         {"mnuCardio", "Cardiologist", "C"},   {"mnuAnes", "Anesthesiologist", "A"},
@@ -175,6 +170,7 @@ const QVector<RoleItem> &outPatientRoles()
         {"mnuCardio2", "Cardiologist 2", "C2"}, {"mnuAnes2", "Anesthesiologist 2", "A2"},
         {"mnuBlank", "", ""},
     };
+    // clang-format on
     return roles;
 }
 
@@ -183,7 +179,8 @@ QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &t
     if (tag.isEmpty())
         return QString();
     if (tag.size() == 1)
-        return isRoleTagged(lines, tag, row) ? QStringLiteral("This item is already tag!") : QString();
+        return isRoleTagged(lines, tag, row) ? QStringLiteral("This item is already tag!")
+                                             : QString();
     const QString firstTag = tag.left(1);
     const QString own = row >= 0 && row < lines.size() ? lines[row].tag : QString();
     if (own != firstTag && isRoleTagged(lines, firstTag, row) && !isRoleTagged(lines, tag, row))

@@ -24,7 +24,7 @@ struct DoctorLine
 
 struct FeeRuleInput
 {
-    db::Money ruvAmount;  // Amount of Medic_GetNewRVUPts, 0 when none
+    db::Money ruvAmount; // Amount of Medic_GetNewRVUPts, 0 when none
     QString clientName;
 };
 

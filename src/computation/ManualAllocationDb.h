@@ -8,7 +8,9 @@
 
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 // What the manual allocation reads and writes: the claim's revenue centres, the items of one
 // centre, and the insurer amount stored per item in the statement of account
@@ -32,7 +34,9 @@ struct AllocationLine
 class ManualAllocationDb
 {
 public:
-    explicit ManualAllocationDb(db::Connection &c) : m_c(c) {}
+    explicit ManualAllocationDb(db::Connection &c)
+        : m_c(c)
+    {}
 
     // RevenueID and ItemName of the centres of the claim's items: without a package ("1")
     // the deduction rows (no room and board), with one the package's charge items of the
@@ -52,18 +56,20 @@ public:
     // What is stored for other centres than this one.
     db::Money allocatedToOtherCentres(const QString &idNum, const QString &revenueId);
     // The amount stored for this item of this centre; 0 when none.
-    db::Money allocatedToItem(const QString &idNum, const QString &revenueId, const QString &itemId);
+    db::Money allocatedToItem(const QString &idNum, const QString &revenueId,
+                              const QString &itemId);
 
     // One item: a zero amount removes its rows (by item and location), another amount
     // replaces the stored one or is added under the centre.
     void storeItem(const QString &idNum, const QString &revenueId, const AllocationLine &line,
                    const QString &employeeCode);
     // A whole centre: each line replaces what the centre stored for its item.
-    void storeCentre(const QString &idNum, const QString &revenueId, const QVector<AllocationLine> &lines,
-                     const QString &employeeCode);
+    void storeCentre(const QString &idNum, const QString &revenueId,
+                     const QVector<AllocationLine> &lines, const QString &employeeCode);
 
 private:
-    void insert(const QString &idNum, const QString &revenueId, const AllocationLine &line, const QString &employeeCode);
+    void insert(const QString &idNum, const QString &revenueId, const AllocationLine &line,
+                const QString &employeeCode);
 
     db::Connection &m_c;
 };

@@ -4,10 +4,7 @@
 
 namespace computation::maternity {
 
-QString joinList(const QStringList &items)
-{
-    return items.join(kSeparator);
-}
+QString joinList(const QStringList &items) { return items.join(kSeparator); }
 
 QStringList splitList(const QString &stored, int n, const QString &field)
 {
@@ -17,7 +14,10 @@ QStringList splitList(const QString &stored, int n, const QString &field)
         const auto at = rest.indexOf(kSeparator);
         if (at < 0)
             throw std::runtime_error(QStringLiteral("%1 holds %2 items where %3 were expected.")
-                                         .arg(field).arg(i + 1).arg(n).toStdString());
+                                         .arg(field)
+                                         .arg(i + 1)
+                                         .arg(n)
+                                         .toStdString());
         out << rest.left(at);
         rest = rest.mid(at + 1);
     }
@@ -37,17 +37,17 @@ QVector<bool> splitFlags(const QString &stored, int n, const QString &field)
 {
     if (stored.size() < n)
         throw std::runtime_error(QStringLiteral("%1 holds %2 flags where %3 were expected.")
-                                     .arg(field).arg(stored.size()).arg(n).toStdString());
+                                     .arg(field)
+                                     .arg(stored.size())
+                                     .arg(n)
+                                     .toStdString());
     QVector<bool> out(n);
     for (int i = 0; i < n; ++i)
         out[i] = stored.at(i) == QLatin1Char('1');
     return out;
 }
 
-QString dateText(const QDate &d)
-{
-    return d.toString(QStringLiteral("MM/dd/yyyy"));
-}
+QString dateText(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
 QString dateTimeText(const QDate &d, const QTime &t)
 {
@@ -56,7 +56,8 @@ QString dateTimeText(const QDate &d, const QTime &t)
 
 std::optional<db::ResultSet> MaternityDb::load(const QString &idNum)
 {
-    db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetMaternityInfo"), {idNum.trimmed()});
+    db::ResultSet rs =
+        m_c.callQuery(QStringLiteral("Benevant..Medic_GetMaternityInfo"), {idNum.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
     rs.moveFirst();

@@ -8,7 +8,10 @@
 #include <optional>
 #include <stdexcept>
 
-namespace db { class Connection; class ResultSet; }
+namespace db {
+class Connection;
+class ResultSet;
+} // namespace db
 
 // The maternity care package record of an admission as it travels: 31 texts after the
 // admission number (Medic_SaveMaternity's order), lists of boxes joined by ";" and check
@@ -36,7 +39,9 @@ QString dateTimeText(const QDate &d, const QTime &t);
 class MaternityDb
 {
 public:
-    explicit MaternityDb(db::Connection &c) : m_c(c) {}
+    explicit MaternityDb(db::Connection &c)
+        : m_c(c)
+    {}
     // The record's row, or nothing when the admission has none.
     std::optional<db::ResultSet> load(const QString &idNum);
     // The admission number as the window holds it, then the 31 texts.

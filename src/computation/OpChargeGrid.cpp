@@ -9,10 +9,7 @@ namespace computation {
 using db::Money;
 using G = OpChargeGrid;
 
-Money OpChargeGrid::amount(int row, int col) const
-{
-    return cellAmountOrZero(at(row, col));
-}
+Money OpChargeGrid::amount(int row, int col) const { return cellAmountOrZero(at(row, col)); }
 
 void opTotals(OpChargeGrid &g, const OpTotalsInput &in)
 {

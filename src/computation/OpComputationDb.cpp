@@ -13,10 +13,7 @@ namespace {
 
 const QString kSource = QStringLiteral("op computation");
 
-QVariant money(const Money &m)
-{
-    return QVariant::fromValue(m);
-}
+QVariant money(const Money &m) { return QVariant::fromValue(m); }
 
 } // namespace
 
@@ -274,8 +271,9 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
         // The statement of account posts the hospital claim; without one it is posted alone.
         m_c.call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, user});
     }
-    m_c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientAccountTable(id)),
-                {id}, kSource);
+    m_c.execute(
+        QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientAccountTable(id)),
+        {id}, kSource);
     const QString codes[] = {s.firstCode, s.secondCode};
     for (const QString &code : codes)
         if (QString(code).remove(QLatin1Char(' ')) == QLatin1String("90935"))

@@ -6,7 +6,8 @@ namespace computation {
 
 bool RecomputeDb::search(const QString &typed, RecomputePatient &found)
 {
-    db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_SearchRecomputePatient"), {typed});
+    db::ResultSet rs =
+        m_c.callQuery(QStringLiteral("Benevant..Medic_SearchRecomputePatient"), {typed});
     bool any = false;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         any = true;
@@ -18,8 +19,9 @@ bool RecomputeDb::search(const QString &typed, RecomputePatient &found)
 
 QString RecomputeDb::transmittalNumber(const QString &idNum)
 {
-    const db::ResultSet rs = m_c.query(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                                       {idNum.trimmed()}, QStringLiteral("recompute"));
+    const db::ResultSet rs = m_c.query(
+        QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("recompute"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum")).trimmed();
 }
 

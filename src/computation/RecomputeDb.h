@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 // The recomputation of a claim's stored deductions, shared by the recompute window and the
 // computation windows' Recompute command: finding the claim, its transmittal batch, and
@@ -17,7 +19,9 @@ struct RecomputePatient
 class RecomputeDb
 {
 public:
-    explicit RecomputeDb(db::Connection &c) : m_c(c) {}
+    explicit RecomputeDb(db::Connection &c)
+        : m_c(c)
+    {}
 
     // The rows Medic_SearchRecomputePatient finds for the text as typed; the last row wins,
     // as the window shows them one after another. False when none came back.

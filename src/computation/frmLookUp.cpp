@@ -23,7 +23,9 @@ const QString kFormat = QStringLiteral("<|<Code  |<Description |<Description |<H
 
 } // namespace
 
-frmLookUp::frmLookUp(QWidget *parent) : ui::TaskWindow(parent), m_db(app::Db())
+frmLookUp::frmLookUp(QWidget *parent)
+    : ui::TaskWindow(parent)
+    , m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmLookUp"));
     setWindowTitle(QStringLiteral("Search"));
@@ -34,7 +36,8 @@ frmLookUp::frmLookUp(QWidget *parent) : ui::TaskWindow(parent), m_db(app::Db())
     auto *searchRow = new QHBoxLayout(fraSearch);
     const char *captions[] = {"DESCRIPTION", "ICDCODE", "RVSCODE"};
     for (int i = 0; i < 3; ++i) {
-        optSearchType[i] = ui::named<QRadioButton>(fraSearch, ui::arrayName(QStringLiteral("optSearchType"), i));
+        optSearchType[i] =
+            ui::named<QRadioButton>(fraSearch, ui::arrayName(QStringLiteral("optSearchType"), i));
         optSearchType[i]->setText(QLatin1String(captions[i]));
         searchRow->addWidget(optSearchType[i]);
     }
@@ -89,14 +92,14 @@ void frmLookUp::showRows(const QVector<CaseRateRow> &rows)
     QVector<QVector<QVariant>> cells;
     for (const CaseRateRow &r : rows)
         cells.push_back({r.packageId, r.code, r.name, r.description, r.hospital, r.pf,
-                        r.canMultiple ? QStringLiteral("True") : QStringLiteral("False")});
+                         r.canMultiple ? QStringLiteral("True") : QStringLiteral("False")});
     m_hasRows = !rows.isEmpty();
     if (m_hasRows) {
-        flxPackage->setResultSet(db::ResultSet({QStringLiteral("PackageID"), QStringLiteral("Code"),
-                                                QStringLiteral("Package"), QStringLiteral("Description"),
-                                                QStringLiteral("Hospital"), QStringLiteral("PF"),
-                                                QStringLiteral("canMultiple")},
-                                               cells));
+        flxPackage->setResultSet(db::ResultSet(
+            {QStringLiteral("PackageID"), QStringLiteral("Code"), QStringLiteral("Package"),
+             QStringLiteral("Description"), QStringLiteral("Hospital"), QStringLiteral("PF"),
+             QStringLiteral("canMultiple")},
+            cells));
         flxPackage->setFormatString(kFormat);
         const int widths[] = {0, 1000, 0, 9550, 900, 900, 0};
         for (int c = 0; c < 7; ++c)
@@ -113,10 +116,7 @@ void frmLookUp::showRows(const QVector<CaseRateRow> &rows)
     flxPackage->setRedraw(true);
 }
 
-void frmLookUp::LoadCaseRateList()
-{
-    showRows(m_db.caseRateList(second()));
-}
+void frmLookUp::LoadCaseRateList() { showRows(m_db.caseRateList(second())); }
 
 void frmLookUp::optSearchType_Click(int)
 {
@@ -152,7 +152,8 @@ void frmLookUp::flxPackage_Click(int row)
 void frmLookUp::cmdSelect_Click()
 {
     computation::CaseRateHost *w = computation::CaseRateHost::forPatientType(strPatType);
-    if (!w || (strPatType != QLatin1String("INPATIENT") && strPatType != QLatin1String("OUTPATIENT"))) {
+    if (!w ||
+        (strPatType != QLatin1String("INPATIENT") && strPatType != QLatin1String("OUTPATIENT"))) {
         done(QDialog::Rejected);
         return;
     }
@@ -165,8 +166,8 @@ void frmLookUp::cmdSelect_Click()
     const QString name = flxPackage->TextMatrix(r, 2);
     const int i = second() ? 1 : 0;
     if (i == 1 && w->caseRateCaption(0) == name) {
-        ui::Prompt::show(QStringLiteral("Already pick as first Case Rate!"), QString(), ui::Icon::Warning,
-                         ui::Buttons::Ok, std::nullopt, this);
+        ui::Prompt::show(QStringLiteral("Already pick as first Case Rate!"), QString(),
+                         ui::Icon::Warning, ui::Buttons::Ok, std::nullopt, this);
         return;
     }
     const computation::Repetition count = computation::parseRepetition(txtRepitition->text());

@@ -8,7 +8,9 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 // "Search": the case-rate picker both case-rate computation windows open. It lists the
 // active case rates (the first or the second, by strCase), searches them by description,

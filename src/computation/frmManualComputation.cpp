@@ -48,7 +48,9 @@ QLabel *legendPicture(QWidget *parent, ui::CellPicture picture)
 
 } // namespace
 
-frmManualComputation::frmManualComputation(QWidget *parent) : ui::TaskWindow(parent), m_db(app::Db())
+frmManualComputation::frmManualComputation(QWidget *parent)
+    : ui::TaskWindow(parent)
+    , m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmManualComputation"));
     setWindowTitle(QStringLiteral("Manual Computation"));
@@ -65,9 +67,12 @@ frmManualComputation::frmManualComputation(QWidget *parent) : ui::TaskWindow(par
         return l;
     };
     lblPackage = value(0, 0, QStringLiteral("Package:"), QStringLiteral("lblPackage"));
-    lblPackageAmount = value(1, 0, QStringLiteral("Package Amount:"), QStringLiteral("lblPackageAmount"));
-    lblAllocatable = value(1, 2, QStringLiteral("Allocatable Amount:"), QStringLiteral("lblAllocatable"));
-    lblSenior = ui::named<QLabel>(this, QStringLiteral("lblSenior"), QStringLiteral("w/ Senior Citizen Discount"));
+    lblPackageAmount =
+        value(1, 0, QStringLiteral("Package Amount:"), QStringLiteral("lblPackageAmount"));
+    lblAllocatable =
+        value(1, 2, QStringLiteral("Allocatable Amount:"), QStringLiteral("lblAllocatable"));
+    lblSenior = ui::named<QLabel>(this, QStringLiteral("lblSenior"),
+                                  QStringLiteral("w/ Senior Citizen Discount"));
     lblSenior->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
     lblSenior->hide();
     figures->addWidget(lblSenior, 0, 2, 1, 2);
@@ -101,8 +106,10 @@ frmManualComputation::frmManualComputation(QWidget *parent) : ui::TaskWindow(par
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdRecompute = ui::named<QPushButton>(this, QStringLiteral("cmdRecompute"), QStringLiteral("&Recompute"));
-    cmdAutoAllocate = ui::named<QPushButton>(this, QStringLiteral("cmdAutoAllocate"), QStringLiteral("&Auto Allocate"));
+    cmdRecompute =
+        ui::named<QPushButton>(this, QStringLiteral("cmdRecompute"), QStringLiteral("&Recompute"));
+    cmdAutoAllocate = ui::named<QPushButton>(this, QStringLiteral("cmdAutoAllocate"),
+                                             QStringLiteral("&Auto Allocate"));
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdExit = ui::named<QToolButton>(this, QStringLiteral("cmdExit"));
     cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -117,9 +124,12 @@ frmManualComputation::frmManualComputation(QWidget *parent) : ui::TaskWindow(par
     resize(1000, 560);
 
     bind(grdRevenueCenters, &ui::BoundGrid::Click, [this](int row) { LoadRevenueItems(row); });
-    bind(grdManualAllocation, &ui::BoundGrid::RowColChange, &frmManualComputation::grdManualAllocation_Cell);
-    bind(grdManualAllocation, &ui::BoundGrid::Click, &frmManualComputation::grdManualAllocation_Cell);
-    bind(grdManualAllocation, &ui::BoundGrid::DblClick, &frmManualComputation::grdManualAllocation_DblClick);
+    bind(grdManualAllocation, &ui::BoundGrid::RowColChange,
+         &frmManualComputation::grdManualAllocation_Cell);
+    bind(grdManualAllocation, &ui::BoundGrid::Click,
+         &frmManualComputation::grdManualAllocation_Cell);
+    bind(grdManualAllocation, &ui::BoundGrid::DblClick,
+         &frmManualComputation::grdManualAllocation_DblClick);
     bind(txtVLDAAmount, &QLineEdit::textEdited, [this](const QString &text) {
         const int row = txtVLDAAmount->row();
         // The cell follows the typing while it is an amount; Enter or Exit tells of the rest.
@@ -168,13 +178,14 @@ void frmManualComputation::Form_Load()
 
 void frmManualComputation::InitGrids()
 {
-    grdRevenueCenters->setFormatString(QStringLiteral("Code|Revenue Center                              "));
+    grdRevenueCenters->setFormatString(
+        QStringLiteral("Code|Revenue Center                              "));
     grdRevenueCenters->setColWidth(0, 900);
     grdRevenueCenters->setColWidth(1, 2600);
     // Each caption over its own column: the location is column 4, the charged amount 5.
-    grdManualAllocation->setFormatString(
-        QStringLiteral("  |Code   |Description                                            |>VLDA Amount          "
-                       "|Location ID|>Amount             |temp | issenior| InitialSenior"));
+    grdManualAllocation->setFormatString(QStringLiteral(
+        "  |Code   |Description                                            |>VLDA Amount          "
+        "|Location ID|>Amount             |temp | issenior| InitialSenior"));
     const int widths[ColumnCount] = {270, 1100, 4200, 1500, 0, 1400, 0, 250, 0, 0};
     for (int c = 0; c < ColumnCount; ++c)
         grdManualAllocation->setColWidth(c, widths[c]);
@@ -183,9 +194,10 @@ void frmManualComputation::InitGrids()
 void frmManualComputation::CheckPackageChanged()
 {
     QString shown = Package;
-    if (const auto saved = m_db.savedPackage(IDNum); saved && saved->packageId != PackageID.trimmed()) {
-        if (ask(QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"))
-            == ui::Answer::Yes)
+    if (const auto saved = m_db.savedPackage(IDNum);
+        saved && saved->packageId != PackageID.trimmed()) {
+        if (ask(QStringLiteral("The type of package has been changed. Do you want to delete "
+                               "previous allocations?")) == ui::Answer::Yes)
             app::lookups::DeleteSOAIfOverPackage(IDNum, QStringLiteral("1"));
         else
             shown = saved->name;
@@ -218,10 +230,7 @@ Money frmManualComputation::GetAllocatedTotal() const
     return total;
 }
 
-void frmManualComputation::showTotal()
-{
-    lblTotal->setText(plain2(GetAllocatedTotal()));
-}
+void frmManualComputation::showTotal() { lblTotal->setText(plain2(GetAllocatedTotal())); }
 
 QString frmManualComputation::selectedCentre() const
 {
@@ -248,17 +257,20 @@ void frmManualComputation::LoadRevenueItems(int centreRow)
         QVector<QVariant> row(ColumnCount);
         for (int c = 0; c < rs.columnCount() && c < ColumnCount - 1; ++c)
             row[c + 1] = rs.value(c);
-        row[ColAllocation] = plain2(Money::fromVariant(rs.value(ColAllocation - 1)).rounded(2, db::Rounding::HalfEven));
-        row[ColCharged] = plain2(Money::fromVariant(rs.value(ColCharged - 1)).rounded(2, db::Rounding::HalfEven));
+        row[ColAllocation] = plain2(
+            Money::fromVariant(rs.value(ColAllocation - 1)).rounded(2, db::Rounding::HalfEven));
+        row[ColCharged] =
+            plain2(Money::fromVariant(rs.value(ColCharged - 1)).rounded(2, db::Rounding::HalfEven));
         rows << row;
     }
     grdManualAllocation->setResultSet(db::ResultSet(columns, rows));
     InitGrids();
     for (int r = 1; r < grdManualAllocation->Rows(); ++r)
-        grdManualAllocation->setCellPicture(r, ColMarker,
-                                            grdManualAllocation->TextMatrix(r, ColInitialSenior).trimmed() == kTrue
-                                                ? ui::CellPicture::Check
-                                                : ui::CellPicture::None);
+        grdManualAllocation->setCellPicture(
+            r, ColMarker,
+            grdManualAllocation->TextMatrix(r, ColInitialSenior).trimmed() == kTrue
+                ? ui::CellPicture::Check
+                : ui::CellPicture::None);
     m_unsaved.clear();
     showTotal();
 }
@@ -316,9 +328,11 @@ void frmManualComputation::txtVLDAAmount_Move(int key)
 
 void frmManualComputation::capToCharge(int row)
 {
-    const Money charged = computation::cellAmountOrZero(grdManualAllocation->TextMatrix(row, ColCharged));
+    const Money charged =
+        computation::cellAmountOrZero(grdManualAllocation->TextMatrix(row, ColCharged));
     if (allocation(row) > charged)
-        grdManualAllocation->setTextMatrix(row, ColAllocation, grdManualAllocation->TextMatrix(row, ColCharged));
+        grdManualAllocation->setTextMatrix(row, ColAllocation,
+                                           grdManualAllocation->TextMatrix(row, ColCharged));
     else if (grdManualAllocation->TextMatrix(row, ColAllocation).trimmed().isEmpty())
         grdManualAllocation->setTextMatrix(row, ColAllocation, QStringLiteral("0.00"));
 }
@@ -343,12 +357,14 @@ bool frmManualComputation::SaveItemAllocation(int row)
     const Money amount = allocation(row);
     if (PackageAmount < amount + m_db.allocatedToOtherItems(IDNum, item)) {
         tell(kInsufficient, QStringLiteral("MESSAGE"));
-        grdManualAllocation->setTextMatrix(row, ColAllocation, plain2(m_db.allocatedToItem(IDNum, centre, item)));
+        grdManualAllocation->setTextMatrix(row, ColAllocation,
+                                           plain2(m_db.allocatedToItem(IDNum, centre, item)));
         m_unsaved.remove(row);
         return false;
     }
-    computation::AllocationLine line{item, grdManualAllocation->TextMatrix(row, ColLocation).trimmed(),
-                                     showsZero(amount) ? Money() : amount.rounded(2, db::Rounding::HalfEven)};
+    computation::AllocationLine line{
+        item, grdManualAllocation->TextMatrix(row, ColLocation).trimmed(),
+        showsZero(amount) ? Money() : amount.rounded(2, db::Rounding::HalfEven)};
     m_db.storeItem(IDNum, centre, line, app::EmployeeCode());
     m_unsaved.remove(row);
     RefreshAllocatableAmount();
@@ -383,9 +399,9 @@ void frmManualComputation::cmdAutoAllocate_Click()
 {
     hideEditor();
     for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
-        grdManualAllocation->setTextMatrix(r, ColAllocation,
-                                           plain2(computation::cellAmountOrZero(
-                                               grdManualAllocation->TextMatrix(r, ColCharged))));
+        grdManualAllocation->setTextMatrix(
+            r, ColAllocation,
+            plain2(computation::cellAmountOrZero(grdManualAllocation->TextMatrix(r, ColCharged))));
         m_unsaved.insert(r);
     }
     showTotal();
@@ -393,17 +409,20 @@ void frmManualComputation::cmdAutoAllocate_Click()
 
 void frmManualComputation::grdManualAllocation_DblClick(int row)
 {
-    if (!isItemRow(row) || grdManualAllocation->TextMatrix(row, ColInitialSenior).trimmed() != kFalse)
+    if (!isItemRow(row) ||
+        grdManualAllocation->TextMatrix(row, ColInitialSenior).trimmed() != kFalse)
         return;
     const Money base = computation::cellAmountOrZero(grdManualAllocation->TextMatrix(row, ColBase));
     if (grdManualAllocation->TextMatrix(row, ColSenior).trimmed() == kTrue) {
         grdManualAllocation->setTextMatrix(row, ColSenior, kFalse);
         grdManualAllocation->setCellPicture(row, ColMarker, ui::CellPicture::None);
-        grdManualAllocation->setTextMatrix(row, ColAllocation, plain2(base.rounded(2, db::Rounding::HalfEven)));
+        grdManualAllocation->setTextMatrix(row, ColAllocation,
+                                           plain2(base.rounded(2, db::Rounding::HalfEven)));
     } else {
         grdManualAllocation->setTextMatrix(row, ColSenior, kTrue);
         grdManualAllocation->setCellPicture(row, ColMarker, ui::CellPicture::Check);
-        grdManualAllocation->setTextMatrix(row, ColAllocation, plain2(computation::seniorNet(base)));
+        grdManualAllocation->setTextMatrix(row, ColAllocation,
+                                           plain2(computation::seniorNet(base)));
     }
     if (txtVLDAAmount->isOpen() && txtVLDAAmount->row() == row)
         txtVLDAAmount->setText(grdManualAllocation->TextMatrix(row, ColAllocation));
@@ -435,8 +454,9 @@ bool frmManualComputation::queryClose()
 {
     if (m_unsaved.isEmpty())
         return true;
-    return ask(QStringLiteral("Some allocations shown are not saved yet. Do you want to close this window?"))
-           == ui::Answer::Yes;
+    return ask(QStringLiteral(
+               "Some allocations shown are not saved yet. Do you want to close this window?")) ==
+           ui::Answer::Yes;
 }
 
 namespace computation {
@@ -444,8 +464,8 @@ namespace computation {
 bool openManualAllocation(const ManualAllocationInput &in, QWidget *parent)
 {
     if (isEndorsed(app::Db(), in.idNum)) {
-        ui::Prompt::show(kEndorsedMessage, QStringLiteral("MESSAGE"), ui::Icon::Information, ui::Buttons::Ok,
-                         std::nullopt, parent);
+        ui::Prompt::show(kEndorsedMessage, QStringLiteral("MESSAGE"), ui::Icon::Information,
+                         ui::Buttons::Ok, std::nullopt, parent);
         return false;
     }
     const bool second = in.secondName != QLatin1String("NONE");

@@ -41,11 +41,22 @@ public:
     void setPackageAmount(const QVariant &value);
 
     // Item grid columns.
-    enum Column { ColMarker, ColItem, ColDescription, ColAllocation, ColLocation, ColCharged, ColBase, ColTemp,
-                  ColSenior, ColInitialSenior, ColumnCount };
+    enum Column {
+        ColMarker,
+        ColItem,
+        ColDescription,
+        ColAllocation,
+        ColLocation,
+        ColCharged,
+        ColBase,
+        ColTemp,
+        ColSenior,
+        ColInitialSenior,
+        ColumnCount
+    };
 
-    QLabel *lblPackage = nullptr, *lblPackageAmount = nullptr, *lblAllocatable = nullptr, *lblTotal = nullptr,
-           *lblSenior = nullptr;
+    QLabel *lblPackage = nullptr, *lblPackageAmount = nullptr, *lblAllocatable = nullptr,
+           *lblTotal = nullptr, *lblSenior = nullptr;
     ui::BoundGrid *grdRevenueCenters = nullptr;
     ui::BoundGrid *grdManualAllocation = nullptr;
     ui::CellEditor *txtVLDAAmount = nullptr;

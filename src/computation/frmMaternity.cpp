@@ -10,8 +10,8 @@
 #include "platform/db/ResultSet.h"
 #include "platform/ui/FormLayout.h"
 
-#include <QButtonGroup>
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -96,8 +96,7 @@ QLabel *caption(QWidget *parent, const QString &text, bool bold = false)
     return l;
 }
 
-template <size_t N>
-QStringList listTexts(const std::array<QLineEdit *, N> &boxes)
+template <size_t N> QStringList listTexts(const std::array<QLineEdit *, N> &boxes)
 {
     QStringList items;
     for (QLineEdit *b : boxes)
@@ -105,8 +104,7 @@ QStringList listTexts(const std::array<QLineEdit *, N> &boxes)
     return items;
 }
 
-template <size_t N>
-QVector<bool> ticks(const std::array<QCheckBox *, N> &boxes)
+template <size_t N> QVector<bool> ticks(const std::array<QCheckBox *, N> &boxes)
 {
     QVector<bool> t;
     for (QCheckBox *b : boxes)
@@ -135,13 +133,16 @@ QString column(const db::ResultSet &rs, const char *name)
 {
     const QString c = QString::fromLatin1(name);
     if (rs.isNull(c))
-        throw std::runtime_error(QStringLiteral("%1 is empty in the stored record.").arg(c).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 is empty in the stored record.").arg(c).toStdString());
     return rs.text(c);
 }
 
 } // namespace
 
-frmMaternity::frmMaternity(QWidget *parent) : ui::TaskWindow(parent), m_db(app::Db())
+frmMaternity::frmMaternity(QWidget *parent)
+    : ui::TaskWindow(parent)
+    , m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmMaternity"));
     setWindowTitle(QStringLiteral("Maternity Care Package"));
@@ -153,10 +154,12 @@ QLineEdit *frmMaternity::textBox(QWidget *parent, const QString &name, bool list
 {
     auto *box = ui::named<QLineEdit>(parent, name);
     box->setMaxLength(kMaxText);
-    box->installEventFilter(findChild<QObject *>(QStringLiteral("upperCaseKeys"), Qt::FindDirectChildrenOnly));
+    box->installEventFilter(
+        findChild<QObject *>(QStringLiteral("upperCaseKeys"), Qt::FindDirectChildrenOnly));
     // A list item cannot hold the list's separator: it would shift the items after it.
     if (list)
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;]*")), box));
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;]*")), box));
     if (centred)
         box->setAlignment(Qt::AlignCenter);
     return box;
@@ -167,13 +170,16 @@ void frmMaternity::buildWindow()
     (new UpperCaseKeys(this))->setObjectName(QStringLiteral("upperCaseKeys"));
     auto *top = new QVBoxLayout(this);
 
-    auto *info = ui::named<QGroupBox>(this, QStringLiteral("fraPatientInfo"), QStringLiteral("Patient Information"));
+    auto *info = ui::named<QGroupBox>(this, QStringLiteral("fraPatientInfo"),
+                                      QStringLiteral("Patient Information"));
     auto *infoGrid = new QGridLayout(info);
     const char *captions[] = {"Name", "Admission Date", "Discharge Date", "Adm. #"};
     const int places[][2] = {{0, 0}, {1, 0}, {1, 2}, {0, 2}};
     for (int i = 0; i < 4; ++i) {
-        infoGrid->addWidget(caption(info, QString::fromLatin1(captions[i])), places[i][0], places[i][1]);
-        lblPatInfo[size_t(i)] = ui::named<QLabel>(info, ui::arrayName(QStringLiteral("lblPatInfo"), i));
+        infoGrid->addWidget(caption(info, QString::fromLatin1(captions[i])), places[i][0],
+                            places[i][1]);
+        lblPatInfo[size_t(i)] =
+            ui::named<QLabel>(info, ui::arrayName(QStringLiteral("lblPatInfo"), i));
         lblPatInfo[size_t(i)]->setMinimumWidth(220);
         lblPatInfo[size_t(i)]->setFrameShape(QFrame::Panel);
         lblPatInfo[size_t(i)]->setFrameShadow(QFrame::Sunken);
@@ -190,7 +196,8 @@ void frmMaternity::buildWindow()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("Save And Print"));
+    cmdSave =
+        ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("Save And Print"));
     cmdExit = ui::named<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     for (QPushButton *b : {cmdSave, cmdExit}) {
         b->setAutoDefault(false);
@@ -216,9 +223,10 @@ void frmMaternity::buildWindow()
 
 bool frmMaternity::queryClose()
 {
-    return !isDirty()
-           || ask(QStringLiteral("The changes to this record are not saved. Do you want to close this window?"))
-                  == ui::Answer::Yes;
+    return !isDirty() ||
+           ask(QStringLiteral(
+               "The changes to this record are not saved. Do you want to close this window?")) ==
+               ui::Answer::Yes;
 }
 
 QWidget *frmMaternity::prenatalPage()
@@ -237,10 +245,13 @@ QWidget *frmMaternity::prenatalPage()
     first->addStretch();
     left->addLayout(first);
 
-    left->addWidget(caption(page, QStringLiteral("2. Clinical History and Physical Examiniation"), true));
-    chkVitalSigns = ui::named<QCheckBox>(page, QStringLiteral("chkVitalSigns"), QStringLiteral("a. Vital signs are normal"));
-    chkAscertain = ui::named<QCheckBox>(page, QStringLiteral("chkAscertain"),
-                                        QStringLiteral("b. Ascertain the present Pregnancy is low-Risk"));
+    left->addWidget(
+        caption(page, QStringLiteral("2. Clinical History and Physical Examiniation"), true));
+    chkVitalSigns = ui::named<QCheckBox>(page, QStringLiteral("chkVitalSigns"),
+                                         QStringLiteral("a. Vital signs are normal"));
+    chkAscertain =
+        ui::named<QCheckBox>(page, QStringLiteral("chkAscertain"),
+                             QStringLiteral("b. Ascertain the present Pregnancy is low-Risk"));
     left->addWidget(chkVitalSigns);
     left->addWidget(chkAscertain);
     auto *menstrual = new QHBoxLayout;
@@ -259,7 +270,8 @@ QWidget *frmMaternity::prenatalPage()
     history->addWidget(caption(page, QStringLiteral("d. Obstetric History")), 0, 0);
     const char *letters[kHistory] = {"G", "P", "T", "P", "A", "L"};
     for (int i = 0; i < kHistory; ++i) {
-        txtObstetricHist[size_t(i)] = textBox(page, ui::arrayName(QStringLiteral("txtObstetricHist"), i), true, true);
+        txtObstetricHist[size_t(i)] =
+            textBox(page, ui::arrayName(QStringLiteral("txtObstetricHist"), i), true, true);
         txtObstetricHist[size_t(i)]->setMaximumWidth(46);
     }
     history->addWidget(caption(page, QStringLiteral("G")), 0, 1);
@@ -280,7 +292,8 @@ QWidget *frmMaternity::prenatalPage()
     left->addWidget(caption(page, QStringLiteral("5. Admitting Diagnosis"), true));
     txtAdmDiagnosis = ui::named<QPlainTextEdit>(page, QStringLiteral("txtAdmDiagnosis"));
     txtAdmDiagnosis->setTabChangesFocus(true);
-    txtAdmDiagnosis->installEventFilter(findChild<QObject *>(QStringLiteral("upperCaseKeys"), Qt::FindDirectChildrenOnly));
+    txtAdmDiagnosis->installEventFilter(
+        findChild<QObject *>(QStringLiteral("upperCaseKeys"), Qt::FindDirectChildrenOnly));
     bind(txtAdmDiagnosis, &QPlainTextEdit::textChanged, [this] {
         if (txtAdmDiagnosis->toPlainText().size() > kMaxText)
             txtAdmDiagnosis->setPlainText(txtAdmDiagnosis->toPlainText().left(kMaxText));
@@ -292,8 +305,9 @@ QWidget *frmMaternity::prenatalPage()
     plan->addWidget(caption(page, QStringLiteral("a. Orientation to MCP/Availment of Benefits")));
     auto *group = new QButtonGroup(page);
     for (int i = 0; i < 2; ++i) {
-        optYesNo[size_t(i)] = ui::named<QRadioButton>(page, ui::arrayName(QStringLiteral("optYesNo"), i),
-                                                      i == 0 ? QStringLiteral("Yes") : QStringLiteral("No"));
+        optYesNo[size_t(i)] =
+            ui::named<QRadioButton>(page, ui::arrayName(QStringLiteral("optYesNo"), i),
+                                    i == 0 ? QStringLiteral("Yes") : QStringLiteral("No"));
         group->addButton(optYesNo[size_t(i)]);
         plan->addWidget(optYesNo[size_t(i)]);
     }
@@ -306,24 +320,37 @@ QWidget *frmMaternity::prenatalPage()
     expected->addStretch();
     left->addLayout(expected);
 
-    const char *obstetric[kObstetric] = {"a. Multiple pregnancy", "b. Ovarian cyst", "c. Myoma uteri",
-                                         "d. Placenta previa", "e. History of 3 miscarriages",
-                                         "f. History of stillbirth", "g. History of pre-eclampsia",
-                                         "h. History of eclampsia", "i. Premature contraction"};
+    const char *obstetric[kObstetric] = {"a. Multiple pregnancy",
+                                         "b. Ovarian cyst",
+                                         "c. Myoma uteri",
+                                         "d. Placenta previa",
+                                         "e. History of 3 miscarriages",
+                                         "f. History of stillbirth",
+                                         "g. History of pre-eclampsia",
+                                         "h. History of eclampsia",
+                                         "i. Premature contraction"};
     right->addWidget(caption(page, QStringLiteral("3. Obstetric risk factors"), true));
     for (int i = 0; i < kObstetric; ++i) {
-        chkObstetric[size_t(i)] = ui::named<QCheckBox>(page, ui::arrayName(QStringLiteral("chkObstetric"), i),
-                                                       QString::fromLatin1(obstetric[i]));
+        chkObstetric[size_t(i)] =
+            ui::named<QCheckBox>(page, ui::arrayName(QStringLiteral("chkObstetric"), i),
+                                 QString::fromLatin1(obstetric[i]));
         right->addWidget(chkObstetric[size_t(i)]);
     }
-    const char *medSurg[kMedSurg] = {"a. Hypertension", "b. Heart Disease", "c. Diabetes", "d. Thyroid Disorder",
-                                     "e. Obesity", "f. Moderate to severe asthma", "g. History of pre-eclampsia",
-                                     "h. History of eclampsia", "i. Premature contraction",
-                                     "j. History of previous cesarian section", "k. History of uterine myomectomy"};
+    const char *medSurg[kMedSurg] = {"a. Hypertension",
+                                     "b. Heart Disease",
+                                     "c. Diabetes",
+                                     "d. Thyroid Disorder",
+                                     "e. Obesity",
+                                     "f. Moderate to severe asthma",
+                                     "g. History of pre-eclampsia",
+                                     "h. History of eclampsia",
+                                     "i. Premature contraction",
+                                     "j. History of previous cesarian section",
+                                     "k. History of uterine myomectomy"};
     right->addWidget(caption(page, QStringLiteral("4. Medical/Surgical risk factors"), true));
     for (int i = 0; i < kMedSurg; ++i) {
-        chkMedSurg[size_t(i)] = ui::named<QCheckBox>(page, ui::arrayName(QStringLiteral("chkMedSurg"), i),
-                                                     QString::fromLatin1(medSurg[i]));
+        chkMedSurg[size_t(i)] = ui::named<QCheckBox>(
+            page, ui::arrayName(QStringLiteral("chkMedSurg"), i), QString::fromLatin1(medSurg[i]));
         right->addWidget(chkMedSurg[size_t(i)]);
     }
     right->addStretch();
@@ -334,16 +361,19 @@ QWidget *frmMaternity::followUpPage()
 {
     auto *page = new QWidget;
     auto *outer = new QVBoxLayout(page);
-    auto *frame = ui::named<QGroupBox>(page, QStringLiteral("fraFollowUp"), QStringLiteral("Follow-up Prenatal Consultation"));
+    auto *frame = ui::named<QGroupBox>(page, QStringLiteral("fraFollowUp"),
+                                       QStringLiteral("Follow-up Prenatal Consultation"));
     auto *grid = new QGridLayout(frame);
     grid->addWidget(caption(frame, QStringLiteral("a. Prenatal Consultation No.")), 0, 0);
-    const char *numbers[kVisits] = {"2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th", "12th"};
+    const char *numbers[kVisits] = {"2nd", "3rd", "4th",  "5th",  "6th", "7th",
+                                    "8th", "9th", "10th", "11th", "12th"};
     for (int i = 0; i < kVisits; ++i) {
         auto *l = caption(frame, QString::fromLatin1(numbers[i]), true);
         l->setAlignment(Qt::AlignCenter);
         grid->addWidget(l, 0, i + 1);
     }
-    grid->addWidget(caption(frame, QStringLiteral("b. Date of visit ") + QStringLiteral("(mm/dd/yy)")), 1, 0);
+    grid->addWidget(
+        caption(frame, QStringLiteral("b. Date of visit ") + QStringLiteral("(mm/dd/yy)")), 1, 0);
     for (int i = 0; i < kVisits; ++i) {
         auto *box = textBox(frame, ui::arrayName(QStringLiteral("txtVisitDate"), i));
         box->setInputMask(QStringLiteral("00/00/00; "));
@@ -356,13 +386,17 @@ QWidget *frmMaternity::followUpPage()
         const char *name;
         std::array<QLineEdit *, kVisits> *boxes;
     };
-    const Row rows[] = {{"c. AOG in weeks", "txtAOG", &txtAOG},       {"d.1. Weight", "txtWeight", &txtWeight},
-                        {"d.2. Cardiac Rate", "txtCR", &txtCR},       {"d.3. Respiratory Rate", "txtRR", &txtRR},
-                        {"d.4. Blood Pressure", "txtBP", &txtBP},     {"d.5. Temperature", "txtTemperature", &txtTemperature}};
+    const Row rows[] = {{"c. AOG in weeks", "txtAOG", &txtAOG},
+                        {"d.1. Weight", "txtWeight", &txtWeight},
+                        {"d.2. Cardiac Rate", "txtCR", &txtCR},
+                        {"d.3. Respiratory Rate", "txtRR", &txtRR},
+                        {"d.4. Blood Pressure", "txtBP", &txtBP},
+                        {"d.5. Temperature", "txtTemperature", &txtTemperature}};
     int r = 2;
     for (const Row &row : rows) {
         if (r == 3)
-            grid->addWidget(caption(frame, QStringLiteral("d. Weight and Vital Signs"), true), r++, 0);
+            grid->addWidget(caption(frame, QStringLiteral("d. Weight and Vital Signs"), true), r++,
+                            0);
         grid->addWidget(caption(frame, QString::fromLatin1(row.caption)), r, 0);
         for (int i = 0; i < kVisits; ++i) {
             (*row.boxes)[size_t(i)] =
@@ -381,8 +415,8 @@ QWidget *frmMaternity::deliveryPage()
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
     int r = 0;
-    auto dateTimeRow = [&](const QString &text, QDateEdit *&date, const QString &dateName, QTimeEdit *&time,
-                           const QString &timeName) {
+    auto dateTimeRow = [&](const QString &text, QDateEdit *&date, const QString &dateName,
+                           QTimeEdit *&time, const QString &timeName) {
         grid->addWidget(caption(page, text, true), r, 0, 1, 2);
         date = datePicker(page, dateName);
         grid->addWidget(date, r, 2);
@@ -395,9 +429,11 @@ QWidget *frmMaternity::deliveryPage()
         r += 2;
     };
     QTimeEdit *none = nullptr;
-    dateTimeRow(QStringLiteral("8. Date and Time of Delivery"), dtpDeliveryDate, QStringLiteral("dtpDeliveryDate"),
-                dtpDeliveryTime, QStringLiteral("dtpDeliveryTime"));
-    auto textRow = [&](const QString &group, const QString &text, QLineEdit *&box, const QString &name) {
+    dateTimeRow(QStringLiteral("8. Date and Time of Delivery"), dtpDeliveryDate,
+                QStringLiteral("dtpDeliveryDate"), dtpDeliveryTime,
+                QStringLiteral("dtpDeliveryTime"));
+    auto textRow = [&](const QString &group, const QString &text, QLineEdit *&box,
+                       const QString &name) {
         if (!group.isEmpty())
             grid->addWidget(caption(page, group, true), r, 0);
         grid->addWidget(caption(page, text), r, 1);
@@ -405,20 +441,26 @@ QWidget *frmMaternity::deliveryPage()
         grid->addWidget(box, r, 2, 1, 2);
         ++r;
     };
-    textRow(QStringLiteral("9. Maternal Outcome:"), QStringLiteral("Obstetric Index"), txtObstetricIndex,
-            QStringLiteral("txtObstetricIndex"));
-    textRow(QStringLiteral("Pregnancy Uterine,"), QStringLiteral("AOG by LMP"), txtAOGbyLMP, QStringLiteral("txtAOGbyLMP"));
-    textRow(QString(), QStringLiteral("Manner of Delivery"), txtDeliveryManner, QStringLiteral("txtDeliveryManner"));
-    textRow(QString(), QStringLiteral("Presentation"), txtPresentation, QStringLiteral("txtPresentation"));
+    textRow(QStringLiteral("9. Maternal Outcome:"), QStringLiteral("Obstetric Index"),
+            txtObstetricIndex, QStringLiteral("txtObstetricIndex"));
+    textRow(QStringLiteral("Pregnancy Uterine,"), QStringLiteral("AOG by LMP"), txtAOGbyLMP,
+            QStringLiteral("txtAOGbyLMP"));
+    textRow(QString(), QStringLiteral("Manner of Delivery"), txtDeliveryManner,
+            QStringLiteral("txtDeliveryManner"));
+    textRow(QString(), QStringLiteral("Presentation"), txtPresentation,
+            QStringLiteral("txtPresentation"));
     textRow(QStringLiteral("10. Birth Outcome:"), QStringLiteral("Fetal Outcome"), txtfetalOutcome,
             QStringLiteral("txtfetalOutcome"));
     textRow(QString(), QStringLiteral("Sex"), txtSex, QStringLiteral("txtSex"));
-    textRow(QString(), QStringLiteral("Birth Weight (gms)"), txtBirthWeight, QStringLiteral("txtBirthWeight"));
-    textRow(QString(), QStringLiteral("APGAR Score"), txtAPGARScore, QStringLiteral("txtAPGARScore"));
-    dateTimeRow(QStringLiteral("11. Scheduled Postpartum follow-up consultation 1 week after delivery"),
-                dtpPostpartumDate, QStringLiteral("dtpPostpartumDate"), none, QString());
-    dateTimeRow(QStringLiteral("12. Date and Time of Discharge"), dtpDcrDate, QStringLiteral("dtpDcrDate"), dtpDcrTime,
-                QStringLiteral("dtpDcrTime"));
+    textRow(QString(), QStringLiteral("Birth Weight (gms)"), txtBirthWeight,
+            QStringLiteral("txtBirthWeight"));
+    textRow(QString(), QStringLiteral("APGAR Score"), txtAPGARScore,
+            QStringLiteral("txtAPGARScore"));
+    dateTimeRow(
+        QStringLiteral("11. Scheduled Postpartum follow-up consultation 1 week after delivery"),
+        dtpPostpartumDate, QStringLiteral("dtpPostpartumDate"), none, QString());
+    dateTimeRow(QStringLiteral("12. Date and Time of Discharge"), dtpDcrDate,
+                QStringLiteral("dtpDcrDate"), dtpDcrTime, QStringLiteral("dtpDcrTime"));
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(r, 1);
     return page;
@@ -430,19 +472,24 @@ QWidget *frmMaternity::postpartumPage()
     auto *grid = new QGridLayout(page);
     grid->addWidget(caption(page, QStringLiteral("done"), true), 0, 1);
     grid->addWidget(caption(page, QStringLiteral("Remarks"), true), 0, 2);
-    const char *items[kPostPartum] = {"13. Perineal wound care", "14. Signs of Maternal Postpartum Complications",
-                                      "a. Breastfeeding and Nutrition", "b. Family Planning",
-                                      "16. Provided family planning service to patient",
-                                      "17. Referred to partner physician for Voluntary Surgical Sterilization",
-                                      "18. Schedule the next postartum follow-up"};
+    const char *items[kPostPartum] = {
+        "13. Perineal wound care",
+        "14. Signs of Maternal Postpartum Complications",
+        "a. Breastfeeding and Nutrition",
+        "b. Family Planning",
+        "16. Provided family planning service to patient",
+        "17. Referred to partner physician for Voluntary Surgical Sterilization",
+        "18. Schedule the next postartum follow-up"};
     int r = 1;
     for (int i = 0; i < kPostPartum; ++i) {
         if (i == 2)
             grid->addWidget(caption(page, QStringLiteral("15. Counselling and Education")), r++, 0);
         grid->addWidget(caption(page, QString::fromLatin1(items[i])), r, 0);
-        chkPostPartum[size_t(i)] = ui::named<QCheckBox>(page, ui::arrayName(QStringLiteral("chkPostPartum"), i));
+        chkPostPartum[size_t(i)] =
+            ui::named<QCheckBox>(page, ui::arrayName(QStringLiteral("chkPostPartum"), i));
         grid->addWidget(chkPostPartum[size_t(i)], r, 1);
-        txtPostPartumRemarks[size_t(i)] = textBox(page, ui::arrayName(QStringLiteral("txtPostPartumRemarks"), i), true);
+        txtPostPartumRemarks[size_t(i)] =
+            textBox(page, ui::arrayName(QStringLiteral("txtPostPartumRemarks"), i), true);
         grid->addWidget(txtPostPartumRemarks[size_t(i)], r, 2);
         ++r;
     }
@@ -465,8 +512,8 @@ void frmMaternity::Form_Load()
     loadHeader();
     if (!LoadMaternityInfo()) {
         const QDateTime now = QDateTime::currentDateTime();
-        for (QDateEdit *d : {dtpPrenatalDate, dtpLMPDate, dtpExpectedDeliveryDate, dtpDeliveryDate, dtpPostpartumDate,
-                             dtpDcrDate})
+        for (QDateEdit *d : {dtpPrenatalDate, dtpLMPDate, dtpExpectedDeliveryDate, dtpDeliveryDate,
+                             dtpPostpartumDate, dtpDcrDate})
             d->setDate(now.date());
         const QTime minute(now.time().hour(), now.time().minute());
         dtpDeliveryTime->setTime(minute);
@@ -481,10 +528,12 @@ void frmMaternity::loadHeader()
     if (!patient)
         return;
     const auto name = [](const clsPatientRecord &r) {
-        return r.Patient.LastName.trimmed() + QStringLiteral(", ") + r.Patient.FirstName.trimmed() + QLatin1Char(' ')
-               + r.Patient.MiddleName.trimmed();
+        return r.Patient.LastName.trimmed() + QStringLiteral(", ") + r.Patient.FirstName.trimmed() +
+               QLatin1Char(' ') + r.Patient.MiddleName.trimmed();
     };
-    const auto day = [](const QDateTime &d) { return d.date().toString(QStringLiteral("MM/dd/yyyy")); };
+    const auto day = [](const QDateTime &d) {
+        return d.date().toString(QStringLiteral("MM/dd/yyyy"));
+    };
     if (db::isNumericIDNum(IDNum)) {
         clsAdmission &a = patient->Admission();
         a.OpenAdmission(IDNum);
@@ -541,7 +590,8 @@ bool frmMaternity::LoadMaternityInfo()
         fillList(txtObstetricHist, column(rs, "ObstetricHist"), QStringLiteral("ObstetricHist"));
         fillFlags(chkObstetric, column(rs, "ObstetricRisk"), QStringLiteral("ObstetricRisk"));
         fillFlags(chkMedSurg, column(rs, "MedSurgRisk"), QStringLiteral("MedSurgRisk"));
-        const QStringList visits = mat::splitList(column(rs, "VisitDate"), kVisits, QStringLiteral("VisitDate"));
+        const QStringList visits =
+            mat::splitList(column(rs, "VisitDate"), kVisits, QStringLiteral("VisitDate"));
         for (int i = 0; i < kVisits; ++i)
             txtVisitDate[size_t(i)]->setText(visits[i].isEmpty() ? kEmptyVisit : visits[i]);
         fillList(txtAOG, column(rs, "AOG"), QStringLiteral("AOG"));
@@ -551,7 +601,8 @@ bool frmMaternity::LoadMaternityInfo()
         fillList(txtBP, column(rs, "BP"), QStringLiteral("BP"));
         fillList(txtTemperature, column(rs, "Temperature"), QStringLiteral("Temperature"));
         fillFlags(chkPostPartum, column(rs, "PostpartumCare"), QStringLiteral("PostpartumCare"));
-        fillList(txtPostPartumRemarks, column(rs, "PospartumRemarks"), QStringLiteral("PospartumRemarks"));
+        fillList(txtPostPartumRemarks, column(rs, "PospartumRemarks"),
+                 QStringLiteral("PospartumRemarks"));
         return true;
     } catch (const std::exception &e) {
         tell(QString::fromUtf8(e.what()), QStringLiteral("ERROR"), ui::Icon::None);
@@ -617,8 +668,8 @@ bool frmMaternity::SaveMaternityInfo()
 
 void frmMaternity::cmdSave_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Maternity Data Entry- Save"), QString(), app::SignIn::WhenVerificationOn,
-                                this))
+    if (!app::RequireSupervisor(QStringLiteral("Maternity Data Entry- Save"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
     if (!SaveMaternityInfo())
         return;

@@ -49,10 +49,11 @@ public:
     std::array<QCheckBox *, kMedSurg> chkMedSurg{};
     QPlainTextEdit *txtAdmDiagnosis = nullptr;
     std::array<QRadioButton *, 2> optYesNo{};
-    std::array<QLineEdit *, kVisits> txtVisitDate{}, txtAOG{}, txtWeight{}, txtCR{}, txtRR{}, txtBP{}, txtTemperature{};
+    std::array<QLineEdit *, kVisits> txtVisitDate{}, txtAOG{}, txtWeight{}, txtCR{}, txtRR{},
+        txtBP{}, txtTemperature{};
     QLineEdit *txtObstetricIndex = nullptr, *txtAOGbyLMP = nullptr, *txtDeliveryManner = nullptr,
-              *txtPresentation = nullptr, *txtfetalOutcome = nullptr, *txtSex = nullptr, *txtBirthWeight = nullptr,
-              *txtAPGARScore = nullptr;
+              *txtPresentation = nullptr, *txtfetalOutcome = nullptr, *txtSex = nullptr,
+              *txtBirthWeight = nullptr, *txtAPGARScore = nullptr;
     std::array<QCheckBox *, kPostPartum> chkPostPartum{};
     std::array<QLineEdit *, kPostPartum> txtPostPartumRemarks{};
     QPushButton *cmdSave = nullptr, *cmdExit = nullptr;
@@ -67,7 +68,8 @@ private:
     QWidget *followUpPage();
     QWidget *deliveryPage();
     QWidget *postpartumPage();
-    QLineEdit *textBox(QWidget *parent, const QString &name, bool list = false, bool centred = false);
+    QLineEdit *textBox(QWidget *parent, const QString &name, bool list = false,
+                       bool centred = false);
     void Form_Load();
     void loadHeader();
     void cmdSave_Click();

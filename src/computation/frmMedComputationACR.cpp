@@ -4,8 +4,8 @@
 #include "app/WindowDispatch.h"
 
 #include "platform/ui/BoundGrid.h"
-#include "platform/ui/FormLayout.h"
 #include "platform/ui/Calculator.h"
+#include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 
 #include <QApplication>
@@ -16,7 +16,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-BENEVANT_WINDOW_OPENER("frmMedComputationACR", app::propertyOpener<frmMedComputationACR>({QStringLiteral("SavedEntry")}));
+BENEVANT_WINDOW_OPENER("frmMedComputationACR",
+                       app::propertyOpener<frmMedComputationACR>({QStringLiteral("SavedEntry")}));
 
 namespace {
 
@@ -44,7 +45,9 @@ QComboBox *holder(QWidget *parent, const QString &name, const QString &text)
 
 } // namespace
 
-frmMedComputationACR::frmMedComputationACR(QWidget *parent) : computation::CaseRateWindow(QStringLiteral("INPATIENT"), parent), m_db(app::Db())
+frmMedComputationACR::frmMedComputationACR(QWidget *parent)
+    : computation::CaseRateWindow(QStringLiteral("INPATIENT"), parent)
+    , m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmMedComputationACR"));
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
@@ -59,12 +62,14 @@ void frmMedComputationACR::buildWindow()
     auto *grid = new QGridLayout(page);
 
     // Patient information.
-    auto *fraPatient = add<QGroupBox>(page, nullptr, QStringLiteral("fraPatInfo"), QStringLiteral("Patient Information"));
+    auto *fraPatient = add<QGroupBox>(page, nullptr, QStringLiteral("fraPatInfo"),
+                                      QStringLiteral("Patient Information"));
     auto *info = new QGridLayout(fraPatient);
     const char *captions[] = {"Name", "Admitted", "Discharged", "Adm. #", "Account #", "Age"};
     for (int i = 0; i < 6; ++i) {
         info->addWidget(new QLabel(QLatin1String(captions[i]), fraPatient), i / 3, (i % 3) * 2);
-        lblPatInfo[i] = ui::named<QLabel>(fraPatient, ui::arrayName(QStringLiteral("lblPatInfo"), i));
+        lblPatInfo[i] =
+            ui::named<QLabel>(fraPatient, ui::arrayName(QStringLiteral("lblPatInfo"), i));
         lblPatInfo[i]->setFrameShape(QFrame::StyledPanel);
         info->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
     }
@@ -72,11 +77,15 @@ void frmMedComputationACR::buildWindow()
 
     // Case type, member type, days and the case rates.
     auto *row = new QHBoxLayout;
-    fraCaseType = add<QGroupBox>(page, row, ui::arrayName(QStringLiteral("fraCompute"), 0), QStringLiteral("Case Type"));
+    fraCaseType = add<QGroupBox>(page, row, ui::arrayName(QStringLiteral("fraCompute"), 0),
+                                 QStringLiteral("Case Type"));
     auto *caseRow = new QHBoxLayout(fraCaseType);
-    optOrdinary = add<QRadioButton>(fraCaseType, caseRow, QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = add<QRadioButton>(fraCaseType, caseRow, QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = add<QRadioButton>(fraCaseType, caseRow, QStringLiteral("optCatastrophic"), QStringLiteral("C"));
+    optOrdinary =
+        add<QRadioButton>(fraCaseType, caseRow, QStringLiteral("optOrdinary"), QStringLiteral("A"));
+    optIntensive = add<QRadioButton>(fraCaseType, caseRow, QStringLiteral("optIntensive"),
+                                     QStringLiteral("B"));
+    optCatastrophic = add<QRadioButton>(fraCaseType, caseRow, QStringLiteral("optCatastrophic"),
+                                        QStringLiteral("C"));
     optD = add<QRadioButton>(fraCaseType, caseRow, QStringLiteral("optD"), QStringLiteral("D"));
     auto *fraType = add<QGroupBox>(page, row, QStringLiteral("fraType"), QStringLiteral("T&ype"));
     auto *typeRow = new QHBoxLayout(fraType);
@@ -86,33 +95,45 @@ void frmMedComputationACR::buildWindow()
     txtDays = add<QLineEdit>(fraDays, daysRow, QStringLiteral("txtDays"));
     txtDays->setValidator(new QIntValidator(0, 9999, txtDays));
     txtDays->setMaximumWidth(60);
-    updDays[0] = add<QToolButton>(fraDays, daysRow, ui::arrayName(QStringLiteral("updDays"), 0), QStringLiteral("+"));
-    updDays[1] = add<QToolButton>(fraDays, daysRow, ui::arrayName(QStringLiteral("updDays"), 1), QStringLiteral("-"));
+    updDays[0] = add<QToolButton>(fraDays, daysRow, ui::arrayName(QStringLiteral("updDays"), 0),
+                                  QStringLiteral("+"));
+    updDays[1] = add<QToolButton>(fraDays, daysRow, ui::arrayName(QStringLiteral("updDays"), 1),
+                                  QStringLiteral("-"));
     grid->addLayout(row, 1, 0, 1, 2);
 
-    auto *fraCaseRate = add<QGroupBox>(page, nullptr, ui::arrayName(QStringLiteral("fraCompute"), 5), QStringLiteral("Case Rate"));
+    auto *fraCaseRate = add<QGroupBox>(
+        page, nullptr, ui::arrayName(QStringLiteral("fraCompute"), 5), QStringLiteral("Case Rate"));
     auto *cr = new QGridLayout(fraCaseRate);
     const char *slot[] = {"First : ", "Second : "};
     for (int i = 0; i < 2; ++i) {
         cr->addWidget(new QLabel(QLatin1String(slot[i]), fraCaseRate), i, 0);
-        lblCaseRates[i] = ui::named<QLabel>(fraCaseRate, ui::arrayName(QStringLiteral("lblCaseRates"), i));
+        lblCaseRates[i] =
+            ui::named<QLabel>(fraCaseRate, ui::arrayName(QStringLiteral("lblCaseRates"), i));
         lblCaseRates[i]->setText(QStringLiteral("NONE"));
         lblCaseRates[i]->setFrameShape(QFrame::StyledPanel);
         cr->addWidget(lblCaseRates[i], i, 1);
-        QLineEdit *code = ui::named<QLineEdit>(fraCaseRate, i == 0 ? QStringLiteral("txtIcdCode1") : QStringLiteral("txtIcdCode2"));
+        QLineEdit *code = ui::named<QLineEdit>(fraCaseRate, i == 0 ? QStringLiteral("txtIcdCode1")
+                                                                   : QStringLiteral("txtIcdCode2"));
         code->setReadOnly(true);
         code->setMaximumWidth(90);
         (i == 0 ? txtIcdCode1 : txtIcdCode2) = code;
         cr->addWidget(code, i, 2);
-        cmdLookPackage[i] = ui::named<QPushButton>(fraCaseRate, ui::arrayName(QStringLiteral("cmdLookPackage"), i));
+        cmdLookPackage[i] =
+            ui::named<QPushButton>(fraCaseRate, ui::arrayName(QStringLiteral("cmdLookPackage"), i));
         cmdLookPackage[i]->setText(QStringLiteral("Search"));
         cmdLookPackage[i]->setAutoDefault(false);
         cr->addWidget(cmdLookPackage[i], i, 3);
-        cmbPackage[i] = holder(fraCaseRate, ui::arrayName(QStringLiteral("cmbPackage"), i), QString());
-        cmbPackageSlashing[i] = holder(fraCaseRate, ui::arrayName(QStringLiteral("cmbPackageSlashing"), i), QString());
-        cmbPackageID[i] = holder(fraCaseRate, ui::arrayName(QStringLiteral("cmbPackageID"), i), QStringLiteral("1"));
-        txtTotalPackageAmount[i] = holder(fraCaseRate, ui::arrayName(QStringLiteral("txtTotalPackageAmount"), i), QStringLiteral("0"));
-        txtPF[i] = holder(fraCaseRate, ui::arrayName(QStringLiteral("txtPF"), i), QStringLiteral("0"));
+        cmbPackage[i] =
+            holder(fraCaseRate, ui::arrayName(QStringLiteral("cmbPackage"), i), QString());
+        cmbPackageSlashing[i] =
+            holder(fraCaseRate, ui::arrayName(QStringLiteral("cmbPackageSlashing"), i), QString());
+        cmbPackageID[i] = holder(fraCaseRate, ui::arrayName(QStringLiteral("cmbPackageID"), i),
+                                 QStringLiteral("1"));
+        txtTotalPackageAmount[i] =
+            holder(fraCaseRate, ui::arrayName(QStringLiteral("txtTotalPackageAmount"), i),
+                   QStringLiteral("0"));
+        txtPF[i] =
+            holder(fraCaseRate, ui::arrayName(QStringLiteral("txtPF"), i), QStringLiteral("0"));
     }
     cmbzbenefit = holder(fraCaseRate, QStringLiteral("cmbzbenefit"), QString());
     cr->addWidget(new QLabel(QStringLiteral("Hospital share:"), fraCaseRate), 2, 0);
@@ -125,25 +146,36 @@ void frmMedComputationACR::buildWindow()
     // Answers of the claim.
     auto *fraAnswers = add<QGroupBox>(page, nullptr, QStringLiteral("fraAnswers"), QString());
     auto *answers = new QGridLayout(fraAnswers);
-    auto *fraPTB = add<QGroupBox>(fraAnswers, nullptr, QStringLiteral("fraPTB"), QStringLiteral("Hosp Claim"));
+    auto *fraPTB =
+        add<QGroupBox>(fraAnswers, nullptr, QStringLiteral("fraPTB"), QStringLiteral("Hosp Claim"));
     auto *ptbRow = new QHBoxLayout(fraPTB);
-    optPTB[0] = add<QRadioButton>(fraPTB, ptbRow, ui::arrayName(QStringLiteral("optPTB"), 0), QStringLiteral("No"));
-    optPTB[1] = add<QRadioButton>(fraPTB, ptbRow, ui::arrayName(QStringLiteral("optPTB"), 1), QStringLiteral("Yes"));
+    optPTB[0] = add<QRadioButton>(fraPTB, ptbRow, ui::arrayName(QStringLiteral("optPTB"), 0),
+                                  QStringLiteral("No"));
+    optPTB[1] = add<QRadioButton>(fraPTB, ptbRow, ui::arrayName(QStringLiteral("optPTB"), 1),
+                                  QStringLiteral("Yes"));
     optPTB[1]->setChecked(true);
     answers->addWidget(fraPTB, 0, 0);
-    auto *fraCataract = add<QGroupBox>(fraAnswers, nullptr, QStringLiteral("fraCataract"), QStringLiteral("Cataract "));
+    auto *fraCataract = add<QGroupBox>(fraAnswers, nullptr, QStringLiteral("fraCataract"),
+                                       QStringLiteral("Cataract "));
     auto *catRow = new QHBoxLayout(fraCataract);
-    optCataract[0] = add<QRadioButton>(fraCataract, catRow, ui::arrayName(QStringLiteral("optCataract"), 0), QStringLiteral("Yes"));
-    optCataract[1] = add<QRadioButton>(fraCataract, catRow, ui::arrayName(QStringLiteral("optCataract"), 1), QStringLiteral("No"));
+    optCataract[0] =
+        add<QRadioButton>(fraCataract, catRow, ui::arrayName(QStringLiteral("optCataract"), 0),
+                          QStringLiteral("Yes"));
+    optCataract[1] = add<QRadioButton>(
+        fraCataract, catRow, ui::arrayName(QStringLiteral("optCataract"), 1), QStringLiteral("No"));
     optCataract[1]->setChecked(true);
     answers->addWidget(fraCataract, 0, 1);
-    chkMaximize = add<QCheckBox>(fraAnswers, nullptr, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
+    chkMaximize = add<QCheckBox>(fraAnswers, nullptr, QStringLiteral("chkMaximize"),
+                                 QStringLiteral("Maximize"));
     answers->addWidget(chkMaximize, 1, 0);
-    chkLate = add<QCheckBox>(fraAnswers, nullptr, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
+    chkLate = add<QCheckBox>(fraAnswers, nullptr, QStringLiteral("chkLate"),
+                             QStringLiteral("&Late Submission"));
     answers->addWidget(chkLate, 1, 1);
-    chkRecompute = add<QCheckBox>(fraAnswers, nullptr, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
+    chkRecompute = add<QCheckBox>(fraAnswers, nullptr, QStringLiteral("chkRecompute"),
+                                  QStringLiteral("&Refresh"));
     answers->addWidget(chkRecompute, 2, 0);
-    chkCM = add<QCheckBox>(fraAnswers, nullptr, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
+    chkCM =
+        add<QCheckBox>(fraAnswers, nullptr, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
     answers->addWidget(chkCM, 2, 1);
     fraCM = add<QGroupBox>(fraAnswers, nullptr, QStringLiteral("fraCM"), QString());
     auto *cmRow = new QHBoxLayout(fraCM);
@@ -155,19 +187,27 @@ void frmMedComputationACR::buildWindow()
     // Earlier confinements.
     Picture1 = ui::named<QFrame>(page, QStringLiteral("Picture1"));
     auto *p1 = new QHBoxLayout(Picture1);
-    p1->addWidget(new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1), 1);
-    cmdDetails = add<QPushButton>(Picture1, p1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
+    p1->addWidget(
+        new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1),
+        1);
+    cmdDetails =
+        add<QPushButton>(Picture1, p1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
     Picture1->hide();
     grid->addWidget(Picture1, 3, 0);
     Picture2 = ui::named<QFrame>(page, QStringLiteral("Picture2"));
     auto *p2 = new QHBoxLayout(Picture2);
-    p2->addWidget(new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2), 1);
+    p2->addWidget(
+        new QLabel(QStringLiteral("This patient has previous confinement in other hospital"),
+                   Picture2),
+        1);
     cmdlist = add<QPushButton>(Picture2, p2, QStringLiteral("cmdlist"), QStringLiteral("List"));
     Picture2->hide();
     grid->addWidget(Picture2, 3, 1);
-    fraBenefitsLeft = add<QGroupBox>(page, nullptr, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
+    fraBenefitsLeft = add<QGroupBox>(page, nullptr, QStringLiteral("fraBenefitsLeft"),
+                                     QStringLiteral("Benefits List"));
     auto *benefits = new QVBoxLayout(fraBenefitsLeft);
-    cmdBenefitsExit = add<QPushButton>(fraBenefitsLeft, benefits, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
+    cmdBenefitsExit = add<QPushButton>(fraBenefitsLeft, benefits, QStringLiteral("cmdBenefitsExit"),
+                                       QStringLiteral("x"));
     grdBenefits = ui::named<ui::BoundGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
     grdBenefits->setMinimumHeight(90);
     benefits->addWidget(grdBenefits);
@@ -175,14 +215,17 @@ void frmMedComputationACR::buildWindow()
     grid->addWidget(fraBenefitsLeft, 4, 0, 1, 2);
 
     // The charges and the doctors.
-    auto *fraComputation = add<QGroupBox>(page, nullptr, ui::arrayName(QStringLiteral("fraCompute"), 1), QStringLiteral("Computation"));
+    auto *fraComputation =
+        add<QGroupBox>(page, nullptr, ui::arrayName(QStringLiteral("fraCompute"), 1),
+                       QStringLiteral("Computation"));
     auto *comp = new QVBoxLayout(fraComputation);
     geCompute = ui::named<ui::GridEntry>(fraComputation, QStringLiteral("geCompute"));
     geCompute->setMinimumHeight(170);
     comp->addWidget(geCompute);
     grid->addWidget(fraComputation, 5, 0);
 
-    auto *fraDoctor = add<QGroupBox>(page, nullptr, QStringLiteral("fraDoctor"), QStringLiteral("Doctor's Professional Fee"));
+    auto *fraDoctor = add<QGroupBox>(page, nullptr, QStringLiteral("fraDoctor"),
+                                     QStringLiteral("Doctor's Professional Fee"));
     auto *doc = new QGridLayout(fraDoctor);
     geDoctor = ui::named<ui::GridEntry>(fraDoctor, QStringLiteral("geDoctor"));
     geDoctor->setMinimumHeight(130);
@@ -209,7 +252,8 @@ void frmMedComputationACR::buildWindow()
         QAction *a = mnuDoctors->addAction(QLatin1String(r.caption));
         a->setObjectName(QLatin1String(r.menuName));
         const QString tag = QLatin1String(r.tag);
-        connect(a, &QAction::triggered, this, [this, tag] { guard([this, tag] { roleItem_Click(tag); }); });
+        connect(a, &QAction::triggered, this,
+                [this, tag] { guard([this, tag] { roleItem_Click(tag); }); });
     }
 
     // Commands.
@@ -250,17 +294,21 @@ void frmMedComputationACR::buildWindow()
             m_recomputeRequested = true;
     });
     bind(chkCM, &QCheckBox::clicked, &frmMedComputationACR::chkCM_Click);
-    bind(cmdDetails, &QPushButton::clicked, [this] { fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible()); });
+    bind(cmdDetails, &QPushButton::clicked,
+         [this] { fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible()); });
     bind(cmdBenefitsExit, &QPushButton::clicked, [this] { fraBenefitsLeft->hide(); });
-    bind(cmdlist, &QPushButton::clicked, [this] { openChild(QStringLiteral("frmListOtherHospital"), IDNum); });
+    bind(cmdlist, &QPushButton::clicked,
+         [this] { openChild(QStringLiteral("frmListOtherHospital"), IDNum); });
     bind(geCompute, &ui::GridEntry::TotalsChanged, &frmMedComputationACR::geCompute_TotalsChanged);
     bind(geDoctor, &ui::GridEntry::KeyPress, &frmMedComputationACR::geDoctor_KeyPress);
     bind(geDoctor, &ui::GridEntry::ListRequest, &frmMedComputationACR::geDoctor_ListRequest);
     bind(geDoctor, &ui::GridEntry::MouseUp, [this](int b) { geDoctor_MouseUp(b); });
     bind(cmdLookPackage[0], &QPushButton::clicked, [this] { cmdLookPackage_Click(0); });
     bind(cmdLookPackage[1], &QPushButton::clicked, [this] { cmdLookPackage_Click(1); });
-    bind(cmbPackage[0], &QComboBox::activated, [this](int position) { cmbPackage_Click(0, position); });
-    bind(cmbPackage[1], &QComboBox::activated, [this](int position) { cmbPackage_Click(1, position); });
+    bind(cmbPackage[0], &QComboBox::activated,
+         [this](int position) { cmbPackage_Click(0, position); });
+    bind(cmbPackage[1], &QComboBox::activated,
+         [this](int position) { cmbPackage_Click(1, position); });
     bind(cmdRUV, &QPushButton::clicked, &frmMedComputationACR::cmdRUV_Click);
     bind(cmdAdd, &QPushButton::clicked, &frmMedComputationACR::cmdAdd_Click);
     bind(cmdSave, &QPushButton::clicked, &frmMedComputationACR::cmdSave_Click);
@@ -272,8 +320,10 @@ void frmMedComputationACR::buildWindow()
     bind(cmdManual, &QPushButton::clicked, &frmMedComputationACR::cmdManual_Click);
     bind(cmdCharges, &QPushButton::clicked, &frmMedComputationACR::cmdCharges_Click);
     bind(cmdMedItems, &QPushButton::clicked, &frmMedComputationACR::cmdMedItems_Click);
-    bind(cmdDx, &QPushButton::clicked, [this] { openChild(QStringLiteral("frmDiagnosis"), IDNum); });
-    bind(cmdOP, &QPushButton::clicked, [this] { openChild(QStringLiteral("frmProcedures"), IDNum); });
+    bind(cmdDx, &QPushButton::clicked,
+         [this] { openChild(QStringLiteral("frmDiagnosis"), IDNum); });
+    bind(cmdOP, &QPushButton::clicked,
+         [this] { openChild(QStringLiteral("frmProcedures"), IDNum); });
     bind(cmdCalc, &QPushButton::clicked, [] { ui::Calculator::launch(); });
 }
 
@@ -282,4 +332,3 @@ bool frmMedComputationACR::closesWithoutQuestion() const
     // Nothing to lose for a number that names no admission.
     return !m_admission.found;
 }
-

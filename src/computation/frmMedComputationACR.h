@@ -46,7 +46,10 @@ public:
     void ComputePackage(int index, const QString &packageArg) override;
 
     // The deduction windows' view of this window.
-    app::ComputationKind computationKind() const override { return app::ComputationKind::InPatientCaseRate; }
+    app::ComputationKind computationKind() const override
+    {
+        return app::ComputationKind::InPatientCaseRate;
+    }
     void recomputeAfterSlashing() override;
 
 protected:
@@ -134,6 +137,6 @@ public:
     ui::BoundGrid *grdBenefits = nullptr;
     QMenu *mnuDoctors = nullptr;
     QPushButton *cmdTentative = nullptr, *cmdManual = nullptr, *cmdCharges = nullptr,
-                *cmdCalc = nullptr, *cmdMedItems = nullptr, *cmdDx = nullptr, *cmdOP = nullptr, *cmdRUV = nullptr,
-                *cmdAdd = nullptr;
+                *cmdCalc = nullptr, *cmdMedItems = nullptr, *cmdDx = nullptr, *cmdOP = nullptr,
+                *cmdRUV = nullptr, *cmdAdd = nullptr;
 };

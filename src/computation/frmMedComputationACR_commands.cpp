@@ -24,8 +24,8 @@
 
 #include <QMenu>
 
-using computation::ChargeGrid;
 using computation::cellAmountOrZero;
+using computation::ChargeGrid;
 using computation::plain2;
 using db::Money;
 
@@ -35,7 +35,8 @@ computation::InPatientSave frmMedComputationACR::screenValues() const
 {
     computation::InPatientSave s;
     const auto &settings = app::Settings();
-    s.idNum = lblPatInfo[3]->text().trimmed().isEmpty() ? IDNum.trimmed() : lblPatInfo[3]->text().trimmed();
+    s.idNum = lblPatInfo[3]->text().trimmed().isEmpty() ? IDNum.trimmed()
+                                                        : lblPatInfo[3]->text().trimmed();
     s.hospNum = m_admission.hospNum;
     readCommonSaveValues(s);
     const ChargeGrid g = readGrid();
@@ -46,16 +47,14 @@ computation::InPatientSave frmMedComputationACR::screenValues() const
     }
     // The statement of account is stored for a claim the insurer pays part of, with the
     // hospital claim answered No.
-    s.slashing = settings.isAllowSlashing && !g.amount(ChargeGrid::Total, ChargeGrid::Benevant).isZero() &&
+    s.slashing = settings.isAllowSlashing &&
+                 !g.amount(ChargeGrid::Total, ChargeGrid::Benevant).isZero() &&
                  optPTB[0]->isChecked();
     s.doctors = readDoctors();
     return s;
 }
 
-void frmMedComputationACR::cmdSave_Click()
-{
-    runSave(true);
-}
+void frmMedComputationACR::cmdSave_Click() { runSave(true); }
 
 bool frmMedComputationACR::runSave(bool closeAfter)
 {
@@ -204,11 +203,12 @@ void frmMedComputationACR::cmdLookPackage_Click(int index)
 void frmMedComputationACR::ComputePackage(int index, const QString &packageArg)
 {
     cmbPackageID[index]->setEditText(QString::number(packageArg.toLongLong() + 1));
-    const Money amount = m_db.caseRateAmount(index, txtIcdCode1->text(), txtIcdCode2->text(), m_firstMultiplier,
-                                             m_secondMultiplier);
+    const Money amount = m_db.caseRateAmount(index, txtIcdCode1->text(), txtIcdCode2->text(),
+                                             m_firstMultiplier, m_secondMultiplier);
     txtTotalPackageAmount[index]->setEditText(computation::plainNumber(amount));
-    lblPackageAmount->setText(computation::grouped2(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
-                                                    cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));
+    lblPackageAmount->setText(
+        computation::grouped2(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
+                              cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));
     if (m_admission.admitted.date() > app::Settings().BenefitsImplementationDate.date()) {
         fraCaseType->setEnabled(cmbPackageID[0]->currentText() == QLatin1String("1"));
         distributeCaseRates();
@@ -272,7 +272,8 @@ void frmMedComputationACR::cmbPackage_Click(int index, int position)
     geCompute_TotalsChanged();
     if (!app::clients::isClient(app::clients::ZVEO)) {
         const QString flag = cmbPackageSlashing[index]->currentText().trimmed();
-        const bool slashing = flag == QLatin1String("1") || flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        const bool slashing = flag == QLatin1String("1") ||
+                              flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         cmdSlashing->setEnabled(slashing);
         cmdPrint34->setEnabled(!slashing);
         cmdSave->setEnabled(!slashing);
@@ -289,8 +290,10 @@ void frmMedComputationACR::cmdRUV_Click()
     const app::WindowResult result = app::WindowDispatch::open(r);
     // Closed without OK (or not available): neither label changes.
     if (result.opened && result.flag(QStringLiteral("TheresSelection"))) {
-        lblRVS->setText(QLatin1Char(' ') + result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        lblRUV->setText(QLatin1Char(' ') + computation::pointsText(result.values.value(QStringLiteral("RVSPoints"))));
+        lblRVS->setText(QLatin1Char(' ') +
+                        result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
+        lblRUV->setText(QLatin1Char(' ') +
+                        computation::pointsText(result.values.value(QStringLiteral("RVSPoints"))));
         ComputeRUVDoctorPF();
     }
     Form_Activate();
@@ -315,8 +318,8 @@ void frmMedComputationACR::chkCM_Click(bool checked)
         fraCM->setEnabled(false);
         return;
     }
-    if (ask(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE")) !=
-        ui::Answer::Yes) {
+    if (ask(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
+            QStringLiteral("MESSAGE")) != ui::Answer::Yes) {
         chkCM->setChecked(false);
         chkCM_Click(false);
         return;
@@ -367,7 +370,8 @@ void frmMedComputationACR::geDoctor_ListRequest(int row, int col)
     if (col != 0)
         return;
     clsDoctorList *list = app::State().doctorList;
-    const QString code = list ? list->ShowList(geDoctor->TextMatrix(row, 0).trimmed(), this) : QString();
+    const QString code =
+        list ? list->ShowList(geDoctor->TextMatrix(row, 0).trimmed(), this) : QString();
     Form_Activate();
     // Closed without a choice: the line is emptied.
     fillDoctorLine(row, code);

@@ -28,8 +28,12 @@ using db::Money;
 
 namespace {
 
-const QString kFreshRow[] = {QString(), QStringLiteral("Room and Board"), QStringLiteral("Drugs"),
-                             QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R."), QStringLiteral("TOTAL:")};
+const QString kFreshRow[] = {QString(),
+                             QStringLiteral("Room and Board"),
+                             QStringLiteral("Drugs"),
+                             QStringLiteral("Xray/Lab/Others"),
+                             QStringLiteral("O.R."),
+                             QStringLiteral("TOTAL:")};
 
 QString mdy(const QDateTime &d)
 {
@@ -59,7 +63,8 @@ void frmMedComputationACR::Form_Load()
     geCompute->setRows(6);
     geCompute->setFixedRows(1);
     geCompute->setFixedCols(1);
-    geCompute->setFormatString(QStringLiteral("<Category |>Actual HB |>Benevant |>Patient |>Actual |>Refund"));
+    geCompute->setFormatString(
+        QStringLiteral("<Category |>Actual HB |>Benevant |>Patient |>Actual |>Refund"));
     for (int r = 1; r <= 5; ++r)
         geCompute->setTextMatrix(r, 0, kFreshRow[r]);
     for (int c : {1, 4, 5})
@@ -77,9 +82,11 @@ void frmMedComputationACR::Form_Load()
         lblPatInfo[2]->setText(mdy(m_admission.discharged) + QLatin1Char(' '));
         lblPatInfo[3]->setText(m_admission.idNum + QLatin1Char(' '));
         lblPatInfo[4]->setText(m_admission.account + QLatin1Char(' '));
-        lblPatInfo[5]->setText(app::lookups::GetPatientAge(app::lookups::GetBirthDate(m_admission.hospNum)) +
-                               QLatin1Char(' '));
-        const QDate end = m_admission.discharged.isValid() ? m_admission.discharged.date() : app::State().ServerDate.date();
+        lblPatInfo[5]->setText(
+            app::lookups::GetPatientAge(app::lookups::GetBirthDate(m_admission.hospNum)) +
+            QLatin1Char(' '));
+        const QDate end = m_admission.discharged.isValid() ? m_admission.discharged.date()
+                                                           : app::State().ServerDate.date();
         const qint64 days = end.isValid() ? m_admission.admitted.date().daysTo(end) : 1;
         txtDays->blockSignals(true);
         txtDays->setText(QString::number(qBound(qint64(1), days, qint64(45))));
@@ -110,7 +117,8 @@ void frmMedComputationACR::Form_Load()
         for (int i = 1; i <= types.Count(); ++i)
             cmbType->addItem(types.Item(i).Description);
     }
-    cmbType->setCurrentIndex(qBound(-1, app::lookups::GetAdmissionMemberType(id) - 1, cmbType->count() - 1));
+    cmbType->setCurrentIndex(
+        qBound(-1, app::lookups::GetAdmissionMemberType(id) - 1, cmbType->count() - 1));
     QRadioButton *byCode = nullptr;
     if (const auto member = m_db.memberCaseType(id)) {
         m_savedCaseType = member->caseType;
@@ -264,8 +272,8 @@ void frmMedComputationACR::LoadSecondCaseRate(const QString &code)
     cmbPackageSlashing[1]->setEditText(p->allowSlashing);
     txtTotalPackageAmount[1]->setEditText(computation::plainNumber(shares.hospital));
     using computation::cellAmountOrZero;
-    lblPackageAmount->setText(computation::grouped2(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
-                                                    shares.hospital));
+    lblPackageAmount->setText(computation::grouped2(
+        cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) + shares.hospital));
     txtPF[1]->setEditText(computation::plainNumber(shares.pf));
     lblPF->setText(computation::grouped2(cellAmountOrZero(txtPF[0]->currentText()) + shares.pf));
     cmbzbenefit->setEditText(p->zBenefit);
@@ -322,8 +330,9 @@ void frmMedComputationACR::Form_Activate()
     for (const auto &[owwa, text] : limits) {
         if (app::lookups::GetConfinementCount(hospNum, QString(), owwa) < 45)
             continue;
-        if (ask(QLatin1String(text) + QStringLiteral("\r\nDo you wish to continue?"), QStringLiteral("Warning"),
-                ui::Buttons::YesNo, ui::Icon::Information) != ui::Answer::Yes) {
+        if (ask(QLatin1String(text) + QStringLiteral("\r\nDo you wish to continue?"),
+                QStringLiteral("Warning"), ui::Buttons::YesNo,
+                ui::Icon::Information) != ui::Answer::Yes) {
             m_exitConfirmed = true;
             // Closed once the window's loop runs: the first activation comes while it is shown.
             QTimer::singleShot(0, this, [this] { reject(); });
@@ -342,7 +351,8 @@ void frmMedComputationACR::Form_Activate()
 void frmMedComputationACR::Form_Resize()
 {
     const QString id = m_admission.idNum;
-    const int kept = m_db.otherConfinementCount(m_admission.hospNum, id, m_admission.admitted.date());
+    const int kept =
+        m_db.otherConfinementCount(m_admission.hospNum, id, m_admission.admitted.date());
     bool within90 = false;
     if (kept > 1) {
         // No earlier confinement to compare with (no row, or a null) counts as none.
@@ -355,7 +365,8 @@ void frmMedComputationACR::Form_Resize()
             grdBenefits->setEnabled(true);
             grdBenefits->setResultSet(rows);
         }
-        grdBenefits->setFormatString(QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days"));
+        grdBenefits->setFormatString(
+            QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days"));
         const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 500};
         for (int c = 0; c < 7; ++c)
             grdBenefits->setColWidth(c, widths[c]);
@@ -382,7 +393,11 @@ bool frmMedComputationACR::ComputeOK()
 
 int frmMedComputationACR::caseNumber() const
 {
-    return optOrdinary->isChecked() ? 1 : optIntensive->isChecked() ? 2 : optCatastrophic->isChecked() ? 3 : optD->isChecked() ? 4 : 0;
+    return optOrdinary->isChecked()       ? 1
+           : optIntensive->isChecked()    ? 2
+           : optCatastrophic->isChecked() ? 3
+           : optD->isChecked()            ? 4
+                                          : 0;
 }
 
 ChargeGrid frmMedComputationACR::readGrid() const
@@ -466,11 +481,13 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     in.rates.orRatesCount = rates.ORRatesCount();
     if (in.caseSelected && in.rates.orRatesCount > 0) {
         const QString ruv = lblRUV->text().trimmed();
-        in.rates.orRate = ruv.isEmpty() ? plain2(rates.ORRates(caseNumber()))
-                                        : app::lookups::GetNewORRate(ruv, QString::number(caseNumber()));
+        in.rates.orRate = ruv.isEmpty()
+                              ? plain2(rates.ORRates(caseNumber()))
+                              : app::lookups::GetNewORRate(ruv, QString::number(caseNumber()));
     }
     for (int r = 0; r < 4; ++r)
-        in.actualTotals[size_t(r)] = app::lookups::GetTempActualTotal(IDNum, QString::number(r + 1));
+        in.actualTotals[size_t(r)] =
+            app::lookups::GetTempActualTotal(IDNum, QString::number(r + 1));
     ChargeGrid g = readGrid();
     computation::computeFresh(g, in);
     writeGrid(g);
@@ -549,6 +566,7 @@ bool frmMedComputationACR::LoadAutomaticRUV(const QString &id)
 void frmMedComputationACR::ComputeRUVDoctorPF()
 {
     QVector<computation::DoctorLine> lines = readDoctors();
-    computation::applyRuvFeeRule(lines, {m_db.ruvAmount(lblRUV->text().trimmed()), app::Settings().ClientName});
+    computation::applyRuvFeeRule(
+        lines, {m_db.ruvAmount(lblRUV->text().trimmed()), app::Settings().ClientName});
     writeDoctorShares(lines);
 }

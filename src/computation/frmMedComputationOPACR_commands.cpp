@@ -56,10 +56,7 @@ computation::OutPatientSave frmMedComputationOPACR::screenValues() const
     return s;
 }
 
-void frmMedComputationOPACR::cmdSave_Click()
-{
-    runSave();
-}
+void frmMedComputationOPACR::cmdSave_Click() { runSave(); }
 
 bool frmMedComputationOPACR::runSave()
 {
@@ -267,7 +264,8 @@ void frmMedComputationOPACR::cmbPackage_Click(int index, int position)
             fraCaseType->setEnabled(false);
             DistributePackage();
         } else {
-            if (app::clients::isClient(app::clients::QRV) && !app::lookups::GetCFAmount(IDNum).isZero())
+            if (app::clients::isClient(app::clients::QRV) &&
+                !app::lookups::GetCFAmount(IDNum).isZero())
                 ClearInsurerShareForCF();
             fraCaseType->setEnabled(true);
             LoadSavedAmounts();

@@ -541,8 +541,7 @@ void frmMedComputationOPACR::LoadTypeFixedAmount()
                             app::lookups::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed())))
         return;
     OpChargeGrid g = readGrid();
-    computation::opRecapAfterDeductions(g, rates.DrugRates(),
-                                        rates.OtherRates());
+    computation::opRecapAfterDeductions(g, rates.DrugRates(), rates.OtherRates());
     writeGrid(g);
 }
 

@@ -15,7 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-BENEVANT_WINDOW_OPENER("frmRVS", app::propertyOpener<frmRVS>({QStringLiteral("RVSCode"), QStringLiteral("RVSPoints"),
+BENEVANT_WINDOW_OPENER("frmRVS", app::propertyOpener<frmRVS>({QStringLiteral("RVSCode"),
+                                                              QStringLiteral("RVSPoints"),
                                                               QStringLiteral("TheresSelection")}));
 
 namespace {
@@ -33,7 +34,9 @@ QString pointsText(const std::optional<db::Money> &units)
 
 } // namespace
 
-frmRVS::frmRVS(QWidget *parent) : ui::TaskWindow(parent), m_db(app::Db())
+frmRVS::frmRVS(QWidget *parent)
+    : ui::TaskWindow(parent)
+    , m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmRVS"));
     setWindowTitle(QStringLiteral("Relative Value Scale New Version"));
@@ -87,7 +90,8 @@ frmRVS::frmRVS(QWidget *parent) : ui::TaskWindow(parent), m_db(app::Db())
             item->setExpanded(true);
         }
     });
-    bind(txtSearch, &QLineEdit::textChanged, [this](const QString &t) { cmdSearch->setEnabled(!t.isEmpty()); });
+    bind(txtSearch, &QLineEdit::textChanged,
+         [this](const QString &t) { cmdSearch->setEnabled(!t.isEmpty()); });
     bind(txtSearch, &QLineEdit::returnPressed, &frmRVS::cmdSearch_Click);
     bind(cmdSearch, &QPushButton::clicked, &frmRVS::cmdSearch_Click);
     bind(cmdOK, &QPushButton::clicked, &frmRVS::cmdOK_Click);
@@ -118,7 +122,8 @@ void frmRVS::LoadRVS()
             const QString nodeKey = r[1].toString().remove(QLatin1Char(' '));
             QTreeWidgetItem *parent = byKey.value(parentKey, rootItem);
             const QString key = kind == 1 ? nodeKey : QLatin1Char('|') + nodeKey + parentKey;
-            auto *item = new QTreeWidgetItem(parent, {kind == 1 ? r[2].toString() : r[2].toString().toUpper()});
+            auto *item = new QTreeWidgetItem(
+                parent, {kind == 1 ? r[2].toString() : r[2].toString().toUpper()});
             item->setData(0, kKeyRole, key);
             if (kind == 1)
                 byKey.insert(key, item);
@@ -128,10 +133,7 @@ void frmRVS::LoadRVS()
     tvRVS->setCurrentItem(rootItem);
 }
 
-QString frmRVS::codeOf(const QString &key)
-{
-    return key.mid(1).section(QLatin1Char('_'), 0, 0);
-}
+QString frmRVS::codeOf(const QString &key) { return key.mid(1).section(QLatin1Char('_'), 0, 0); }
 
 void frmRVS::selectNode(QTreeWidgetItem *item)
 {
@@ -180,7 +182,8 @@ void frmRVS::cmdSearch_Click()
     QTreeWidgetItemIterator it(tvRVS);
     for (; *it; ++it) {
         const QString key = (*it)->data(0, kKeyRole).toString();
-        if ((key.startsWith(QLatin1Char('|')) && codeOf(key) == rvs) || (key.startsWith(QLatin1Char('_')) && key == rvs)) {
+        if ((key.startsWith(QLatin1Char('|')) && codeOf(key) == rvs) ||
+            (key.startsWith(QLatin1Char('_')) && key == rvs)) {
             tvRVS->setCurrentItem(*it);
             (*it)->setExpanded(true);
             selectNode(*it);
@@ -190,7 +193,8 @@ void frmRVS::cmdSearch_Click()
     }
 }
 
-frmRVSSearch::frmRVSSearch(const QString &searchString, QWidget *parent) : ui::TaskWindow(parent)
+frmRVSSearch::frmRVSSearch(const QString &searchString, QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmRVSSearch"));
     setWindowTitle(QStringLiteral("Search RVS"));

@@ -9,7 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 // "Relative Value Scale New Version": the relative value scale as a tree of classifications
 // and procedures, with a text search; OK hands the caller the procedure's code and points.

@@ -24,7 +24,9 @@ const QString kRecomputeRight = QStringLiteral("211");
 
 } // namespace
 
-frmRecompute::frmRecompute(QWidget *parent) : ui::TaskWindow(parent), m_db(app::Db())
+frmRecompute::frmRecompute(QWidget *parent)
+    : ui::TaskWindow(parent)
+    , m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmRecompute"));
     setWindowTitle(QStringLiteral("Recompute Patient"));
@@ -37,24 +39,30 @@ frmRecompute::frmRecompute(QWidget *parent) : ui::TaskWindow(parent), m_db(app::
     txtIdnum = ui::named<QLineEdit>(this, QStringLiteral("txtIdnum"));
     txtIdnum->setMaxLength(20); // an admission number's length
     entry->addWidget(txtIdnum, 1);
-    cmdSearch = ui::named<QPushButton>(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
+    cmdSearch =
+        ui::named<QPushButton>(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
     cmdSearch->setAutoDefault(false);
     entry->addWidget(cmdSearch);
     top->addLayout(entry);
 
-    auto *info = ui::named<QGroupBox>(this, QStringLiteral("fraPatientInfo"), QStringLiteral("Patient Info"));
+    auto *info = ui::named<QGroupBox>(this, QStringLiteral("fraPatientInfo"),
+                                      QStringLiteral("Patient Info"));
     ui::FormLayout form(info);
-    txtAdmissionNum = form.add<QLineEdit>(QStringLiteral("Idnum"), QStringLiteral("txtAdmissionNum"));
+    txtAdmissionNum =
+        form.add<QLineEdit>(QStringLiteral("Idnum"), QStringLiteral("txtAdmissionNum"));
     txtLastName = form.add<QLineEdit>(QStringLiteral("Last Name"), QStringLiteral("txtLastName"));
-    txtMiddleName = form.add<QLineEdit>(QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"));
-    txtFirstName = form.add<QLineEdit>(QStringLiteral("First Name"), QStringLiteral("txtFirstName"));
+    txtMiddleName =
+        form.add<QLineEdit>(QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"));
+    txtFirstName =
+        form.add<QLineEdit>(QStringLiteral("First Name"), QStringLiteral("txtFirstName"));
     for (QLineEdit *box : {txtAdmissionNum, txtLastName, txtMiddleName, txtFirstName})
         box->setEnabled(false);
     top->addWidget(info);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdProcess = ui::named<QPushButton>(this, QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
+    cmdProcess =
+        ui::named<QPushButton>(this, QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
     cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton *b : {cmdProcess, cmdClose}) {
         b->setFlat(true);
@@ -92,7 +100,8 @@ void frmRecompute::cmdProcess_Click()
 {
     // Nothing typed, or nothing found: there is no claim to recompute.
     if (txtIdnum->text().isEmpty() || txtAdmissionNum->text().trimmed().isEmpty()) {
-        tell(QStringLiteral("Please Enter Valid Admission number...!"), kMessage, ui::Icon::Critical);
+        tell(QStringLiteral("Please Enter Valid Admission number...!"), kMessage,
+             ui::Icon::Critical);
         txtIdnum->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -100,8 +109,8 @@ void frmRecompute::cmdProcess_Click()
         tell(QStringLiteral("You have no right to recompute a patient's deductions."), kMessage);
         return;
     }
-    if (!app::RequireSupervisor(QStringLiteral("Computation - Recompute"), QString(), app::SignIn::WhenVerificationOn,
-                                this))
+    if (!app::RequireSupervisor(QStringLiteral("Computation - Recompute"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
     const QString id = txtAdmissionNum->text().trimmed();
     const QString batch = m_db.transmittalNumber(id);

@@ -18,8 +18,8 @@ class frmRecompute : public ui::TaskWindow
 public:
     explicit frmRecompute(QWidget *parent = nullptr);
 
-    QLineEdit *txtIdnum = nullptr, *txtAdmissionNum = nullptr, *txtLastName = nullptr, *txtMiddleName = nullptr,
-              *txtFirstName = nullptr;
+    QLineEdit *txtIdnum = nullptr, *txtAdmissionNum = nullptr, *txtLastName = nullptr,
+              *txtMiddleName = nullptr, *txtFirstName = nullptr;
     QPushButton *cmdSearch = nullptr, *cmdProcess = nullptr, *cmdClose = nullptr;
 
 private:

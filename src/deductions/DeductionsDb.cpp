@@ -37,8 +37,9 @@ Department departmentOf(const QString &text)
 
 std::optional<QString> DeductionsDb::poster(const QString &idNum)
 {
-    const db::ResultSet rs = m_c.query(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"),
-                                       {idNum.trimmed()}, kSource);
+    const db::ResultSet rs =
+        m_c.query(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                  {idNum.trimmed()}, kSource);
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("UserID")).trimmed();
@@ -47,41 +48,51 @@ std::optional<QString> DeductionsDb::poster(const QString &idNum)
 bool DeductionsDb::hasUserRows(const QString &idNum, const QString &user)
 {
     return anyRow(m_c,
-                  QStringLiteral("SELECT 1 AS x FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+                  QStringLiteral("SELECT 1 AS x FROM Benevant.Medic_DumpCompensable WHERE IDNum = "
+                                 "? AND UserID = ? LIMIT 1"),
                   {idNum.trimmed(), user});
 }
 
 bool DeductionsDb::hasAnyRows(const QString &idNum)
 {
-    return anyRow(m_c, QStringLiteral("SELECT 1 AS x FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? LIMIT 1"),
-                  {idNum.trimmed()});
+    return anyRow(
+        m_c,
+        QStringLiteral("SELECT 1 AS x FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? LIMIT 1"),
+        {idNum.trimmed()});
 }
 
 bool DeductionsDb::hasDumpCharges(const QString &idNum, const QString &user)
 {
-    return anyRow(m_c, QStringLiteral("SELECT 1 AS x FROM Benevant.Medic_DumpCharges WHERE IDNum = ? AND UserID = ? LIMIT 1"),
-                  {idNum.trimmed(), user});
+    return anyRow(
+        m_c,
+        QStringLiteral(
+            "SELECT 1 AS x FROM Benevant.Medic_DumpCharges WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+        {idNum.trimmed(), user});
 }
 
 void DeductionsDb::deleteDump(const QString &idNum)
 {
-    m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {idNum.trimmed()}, kSource);
+    m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+                {idNum.trimmed()}, kSource);
 }
 
 void DeductionsDb::deleteDumpOfDepartment(const QString &idNum, Department department)
 {
     // A row without a location is none of the pharmacy's.
-    m_c.execute(department == Department::Pharmacy
-                    ? QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND LocationID = ?")
-                    : QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? "
-                                     "AND COALESCE(LocationID, '') <> ?"),
-                {idNum.trimmed(), pharmacyLocation()}, kSource);
+    m_c.execute(
+        department == Department::Pharmacy
+            ? QStringLiteral(
+                  "DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND LocationID = ?")
+            : QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? "
+                             "AND COALESCE(LocationID, '') <> ?"),
+        {idNum.trimmed(), pharmacyLocation()}, kSource);
 }
 
 db::ResultSet DeductionsDb::newItems(const QString &idNum, Department department)
 {
-    return m_c.callQuery(QStringLiteral("Benevant..Medic_GetNewCompensable"),
-                         {idNum, department == Department::Pharmacy ? QStringLiteral("2") : QStringLiteral("1")});
+    return m_c.callQuery(
+        QStringLiteral("Benevant..Medic_GetNewCompensable"),
+        {idNum, department == Department::Pharmacy ? QStringLiteral("2") : QStringLiteral("1")});
 }
 
 db::ResultSet DeductionsDb::currentItems(const QString &idNum)
@@ -94,9 +105,11 @@ db::ResultSet DeductionsDb::loadedItems(const QString &idNum)
     return m_c.callQuery(QStringLiteral("Benevant..Medic_GetLoadCompensable"), {idNum});
 }
 
-db::ResultSet DeductionsDb::searchItems(const QString &idNum, const QString &user, const QString &category)
+db::ResultSet DeductionsDb::searchItems(const QString &idNum, const QString &user,
+                                        const QString &category)
 {
-    return m_c.callQuery(QStringLiteral("Benevant..Medic_GetSearchCompensable"), {idNum, user, category});
+    return m_c.callQuery(QStringLiteral("Benevant..Medic_GetSearchCompensable"),
+                         {idNum, user, category});
 }
 
 db::ResultSet DeductionsDb::userItems(const QString &idNum, const QString &user)
@@ -109,9 +122,11 @@ db::ResultSet DeductionsDb::loadedUserItems(const QString &idNum, const QString 
     return m_c.callQuery(QStringLiteral("Benevant..Medic_GetLoadCompensable"), {idNum, user});
 }
 
-void DeductionsDb::insertItems(const QString &procedure, const QString &idNum, const QString &caseType,
-                               const QString &medType, const QString &employee, bool drugsUnderLineUser,
-                               const std::vector<SlashItem> &items, const std::function<void(int)> &progress)
+void DeductionsDb::insertItems(const QString &procedure, const QString &idNum,
+                               const QString &caseType, const QString &medType,
+                               const QString &employee, bool drugsUnderLineUser,
+                               const std::vector<SlashItem> &items,
+                               const std::function<void(int)> &progress)
 {
     // The insert takes any number of items a call: a few calls, not one a line.
     constexpr int kBatch = 250;
@@ -130,8 +145,9 @@ void DeductionsDb::insertItems(const QString &procedure, const QString &idNum, c
                              item.position.trimmed() == QLatin1String("2");
         QString description = item.description;
         description.remove(QLatin1Char('\'')); // the stored descriptions carry no apostrophes
-        args << item.code << description << item.quantity.toVariant() << item.amount.toVariant() << item.revenueId
-             << item.position << idNum << (ownUser ? item.lineUser.trimmed() : employee) << item.passThrough8
+        args << item.code << description << item.quantity.toVariant() << item.amount.toVariant()
+             << item.revenueId << item.position << idNum
+             << (ownUser ? item.lineUser.trimmed() : employee) << item.passThrough8
              << item.locationId << caseType.trimmed() << medType.trimmed() << item.refNum;
         ++done;
         if (done % kBatch == 0)
@@ -141,43 +157,50 @@ void DeductionsDb::insertItems(const QString &procedure, const QString &idNum, c
 }
 
 std::optional<DeductionsDb::PostedSums>
-DeductionsDb::activateWithDump(const QString &idNum, const QString &caseType, const QString &medType,
-                               const QString &employee, const std::vector<SlashItem> &items, bool readPostingBefore,
+DeductionsDb::activateWithDump(const QString &idNum, const QString &caseType,
+                               const QString &medType, const QString &employee,
+                               const std::vector<SlashItem> &items, bool readPostingBefore,
                                const std::function<void(int)> &progress)
 {
     db::Transaction tx(m_c);
-    insertItems(QStringLiteral("Benevant..Medic_InsertCompensableNew"), idNum, caseType, medType, employee, true, items,
-                progress);
+    insertItems(QStringLiteral("Benevant..Medic_InsertCompensableNew"), idNum, caseType, medType,
+                employee, true, items, progress);
     std::optional<PostedSums> sums;
     if (readPostingBefore && hasDumpCharges(idNum, employee))
-        sums = PostedSums{postedSum(idNum, QStringLiteral("2")), postedSum(idNum, QStringLiteral("3"))};
+        sums = PostedSums{postedSum(idNum, QStringLiteral("2")),
+                          postedSum(idNum, QStringLiteral("3"))};
     m_c.call(QStringLiteral("Benevant..Medic_RebuildChargeDump"), {idNum});
     tx.commit();
     return sums;
 }
 
-void DeductionsDb::activateThird(const QString &idNum, const QString &caseType, const QString &medType,
-                                 const QString &employee, const std::vector<SlashItem> &items,
+void DeductionsDb::activateThird(const QString &idNum, const QString &caseType,
+                                 const QString &medType, const QString &employee,
+                                 const std::vector<SlashItem> &items,
                                  const std::function<void(int)> &progress)
 {
     db::Transaction tx(m_c);
-    insertItems(QStringLiteral("Benevant..Medic_InsertCompensable"), idNum, caseType, medType, employee, false, items,
-                progress);
+    insertItems(QStringLiteral("Benevant..Medic_InsertCompensable"), idNum, caseType, medType,
+                employee, false, items, progress);
     recomputeCompensable(idNum, employee);
     tx.commit();
 }
 
-void DeductionsDb::tagLine(const QString &idNum, const QString &code, const QString &revenueId, const QString &refNum,
-                           bool tagged, const db::Money &quantity, const db::Money &amount)
+void DeductionsDb::tagLine(const QString &idNum, const QString &code, const QString &revenueId,
+                           const QString &refNum, bool tagged, const db::Money &quantity,
+                           const db::Money &amount)
 {
     db::Transaction tx(m_c);
-    m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND Code = ? "
+    m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET isCompensable = ? WHERE "
+                               "IDNum = ? AND Code = ? "
                                "AND RevenueID = ? AND RefNum = ?"),
                 {tagged ? 1 : 0, idNum, code, revenueId, refNum}, kSource);
-    m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
-                               "WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND RefNum = ?"),
-                {tagged ? QVariant(0) : quantity.toVariant(), tagged ? QVariant(0) : amount.toVariant(), code.trimmed(),
-                 revenueId.trimmed(), idNum, refNum},
+    m_c.execute(QStringLiteral(
+                    "UPDATE Benevant.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
+                    "WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND RefNum = ?"),
+                {tagged ? QVariant(0) : quantity.toVariant(),
+                 tagged ? QVariant(0) : amount.toVariant(), code.trimmed(), revenueId.trimmed(),
+                 idNum, refNum},
                 kSource);
     m_c.call(QStringLiteral("Benevant..Medic_RebuildChargeDump"), {idNum});
     tx.commit();
@@ -187,7 +210,8 @@ void DeductionsDb::tagUserLine(const QString &idNum, const QString &user, const 
                                const QString &revenueId, const QString &refNum, bool tagged)
 {
     db::Transaction tx(m_c);
-    m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND UserID = ? "
+    m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET isCompensable = ? WHERE "
+                               "IDNum = ? AND UserID = ? "
                                "AND Code = ? AND RevenueID = ? AND RefNum = ?"),
                 {tagged ? 1 : 0, idNum, user, code, revenueId, refNum}, kSource);
     recomputeCompensable(idNum, user);
@@ -197,7 +221,8 @@ void DeductionsDb::tagUserLine(const QString &idNum, const QString &user, const 
 void DeductionsDb::recomputeCompensable(const QString &idNum, const QString &user)
 {
     db::Transaction tx(m_c);
-    m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {idNum}, kSource);
+    m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {idNum},
+                kSource);
     m_c.call(QStringLiteral("Benevant..Medic_AutoComputeCompensable"), {idNum, user});
     tx.commit();
 }
@@ -209,10 +234,12 @@ void DeductionsDb::rebuildChargeDump(const QString &idNum)
 
 db::Money DeductionsDb::postedSum(const QString &idNum, const QString &position)
 {
-    const db::ResultSet rs = m_c.query(QStringLiteral("SELECT SUM(VLDAAmount2) AS Total FROM Benevant.Medic_DumpCharges "
-                                                      "WHERE Position = ? AND IDNum = ?"),
-                                       {position, idNum}, kSource);
-    return rs.isEmpty() || rs.isNull(QStringLiteral("Total")) ? db::Money() : rs.money(QStringLiteral("Total"));
+    const db::ResultSet rs =
+        m_c.query(QStringLiteral("SELECT SUM(VLDAAmount2) AS Total FROM Benevant.Medic_DumpCharges "
+                                 "WHERE Position = ? AND IDNum = ?"),
+                  {position, idNum}, kSource);
+    return rs.isEmpty() || rs.isNull(QStringLiteral("Total")) ? db::Money()
+                                                              : rs.money(QStringLiteral("Total"));
 }
 
 QString DeductionsDb::account(const QString &idNum)
@@ -220,23 +247,29 @@ QString DeductionsDb::account(const QString &idNum)
     const QString id = idNum.trimmed();
     const db::ResultSet rs =
         db::isNumericIDNum(id)
-            ? m_c.query(QStringLiteral("SELECT AccountNum AS Account FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id}, kSource)
-            : m_c.query(QStringLiteral("SELECT c.Company AS Account FROM Patient_Data.tbOutPatient o "
-                                       "JOIN Patient_Data.tbCompany c ON c.AccountNum = o.AccountNum WHERE o.IDNum = ?"),
-                        {id}, kSource);
+            ? m_c.query(
+                  QStringLiteral(
+                      "SELECT AccountNum AS Account FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                  {id}, kSource)
+            : m_c.query(
+                  QStringLiteral("SELECT c.Company AS Account FROM Patient_Data.tbOutPatient o "
+                                 "JOIN Patient_Data.tbCompany c ON c.AccountNum = o.AccountNum "
+                                 "WHERE o.IDNum = ?"),
+                  {id}, kSource);
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Account"));
 }
 
 std::optional<QString> DeductionsDb::patientCaseType(const QString &idNum)
 {
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetPatientCaseType"), {idNum});
+    const db::ResultSet rs =
+        m_c.callQuery(QStringLiteral("Benevant..Medic_GetPatientCaseType"), {idNum});
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("CaseType"));
 }
 
-void DeductionsDb::startPharmacySlashing(const QString &idNum, const QString &letter, const QString &shownIdNum,
-                                         bool refresh)
+void DeductionsDb::startPharmacySlashing(const QString &idNum, const QString &letter,
+                                         const QString &shownIdNum, bool refresh)
 {
     db::Transaction tx(m_c);
     m_c.call(QStringLiteral("Benevant..Medic_InsertUpdatePatientCase"), {idNum, letter});
@@ -245,9 +278,11 @@ void DeductionsDb::startPharmacySlashing(const QString &idNum, const QString &le
     tx.commit();
 }
 
-db::ResultSet DeductionsDb::allowanceItems(const QString &idNum, const QString &user, const QString &category)
+db::ResultSet DeductionsDb::allowanceItems(const QString &idNum, const QString &user,
+                                           const QString &category)
 {
-    return m_c.callQuery(QStringLiteral("Benevant..Medic_LoadCompensable"), {idNum, user, category});
+    return m_c.callQuery(QStringLiteral("Benevant..Medic_LoadCompensable"),
+                         {idNum, user, category});
 }
 
 db::ResultSet DeductionsDb::allowanceItems(const QString &idNum)
@@ -259,7 +294,8 @@ namespace {
 
 // The rows in list order with the last of each key kept: the statements run top to bottom, so
 // a later row of the same item is the one that stands.
-std::vector<DeductionsDb::Allowance> lastOfEachKey(const std::vector<DeductionsDb::Allowance> &rows, bool byLocation)
+std::vector<DeductionsDb::Allowance> lastOfEachKey(const std::vector<DeductionsDb::Allowance> &rows,
+                                                   bool byLocation)
 {
     std::vector<DeductionsDb::Allowance> out;
     QHash<QString, size_t> at;
@@ -285,7 +321,8 @@ size_t allowanceChunk(const db::Connection &c)
 
 } // namespace
 
-void DeductionsDb::writeUserAllowances(const QString &idNum, const QString &user, const std::vector<Allowance> &rows)
+void DeductionsDb::writeUserAllowances(const QString &idNum, const QString &user,
+                                       const std::vector<Allowance> &rows)
 {
     const std::vector<Allowance> unique = lastOfEachKey(rows, false);
     if (unique.empty())
@@ -305,9 +342,10 @@ void DeductionsDb::writeUserAllowances(const QString &idNum, const QString &user
         }
         p.add(user);
         p.add(idNum);
-        m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable AS d SET QtyAllowed = v.column1, "
-                                   "AmountAllowed = v.column2 FROM (VALUES %1) AS v WHERE d.Code = v.column3 "
-                                   "AND d.RevenueID = v.column4 AND d.UserID = ? AND d.IDNum = ?")
+        m_c.execute(QStringLiteral(
+                        "UPDATE Benevant.Medic_DumpCompensable AS d SET QtyAllowed = v.column1, "
+                        "AmountAllowed = v.column2 FROM (VALUES %1) AS v WHERE d.Code = v.column3 "
+                        "AND d.RevenueID = v.column4 AND d.UserID = ? AND d.IDNum = ?")
                         .arg(tuples.join(QStringLiteral(", "))),
                     p, kSource);
     }
@@ -326,7 +364,8 @@ void DeductionsDb::writeAllowances(const QString &idNum, const std::vector<Allow
         db::Params p;
         for (size_t i = first; i < std::min(unique.size(), first + chunk); ++i) {
             const Allowance &a = unique[i];
-            tuples << QStringLiteral("(CAST(? AS NUMERIC(14,2)), CAST(? AS NUMERIC(14,2)), CAST(? AS INTEGER), ?, ?, ?)");
+            tuples << QStringLiteral("(CAST(? AS NUMERIC(14,2)), CAST(? AS NUMERIC(14,2)), CAST(? "
+                                     "AS INTEGER), ?, ?, ?)");
             p.add(a.quantity.toDecimalText());
             p.add(a.amount.rounded(2).toDecimalText());
             p.add(a.hmo ? 1 : 0);
@@ -335,12 +374,13 @@ void DeductionsDb::writeAllowances(const QString &idNum, const std::vector<Allow
             p.add(a.locationId.trimmed());
         }
         p.add(idNum);
-        m_c.execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable AS d SET QtyAllowed = v.column1, "
-                                   "AmountAllowed = v.column2, isHMO = v.column3 FROM (VALUES %1) AS v "
-                                   "WHERE d.Code = v.column4 AND d.RevenueID = v.column5 "
-                                   "AND COALESCE(d.LocationID, '') = v.column6 AND d.IDNum = ?")
-                        .arg(tuples.join(QStringLiteral(", "))),
-                    p, kSource);
+        m_c.execute(
+            QStringLiteral("UPDATE Benevant.Medic_DumpCompensable AS d SET QtyAllowed = v.column1, "
+                           "AmountAllowed = v.column2, isHMO = v.column3 FROM (VALUES %1) AS v "
+                           "WHERE d.Code = v.column4 AND d.RevenueID = v.column5 "
+                           "AND COALESCE(d.LocationID, '') = v.column6 AND d.IDNum = ?")
+                .arg(tuples.join(QStringLiteral(", "))),
+            p, kSource);
     }
     tx.commit();
 }

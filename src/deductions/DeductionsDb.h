@@ -24,10 +24,7 @@ enum class Department { Billing, Pharmacy };
 Department departmentOf(const QString &text);
 
 // The pharmacy's location code.
-inline QString pharmacyLocation()
-{
-    return QStringLiteral("20");
-}
+inline QString pharmacyLocation() { return QStringLiteral("20"); }
 
 // One item row of a slashing grid, as the inserts take it.
 struct SlashItem
@@ -39,7 +36,9 @@ struct SlashItem
 class DeductionsDb
 {
 public:
-    explicit DeductionsDb(db::Connection &c) : m_c(c) {}
+    explicit DeductionsDb(db::Connection &c)
+        : m_c(c)
+    {}
     db::Connection &connection() { return m_c; }
 
     // UserID of the claim's saved computation (its tbMedActual row); nothing without one.
@@ -64,8 +63,9 @@ public:
     db::ResultSet loadedItems(const QString &idNum);
     db::ResultSet searchItems(const QString &idNum, const QString &user, const QString &category);
     // The lists of the third slashing window (mark column, 12 item columns).
-    db::ResultSet userItems(const QString &idNum, const QString &user);       // Medic_GetCompensable
-    db::ResultSet loadedUserItems(const QString &idNum, const QString &user); // Medic_GetLoadCompensable
+    db::ResultSet userItems(const QString &idNum, const QString &user); // Medic_GetCompensable
+    db::ResultSet loadedUserItems(const QString &idNum,
+                                  const QString &user); // Medic_GetLoadCompensable
 
     // Activation of the slashing window with the charge dump: the items become work rows
     // (drugs lines under their own user when they carry one, the rest under `employee`),
@@ -76,23 +76,27 @@ public:
     {
         db::Money drugs, others;
     };
-    std::optional<PostedSums> activateWithDump(const QString &idNum, const QString &caseType, const QString &medType,
-                                               const QString &employee, const std::vector<SlashItem> &items,
-                                               bool readPostingBefore, const std::function<void(int)> &progress);
+    std::optional<PostedSums> activateWithDump(const QString &idNum, const QString &caseType,
+                                               const QString &medType, const QString &employee,
+                                               const std::vector<SlashItem> &items,
+                                               bool readPostingBefore,
+                                               const std::function<void(int)> &progress);
     // Activation of the third slashing window: every item under `employee`, then the
     // compensable table is rebuilt from the employee's tags. One transaction.
-    void activateThird(const QString &idNum, const QString &caseType, const QString &medType, const QString &employee,
-                       const std::vector<SlashItem> &items, const std::function<void(int)> &progress);
+    void activateThird(const QString &idNum, const QString &caseType, const QString &medType,
+                       const QString &employee, const std::vector<SlashItem> &items,
+                       const std::function<void(int)> &progress);
 
     // A tag of the slashing window with the charge dump: the line's rows of every user are
     // tagged (allowances 0 and 0) or untagged (allowances back to quantity and amount), then
     // the dump is rebuilt. One transaction.
-    void tagLine(const QString &idNum, const QString &code, const QString &revenueId, const QString &refNum,
-                 bool tagged, const db::Money &quantity, const db::Money &amount);
+    void tagLine(const QString &idNum, const QString &code, const QString &revenueId,
+                 const QString &refNum, bool tagged, const db::Money &quantity,
+                 const db::Money &amount);
     // A tag of the third slashing window: the user's rows of the line only, then the
     // compensable table again from the user's tags. One transaction.
-    void tagUserLine(const QString &idNum, const QString &user, const QString &code, const QString &revenueId,
-                     const QString &refNum, bool tagged);
+    void tagUserLine(const QString &idNum, const QString &user, const QString &code,
+                     const QString &revenueId, const QString &refNum, bool tagged);
     // The compensable table again from `user`'s tags (the third window after its updates).
     void recomputeCompensable(const QString &idNum, const QString &user);
     // The charge dump again from the tags (after the allowed quantities changed).
@@ -108,11 +112,13 @@ public:
     std::optional<QString> patientCaseType(const QString &idNum);
     // The pharmacy's SLASHING: stores the case type, then (refresh) clears the pharmacy's
     // work rows of the admission. One transaction.
-    void startPharmacySlashing(const QString &idNum, const QString &letter, const QString &shownIdNum, bool refresh);
+    void startPharmacySlashing(const QString &idNum, const QString &letter,
+                               const QString &shownIdNum, bool refresh);
 
     // The allowed-quantity lists (Medic_LoadCompensable): one user's rows of a category ("0"
     // all), or every user's rows.
-    db::ResultSet allowanceItems(const QString &idNum, const QString &user, const QString &category);
+    db::ResultSet allowanceItems(const QString &idNum, const QString &user,
+                                 const QString &category);
     db::ResultSet allowanceItems(const QString &idNum);
     struct Allowance
     {
@@ -122,15 +128,16 @@ public:
     };
     // Writes the allowances of the rows (keyed by Code, RevenueID, the user and the claim),
     // all in one transaction.
-    void writeUserAllowances(const QString &idNum, const QString &user, const std::vector<Allowance> &rows);
+    void writeUserAllowances(const QString &idNum, const QString &user,
+                             const std::vector<Allowance> &rows);
     // The same for every user's rows, keyed by Code, RevenueID, LocationID and the claim,
     // with the HMO flag.
     void writeAllowances(const QString &idNum, const std::vector<Allowance> &rows);
 
 private:
-    void insertItems(const QString &procedure, const QString &idNum, const QString &caseType, const QString &medType,
-                     const QString &employee, bool drugsUnderLineUser, const std::vector<SlashItem> &items,
-                     const std::function<void(int)> &progress);
+    void insertItems(const QString &procedure, const QString &idNum, const QString &caseType,
+                     const QString &medType, const QString &employee, bool drugsUnderLineUser,
+                     const std::vector<SlashItem> &items, const std::function<void(int)> &progress);
 
     db::Connection &m_c;
 };

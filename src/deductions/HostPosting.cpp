@@ -11,10 +11,7 @@ db::Money cellAmount(const app::ComputationHost &host, int row, int col)
     return db::Money::parse(host.computeCell(row, col)).value_or(db::Money());
 }
 
-QString grouped2(const db::Money &m)
-{
-    return m.format(QStringLiteral("###,##0.00"));
-}
+QString grouped2(const db::Money &m) { return m.format(QStringLiteral("###,##0.00")); }
 
 QString groupedNoLeadingZero(const db::Money &m)
 {
@@ -26,21 +23,23 @@ QString groupedNoLeadingZero(const db::Money &m)
     return t;
 }
 
-app::ComputationHost *callingHost(app::ComputationHost *handed, const QString &patientType, bool newCircularPatient,
-                                  const QString &idNum)
+app::ComputationHost *callingHost(app::ComputationHost *handed, const QString &patientType,
+                                  bool newCircularPatient, const QString &idNum)
 {
     if (!handed)
         return nullptr;
     const app::ComputationKind expected = callingWindow(patientType, newCircularPatient, idNum);
     if (handed->computationKind() != expected) {
         // Another window than the inputs name: write into none rather than the wrong one.
-        qWarning() << "slashing: the computation window that opened the slashing is not the one its inputs name";
+        qWarning() << "slashing: the computation window that opened the slashing is not the one "
+                      "its inputs name";
         return nullptr;
     }
     return handed;
 }
 
-void postCategoryAmount(app::ComputationHost &host, const QString &position, const db::Money &posted)
+void postCategoryAmount(app::ComputationHost &host, const QString &position,
+                        const db::Money &posted)
 {
     const QString p = position.trimmed();
     if (p != QLatin1String("2") && p != QLatin1String("3"))
@@ -48,7 +47,8 @@ void postCategoryAmount(app::ComputationHost &host, const QString &position, con
     const int row = rowOfPosition(host.computationKind(), p);
     if (row <= 0)
         return;
-    host.setComputeCell(row, 2, p == QLatin1String("2") ? groupedNoLeadingZero(posted) : grouped2(posted));
+    host.setComputeCell(row, 2,
+                        p == QLatin1String("2") ? groupedNoLeadingZero(posted) : grouped2(posted));
     const db::Money rest = (cellAmount(host, row, 1) - posted).rounded(2);
     host.setComputeCell(row, 3, grouped2(rest));
     host.updateComputeDisplay();

@@ -21,13 +21,14 @@ QString grouped2(const db::Money &m);
 
 // The host the window may write into: the one it was handed, when its kind is the calling
 // window of the table for these inputs; nullptr otherwise (and for the pharmacy).
-app::ComputationHost *callingHost(app::ComputationHost *handed, const QString &patientType, bool newCircularPatient,
-                                  const QString &idNum);
+app::ComputationHost *callingHost(app::ComputationHost *handed, const QString &patientType,
+                                  bool newCircularPatient, const QString &idNum);
 
 // Posts the insurer amount `posted` of a position ("2" drugs, "3" others; others change
 // nothing) into the host's insurer cell and the rest of the category's bill into its
 // patient cell, then redraws the grid.
-void postCategoryAmount(app::ComputationHost &host, const QString &position, const db::Money &posted);
+void postCategoryAmount(app::ComputationHost &host, const QString &position,
+                        const db::Money &posted);
 
 // Closing: the TOTAL row's insurer and patient cells become the sums of the category rows,
 // and the recompute box is cleared.

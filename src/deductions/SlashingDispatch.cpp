@@ -34,8 +34,8 @@ QString windowName(SlashingWindow window)
     return QStringLiteral("frmSlashing");
 }
 
-ComputationKind callingWindow(const QString &patientType, bool newCircularPatient, const QDate &admissionDate,
-                              const QDate &acrFormsImplementationDate)
+ComputationKind callingWindow(const QString &patientType, bool newCircularPatient,
+                              const QDate &admissionDate, const QDate &acrFormsImplementationDate)
 {
     const bool inPatient = patientType.trimmed() != QLatin1String("OUTPATIENT");
     if (!newCircularPatient)
@@ -48,13 +48,15 @@ ComputationKind callingWindow(const QString &patientType, bool newCircularPatien
     return caseRateEra ? ComputationKind::OutPatientCaseRate : ComputationKind::OutPatientSecond;
 }
 
-ComputationKind callingWindow(const QString &patientType, bool newCircularPatient, const QString &idNum)
+ComputationKind callingWindow(const QString &patientType, bool newCircularPatient,
+                              const QString &idNum)
 {
     if (!newCircularPatient)
         return callingWindow(patientType, false, QDate(), QDate());
-    const QDate admitted =
-        QDate::fromString(app::lookups::GetAdmissionDate(idNum.trimmed()), QStringLiteral("MM/dd/yyyy"));
-    return callingWindow(patientType, true, admitted, app::Settings().ACRFormsImplementationDate.date());
+    const QDate admitted = QDate::fromString(app::lookups::GetAdmissionDate(idNum.trimmed()),
+                                             QStringLiteral("MM/dd/yyyy"));
+    return callingWindow(patientType, true, admitted,
+                         app::Settings().ACRFormsImplementationDate.date());
 }
 
 bool isInPatientKind(ComputationKind kind)
@@ -63,15 +65,9 @@ bool isInPatientKind(ComputationKind kind)
            kind == ComputationKind::InPatientFirst;
 }
 
-int categoryRowCount(ComputationKind kind)
-{
-    return isInPatientKind(kind) ? 4 : 3;
-}
+int categoryRowCount(ComputationKind kind) { return isInPatientKind(kind) ? 4 : 3; }
 
-int totalRow(ComputationKind kind)
-{
-    return categoryRowCount(kind) + 1;
-}
+int totalRow(ComputationKind kind) { return categoryRowCount(kind) + 1; }
 
 int rowOfPosition(ComputationKind kind, const QString &position)
 {
@@ -85,10 +81,7 @@ int rowOfPosition(ComputationKind kind, const QString &position)
 
 namespace {
 
-QString memberTypeCode(int index)
-{
-    return QString::number(index + 1);
-}
+QString memberTypeCode(int index) { return QString::number(index + 1); }
 
 void refillActualColumn(app::ComputationHost &host, const QString &idNum)
 {
@@ -111,7 +104,8 @@ SlashingOutcome runSlashing(const SlashingRequest &q)
     app::ComputationHost &host = *q.host;
     const SlashingWindow window = slashingWindowFor(app::Settings().SlashingForm);
     const bool inPatient = isInPatientKind(host.computationKind());
-    const QString patientType = inPatient ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
+    const QString patientType =
+        inPatient ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
     const bool newCircular = host.computationKind() != ComputationKind::InPatientFirst &&
                              host.computationKind() != ComputationKind::OutPatientFirst;
 
@@ -156,7 +150,8 @@ SlashingOutcome runSlashing(const SlashingRequest &q)
     if (!shown.opened)
         return outcome;
     outcome.opened = true;
-    outcome.viewingOnly = window != SlashingWindow::SlashingNew && shown.flag(QStringLiteral("ViewingOnly"));
+    outcome.viewingOnly =
+        window != SlashingWindow::SlashingNew && shown.flag(QStringLiteral("ViewingOnly"));
     if (!outcome.viewingOnly) {
         refillActualColumn(host, q.idNum);
         outcome.refilled = true;

@@ -28,10 +28,12 @@ QString windowName(SlashingWindow window);
 // Which computation window opened a slashing window: "INPATIENT" or "OUTPATIENT", the first
 // generation when newCircularPatient is false, else the case-rate window for an admission
 // on or after the case-rate forms date and the second generation before it.
-app::ComputationKind callingWindow(const QString &patientType, bool newCircularPatient, const QDate &admissionDate,
+app::ComputationKind callingWindow(const QString &patientType, bool newCircularPatient,
+                                   const QDate &admissionDate,
                                    const QDate &acrFormsImplementationDate);
 // The same, reading the admission date and the hospital's date (admission number trimmed).
-app::ComputationKind callingWindow(const QString &patientType, bool newCircularPatient, const QString &idNum);
+app::ComputationKind callingWindow(const QString &patientType, bool newCircularPatient,
+                                   const QString &idNum);
 bool isInPatientKind(app::ComputationKind kind);
 // Rows of the host's geCompute: the first category row, the last, and TOTAL.
 int categoryRowCount(app::ComputationKind kind); // 4 in-patient, 3 out-patient

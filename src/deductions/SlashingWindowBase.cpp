@@ -39,8 +39,8 @@ QString quantityText(const QVariant &v)
 
 } // namespace
 
-SlashingWindowBase::SlashingWindowBase(QWidget *parent, const QString &objectName, const QString &caption,
-                                       const QString &activateCaption)
+SlashingWindowBase::SlashingWindowBase(QWidget *parent, const QString &objectName,
+                                       const QString &caption, const QString &activateCaption)
     : ui::TaskWindow(parent)
 {
     setObjectName(objectName);
@@ -65,16 +65,19 @@ void SlashingWindowBase::build(const QString &activateCaption)
     auto *top = new QHBoxLayout;
     fraActivate = ui::named<QGroupBox>(this, QStringLiteral("fraActivate"));
     auto *activate = new QHBoxLayout(fraActivate);
-    Label7 = ui::named<QLabel>(fraActivate, QStringLiteral("Label7"), QStringLiteral("Click Activate to proceed"));
+    Label7 = ui::named<QLabel>(fraActivate, QStringLiteral("Label7"),
+                               QStringLiteral("Click Activate to proceed"));
     activate->addWidget(Label7);
-    cmdActivate = ui::named<QPushButton>(fraActivate, QStringLiteral("cmdActivate"), activateCaption);
+    cmdActivate =
+        ui::named<QPushButton>(fraActivate, QStringLiteral("cmdActivate"), activateCaption);
     cmdActivate->setAutoDefault(false);
     activate->addWidget(cmdActivate);
     top->addWidget(fraActivate);
     top->addStretch(1);
     Label4 = ui::named<QLabel>(this, QStringLiteral("Label4"), QStringLiteral("SEARCH"));
     cmbSearch = ui::named<QComboBox>(this, QStringLiteral("cmbSearch"));
-    cmbSearch->addItems({QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"), QStringLiteral("ALL")});
+    cmbSearch->addItems({QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"),
+                         QStringLiteral("ALL")});
     cmbSearch->setCurrentIndex(-1);
     Label4->setBuddy(cmbSearch);
     top->addWidget(Label4);
@@ -95,23 +98,28 @@ void SlashingWindowBase::build(const QString &activateCaption)
     auto *imgCross = ui::named<QLabel>(this, QStringLiteral("imgCross"));
     imgCross->setPixmap(ui::cellPictureIcon(ui::CellPicture::Cross).pixmap(16, 16));
     legend->addWidget(imgCheck);
-    legend->addWidget(ui::named<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("Compensable")));
+    legend->addWidget(
+        ui::named<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("Compensable")));
     legend->addWidget(imgCross);
-    legend->addWidget(ui::named<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Non Compensable")));
+    legend->addWidget(
+        ui::named<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Non Compensable")));
     legend->addStretch(1);
-    legend->addWidget(ui::named<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("TOTAL OF NONCOMPENSABLE")));
+    legend->addWidget(ui::named<QLabel>(this, QStringLiteral("Label5"),
+                                        QStringLiteral("TOTAL OF NONCOMPENSABLE")));
     lblTOTAL = ui::named<QLabel>(this, QStringLiteral("lblTOTAL"), QStringLiteral("0.00"));
     lblTOTAL->setMinimumWidth(90);
     lblTOTAL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     legend->addWidget(lblTOTAL);
-    legend->addWidget(ui::named<QLabel>(this, QStringLiteral("Label6"), QStringLiteral("TOTAL OF COMPENSABLE")));
+    legend->addWidget(
+        ui::named<QLabel>(this, QStringLiteral("Label6"), QStringLiteral("TOTAL OF COMPENSABLE")));
     lblTotal1 = ui::named<QLabel>(this, QStringLiteral("lblTotal1"), QStringLiteral("0.00"));
     lblTotal1->setMinimumWidth(90);
     lblTotal1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     legend->addWidget(lblTotal1);
     root->addLayout(legend);
-    root->addWidget(ui::named<QLabel>(this, QStringLiteral("Label1"),
-                                      QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item")));
+    root->addWidget(ui::named<QLabel>(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item")));
 
     m_buttons = new QHBoxLayout;
     pb1 = ui::named<QProgressBar>(this, QStringLiteral("pb1"));
@@ -119,7 +127,8 @@ void SlashingWindowBase::build(const QString &activateCaption)
     pb1->hide();
     m_buttons->addWidget(pb1);
     m_buttons->addStretch(1);
-    cmdUpdate = ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("&Update Charges"));
+    cmdUpdate = ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"),
+                                       QStringLiteral("&Update Charges"));
     cmdExit = ui::named<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("&Close"));
     for (QPushButton *b : {cmdUpdate, cmdExit})
         b->setAutoDefault(false);
@@ -130,7 +139,8 @@ void SlashingWindowBase::build(const QString &activateCaption)
     sbSlashing = ui::named<QStatusBar>(this, QStringLiteral("sbSlashing"));
     sbSlashing->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
-        sbPanel[i] = ui::named<QLabel>(sbSlashing, ui::arrayName(QStringLiteral("sbSlashing.Panels"), i + 1));
+        sbPanel[i] = ui::named<QLabel>(sbSlashing,
+                                       ui::arrayName(QStringLiteral("sbSlashing.Panels"), i + 1));
         sbSlashing->addPermanentWidget(sbPanel[i], i == 2 ? 3 : 1);
     }
     root->addWidget(sbSlashing);
@@ -161,15 +171,13 @@ bool SlashingWindowBase::eventFilter(QObject *watched, QEvent *event)
     return ui::TaskWindow::eventFilter(watched, event);
 }
 
-void SlashingWindowBase::readPoster(const QString &idNum)
-{
-    m_poster = data().poster(idNum);
-}
+void SlashingWindowBase::readPoster(const QString &idNum) { m_poster = data().poster(idNum); }
 
 bool SlashingWindowBase::askToView()
 {
     const QString name = app::lookups::GetUserName(poster());
-    return ask(QStringLiteral("Items already been post by ") + name + QStringLiteral(". Do you want to view?"),
+    return ask(QStringLiteral("Items already been post by ") + name +
+                   QStringLiteral(". Do you want to view?"),
                QStringLiteral("Notice")) == ui::Answer::Yes;
 }
 
@@ -186,10 +194,7 @@ void SlashingWindowBase::enterViewingMode()
     cmbSearch->setEnabled(true);
 }
 
-void SlashingWindowBase::setMode(const QString &text)
-{
-    sbPanel[2]->setText(text);
-}
+void SlashingWindowBase::setMode(const QString &text) { sbPanel[2]->setText(text); }
 
 void SlashingWindowBase::setupGrid(const int *widths, int count)
 {
@@ -225,7 +230,8 @@ void SlashingWindowBase::showMarks(bool userHasRows, bool withColours)
     ui::BoundGrid &g = *grdCompensable;
     g.setRedraw(false);
     for (int r = 1; r < g.Rows(); ++r)
-        markRow(r, userHasRows && g.TextMatrix(r, ColTag).trimmed() == QLatin1String("1"), withColours);
+        markRow(r, userHasRows && g.TextMatrix(r, ColTag).trimmed() == QLatin1String("1"),
+                withColours);
     g.setRedraw(true);
 }
 
@@ -236,8 +242,9 @@ void SlashingWindowBase::showTotals()
     for (int r = 1; r < g.Rows(); ++r) {
         // The bound amount, or the text a row was given.
         const QVariant v = g.value(r, ColAmount);
-        const db::Money amount = v.isNull() ? db::Money::parse(g.TextMatrix(r, ColAmount)).value_or(db::Money())
-                                            : db::Money::fromVariant(v);
+        const db::Money amount =
+            v.isNull() ? db::Money::parse(g.TextMatrix(r, ColAmount)).value_or(db::Money())
+                       : db::Money::fromVariant(v);
         if (g.TextMatrix(r, ColTag).trimmed() == QLatin1String("1"))
             tagged += amount;
         else

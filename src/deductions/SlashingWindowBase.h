@@ -36,8 +36,18 @@ class SlashingWindowBase : public ui::TaskWindow
 public:
     // Grid columns: the mark, then the list procedures' columns in order.
     enum Col {
-        ColMark = 0, ColCode = 1, ColDescription = 2, ColAmount = 3, ColRevenue = 4, ColQuantity = 5, ColPosition = 6,
-        ColTag = 7, ColPass8 = 8, ColLocation = 10, ColRefNum = 11, ColLineUser = 13
+        ColMark = 0,
+        ColCode = 1,
+        ColDescription = 2,
+        ColAmount = 3,
+        ColRevenue = 4,
+        ColQuantity = 5,
+        ColPosition = 6,
+        ColTag = 7,
+        ColPass8 = 8,
+        ColLocation = 10,
+        ColRefNum = 11,
+        ColLineUser = 13
     };
 
     explicit SlashingWindowBase(QWidget *parent, const QString &objectName, const QString &caption,

@@ -13,10 +13,7 @@ const QString kOr = QStringLiteral("4");
 const QString kPlain = QStringLiteral("######0.00");
 } // namespace
 
-bool isCategory(const QString &code)
-{
-    return code == kDrugs || code == kOthers || code == kOr;
-}
+bool isCategory(const QString &code) { return code == kDrugs || code == kOthers || code == kOr; }
 
 Pools::Pools(Money drugs, Money others, Money operatingRoom)
     : m_drugs(drugs)
@@ -53,10 +50,7 @@ QString Pools::text(const QString &code) const
     return pool->format(code == kDrugs ? QStringLiteral("#######0.00") : kPlain);
 }
 
-Money shownAmount(const QString &text)
-{
-    return Money::parse(text).value_or(Money());
-}
+Money shownAmount(const QString &text) { return Money::parse(text).value_or(Money()); }
 
 void distribute(std::vector<Item> &items, Pools &pools)
 {

@@ -62,10 +62,7 @@ deductions::NewSlashingDb &frmNewSlashing::data()
     return *m_db;
 }
 
-QString frmNewSlashing::shownUser() const
-{
-    return m_viewingOnly ? PostedBy : app::EmployeeCode();
-}
+QString frmNewSlashing::shownUser() const { return m_viewingOnly ? PostedBy : app::EmployeeCode(); }
 
 void frmNewSlashing::build()
 {
@@ -533,10 +530,7 @@ void frmNewSlashing::cmdDx_Click()
     app::WindowDispatch::open(r);
 }
 
-void frmNewSlashing::cmdExit_Click()
-{
-    reject();
-}
+void frmNewSlashing::cmdExit_Click() { reject(); }
 
 void frmNewSlashing::tellOpener(bool enable)
 {

@@ -32,25 +32,20 @@ namespace {
 
 const QString kNotAmount = QStringLiteral("Please enter a number.");
 
-QString plain(const db::Money &m)
-{
-    return m.toPlainText();
-}
+QString plain(const db::Money &m) { return m.toPlainText(); }
 
-QString twoDecimals(const db::Money &m)
-{
-    return m.format(QStringLiteral("#######0.00"));
-}
+QString twoDecimals(const db::Money &m) { return m.format(QStringLiteral("#######0.00")); }
 
 QString fullName(const clsPatientInfo &p)
 {
-    return QLatin1Char(' ') + p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') +
-           p.MiddleName.trimmed();
+    return QLatin1Char(' ') + p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() +
+           QLatin1Char(' ') + p.MiddleName.trimmed();
 }
 
 } // namespace
 
-db::Money proportionalAmount(const db::Money &amount, const db::Money &quantity, const db::Money &allowed)
+db::Money proportionalAmount(const db::Money &amount, const db::Money &quantity,
+                             const db::Money &allowed)
 {
     // cents = amount × allowed ÷ quantity × 100, on the exact units.
     const __int128 num = __int128(amount.units()) * allowed.units();
@@ -66,9 +61,10 @@ db::Money proportionalAmount(const db::Money &amount, const db::Money &quantity,
     return db::Money::fromUnits(std::int64_t(negative ? -cents : cents) * (db::Money::Scale / 100));
 }
 
-OverMedicationWindow::OverMedicationWindow(QWidget *parent, const QString &objectName, const QString &caption,
-                                           bool withHmo)
-    : ui::TaskWindow(parent), m_withHmo(withHmo)
+OverMedicationWindow::OverMedicationWindow(QWidget *parent, const QString &objectName,
+                                           const QString &caption, bool withHmo)
+    : ui::TaskWindow(parent)
+    , m_withHmo(withHmo)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -89,12 +85,14 @@ void OverMedicationWindow::build()
 {
     auto *root = new QVBoxLayout(this);
     auto *header = new QGridLayout;
+    // clang-format off
     const struct { const char *caption, *name; QLabel **label; } heads[] = {
         {"Patient Name:", "lblName", &lblName},
         {"Admission #   :", "lblIDNum", &lblIDNum},
         {"Adm. Date   :", "lblAdmDate", &lblAdmDate},
         {"Dcr. Date     :", "lblDcrDate", &lblDcrDate},
     };
+    // clang-format on
     int i = 0;
     for (const auto &h : heads) {
         header->addWidget(new QLabel(QString::fromLatin1(h.caption), this), i / 2, (i % 2) * 2);
@@ -116,8 +114,10 @@ void OverMedicationWindow::build()
     buttons->addStretch(1);
     root->addLayout(buttons);
 
-    bind(grdMedication, &ui::BoundGrid::RowColChange, [this](int row, int col) { enterCell(row, col); });
-    bind(txtEntry, &ui::CellEditor::Enter, [this](int row, int col, const QString &text) { editorEnter(row, col, text); });
+    bind(grdMedication, &ui::BoundGrid::RowColChange,
+         [this](int row, int col) { enterCell(row, col); });
+    bind(txtEntry, &ui::CellEditor::Enter,
+         [this](int row, int col, const QString &text) { editorEnter(row, col, text); });
     bind(txtEntry, &ui::CellEditor::Move, [this](int key) { editorMove(key); });
 }
 
@@ -193,9 +193,11 @@ void OverMedicationWindow::loadList()
     const int cols = m_withHmo ? 11 : 10;
     grdMedication->setCols(cols);
     grdMedication->setFormatString(
-        QStringLiteral("^#|^Revenue|<Item ID|<Description|<Quantity|<Amount|<Med. Type|<Med. Qty|<Med. Amount|") +
+        QStringLiteral("^#|^Revenue|<Item ID|<Description|<Quantity|<Amount|<Med. Type|<Med. "
+                       "Qty|<Med. Amount|") +
         (m_withHmo ? QStringLiteral("|<HM") : QString()));
-    const int widths[11] = {300, 800, 800, m_withHmo ? 2700 : 4700, 800, 1000, 1000, 1000, 1200, 0, 300};
+    const int widths[11] = {300,  800, 800, m_withHmo ? 2700 : 4700, 800, 1000, 1000, 1000,
+                            1200, 0,   300};
     for (int c = 0; c < cols; ++c)
         grdMedication->setColWidth(c, widths[c]);
     for (int r = 1; r < grdMedication->Rows(); ++r)
@@ -203,14 +205,12 @@ void OverMedicationWindow::loadList()
     setDirty(false);
 }
 
-bool OverMedicationWindow::rowHidden(int) const
-{
-    return false;
-}
+bool OverMedicationWindow::rowHidden(int) const { return false; }
 
 bool OverMedicationWindow::editable(int row, int col) const
 {
-    return row >= 1 && row < grdMedication->Rows() && (col == ColQtyAllowed || col == ColAmountAllowed) &&
+    return row >= 1 && row < grdMedication->Rows() &&
+           (col == ColQtyAllowed || col == ColAmountAllowed) &&
            !grdMedication->isGridRowHidden(row);
 }
 
@@ -304,7 +304,9 @@ void OverMedicationWindow::recomputeRow(int row)
     const db::Money quantity = cellNumber(row, ColQuantity);
     const db::Money allowed = cellNumber(row, ColQtyAllowed);
     if (allowed > db::Money() && allowed < quantity) {
-        g.setTextMatrix(row, ColAmountAllowed, twoDecimals(proportionalAmount(cellNumber(row, ColAmount), quantity, allowed)));
+        g.setTextMatrix(
+            row, ColAmountAllowed,
+            twoDecimals(proportionalAmount(cellNumber(row, ColAmount), quantity, allowed)));
         return;
     }
     g.setTextMatrix(row, ColQtyAllowed, plain(quantity));
@@ -325,7 +327,8 @@ bool OverMedicationWindow::queryClose()
 {
     if (!isDirty())
         return true;
-    return ask(QStringLiteral("The allowed quantities you changed are not updated yet. Close anyway?"),
+    return ask(QStringLiteral(
+                   "The allowed quantities you changed are not updated yet. Close anyway?"),
                windowTitle()) == ui::Answer::Yes;
 }
 
@@ -334,7 +337,8 @@ bool OverMedicationWindow::queryClose()
 // ---- frmOverMedicationNew ----------------------------------------------------------------
 
 frmOverMedicationNew::frmOverMedicationNew(QWidget *parent)
-    : OverMedicationWindow(parent, QStringLiteral("frmOverMedicationNew"), QStringLiteral("Update Over Medication"), false)
+    : OverMedicationWindow(parent, QStringLiteral("frmOverMedicationNew"),
+                           QStringLiteral("Update Over Medication"), false)
 {
     auto *root = static_cast<QVBoxLayout *>(layout());
     auto *options = new QHBoxLayout;
@@ -351,7 +355,8 @@ frmOverMedicationNew::frmOverMedicationNew(QWidget *parent)
     root->insertLayout(1, options);
     auto *buttons = root->findChild<QHBoxLayout *>(QStringLiteral("buttons"));
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Update"));
-    cmdUpdate = ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update/&Exit"));
+    cmdUpdate =
+        ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update/&Exit"));
     cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     for (QPushButton *b : {cmdSave, cmdUpdate, cmdCancel}) {
         b->setAutoDefault(false);
@@ -389,8 +394,8 @@ void frmOverMedicationNew::write(bool changedOnly)
                              g.TextMatrix(r, ColQuantity) != g.TextMatrix(r, ColQtyAllowed);
         if (changedOnly && !changed)
             continue;
-        rows.push_back({g.TextMatrix(r, ColItem), g.TextMatrix(r, ColRevenue), QString(), cellNumber(r, ColQtyAllowed),
-                        cellNumber(r, ColAmountAllowed), false});
+        rows.push_back({g.TextMatrix(r, ColItem), g.TextMatrix(r, ColRevenue), QString(),
+                        cellNumber(r, ColQtyAllowed), cellNumber(r, ColAmountAllowed), false});
     }
     data().writeUserAllowances(admissionNumber(), UserID, rows);
     setDirty(false);
@@ -401,10 +406,12 @@ void frmOverMedicationNew::write(bool changedOnly)
 // ---- frmOverMedication -------------------------------------------------------------------
 
 frmOverMedication::frmOverMedication(QWidget *parent)
-    : OverMedicationWindow(parent, QStringLiteral("frmOverMedication"), QStringLiteral("Updates Over Medication"), true)
+    : OverMedicationWindow(parent, QStringLiteral("frmOverMedication"),
+                           QStringLiteral("Updates Over Medication"), true)
 {
     auto *buttons = layout()->findChild<QHBoxLayout *>(QStringLiteral("buttons"));
-    cmdUpdate = ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
+    cmdUpdate =
+        ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
     cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     for (QPushButton *b : {cmdUpdate, cmdCancel}) {
         b->setAutoDefault(false);
@@ -421,14 +428,12 @@ frmOverMedication::frmOverMedication(QWidget *parent)
     });
 }
 
-db::ResultSet frmOverMedication::loadRows()
-{
-    return data().allowanceItems(admissionNumber());
-}
+db::ResultSet frmOverMedication::loadRows() { return data().allowanceItems(admissionNumber()); }
 
 bool frmOverMedication::rowHidden(int row) const
 {
-    const bool pharmacyLine = grdMedication->TextMatrix(row, ColLocation).trimmed() == deductions::pharmacyLocation();
+    const bool pharmacyLine =
+        grdMedication->TextMatrix(row, ColLocation).trimmed() == deductions::pharmacyLocation();
     const QString department = Department.trimmed();
     if (department == QLatin1String("PHARMA"))
         return !pharmacyLine;
@@ -452,7 +457,9 @@ void frmOverMedication::toggleHmo(int row)
     ui::BoundGrid &g = *grdMedication;
     if (row < 1 || row >= g.Rows() || g.isGridRowHidden(row))
         return;
-    g.setTextMatrix(row, ColHmo, g.TextMatrix(row, ColHmo) == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y"));
+    g.setTextMatrix(row, ColHmo,
+                    g.TextMatrix(row, ColHmo) == QLatin1String("Y") ? QStringLiteral("N")
+                                                                    : QStringLiteral("Y"));
     setDirty(true);
 }
 
@@ -465,8 +472,9 @@ void frmOverMedication::write()
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, ColQuantity) == g.TextMatrix(r, ColQtyAllowed))
             continue;
-        rows.push_back({g.TextMatrix(r, ColItem), g.TextMatrix(r, ColRevenue), g.TextMatrix(r, ColLocation),
-                        cellNumber(r, ColQtyAllowed), cellNumber(r, ColAmountAllowed),
+        rows.push_back({g.TextMatrix(r, ColItem), g.TextMatrix(r, ColRevenue),
+                        g.TextMatrix(r, ColLocation), cellNumber(r, ColQtyAllowed),
+                        cellNumber(r, ColAmountAllowed),
                         g.TextMatrix(r, ColHmo) == QLatin1String("Y")});
     }
     data().writeAllowances(admissionNumber(), rows);

@@ -15,7 +15,7 @@ class QRadioButton;
 namespace ui {
 class BoundGrid;
 class CellEditor;
-}
+} // namespace ui
 
 namespace deductions {
 
@@ -24,7 +24,8 @@ class DeductionsDb;
 // The allowed amount of a line whose allowed quantity is cut below the quantity charged:
 // allowed × (amount ÷ quantity), to two decimals with halves away from zero, worked on the
 // decimal values (0.285 gives 0.29).
-db::Money proportionalAmount(const db::Money &amount, const db::Money &quantity, const db::Money &allowed);
+db::Money proportionalAmount(const db::Money &amount, const db::Money &quantity,
+                             const db::Money &allowed);
 
 // The two allowed-quantity windows: the clerk caps, item by item, the quantity the insurer
 // allows and the amount that goes with it, in the claim's work rows. frmOverMedicationNew
@@ -35,8 +36,19 @@ class OverMedicationWindow : public ui::TaskWindow
     Q_OBJECT
 public:
     ~OverMedicationWindow() override;
-    enum Col { ColNumber = 0, ColRevenue = 1, ColItem = 2, ColDescription = 3, ColQuantity = 4, ColAmount = 5,
-               ColType = 6, ColQtyAllowed = 7, ColAmountAllowed = 8, ColLocation = 9, ColHmo = 10 };
+    enum Col {
+        ColNumber = 0,
+        ColRevenue = 1,
+        ColItem = 2,
+        ColDescription = 3,
+        ColQuantity = 4,
+        ColAmount = 5,
+        ColType = 6,
+        ColQtyAllowed = 7,
+        ColAmountAllowed = 8,
+        ColLocation = 9,
+        ColHmo = 10
+    };
 
     QLabel *lblName = nullptr;
     QLabel *lblIDNum = nullptr;
@@ -48,7 +60,8 @@ public:
     QPushButton *cmdCancel = nullptr;
 
 protected:
-    OverMedicationWindow(QWidget *parent, const QString &objectName, const QString &caption, bool withHmo);
+    OverMedicationWindow(QWidget *parent, const QString &objectName, const QString &caption,
+                         bool withHmo);
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

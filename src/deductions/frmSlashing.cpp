@@ -21,7 +21,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-BENEVANT_WINDOW_OPENER("frmSlashing", app::propertyOpener<frmSlashing>({QStringLiteral("ViewingOnly")}));
+BENEVANT_WINDOW_OPENER("frmSlashing",
+                       app::propertyOpener<frmSlashing>({QStringLiteral("ViewingOnly")}));
 
 namespace {
 constexpr int kColumns = 13;
@@ -44,20 +45,14 @@ frmSlashing::frmSlashing(QWidget *parent)
     bind(cmdExit, &QPushButton::clicked, &frmSlashing::cmdExit_Click);
 }
 
-QString frmSlashing::shownUser() const
-{
-    return m_viewing ? poster() : app::EmployeeCode();
-}
+QString frmSlashing::shownUser() const { return m_viewing ? poster() : app::EmployeeCode(); }
 
 app::ComputationHost *frmSlashing::callingWindow() const
 {
     return deductions::callingHost(Host, PatientType, NewCircularPatient, IDNum);
 }
 
-bool frmSlashing::CheckCompensable()
-{
-    return data().hasUserRows(IDNum.trimmed(), shownUser());
-}
+bool frmSlashing::CheckCompensable() { return data().hasUserRows(IDNum.trimmed(), shownUser()); }
 
 bool frmSlashing::CheckMedActual()
 {
@@ -131,7 +126,8 @@ void frmSlashing::cmdActivate_Click()
     pb1->show();
     try {
         ui::BusyCursor busy;
-        data().activateThird(IDNum, CaseType, MedType, me, deductions::itemsOf(grdCompensable->resultSet(), false),
+        data().activateThird(IDNum, CaseType, MedType, me,
+                             deductions::itemsOf(grdCompensable->resultSet(), false),
                              [this](int done) { pb1->setValue(done); });
     } catch (...) {
         pb1->hide();
@@ -156,7 +152,8 @@ void frmSlashing::cmdActivate_Click()
 void frmSlashing::TagCurrentItem()
 {
     if (m_viewing) {
-        tell(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), QStringLiteral("Slashing Message"));
+        tell(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"),
+             QStringLiteral("Slashing Message"));
         return;
     }
     ui::BoundGrid &g = *grdCompensable;
@@ -170,8 +167,8 @@ void frmSlashing::TagCurrentItem()
         return;
     }
     const bool tagging = g.TextMatrix(r, ColTag).trimmed() == QLatin1String("0");
-    data().tagUserLine(IDNum, app::EmployeeCode(), g.TextMatrix(r, ColCode), g.TextMatrix(r, ColRevenue),
-                       g.TextMatrix(r, ColRefNum), tagging);
+    data().tagUserLine(IDNum, app::EmployeeCode(), g.TextMatrix(r, ColCode),
+                       g.TextMatrix(r, ColRevenue), g.TextMatrix(r, ColRefNum), tagging);
     g.setTextMatrix(r, ColTag, tagging ? QStringLiteral("1") : QStringLiteral("0"));
     markRow(r, tagging, false);
     showTotals();
@@ -193,7 +190,8 @@ void frmSlashing::Search(int index)
 
 void frmSlashing::cmdUpdate_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Update Charges"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Update Charges"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
     app::WindowRequest r;
     r.window = QStringLiteral("frmOverMedicationNew");

@@ -29,29 +29,36 @@ namespace {
 
 QString nameOf(const clsPatientInfo &p)
 {
-    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') + p.MiddleName.trimmed();
+    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') +
+           p.MiddleName.trimmed();
 }
 
 } // namespace
 
-frmSlashingInfo::frmSlashingInfo(QWidget *parent) : ui::TaskWindow(parent)
+frmSlashingInfo::frmSlashingInfo(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmSlashingInfo"));
     setWindowTitle(QStringLiteral("Pharmacy's Slashing "));
     auto *root = new QVBoxLayout(this);
 
-    auto *patient = ui::named<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral("&Patient Information"));
+    auto *patient = ui::named<QGroupBox>(this, QStringLiteral("fraPatient"),
+                                         QStringLiteral("&Patient Information"));
     auto *grid = new QGridLayout(patient);
+    // clang-format off
     const struct { int label; const char *caption; int row, col, span; } places[] = {
         {0, "Name", 0, 0, 3}, {4, "Account #", 1, 0, 1}, {1, "Adm. Date", 1, 2, 1},
         {3, "Adm. #", 2, 0, 1}, {2, "Disch. Date", 2, 2, 1},
     };
+    // clang-format on
     int caption = 0;
     for (const auto &p : places) {
-        grid->addWidget(ui::named<QLabel>(patient, ui::arrayName(QStringLiteral("Label1"), caption++),
+        grid->addWidget(ui::named<QLabel>(patient,
+                                          ui::arrayName(QStringLiteral("Label1"), caption++),
                                           QString::fromLatin1(p.caption)),
                         p.row, p.col);
-        lblPatInfo[p.label] = ui::named<QLabel>(patient, ui::arrayName(QStringLiteral("lblPatInfo"), p.label));
+        lblPatInfo[p.label] =
+            ui::named<QLabel>(patient, ui::arrayName(QStringLiteral("lblPatInfo"), p.label));
         lblPatInfo[p.label]->setMinimumWidth(160);
         lblPatInfo[p.label]->setFrameShape(QFrame::StyledPanel);
         grid->addWidget(lblPatInfo[p.label], p.row, p.col + 1, 1, p.span);
@@ -59,16 +66,21 @@ frmSlashingInfo::frmSlashingInfo(QWidget *parent) : ui::TaskWindow(parent)
     root->addWidget(patient);
 
     auto *row = new QHBoxLayout;
-    auto *caseType = ui::named<QGroupBox>(this, ui::arrayName(QStringLiteral("fraCompute"), 0), QStringLiteral("Case Type"));
+    auto *caseType = ui::named<QGroupBox>(this, ui::arrayName(QStringLiteral("fraCompute"), 0),
+                                          QStringLiteral("Case Type"));
     auto *cases = new QHBoxLayout(caseType);
-    optOrdinary = ui::named<QRadioButton>(caseType, QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::named<QRadioButton>(caseType, QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::named<QRadioButton>(caseType, QStringLiteral("optCatastrophic"), QStringLiteral("C"));
+    optOrdinary =
+        ui::named<QRadioButton>(caseType, QStringLiteral("optOrdinary"), QStringLiteral("A"));
+    optIntensive =
+        ui::named<QRadioButton>(caseType, QStringLiteral("optIntensive"), QStringLiteral("B"));
+    optCatastrophic =
+        ui::named<QRadioButton>(caseType, QStringLiteral("optCatastrophic"), QStringLiteral("C"));
     optD = ui::named<QRadioButton>(caseType, QStringLiteral("optD"), QStringLiteral("D"));
     for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
         cases->addWidget(o);
     row->addWidget(caseType);
-    auto *type = ui::named<QGroupBox>(this, ui::arrayName(QStringLiteral("fraCompute"), 2), QStringLiteral("T&ype"));
+    auto *type = ui::named<QGroupBox>(this, ui::arrayName(QStringLiteral("fraCompute"), 2),
+                                      QStringLiteral("T&ype"));
     auto *types = new QHBoxLayout(type);
     cmbType = ui::named<QComboBox>(type, QStringLiteral("cmbType"));
     cmbType->setMinimumWidth(160);
@@ -76,11 +88,13 @@ frmSlashingInfo::frmSlashingInfo(QWidget *parent) : ui::TaskWindow(parent)
     row->addWidget(type);
     root->addLayout(row);
 
-    ChkRecompute = ui::named<QCheckBox>(this, QStringLiteral("ChkRecompute"), QStringLiteral("&Refresh Slashed Item"));
+    ChkRecompute = ui::named<QCheckBox>(this, QStringLiteral("ChkRecompute"),
+                                        QStringLiteral("&Refresh Slashed Item"));
     root->addWidget(ChkRecompute);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdSlashing = ui::named<QPushButton>(this, QStringLiteral("cmdSlashing"), QStringLiteral("&SLASHING"));
+    cmdSlashing =
+        ui::named<QPushButton>(this, QStringLiteral("cmdSlashing"), QStringLiteral("&SLASHING"));
     cmdExit = ui::named<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));
     for (QPushButton *b : {cmdSlashing, cmdExit}) {
         b->setAutoDefault(false);
@@ -161,7 +175,7 @@ void frmSlashingInfo::LoadCaseType()
     QRadioButton *chosen = letter == QLatin1String("I")   ? optIntensive
                            : letter == QLatin1String("C") ? optCatastrophic
                            : letter == QLatin1String("D") ? optD
-                                                           : optOrdinary;
+                                                          : optOrdinary;
     chosen->setChecked(true);
 }
 
@@ -181,7 +195,8 @@ QString frmSlashingInfo::caseLetter() const
 void frmSlashingInfo::cmdSlashing_Click()
 {
     if (cmbType->currentIndex() < 0) {
-        tell(QStringLiteral("Please select the member type."), windowTitle().trimmed(), ui::Icon::Information);
+        tell(QStringLiteral("Please select the member type."), windowTitle().trimmed(),
+             ui::Icon::Information);
         cmbType->setFocus();
         return;
     }
@@ -195,7 +210,8 @@ void frmSlashingInfo::cmdSlashing_Click()
     r.set(QStringLiteral("IDNum"), shown)
         .set(QStringLiteral("CaseType"), letter)
         .set(QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1))
-        .set(QStringLiteral("PatientType"), db::isNumericIDNum(shown) ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT"))
+        .set(QStringLiteral("PatientType"),
+             db::isNumericIDNum(shown) ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT"))
         .set(QStringLiteral("Department"), QStringLiteral("PHARMA"))
         .set(QStringLiteral("Refreshed"), refresh);
     app::WindowDispatch::open(r);

@@ -35,10 +35,11 @@ const char *const kSearchCodes[4] = {"2", "3", "4", "5"};
 } // namespace
 
 frmSlashingNew::frmSlashingNew(QWidget *parent)
-    : SlashingWindowBase(parent, QStringLiteral("frmSlashingNew"), QStringLiteral("Slashing of Items"),
-                         QStringLiteral("&Activate"))
+    : SlashingWindowBase(parent, QStringLiteral("frmSlashingNew"),
+                         QStringLiteral("Slashing of Items"), QStringLiteral("&Activate"))
 {
-    cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print Charges"));
+    cmdPrint =
+        ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print Charges"));
     cmdPrint->setAutoDefault(false);
     buttonRow()->insertWidget(buttonRow()->indexOf(cmdUpdate), cmdPrint);
     bind(cmdActivate, &QPushButton::clicked, &frmSlashingNew::cmdActivate_Click);
@@ -93,7 +94,8 @@ void frmSlashingNew::Form_Load()
 void frmSlashingNew::loadItems()
 {
     DeductionsDb &d = data();
-    db::ResultSet rows = Refreshed ? d.newItems(IDNum, deductions::departmentOf(Department)) : d.currentItems(IDNum);
+    db::ResultSet rows =
+        Refreshed ? d.newItems(IDNum, deductions::departmentOf(Department)) : d.currentItems(IDNum);
     m_opened = rows;
     bindItems(std::move(rows));
 }
@@ -120,7 +122,8 @@ void frmSlashingNew::applyDepartmentFilter()
     ui::BoundGrid &g = *grdCompensable;
     const bool pharma = pharmacy();
     for (int r = 1; r < g.Rows(); ++r) {
-        const bool pharmacyLine = g.TextMatrix(r, ColLocation).trimmed() == deductions::pharmacyLocation();
+        const bool pharmacyLine =
+            g.TextMatrix(r, ColLocation).trimmed() == deductions::pharmacyLocation();
         g.setGridRowHidden(r, pharma ? !pharmacyLine : pharmacyLine);
     }
 }
@@ -143,7 +146,8 @@ void frmSlashingNew::cmdActivate_Click()
     std::optional<DeductionsDb::PostedSums> sums;
     try {
         ui::BusyCursor busy;
-        sums = data().activateWithDump(IDNum, CaseType, MedType, me, items, first, [this](int done) { pb1->setValue(done); });
+        sums = data().activateWithDump(IDNum, CaseType, MedType, me, items, first,
+                                       [this](int done) { pb1->setValue(done); });
     } catch (...) {
         // Nothing was stored: the window stays as it was, waiting for the activation.
         pb1->hide();
@@ -158,8 +162,9 @@ void frmSlashingNew::cmdActivate_Click()
         for (const auto &item : items) {
             if (!posted.insert(item.position.trimmed()).second)
                 continue;
-            deductions::postCategoryAmount(*host, item.position,
-                                           item.position.trimmed() == QLatin1String("2") ? sums->drugs : sums->others);
+            deductions::postCategoryAmount(
+                *host, item.position,
+                item.position.trimmed() == QLatin1String("2") ? sums->drugs : sums->others);
         }
     }
     reloadFromDump();
@@ -174,7 +179,8 @@ void frmSlashingNew::cmdActivate_Click()
 void frmSlashingNew::TagCurrentItem()
 {
     if (m_viewing) {
-        tell(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), QStringLiteral("Slashing Message"));
+        tell(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"),
+             QStringLiteral("Slashing Message"));
         return;
     }
     ui::BoundGrid &g = *grdCompensable;
@@ -191,8 +197,8 @@ void frmSlashingNew::TagCurrentItem()
     const db::Money quantity = db::Money::fromVariant(g.value(r, ColQuantity));
     const db::Money amount = db::Money::fromVariant(g.value(r, ColAmount));
     // Stored first: a failure leaves the row as it shows.
-    data().tagLine(IDNum, g.TextMatrix(r, ColCode), g.TextMatrix(r, ColRevenue), g.TextMatrix(r, ColRefNum), tagging,
-                   quantity, amount);
+    data().tagLine(IDNum, g.TextMatrix(r, ColCode), g.TextMatrix(r, ColRevenue),
+                   g.TextMatrix(r, ColRefNum), tagging, quantity, amount);
     g.setRedraw(false);
     g.setTextMatrix(r, ColTag, tagging ? QStringLiteral("1") : QStringLiteral("0"));
     markRow(r, tagging, true);
@@ -210,7 +216,8 @@ void frmSlashingNew::Search(int index)
     const bool allowed = pharmacy() ? index == 0 : index != 0;
     if (!allowed) {
         cmbSearch->setCurrentIndex(m_lastSearch);
-        tell(QStringLiteral("Sorry you cannot search this option!"), QString(), ui::Icon::Information);
+        tell(QStringLiteral("Sorry you cannot search this option!"), QString(),
+             ui::Icon::Information);
         return;
     }
     m_lastSearch = index;
@@ -222,7 +229,8 @@ void frmSlashingNew::Search(int index)
 
 void frmSlashingNew::cmdUpdate_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Update Charges"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Update Charges"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
     app::WindowRequest r;
     r.window = QStringLiteral("frmOverMedication");

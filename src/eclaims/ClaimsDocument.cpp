@@ -107,10 +107,7 @@ private:
     QByteArray m_buf;
 };
 
-bool present(const QVariant &v)
-{
-    return !v.isNull() && v.isValid() && !v.toString().isEmpty();
-}
+bool present(const QVariant &v) { return !v.isNull() && v.isValid() && !v.toString().isEmpty(); }
 
 bool notAbsentDate(const QVariant &v)
 {
@@ -452,6 +449,7 @@ struct DateField
     const char *caption;
 };
 
+// clang-format off
 const DateField kClaimDates[] = {
     {"MemberBirthDate", "member's birth date"},
     {"PatientBirthDate", "patient's birth date"},
@@ -476,6 +474,7 @@ const DateField kClaimDates[] = {
     {"RIG", "animal bite RIG date"},
     {"ABPOthers", "animal bite other vaccine date"},
 };
+// clang-format on
 
 // A date field as delivered is a date when it is null, empty or m/d/yyyy.
 bool readsAsDate(const QVariant &v)
@@ -486,10 +485,7 @@ bool readsAsDate(const QVariant &v)
     return s.isEmpty() || db::date::fromMdy(s).has_value();
 }
 
-QString quoted(const QVariant &v)
-{
-    return QLatin1Char('"') + v.toString() + QLatin1Char('"');
-}
+QString quoted(const QVariant &v) { return QLatin1Char('"') + v.toString() + QLatin1Char('"'); }
 
 } // namespace
 

@@ -14,10 +14,7 @@ db::Params dayRange(const QDate &day)
 }
 
 // A value never bound as NULL: an empty text would match nothing.
-QString key(const QString &s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
+QString key(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
 
 } // namespace
 

@@ -109,10 +109,7 @@ void frmXML::showEvent(QShowEvent *event)
     guard([this] { Form_Load(); });
 }
 
-bool frmXML::dayIsValid()
-{
-    return m_day.isValid();
-}
+bool frmXML::dayIsValid() { return m_day.isValid(); }
 
 void frmXML::Form_Load()
 {
@@ -127,10 +124,7 @@ void frmXML::Form_Load()
     listByMemberType();
 }
 
-QString frmXML::memberTypeCode() const
-{
-    return QString::number(m_medicType + 1);
-}
+QString frmXML::memberTypeCode() const { return QString::number(m_medicType + 1); }
 
 void frmXML::listByMemberType()
 {
@@ -295,7 +289,8 @@ void frmXML::GenerateXMLFile()
     const QString file = exportFileName(folder, number);
     writeFileWhole(file, [&](QIODevice &out) { WriteClaimsDocument(out, *claims, settings); });
     // The clerk sends this file to the insurer: the message says where it is.
-    tell(QStringLiteral("Record Saved !!!     \nThe claims were written to %1").arg(QDir::toNativeSeparators(file)),
+    tell(QStringLiteral("Record Saved !!!     \nThe claims were written to %1")
+             .arg(QDir::toNativeSeparators(file)),
          QStringLiteral("Transmittal Report"));
 }
 

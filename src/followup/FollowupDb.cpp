@@ -31,7 +31,8 @@ ReceivedDates FollowupDb::receivedDates(const QString &idNum)
     const db::ResultSet rs = m_c.query(
         QStringLiteral(
             "SELECT TagRefiled, VLDAReceived, VLDARefiledReceived, "
-            "CASE WHEN TransDate IS NOT NULL OR COALESCE(TransmittalNum, '') <> '' THEN 1 ELSE 0 END, "
+            "CASE WHEN TransDate IS NOT NULL OR COALESCE(TransmittalNum, '') <> '' THEN 1 ELSE 0 "
+            "END, "
             "CASE WHEN RefiledDate IS NOT NULL OR COALESCE(RefiledNum, '') <> '' THEN 1 ELSE 0 END "
             "FROM Benevant.tbMedPatient WHERE IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("received dates"));

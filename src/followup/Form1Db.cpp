@@ -139,9 +139,10 @@ void Form1Db::save(Form1Record &f, const std::optional<QString> &qualityObjectiv
               f.employerNumber.trimmed(), db::date::toMdy(f.birthDate), f.employerName.trimmed(),
               f.employerAddress.trimmed(), f.hospNum.trimmed()});
     // The claim keeps the relationship form 1 records, so the entry window reopens with it.
-    m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberNumber = ?, Relationship = ? "
-                               "WHERE IDNum = ?"),
-                {member, f.relationship.trimmed(), id}, kSource);
+    m_c.execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberNumber = ?, Relationship = ? "
+                       "WHERE IDNum = ?"),
+        {member, f.relationship.trimmed(), id}, kSource);
     // A line never stored takes the number after the member's last one, so a save neither
     // stores a confinement twice nor leaves a gap.
     int last = m_c.query(QStringLiteral(

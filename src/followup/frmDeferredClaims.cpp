@@ -25,10 +25,7 @@ namespace followup {
 
 namespace {
 
-QString shortDate(const QDateTime &d)
-{
-    return QLocale().toString(d.date(), QLocale::ShortFormat);
-}
+QString shortDate(const QDateTime &d) { return QLocale().toString(d.date(), QLocale::ShortFormat); }
 
 QString nameOf(const clsPatientInfo &p)
 {

@@ -108,10 +108,12 @@ void frmDenied::build()
     for (QPushButton *b : {cmdPrintRTH, cmdPrintDenied, cmdSave, cmdCancel, Command1})
         b->setAutoDefault(false);
 
+    // clang-format off
     QWidget *order[] = {
         dtDenied,        txtReasonForDenial, dtAppeal,     dtApproved,     dtDeniedMan,
         txtReasonDenied, optLetter[1],       optLetter[0], cmdCancel,      cmdSave,
         Command1,        txtRTHRemarks,      dtRTHDate,    cmdPrintDenied, cmdPrintRTH};
+    // clang-format on
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -161,10 +163,7 @@ bool frmDenied::queryClose()
                ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
 }
 
-QString frmDenied::admission() const
-{
-    return lblPatInfo[1]->text().trimmed();
-}
+QString frmDenied::admission() const { return lblPatInfo[1]->text().trimmed(); }
 
 void frmDenied::Form_Load()
 {

@@ -188,10 +188,7 @@ frmForm1Entry *frmForm1Entry::open(QWidget *parent)
     return w;
 }
 
-frmForm1Entry *frmForm1Entry::current()
-{
-    return s_instance;
-}
+frmForm1Entry *frmForm1Entry::current() { return s_instance; }
 
 followup::Form1Db &frmForm1Entry::data()
 {

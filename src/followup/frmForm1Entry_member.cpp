@@ -34,10 +34,7 @@
 
 namespace {
 
-QString currentUserName()
-{
-    return app::lookups::GetUserName(app::EmployeeCode());
-}
+QString currentUserName() { return app::lookups::GetUserName(app::EmployeeCode()); }
 
 // Every occurrence of `find`, whatever its case, replaced until none is left.
 void ReplaceString(QString &text, const QString &find, const QString &with)

@@ -167,11 +167,15 @@ void frmVLDAReceived::cmdSave_Click()
     const bool refiled = stored.refiled;
     // The insurer receives only what a transmittal sent: a date for anything else asks first.
     if (stored.hasRow && !stored.transmitted &&
-        ask(refiled ? QStringLiteral("No transmittal holds the refiling of this claim, so the insurer cannot have "
-                                     "received it. Record the re-filed date received anyway?")
-                    : QStringLiteral("No transmittal holds this claim, so the insurer cannot have received it. "
-                                     "Record the date received anyway?"),
-            QStringLiteral("MESSAGE"), ui::Buttons::YesNo, ui::Icon::Question, ui::Answer::No) != ui::Answer::Yes)
+        ask(refiled
+                ? QStringLiteral(
+                      "No transmittal holds the refiling of this claim, so the insurer cannot have "
+                      "received it. Record the re-filed date received anyway?")
+                : QStringLiteral(
+                      "No transmittal holds this claim, so the insurer cannot have received it. "
+                      "Record the date received anyway?"),
+            QStringLiteral("MESSAGE"), ui::Buttons::YesNo, ui::Icon::Question,
+            ui::Answer::No) != ui::Answer::Yes)
         return;
     const QDate shown = refiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
     data().setReceived({m_idNum}, QDateTime(shown, QTime(0, 0)));

@@ -49,7 +49,10 @@ QVector<QIcon> frames(int count, const QColor &colour)
 class ClickFilter : public QObject
 {
 public:
-    ClickFilter(std::function<void()> action, QObject *parent) : QObject(parent), m_action(std::move(action)) {}
+    ClickFilter(std::function<void()> action, QObject *parent)
+        : QObject(parent)
+        , m_action(std::move(action))
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -88,7 +91,8 @@ ClaimSignals::ClaimSignals(frmBenevant &window)
     ui::bind(TimerImg2, &QTimer::timeout, this, &ClaimSignals::blinkReturned);
     ui::bind(timerImg, &QTimer::timeout, this, &ClaimSignals::blinkNotification);
     ui::bind(m_w.btnRTH, &QPushButton::clicked, this, &ClaimSignals::btnRTH_Click);
-    ui::bind(m_w.btnNotification, &QPushButton::clicked, this, &ClaimSignals::btnNotification_Click);
+    ui::bind(m_w.btnNotification, &QPushButton::clicked, this,
+             &ClaimSignals::btnNotification_Click);
     auto expire = [this] { ui::runGuarded([this] { lblExpire_Click(); }, &m_w); };
     m_w.lblExpire->installEventFilter(new ClickFilter(expire, m_w.lblExpire));
     m_w.Picture2->installEventFilter(new ClickFilter(expire, m_w.Picture2));
@@ -111,7 +115,10 @@ void ClaimSignals::checkExpiringAccreditation()
     // expiry (null) never matches.
     m_w.setToolbarWidgetVisible(m_w.Picture2, false); // a check that fails shows nothing
     const QDate due = app::Db().serverNow().date().addDays(60);
-    const int count = app::Db().callQuery(QStringLiteral("Benevant..Medic_ListDoctorsForExpiry"), {due, due}).rowCount();
+    const int count =
+        app::Db()
+            .callQuery(QStringLiteral("Benevant..Medic_ListDoctorsForExpiry"), {due, due})
+            .rowCount();
     m_expiringDay = due;
     m_expiringCount = count;
     m_w.setToolbarWidgetVisible(m_w.Picture2, count > 0);
@@ -130,8 +137,9 @@ void ClaimSignals::checkExpiringAccreditation()
         m_w.Picture2->setBackgroundRole(QPalette::Window);
         m_w.Picture2->setAutoFillBackground(true);
         m_w.Picture2->setPalette(b);
-        const QString tip = count == 1 ? QStringLiteral("%1 doctor's VLDA accreditation expires on %2")
-                                       : QStringLiteral("%1 doctors' VLDA accreditations expire on %2");
+        const QString tip = count == 1
+                                ? QStringLiteral("%1 doctor's VLDA accreditation expires on %2")
+                                : QStringLiteral("%1 doctors' VLDA accreditations expire on %2");
         m_w.lblExpire->setToolTip(tip.arg(count).arg(db::date::toMdy(due)));
     }
 }
@@ -155,7 +163,9 @@ void ClaimSignals::checkReturnedClaims()
 
 void ClaimSignals::CheckElapsedClaims()
 {
-    const bool any = app::Db().callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims")).rowCount() > 0;
+    const bool any =
+        app::Db().callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims")).rowCount() >
+        0;
     m_w.setToolbarWidgetVisible(m_w.btnNotification, any);
     if (any)
         timerImg->start();
@@ -164,15 +174,9 @@ void ClaimSignals::CheckElapsedClaims()
     app::LoadServerDate();
 }
 
-QPushButton *ClaimSignals::rthButton() const
-{
-    return m_w.btnRTH;
-}
+QPushButton *ClaimSignals::rthButton() const { return m_w.btnRTH; }
 
-QPushButton *ClaimSignals::notificationButton() const
-{
-    return m_w.btnNotification;
-}
+QPushButton *ClaimSignals::notificationButton() const { return m_w.btnNotification; }
 
 void ClaimSignals::blink(QPushButton *button, const QVector<QIcon> &pictures, qint16 &counter)
 {
@@ -184,10 +188,7 @@ void ClaimSignals::blink(QPushButton *button, const QVector<QIcon> &pictures, qi
     ++counter;
 }
 
-void ClaimSignals::btnRTH_Click()
-{
-    app::WindowDispatch::open(QStringLiteral("frmRTHList"), &m_w);
-}
+void ClaimSignals::btnRTH_Click() { app::WindowDispatch::open(QStringLiteral("frmRTHList"), &m_w); }
 
 void ClaimSignals::btnNotification_Click()
 {
@@ -201,7 +202,8 @@ void ClaimSignals::lblExpire_Click()
     r.window = QStringLiteral("frmView2");
     r.parent = &m_w;
     // The report lists the day the notice counted, not a date an earlier report left.
-    r.set(QStringLiteral("EndDate"), db::date::toMdy(m_expiringDay)).set(QStringLiteral("WhatReport"), 40);
+    r.set(QStringLiteral("EndDate"), db::date::toMdy(m_expiringDay))
+        .set(QStringLiteral("WhatReport"), 40);
     app::WindowDispatch::open(r);
 }
 

@@ -1,7 +1,7 @@
 #include "main_window/ClaimStatusPanel.h"
 
-#include "main_window/PatientLists.h"
 #include "app/WindowDispatch.h"
+#include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
@@ -33,9 +33,11 @@ class ListEvents : public QObject
 {
 public:
     ListEvents(ClaimStatusPanel &panel, frmBenevant &window, int tab, QObject *parent)
-        : QObject(parent), m_panel(panel), m_window(window), m_tab(tab)
-    {
-    }
+        : QObject(parent)
+        , m_panel(panel)
+        , m_window(window)
+        , m_tab(tab)
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -90,10 +92,12 @@ ClaimStatusPanel::ClaimStatusPanel(frmBenevant &window)
         ui::bind(grid, &ui::BoundGrid::RowColChange, this, [this, tab] { enterCellStep(tab); });
     }
     // The flags are stored only when the clerk changes a box, never when a row shows them.
-    ui::bind(m_w.chkChemo, &QCheckBox::clicked, this, [this] { flagWrite(m_w.chkChemo, QStringLiteral("IsChemo")); });
+    ui::bind(m_w.chkChemo, &QCheckBox::clicked, this,
+             [this] { flagWrite(m_w.chkChemo, QStringLiteral("IsChemo")); });
     ui::bind(m_w.chkHemo, &QCheckBox::clicked, this,
              [this] { flagWrite(m_w.chkHemo, QStringLiteral("IsHemodialysis")); });
-    ui::bind(m_w.chkRT, &QCheckBox::clicked, this, [this] { flagWrite(m_w.chkRT, QStringLiteral("IsRadiotherapy")); });
+    ui::bind(m_w.chkRT, &QCheckBox::clicked, this,
+             [this] { flagWrite(m_w.chkRT, QStringLiteral("IsRadiotherapy")); });
     ui::bind(lists.cmdPrintCM, &QPushButton::clicked, this, &ClaimStatusPanel::cmdPrintCM_Click);
 }
 
@@ -167,9 +171,9 @@ void ClaimStatusPanel::dblClickStep()
     const int tab = m_w.currentTab();
     PatientLists &lists = m_w.lists();
     if (tab == 4 && lists.directFilerChosen() && !lists.GetIDNUM(4).isEmpty()) {
-        if (ui::Prompt::show(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
-                             ui::Icon::Information, ui::Buttons::YesNo, std::nullopt, &m_w)
-            == ui::Answer::Yes) {
+        if (ui::Prompt::show(QStringLiteral("Are you sure you want to delete this record?"),
+                             QStringLiteral("Message"), ui::Icon::Information, ui::Buttons::YesNo,
+                             std::nullopt, &m_w) == ui::Answer::Yes) {
             app::lookups::deleteDirectFiling(app::Db(), lists.GetIDNUM(4).trimmed());
             lists.LoadLists(4);
             lists.searchButton(4)->setEnabled(false);

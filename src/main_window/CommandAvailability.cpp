@@ -4,6 +4,7 @@ namespace main_window {
 
 const std::vector<CommandRule> &commandRules()
 {
+    // clang-format off
     static const std::vector<CommandRule> rules = {
         {3, QStringLiteral("mnuBenevantDataEntry"), 1, {false, false, false, true, true}, false},
         {4, QStringLiteral("mnuAutomaticComputation"), 4, {true, true, true, true, false}, false},
@@ -26,6 +27,7 @@ const std::vector<CommandRule> &commandRules()
         {0, QStringLiteral("mnuChemoLedger"), kListAlone, {true, true, false, true, true}, true},
         {0, QStringLiteral("mnuRadioLedger"), kListAlone, {true, true, false, true, true}, true},
     };
+    // clang-format on
     return rules;
 }
 
@@ -37,7 +39,8 @@ std::vector<CommandState> commandStates(int tab, const std::function<bool(int)> 
         if (r.tabChangeOnly != tabChangeRows)
             continue;
         const bool listAllows = tab >= 0 && tab <= 4 && r.onTab[tab];
-        const bool enabled = listAllows && (r.right == kListAlone || (r.right > 0 && hasRight(r.right)));
+        const bool enabled =
+            listAllows && (r.right == kListAlone || (r.right > 0 && hasRight(r.right)));
         out.push_back({r.toolbarIndex, r.menuItem, enabled});
     }
     return out;

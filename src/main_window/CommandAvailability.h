@@ -12,12 +12,12 @@ inline constexpr int kListAlone = -1;
 
 struct CommandRule
 {
-    int toolbarIndex;       // 1-based toolbar button, 0 for a menu item without one
-    QString menuItem;       // object name of the menu item
-    int right;              // menu number of the right; 0: never enabled; kListAlone: no right
-                            // (the rights step hides the item itself)
-    bool onTab[5];          // the list allows the command
-    bool tabChangeOnly;     // set by the tab change, not by EnableDisableOptions
+    int toolbarIndex;   // 1-based toolbar button, 0 for a menu item without one
+    QString menuItem;   // object name of the menu item
+    int right;          // menu number of the right; 0: never enabled; kListAlone: no right
+                        // (the rights step hides the item itself)
+    bool onTab[5];      // the list allows the command
+    bool tabChangeOnly; // set by the tab change, not by EnableDisableOptions
 };
 
 // The rule table: eight rows of EnableDisableOptions, then those of the tab change.

@@ -6,10 +6,7 @@
 
 namespace main_window {
 
-QDate firstGenerationEnd()
-{
-    return QDate(2009, 4, 5);
-}
+QDate firstGenerationEnd() { return QDate(2009, 4, 5); }
 
 Era computationEra(const std::optional<QDate> &admission, const QDate &caseRateDate)
 {
@@ -36,20 +33,23 @@ QString computationWindow(Era era, bool inPatient)
 {
     switch (era) {
     case Era::First:
-        return inPatient ? QStringLiteral("frmMedComputation") : QStringLiteral("frmMedComputationOP");
+        return inPatient ? QStringLiteral("frmMedComputation")
+                         : QStringLiteral("frmMedComputationOP");
     case Era::Second:
-        return inPatient ? QStringLiteral("frmMedComputationNew") : QStringLiteral("frmMedComputationOPNew");
+        return inPatient ? QStringLiteral("frmMedComputationNew")
+                         : QStringLiteral("frmMedComputationOPNew");
     case Era::CaseRate:
         break;
     }
-    return inPatient ? QStringLiteral("frmMedComputationACR") : QStringLiteral("frmMedComputationOPACR");
+    return inPatient ? QStringLiteral("frmMedComputationACR")
+                     : QStringLiteral("frmMedComputationOPACR");
 }
 
 } // namespace
 
 ComputationDecision decideComputation(const ComputationRequest &request,
-                                      const ComputationLookups &lookups,
-                                      const QString &clientName, const QDate &caseRateDate)
+                                      const ComputationLookups &lookups, const QString &clientName,
+                                      const QDate &caseRateDate)
 {
     ComputationDecision d;
     if (request.tab < 0 || request.tab > 3)
@@ -59,10 +59,11 @@ ComputationDecision decideComputation(const ComputationRequest &request,
     if (request.idNum.isEmpty())
         return d;
 
-    const bool inPatient = request.tab == 0 || request.tab == 2
-                           || (request.tab == 3 && *request.inPatient);
+    const bool inPatient =
+        request.tab == 0 || request.tab == 2 || (request.tab == 3 && *request.inPatient);
     d.idNum = request.idNum;
-    d.era = computationEra(admissionDateFromText(lookups.admissionDate(request.idNum)), caseRateDate);
+    d.era =
+        computationEra(admissionDateFromText(lookups.admissionDate(request.idNum)), caseRateDate);
 
     if (d.era == Era::First) {
         // The first-generation windows warn about used days themselves.
@@ -94,8 +95,8 @@ ComputationDecision decideComputation(const ComputationRequest &request,
     }
 
     bool inPatientWindow = inPatient;
-    if (!inPatient && clientName == app::clients::ZVEO
-        && lookups.erFlag(request.idNum) == QLatin1String("W/ ER"))
+    if (!inPatient && clientName == app::clients::ZVEO &&
+        lookups.erFlag(request.idNum) == QLatin1String("W/ ER"))
         inPatientWindow = true;
     d.action = ComputationDecision::Action::Open;
     d.window = computationWindow(d.era, inPatientWindow);
@@ -147,7 +148,8 @@ EntryDecision decideDirectFiling(int tab, const QString &keyCell)
 {
     EntryDecision d;
     d.window = QStringLiteral("frmDirect");
-    d.idNum = (tab == 4 || tab < 0 || tab > 4 || keyCell.isEmpty()) ? QStringLiteral("NEW") : keyCell;
+    d.idNum =
+        (tab == 4 || tab < 0 || tab > 4 || keyCell.isEmpty()) ? QStringLiteral("NEW") : keyCell;
     return d;
 }
 

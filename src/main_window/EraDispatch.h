@@ -31,28 +31,28 @@ bool onOrAfter(const std::optional<QDate> &date, const QDate &boundary);
 // What the computation command read from the list on show.
 struct ComputationRequest
 {
-    int tab = 0;                  // 0 confined .. 4 filed
-    QString idNum;                // key cell of the current row, untrimmed
-    QString hospitalNumberCell;   // tab 2: column 2 of the discharged list; tab 3: column 5
+    int tab = 0;                   // 0 confined .. 4 filed
+    QString idNum;                 // key cell of the current row, untrimmed
+    QString hospitalNumberCell;    // tab 2: column 2 of the discharged list; tab 3: column 5
     std::optional<bool> inPatient; // tab 3: I.P. (true) or O.P (false) chosen; nothing: neither
 };
 
 // The lookups the command needs; the main window fills them with the shared lookups.
 struct ComputationLookups
 {
-    std::function<QString(const QString &idNum)> admissionDate;           // GetAdmissionDate
-    std::function<QString(const QString &idNum)> hospitalNumber;          // GetHospitalNumber
+    std::function<QString(const QString &idNum)> admissionDate;            // GetAdmissionDate
+    std::function<QString(const QString &idNum)> hospitalNumber;           // GetHospitalNumber
     std::function<int(const QString &hospNum, bool owwa)> confinementDays; // GetConfinementCount
-    std::function<QString(const QString &idNum)> erFlag;                  // GetERFlag
+    std::function<QString(const QString &idNum)> erFlag;                   // GetERFlag
 };
 
 struct ComputationDecision
 {
     enum class Action { Nothing, Refuse, Open };
     Action action = Action::Nothing;
-    QString window;            // frmMedComputation, frmMedComputationNew, ... when opening
-    QString idNum;             // the number the window is given
-    QString message;           // the refusal's text (title "Warning")
+    QString window;                 // frmMedComputation, frmMedComputationNew, ... when opening
+    QString idNum;                  // the number the window is given
+    QString message;                // the refusal's text (title "Warning")
     bool setsSelectedIDNum = false; // the command keeps the number as the selected admission
     bool removeRowOnSave = false;   // a saved computation takes the row out of its list
     Era era = Era::First;
@@ -60,12 +60,12 @@ struct ComputationDecision
 
 inline const QString kMaxDaysVlda = QStringLiteral(
     "Warning:Patient already consumed the maximum of 45 days in a year for Valdunia.");
-inline const QString kMaxDaysOwwa = QStringLiteral(
-    "Warning:Patient already consumed the maximum of 45 days in a year for OWWA.");
+inline const QString kMaxDaysOwwa =
+    QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.");
 
 ComputationDecision decideComputation(const ComputationRequest &request,
-                                      const ComputationLookups &lookups,
-                                      const QString &clientName, const QDate &caseRateDate);
+                                      const ComputationLookups &lookups, const QString &clientName,
+                                      const QDate &caseRateDate);
 
 // ---- Claim entry --------------------------------------------------------------------------
 
@@ -76,7 +76,7 @@ QString entryWindowForEra(const std::optional<QDate> &admission, const QDate &ca
 
 struct EntryDecision
 {
-    QString window;              // empty: nothing to open
+    QString window; // empty: nothing to open
     QString idNum;
     bool setsCurrentIDNum = false; // the three era windows keep their number in CurrentIDNum
     bool noAdmissionDate = false;  // the number has no admission record to date it by

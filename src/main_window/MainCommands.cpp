@@ -26,8 +26,7 @@ namespace main_window {
 MainCommands::MainCommands(frmBenevant &window)
     : QObject(&window)
     , m_w(window)
-{
-}
+{}
 
 app::WindowResult MainCommands::open(app::WindowRequest request)
 {
@@ -62,14 +61,18 @@ void MainCommands::mnuAutomaticComputation_Click()
     ComputationLookups l;
     l.admissionDate = [](const QString &id) { return app::lookups::GetAdmissionDate(id); };
     l.hospitalNumber = [](const QString &id) { return lookups::hospitalNumberOf(id); };
-    l.confinementDays = [](const QString &h, bool owwa) { return app::lookups::GetConfinementCount(h, QString(), owwa); };
+    l.confinementDays = [](const QString &h, bool owwa) {
+        return app::lookups::GetConfinementCount(h, QString(), owwa);
+    };
     l.erFlag = [](const QString &id) { return app::lookups::GetERFlag(id); };
     const auto &s = app::Settings();
-    const ComputationDecision d = decideComputation(req, l, s.ClientName, s.ACRFormsImplementationDate.date());
+    const ComputationDecision d =
+        decideComputation(req, l, s.ClientName, s.ACRFormsImplementationDate.date());
     if (d.setsSelectedIDNum)
         m_w.SelectedIDNum = d.idNum;
     if (d.action == ComputationDecision::Action::Refuse) {
-        ui::Prompt::show(d.message, QStringLiteral("Warning"), ui::Icon::Information, ui::Buttons::Ok, std::nullopt, &m_w);
+        ui::Prompt::show(d.message, QStringLiteral("Warning"), ui::Icon::Information,
+                         ui::Buttons::Ok, std::nullopt, &m_w);
         return;
     }
     if (d.action != ComputationDecision::Action::Open)
@@ -89,11 +92,13 @@ void MainCommands::mnuBenevantDataEntry_Click()
     const QString cell = lists.GetIDNUM(tab);
     const auto &s = app::Settings();
     const auto admissionDate = [](const QString &id) { return app::lookups::GetAdmissionDate(id); };
-    const EntryDecision d = decideDataEntry(tab, s.ClientName, lists.directFilerChosen(), cell, admissionDate,
-                                            s.ACRFormsImplementationDate.date(), s.FormsImplementationDate.date());
+    const EntryDecision d =
+        decideDataEntry(tab, s.ClientName, lists.directFilerChosen(), cell, admissionDate,
+                        s.ACRFormsImplementationDate.date(), s.FormsImplementationDate.date());
     if (d.noAdmissionDate) {
-        ui::Prompt::show(QStringLiteral("No admission record was found for %1.").arg(d.idNum.trimmed()), QString(),
-                         ui::Icon::Information, ui::Buttons::Ok, std::nullopt, &m_w);
+        ui::Prompt::show(
+            QStringLiteral("No admission record was found for %1.").arg(d.idNum.trimmed()),
+            QString(), ui::Icon::Information, ui::Buttons::Ok, std::nullopt, &m_w);
         return;
     }
     if (d.window.isEmpty())
@@ -121,7 +126,8 @@ void MainCommands::mnuDirect_Click()
 void MainCommands::mnuMaternityEntry_Click()
 {
     const int tab = m_w.currentTab();
-    const EntryDecision d = decideMaternity(tab, tab == 3 || tab == 4 ? m_w.lists().GetIDNUM(tab) : QString());
+    const EntryDecision d =
+        decideMaternity(tab, tab == 3 || tab == 4 ? m_w.lists().GetIDNUM(tab) : QString());
     if (d.window.isEmpty())
         return;
     app::WindowRequest r;
@@ -170,8 +176,8 @@ void MainCommands::mnuRTHClaims_Click()
         openPlain(QStringLiteral("frmDeferredClaims"), QStringLiteral("IDNum"), n);
         return;
     }
-    ui::Prompt::show(QStringLiteral("Patient claim was not yet transmitted!"), QString(), ui::Icon::None,
-                     ui::Buttons::Ok, std::nullopt, &m_w);
+    ui::Prompt::show(QStringLiteral("Patient claim was not yet transmitted!"), QString(),
+                     ui::Icon::None, ui::Buttons::Ok, std::nullopt, &m_w);
 }
 
 void MainCommands::mnuPaymentEntry_Click()
@@ -180,8 +186,8 @@ void MainCommands::mnuPaymentEntry_Click()
         return;
     const QString n = m_w.lists().GetIDNUM(4).trimmed();
     if (!app::clients::isClient(app::clients::QRV) && n.endsWith(QLatin1Char('D'))) {
-        ui::Prompt::show(QStringLiteral("You can't post payments for direct filers."), QString(), ui::Icon::None,
-                         ui::Buttons::Ok, std::nullopt, &m_w);
+        ui::Prompt::show(QStringLiteral("You can't post payments for direct filers."), QString(),
+                         ui::Icon::None, ui::Buttons::Ok, std::nullopt, &m_w);
         return;
     }
     if (n.isEmpty())
@@ -195,8 +201,8 @@ void MainCommands::mnuReason_Click()
         return;
     const QString n = m_w.lists().GetIDNUM(4).trimmed();
     if (n.endsWith(QLatin1Char('D'))) {
-        ui::Prompt::show(QStringLiteral("You can't post reason for direct filers."), QString(), ui::Icon::None,
-                         ui::Buttons::Ok, std::nullopt, &m_w);
+        ui::Prompt::show(QStringLiteral("You can't post reason for direct filers."), QString(),
+                         ui::Icon::None, ui::Buttons::Ok, std::nullopt, &m_w);
         return;
     }
     openPlain(QStringLiteral("frmReason"), QStringLiteral("IDNum"), n);
@@ -204,7 +210,8 @@ void MainCommands::mnuReason_Click()
 
 void MainCommands::mnuBuildFilesClassification_Click()
 {
-    openPlain(app::Settings().isAllowBuildFileNew ? QStringLiteral("frmBuildFilesNew") : QStringLiteral("frmBuildFiles"));
+    openPlain(app::Settings().isAllowBuildFileNew ? QStringLiteral("frmBuildFilesNew")
+                                                  : QStringLiteral("frmBuildFiles"));
 }
 
 void MainCommands::mnuPrinterSetup_Click()
@@ -224,15 +231,15 @@ void MainCommands::mnuUserSetting_Click()
         if (!result.opened)
             return;
         if (!result.flag(QStringLiteral("OKCharge"))) {
-            ui::Prompt::show(QStringLiteral("Access Denied"), QStringLiteral("Message"), ui::Icon::Information,
-                             ui::Buttons::Ok, std::nullopt, &m_w);
+            ui::Prompt::show(QStringLiteral("Access Denied"), QStringLiteral("Message"),
+                             ui::Icon::Information, ui::Buttons::Ok, std::nullopt, &m_w);
             return;
         }
     } else {
         const clsCurrentUser *login = app::State().login.get();
         if (!login || !login->CheckUserSettings() || !login->Have_Rights(QStringLiteral("A"))) {
-            ui::Prompt::show(QStringLiteral("Access Denied!"), QStringLiteral("Message"), ui::Icon::Warning,
-                             ui::Buttons::Ok, std::nullopt, &m_w);
+            ui::Prompt::show(QStringLiteral("Access Denied!"), QStringLiteral("Message"),
+                             ui::Icon::Warning, ui::Buttons::Ok, std::nullopt, &m_w);
             return;
         }
     }

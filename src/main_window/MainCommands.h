@@ -35,7 +35,8 @@ public:
     // Claim forms 3 and 4.
     enum class Form34 { Old, New, ACR };
     // Of the selected row, or of the admission named (the claim form 2 printing's own).
-    void form3And4(Form34 format, const QString &idNum = QString(), const QString &patientName = QString());
+    void form3And4(Form34 format, const QString &idNum = QString(),
+                   const QString &patientName = QString());
     void claimForm3(bool maternity);
 
     // Statements and reports.

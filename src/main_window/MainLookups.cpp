@@ -23,9 +23,6 @@ QString hospitalNumberOf(const QString &idNum)
     return app::lookups::GetHospitalNumberAndRoom(idNum).HospNum;
 }
 
-QString GetPTB(const QString &idNum)
-{
-    return app::lookups::GetStoredPTB(idNum);
-}
+QString GetPTB(const QString &idNum) { return app::lookups::GetStoredPTB(idNum); }
 
 } // namespace main_window::lookups

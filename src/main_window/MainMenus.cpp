@@ -19,15 +19,13 @@ MenuSpec sub(const char *caption, const char *name, QVector<MenuSpec> items)
     return MenuSpec{QString::fromUtf8(caption), QString::fromLatin1(name), {}, std::move(items)};
 }
 
-MenuSpec separator()
-{
-    return MenuSpec{QStringLiteral("-"), QString(), {}, {}};
-}
+MenuSpec separator() { return MenuSpec{QStringLiteral("-"), QString(), {}, {}}; }
 
 } // namespace
 
 const QVector<MenuSpec> &mainMenuSpecs()
 {
+    // clang-format off
     static const QVector<MenuSpec> specs = {
         sub("Data Entr&y", "mnuDataEntry", {
             item("&Direct Filing", "mnuDirect", QKeySequence(Qt::CTRL | Qt::Key_N)),
@@ -130,6 +128,7 @@ const QVector<MenuSpec> &mainMenuSpecs()
             item("&User Setting", "mnuUserSetting"),
         }),
     };
+    // clang-format on
     return specs;
 }
 

@@ -44,6 +44,7 @@ using Captions = QVector<Caption>;
 // Header captions while a list loads and when it comes back empty.
 const Captions &loadingCaptions(int list)
 {
+    // clang-format off
     static const Captions c[6] = {
         {{"Patient Name", 72}, {"Admitted", 32}, {"Discharged", 24}, {"Account #", 25}, {"Admission #", 11}},
         {{"Patient Name", 104}, {"OPD Number", 22}, {"Account Number", 69}, {"Birth Date", 20}},
@@ -53,11 +54,13 @@ const Captions &loadingCaptions(int list)
          {"Transmittal", 14}, {"Refiled", 17}},
         {{"Patient Name", 79}, {"Discharged", 24}, {"Admission #", 35}, {"Account#", 11}},
     };
+    // clang-format on
     return c[list];
 }
 
 const Captions &emptyCaptions(int list)
 {
+    // clang-format off
     static const Captions c[6] = {
         {{"Patient Name", 69}, {"Admitted", 32}, {"Discharged", 24}, {"Account #", 25}, {"Admission #", 11}},
         {{"Patient Name", 101}, {"OPD Number", 22}, {"Account Number", 69}, {"Birth Date", 10}},
@@ -67,6 +70,7 @@ const Captions &emptyCaptions(int list)
          {"Transmittal", 13}, {"Refiled", 11}},
         {{"Patient Name", 76}, {"Discharged", 24}, {"Admission Number", 37}, {"Account Number", 15}},
     };
+    // clang-format on
     return c[list];
 }
 
@@ -135,8 +139,9 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const auto *k = static_cast<QKeyEvent *>(event);
             const QString t = k->text();
-            const bool typed = !t.isEmpty() && t[0].isPrint()
-                               && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            const bool typed =
+                !t.isEmpty() && t[0].isPrint() &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
             if (typed)
                 return true;
         }
@@ -186,8 +191,7 @@ QString outPatientSearchText(const QString &typed)
 
 PatientLists::PatientLists(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 QRadioButton *PatientLists::option(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -198,16 +202,20 @@ QRadioButton *PatientLists::option(QWidget *parent, const QString &name, const Q
 
 void PatientLists::buildPage(int tab, QWidget *page)
 {
+    // clang-format off
     static const char *searchCaptions[5] = {
         "&A. Type Lastname or Admission No. to search ", "&C. Type Lastname or OPD no. to search",
         // The menu bar's letters are live beside every page: G is "Reports And Lo&gbooks",
         // R is "&Reports", so these two frames take L.
         "G. Type &Lastname or Hospital no. to search", "&K. Type Lastname or Admission no.",
         "&O. Type Lastname or Admission no."};
+    // clang-format on
+    // clang-format off
     static const char *listCaptions[5] = {
         "&B. List of currently confined patients", "&F. List of patients registered as out-patient",
         "&I. List of discharged / billed patients", "&N. List of patients with computed benevant",
         "R. &List of patients with computed benevant"};
+    // clang-format on
 
     auto *pageLayout = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
@@ -217,8 +225,8 @@ void PatientLists::buildPage(int tab, QWidget *page)
     searchFrame->setObjectName(ui::arrayName(QStringLiteral("fraSearch"), tab));
     auto *searchLayout = new QHBoxLayout(searchFrame);
     auto *box = ui::named<QLineEdit>(searchFrame, ui::arrayName(QStringLiteral("txtSearch"), tab));
-    auto *button = ui::named<QPushButton>(searchFrame, ui::arrayName(QStringLiteral("cmdSearch"), tab),
-                                          QStringLiteral("Search"));
+    auto *button = ui::named<QPushButton>(
+        searchFrame, ui::arrayName(QStringLiteral("cmdSearch"), tab), QStringLiteral("Search"));
     searchLayout->addWidget(box);
     searchLayout->addWidget(button);
     top->addWidget(searchFrame, 1);
@@ -245,24 +253,30 @@ void PatientLists::buildPage(int tab, QWidget *page)
     };
     auto sexGroup = [&](int index, const QString &caption) {
         QGroupBox *g = group(ui::arrayName(QStringLiteral("fraListBy"), index), caption);
-        m_optAll[size_t(index)] = option(g, ui::arrayName(QStringLiteral("optAll"), index), QStringLiteral("All"));
-        m_optFemale[size_t(index)] = option(g, ui::arrayName(QStringLiteral("optFemale"), index), QStringLiteral("Female"));
-        m_optMale[size_t(index)] = option(g, ui::arrayName(QStringLiteral("optMale"), index), QStringLiteral("Male"));
+        m_optAll[size_t(index)] =
+            option(g, ui::arrayName(QStringLiteral("optAll"), index), QStringLiteral("All"));
+        m_optFemale[size_t(index)] =
+            option(g, ui::arrayName(QStringLiteral("optFemale"), index), QStringLiteral("Female"));
+        m_optMale[size_t(index)] =
+            option(g, ui::arrayName(QStringLiteral("optMale"), index), QStringLiteral("Male"));
         m_optAll[size_t(index)]->setChecked(true);
-        for (QRadioButton *o : {m_optAll[size_t(index)], m_optFemale[size_t(index)], m_optMale[size_t(index)]})
+        for (QRadioButton *o :
+             {m_optAll[size_t(index)], m_optFemale[size_t(index)], m_optMale[size_t(index)]})
             ui::bind(o, &QRadioButton::clicked, this, [this, tab] { filterChanged(tab); });
     };
 
     auto *listFrame = new QGroupBox(QString::fromUtf8(listCaptions[tab]), page);
     listFrame->setObjectName(ui::arrayName(QStringLiteral("fraList"), tab));
     auto *listLayout = new QVBoxLayout(listFrame);
-    auto *grid = ui::named<ui::BoundGrid>(listFrame, ui::arrayName(QStringLiteral("flexMSHList"), tab));
+    auto *grid =
+        ui::named<ui::BoundGrid>(listFrame, ui::arrayName(QStringLiteral("flexMSHList"), tab));
     grid->setFitColumnsToContents(true);
     m_lists[size_t(tab)] = grid;
 
     switch (tab) {
     case 1: {
-        QGroupBox *reg = group(QStringLiteral("fraRegistration"), QStringLiteral("&D. Registration"));
+        QGroupBox *reg =
+            group(QStringLiteral("fraRegistration"), QStringLiteral("&D. Registration"));
         m_optPast = option(reg, QStringLiteral("optPast"), QStringLiteral("Past"));
         m_optCurrent = option(reg, QStringLiteral("optCurrent"), QStringLiteral("Current"));
         m_optCurrent->setChecked(true);
@@ -275,9 +289,12 @@ void PatientLists::buildPage(int tab, QWidget *page)
         sexGroup(1, QStringLiteral("&H. List by"));
         break;
     case 3: {
-        QGroupBox *type = group(QStringLiteral("fraPatientType"), QStringLiteral("&L. Patient Type"));
-        m_optInOut[0] = option(type, ui::arrayName(QStringLiteral("optInOut"), 0), QStringLiteral("I.P."));
-        m_optInOut[1] = option(type, ui::arrayName(QStringLiteral("optInOut"), 1), QStringLiteral("O.P"));
+        QGroupBox *type =
+            group(QStringLiteral("fraPatientType"), QStringLiteral("&L. Patient Type"));
+        m_optInOut[0] =
+            option(type, ui::arrayName(QStringLiteral("optInOut"), 0), QStringLiteral("I.P."));
+        m_optInOut[1] =
+            option(type, ui::arrayName(QStringLiteral("optInOut"), 1), QStringLiteral("O.P"));
         m_optInOut[0]->setChecked(true);
         for (QRadioButton *o : m_optInOut)
             ui::bind(o, &QRadioButton::clicked, this, [this] { filterChanged(3); });
@@ -290,9 +307,12 @@ void PatientLists::buildPage(int tab, QWidget *page)
     }
     case 4: {
         QGroupBox *type = group(QStringLiteral("fraPT"), QStringLiteral("&P. Patient Type"));
-        m_optPT[0] = option(type, ui::arrayName(QStringLiteral("optPT"), 0), QStringLiteral("I.P."));
-        m_optPT[1] = option(type, ui::arrayName(QStringLiteral("optPT"), 1), QStringLiteral("O.P."));
-        m_optPT[2] = option(type, ui::arrayName(QStringLiteral("optPT"), 2), QStringLiteral("Direct Filer"));
+        m_optPT[0] =
+            option(type, ui::arrayName(QStringLiteral("optPT"), 0), QStringLiteral("I.P."));
+        m_optPT[1] =
+            option(type, ui::arrayName(QStringLiteral("optPT"), 1), QStringLiteral("O.P."));
+        m_optPT[2] =
+            option(type, ui::arrayName(QStringLiteral("optPT"), 2), QStringLiteral("Direct Filer"));
         m_optPT[0]->setChecked(true);
         for (QRadioButton *o : m_optPT)
             ui::bind(o, &QRadioButton::clicked, this, [this] { filterChanged(4); });
@@ -304,8 +324,9 @@ void PatientLists::buildPage(int tab, QWidget *page)
             if (m_loaded)
                 filterChanged(4);
         });
-        chkWithPayments = ui::named<QCheckBox>(listFrame, QStringLiteral("chkWithPayments"),
-                                               QStringLiteral("Show patients with posted payments"));
+        chkWithPayments =
+            ui::named<QCheckBox>(listFrame, QStringLiteral("chkWithPayments"),
+                                 QStringLiteral("Show patients with posted payments"));
         listLayout->addWidget(chkWithPayments);
         break;
     }
@@ -330,22 +351,26 @@ void PatientLists::buildPage(int tab, QWidget *page)
     }
     if (tab == 3) {
         auto *bottom = new QHBoxLayout;
-        fraTransDate = ui::named<QGroupBox>(page, QStringLiteral("fraTransDate"), QStringLiteral("Transmital Date"));
+        fraTransDate = ui::named<QGroupBox>(page, QStringLiteral("fraTransDate"),
+                                            QStringLiteral("Transmital Date"));
         auto *l = new QHBoxLayout(fraTransDate);
         lblTransDate = ui::named<QLabel>(fraTransDate, QStringLiteral("lblTransDate"));
         l->addWidget(lblTransDate);
         fraTransDate->setVisible(false);
-        cmdPrintCM = ui::named<QPushButton>(page, QStringLiteral("cmdPrintCM"), QStringLiteral("Credit Memo"));
+        cmdPrintCM = ui::named<QPushButton>(page, QStringLiteral("cmdPrintCM"),
+                                            QStringLiteral("Credit Memo"));
         bottom->addWidget(fraTransDate);
         bottom->addStretch();
         bottom->addWidget(cmdPrintCM);
         pageLayout->addLayout(bottom);
     }
     if (tab == 4) {
-        fraTransBy = ui::named<QGroupBox>(page, QStringLiteral("fraTransBy"), QStringLiteral("Transmitted by"));
+        fraTransBy = ui::named<QGroupBox>(page, QStringLiteral("fraTransBy"),
+                                          QStringLiteral("Transmitted by"));
         auto *l = new QHBoxLayout(fraTransBy);
         lblName = ui::named<QLabel>(fraTransBy, QStringLiteral("lblName"));
-        lblDeied = ui::named<QLabel>(fraTransBy, QStringLiteral("lblDeied"), QStringLiteral("Denied"));
+        lblDeied =
+            ui::named<QLabel>(fraTransBy, QStringLiteral("lblDeied"), QStringLiteral("Denied"));
         lblRTH = ui::named<QLabel>(fraTransBy, QStringLiteral("lblRTH"), QStringLiteral("RTH"));
         for (QLabel *x : {lblName, lblDeied, lblRTH})
             l->addWidget(x);
@@ -397,10 +422,7 @@ int PatientLists::optInOutCode() const
     return m_optInOut[0]->isChecked() ? 1 : 0;
 }
 
-bool PatientLists::directFilerChosen() const
-{
-    return m_optPT[2]->isChecked();
-}
+bool PatientLists::directFilerChosen() const { return m_optPT[2]->isChecked(); }
 
 std::optional<bool> PatientLists::inPatientChosen() const
 {
@@ -430,7 +452,8 @@ ListArguments PatientLists::arguments(int tab) const
         a.computedToday = chkRecent->isChecked() ? 1 : 0;
         break;
     case 4: {
-        const bool all = m_cmbType->currentText().trimmed() == QLatin1String("ALL") || m_cmbType->currentIndex() < 0;
+        const bool all = m_cmbType->currentText().trimmed() == QLatin1String("ALL") ||
+                         m_cmbType->currentIndex() < 0;
         a.memberTypeMode = all ? 1 : 2;
         a.memberType = all ? QString() : QString::number(m_cmbType->currentIndex());
         a.patientType = optPatientType();
@@ -528,7 +551,8 @@ void PatientLists::LoadLists(int tab)
         LoadSubReceivableList(selectedValue(2, HospitalNumber));
     else if (tab == 3 || tab == 4)
         Put_ColorDetails(tab);
-    app::lookups::SetGridSelColor(*grid, true, tab == 2 ? kLightBlue : QApplication::palette().color(QPalette::ToolTipBase));
+    app::lookups::SetGridSelColor(
+        *grid, true, tab == 2 ? kLightBlue : QApplication::palette().color(QPalette::ToolTipBase));
 }
 
 void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
@@ -550,7 +574,8 @@ void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
         grid->setRow(1);
     }
     grid->setRedraw(true);
-    app::lookups::SetGridSelColor(*grid, true, QApplication::palette().color(QPalette::ToolTipBase));
+    app::lookups::SetGridSelColor(*grid, true,
+                                  QApplication::palette().color(QPalette::ToolTipBase));
 }
 
 void PatientLists::Put_ColorDetails(int tab)

@@ -29,15 +29,15 @@ namespace main_window {
 // Arguments of one list load, worked out from the search boxes and filters.
 struct ListArguments
 {
-    QString search;          // as sent to the source
-    int registration = 0;    // tab 1: 1 current, 2 past
-    int sex = 0;             // tabs 1, 2, 3: 1 all, 2 male, 3 female
-    int inOut = 0;           // tab 3: 1 I.P., 2 O.P
-    int computedToday = 0;   // tab 3
-    int memberTypeMode = 1;  // tab 4: 1 all, 2 one member type
-    QString memberType;      // tab 4: position in cmbType as text, "" for ALL
-    int patientType = 0;     // tab 4: 1 I.P., 2 O.P., 3 direct filer
-    int withPayments = 0;    // tab 4
+    QString search;         // as sent to the source
+    int registration = 0;   // tab 1: 1 current, 2 past
+    int sex = 0;            // tabs 1, 2, 3: 1 all, 2 male, 3 female
+    int inOut = 0;          // tab 3: 1 I.P., 2 O.P
+    int computedToday = 0;  // tab 3
+    int memberTypeMode = 1; // tab 4: 1 all, 2 one member type
+    QString memberType;     // tab 4: position in cmbType as text, "" for ALL
+    int patientType = 0;    // tab 4: 1 I.P., 2 O.P., 3 direct filer
+    int withPayments = 0;   // tab 4
 };
 
 // The stored procedure a tab 3 or 4 search uses: by number when the trimmed text starts
@@ -73,8 +73,8 @@ public:
 
     // Headings of the lists' columns as their sources name them. Cells are read by heading,
     // so a source that adds or moves a column changes no command.
-    static const QString PatientName, AdmissionNumber, OpdNumber, HospitalNumber, ComputedHospitalNumber,
-        LastAdmission, DateComputed, CreditMemo;
+    static const QString PatientName, AdmissionNumber, OpdNumber, HospitalNumber,
+        ComputedHospitalNumber, LastAdmission, DateComputed, CreditMemo;
 
     // The current row's value in the column headed `heading` of list `list` (0 .. 4, or
     // kConfinements); "" without a current row or such a column.

@@ -48,7 +48,9 @@ void MainCommands::printClaimForm2(int formType, const QString &progressText)
     m_w.setProgressText(progressText);
     app::WindowRequest r;
     r.window = QStringLiteral("PrintClaimFormII");
-    r.set(QStringLiteral("IDNum"), n.trimmed()).set(QStringLiteral("FormType"), formType).set(QStringLiteral("HideDoctor"), false);
+    r.set(QStringLiteral("IDNum"), n.trimmed())
+        .set(QStringLiteral("FormType"), formType)
+        .set(QStringLiteral("HideDoctor"), false);
     const app::WindowResult result = open(r);
     if (result.opened && result.values.value(QStringLiteral("Printed"), true).toBool())
         claim.SavePrintLog(claim.IDNum, app::EmployeeCode());
@@ -136,8 +138,7 @@ namespace {
 
 // The lines of a doctor list that name a doctor: a stored claim keeps the empty rows of the
 // entry grid as lines too, and those print no copy.
-template <typename List>
-int namedDoctors(const List &list)
+template <typename List> int namedDoctors(const List &list)
 {
     int n = 0;
     for (int i = 1; i <= list.Count(); ++i)
@@ -157,7 +158,8 @@ void MainCommands::form3And4(Form34 format, const QString &idNum, const QString 
         if (tab < 0 || tab > 3)
             return;
         n = lists.GetRowIDNum(tab);
-        name = lists.selectedValue(tab == 2 ? PatientLists::kConfinements : tab, PatientLists::PatientName);
+        name = lists.selectedValue(tab == 2 ? PatientLists::kConfinements : tab,
+                                   PatientLists::PatientName);
     }
     if (n.isEmpty())
         return;
@@ -196,7 +198,8 @@ void MainCommands::form3And4(Form34 format, const QString &idNum, const QString 
     if (const auto why = app::whyCannotPrint(check)) {
         m_w.setProgressText(QString());
         busy.reset();
-        ui::Prompt::show(*why, QString(), ui::Icon::Information, ui::Buttons::Ok, std::nullopt, &m_w);
+        ui::Prompt::show(*why, QString(), ui::Icon::Information, ui::Buttons::Ok, std::nullopt,
+                         &m_w);
         return;
     }
 
@@ -232,9 +235,11 @@ void MainCommands::form3And4(Form34 format, const QString &idNum, const QString 
         int groups = 0;
         QString claimId = n;
         if (claims.Load(claimId))
-            groups = std::max({namedDoctors(claims.Doctors.Physicians), namedDoctors(claims.Doctors.Surgeons),
+            groups = std::max({namedDoctors(claims.Doctors.Physicians),
+                               namedDoctors(claims.Doctors.Surgeons),
                                namedDoctors(claims.Doctors.Anesthesiologists)});
-        static const char *const positions[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"9", "7", "8"}, {"13", "11", "12"}};
+        static const char *const positions[4][3] = {
+            {"1", "2", "3"}, {"4", "5", "6"}, {"9", "7", "8"}, {"13", "11", "12"}};
         const int copies = std::max(1, groups);
         for (int copy = 0; copy < copies; ++copy) {
             const auto &p = positions[std::min(copy, 3)];
@@ -264,12 +269,15 @@ void MainCommands::claimForm3(bool maternity)
         } else {
             r.window = QStringLiteral("frmClaimForm3");
             r.set(QStringLiteral("IDNum"), n.trimmed())
-                .set(QStringLiteral("PatientName"), lists.selectedValue(3, PatientLists::PatientName).trimmed())
-                .set(QStringLiteral("DCRDate"), lists.selectedValue(3, PatientLists::DateComputed).trimmed());
+                .set(QStringLiteral("PatientName"),
+                     lists.selectedValue(3, PatientLists::PatientName).trimmed())
+                .set(QStringLiteral("DCRDate"),
+                     lists.selectedValue(3, PatientLists::DateComputed).trimmed());
         }
         open(r);
     }
-    m_w.menuAction(maternity ? QStringLiteral("mnuCF3MCP") : QStringLiteral("mnuCF3NonMCP"))->setEnabled(false);
+    m_w.menuAction(maternity ? QStringLiteral("mnuCF3MCP") : QStringLiteral("mnuCF3NonMCP"))
+        ->setEnabled(false);
 }
 
 void MainCommands::statementOfAccount(int whatReport, std::optional<int> reportType)
@@ -297,7 +305,9 @@ void MainCommands::insurerSummary(int reportType)
     app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.modal = false;
-    r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("ReportType"), reportType);
+    r.set(QStringLiteral("IDNum"), n)
+        .set(QStringLiteral("WhatReport"), 58)
+        .set(QStringLiteral("ReportType"), reportType);
     open(r);
 }
 
@@ -316,12 +326,15 @@ void MainCommands::ShowChargesStatement()
     c.call(QStringLiteral("Benevant..Medic_ChargesClearTable"), {n, employee});
     bool numeric = false;
     n.trimmed().toDouble(&numeric);
-    c.call(numeric ? QStringLiteral("Benevant..Medic_ChargesPatient") : QStringLiteral("Benevant..Medic_ChargesPatientOP"),
+    c.call(numeric ? QStringLiteral("Benevant..Medic_ChargesPatient")
+                   : QStringLiteral("Benevant..Medic_ChargesPatientOP"),
            {n, employee});
     m_w.setProgressText(QStringLiteral("Generating Report"));
     app::WindowRequest r;
     r.window = QStringLiteral("frmView");
-    r.set(QStringLiteral("WhatReport"), 1).set(QStringLiteral("IDNum"), n).set(QStringLiteral("UserID"), employee);
+    r.set(QStringLiteral("WhatReport"), 1)
+        .set(QStringLiteral("IDNum"), n)
+        .set(QStringLiteral("UserID"), employee);
     open(r);
     m_w.setProgressText(QString());
     c.call(QStringLiteral("Benevant..Medic_ChargesClearTable"), {n, employee});
@@ -342,7 +355,9 @@ void MainCommands::mnuHemoLedger_Click()
         return;
     app::WindowRequest r;
     r.window = QStringLiteral("frmReportOthers");
-    r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("strtype"), 1).set(QStringLiteral("ReportType"), 29);
+    r.set(QStringLiteral("IDNum"), n)
+        .set(QStringLiteral("strtype"), 1)
+        .set(QStringLiteral("ReportType"), 29);
     open(r);
 }
 
@@ -354,7 +369,9 @@ void MainCommands::ledger(int reportType)
     app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.modal = false;
-    r.set(QStringLiteral("IDNum"), n).set(QStringLiteral("ReportType"), reportType).set(QStringLiteral("WhatReport"), 39);
+    r.set(QStringLiteral("IDNum"), n)
+        .set(QStringLiteral("ReportType"), reportType)
+        .set(QStringLiteral("WhatReport"), 39);
     open(r);
 }
 
@@ -369,7 +386,8 @@ void MainCommands::mnuViewResults_Click()
         return;
     app::WindowRequest r;
     r.window = QStringLiteral("clsPatientResults");
-    r.set(QStringLiteral("mvarIDNum"), m_w.SelectedIDNum).set(QStringLiteral("mvarHospNum"), m_w.GetHospitalNumber());
+    r.set(QStringLiteral("mvarIDNum"), m_w.SelectedIDNum)
+        .set(QStringLiteral("mvarHospNum"), m_w.GetHospitalNumber());
     open(r);
 }
 
@@ -383,9 +401,10 @@ app::WindowResult openParts34ACR(const app::WindowRequest &request)
 {
     request.checkInputs({QStringLiteral("IDNum"), QStringLiteral("PatientName")});
     if (frmBenevant::exists())
-        frmBenevant::instance().commands().form3And4(main_window::MainCommands::Form34::ACR,
-                                                     request.property(QStringLiteral("IDNum")).toString(),
-                                                     request.property(QStringLiteral("PatientName")).toString());
+        frmBenevant::instance().commands().form3And4(
+            main_window::MainCommands::Form34::ACR,
+            request.property(QStringLiteral("IDNum")).toString(),
+            request.property(QStringLiteral("PatientName")).toString());
     return {true, {}};
 }
 

@@ -1,5 +1,6 @@
 #include "main_window/frmBenevant.h"
 
+#include "app/WindowDispatch.h"
 #include "main_window/ClaimSignals.h"
 #include "main_window/ClaimStatusPanel.h"
 #include "main_window/CommandAvailability.h"
@@ -7,7 +8,6 @@
 #include "main_window/MainLookups.h"
 #include "main_window/MainMenus.h"
 #include "main_window/PatientLists.h"
-#include "app/WindowDispatch.h"
 
 #include "app/AppState.h"
 #include "app/ClientRules.h"
@@ -15,8 +15,8 @@
 #include "app/SettingsLoaders.h"
 #include "components/login/clsCurrentUser.h"
 
-#include "platform/ui/BoundGrid.h"
 #include "platform/ui/Bind.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LockWaitIndicator.h"
@@ -31,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -39,6 +38,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -99,17 +99,19 @@ frmBenevant &frmBenevant::instance()
     return *g_instance;
 }
 
-bool frmBenevant::exists()
-{
-    return g_instance != nullptr;
-}
+bool frmBenevant::exists() { return g_instance != nullptr; }
 
 void frmBenevant::buildToolbar()
 {
     tbBenevant = addToolBar(QStringLiteral("tbBenevant"));
     tbBenevant->setObjectName(QStringLiteral("tbBenevant"));
     tbBenevant->setMovable(false);
-    struct Button { const char *tip; QStyle::StandardPixmap icon; };
+    struct Button
+    {
+        const char *tip;
+        QStyle::StandardPixmap icon;
+    };
+    // clang-format off
     const Button buttons[13] = {
         {nullptr, QStyle::SP_CustomBase},
         {"Manual Posting", QStyle::SP_FileDialogDetailedView},
@@ -125,6 +127,7 @@ void frmBenevant::buildToolbar()
         {"Benevant Claim ( Form II )", QStyle::SP_DialogSaveButton},
         {"Transmittal Report", QStyle::SP_DriveNetIcon},
     };
+    // clang-format on
     for (int i = 1; i <= 12; ++i) {
         if (!buttons[i].tip) {
             m_toolbar[size_t(i)] = tbBenevant->addSeparator();
@@ -140,12 +143,16 @@ void frmBenevant::buildToolbar()
     Picture2 = ui::named<QFrame>(tbBenevant, QStringLiteral("Picture2"));
     auto *pl = new QHBoxLayout(Picture2);
     pl->setContentsMargins(4, 0, 4, 0);
-    lblExpire = ui::named<QLabel>(Picture2, QStringLiteral("lblExpire"), QStringLiteral("Expiring VLDA Licenses"));
+    lblExpire = ui::named<QLabel>(Picture2, QStringLiteral("lblExpire"),
+                                  QStringLiteral("Expiring VLDA Licenses"));
     pl->addWidget(lblExpire);
     m_toolbarWidgets.insert(Picture2, tbBenevant->addWidget(Picture2));
-    chkHemo = ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis"));
-    chkRT = ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkRT"), QStringLiteral("Radiotherapy"));
-    chkChemo = ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkChemo"), QStringLiteral("Chemo"));
+    chkHemo =
+        ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis"));
+    chkRT =
+        ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkRT"), QStringLiteral("Radiotherapy"));
+    chkChemo =
+        ui::named<QCheckBox>(tbBenevant, QStringLiteral("chkChemo"), QStringLiteral("Chemo"));
     for (QCheckBox *c : {chkHemo, chkRT, chkChemo})
         tbBenevant->addWidget(c);
     btnRTH = ui::named<QPushButton>(tbBenevant, QStringLiteral("btnRTH"));
@@ -162,7 +169,8 @@ void frmBenevant::buildStatusBar()
     sbBenevant->setObjectName(QStringLiteral("sbBenevant"));
     setStatusBar(sbBenevant);
     for (int i = 0; i < 4; ++i) {
-        auto *l = ui::named<QLabel>(sbBenevant, ui::arrayName(QStringLiteral("sbBenevant.Panels"), i + 1));
+        auto *l = ui::named<QLabel>(sbBenevant,
+                                    ui::arrayName(QStringLiteral("sbBenevant.Panels"), i + 1));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         sbBenevant->addPermanentWidget(l, i == 0 ? 3 : 1);
@@ -221,10 +229,12 @@ void frmBenevant::connectCommands()
     on(QStringLiteral("mnuMaternityEntry"), [c] { c->mnuMaternityEntry_Click(); });
     on(QStringLiteral("mnuSlashing"), [c] { c->mnuSlashing_Click(); });
     on(QStringLiteral("mnuForm1"), [c] { c->mnuForm1_Click(); });
-    on(QStringLiteral("mnuF1Cancellation"), [c] { c->openPlain(QStringLiteral("frmCancellation")); });
+    on(QStringLiteral("mnuF1Cancellation"),
+       [c] { c->openPlain(QStringLiteral("frmCancellation")); });
     on(QStringLiteral("mnuVLDAReceived"), [c] { c->mnuVLDAReceived_Click(); });
     on(QStringLiteral("mnuVLDABatchReceived"), [c] {
-        c->openPlain(QStringLiteral("frmViewTransmittal"), QStringLiteral("ViewType"), QStringLiteral("Tagging"));
+        c->openPlain(QStringLiteral("frmViewTransmittal"), QStringLiteral("ViewType"),
+                     QStringLiteral("Tagging"));
     });
     on(QStringLiteral("mnuRTHClaims"), [c] { c->mnuRTHClaims_Click(); });
     on(QStringLiteral("mnuPurging"), [c] { c->openPlain(QStringLiteral("frmPurging")); });
@@ -235,18 +245,26 @@ void frmBenevant::connectCommands()
     on(QStringLiteral("mnuDeleteEmployer"), [c] {
         c->openPlain(QStringLiteral("frmDeleteMember"), QStringLiteral("DeleteType"), false);
     });
-    on(QStringLiteral("mnuPettyCashVoucher"), [c] { c->openPlain(QStringLiteral("frmPettyCash")); });
-    on(QStringLiteral("mnuBatchPayment"), [c] { c->openPlain(QStringLiteral("frmPaymentBatchEntry")); });
+    on(QStringLiteral("mnuPettyCashVoucher"),
+       [c] { c->openPlain(QStringLiteral("frmPettyCash")); });
+    on(QStringLiteral("mnuBatchPayment"),
+       [c] { c->openPlain(QStringLiteral("frmPaymentBatchEntry")); });
     on(QStringLiteral("mnuPaymentEntry"), [c] { c->mnuPaymentEntry_Click(); });
-    on(QStringLiteral("mnuBatchPrinting"), [c] { c->openPlain(QStringLiteral("frmContinuousPrint")); });
-    on(QStringLiteral("mnuReprintP34"), [c] { c->openPlain(QStringLiteral("frmFiledClaimsPrint")); });
+    on(QStringLiteral("mnuBatchPrinting"),
+       [c] { c->openPlain(QStringLiteral("frmContinuousPrint")); });
+    on(QStringLiteral("mnuReprintP34"),
+       [c] { c->openPlain(QStringLiteral("frmFiledClaimsPrint")); });
     on(QStringLiteral("mnuTransmittedClaims"), [c] {
-        c->openPlain(QStringLiteral("frmViewTransmittal"), QStringLiteral("ViewType"), QStringLiteral("View"));
+        c->openPlain(QStringLiteral("frmViewTransmittal"), QStringLiteral("ViewType"),
+                     QStringLiteral("View"));
     });
-    on(QStringLiteral("mnuPreviousMemberAvailment"), [c] { c->openPlain(QStringLiteral("frmMemberAccount")); });
-    on(QStringLiteral("mnuPreviousPatientAvailment"), [c] { c->openPlain(QStringLiteral("frmPatientAccount")); });
+    on(QStringLiteral("mnuPreviousMemberAvailment"),
+       [c] { c->openPlain(QStringLiteral("frmMemberAccount")); });
+    on(QStringLiteral("mnuPreviousPatientAvailment"),
+       [c] { c->openPlain(QStringLiteral("frmPatientAccount")); });
     on(QStringLiteral("mnuReason"), [c] { c->mnuReason_Click(); });
-    on(QStringLiteral("mnuBatchUpdate"), [c] { c->openPlain(QStringLiteral("frmBatchUpdateDeniedClaims")); });
+    on(QStringLiteral("mnuBatchUpdate"),
+       [c] { c->openPlain(QStringLiteral("frmBatchUpdateDeniedClaims")); });
 
     on(QStringLiteral("mnuReceivable"), [c] { c->mnuReceivable_Click(); });
     on(QStringLiteral("mnu_SOACompleteVer1"), [c] { c->statementOfAccount(58, 1); });
@@ -258,16 +276,22 @@ void frmBenevant::connectCommands()
     on(QStringLiteral("mnuOldFormat"), [c] { c->form3And4(MainCommands::Form34::Old); });
     on(QStringLiteral("mnuNewFormat"), [c] { c->form3And4(MainCommands::Form34::New); });
     on(QStringLiteral("mnuACRFormat"), [c] { c->form3And4(MainCommands::Form34::ACR); });
-    on(QStringLiteral("mnuPPFNew"), [c] { c->printClaimForm2(4, QStringLiteral("Generating Form II (Pre-printed)...")); });
+    on(QStringLiteral("mnuPPFNew"),
+       [c] { c->printClaimForm2(4, QStringLiteral("Generating Form II (Pre-printed)...")); });
     on(QStringLiteral("mnuSFNew"), [c] { c->mnuSFNew_Click(); });
-    on(QStringLiteral("mnuMaternity"), [c] { c->printClaimForm2(5, QStringLiteral("Generating Form II (Pre-printed)...")); });
-    on(QStringLiteral("mnuPPFormOld"), [c] { c->printClaimForm2(2, QStringLiteral("Generating Form II...")); });
-    on(QStringLiteral("mnuStandardForm2"), [c] { c->printClaimForm2(1, QStringLiteral("Generating Form II...")); });
+    on(QStringLiteral("mnuMaternity"),
+       [c] { c->printClaimForm2(5, QStringLiteral("Generating Form II (Pre-printed)...")); });
+    on(QStringLiteral("mnuPPFormOld"),
+       [c] { c->printClaimForm2(2, QStringLiteral("Generating Form II...")); });
+    on(QStringLiteral("mnuStandardForm2"),
+       [c] { c->printClaimForm2(1, QStringLiteral("Generating Form II...")); });
     on(QStringLiteral("mnuPart4and5"), [c] { c->mnuPart4and5_Click(); });
     on(QStringLiteral("mnuPartVStandard"), [c] { c->mnuPartVStandard_Click(); });
     on(QStringLiteral("mnuPartVBlank"), [c] { c->mnuPartVBlank_Click(); });
-    on(QStringLiteral("mnuTransmittalReport"), [c] { c->openPlain(QStringLiteral("frmTransmittalReport")); });
-    on(QStringLiteral("mnuTBDotsTransmittalReport"), [c] { c->openPlain(QStringLiteral("frmTransmittalTBDots")); });
+    on(QStringLiteral("mnuTransmittalReport"),
+       [c] { c->openPlain(QStringLiteral("frmTransmittalReport")); });
+    on(QStringLiteral("mnuTBDotsTransmittalReport"),
+       [c] { c->openPlain(QStringLiteral("frmTransmittalTBDots")); });
     on(QStringLiteral("mnuMMHR"), [c] { c->openPlain(QStringLiteral("frmMandatory")); });
     on(QStringLiteral("mnuCF3MCP"), [c] { c->claimForm3(true); });
     on(QStringLiteral("mnuCF3NonMCP"), [c] { c->claimForm3(false); });
@@ -281,16 +305,20 @@ void frmBenevant::connectCommands()
     });
     on(QStringLiteral("mnuLock"), [c] { c->mnuLock_Click(); });
 
-    on(QStringLiteral("mnuBuildFilesClassification"), [c] { c->mnuBuildFilesClassification_Click(); });
-    on(QStringLiteral("mnuBuildFileLogs"), [c] { c->openPlain(QStringLiteral("frmBuildFileLogs")); });
-    on(QStringLiteral("mnuBuildCaseRates"), [c] { c->openPlain(QStringLiteral("frmBuildCaseRate")); });
+    on(QStringLiteral("mnuBuildFilesClassification"),
+       [c] { c->mnuBuildFilesClassification_Click(); });
+    on(QStringLiteral("mnuBuildFileLogs"),
+       [c] { c->openPlain(QStringLiteral("frmBuildFileLogs")); });
+    on(QStringLiteral("mnuBuildCaseRates"),
+       [c] { c->openPlain(QStringLiteral("frmBuildCaseRate")); });
     on(QStringLiteral("mnuCompenseMed"), [c] { c->openPlain(QStringLiteral("frmVwCompenseMed")); });
     on(QStringLiteral("mnuHospitalInfo"), [c] { c->openPlain(QStringLiteral("frmHospInfo")); });
     on(QStringLiteral("mnuSignatories"), [c] { c->openPlain(QStringLiteral("frmSignatory")); });
     on(QStringLiteral("mnuRecompute"), [c] { c->openPlain(QStringLiteral("frmRecompute")); });
     on(QStringLiteral("mnuPrinterSetup"), [c] { c->mnuPrinterSetup_Click(); });
     on(QStringLiteral("mnuUserSetting"), [c] { c->mnuUserSetting_Click(); });
-    on(QStringLiteral("mnuReportAndLogBooks"), [c] { c->openPlain(QStringLiteral("frmReportList")); });
+    on(QStringLiteral("mnuReportAndLogBooks"),
+       [c] { c->openPlain(QStringLiteral("frmReportList")); });
     // Exit closes the window as its close box does: the closing asks first.
     on(QStringLiteral("mnuExit"), [this] { close(); });
 
@@ -310,7 +338,8 @@ void frmBenevant::Form_Load()
     const clsCurrentUser *login = app::State().login.get();
     m_panels[1]->setText(QStringLiteral(" Server :") + (login ? login->ServerName() : QString()));
     setUserPanel(app::State().CurrentUserName);
-    m_panels[3]->setText(app::State().ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
+    m_panels[3]->setText(
+        app::State().ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
     EnableDisableOptions(currentTab());
     m_lists->fillMemberTypes(lookups::memberTypeDescriptions());
     for (int i = 0; i < 5; ++i)
@@ -342,10 +371,7 @@ bool frmBenevant::event(QEvent *e)
     return QMainWindow::event(e);
 }
 
-void frmBenevant::keyPressEvent(QKeyEvent *e)
-{
-    QMainWindow::keyPressEvent(e);
-}
+void frmBenevant::keyPressEvent(QKeyEvent *e) { QMainWindow::keyPressEvent(e); }
 
 void frmBenevant::EnableDisableOptions(int list)
 {
@@ -373,35 +399,20 @@ void frmBenevant::applyListRule()
     applyTabMenuRule(currentTab());
 }
 
-int frmBenevant::currentTab() const
-{
-    return ssTabMed->currentIndex();
-}
+int frmBenevant::currentTab() const { return ssTabMed->currentIndex(); }
 
-void frmBenevant::showTab(int tab)
-{
-    ssTabMed->setCurrentIndex(tab);
-}
+void frmBenevant::showTab(int tab) { ssTabMed->setCurrentIndex(tab); }
 
-void frmBenevant::setProgressText(const QString &text)
-{
-    m_panels[0]->setText(text);
-}
+void frmBenevant::setProgressText(const QString &text) { m_panels[0]->setText(text); }
 
-QString frmBenevant::progressText() const
-{
-    return m_panels[0]->text();
-}
+QString frmBenevant::progressText() const { return m_panels[0]->text(); }
 
 void frmBenevant::setUserPanel(const QString &userName)
 {
     m_panels[2]->setText(QStringLiteral(" Current User :") + userName);
 }
 
-QAction *frmBenevant::menuAction(const QString &name) const
-{
-    return m_menus->action(name);
-}
+QAction *frmBenevant::menuAction(const QString &name) const { return m_menus->action(name); }
 
 QAction *frmBenevant::toolbarButton(int index) const
 {
@@ -423,25 +434,13 @@ bool frmBenevant::isToolbarWidgetShown(QWidget *widget) const
     return !widget->isHidden();
 }
 
-QString frmBenevant::GetIDNUM() const
-{
-    return m_lists->GetIDNUM(currentTab());
-}
+QString frmBenevant::GetIDNUM() const { return m_lists->GetIDNUM(currentTab()); }
 
-QString frmBenevant::GetRowIDNum() const
-{
-    return m_lists->GetRowIDNum(currentTab());
-}
+QString frmBenevant::GetRowIDNum() const { return m_lists->GetRowIDNum(currentTab()); }
 
-QString frmBenevant::GetHospitalNumber() const
-{
-    return lookups::hospitalNumberOf(SelectedIDNum);
-}
+QString frmBenevant::GetHospitalNumber() const { return lookups::hospitalNumberOf(SelectedIDNum); }
 
-QString frmBenevant::GetPTB(const QString &idNum) const
-{
-    return lookups::GetPTB(idNum);
-}
+QString frmBenevant::GetPTB(const QString &idNum) const { return lookups::GetPTB(idNum); }
 
 void frmBenevant::ssTabMed_Click(int tab)
 {
@@ -468,22 +467,37 @@ void frmBenevant::vkCommand_Click(int k)
 void frmBenevant::tbBenevant_ButtonClick(int index)
 {
     switch (index) {
-    case 3: m_commands->mnuBenevantDataEntry_Click(); break;
-    case 4: m_commands->mnuAutomaticComputation_Click(); break;
-    case 7: m_commands->mnuPaymentEntry_Click(); break;
-    case 9: m_commands->ShowChargesStatement(); break;
-    case 10: m_commands->form3And4(MainCommands::Form34::New); break;
-    case 11: m_commands->printClaimForm2(4, QStringLiteral("Generating Form II (Pre-printed)...")); break;
-    case 12: m_commands->openPlain(QStringLiteral("frmTransmittalReport")); break;
-    default: break; // "Manual Posting" and "Benevant Fee Update" have no action
+    case 3:
+        m_commands->mnuBenevantDataEntry_Click();
+        break;
+    case 4:
+        m_commands->mnuAutomaticComputation_Click();
+        break;
+    case 7:
+        m_commands->mnuPaymentEntry_Click();
+        break;
+    case 9:
+        m_commands->ShowChargesStatement();
+        break;
+    case 10:
+        m_commands->form3And4(MainCommands::Form34::New);
+        break;
+    case 11:
+        m_commands->printClaimForm2(4, QStringLiteral("Generating Form II (Pre-printed)..."));
+        break;
+    case 12:
+        m_commands->openPlain(QStringLiteral("frmTransmittalReport"));
+        break;
+    default:
+        break; // "Manual Posting" and "Benevant Fee Update" have no action
     }
 }
 
 bool frmBenevant::queryClose()
 {
-    if (ui::Prompt::show(QStringLiteral("Are you sure to close the Benevant program?"), QStringLiteral("MESSAGE"),
-                         ui::Icon::Question, ui::Buttons::YesNo, std::nullopt, this)
-        != ui::Answer::Yes)
+    if (ui::Prompt::show(QStringLiteral("Are you sure to close the Benevant program?"),
+                         QStringLiteral("MESSAGE"), ui::Icon::Question, ui::Buttons::YesNo,
+                         std::nullopt, this) != ui::Answer::Yes)
         return false;
     // The claim form 1 window stays open beside this one; its unsaved entries are not
     // thrown away without asking.
@@ -491,11 +505,12 @@ bool frmBenevant::queryClose()
         auto *task = qobject_cast<ui::TaskWindow *>(w);
         if (!task || !task->isDirty())
             continue;
-        const QString text = QStringLiteral("\"%1\" has changes that are not saved. Close the program and lose them?")
-                                 .arg(task->windowTitle());
-        if (ui::Prompt::show(text, QStringLiteral("MESSAGE"), ui::Icon::Question, ui::Buttons::YesNo,
-                             ui::Answer::No, this)
-            != ui::Answer::Yes) {
+        const QString text =
+            QStringLiteral(
+                "\"%1\" has changes that are not saved. Close the program and lose them?")
+                .arg(task->windowTitle());
+        if (ui::Prompt::show(text, QStringLiteral("MESSAGE"), ui::Icon::Question,
+                             ui::Buttons::YesNo, ui::Answer::No, this) != ui::Answer::Yes) {
             task->raise();
             task->activateWindow();
             return false;

@@ -26,7 +26,7 @@ class ClaimStatusPanel;
 class MainCommands;
 class PatientLists;
 struct MainMenus;
-}
+} // namespace main_window
 
 // The program's main window: menus, toolbar, status bar, the five patient lists and the
 // routing of their events to the helpers that do the work. Start-up creates it hidden (its

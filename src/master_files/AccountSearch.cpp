@@ -19,7 +19,8 @@ bool AccountSearch::SearchListing(int kind, const QString &criterion, QWidget *p
         if (rows.isEmpty())
             return false;
         if (rows.rowCount() == 1) {
-            m_record = {rows.text(QStringLiteral("code")), rows.text(QStringLiteral("Description"))};
+            m_record = {rows.text(QStringLiteral("code")),
+                        rows.text(QStringLiteral("Description"))};
             return true;
         }
     }

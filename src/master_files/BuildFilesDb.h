@@ -4,7 +4,9 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 // What the classification window and the change-log window read and write beyond the
 // build-file component: the operating-room and supplies lists, the not-covered updates, the
@@ -14,14 +16,17 @@ namespace master_files {
 class BuildFilesDb
 {
 public:
-    explicit BuildFilesDb(db::Connection &c) : m_c(c) {}
+    explicit BuildFilesDb(db::Connection &c)
+        : m_c(c)
+    {}
 
     // Benevant..MedicBuild_OR / MedicBuild_Supplies: the twelve-column lists.
     db::ResultSet operatingRoomItems(const QString &search);
     db::ResultSet supplies(const QString &search);
     // One of the departments' not-covered procedures (MedicUpdate_...NonMed), given by name.
     void updateNotCovered(const QString &procedure, const QString &code, const QString &value);
-    void insertLog(const QString &code, const QString &section, const QString &employeeCode, const QString &remarks);
+    void insertLog(const QString &code, const QString &section, const QString &employeeCode,
+                   const QString &remarks);
 
     // The other-revenue item's SectionID; empty when the item has no row.
     QString otherRevenueSection(const QString &code);

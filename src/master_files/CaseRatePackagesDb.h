@@ -8,7 +8,9 @@
 
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 // The case-rate packages (Benevant.tbmedpackage_New), which only the package maintenance
 // writes: the list and its searches, one package, the code look-ups in the ICD master and
@@ -17,12 +19,12 @@ namespace master_files {
 
 struct CaseRatePackage
 {
-    QString code;       // as typed; never changed after the insert
+    QString code; // as typed; never changed after the insert
     QString name;
-    db::Money amount;   // the whole amount
+    db::Money amount; // the whole amount
     db::Money pf;
     bool active = true;
-    QString type;       // "S" surgical, "M" medical
+    QString type; // "S" surgical, "M" medical
     bool allowSlashing = false;
     QVariant hciAmount; // MedRoomBoard; null when not entered
     bool allowSecondCR = false, isACR = false, canMultiple = false;
@@ -39,7 +41,9 @@ struct CodeLookup
 class CaseRatePackagesDb
 {
 public:
-    explicit CaseRatePackagesDb(db::Connection &c) : m_c(c) {}
+    explicit CaseRatePackagesDb(db::Connection &c)
+        : m_c(c)
+    {}
 
     // Code, Description, HCIAmount (Amount - PF) and PF of every package, by name.
     db::ResultSet list();

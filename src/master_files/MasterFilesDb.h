@@ -10,14 +10,16 @@
 #include <functional>
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace master_files {
 
 // The hospital's own record as its window shows it.
 struct HospitalRow
 {
-    QString pcf;          // "#########0.00"
+    QString pcf; // "#########0.00"
     QString accountNum, packageId, administrator, adminTitle, mssd;
     std::optional<QDate> formsDate, benefitsDate; // none: empty in the record
     bool phase1 = false, phase1_2 = false, reportDescription = false;
@@ -26,8 +28,8 @@ struct HospitalRow
 // What the hospital window saves, in the order the update procedure takes it.
 struct HospitalUpdate
 {
-    QString name, address, accreditation, beds, category, pcf, accountNum, packageId,
-        administrator, adminTitle;
+    QString name, address, accreditation, beds, category, pcf, accountNum, packageId, administrator,
+        adminTitle;
     std::optional<QDate> formsDate, benefitsDate;
     bool phase1 = false, phase1_2 = false, reportDescription = false;
     QString mssd;
@@ -44,7 +46,9 @@ enum class DeleteOutcome { Deleted, NamedByClaims, NamedByForm1, NamedByMembers,
 class MasterFilesDb
 {
 public:
-    explicit MasterFilesDb(db::Connection &c) : m_conn(c) {}
+    explicit MasterFilesDb(db::Connection &c)
+        : m_conn(c)
+    {}
 
     // ---- hospital record
     std::optional<HospitalRow> hospital();
@@ -57,12 +61,14 @@ public:
     int nextSignatoryCode();
     // The code the database took.
     int addSignatory(const QString &name, const QString &capacity, int code, bool transmittal);
-    void editSignatory(const QString &name, const QString &capacity, int code, bool active, bool transmittal);
+    void editSignatory(const QString &name, const QString &capacity, int code, bool active,
+                       bool transmittal);
     void deleteSignatory(const QString &code);
     void activateSignatory(const QString &code);
 
     // ---- purging
-    db::ResultSet purgeList(const QString &start, const QString &end, int kind, const QString &lastName);
+    db::ResultSet purgeList(const QString &start, const QString &end, int kind,
+                            const QString &lastName);
     void tagForPurging(const QString &idNum, bool tag, const QString &employeeCode);
     // Purges the claim in one transaction, only while the database still holds its tag.
     PurgeOutcome purge(const QString &idNum, const QString &employeeCode);
@@ -87,7 +93,8 @@ public:
     // Empties the table and fills the months (first days), all in one transaction: a failure
     // keeps the table as it was.
     // `done` hears after each month how many are done.
-    void generateQualityObjective(const QVector<QDate> &months, const std::function<void(int)> &done = {});
+    void generateQualityObjective(const QVector<QDate> &months,
+                                  const std::function<void(int)> &done = {});
 
 private:
     db::Connection &m_conn;

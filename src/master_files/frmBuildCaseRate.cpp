@@ -36,10 +36,7 @@ namespace {
 const QString kTitle = QStringLiteral("Information");
 const QString kHeader = QStringLiteral("|<Code|<Description|>HCIAmount|>PF");
 
-master_files::CaseRatePackagesDb packages()
-{
-    return master_files::CaseRatePackagesDb(app::Db());
-}
+master_files::CaseRatePackagesDb packages() { return master_files::CaseRatePackagesDb(app::Db()); }
 
 // A whole or decimal number with the point as separator: "12", "12.5", ".5".
 bool isNumber(const QString &text)
@@ -91,7 +88,8 @@ void frmBuildCaseRate::build()
     txtSearch = field(this, "txtSearch", 100);
     txtSearch->installEventFilter(this);
     cmdSearch = button(this, "cmdSearch", "Search");
-    chkSeachOption = ui::named<QCheckBox>(this, QStringLiteral("chkSeachOption"), QStringLiteral("By Code"));
+    chkSeachOption =
+        ui::named<QCheckBox>(this, QStringLiteral("chkSeachOption"), QStringLiteral("By Code"));
     searchRow->addWidget(txtSearch, 1);
     searchRow->addWidget(cmdSearch);
     searchRow->addWidget(chkSeachOption);
@@ -114,21 +112,24 @@ void frmBuildCaseRate::build()
     txtNewCode->installEventFilter(this);
     // The percentages take digits and points, refused at the save when they are no number.
     for (QLineEdit *e : {txtPfPercentage, txtCRatePercentage})
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), e));
+        e->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), e));
 
+    // clang-format off
     const struct { const char *caption; QLineEdit *edit; } rows[] = {
         {"Code", txtNewCode},           {"Case Name", txtCaseRate},     {"Hospital", txtHospital},
         {"PF", txtPF},                  {"HCI Amount", txtHCI},         {"PFPercentage", txtPfPercentage},
         {"CRatePercentage", txtCRatePercentage}, {"Case Rate Code", txtCRcode},
     };
+    // clang-format on
     int r = 0;
     for (const auto &row : rows) {
         grid->addWidget(new QLabel(QLatin1String(row.caption), details), r, 0);
         grid->addWidget(row.edit, r, 1);
         ++r;
     }
-    const auto pair = [&](const char *caption, const char *frameName, const char *name, const char *first,
-                          const char *second, QRadioButton *(&opts)[2]) {
+    const auto pair = [&](const char *caption, const char *frameName, const char *name,
+                          const char *first, const char *second, QRadioButton *(&opts)[2]) {
         auto *frame = new QFrame(details);
         frame->setObjectName(QLatin1String(frameName));
         frame->setFrameShape(QFrame::NoFrame);
@@ -147,15 +148,21 @@ void frmBuildCaseRate::build()
     };
     fraStatus = pair("Status", "fraStatus", "optActive", "Active", "Inactive", optActive);
     fraType = pair("Type", "fraType", "optSurgical", "Surgical", "Medical", optSurgical);
-    fraSlashing = pair("Allow Slashing?", "fraSlashing", "optAllowSlashing", "Yes", "No", optAllowSlashing);
+    fraSlashing =
+        pair("Allow Slashing?", "fraSlashing", "optAllowSlashing", "Yes", "No", optAllowSlashing);
 
     auto *flags = new QHBoxLayout;
     chkisACR = ui::named<QCheckBox>(details, QStringLiteral("chkisACR"), QStringLiteral("isACR"));
-    chkisallowSecondCR = ui::named<QCheckBox>(details, QStringLiteral("chkisallowSecondCR"), QStringLiteral("isallowSecondCR"));
-    chkisAllowFistCR = ui::named<QCheckBox>(details, QStringLiteral("chkisAllowFistCR"), QStringLiteral("isAllowFistCR"));
-    chkisAllowBothCR = ui::named<QCheckBox>(details, QStringLiteral("chkisAllowBothCR"), QStringLiteral("isAllowBothCR"));
-    chkcanMultiple = ui::named<QCheckBox>(details, QStringLiteral("chkcanMultiple"), QStringLiteral("canMultiple"));
-    for (QCheckBox *c : {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
+    chkisallowSecondCR = ui::named<QCheckBox>(details, QStringLiteral("chkisallowSecondCR"),
+                                              QStringLiteral("isallowSecondCR"));
+    chkisAllowFistCR = ui::named<QCheckBox>(details, QStringLiteral("chkisAllowFistCR"),
+                                            QStringLiteral("isAllowFistCR"));
+    chkisAllowBothCR = ui::named<QCheckBox>(details, QStringLiteral("chkisAllowBothCR"),
+                                            QStringLiteral("isAllowBothCR"));
+    chkcanMultiple = ui::named<QCheckBox>(details, QStringLiteral("chkcanMultiple"),
+                                          QStringLiteral("canMultiple"));
+    for (QCheckBox *c :
+         {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
         flags->addWidget(c);
     flags->addStretch();
     grid->addLayout(flags, r, 0, 1, 2);
@@ -172,8 +179,10 @@ void frmBuildCaseRate::build()
     frmSearch = new QGroupBox(QStringLiteral("Search Option"), this);
     frmSearch->setObjectName(QStringLiteral("frmSearch"));
     auto *sg = new QGridLayout(frmSearch);
-    optICD = ui::named<QRadioButton>(frmSearch, QStringLiteral("optICD"), QStringLiteral("ICD Code"));
-    optRVS = ui::named<QRadioButton>(frmSearch, QStringLiteral("optRVS"), QStringLiteral("RVS Code"));
+    optICD =
+        ui::named<QRadioButton>(frmSearch, QStringLiteral("optICD"), QStringLiteral("ICD Code"));
+    optRVS =
+        ui::named<QRadioButton>(frmSearch, QStringLiteral("optRVS"), QStringLiteral("RVS Code"));
     txtSearchICD = field(frmSearch, "txtSearchICD", 10);
     txtSearchRVS = field(frmSearch, "txtSearchRVS", 20);
     txtCode = field(frmSearch, "txtCode", 20);
@@ -237,11 +246,14 @@ void frmBuildCaseRate::build()
         if (m_state == State::Adding || m_state == State::Editing)
             m_changed = true;
     };
-    for (QLineEdit *e : {txtNewCode, txtCaseRate, txtHospital, txtPF, txtHCI, txtPfPercentage, txtCRatePercentage, txtCRcode})
+    for (QLineEdit *e : {txtNewCode, txtCaseRate, txtHospital, txtPF, txtHCI, txtPfPercentage,
+                         txtCRatePercentage, txtCRcode})
         connect(e, &QLineEdit::textEdited, this, changed);
-    for (QRadioButton *o : {optActive[0], optActive[1], optSurgical[0], optSurgical[1], optAllowSlashing[0], optAllowSlashing[1]})
+    for (QRadioButton *o : {optActive[0], optActive[1], optSurgical[0], optSurgical[1],
+                            optAllowSlashing[0], optAllowSlashing[1]})
         connect(o, &QRadioButton::clicked, this, changed);
-    for (QCheckBox *c : {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
+    for (QCheckBox *c :
+         {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
         connect(c, &QCheckBox::clicked, this, changed);
 }
 
@@ -286,10 +298,7 @@ void frmBuildCaseRate::showList(db::ResultSet rows)
     initGrid();
 }
 
-void frmBuildCaseRate::LoadCaseRateList()
-{
-    showList(packages().list());
-}
+void frmBuildCaseRate::LoadCaseRateList() { showList(packages().list()); }
 
 void frmBuildCaseRate::SearchPackage(const QString &text)
 {
@@ -322,7 +331,9 @@ void frmBuildCaseRate::LoadCaseRatePackage(const QString &code)
     txtNewCode->setText(rs.text(QStringLiteral("Code")));
     txtPF->setText(plainAmount(rs.value(QStringLiteral("PF"))));
     txtHospital->setText(plainAmount(rs.value(QStringLiteral("Amount"))));
-    const auto choose = [](QRadioButton *(&opts)[2], bool first) { opts[first ? 0 : 1]->setChecked(true); };
+    const auto choose = [](QRadioButton *(&opts)[2], bool first) {
+        opts[first ? 0 : 1]->setChecked(true);
+    };
     choose(optActive, rs.flag(QStringLiteral("Status")));
     choose(optSurgical, rs.text(QStringLiteral("Type")) == QLatin1String("S"));
     choose(optAllowSlashing, rs.flag(QStringLiteral("IsAllowSlashing")));
@@ -353,7 +364,8 @@ void frmBuildCaseRate::enterState(State state)
     txtCRcode->setReadOnly(false);
     for (QFrame *f : {fraStatus, fraType, fraSlashing})
         f->setEnabled(entry || afterInsert);
-    for (QCheckBox *c : {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
+    for (QCheckBox *c :
+         {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
         c->setEnabled(entry);
     flxPackage->setEnabled(!entry);
     vkcmdNew->setEnabled(!editing);
@@ -368,7 +380,8 @@ void frmBuildCaseRate::enterState(State state)
 void frmBuildCaseRate::ClearPackageFields()
 {
     m_selectedCode.clear();
-    for (QLineEdit *e : {txtCaseRate, txtPF, txtHospital, txtHCI, txtPfPercentage, txtCRatePercentage, txtCRcode})
+    for (QLineEdit *e :
+         {txtCaseRate, txtPF, txtHospital, txtHCI, txtPfPercentage, txtCRatePercentage, txtCRcode})
         e->clear();
     for (QRadioButton *(*opts)[2] : {&optActive, &optSurgical, &optAllowSlashing}) {
         for (QRadioButton *o : *opts) {
@@ -377,16 +390,19 @@ void frmBuildCaseRate::ClearPackageFields()
             o->setAutoExclusive(true);
         }
     }
-    for (QCheckBox *c : {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
+    for (QCheckBox *c :
+         {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
         c->setChecked(false);
 }
 
 bool frmBuildCaseRate::IsPackageComplete() const
 {
-    const auto chosen = [](QRadioButton *const(&opts)[2]) { return opts[0]->isChecked() || opts[1]->isChecked(); };
-    return !txtCaseRate->text().trimmed().isEmpty() && !txtPF->text().trimmed().isEmpty()
-           && !txtHospital->text().trimmed().isEmpty() && chosen(optActive) && chosen(optSurgical)
-           && chosen(optAllowSlashing);
+    const auto chosen = [](QRadioButton *const(&opts)[2]) {
+        return opts[0]->isChecked() || opts[1]->isChecked();
+    };
+    return !txtCaseRate->text().trimmed().isEmpty() && !txtPF->text().trimmed().isEmpty() &&
+           !txtHospital->text().trimmed().isEmpty() && chosen(optActive) && chosen(optSurgical) &&
+           chosen(optAllowSlashing);
 }
 
 void frmBuildCaseRate::cmdNew_Click()
@@ -567,9 +583,10 @@ void frmBuildCaseRate::cmdAdd_Click()
         return true;
     };
     QVariant hospital, pf;
-    if (!amount(txtHospital, false, hospital) || !amount(txtPF, false, pf) || !amount(txtHCI, true, p.hciAmount)
-        || !percentage(txtPfPercentage, QStringLiteral("PFPercentage"), p.pfPercentage)
-        || !percentage(txtCRatePercentage, QStringLiteral("CRatePercentage"), p.caseRatePercentage))
+    if (!amount(txtHospital, false, hospital) || !amount(txtPF, false, pf) ||
+        !amount(txtHCI, true, p.hciAmount) ||
+        !percentage(txtPfPercentage, QStringLiteral("PFPercentage"), p.pfPercentage) ||
+        !percentage(txtCRatePercentage, QStringLiteral("CRatePercentage"), p.caseRatePercentage))
         return;
     p.code = txtNewCode->text();
     p.name = txtCaseRate->text().trimmed();
@@ -588,7 +605,8 @@ void frmBuildCaseRate::cmdAdd_Click()
     const QString name = txtCaseRate->text();
     if (m_addNewCase) {
         if (!packages().insert(p, kLastPackageId)) {
-            tell(QStringLiteral("No package number is left: the packages are numbered up to %1.").arg(kLastPackageId),
+            tell(QStringLiteral("No package number is left: the packages are numbered up to %1.")
+                     .arg(kLastPackageId),
                  kTitle, ui::Icon::Critical);
             return;
         }
@@ -612,5 +630,7 @@ bool frmBuildCaseRate::queryClose()
 {
     if (!(m_state == State::Adding || m_state == State::Editing) || !m_changed)
         return true;
-    return ask(QStringLiteral("The changes to this package are not saved. Do you want to close this window?")) == ui::Answer::Yes;
+    return ask(QStringLiteral(
+               "The changes to this package are not saved. Do you want to close this window?")) ==
+           ui::Answer::Yes;
 }

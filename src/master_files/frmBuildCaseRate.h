@@ -13,7 +13,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 // "Build File Case Rates": the hospital's case-rate packages. The clerk lists and searches
 // them, adds one whose code comes from the ICD master, the relative value scale or the
@@ -32,7 +34,8 @@ public:
     QPushButton *cmdSearch;
     QCheckBox *chkSeachOption;
 
-    QLineEdit *txtNewCode, *txtCaseRate, *txtHospital, *txtPF, *txtHCI, *txtPfPercentage, *txtCRatePercentage, *txtCRcode;
+    QLineEdit *txtNewCode, *txtCaseRate, *txtHospital, *txtPF, *txtHCI, *txtPfPercentage,
+        *txtCRatePercentage, *txtCRcode;
     QFrame *fraStatus, *fraType, *fraSlashing;
     QRadioButton *optActive[2];
     QRadioButton *optSurgical[2];
@@ -90,6 +93,6 @@ private:
     bool m_addNewCase = false;
     bool m_sameCaseCode = false;
     QString m_selectedCode;
-    bool m_changed = false; // typed or chosen since the last load, save or clearing
+    bool m_changed = false;   // typed or chosen since the last load, save or clearing
     bool m_codeTyped = false; // "Code" typed into since its last duplicate check
 };

@@ -29,12 +29,14 @@ struct LogTab
     const char *section;
 };
 
+// clang-format off
 const LogTab kLogTabs[frmBuildFileLogs::kTabs] = {
     {"&A. CT-Scan", "CT"},        {"&B. Drugs", "INV"},          {"&C. HeartStation", "HS"},
     {"&D. Laboratory", "LB"},     {"&E. Nuclear Med", "NU"},     {"&F. Physical Therapy", "PT"},
     {"&G. Respiratory", "PA"},    {"&H. Xray", "XR"},            {"&I. Ultrasound", "US"},
     {"&J. Others", "OT"},         {"&K. Revenue Centers", "RC"},
 };
+// clang-format on
 
 const QString kHeader = QStringLiteral("<Code|<Description|<Change Date|<User Name|<Remarks");
 
@@ -55,7 +57,8 @@ frmBuildFileLogs::frmBuildFileLogs(QWidget *parent)
         auto *page = new QWidget(sstabBF);
         auto *grid = new QGridLayout(page);
 
-        auto *fd = new QGroupBox(QString(24, QLatin1Char(' ')) + QStringLiteral("Search by Date"), page);
+        auto *fd =
+            new QGroupBox(QString(24, QLatin1Char(' ')) + QStringLiteral("Search by Date"), page);
         fd->setObjectName(QStringLiteral("fraDate(%1)").arg(i));
         auto *dateRow = new QHBoxLayout(fd);
         auto *date = new QDateEdit(QDate(2008, 7, 19), fd);
@@ -70,7 +73,8 @@ frmBuildFileLogs::frmBuildFileLogs(QWidget *parent)
         auto *dateBox = new QCheckBox(QStringLiteral("Activate"), page);
         dateBox->setObjectName(QStringLiteral("chkDate(%1)").arg(i));
 
-        auto *fe = new QGroupBox(QString(25, QLatin1Char(' ')) + QStringLiteral("Search by Employee No."), page);
+        auto *fe = new QGroupBox(
+            QString(25, QLatin1Char(' ')) + QStringLiteral("Search by Employee No."), page);
         fe->setObjectName(QStringLiteral("fraSearch(%1)").arg(i));
         auto *empRow = new QHBoxLayout(fe);
         auto *box = new QLineEdit(fe);
@@ -158,9 +162,9 @@ void frmBuildFileLogs::LoadLogs(int tab)
     const bool byEmployee = chkEmp[tab]->isChecked();
     const QString key = byEmployee ? txtSearch[tab]->text().trimmed()
                                    : dtpDate[tab]->date().toString(QStringLiteral("MM/dd/yyyy"));
-    db::ResultSet rows = master_files::BuildFilesDb(app::Db())
-                             .buildFileLog(key, QLatin1String(kLogTabs[tab].section),
-                                           byEmployee ? QStringLiteral("1") : QStringLiteral("2"));
+    db::ResultSet rows = master_files::BuildFilesDb(app::Db()).buildFileLog(
+        key, QLatin1String(kLogTabs[tab].section),
+        byEmployee ? QStringLiteral("1") : QStringLiteral("2"));
     ui::BoundGrid *grid = flexMSHList[tab];
     if (rows.rowCount() == 0) {
         grid->Clear();

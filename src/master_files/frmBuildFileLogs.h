@@ -11,7 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 // "Build File Logs": the classification changes of one department a tab, by the day they
 // were made or by the employee who made them. It only reads.

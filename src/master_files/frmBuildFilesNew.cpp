@@ -38,12 +38,14 @@ struct TabDesign
     const char *listPrefix;
     Source source;
     const clsBuildDepartment &(clsBuildFiles::*department)() const; // covered items' updates
-    const char *notCovered;                                          // not-covered items' procedure
-    const char *section;  // log section; "" on the Others (the item's section) and the centres (its code)
+    const char *notCovered;                                         // not-covered items' procedure
+    const char
+        *section; // log section; "" on the Others (the item's section) and the centres (its code)
 };
 
 // The access keys of a frame that another caption of the window already uses (the tabs'
 // "M." and "N.", and "A." of the first tab) are not marked again.
+// clang-format off
 const TabDesign kTabDesigns[frmBuildFilesNew::kTabs] = {
     {"&A. CT-Scan", "&1.", "&2.", Source::Department, &clsBuildFiles::CTScan, "MedicUpdate_CTScanNonMed", "CT"},
     {"&B. Drugs", "&3.", "&4.", Source::Department, &clsBuildFiles::DrugsSupplies, "MedicUpdate_DrugsSuppliesNonMed", "INV"},
@@ -59,6 +61,7 @@ const TabDesign kTabDesigns[frmBuildFilesNew::kTabs] = {
     {"&M.Operating Room", "&Z.", "A.", Source::OperatingRoom, &clsBuildFiles::OtherRevenue, "MedicUpdate_OthersNonMed", "OR"},
     {"&N. Supplies", "&9.", "&10.", Source::Supplies, &clsBuildFiles::DrugsSupplies, "MedicUpdate_DrugsSuppliesNonMed", "INV"},
 };
+// clang-format on
 
 constexpr int kOthersTab = 9;
 constexpr int kCentresTab = 10;
@@ -76,12 +79,14 @@ const QString kX = QStringLiteral("X");
 
 QString valueName(const QString &value)
 {
+    // clang-format off
     static const QHash<QString, QString> names = {
         {QStringLiteral("1"), QStringLiteral("Room and Board")}, {QStringLiteral("2"), QStringLiteral("Drugs")},
         {QStringLiteral("3"), QStringLiteral("Others")},         {QStringLiteral("4"), QStringLiteral("OR")},
         {QStringLiteral("A"), QStringLiteral("Xray/Lab")},       {QStringLiteral("B"), QStringLiteral("Supplies")},
         {QStringLiteral("C"), QStringLiteral("Miscellaneous")},  {QStringLiteral("D"), QStringLiteral("D")},
     };
+    // clang-format on
     return names.value(value);
 }
 
@@ -91,23 +96,20 @@ QString employeeCode()
     return login ? login->EmployeeCode() : QString();
 }
 
-master_files::BuildFilesDb buildFilesDb()
-{
-    return master_files::BuildFilesDb(app::Db());
-}
+master_files::BuildFilesDb buildFilesDb() { return master_files::BuildFilesDb(app::Db()); }
 
 } // namespace
 
 frmBuildFilesNew::frmBuildFilesNew(QWidget *parent)
     : frmBuildFilesNew(Variant::New, parent)
-{
-}
+{}
 
 frmBuildFilesNew::frmBuildFilesNew(Variant variant, QWidget *parent)
     : ui::TaskWindow(parent)
     , m_variant(variant)
 {
-    setObjectName(variant == Variant::New ? QStringLiteral("frmBuildFilesNew") : QStringLiteral("frmBuildFiles"));
+    setObjectName(variant == Variant::New ? QStringLiteral("frmBuildFilesNew")
+                                          : QStringLiteral("frmBuildFiles"));
     setWindowTitle(QStringLiteral("Benevant Build File Maintenance"));
     setEnterMovesToNextField(false);
     build();
@@ -162,8 +164,9 @@ void frmBuildFilesNew::build()
                 LoadList(i);
         });
         bind(grid, &ui::BoundGrid::Click, [this, i](int row, int col) { listClick(i, row, col); });
-        bind(grid, &ui::BoundGrid::RowColChange,
-             [grid, this] { app::lookups::SetGridSelColor(*grid, true, palette().color(QPalette::ToolTipBase)); });
+        bind(grid, &ui::BoundGrid::RowColChange, [grid, this] {
+            app::lookups::SetGridSelColor(*grid, true, palette().color(QPalette::ToolTipBase));
+        });
     }
     chkAutoLoad = new QCheckBox(QStringLiteral("Auto Search"), this);
     chkAutoLoad->setObjectName(QStringLiteral("chkAutoLoad"));
@@ -242,7 +245,8 @@ void frmBuildFilesNew::setWidths(int tab)
 
 bool frmBuildFilesNew::compensableFlagShown(int tab) const
 {
-    return m_variant == Variant::Old && tab == kOthersTab && app::clients::buildFilesCompensableFlag();
+    return m_variant == Variant::Old && tab == kOthersTab &&
+           app::clients::buildFilesCompensableFlag();
 }
 
 void frmBuildFilesNew::search(int tab)
@@ -269,7 +273,8 @@ const clsBuildDepartment &frmBuildFilesNew::department(int tab) const
 {
     const auto &files = app::State().buildFiles;
     if (!files)
-        throw db::DbError(QStringLiteral("frmBuildFilesNew"), QStringLiteral("The build-file component is not connected."));
+        throw db::DbError(QStringLiteral("frmBuildFilesNew"),
+                          QStringLiteral("The build-file component is not connected."));
     return ((*files).*(kTabDesigns[tab].department))();
 }
 
@@ -292,8 +297,10 @@ void frmBuildFilesNew::listClick(int tab, int row, int col)
         // The flag of equipment that is not covered; the update below runs without a value.
         if (grid->TextMatrix(row, kColM) == kX || !CheckRevenueID(tab))
             return;
-        grid->setTextMatrix(row, kColD, grid->TextMatrix(row, kColD) == QLatin1String("Y") ? QStringLiteral("N")
-                                                                                           : QStringLiteral("Y"));
+        grid->setTextMatrix(row, kColD,
+                            grid->TextMatrix(row, kColD) == QLatin1String("Y")
+                                ? QStringLiteral("N")
+                                : QStringLiteral("Y"));
     } else if (col == kColM || col == kColNM) {
         grid->setTextMatrix(row, kColM, col == kColM ? kX : QString());
         grid->setTextMatrix(row, kColNM, col == kColNM ? kX : QString());
@@ -327,7 +334,8 @@ void frmBuildFilesNew::listClick(int tab, int row, int col)
 
     // The compensable flag follows the row after every click while the last check found
     // equipment.
-    if (!isNew && tab == kOthersTab && app::clients::buildFilesCompensableFlag() && !covered && m_revenueChecked)
+    if (!isNew && tab == kOthersTab && app::clients::buildFilesCompensableFlag() && !covered &&
+        m_revenueChecked)
         buildFilesDb().setCompensable(code, grid->TextMatrix(row, kColD) == QLatin1String("Y"));
 
     grid->setCol(current);
@@ -347,7 +355,8 @@ void frmBuildFilesNew::InsertLogs(int tab, int row, const QString &value, const 
     const bool covered = coverage == QLatin1String("M");
     QString prefix;
     if (isType)
-        prefix = covered ? QStringLiteral("Benevant Type was changed under ") : QStringLiteral("Non-Benevant Type was changed under ");
+        prefix = covered ? QStringLiteral("Benevant Type was changed under ")
+                         : QStringLiteral("Non-Benevant Type was changed under ");
     else
         prefix = covered ? QStringLiteral("Benevant Category was changed under ")
                          : QStringLiteral("Non-Benevant Category was changed under ");
@@ -366,6 +375,7 @@ bool frmBuildFilesNew::CheckRevenueID(int tab)
     const int row = grid->Row();
     if (row < 1 || row >= grid->Rows())
         return false;
-    m_revenueChecked = buildFilesDb().otherRevenueKind(grid->TextMatrix(row, 0)) == QLatin1String("EQ");
+    m_revenueChecked =
+        buildFilesDb().otherRevenueKind(grid->TextMatrix(row, 0)) == QLatin1String("EQ");
     return m_revenueChecked;
 }

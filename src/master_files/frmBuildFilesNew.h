@@ -12,7 +12,9 @@ class QPushButton;
 class QTabWidget;
 class clsBuildDepartment;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 // "Benevant Build File Maintenance": the revenue items of thirteen lists, one a tab, and
 // their insurer classification. A click on a mark column stores the item's new coverage,
@@ -68,5 +70,7 @@ class frmBuildFiles : public frmBuildFilesNew
 {
     Q_OBJECT
 public:
-    explicit frmBuildFiles(QWidget *parent = nullptr) : frmBuildFilesNew(Variant::Old, parent) {}
+    explicit frmBuildFiles(QWidget *parent = nullptr)
+        : frmBuildFilesNew(Variant::Old, parent)
+    {}
 };

@@ -9,11 +9,11 @@
 #include "platform/ui/FormLayout.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QGroupBox>
 #include <QVBoxLayout>
 
 namespace master_files {
@@ -37,7 +37,8 @@ frmDeleteMember::frmDeleteMember(QWidget *parent)
     root->addWidget(Frame2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdDelete = ui::named<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdDelete =
+        ui::named<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
     cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton *b : {cmdDelete, cmdClose}) {
         b->setAutoDefault(false);
@@ -73,10 +74,14 @@ void frmDeleteMember::showEvent(QShowEvent *event)
 void frmDeleteMember::Form_Load()
 {
     setWindowTitle(m_members ? QStringLiteral("Delete Member") : QStringLiteral("Delete Employer"));
-    Frame1->setTitle(m_members ? QStringLiteral("1. Type few letters of the number, first name or last name of the Valdunia member.")
-                               : QStringLiteral("1. Type few letters of the number or name of the employer."));
-    Frame2->setTitle(m_members ? QStringLiteral("2. Select the Valdunia member you want to delete then click delete.")
-                               : QStringLiteral("2. Select the employer you want to delete then click delete."));
+    Frame1->setTitle(
+        m_members ? QStringLiteral("1. Type few letters of the number, first name or last name of "
+                                   "the Valdunia member.")
+                  : QStringLiteral("1. Type few letters of the number or name of the employer."));
+    Frame2->setTitle(
+        m_members
+            ? QStringLiteral("2. Select the Valdunia member you want to delete then click delete.")
+            : QStringLiteral("2. Select the employer you want to delete then click delete."));
 }
 
 bool frmDeleteMember::eventFilter(QObject *watched, QEvent *event)
@@ -115,7 +120,8 @@ void frmDeleteMember::txtSearch_Change()
 
 void frmDeleteMember::cmdDelete_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Delete Member"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Delete Member"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
     const int row = flexMSHList->Row();
     const QString number = row > 0 ? flexMSHList->TextMatrix(row, 0).trimmed() : QString();
@@ -138,8 +144,8 @@ void frmDeleteMember::cmdDelete_Click()
              QStringLiteral("Message"), ui::Icon::Information);
         return;
     case DeleteOutcome::NamedByMembers:
-        tell(QStringLiteral("This employer is named by members and cannot be deleted."), QStringLiteral("Message"),
-             ui::Icon::Information);
+        tell(QStringLiteral("This employer is named by members and cannot be deleted."),
+             QStringLiteral("Message"), ui::Icon::Information);
         return;
     case DeleteOutcome::Deleted:
     case DeleteOutcome::Gone:

@@ -10,7 +10,9 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 namespace master_files {
 

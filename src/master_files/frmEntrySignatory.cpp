@@ -22,14 +22,19 @@ frmEntrySignatory::frmEntrySignatory(QWidget *parent)
     auto *root = new QVBoxLayout(this);
     auto *fields = new QWidget(this);
     ui::FormLayout form(fields);
-    txtSignatory[0] = form.add<QLineEdit>(QStringLiteral("&Name"), QStringLiteral("txtSignatory(0)"));
-    txtSignatory[1] = form.add<QLineEdit>(QStringLiteral("&Official Capacity"), QStringLiteral("txtSignatory(1)"));
-    txtSignatory[2] = form.add<QLineEdit>(QStringLiteral("Code"), QStringLiteral("txtSignatory(2)"));
+    txtSignatory[0] =
+        form.add<QLineEdit>(QStringLiteral("&Name"), QStringLiteral("txtSignatory(0)"));
+    txtSignatory[1] = form.add<QLineEdit>(QStringLiteral("&Official Capacity"),
+                                          QStringLiteral("txtSignatory(1)"));
+    txtSignatory[2] =
+        form.add<QLineEdit>(QStringLiteral("Code"), QStringLiteral("txtSignatory(2)"));
     txtSignatory[0]->setMaxLength(100);
     txtSignatory[1]->setMaxLength(100);
     txtSignatory[2]->setReadOnly(true);
-    chekStatus = ui::named<QCheckBox>(fields, QStringLiteral("chekStatus"), QStringLiteral("Active"));
-    chkTransmittalSig = ui::named<QCheckBox>(fields, QStringLiteral("chkTransmittalSig"), QStringLiteral("Transmittal Signatory"));
+    chekStatus =
+        ui::named<QCheckBox>(fields, QStringLiteral("chekStatus"), QStringLiteral("Active"));
+    chkTransmittalSig = ui::named<QCheckBox>(fields, QStringLiteral("chkTransmittalSig"),
+                                             QStringLiteral("Transmittal Signatory"));
     form.addControls(QString(), {chekStatus, chkTransmittalSig});
     root->addWidget(fields);
     auto *buttons = new QHBoxLayout;
@@ -76,8 +81,9 @@ void frmEntrySignatory::Form_Load()
 
 bool frmEntrySignatory::queryClose()
 {
-    return !isDirty() || ask(QStringLiteral("Close without saving the signatory?"), QStringLiteral("Message"),
-                             ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+    return !isDirty() ||
+           ask(QStringLiteral("Close without saving the signatory?"), QStringLiteral("Message"),
+               ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
 }
 
 void frmEntrySignatory::cmdSave_Click()
@@ -96,17 +102,20 @@ void frmEntrySignatory::cmdSave_Click()
     }
     const bool adding = txtSignatory[2]->text() == QLatin1String("NEW");
     const int next = adding ? m_db->nextSignatoryCode() : m_code;
-    if (!app::RequireSupervisor(QStringLiteral("Save Signatory"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Save Signatory"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
     if (adding)
         m_code = m_db->addSignatory(name, capacity, next, chkTransmittalSig->isChecked());
     else
-        m_db->editSignatory(name, capacity, m_code, chekStatus->isChecked(), chkTransmittalSig->isChecked());
+        m_db->editSignatory(name, capacity, m_code, chekStatus->isChecked(),
+                            chkTransmittalSig->isChecked());
     m_updated = true;
     setDirty(false);
     accept();
 }
 
-BENEVANT_WINDOW_OPENER("frmEntrySignatory", app::propertyOpener<frmEntrySignatory>({QStringLiteral("Updated")}));
+BENEVANT_WINDOW_OPENER("frmEntrySignatory",
+                       app::propertyOpener<frmEntrySignatory>({QStringLiteral("Updated")}));
 
 } // namespace master_files

@@ -41,9 +41,12 @@ frmGenerateQO::frmGenerateQO(QWidget *parent)
     root->addLayout(g);
     fraButtons = ui::named<QGroupBox>(this, QStringLiteral("fraButtons"));
     auto *h = new QHBoxLayout(fraButtons);
-    cmdGenerate = ui::named<QPushButton>(fraButtons, QStringLiteral("cmdGenerate"), QStringLiteral("GENERATE"));
-    cmdPrint = ui::named<QPushButton>(fraButtons, QStringLiteral("cmdPrint"), QStringLiteral("PRINT"));
-    cmdClose = ui::named<QPushButton>(fraButtons, QStringLiteral("cmdClose"), QStringLiteral("EXIT"));
+    cmdGenerate = ui::named<QPushButton>(fraButtons, QStringLiteral("cmdGenerate"),
+                                         QStringLiteral("GENERATE"));
+    cmdPrint =
+        ui::named<QPushButton>(fraButtons, QStringLiteral("cmdPrint"), QStringLiteral("PRINT"));
+    cmdClose =
+        ui::named<QPushButton>(fraButtons, QStringLiteral("cmdClose"), QStringLiteral("EXIT"));
     for (QPushButton *b : {cmdGenerate, cmdPrint, cmdClose}) {
         b->setAutoDefault(false);
         h->addWidget(b);
@@ -79,13 +82,13 @@ void frmGenerateQO::cmdGenerate_Click()
     try {
         ui::BusyCursor busy;
         // The bar follows the months.
-        m_db->generateQualityObjective(months, [this, n = int(months.size())](int done) {
-            pb1->setValue(done * 10000 / n);
-        });
+        m_db->generateQualityObjective(
+            months, [this, n = int(months.size())](int done) { pb1->setValue(done * 10000 / n); });
         pb1->setValue(10000);
     } catch (const db::DbError &e) {
         pb1->setVisible(false);
-        tell(QStringLiteral("The quality objective was not generated; the months generated before are kept.\n\n") +
+        tell(QStringLiteral("The quality objective was not generated; the months generated before "
+                            "are kept.\n\n") +
                  e.text(),
              QStringLiteral("Message"), ui::Icon::Critical);
         return;

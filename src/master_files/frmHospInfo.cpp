@@ -76,7 +76,8 @@ frmHospInfo::~frmHospInfo() = default;
 void frmHospInfo::build()
 {
     for (int i = 0; i < 13; ++i) {
-        txtHospInfo[i] = ui::named<QLineEdit>(this, ui::arrayName(QStringLiteral("txtHospInfo"), i));
+        txtHospInfo[i] =
+            ui::named<QLineEdit>(this, ui::arrayName(QStringLiteral("txtHospInfo"), i));
         // Entering a box selects its whole text.
         txtHospInfo[i]->installEventFilter(this);
     }
@@ -87,13 +88,14 @@ void frmHospInfo::build()
     txtHospInfo[8]->setReadOnly(true);
     // Codes are typed in capitals.
     for (int i : {6, 7, 8, 9})
-        connect(txtHospInfo[i], &QLineEdit::textEdited, this, [e = txtHospInfo[i]](const QString &t) {
-            if (t == t.toUpper())
-                return;
-            const int at = e->cursorPosition();
-            e->setText(t.toUpper());
-            e->setCursorPosition(at);
-        });
+        connect(txtHospInfo[i], &QLineEdit::textEdited, this,
+                [e = txtHospInfo[i]](const QString &t) {
+                    if (t == t.toUpper())
+                        return;
+                    const int at = e->cursorPosition();
+                    e->setText(t.toUpper());
+                    e->setCursorPosition(at);
+                });
 
     auto *root = new QVBoxLayout(this);
     auto *g = new QGridLayout;
@@ -150,13 +152,16 @@ void frmHospInfo::build()
     txtHospInfo[5]->setMaximumWidth(120);
     line(QStringLiteral("&PCF"), txtHospInfo[5]);
 
-    cmdAccountSearch = ui::named<QPushButton>(this, QStringLiteral("cmdAccountSearch"), QStringLiteral("..."));
-    cmdNBPSearch = ui::named<QPushButton>(this, QStringLiteral("cmdNBPSearch"), QStringLiteral("..."));
+    cmdAccountSearch =
+        ui::named<QPushButton>(this, QStringLiteral("cmdAccountSearch"), QStringLiteral("..."));
+    cmdNBPSearch =
+        ui::named<QPushButton>(this, QStringLiteral("cmdNBPSearch"), QStringLiteral("..."));
     for (QPushButton *b : {cmdAccountSearch, cmdNBPSearch}) {
         b->setAutoDefault(false);
         b->setFixedWidth(30);
     }
-    auto codeLine = [&](const QString &text, QLineEdit *code, QPushButton *search, QLineEdit *name) {
+    auto codeLine = [&](const QString &text, QLineEdit *code, QPushButton *search,
+                        QLineEdit *name) {
         auto *h = new QHBoxLayout;
         code->setMaximumWidth(110);
         h->addWidget(code);
@@ -174,28 +179,33 @@ void frmHospInfo::build()
     dtpBenefitsDate = datePicker(this, QStringLiteral("dtpBenefitsDate"));
     g->addWidget(caption(QStringLiteral("&Forms Implementation"), dtpFormsDate), row, 0);
     g->addWidget(dtpFormsDate, row, 1);
-    g->addWidget(caption(QStringLiteral("Be&nefit Package Implementation"), dtpBenefitsDate), row, 2);
+    g->addWidget(caption(QStringLiteral("Be&nefit Package Implementation"), dtpBenefitsDate), row,
+                 2);
     g->addWidget(dtpBenefitsDate, row, 3);
     ++row;
     g->setColumnStretch(3, 1);
     root->addLayout(g);
 
     auto *switches = new QHBoxLayout;
-    fraPhase1 = ui::named<QGroupBox>(this, QStringLiteral("fraPhase1"), QStringLiteral("Activate Phase 1"));
+    fraPhase1 =
+        ui::named<QGroupBox>(this, QStringLiteral("fraPhase1"), QStringLiteral("Activate Phase 1"));
     auto *pv = new QVBoxLayout(fraPhase1);
-    chkPhase1[0] = ui::named<QCheckBox>(fraPhase1, QStringLiteral("chkPhase1(0)"), QStringLiteral("Check MDR"));
-    chkPhase1[1] = ui::named<QCheckBox>(fraPhase1, QStringLiteral("chkPhase1(1)"), QStringLiteral("Generate Tracking Number"));
+    chkPhase1[0] = ui::named<QCheckBox>(fraPhase1, QStringLiteral("chkPhase1(0)"),
+                                        QStringLiteral("Check MDR"));
+    chkPhase1[1] = ui::named<QCheckBox>(fraPhase1, QStringLiteral("chkPhase1(1)"),
+                                        QStringLiteral("Generate Tracking Number"));
     pv->addWidget(chkPhase1[0]);
     pv->addWidget(chkPhase1[1]);
     switches->addWidget(fraPhase1);
-    chkReportDescription =
-        ui::named<QCheckBox>(this, QStringLiteral("chkReportDescription"), QStringLiteral("Show Report Description"));
+    chkReportDescription = ui::named<QCheckBox>(this, QStringLiteral("chkReportDescription"),
+                                                QStringLiteral("Show Report Description"));
     switches->addWidget(chkReportDescription, 0, Qt::AlignTop);
     switches->addStretch(1);
     root->addLayout(switches);
 
     auto *mssd = new QGridLayout;
-    mssd->addWidget(caption(QStringLiteral("Medical Social Service Division OIC"), txtHospInfo[12]), 0, 0);
+    mssd->addWidget(caption(QStringLiteral("Medical Social Service Division OIC"), txtHospInfo[12]),
+                    0, 0);
     mssd->addWidget(txtHospInfo[12], 0, 1);
     root->addLayout(mssd);
 
@@ -228,8 +238,9 @@ void frmHospInfo::build()
 
 bool frmHospInfo::queryClose()
 {
-    return !isDirty() || ask(QStringLiteral("Close without saving the changes?"), QStringLiteral("Message"),
-                             ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+    return !isDirty() ||
+           ask(QStringLiteral("Close without saving the changes?"), QStringLiteral("Message"),
+               ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
 }
 
 bool frmHospInfo::eventFilter(QObject *watched, QEvent *event)
@@ -261,7 +272,8 @@ void frmHospInfo::Form_Load()
 {
     if (const clsBenevant *c = app::State().claims) {
         const clsHospitalInfo &h = c->HospitalInfo;
-        const QString header[5] = {h.HospitalName, h.Address, h.AccreditationNo, h.Beds, h.Category};
+        const QString header[5] = {h.HospitalName, h.Address, h.AccreditationNo, h.Beds,
+                                   h.Category};
         for (int i = 0; i < 5; ++i)
             txtHospInfo[i]->setText(header[i]);
     }
@@ -346,8 +358,8 @@ void frmHospInfo::cmdSave_Click()
     // Checked before the sign-in, so a refusal never follows a signed-in action.
     const QString pcf = txtHospInfo[5]->text().trimmed();
     if (pcf.isEmpty() || !db::Money::fromDecimalText(pcf)) {
-        tell(QStringLiteral("Enter the PCF as a number, for example 1250.00."), QStringLiteral("Message"),
-             ui::Icon::Information);
+        tell(QStringLiteral("Enter the PCF as a number, for example 1250.00."),
+             QStringLiteral("Message"), ui::Icon::Information);
         txtHospInfo[5]->setFocus();
         return;
     }
@@ -356,12 +368,13 @@ void frmHospInfo::cmdSave_Click()
     if (!bedsOk)
         beds.toUInt(&bedsOk);
     if (!bedsOk) {
-        tell(QStringLiteral("Enter the number of beds as a whole number."), QStringLiteral("Message"),
-             ui::Icon::Information);
+        tell(QStringLiteral("Enter the number of beds as a whole number."),
+             QStringLiteral("Message"), ui::Icon::Information);
         txtHospInfo[3]->setFocus();
         return;
     }
-    if (!app::RequireSupervisor(QStringLiteral("Update Hospital Info"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Update Hospital Info"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
     HospitalUpdate u;
     u.name = txtHospInfo[0]->text();
@@ -398,7 +411,8 @@ void frmHospInfo::cmdSave_Click()
     app::LoadHospitalFlags();
     app::LoadHospitalPhases();
     setDirty(false);
-    tell(QStringLiteral("Settings has been successfully saved.  Restart module in order for new settings to take effect."),
+    tell(QStringLiteral("Settings has been successfully saved.  Restart module in order for new "
+                        "settings to take effect."),
          QString(), ui::Icon::None);
     accept();
 }

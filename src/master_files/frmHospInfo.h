@@ -15,7 +15,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace app { class ListPatients; }
+namespace app {
+class ListPatients;
+}
 
 namespace master_files {
 

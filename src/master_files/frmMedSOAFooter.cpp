@@ -61,8 +61,9 @@ void frmMedSOAFooter::GetLastRemarks(const QString &idNum)
 
 bool frmMedSOAFooter::queryClose()
 {
-    return !isDirty() || ask(QStringLiteral("Close without saving the foot notes?"), QStringLiteral("Message"),
-                             ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+    return !isDirty() ||
+           ask(QStringLiteral("Close without saving the foot notes?"), QStringLiteral("Message"),
+               ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
 }
 
 void frmMedSOAFooter::cmdOK_Click()
@@ -74,6 +75,7 @@ void frmMedSOAFooter::cmdOK_Click()
     accept();
 }
 
-BENEVANT_WINDOW_OPENER("frmMedSOAFooter", app::propertyOpener<frmMedSOAFooter>({QStringLiteral("Footer")}));
+BENEVANT_WINDOW_OPENER("frmMedSOAFooter",
+                       app::propertyOpener<frmMedSOAFooter>({QStringLiteral("Footer")}));
 
 } // namespace master_files

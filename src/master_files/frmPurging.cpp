@@ -31,8 +31,8 @@ namespace {
 
 enum Column { Marked = 1, AdmNum = 2, FullName = 4 };
 
-const QString kLayout =
-    QStringLiteral(" |Marked|ADM #    |Hosp #   |Full Name                             |Confinement                  ");
+const QString kLayout = QStringLiteral(" |Marked|ADM #    |Hosp #   |Full Name                     "
+                                       "        |Confinement                  ");
 
 struct Kind
 {
@@ -74,19 +74,25 @@ frmPurging::frmPurging(QWidget *parent)
     top->addWidget(cmbPurging, 1, 2, 1, 2);
     top->setColumnStretch(4, 1);
     root->addLayout(top);
-    fraList = ui::named<QGroupBox>(this, QStringLiteral("fraList"), QStringLiteral("Repords to Purge"));
+    fraList =
+        ui::named<QGroupBox>(this, QStringLiteral("fraList"), QStringLiteral("Repords to Purge"));
     auto *lv = new QVBoxLayout(fraList);
     gridPurging = ui::named<ui::BoundGrid>(fraList, QStringLiteral("gridPurging"));
     gridPurging->installEventFilter(this);
     lv->addWidget(gridPurging);
     root->addWidget(fraList, 1);
     auto *buttons = new QHBoxLayout;
-    cmdSearch = ui::named<QPushButton>(this, QStringLiteral("cmdSearch"), QStringLiteral("&Start Search"));
-    cmdTag = ui::named<QPushButton>(this, QStringLiteral("cmdTag"), QStringLiteral("&Tag Selected"));
-    cmdDelete = ui::named<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
-    cmdDeleteAll = ui::named<QPushButton>(this, QStringLiteral("cmdDeleteAll"), QStringLiteral("Delete &All"));
+    cmdSearch =
+        ui::named<QPushButton>(this, QStringLiteral("cmdSearch"), QStringLiteral("&Start Search"));
+    cmdTag =
+        ui::named<QPushButton>(this, QStringLiteral("cmdTag"), QStringLiteral("&Tag Selected"));
+    cmdDelete =
+        ui::named<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdDeleteAll =
+        ui::named<QPushButton>(this, QStringLiteral("cmdDeleteAll"), QStringLiteral("Delete &All"));
     // "&Delete" keeps its letter; the report takes the next free one.
-    cmdReport = ui::named<QPushButton>(this, QStringLiteral("cmdReport"), QStringLiteral("Deleted &Rep."));
+    cmdReport =
+        ui::named<QPushButton>(this, QStringLiteral("cmdReport"), QStringLiteral("Deleted &Rep."));
     cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton *b : {cmdSearch, cmdTag, cmdDelete, cmdDeleteAll, cmdReport, cmdClose}) {
         b->setAutoDefault(false);
@@ -164,8 +170,9 @@ void frmPurging::cmdSearch_Click()
 {
     m_purgeType = cmbPurging->currentData().toInt();
     ui::BusyCursor busy;
-    const db::ResultSet rows = m_db->purgeList(db::date::toMdy(DTstart->date()), db::date::toMdy(DTend->date()),
-                                               m_purgeType, txtName->text());
+    const db::ResultSet rows =
+        m_db->purgeList(db::date::toMdy(DTstart->date()), db::date::toMdy(DTend->date()),
+                        m_purgeType, txtName->text());
     if (rows.isEmpty()) {
         gridPurging->Clear();
         layHeaders();
@@ -183,10 +190,12 @@ void frmPurging::cmdTag_Click()
     const int row = gridPurging->Row();
     if (cell(row, AdmNum).isEmpty())
         return;
-    if (!app::RequireSupervisor(QStringLiteral("Tag Selected"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Tag Selected"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
-    if (ask(QStringLiteral("Are sure you want to Tag/Untaged this record for purging?"), QStringLiteral("QUESTION"),
-            ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
+    if (ask(QStringLiteral("Are sure you want to Tag/Untaged this record for purging?"),
+            QStringLiteral("QUESTION"), ui::Buttons::YesNo,
+            ui::Icon::Question) != ui::Answer::Yes) {
         tell(QStringLiteral("Cancelled"), QString(), ui::Icon::None);
         return;
     }
@@ -200,12 +209,13 @@ void frmPurging::cmdDelete_Click()
     const int row = gridPurging->Row();
     if (cell(row, AdmNum).isEmpty())
         return;
-    if (!app::RequireSupervisor(QStringLiteral("Delete (Purging)"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Delete (Purging)"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
     if (cell(row, Marked) != QLatin1String("*"))
         return;
-    if (ask(QStringLiteral("Permanently delete this record?"), QStringLiteral("Message"), ui::Buttons::YesNo,
-            ui::Icon::Question) != ui::Answer::Yes) {
+    if (ask(QStringLiteral("Permanently delete this record?"), QStringLiteral("Message"),
+            ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
         tell(QStringLiteral("Cancelled"), QString(), ui::Icon::Information);
         return;
     }
@@ -213,17 +223,18 @@ void frmPurging::cmdDelete_Click()
     if (m_db->purge(cell(row, AdmNum), employeeCode()) == PurgeOutcome::Purged)
         tell(name + QStringLiteral(" was successfully deleted"), QString(), ui::Icon::Information);
     else
-        tell(name + QStringLiteral(" is no longer tagged for purging and was not deleted."), QString(),
-             ui::Icon::Information);
+        tell(name + QStringLiteral(" is no longer tagged for purging and was not deleted."),
+             QString(), ui::Icon::Information);
     cmdSearch_Click();
 }
 
 void frmPurging::cmdDeleteAll_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Delete All"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Delete All"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
-    if (ask(QStringLiteral("Permanently delete this all marked record?"), QStringLiteral("Message"), ui::Buttons::YesNo,
-            ui::Icon::Question) != ui::Answer::Yes) {
+    if (ask(QStringLiteral("Permanently delete this all marked record?"), QStringLiteral("Message"),
+            ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
         tell(QStringLiteral("Cancelled"), QString(), ui::Icon::Information);
         return;
     }
@@ -243,7 +254,8 @@ void frmPurging::cmdDeleteAll_Click()
     }
     QString text = QString::number(count) + QStringLiteral("  Record Deleted!");
     if (!left.isEmpty())
-        text += QStringLiteral("\n\nNo longer tagged for purging, not deleted: ") + left.join(QStringLiteral(", "));
+        text += QStringLiteral("\n\nNo longer tagged for purging, not deleted: ") +
+                left.join(QStringLiteral(", "));
     tell(text, QStringLiteral("Message"), ui::Icon::Information);
     cmdSearch_Click();
 }

@@ -27,10 +27,7 @@ namespace master_files {
 
 namespace {
 
-QString plain(const db::Money &m)
-{
-    return m.format(QStringLiteral("#########0.00"));
-}
+QString plain(const db::Money &m) { return m.format(QStringLiteral("#########0.00")); }
 
 } // namespace
 
@@ -51,9 +48,11 @@ void frmReason::build()
 {
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *patient = ui::named<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral(" Patient Information"));
+    auto *patient = ui::named<QGroupBox>(this, QStringLiteral("fraPatient"),
+                                         QStringLiteral(" Patient Information"));
     auto *pg = new QGridLayout(patient);
-    static const char *const patientCaptions[6] = {"Name", "Adm. #", "Confinement", "Member", "Number", "Date of Claim"};
+    static const char *const patientCaptions[6] = {"Name",   "Adm. #", "Confinement",
+                                                   "Member", "Number", "Date of Claim"};
     for (int i = 0; i < 6; ++i) {
         lblPatInfo[i] = ui::named<QLabel>(patient, ui::arrayName(QStringLiteral("lblPatInfo"), i));
         pg->addWidget(new QLabel(QLatin1String(patientCaptions[i]), patient), i, 0);
@@ -63,7 +62,8 @@ void frmReason::build()
     top->addWidget(patient, 2);
 
     auto *right = new QVBoxLayout;
-    auto *details = ui::named<QGroupBox>(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
+    auto *details =
+        ui::named<QGroupBox>(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
     auto *dg = new QGridLayout(details);
     for (int i = 0; i < 3; ++i) {
         lblDetails[i] = ui::named<QLabel>(details, ui::arrayName(QStringLiteral("lblDetails"), i));
@@ -77,11 +77,15 @@ void frmReason::build()
     dg->addWidget(Label1_6, 2, 0);
     dg->addWidget(lblDetails[2], 2, 1);
     right->addWidget(details);
-    auto *status = ui::named<QGroupBox>(this, QStringLiteral("fraStatus"), QStringLiteral(" Status "));
+    auto *status =
+        ui::named<QGroupBox>(this, QStringLiteral("fraStatus"), QStringLiteral(" Status "));
     auto *sv = new QHBoxLayout(status);
-    optUnder = ui::named<QRadioButton>(status, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
-    optFull = ui::named<QRadioButton>(status, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
-    optOver = ui::named<QRadioButton>(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
+    optUnder =
+        ui::named<QRadioButton>(status, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
+    optFull =
+        ui::named<QRadioButton>(status, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
+    optOver =
+        ui::named<QRadioButton>(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
     for (QRadioButton *o : {optUnder, optFull, optOver})
         sv->addWidget(o);
     right->addWidget(status);
@@ -95,7 +99,8 @@ void frmReason::build()
     cboFormat->setEditable(true);
     cboFormat->setInsertPolicy(QComboBox::NoInsert);
     fh->addWidget(cboFormat, 1);
-    cmdNewFormat = ui::named<QPushButton>(format, QStringLiteral("cmdNewFormat"), QStringLiteral("Save New Format"));
+    cmdNewFormat = ui::named<QPushButton>(format, QStringLiteral("cmdNewFormat"),
+                                          QStringLiteral("Save New Format"));
     fh->addWidget(cmdNewFormat);
     root->addWidget(format);
 
@@ -104,7 +109,8 @@ void frmReason::build()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdNew = ui::named<QPushButton>(this, QStringLiteral("cmdNew"), QStringLiteral("&Print && Save"));
+    cmdNew =
+        ui::named<QPushButton>(this, QStringLiteral("cmdNew"), QStringLiteral("&Print && Save"));
     cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton *b : {cmdNewFormat, cmdNew, cmdClose}) {
         b->setAutoDefault(false);
@@ -134,8 +140,9 @@ void frmReason::showEvent(QShowEvent *event)
 
 bool frmReason::queryClose()
 {
-    return !isDirty() || ask(QStringLiteral("Close without saving the letter?"), QStringLiteral("Message"),
-                             ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+    return !isDirty() ||
+           ask(QStringLiteral("Close without saving the letter?"), QStringLiteral("Message"),
+               ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
 }
 
 void frmReason::Form_Load()
@@ -144,13 +151,14 @@ void frmReason::Form_Load()
         QString id = m_idNum;
         if (c->Load(id)) {
             const clsMember &m = c->Member;
-            const QString values[6] = {c->PatientName(),
-                                       c->IDNum,
-                                       db::date::toMdy(c->AdmissionDate.date()) + QStringLiteral("-") +
-                                           db::date::toMdy(db::date::fromMdy(c->DischargeDate).value_or(QDate())),
-                                       db::search::fullName(m.LastName, m.FirstName, m.MiddleName),
-                                       m.MemberNumber,
-                                       QLocale().toString(c->DateOfClaim(), QLocale::ShortFormat)};
+            const QString values[6] = {
+                c->PatientName(),
+                c->IDNum,
+                db::date::toMdy(c->AdmissionDate.date()) + QStringLiteral("-") +
+                    db::date::toMdy(db::date::fromMdy(c->DischargeDate).value_or(QDate())),
+                db::search::fullName(m.LastName, m.FirstName, m.MiddleName),
+                m.MemberNumber,
+                QLocale().toString(c->DateOfClaim(), QLocale::ShortFormat)};
             for (int i = 0; i < 6; ++i)
                 lblPatInfo[i]->setText(QStringLiteral(" ") + values[i]);
         }
@@ -238,10 +246,11 @@ void frmReason::cmdNew_Click()
 {
     const auto &login = app::State().login;
     try {
-        m_db->saveLetter(m_idNum, magText->toPlainText(), login ? login->EmployeeCode() : QString());
+        m_db->saveLetter(m_idNum, magText->toPlainText(),
+                         login ? login->EmployeeCode() : QString());
     } catch (const db::DbError &e) {
-        tell(QStringLiteral("The letter was not saved, so it is not printed: ") + e.message(), QStringLiteral("Message"),
-             ui::Icon::Critical);
+        tell(QStringLiteral("The letter was not saved, so it is not printed: ") + e.message(),
+             QStringLiteral("Message"), ui::Icon::Critical);
         return;
     }
     setDirty(false);
@@ -257,10 +266,12 @@ void frmReason::cmdNewFormat_Click()
     try {
         m_db->saveFormatText(formatCode(), magText->toPlainText());
     } catch (const db::DbError &e) {
-        tell(QStringLiteral("error : ") + e.message(), QStringLiteral("Message"), ui::Icon::Critical);
+        tell(QStringLiteral("error : ") + e.message(), QStringLiteral("Message"),
+             ui::Icon::Critical);
         return;
     }
-    tell(QStringLiteral("Data successfuly saved."), QStringLiteral("Message"), ui::Icon::Information);
+    tell(QStringLiteral("Data successfuly saved."), QStringLiteral("Message"),
+         ui::Icon::Information);
 }
 
 BENEVANT_WINDOW_OPENER("frmReason", app::propertyOpener<frmReason>());

@@ -36,7 +36,8 @@ frmSignatory::frmSignatory(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     cmdAdd = ui::named<QPushButton>(this, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
     cdmEdit = ui::named<QPushButton>(this, QStringLiteral("cdmEdit"), QStringLiteral("&Edit"));
-    cmdDelete = ui::named<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdDelete =
+        ui::named<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
     Command1 = ui::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Close"));
     buttons->addStretch(1);
     for (QPushButton *b : {cmdAdd, cdmEdit, cmdDelete, Command1}) {
@@ -79,12 +80,14 @@ bool frmSignatory::eventFilter(QObject *watched, QEvent *event)
 void frmSignatory::SignatoryList()
 {
     flexMSHList->Clear();
-    flexMSHList->setFormatString(QStringLiteral("Name |<Official Capacity |< Status |<Code  |<TransSig"));
+    flexMSHList->setFormatString(
+        QStringLiteral("Name |<Official Capacity |< Status |<Code  |<TransSig"));
     flexMSHList->setRows(2);
     const db::ResultSet rows = m_db->signatories();
     if (!rows.isEmpty())
         flexMSHList->setResultSet(rows);
-    flexMSHList->setFormatString(QStringLiteral("Name |<Official Capacity |< Status |<Code  |<TransSig"));
+    flexMSHList->setFormatString(
+        QStringLiteral("Name |<Official Capacity |< Status |<Code  |<TransSig"));
     const int widths[] = {3500, 3500, 1000, 1000, 1000};
     for (int c = 0; c < 5; ++c)
         flexMSHList->setColWidth(c, widths[c]);
@@ -142,9 +145,11 @@ void frmSignatory::cmdDelete_Click()
     const QString code = cell(Code).trimmed();
     if (code.isEmpty())
         return;
-    if (!app::RequireSupervisor(QStringLiteral("Delete Signatory"), QString(), app::SignIn::WhenVerificationOn, this))
+    if (!app::RequireSupervisor(QStringLiteral("Delete Signatory"), QString(),
+                                app::SignIn::WhenVerificationOn, this))
         return;
-    if (ask(QStringLiteral("Are you sure to delete?"), QString(), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+    if (ask(QStringLiteral("Are you sure to delete?"), QString(), ui::Buttons::YesNo,
+            ui::Icon::Question) != ui::Answer::Yes)
         return;
     m_db->deleteSignatory(code);
     SignatoryList();

@@ -8,7 +8,9 @@
 
 class QPushButton;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 namespace master_files {
 

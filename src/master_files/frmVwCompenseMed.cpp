@@ -76,7 +76,8 @@ void frmVwCompenseMed::Form_Load()
 void frmVwCompenseMed::Grid_Initialization()
 {
     grdCompenseMed->setCols(5);
-    grdCompenseMed->setFormatString(QStringLiteral("<# |<Item ID |< Description |^ Med Type |< Generic Name"));
+    grdCompenseMed->setFormatString(
+        QStringLiteral("<# |<Item ID |< Description |^ Med Type |< Generic Name"));
     const int widths[5] = {500, 800, 3000, 1000, 3000};
     for (int c = 0; c < 5; ++c)
         grdCompenseMed->setColWidth(c, widths[c]);
@@ -94,7 +95,8 @@ void frmVwCompenseMed::search()
     for (int r = 1; r < grdCompenseMed->Rows(); ++r) {
         if (grdCompenseMed->TextMatrix(r, col).startsWith(text, Qt::CaseSensitive)) {
             grdCompenseMed->setRow(r);
-            grdCompenseMed->scrollTo(grdCompenseMed->model()->index(r - 1, 0), QAbstractItemView::PositionAtTop);
+            grdCompenseMed->scrollTo(grdCompenseMed->model()->index(r - 1, 0),
+                                     QAbstractItemView::PositionAtTop);
             break;
         }
     }

@@ -9,7 +9,9 @@
 class QLineEdit;
 class QPushButton;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 namespace master_files {
 

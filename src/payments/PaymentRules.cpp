@@ -11,10 +11,7 @@ db::Money figureValue(const QString &shownText)
 
 } // namespace
 
-QString shown(db::Money m)
-{
-    return QLatin1Char(' ') + m.format(QStringLiteral("#########0.00"));
-}
+QString shown(db::Money m) { return QLatin1Char(' ') + m.format(QStringLiteral("#########0.00")); }
 
 ClaimStatus claimStatus(const QString &claimShown, const QString &paidShown, db::Money claim,
                         db::Money paid, db::Money refunded)
@@ -38,10 +35,7 @@ ClaimStatus claimStatus(const QString &claimShown, const QString &paidShown, db:
     return s;
 }
 
-db::Money taxOf(db::Money base)
-{
-    return base.times(db::Ratio(2, 100), 2, db::Rounding::HalfEven);
-}
+db::Money taxOf(db::Money base) { return base.times(db::Ratio(2, 100), 2, db::Rounding::HalfEven); }
 
 db::Money doctorNet(db::Money payment, const db::Ratio &rate)
 {

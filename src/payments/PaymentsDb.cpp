@@ -20,10 +20,7 @@ QString source(const char *what)
     return QStringLiteral("PaymentsDb.%1").arg(QLatin1String(what));
 }
 
-QString mdy(const QDate &d)
-{
-    return db::date::toMdy(d);
-}
+QString mdy(const QDate &d) { return db::date::toMdy(d); }
 
 } // namespace
 
@@ -281,8 +278,9 @@ db::Ratio PaymentsDb::doctorTaxRate(const QString &docCode)
         m_conn.query(QStringLiteral("SELECT COALESCE(taxwithheld, 0) AS Rate FROM "
                                     "Build_File.tbcoDoctor WHERE DoctorID = ?"),
                      {docCode.trimmed()}, source("doctorTaxRate"));
-    return rs.isEmpty() ? db::Ratio()
-                        : db::Ratio::fromVariant(rs.value(QStringLiteral("Rate"))).value_or(db::Ratio());
+    return rs.isEmpty()
+               ? db::Ratio()
+               : db::Ratio::fromVariant(rs.value(QStringLiteral("Rate"))).value_or(db::Ratio());
 }
 
 db::Money PaymentsDb::hospitalPayment(const QString &idNum)
@@ -420,8 +418,8 @@ void PaymentsDb::insertPettyCash(const QString &idNum, const QString &orNumber,
 {
     db::Transaction tx(m_conn);
     app::AdditionalClass(&m_conn).InsertPettycash(idNum, orNumber, mdy(datePaid), paymentFor, entry,
-                                                  refund.rounded(), payments,
-                                                  patientName, employeeCode);
+                                                  refund.rounded(), payments, patientName,
+                                                  employeeCode);
     tx.commit();
 }
 

@@ -106,7 +106,8 @@ void frmDoctorListPatient::build()
     bind(txtDocAmount, &ui::CellEditor::Move, &frmDoctorListPatient::editorMove);
     bind(txtDocAmount, &QLineEdit::textEdited, [this](const QString &text) {
         // The cell follows the typing while it is an amount; Enter or the save tells of the rest.
-        if (txtDocAmount->isOpen() && txtDocAmount->amountRefusal(txtDocAmount->col(), text).isEmpty())
+        if (txtDocAmount->isOpen() &&
+            txtDocAmount->amountRefusal(txtDocAmount->col(), text).isEmpty())
             writeCell(txtDocAmount->row(), txtDocAmount->col(), text);
     });
 }

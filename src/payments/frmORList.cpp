@@ -195,10 +195,7 @@ void frmORList::firstActivation()
     LoadORList(memberType(), txtSearch->text());
 }
 
-QString frmORList::memberType() const
-{
-    return QString::number(cmbType->currentIndex() + 1);
-}
+QString frmORList::memberType() const { return QString::number(cmbType->currentIndex() + 1); }
 
 void frmORList::emptyORList()
 {
@@ -223,10 +220,7 @@ void frmORList::emptyDetails()
         g.setColWidth(c, fifth * factors[c] / 2);
 }
 
-void frmORList::reload()
-{
-    LoadORList(memberType(), txtSearch->text());
-}
+void frmORList::reload() { LoadORList(memberType(), txtSearch->text()); }
 
 void frmORList::LoadORList(const QString &type, const QString &searchKey)
 {
@@ -262,6 +256,7 @@ void frmORList::cmdGenerate_Click()
     const QString orNumber = flexMSHORList->TextMatrix(row, 0);
     if (app::clients::receiptListPrintsPaymentSummary()) {
         app::lookups::GetORAmount(orNumber);
+        // clang-format off
         static const QHash<QString, QString> codes = {
             {QStringLiteral("SSS"), QStringLiteral("1")},
             {QStringLiteral("GSIS"), QStringLiteral("2")},
@@ -269,6 +264,7 @@ void frmORList::cmdGenerate_Click()
             {QStringLiteral("OWP"), QStringLiteral("4")},
             {QStringLiteral("Voluntary"), QStringLiteral("5")},
             {QStringLiteral("Lifetime"), QStringLiteral("6")}};
+        // clang-format on
         const QString name = cmbType->currentText();
         app::WindowRequest r;
         r.window = QStringLiteral("frmView3");

@@ -35,10 +35,7 @@ namespace {
 
 const QString kMessage = QStringLiteral("MESSAGE");
 
-db::Money parsedOrZero(const QString &text)
-{
-    return db::Money::parse(text).value_or(db::Money());
-}
+db::Money parsedOrZero(const QString &text) { return db::Money::parse(text).value_or(db::Money()); }
 
 } // namespace
 
@@ -423,12 +420,14 @@ void frmPayment::cmdSave_Click()
                                 app::SignIn::WhenVerificationOn, this))
         return;
     PaymentEntry e;
+    // clang-format off
     const std::pair<QLineEdit *, QString> boxes[] = {
         {txtRoomBoard, QStringLiteral("Room and Board")},
         {txtDrugs, QStringLiteral("Drugs")},
         {txtOthers, QStringLiteral("Xray/Lab/Others")},
         {txtORAmt, QStringLiteral("OR")},
         {txtTax, QStringLiteral("Tax")}};
+    // clang-format on
     db::Money *targets[] = {&e.roomBoard, &e.drugs, &e.others, &e.orAmt, &e.tax};
     for (int i = 0; i < 5; ++i) {
         const auto m = amountOf(boxes[i].first, boxes[i].second);

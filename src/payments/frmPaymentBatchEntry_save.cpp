@@ -48,6 +48,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         return;
     }
     BatchEntry e;
+    // clang-format off
     const std::pair<QLineEdit *, QString> boxes[] = {
         {txtRoomBoard, QStringLiteral("Room and Board")},
         {txtDrugs, QStringLiteral("Drugs")},
@@ -56,6 +57,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         {txtTax, QStringLiteral("Tax")},
         {txtOverPayment, QStringLiteral("Over Payment")},
         {txtEntry, QStringLiteral("Payment")}};
+    // clang-format on
     db::Money values[7];
     for (int i = 0; i < 7; ++i) {
         auto *box = ui::amountEdit(boxes[i].first);

@@ -37,10 +37,7 @@ namespace {
 
 const QString kAmountFormat = QStringLiteral("#########0.00");
 
-QString figure(db::Money m)
-{
-    return shown(m);
-}
+QString figure(db::Money m) { return shown(m); }
 
 } // namespace
 
@@ -62,10 +59,7 @@ PaymentsDb &frmPaymentList::data()
     return *m_db;
 }
 
-void frmPaymentList::setIDNum(const QString &idNum)
-{
-    m_idNum = idNum;
-}
+void frmPaymentList::setIDNum(const QString &idNum) { m_idNum = idNum; }
 
 void frmPaymentList::build()
 {
@@ -152,7 +146,7 @@ void frmPaymentList::build()
     txtRefund =
         refund.add<ui::AmountEdit>(QStringLiteral("Amount Refunded "), QStringLiteral("txtRefund"));
     txtDoctorRefunded = refund.add<ui::AmountEdit>(QStringLiteral("Doctor Refunded "),
-                                              QStringLiteral("txtDoctorRefunded"));
+                                                   QStringLiteral("txtDoctorRefunded"));
     cmdOk = ui::named<QPushButton>(picRefunded, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
     refund.addWide(cmdOk);
     picRefunded->hide();

@@ -82,15 +82,9 @@ PaymentsDb &frmPettyCash::data()
     return *m_db;
 }
 
-void frmPettyCash::setSearchText(const QString &text)
-{
-    txtSearch->setText(text);
-}
+void frmPettyCash::setSearchText(const QString &text) { txtSearch->setText(text); }
 
-void frmPettyCash::setReceiptText(const QString &text)
-{
-    txtOR->setText(text);
-}
+void frmPettyCash::setReceiptText(const QString &text) { txtOR->setText(text); }
 
 void frmPettyCash::build()
 {
@@ -345,10 +339,7 @@ bool frmPettyCash::save()
     return true;
 }
 
-void frmPettyCash::cmdSave_Click()
-{
-    save();
-}
+void frmPettyCash::cmdSave_Click() { save(); }
 
 void frmPettyCash::cmdSavePrint_Click()
 {

@@ -112,7 +112,8 @@ void frmSearchOR::build()
     for (const auto &[name, caption] :
          {std::pair{"cmdHeadORNumber", "OR Number"}, std::pair{"cmdHeadORDate", "OR DATE"},
           std::pair{"cmdHeadORAmount", "OR AMOUNT"}}) {
-        auto *b = ui::named<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
+        auto *b =
+            ui::named<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
         b->setFlat(true);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
@@ -123,8 +124,9 @@ void frmSearchOR::build()
     grdOR = ui::named<ui::BoundGrid>(this, QStringLiteral("grdOR"));
     grdOR->setMinimumSize(420, 260);
     gridPanel->addWidget(grdOR, 1);
-    lblNoResult = ui::named<QLabel>(this, QStringLiteral("lblNoResult"),
-                                    QStringLiteral("Currently there are no search result to display."));
+    lblNoResult =
+        ui::named<QLabel>(this, QStringLiteral("lblNoResult"),
+                          QStringLiteral("Currently there are no search result to display."));
     lblSearchHelp = ui::named<QLabel>(
         this, QStringLiteral("lblSearchHelp"),
         QStringLiteral("Enter a term in the Search box above and press the search button."));
@@ -203,8 +205,8 @@ void frmSearchOR::choose()
     if (number.isEmpty())
         return;
     m_orNumber = number;
-    m_orAmount = db::Money::fromDecimalText(grdOR->TextMatrix(row, 3).trimmed())
-                     .value_or(db::Money());
+    m_orAmount =
+        db::Money::fromDecimalText(grdOR->TextMatrix(row, 3).trimmed()).value_or(db::Money());
     m_ok = true;
     done(QDialog::Accepted);
 }

@@ -12,20 +12,17 @@
 namespace printing::data {
 
 namespace {
-QString src(const char *name)
-{
-    return QStringLiteral("printing.") + QLatin1String(name);
-}
+QString src(const char *name) { return QStringLiteral("printing.") + QLatin1String(name); }
 } // namespace
 
 int DiagnosisRowCount(db::Connection &c, const QString &idNum)
 {
     // Blank rows an earlier save left are no diagnoses and ask for no sheet.
-    const db::ResultSet rs =
-        c.query(QStringLiteral(
-                    "SELECT COUNT(DiagID) AS Total FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
-                    storedDiagnosisCondition(),
-                {idNum.trimmed()}, src("DiagnosisRowCount"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral(
+            "SELECT COUNT(DiagID) AS Total FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
+            storedDiagnosisCondition(),
+        {idNum.trimmed()}, src("DiagnosisRowCount"));
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("Total"));
 }
 

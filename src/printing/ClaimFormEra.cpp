@@ -34,9 +34,6 @@ QDate requireAdmissionDate(const QString &idNum)
     return *d;
 }
 
-Era eraOfAdmission(const QString &idNum)
-{
-    return eraOf(requireAdmissionDate(idNum));
-}
+Era eraOfAdmission(const QString &idNum) { return eraOf(requireAdmissionDate(idNum)); }
 
 } // namespace printing

@@ -80,10 +80,7 @@ std::shared_ptr<report::Report> &ClaimFormReport()
     return form;
 }
 
-void releaseClaimForm()
-{
-    ClaimFormReport().reset();
-}
+void releaseClaimForm() { ClaimFormReport().reset(); }
 
 std::shared_ptr<report::Report> openClaimForm(const QString &templateName)
 {

@@ -28,19 +28,10 @@ namespace {
 const QString kAmount = QStringLiteral("##,###,##0.00");
 const QString kNA = QStringLiteral("n/a");
 
-QString amount(Money m)
-{
-    return m.format(kAmount);
-}
-QString amount(double v)
-{
-    return Money::fromDouble(v).format(kAmount);
-}
+QString amount(Money m) { return m.format(kAmount); }
+QString amount(double v) { return Money::fromDouble(v).format(kAmount); }
 
-app::lookups::ClaimFormDoctorFees &fees()
-{
-    return app::lookups::Results().ClaimFormFees;
-}
+app::lookups::ClaimFormDoctorFees &fees() { return app::lookups::Results().ClaimFormFees; }
 
 void recomputeTotal()
 {
@@ -58,15 +49,9 @@ QString servicesText(const QString &services, int limit)
     return services;
 }
 
-int servicesLimit(Era era)
-{
-    return era == Era::Old ? 137 : 110;
-}
+int servicesLimit(Era era) { return era == Era::Old ? 137 : 110; }
 
-Era claimEra()
-{
-    return eraOfAdmission(app::State().claims->IDNum);
-}
+Era claimEra() { return eraOfAdmission(app::State().claims->IDNum); }
 
 template <typename List> bool hasLine(const List &list, int i)
 {
@@ -79,14 +64,8 @@ template <typename Line> bool printed(const Line &l)
 }
 
 // The role classes keep their fees as money or as numbers.
-Money asMoney(Money m)
-{
-    return m;
-}
-Money asMoney(double v)
-{
-    return Money::fromDouble(v);
-}
+Money asMoney(Money m) { return m; }
+Money asMoney(double v) { return Money::fromDouble(v); }
 
 // A doctor's line into the seven positions of its part from `first`: name, accreditation,
 // TIN, services, actual fee, insurer's fee and the patient's share, which for TQWN's forms
@@ -103,7 +82,8 @@ void addFeeLine(FormFields &f, const Line &l, int first, Era era, bool hmoShown,
     if (hmoShown) {
         const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
         const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
-        f.add(first + 6, amount(asMoney(l.ActualPF) - (Money::fromDouble(fd + hmo) + asMoney(l.BenevantPF))));
+        f.add(first + 6,
+              amount(asMoney(l.ActualPF) - (Money::fromDouble(fd + hmo) + asMoney(l.BenevantPF))));
         f.add(hmoAt, amount(hmo));
         f.add(hmoAt + 1, amount(fd));
     } else {

@@ -64,21 +64,12 @@ std::optional<QDateTime> readDate(const QString &text)
     return std::nullopt;
 }
 
-QString mdy(const QDateTime &d)
-{
-    return d.toString(QStringLiteral("MM/dd/yyyy"));
-}
+QString mdy(const QDateTime &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
-QString clock(const QDateTime &d)
-{
-    return d.toString(QStringLiteral("hh:mm AP"));
-}
+QString clock(const QDateTime &d) { return d.toString(QStringLiteral("hh:mm AP")); }
 
 // "#####": no digit for zero.
-QString wholeNumber(qint64 n)
-{
-    return n == 0 ? QString() : QString::number(n);
-}
+QString wholeNumber(qint64 n) { return n == 0 ? QString() : QString::number(n); }
 
 bool isNumber(const QString &t, double *v)
 {
@@ -89,10 +80,7 @@ bool isNumber(const QString &t, double *v)
     return ok && !t.trimmed().isEmpty();
 }
 
-Money roundCents(double v)
-{
-    return Money::fromDouble(v);
-}
+Money roundCents(double v) { return Money::fromDouble(v); }
 
 } // namespace
 

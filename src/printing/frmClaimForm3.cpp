@@ -20,30 +20,12 @@ ClaimForm3Inputs &inputs()
 }
 } // namespace
 
-QString frmClaimForm3::IDNum()
-{
-    return inputs().IDNum;
-}
-void frmClaimForm3::setIDNum(const QString &v)
-{
-    inputs().IDNum = v;
-}
-QString frmClaimForm3::PatientName()
-{
-    return inputs().PatientName;
-}
-void frmClaimForm3::setPatientName(const QString &v)
-{
-    inputs().PatientName = v;
-}
-QString frmClaimForm3::DCRDate()
-{
-    return inputs().DCRDate;
-}
-void frmClaimForm3::setDCRDate(const QString &v)
-{
-    inputs().DCRDate = v;
-}
+QString frmClaimForm3::IDNum() { return inputs().IDNum; }
+void frmClaimForm3::setIDNum(const QString &v) { inputs().IDNum = v; }
+QString frmClaimForm3::PatientName() { return inputs().PatientName; }
+void frmClaimForm3::setPatientName(const QString &v) { inputs().PatientName = v; }
+QString frmClaimForm3::DCRDate() { return inputs().DCRDate; }
+void frmClaimForm3::setDCRDate(const QString &v) { inputs().DCRDate = v; }
 
 frmClaimForm3::frmClaimForm3(QWidget *parent)
     : ui::TaskWindow(parent)

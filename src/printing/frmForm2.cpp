@@ -67,22 +67,10 @@ void frmForm2::layoutParts()
         cmdPart[i]->setEnabled(i < m_formCount);
 }
 
-bool frmForm2::preprinted() const
-{
-    return chkPrePrinted->isChecked();
-}
-void frmForm2::setPreprinted(bool v)
-{
-    chkPrePrinted->setChecked(v);
-}
-bool frmForm2::hideDoctor() const
-{
-    return chkHideDoctor->isChecked();
-}
-void frmForm2::setHideDoctor(bool v)
-{
-    chkHideDoctor->setChecked(v);
-}
+bool frmForm2::preprinted() const { return chkPrePrinted->isChecked(); }
+void frmForm2::setPreprinted(bool v) { chkPrePrinted->setChecked(v); }
+bool frmForm2::hideDoctor() const { return chkHideDoctor->isChecked(); }
+void frmForm2::setHideDoctor(bool v) { chkHideDoctor->setChecked(v); }
 
 void frmForm2::cmdPart_Click(int index)
 {
@@ -99,9 +87,6 @@ void frmForm2::cmdPart_Click(int index)
     }
 }
 
-void frmForm2::cmdClose_Click()
-{
-    accept();
-}
+void frmForm2::cmdClose_Click() { accept(); }
 
 BENEVANT_WINDOW_OPENER("frmForm2", app::propertyOpener<frmForm2>());

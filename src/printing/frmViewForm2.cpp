@@ -28,38 +28,14 @@ ViewForm2Inputs &inputs()
 }
 } // namespace
 
-int frmViewForm2::WhatReport()
-{
-    return inputs().WhatReport;
-}
-void frmViewForm2::setWhatReport(int v)
-{
-    inputs().WhatReport = v;
-}
-QString frmViewForm2::IDNum()
-{
-    return inputs().IDNum;
-}
-void frmViewForm2::setIDNum(const QString &v)
-{
-    inputs().IDNum = v;
-}
-QString frmViewForm2::Index()
-{
-    return inputs().Index;
-}
-void frmViewForm2::setIndex(const QString &v)
-{
-    inputs().Index = v;
-}
-int frmViewForm2::Form2Type()
-{
-    return inputs().Form2Type;
-}
-void frmViewForm2::setForm2Type(int v)
-{
-    inputs().Form2Type = v;
-}
+int frmViewForm2::WhatReport() { return inputs().WhatReport; }
+void frmViewForm2::setWhatReport(int v) { inputs().WhatReport = v; }
+QString frmViewForm2::IDNum() { return inputs().IDNum; }
+void frmViewForm2::setIDNum(const QString &v) { inputs().IDNum = v; }
+QString frmViewForm2::Index() { return inputs().Index; }
+void frmViewForm2::setIndex(const QString &v) { inputs().Index = v; }
+int frmViewForm2::Form2Type() { return inputs().Form2Type; }
+void frmViewForm2::setForm2Type(int v) { inputs().Form2Type = v; }
 
 frmViewForm2::frmViewForm2(QWidget *parent)
     : ui::TaskWindow(parent)

@@ -24,8 +24,8 @@
 
 #include "platform/config/AppConfig.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,21 +44,16 @@ QPointer<frmSplash> g_splash;
 
 // Each in-house component connects itself with the login's connection string, read again
 // before every call, and is created on first use, which is its step here.
-template <typename T>
-T &component(Owned<T> &slot)
+template <typename T> T &component(Owned<T> &slot)
 {
     if (!slot)
         slot = std::make_unique<T>();
     return *slot;
 }
 
-QString connectionString()
-{
-    return State().login->ConnectionString();
-}
+QString connectionString() { return State().login->ConnectionString(); }
 
-template <typename T>
-bool initConnection(Owned<T> &slot)
+template <typename T> bool initConnection(Owned<T> &slot)
 {
     QString cs = connectionString();
     return component(slot).InitConnection(cs);
@@ -102,8 +97,8 @@ bool ConnectComponents(frmSplash &splash)
     } catch (const std::exception &) {
         // The name is the one at the bar's count: the step that was running.
         splash.pb->setVisible(false);
-        splash.lblLoad->setText(QString::fromLatin1(steps[size_t(splash.pb->value())].name)
-                                + QStringLiteral(".dll was not able to connect to server."));
+        splash.lblLoad->setText(QString::fromLatin1(steps[size_t(splash.pb->value())].name) +
+                                QStringLiteral(".dll was not able to connect to server."));
         return false;
     }
     return true;
@@ -116,12 +111,13 @@ bool hospitalSettingsPresent()
     const QStringList missing = MissingHospitalSettings(Db());
     if (missing.isEmpty())
         return true;
-    ui::Prompt::critical(QStringLiteral("The hospital settings are incomplete; the program cannot start.\n"
-                                        "Missing: %1.\n"
-                                        "Please ask the system administrator to complete the hospital "
-                                        "information.")
-                             .arg(missing.join(QStringLiteral(", "))),
-                         QStringLiteral("MESSAGE"));
+    ui::Prompt::critical(
+        QStringLiteral("The hospital settings are incomplete; the program cannot start.\n"
+                       "Missing: %1.\n"
+                       "Please ask the system administrator to complete the hospital "
+                       "information.")
+            .arg(missing.join(QStringLiteral(", "))),
+        QStringLiteral("MESSAGE"));
     return false;
 }
 
@@ -133,10 +129,7 @@ StartupHooks &Hooks()
     return h;
 }
 
-frmSplash *Splash()
-{
-    return g_splash.data();
-}
+frmSplash *Splash() { return g_splash.data(); }
 
 void Main()
 {

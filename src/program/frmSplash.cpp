@@ -85,7 +85,4 @@ frmSplash::frmSplash(QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void frmSplash::cmdExit_Click()
-{
-    close();
-}
+void frmSplash::cmdExit_Click() { close(); }

@@ -145,9 +145,9 @@ void frmStandBy::vkCmdOK_Click()
     // Let go of the current login component. The service component and the account search
     // keep what start-up gave them, so a component they still hold is kept alive for them.
     if (s.login) {
-        const bool held = (s.service && s.service->ZorvanUser == s.login.get())
-            || (s.codeSearch && s.login->SQLConnection()
-                && s.codeSearch->Connection() == s.login->SQLConnection());
+        const bool held = (s.service && s.service->ZorvanUser == s.login.get()) ||
+                          (s.codeSearch && s.login->SQLConnection() &&
+                           s.codeSearch->Connection() == s.login->SQLConnection());
         if (held)
             s.retiredLogins.push_back(std::move(s.login));
         s.login.reset();

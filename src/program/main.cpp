@@ -1,6 +1,6 @@
 #include "admin/UserSetting.h"
-#include "program/Startup.h"
 #include "main_window/frmBenevant.h"
+#include "program/Startup.h"
 
 #include "platform/config/AppConfig.h"
 

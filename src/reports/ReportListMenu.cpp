@@ -30,10 +30,7 @@ ReportRoute subMenu(Shown shown = Shown::Normal)
     return route(ReportRoute::Kind::SubMenu, shown);
 }
 
-ReportRoute separator()
-{
-    return route(ReportRoute::Kind::Separator);
-}
+ReportRoute separator() { return route(ReportRoute::Kind::Separator); }
 
 ReportRoute nothing(Shown shown = Shown::Normal)
 {

@@ -28,9 +28,13 @@ struct ReportRoute
     Kind kind = Kind::Nothing;
     ReportTarget first;
     ReportTarget second;
-    QString client;          // ByClient: exact, case-sensitive client code of the first target
-    enum class RthFlag { Untouched, Set, Clear } rth = RthFlag::Untouched; // IsRTHReport before opening
-    bool busyPointer = false; // the busy pointer while the target is open
+    QString client; // ByClient: exact, case-sensitive client code of the first target
+    enum class RthFlag {
+        Untouched,
+        Set,
+        Clear
+    } rth = RthFlag::Untouched; // IsRTHReport before opening
+    bool busyPointer = false;   // the busy pointer while the target is open
     Shown shown = Shown::Normal;
 };
 

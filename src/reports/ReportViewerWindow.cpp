@@ -15,15 +15,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDate>
+#include <QDebug>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -31,7 +31,8 @@
 #include <stdexcept>
 
 namespace {
-const char *const kUnableToOpen = "Unable to open the report! Please contact EDP personell for assistance.";
+const char *const kUnableToOpen =
+    "Unable to open the report! Please contact EDP personell for assistance.";
 }
 
 QSize reports::viewerOpeningSize(const QSize &available)
@@ -53,15 +54,9 @@ ViewerEnvironment &ReportViewerWindow::environment()
     return env;
 }
 
-QString ReportViewerWindow::hospitalName()
-{
-    return app::Settings().Company;
-}
+QString ReportViewerWindow::hospitalName() { return app::Settings().Company; }
 
-QString ReportViewerWindow::hospitalAddress()
-{
-    return app::Settings().Address1;
-}
+QString ReportViewerWindow::hospitalAddress() { return app::Settings().Address1; }
 
 namespace {
 // The program's one connection: the login's, else the one the engine was given.
@@ -74,8 +69,10 @@ db::Connection *programConnection()
 }
 } // namespace
 
-ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &designCaption, QWidget *parent)
-    : ui::TaskWindow(parent), m_designCaption(designCaption)
+ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &designCaption,
+                                       QWidget *parent)
+    : ui::TaskWindow(parent)
+    , m_designCaption(designCaption)
 {
     setObjectName(name);
     setEnterMovesToNextField(false);
@@ -102,14 +99,16 @@ ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &desig
         button = new QToolButton(pctMore);
         button->setObjectName(QString::fromLatin1(control));
         button->setAutoRaise(true);
-        button->setIcon(style()->standardIcon(row == 0 ? QStyle::SP_DialogSaveButton : QStyle::SP_FileIcon));
+        button->setIcon(
+            style()->standardIcon(row == 0 ? QStyle::SP_DialogSaveButton : QStyle::SP_FileIcon));
         auto *text = new QLabel(label, pctMore);
         text->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(control).mid(3));
         text->setWordWrap(true);
         grid->addWidget(button, row, 0);
         grid->addWidget(text, row, 1);
     };
-    addRow(0, imgPrint, "imgPrint", QStringLiteral("Print report without closing the report window"));
+    addRow(0, imgPrint, "imgPrint",
+           QStringLiteral("Print report without closing the report window"));
     addRow(1, imgExcel, "imgExcel", QStringLiteral("Export Report to Microsoft Excel Document"));
     addRow(2, imgRTF, "imgRTF", QStringLiteral("Export Report to Rich Text Format"));
 
@@ -165,10 +164,12 @@ void ReportViewerWindow::load()
             const auto &cases = catalogue();
             auto it = cases.constFind(WhatReport);
             if (it == cases.constEnd())
-                throw report::ReportError(QStringLiteral("There is no report %1 in this window.").arg(WhatReport));
+                throw report::ReportError(
+                    QStringLiteral("There is no report %1 in this window.").arg(WhatReport));
             it.value()(*this);
             if (!m_report)
-                throw report::ReportError(QStringLiteral("Report %1 opened no template.").arg(WhatReport));
+                throw report::ReportError(
+                    QStringLiteral("Report %1 opened no template.").arg(WhatReport));
             // Every table reads the logon database on the program's one connection; the
             // original's per-table logon with a server password has no counterpart.
             if (db::Connection *c = programConnection())
@@ -219,7 +220,8 @@ std::optional<QString> ReportViewerWindow::cannotShow(const ViewerInputs &inputs
         return failureMessage(why);
     };
     if (!catalogue().contains(inputs.WhatReport))
-        return refuse(QStringLiteral("There is no report %1 in this window.").arg(inputs.WhatReport));
+        return refuse(
+            QStringLiteral("There is no report %1 in this window.").arg(inputs.WhatReport));
     const auto choice = templateChoices().constFind(inputs.WhatReport);
     if (choice == templateChoices().constEnd())
         return std::nullopt;
@@ -244,7 +246,8 @@ QString ReportViewerWindow::failureMessage(const QString &) const
 
 report::Report &ReportViewerWindow::openTemplate(const QString &name)
 {
-    std::shared_ptr<report::Report> r = report::Report::open(report::Report::templatePath(report::reportsFolder(), name));
+    std::shared_ptr<report::Report> r =
+        report::Report::open(report::Report::templatePath(report::reportsFolder(), name));
     m_report = std::move(r);
     m_subs.clear();
     return *m_report;
@@ -267,12 +270,14 @@ void ReportViewerWindow::bindByName(const QVector<report::NamedValue> &list)
     report::bindByName(m_report->parameterFields(), list);
 }
 
-report::Report &ReportViewerWindow::openSubreport(const QString &name, const QVector<report::NamedValue> &list)
+report::Report &ReportViewerWindow::openSubreport(const QString &name,
+                                                  const QVector<report::NamedValue> &list)
 {
     if (!m_report)
         throw report::ReportError(QStringLiteral("No report is open."));
     if (m_subs.size() >= 7)
-        throw report::ReportError(QStringLiteral("A report window holds at most seven subreports."));
+        throw report::ReportError(
+            QStringLiteral("A report window holds at most seven subreports."));
     report::Report &sub = m_report->openSubreport(name);
     m_subs.push_back(&sub);
     report::bindByName(sub.parameterFields(), list);
@@ -282,14 +287,17 @@ report::Report &ReportViewerWindow::openSubreport(const QString &name, const QVe
 void ReportViewerWindow::PromptExportToExcel(bool &offer, const QString &name)
 {
     if (offer) {
-        if (ask(QStringLiteral("Do you wish to export the report?"), QStringLiteral("Export Report to Disk"),
-                ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes) {
-            QString file = name + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xls");
+        if (ask(QStringLiteral("Do you wish to export the report?"),
+                QStringLiteral("Export Report to Disk"), ui::Buttons::YesNo,
+                ui::Icon::None) == ui::Answer::Yes) {
+            QString file = name + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
+                           QStringLiteral(".xls");
             const QString folder = exportOfferFolder();
             if (!folder.isEmpty())
                 file = QDir(folder).filePath(file);
             // The clerk says where it goes, as every export asks; the offered name is the default.
-            file = ui::FileDialogs::saveFileName(this, QString(), file, QStringLiteral("Microsof Excel (*.xls)"));
+            file = ui::FileDialogs::saveFileName(this, QString(), file,
+                                                 QStringLiteral("Microsof Excel (*.xls)"));
             if (file.isEmpty())
                 return; // cancelled: nothing is written
             // The spreadsheet is written in the .xlsx form; the message names the file written.
@@ -299,8 +307,8 @@ void ReportViewerWindow::PromptExportToExcel(bool &offer, const QString &name)
             } catch (const report::ReportCancelled &) {
                 return; // the clerk stopped it; no file was left
             }
-            tell(QStringLiteral("Report was successfully exported to ") + written, QStringLiteral("Information"),
-                 ui::Icon::Information);
+            tell(QStringLiteral("Report was successfully exported to ") + written,
+                 QStringLiteral("Information"), ui::Icon::Information);
         }
     }
     offer = false;
@@ -342,10 +350,7 @@ void ReportViewerWindow::cmdMore_Click()
     pctMore->raise();
 }
 
-void ReportViewerWindow::imgPrint_Click()
-{
-    printShown();
-}
+void ReportViewerWindow::imgPrint_Click() { printShown(); }
 
 void ReportViewerWindow::exportTo(bool spreadsheet)
 {
@@ -361,8 +366,8 @@ void ReportViewerWindow::exportTo(bool spreadsheet)
         CRViewer1->finishLayout();
         const QString written = m_report->exportTo(
             {spreadsheet ? report::ExportFormat::Xlsx : report::ExportFormat::Rtf, chosen});
-        tell(QStringLiteral("Report was successfully exported to ") + written, QStringLiteral("Information"),
-             ui::Icon::Information);
+        tell(QStringLiteral("Report was successfully exported to ") + written,
+             QStringLiteral("Information"), ui::Icon::Information);
     } catch (const report::ReportError &) {
     } catch (const db::DbError &) {
     }

@@ -112,7 +112,8 @@ public:
     // Fills the open report's parameters by name (trimmed, capitals, first listed match).
     void bindByName(const QVector<report::NamedValue> &list);
     // Opens a subreport into the next free slot (at most seven) and fills its parameters.
-    report::Report &openSubreport(const QString &name, const QVector<report::NamedValue> &list = {});
+    report::Report &openSubreport(const QString &name,
+                                  const QVector<report::NamedValue> &list = {});
     // The database the template's tables read ("Benevant" unless the case names another).
     void setLogonDatabase(const QString &database) { m_logonDb = database; }
 
@@ -165,8 +166,7 @@ private:
 
 // What the three viewer windows keep per class: their program-wide window and their own
 // catalogue, which the areas that own the reports add their entries to.
-template <class Window>
-class CataloguedViewer : public ReportViewerWindow
+template <class Window> class CataloguedViewer : public ReportViewerWindow
 {
 public:
     // The program-wide window: created at first use, kept for the program's run (never

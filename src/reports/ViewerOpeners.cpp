@@ -1,13 +1,13 @@
 // Makes the report viewers, the returned-claims list, the rights editor, the billing head's
 // password and the reports-and-logbooks window reachable from the main window's commands.
+#include "reports/frmReportList.h"
 #include "reports/frmView.h"
 #include "reports/frmView2.h"
 #include "reports/frmView3.h"
-#include "reports/frmReportList.h"
 
-#include "app/pickers/frmRTHList.h"
 #include "app/PrintCheck.h"
 #include "app/WindowDispatch.h"
+#include "app/pickers/frmRTHList.h"
 
 #include <QHash>
 
@@ -23,10 +23,18 @@ const QHash<QString, Field> &inputFields()
 {
     static const QHash<QString, Field> fields = [] {
         QHash<QString, Field> f;
-        const auto text = [&](const char *name, QString ViewerInputs::*m) { f.insert(QString::fromLatin1(name), m); };
-        const auto num = [&](const char *name, qint16 ViewerInputs::*m) { f.insert(QString::fromLatin1(name), m); };
-        const auto dbl = [&](const char *name, double ViewerInputs::*m) { f.insert(QString::fromLatin1(name), m); };
-        const auto flag = [&](const char *name, bool ViewerInputs::*m) { f.insert(QString::fromLatin1(name), m); };
+        const auto text = [&](const char *name, QString ViewerInputs::*m) {
+            f.insert(QString::fromLatin1(name), m);
+        };
+        const auto num = [&](const char *name, qint16 ViewerInputs::*m) {
+            f.insert(QString::fromLatin1(name), m);
+        };
+        const auto dbl = [&](const char *name, double ViewerInputs::*m) {
+            f.insert(QString::fromLatin1(name), m);
+        };
+        const auto flag = [&](const char *name, bool ViewerInputs::*m) {
+            f.insert(QString::fromLatin1(name), m);
+        };
         num("WhatReport", &ViewerInputs::WhatReport);
         num("ReportType", &ViewerInputs::ReportType);
         num("ReportOption", &ViewerInputs::ReportOption);
@@ -98,7 +106,8 @@ const QHash<QString, Field> &inputFields()
 // A name the viewers do not have is a caller's misspelling: reported (once, when the request
 // is opened), and nothing is set (a previous request's value would otherwise print in its
 // place).
-void setInput(ViewerInputs &in, const QString &window, const QString &name, const QVariant &value, bool report = true)
+void setInput(ViewerInputs &in, const QString &window, const QString &name, const QVariant &value,
+              bool report = true)
 {
     const auto it = inputFields().constFind(name);
     if (it == inputFields().cend()) {
@@ -123,8 +132,7 @@ void setInput(ViewerInputs &in, const QString &window, const QString &name, cons
 
 // The viewers are one object each for the run: their inputs keep their values between
 // requests, and each request sets only what it names.
-template <typename Viewer>
-app::WindowOpener viewerOpener()
+template <typename Viewer> app::WindowOpener viewerOpener()
 {
     return [](const app::WindowRequest &request) {
         Viewer &w = Viewer::instance();
@@ -140,8 +148,7 @@ app::WindowOpener viewerOpener()
 
 // Whether the viewer can show the request: its inputs as they would stand once the request
 // set them (what earlier requests left stays), checked against the viewer's catalogue.
-template <typename Viewer>
-app::PrintCheck viewerCheck()
+template <typename Viewer> app::PrintCheck viewerCheck()
 {
     return [](const app::WindowRequest &request) {
         const Viewer &w = Viewer::instance();

@@ -96,8 +96,8 @@ void frmReportList::choose(const reports::ReportMenuEntry &entry)
     const reports::ReportTarget *target = &r.first;
     if (r.kind == Kind::ByClient && !app::clients::isClient(r.client))
         target = &r.second;
-    if (r.kind == Kind::BeforeFormsDate
-        && !(app::State().ServerDate.date() < app::Settings().FormsImplementationDate.date()))
+    if (r.kind == Kind::BeforeFormsDate &&
+        !(app::State().ServerDate.date() < app::Settings().FormsImplementationDate.date()))
         target = &r.second;
     if (target->window.isEmpty())
         return;
@@ -107,7 +107,8 @@ void frmReportList::choose(const reports::ReportMenuEntry &entry)
     struct BusyUntilClosed
     {
         bool on;
-        explicit BusyUntilClosed(bool busy) : on(busy)
+        explicit BusyUntilClosed(bool busy)
+            : on(busy)
         {
             if (on)
                 QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

@@ -11,9 +11,12 @@ std::shared_ptr<report::Report> &SharedViewerReport()
     return r;
 }
 
-frmReportViewer::frmReportViewer(QWidget *parent) : frmReportViewer(QStringLiteral("frmReportViewer"), parent) {}
+frmReportViewer::frmReportViewer(QWidget *parent)
+    : frmReportViewer(QStringLiteral("frmReportViewer"), parent)
+{}
 
-frmReportViewer::frmReportViewer(const QString &name, QWidget *parent) : QDialog(parent)
+frmReportViewer::frmReportViewer(const QString &name, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(name);
     resize(reports::viewerOpeningSize(reports::viewerRoom()));

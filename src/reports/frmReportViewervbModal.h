@@ -9,6 +9,5 @@ class frmReportViewervbModal : public frmReportViewer
 public:
     explicit frmReportViewervbModal(QWidget *parent = nullptr)
         : frmReportViewer(QStringLiteral("frmReportViewervbModal"), parent)
-    {
-    }
+    {}
 };

@@ -2,7 +2,9 @@
 
 #include "app/ClientRules.h"
 
-frmView::frmView(QWidget *parent) : CataloguedViewer(QStringLiteral("frmView"), QStringLiteral("Form1"), parent) {}
+frmView::frmView(QWidget *parent)
+    : CataloguedViewer(QStringLiteral("frmView"), QStringLiteral("Form1"), parent)
+{}
 
 bool frmView::exportOfferApplies() const
 {

@@ -49,8 +49,9 @@ struct Report26Choice
     {
         // An admission without a date fails the entry's parameters.
         frmView2::addTemplateChoice(26, [](const ViewerInputs &in) {
-            return db::date::fromMdy(app::lookups::GetAdmissionDate(in.IDNum)) ? QStringLiteral("Part3And4.rpt")
-                                                                                : QString();
+            return db::date::fromMdy(app::lookups::GetAdmissionDate(in.IDNum))
+                       ? QStringLiteral("Part3And4.rpt")
+                       : QString();
         });
     }
 } const report26Choice;
@@ -59,6 +60,7 @@ struct Report26Choice
 
 QMap<int, ReportViewerWindow::CatalogueCase> frmView2::builtInCases()
 {
+    // clang-format off
     return {
         {26, &report26},
         // 40: the doctors whose insurer accreditation expires on "@ENDDATE" (the main window's
@@ -76,9 +78,12 @@ QMap<int, ReportViewerWindow::CatalogueCase> frmView2::builtInCases()
              w.bindByName({{QStringLiteral("@ENDDATE"), day}});
          }},
     };
+    // clang-format on
 }
 
-frmView2::frmView2(QWidget *parent) : CataloguedViewer(QStringLiteral("frmView2"), QStringLiteral("Form1"), parent) {}
+frmView2::frmView2(QWidget *parent)
+    : CataloguedViewer(QStringLiteral("frmView2"), QStringLiteral("Form1"), parent)
+{}
 
 QString frmView2::failureMessage(const QString &why) const
 {

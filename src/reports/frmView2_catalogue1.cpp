@@ -149,6 +149,7 @@ const char *const kDeductionCaption = "MONTHLY SUMMARY REPORT OF VLDA DEDUCTION 
 
 const QVector<Entry> &entries()
 {
+    // clang-format off
     static const QVector<Entry> list{
         {1, Caption::Fixed, "New Claim Form 1", "ClaimForm1.rpt", nullptr, true, {}},
         {2, Caption::Fixed, "Blank New Claim Form 2", "BlankNewClaimForm2.rpt", nullptr, true, {}},
@@ -247,6 +248,7 @@ const QVector<Entry> &entries()
         {20, Caption::Fixed, "Professional Fee Collection Report", "PFCollectionPackage.rpt",
          nullptr, true, kPeriod},
     };
+    // clang-format on
     return list;
 }
 

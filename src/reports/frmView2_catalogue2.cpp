@@ -39,15 +39,16 @@ struct Parameter
 struct Entry
 {
     int report;
-    const char *caption;     // nullptr: the window keeps its design caption
-    const char *template1;   // the template for ReportType 1
+    const char *caption;      // nullptr: the window keeps its design caption
+    const char *template1;    // the template for ReportType 1
     const char *templateElse; // for any other ReportType (the same file for most entries)
     bool hospitalTexts;
     QVector<Parameter> parameters;
 };
 
-const QVector<Parameter> kMemberTypePeriod = {
-    {"@STRMEMBERTYPE", From::MedicType}, {"@STRSTARTDATE", From::StartDate}, {"@STRENDDATE", From::EndDate}};
+const QVector<Parameter> kMemberTypePeriod = {{"@STRMEMBERTYPE", From::MedicType},
+                                              {"@STRSTARTDATE", From::StartDate},
+                                              {"@STRENDDATE", From::EndDate}};
 const QVector<Parameter> kPeriod = {{"@STARTDATE", From::StartDate}, {"@ENDDATE", From::EndDate}};
 const QVector<Parameter> kUserPeriod = {
     {"USERID", From::UserID}, {"STARTDATE", From::StartDate}, {"ENDDATE", From::EndDate}};
@@ -55,6 +56,7 @@ const QVector<Parameter> kRefnum = {{"@REFNUM", From::PackageRefnum}};
 
 const QVector<Entry> &entries()
 {
+    // clang-format off
     static const QVector<Entry> table = {
         {21, nullptr, "AgingReportByYear.rpt", "AgingReportByTransYear.rpt", true,
          {{"@STRMEMBERTYPE", From::MedicType}, {"@STARTDATE", From::StartDate}, {"@ENDDATE", From::EndDate}}},
@@ -83,19 +85,27 @@ const QVector<Entry> &entries()
          "BenevantPaymentReportDetails_byDateRange.rpt", true, kPeriod},
         {39, "List of Payment by Date", "PFCollection_byDateRange.rpt", "PFCollection_byDateRange.rpt", true, kPeriod},
     };
+    // clang-format on
     return table;
 }
 
 QString valueOf(const ReportViewerWindow &w, From from)
 {
     switch (from) {
-    case From::StartDate: return w.StartDate;
-    case From::EndDate: return w.EndDate;
-    case From::MedicType: return w.MedicType;
-    case From::Agency: return w.Agency;
-    case From::IDNum: return w.IDNum;
-    case From::UserID: return w.UserID;
-    case From::PackageRefnum: return w.mvarPackageRefnum;
+    case From::StartDate:
+        return w.StartDate;
+    case From::EndDate:
+        return w.EndDate;
+    case From::MedicType:
+        return w.MedicType;
+    case From::Agency:
+        return w.Agency;
+    case From::IDNum:
+        return w.IDNum;
+    case From::UserID:
+        return w.UserID;
+    case From::PackageRefnum:
+        return w.mvarPackageRefnum;
     case From::EmployeeName: {
         const auto &login = app::State().login;
         return login ? login->EmployeeName() : QString();
@@ -141,13 +151,14 @@ void report30(ReportViewerWindow &w)
     w.setWindowTitle(QStringLiteral("Petty Cash Voucher"));
     w.openTemplate(QStringLiteral("PettyCash.rpt"));
     auto text = [](const char *property) { return pettyCash(property).toString(); };
-    w.bindByName({{QStringLiteral("PATIENT"), text("Patient")},
-                  {QStringLiteral("PAYFOR"), text("PayFor")},
-                  {QStringLiteral("DATENOW"), text("DateNow")},
-                  {QStringLiteral("AMOUNT"), db::Money::fromVariant(pettyCash("Amount")).toVariant()},
-                  {QStringLiteral("ENTRY"), text("Entry")},
-                  {QStringLiteral("OR_DATE"), text("ORandDate")},
-                  {QStringLiteral("DATEPRINT"), text("DatePrint")}});
+    w.bindByName(
+        {{QStringLiteral("PATIENT"), text("Patient")},
+         {QStringLiteral("PAYFOR"), text("PayFor")},
+         {QStringLiteral("DATENOW"), text("DateNow")},
+         {QStringLiteral("AMOUNT"), db::Money::fromVariant(pettyCash("Amount")).toVariant()},
+         {QStringLiteral("ENTRY"), text("Entry")},
+         {QStringLiteral("OR_DATE"), text("ORandDate")},
+         {QStringLiteral("DATEPRINT"), text("DatePrint")}});
 }
 
 struct Registrar
@@ -156,10 +167,12 @@ struct Registrar
     {
         for (const Entry &e : entries()) {
             frmView2::addCase(e.report, [e](ReportViewerWindow &w) { run(e, w); });
-            frmView2::addTemplateChoice(e.report, [e](const ViewerInputs &in) { return templateOf(e, in); });
+            frmView2::addTemplateChoice(e.report,
+                                        [e](const ViewerInputs &in) { return templateOf(e, in); });
         }
         frmView2::addCase(30, &report30);
-        frmView2::addTemplateChoice(30, [](const ViewerInputs &) { return QStringLiteral("PettyCash.rpt"); });
+        frmView2::addTemplateChoice(
+            30, [](const ViewerInputs &) { return QStringLiteral("PettyCash.rpt"); });
     }
 } const registrar;
 

@@ -12,12 +12,11 @@ frmView3::Clock &viewerClock()
 
 } // namespace
 
-frmView3::frmView3(QWidget *parent) : CataloguedViewer(QStringLiteral("frmView3"), QStringLiteral("frmView"), parent) {}
+frmView3::frmView3(QWidget *parent)
+    : CataloguedViewer(QStringLiteral("frmView3"), QStringLiteral("frmView"), parent)
+{}
 
-QDate frmView3::today()
-{
-    return viewerClock() ? viewerClock()() : QDate::currentDate();
-}
+QDate frmView3::today() { return viewerClock() ? viewerClock()() : QDate::currentDate(); }
 
 frmView3::Clock frmView3::setClock(Clock c)
 {

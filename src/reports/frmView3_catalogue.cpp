@@ -50,17 +50,23 @@ QString employeeName()
 
 QVariant startDate(const ViewerInputs &in) { return in.StartDate; }
 QVariant endDate(const ViewerInputs &in) { return in.EndDate; }
-QVariant reportTypeNumber(const ViewerInputs &in) { return QVariant::fromValue<qint16>(in.ReportType); }
+QVariant reportTypeNumber(const ViewerInputs &in)
+{
+    return QVariant::fromValue<qint16>(in.ReportType);
+}
 
 const std::vector<Param> kPeriod{{"@STARTDATE", &startDate}, {"@ENDDATE", &endDate}};
-const std::vector<Param> kMembership{{"@STARTDATE", &startDate}, {"@ENDDATE", &endDate}, {"@TYPE", &reportTypeNumber}};
+const std::vector<Param> kMembership{
+    {"@STARTDATE", &startDate}, {"@ENDDATE", &endDate}, {"@TYPE", &reportTypeNumber}};
 const std::vector<Param> kPaymentsPerAPV{{"@STRSTARTDATE", &startDate}, {"@STRENDDATE", &endDate}};
 
 QString agingTemplate(const ViewerInputs &in)
 {
-    return in.ReportType == 1 ? QStringLiteral("AgingReportByYear.rpt") : QStringLiteral("AgingReportByTransYear.rpt");
+    return in.ReportType == 1 ? QStringLiteral("AgingReportByYear.rpt")
+                              : QStringLiteral("AgingReportByTransYear.rpt");
 }
 
+// clang-format off
 const Entry kEntries[] = {
     {1, "List of Untransmitted Claims", "NotYetTransmittedDirectFiler.rpt", {}, Header::None, kPeriod},
     {2, "Summary of Credit Memo", "CMReport.rpt", {}, Header::None, kPeriod},
@@ -116,10 +122,12 @@ const Entry kEntries[] = {
       {"@STRENDDATE", &endDate},
       {"@STRMEDTYPE", [](const ViewerInputs &in) -> QVariant { return in.MedicType; }}}},
 };
+// clang-format on
 
 // The entry's names that the report declares, each value worked out only then (the category
 // lookup runs only for a template that asks for it).
-QVector<NamedValue> valuesFor(report::Report &r, const std::vector<Param> &params, const ViewerInputs &in)
+QVector<NamedValue> valuesFor(report::Report &r, const std::vector<Param> &params,
+                              const ViewerInputs &in)
 {
     QVector<NamedValue> list;
     for (const Param &p : params) {
@@ -152,17 +160,20 @@ struct WaiverKind
     const char *templateName;
 };
 
+// clang-format off
 constexpr WaiverKind kWaivers[] = {
     {"CONFINEMENT WAIVER", "WaiverConfinement.rpt"},
     {"CHEMOTHERAPY WAIVER", "WaiverCHEMO.rpt"},
     {"CAPD WAIVER", "WaiverCAPD.rpt"},
     {"OPD WAIVER", "WaiverOPD.rpt"},
 };
+// clang-format on
 
 QString waiverTemplate(const ViewerInputs &in)
 {
-    return in.ReportType >= 1 && in.ReportType <= 4 ? QLatin1String(kWaivers[in.ReportType - 1].templateName)
-                                                    : QString();
+    return in.ReportType >= 1 && in.ReportType <= 4
+               ? QLatin1String(kWaivers[in.ReportType - 1].templateName)
+               : QString();
 }
 
 // A kind outside 1 to 4 opens nothing: the frame's failure message follows.
@@ -174,11 +185,12 @@ void waiver(ReportViewerWindow &w)
     w.setWindowTitle(QLatin1String(kWaivers[kind - 1].caption));
     w.openTemplate(waiverTemplate(w));
     w.setHospitalHeader();
-    QVector<NamedValue> list{{QStringLiteral("DATEHEADING"), frmView3::today().toString(QStringLiteral("MM/dd/yyyy"))},
-                             {QStringLiteral("@STRIDNUM"), w.IDNum},
-                             {QStringLiteral("@WAIVERTYPE"), w.WaiverType},
-                             {QStringLiteral("@ISSINGLEOR"), w.isSingleOR},
-                             {QStringLiteral("AMOUNTVARIOUSOR"), w.AmountVariousOR}};
+    QVector<NamedValue> list{
+        {QStringLiteral("DATEHEADING"), frmView3::today().toString(QStringLiteral("MM/dd/yyyy"))},
+        {QStringLiteral("@STRIDNUM"), w.IDNum},
+        {QStringLiteral("@WAIVERTYPE"), w.WaiverType},
+        {QStringLiteral("@ISSINGLEOR"), w.isSingleOR},
+        {QStringLiteral("AMOUNTVARIOUSOR"), w.AmountVariousOR}};
     // The examinations only on the other out-patient kind, the session count only on CAPD.
     if (kind == 4)
         list.push_back({QStringLiteral("EXAMNAMEVARIOUS"), w.ExamNameVarious});
@@ -197,7 +209,8 @@ struct Registrar
             frmView3::addCase(e.number, [&e](ReportViewerWindow &w) { load(w, e); });
             if (e.templateName) {
                 const QString name = QLatin1String(e.templateName);
-                frmView3::addTemplateChoice(e.number, [name](const ViewerInputs &) { return name; });
+                frmView3::addTemplateChoice(e.number,
+                                            [name](const ViewerInputs &) { return name; });
             } else {
                 frmView3::addTemplateChoice(e.number, e.rule);
             }

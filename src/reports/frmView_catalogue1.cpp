@@ -1,6 +1,6 @@
 // The first viewer's receivables, payments, logbook and monthly-statistics entries among its
-// first twenty-four numbers (the claim parts, the summarized statements of accounts and the transmittal
-// letter have their own files). Each entry's template choice is told to cannotShow too.
+// first twenty-four numbers (the claim parts, the summarized statements of accounts and the
+// transmittal letter have their own files). Each entry's template choice is told to cannotShow too.
 #include "reports/frmView.h"
 #include "reports/frmView2.h"
 
@@ -43,10 +43,7 @@ double leadingNumber(const QString &text)
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
 }
 
-NamedValue nv(const char *name, const QVariant &value)
-{
-    return {QLatin1String(name), value};
-}
+NamedValue nv(const char *name, const QVariant &value) { return {QLatin1String(name), value}; }
 
 // ---- report 5: the payment-status dialog's reports ------------------------------------
 
@@ -56,28 +53,40 @@ QString report5Template(const ViewerInputs &in)
     if (t <= 4)
         return QStringLiteral("Under.rpt");
     switch (t) {
-    case 5: return QStringLiteral("AgingReportByRange.rpt");
-    case 6: return QStringLiteral("PaymentDenied.rpt");
-    case 7: return QStringLiteral("PaymentRefund.rpt");
-    case 8: return app::State().IsRTHReport ? QStringLiteral("rptRTH.rpt") : QStringLiteral("PaymentDeniedAll.rpt");
-    case 9: return QStringLiteral("Dailybenevantreceivable.rpt");
-    case 10: return QStringLiteral("General_Ledger.rpt");
+    case 5:
+        return QStringLiteral("AgingReportByRange.rpt");
+    case 6:
+        return QStringLiteral("PaymentDenied.rpt");
+    case 7:
+        return QStringLiteral("PaymentRefund.rpt");
+    case 8:
+        return app::State().IsRTHReport ? QStringLiteral("rptRTH.rpt")
+                                        : QStringLiteral("PaymentDeniedAll.rpt");
+    case 9:
+        return QStringLiteral("Dailybenevantreceivable.rpt");
+    case 10:
+        return QStringLiteral("General_Ledger.rpt");
     case 11:
         return in.Category == QLatin1String("1") ? QStringLiteral("DoctorsReceivable_PerDoctor.rpt")
-                                                  : QStringLiteral("DoctorsReceivable.rpt");
-    case 12: return QStringLiteral("PaymentSummary.rpt");
-    case 13: return QStringLiteral("BenevantReportMonthlySummary.rpt");
+                                                 : QStringLiteral("DoctorsReceivable.rpt");
+    case 12:
+        return QStringLiteral("PaymentSummary.rpt");
+    case 13:
+        return QStringLiteral("BenevantReportMonthlySummary.rpt");
     // The payment collection prints what the second viewer prints for it.
-    case 14: return frmView2::underPaidTemplate(in);
-    default: return QString();
+    case 14:
+        return frmView2::underPaidTemplate(in);
+    default:
+        return QString();
     }
 }
 
 void report5(ReportViewerWindow &w)
 {
     const int t = w.ReportType;
-    static const char *const captions[] = {"Underpaid Report", "Overpaid Report", "Fullypaid Report", "UnPaid Report",
-                                           "Aging Report", "Denied Claims", "Refunded Claims"};
+    static const char *const captions[] = {
+        "Underpaid Report", "Overpaid Report", "Fullypaid Report", "UnPaid Report",
+        "Aging Report",     "Denied Claims",   "Refunded Claims"};
     if (t >= 1 && t <= 7)
         w.setWindowTitle(QLatin1String(captions[t - 1]));
     const QString name = report5Template(w);
@@ -123,15 +132,16 @@ void report5(ReportViewerWindow &w)
         w.bindByName({start, end, nv("@MEMBERTYPE", w.MedicType)});
         break;
     case 11:
-        w.bindByName({start, end, nv("@MEMBERTYPE", w.MedicType), nv("@PATIENTTYPE", w.PatientName)});
+        w.bindByName(
+            {start, end, nv("@MEMBERTYPE", w.MedicType), nv("@PATIENTTYPE", w.PatientName)});
         w.viewer()->setDisplayGroupTree(false);
         break;
     case 12:
         w.bindByName({start, end, nv("@MEMBERTYPE", w.MedicType), nv("MEMBERTITLE", w.Agency)});
         break;
     case 14:
-        w.bindByName({nv("AGENCY", w.Agency), nv("@STRSTARTDATE", w.StartDate), nv("@STRENDDATE", w.EndDate),
-                      nv("@STRMEDTYPE", w.MedicType)});
+        w.bindByName({nv("AGENCY", w.Agency), nv("@STRSTARTDATE", w.StartDate),
+                      nv("@STRENDDATE", w.EndDate), nv("@STRMEDTYPE", w.MedicType)});
         break;
     default:
         break;
@@ -147,7 +157,8 @@ QString report6Template(const ViewerInputs &in)
 
 void report6(ReportViewerWindow &w)
 {
-    w.setWindowTitle(w.ReportType == 1 ? QStringLiteral("LogBook (First Part)") : QStringLiteral("LogBook (Second Part)"));
+    w.setWindowTitle(w.ReportType == 1 ? QStringLiteral("LogBook (First Part)")
+                                       : QStringLiteral("LogBook (Second Part)"));
     w.openTemplate(report6Template(w));
     w.setHospitalHeader();
     w.bindByName({nv("@USERID", employeeCode()), nv("MONTH", w.Month)});
@@ -170,7 +181,8 @@ void report7(ReportViewerWindow &w)
     w.openTemplate(report7Template(w));
     w.setHospitalHeader();
     w.bindByName({nv("USERID", employeeCode()), nv("STARTCOUNT", leadingNumber(w.StartCount)),
-                  nv("ENTER MONTH & YEAR", w.Month), nv("STARTDATE", w.StartDate), nv("ENDDATE", w.EndDate)});
+                  nv("ENTER MONTH & YEAR", w.Month), nv("STARTDATE", w.StartDate),
+                  nv("ENDDATE", w.EndDate)});
 }
 
 // ---- reports 9 to 13: aging, deductions and payment summaries --------------------------
@@ -186,13 +198,20 @@ void report9(ReportViewerWindow &w)
 QString report10Template(const ViewerInputs &in)
 {
     switch (in.ReportType) {
-    case 1: return QStringLiteral("AgingReportAllByYear.rpt");
-    case 3: return QStringLiteral("AgingReportAllByYearGrouped.rpt");
-    case 4: return QStringLiteral("AgingReportAllByYearGroupedSummary.rpt");
-    case 5: return QStringLiteral("AgingReportAllByTransYear.rpt");
-    case 6: return QStringLiteral("AgingRepAllByTransYearGrouped.rpt");
-    case 7: return QStringLiteral("AgingRepAllByTransYearGroupedSummary.rpt");
-    default: return QString();
+    case 1:
+        return QStringLiteral("AgingReportAllByYear.rpt");
+    case 3:
+        return QStringLiteral("AgingReportAllByYearGrouped.rpt");
+    case 4:
+        return QStringLiteral("AgingReportAllByYearGroupedSummary.rpt");
+    case 5:
+        return QStringLiteral("AgingReportAllByTransYear.rpt");
+    case 6:
+        return QStringLiteral("AgingRepAllByTransYearGrouped.rpt");
+    case 7:
+        return QStringLiteral("AgingRepAllByTransYearGroupedSummary.rpt");
+    default:
+        return QString();
     }
 }
 
@@ -209,14 +228,16 @@ void report10(ReportViewerWindow &w)
 
 QString report11Template(const ViewerInputs &in)
 {
-    return in.ReportType == 1 ? QStringLiteral("AgingReportByYearORIG.rpt") : QStringLiteral("AgingReportByTransYear.rpt");
+    return in.ReportType == 1 ? QStringLiteral("AgingReportByYearORIG.rpt")
+                              : QStringLiteral("AgingReportByTransYear.rpt");
 }
 
 void report11(ReportViewerWindow &w)
 {
     w.openTemplate(report11Template(w));
     w.setHospitalHeader();
-    w.bindByName({nv("@STRMEMBERTYPE", w.MedicType), nv("@INTYEAR", QVariant::fromValue<qint16>(w.YearNumber))});
+    w.bindByName({nv("@STRMEMBERTYPE", w.MedicType),
+                  nv("@INTYEAR", QVariant::fromValue<qint16>(w.YearNumber))});
 }
 
 void report12(ReportViewerWindow &w)
@@ -233,8 +254,8 @@ void report13(ReportViewerWindow &w)
     w.setWindowTitle(QStringLiteral("Payment Summary"));
     w.openTemplate(QStringLiteral("PaymentSummary.rpt"));
     w.setHospitalHeader();
-    w.bindByName({nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate), nv("@MEMBERTYPE", w.MedicType),
-                  nv("MEMBERTITLE", w.Agency)});
+    w.bindByName({nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate),
+                  nv("@MEMBERTYPE", w.MedicType), nv("MEMBERTITLE", w.Agency)});
 }
 
 // ---- report 14: the monthly hospital report's front page ----------------------------------
@@ -255,7 +276,8 @@ QDate report14Start(const QString &text)
         if (d.isValid())
             return d;
     }
-    throw report::ReportError(QStringLiteral("The report's start date is not a date: %1").arg(text));
+    throw report::ReportError(
+        QStringLiteral("The report's start date is not a date: %1").arg(text));
 }
 
 void report14(ReportViewerWindow &w)
@@ -264,32 +286,37 @@ void report14(ReportViewerWindow &w)
     w.openTemplate(report14Template(w));
     w.setHospitalHeader();
     const clsHospitalInfo &h = app::State().claims->HospitalInfo;
-    QVector<NamedValue> list{nv("@STARTDATE", report14Start(w.StartDate)),
-                             nv("ENCODER", app::lookups::GetUserName(employeeCode())),
-                             nv("SIGNATORY", app::State().claims->Signatory.SignatoryName.toUpper()),
-                             nv("MONTH", w.Month),
-                             nv("ACCREDITATIONNO", h.AccreditationNo),
-                             nv("HOSPITALNAME", h.HospitalName),
-                             nv("STREET", h.AddressLine1),
-                             nv("MUNICIPALITY", h.AddressLine3),
-                             nv("PROVINCE", h.AddressLine4),
-                             nv("ZIPCODE", h.AddressLine5),
-                             nv("REGION", app::Settings().HospitalRegion)};
+    QVector<NamedValue> list{
+        nv("@STARTDATE", report14Start(w.StartDate)),
+        nv("ENCODER", app::lookups::GetUserName(employeeCode())),
+        nv("SIGNATORY", app::State().claims->Signatory.SignatoryName.toUpper()),
+        nv("MONTH", w.Month),
+        nv("ACCREDITATIONNO", h.AccreditationNo),
+        nv("HOSPITALNAME", h.HospitalName),
+        nv("STREET", h.AddressLine1),
+        nv("MUNICIPALITY", h.AddressLine3),
+        nv("PROVINCE", h.AddressLine4),
+        nv("ZIPCODE", h.AddressLine5),
+        nv("REGION", app::Settings().HospitalRegion)};
     // A category outside 1 to 4 leaves the parameter without a value.
     const QString category = h.Category.trimmed();
-    if (category == QLatin1String("1") || category == QLatin1String("2") || category == QLatin1String("3") ||
-        category == QLatin1String("4"))
+    if (category == QLatin1String("1") || category == QLatin1String("2") ||
+        category == QLatin1String("3") || category == QLatin1String("4"))
         list << nv("CATEGORY", QStringLiteral("Level ") + category);
-    list << nv("DOHAUTHORIZEDBEDS", app::lookups::GetAuthorizedBeds()) << nv("VLDAACCREDITEDBEDS", h.Beds);
+    list << nv("DOHAUTHORIZEDBEDS", app::lookups::GetAuthorizedBeds())
+         << nv("VLDAACCREDITEDBEDS", h.Beds);
     w.bindByName(list);
 }
 
 // ---- reports 15 to 24 ------------------------------------------------------------------
 
 // The subreports of the monthly report's back page, in the order they are opened.
-const char *const kMandatoryBackParts[] = {"Top10CausesofConfinemet.rpt", "Top10Procedures.rpt",
-                                           "SurgicalSterilization.rpt",   "ObstetricalProcedure.rpt",
-                                           "CeasarianSection.rpt",        "MortalityCensus.rpt",
+const char *const kMandatoryBackParts[] = {"Top10CausesofConfinemet.rpt",
+                                           "Top10Procedures.rpt",
+                                           "SurgicalSterilization.rpt",
+                                           "ObstetricalProcedure.rpt",
+                                           "CeasarianSection.rpt",
+                                           "MortalityCensus.rpt",
                                            "Top5Referrals.rpt"};
 
 void report15(ReportViewerWindow &w)
@@ -303,7 +330,6 @@ void report15(ReportViewerWindow &w)
         w.openSubreport(QLatin1String(part), period);
     w.viewer()->setDisplayGroupTree(false);
 }
-
 
 void periodReport(ReportViewerWindow &w, const QString &caption, const QString &name)
 {
@@ -345,7 +371,8 @@ void refundable(ReportViewerWindow &w, const char *caption, const QString &name,
     w.openTemplate(name);
     w.setHospitalHeader();
     w.bindByName({nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate), nv(key, w.CompanyID),
-                  nv("COMPANY", w.Company), nv("PREPAREDBY", w.PrepareBy), nv("CHECKEDBY", w.CheckedBy)});
+                  nv("COMPANY", w.Company), nv("PREPAREDBY", w.PrepareBy),
+                  nv("CHECKEDBY", w.CheckedBy)});
 }
 
 void report17(ReportViewerWindow &w)
@@ -378,8 +405,9 @@ void report22(ReportViewerWindow &w)
     w.setWindowTitle(QStringLiteral("VLDA UNDERPAYMENT"));
     w.openTemplate(QStringLiteral("UnpaidVLDAUnderPayment.rpt"));
     w.setHospitalHeader();
-    w.bindByName({nv("@ACCOUNTNUM", w.CompanyID), nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate),
-                  nv("ADDRESS", app::Settings().Address1), nv("COMPANYNAME", w.Company), nv("USER", w.PrepareBy),
+    w.bindByName({nv("@ACCOUNTNUM", w.CompanyID), nv("@STARTDATE", w.StartDate),
+                  nv("@ENDDATE", w.EndDate), nv("ADDRESS", app::Settings().Address1),
+                  nv("COMPANYNAME", w.Company), nv("USER", w.PrepareBy),
                   nv("COLLECTIONOFFICER", w.CheckedBy)});
 }
 
@@ -388,9 +416,12 @@ void report22(ReportViewerWindow &w)
 QString report21Template(const ViewerInputs &in)
 {
     switch (in.ReportType) {
-    case 1: return QStringLiteral("SOACompleteSummarized.rpt");
-    case 2: return QStringLiteral("SOA_CompleteDepartmental.rpt");
-    default: return QStringLiteral("SOACompleteBenevant.rpt");
+    case 1:
+        return QStringLiteral("SOACompleteSummarized.rpt");
+    case 2:
+        return QStringLiteral("SOA_CompleteDepartmental.rpt");
+    default:
+        return QStringLiteral("SOACompleteBenevant.rpt");
     }
 }
 
@@ -408,9 +439,11 @@ void report21(ReportViewerWindow &w)
         // The clerk writes the footnote under the normal pointer, also when the command that
         // asked for the report shows its own hourglass; the wait pointers return after.
         ui::NormalCursor normal;
-        footer = app::WindowDispatch::open(footnote).values.value(QStringLiteral("Footer")).toString();
+        footer =
+            app::WindowDispatch::open(footnote).values.value(QStringLiteral("Footer")).toString();
     }
-    const db::ResultSet rs = app::Db().callQuery(QStringLiteral("Benevant..Medic_GetPatientInfoForSOA"), {w.IDNum});
+    const db::ResultSet rs =
+        app::Db().callQuery(QStringLiteral("Benevant..Medic_GetPatientInfoForSOA"), {w.IDNum});
     if (rs.isEmpty())
         return;
     auto col = [&](const char *column) { return rs.text(QLatin1String(column)); };
@@ -418,12 +451,15 @@ void report21(ReportViewerWindow &w)
     w.setWindowTitle(QStringLiteral("Statement of Account Patients Ledger"));
     w.openTemplate(report21Template(w));
     w.setHospitalHeader();
-    w.bindByName({nv("@IDNUM", w.IDNum), nv("IDNUM", w.IDNum), nv("@ACCOUNTNUM", account), nv("ACCOUNTNUM", account),
-                  nv("HOSPADD", col("HospAdd")), nv("PXNAME", col("PatientName")), nv("ADDRESS", col("Address")),
-                  nv("COMPANY", col("Company")), nv("HOSPNUM", col("HospNum")), nv("ADMDATE", col("AdmDate")),
-                  nv("DCRDATE", col("DCRDate")), nv("ROOM", col("Room")), nv("RATE", col("RoomRate")),
-                  nv("ADMTIME", col("AdmTIME")), nv("DCRTIME", col("DcrTIME")), nv("BILLNGDATE", col("BillingDate")),
-                  nv("BILLINGTIME", col("BillingTime")), nv("USERNAME", employeeName()), nv("FOOTER", footer)});
+    w.bindByName({nv("@IDNUM", w.IDNum), nv("IDNUM", w.IDNum), nv("@ACCOUNTNUM", account),
+                  nv("ACCOUNTNUM", account), nv("HOSPADD", col("HospAdd")),
+                  nv("PXNAME", col("PatientName")), nv("ADDRESS", col("Address")),
+                  nv("COMPANY", col("Company")), nv("HOSPNUM", col("HospNum")),
+                  nv("ADMDATE", col("AdmDate")), nv("DCRDATE", col("DCRDate")),
+                  nv("ROOM", col("Room")), nv("RATE", col("RoomRate")),
+                  nv("ADMTIME", col("AdmTIME")), nv("DCRTIME", col("DcrTIME")),
+                  nv("BILLNGDATE", col("BillingDate")), nv("BILLINGTIME", col("BillingTime")),
+                  nv("USERNAME", employeeName()), nv("FOOTER", footer)});
     for (const char *part : {"HospitalBill", "MedicalFee"})
         w.openSubreport(QLatin1String(part), {nv("@IDNUM", w.IDNum), nv("@ACCOUNTNUM", account)});
 }
@@ -439,11 +475,17 @@ void report23(ReportViewerWindow &w)
 QString report24Template(const ViewerInputs &in)
 {
     switch (in.ReportType) {
-    case 1: return QStringLiteral("RefundablePerOR.rpt");
-    case 2: return in.PaymentRegisterByDate ? QStringLiteral("PaymentRegisterByDate.rpt") : QStringLiteral("PaymentRegister.rpt");
-    case 3: return QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt");
-    case 4: return QStringLiteral("PaymentRegisterAll.rpt");
-    default: return QString();
+    case 1:
+        return QStringLiteral("RefundablePerOR.rpt");
+    case 2:
+        return in.PaymentRegisterByDate ? QStringLiteral("PaymentRegisterByDate.rpt")
+                                        : QStringLiteral("PaymentRegister.rpt");
+    case 3:
+        return QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt");
+    case 4:
+        return QStringLiteral("PaymentRegisterAll.rpt");
+    default:
+        return QString();
     }
 }
 
@@ -467,7 +509,8 @@ void report24(ReportViewerWindow &w)
         list << nv("@STARTDATE", w.StartDate) << nv("@ENDDATE", w.EndDate);
     else
         list << nv("@ORNUMBER", w.ORNumber);
-    list << nv("HOSPITALNAME", app::Settings().Company) << nv("HOSPITALADDRESS", app::Settings().Address1);
+    list << nv("HOSPITALNAME", app::Settings().Company)
+         << nv("HOSPITALADDRESS", app::Settings().Address1);
     w.bindByName(list);
 }
 
@@ -488,6 +531,7 @@ struct Registrar
 {
     Registrar()
     {
+        // clang-format off
         const Case cases[] = {
             {5, &report5, &report5Template},
             {6, &report6, &report6Template},
@@ -509,6 +553,7 @@ struct Registrar
             {23, &report23, fixed("ReportReasonUnderpayment.rpt")},
             {24, &report24, &report24Template},
         };
+        // clang-format on
         for (const Case &c : cases) {
             frmView::addCase(c.number, c.entry);
             frmView::addTemplateChoice(c.number, c.choice);

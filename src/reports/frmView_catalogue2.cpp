@@ -60,7 +60,8 @@ QVector<NamedValue> period(const ReportViewerWindow &w)
 }
 
 // An entry with one template, the hospital header and the listed names.
-void simple(ReportViewerWindow &w, const QString &caption, const QString &name, const QVector<NamedValue> &list)
+void simple(ReportViewerWindow &w, const QString &caption, const QString &name,
+            const QVector<NamedValue> &list)
 {
     w.setWindowTitle(caption);
     w.openTemplate(name);
@@ -115,9 +116,16 @@ void report26(ReportViewerWindow &w)
 QString report29Template(const ViewerInputs &in)
 {
     switch (in.ReportType) {
-    case 1: case 3: case 4: return QStringLiteral("DailyBenevant.rpt");
-    case 2: case 5: case 6: return QStringLiteral("Summary_DailyBenevant.rpt");
-    default: return QString();
+    case 1:
+    case 3:
+    case 4:
+        return QStringLiteral("DailyBenevant.rpt");
+    case 2:
+    case 5:
+    case 6:
+        return QStringLiteral("Summary_DailyBenevant.rpt");
+    default:
+        return QString();
     }
 }
 
@@ -129,10 +137,12 @@ void report29(ReportViewerWindow &w)
     w.setWindowTitle(QStringLiteral("Benevant Deductions/Claims Report"));
     w.openTemplate(name);
     if (name.startsWith(QLatin1String("DailyBenevant")))
-        w.bindByName({{QStringLiteral("@STRUSERID"), w.UserID}, {QStringLiteral("@STARTDATE"), w.StartDate},
+        w.bindByName({{QStringLiteral("@STRUSERID"), w.UserID},
+                      {QStringLiteral("@STARTDATE"), w.StartDate},
                       {QStringLiteral("@ENDDATE"), w.EndDate}});
     else
-        w.bindByName({{QStringLiteral("USERID"), w.UserID}, {QStringLiteral("STARTDATE"), w.StartDate},
+        w.bindByName({{QStringLiteral("USERID"), w.UserID},
+                      {QStringLiteral("STARTDATE"), w.StartDate},
                       {QStringLiteral("ENDDATE"), w.EndDate}});
 }
 
@@ -140,17 +150,22 @@ void report32(ReportViewerWindow &w)
 {
     auto list = period(w);
     list.push_back({QStringLiteral("PREPAREDBY"), employeeName()});
-    simple(w, QStringLiteral("VLDA Licensing Report"), QStringLiteral("VLDALicensingReport.rpt"), list);
+    simple(w, QStringLiteral("VLDA Licensing Report"), QStringLiteral("VLDALicensingReport.rpt"),
+           list);
     w.openSubreport(QStringLiteral("LicensingServices"), period(w));
 }
 
 QString report34Template(const ViewerInputs &in)
 {
     switch (in.ReportType) {
-    case 1: return QStringLiteral("VLDALogbook_Admission.rpt");
-    case 2: return QStringLiteral("VLDALogbook_EmergencyRoom.rpt");
-    case 3: return QStringLiteral("DailyAdmissionLogbook.rpt");
-    default: return QString();
+    case 1:
+        return QStringLiteral("VLDALogbook_Admission.rpt");
+    case 2:
+        return QStringLiteral("VLDALogbook_EmergencyRoom.rpt");
+    case 3:
+        return QStringLiteral("DailyAdmissionLogbook.rpt");
+    default:
+        return QString();
     }
 }
 
@@ -162,7 +177,8 @@ void report34(ReportViewerWindow &w)
         return;
     if (w.ReportType == 3)
         w.setLogonDatabase(QStringLiteral("Benevant"));
-    w.setWindowTitle(w.ReportType == 2 ? QStringLiteral("Emergency Room Logbook") : QStringLiteral("Admission Logbook"));
+    w.setWindowTitle(w.ReportType == 2 ? QStringLiteral("Emergency Room Logbook")
+                                       : QStringLiteral("Admission Logbook"));
     w.openTemplate(name);
     w.setHospitalHeader();
     w.bindByName(period(w));
@@ -174,7 +190,8 @@ void report34(ReportViewerWindow &w)
 void report35(ReportViewerWindow &w)
 {
     const clsSummary &s = clsSummary::instance();
-    simple(w, QStringLiteral("Summary of Activities for the Month"), QStringLiteral("SummaryOfActivitiesForTheMonth.rpt"),
+    simple(w, QStringLiteral("Summary of Activities for the Month"),
+           QStringLiteral("SummaryOfActivitiesForTheMonth.rpt"),
            {{QStringLiteral("MONTH"), s.Month},
             {QStringLiteral("PREVMONTH"), s.PrevMonth},
             {QStringLiteral("ADMITTED"), s.Admitted},
@@ -187,11 +204,12 @@ void report35(ReportViewerWindow &w)
 
 QString report37Template(const ViewerInputs &in)
 {
-    static const QMap<QString, QString> layouts{{QStringLiteral("1"), QStringLiteral("Part5.rpt")},
-                                                {QStringLiteral("2"), QStringLiteral("Part5new.rpt")},
-                                                {QStringLiteral("3"), QStringLiteral("Part5_Blank.rpt")},
-                                                {QStringLiteral("4"), QStringLiteral("Part5newPreprinted.rpt")},
-                                                {QStringLiteral("5"), QStringLiteral("Part4And5.rpt")}};
+    static const QMap<QString, QString> layouts{
+        {QStringLiteral("1"), QStringLiteral("Part5.rpt")},
+        {QStringLiteral("2"), QStringLiteral("Part5new.rpt")},
+        {QStringLiteral("3"), QStringLiteral("Part5_Blank.rpt")},
+        {QStringLiteral("4"), QStringLiteral("Part5newPreprinted.rpt")},
+        {QStringLiteral("5"), QStringLiteral("Part4And5.rpt")}};
     return layouts.value(in.MedicType);
 }
 
@@ -215,7 +233,8 @@ void report37(ReportViewerWindow &w)
 // other type leaves both as they were.
 void ledgerKind(ReportViewerWindow &w)
 {
-    static const char *const captions[] = {"HEMODIALYSIS PATIENT LEDGER", "RADIOTHERAPY PATIENT LEDGER",
+    static const char *const captions[] = {"HEMODIALYSIS PATIENT LEDGER",
+                                           "RADIOTHERAPY PATIENT LEDGER",
                                            "CHEMOTHERAPY PATIENT LEDGER"};
     if (w.ReportType >= 1 && w.ReportType <= 3) {
         w.setWindowTitle(QString::fromLatin1(captions[w.ReportType - 1]));
@@ -228,8 +247,10 @@ void report39(ReportViewerWindow &w)
     ledgerKind(w);
     w.openTemplate(QStringLiteral("MedicHemoReport.rpt"));
     w.setHospitalHeader();
-    w.bindByName({{QStringLiteral("@IDNUM"), w.IDNum}, {QStringLiteral("@TYPE"), w.strtype},
-                  {QStringLiteral("@STARTDATE"), w.StartDate}, {QStringLiteral("@ENDDATE"), w.EndDate}});
+    w.bindByName({{QStringLiteral("@IDNUM"), w.IDNum},
+                  {QStringLiteral("@TYPE"), w.strtype},
+                  {QStringLiteral("@STARTDATE"), w.StartDate},
+                  {QStringLiteral("@ENDDATE"), w.EndDate}});
 }
 
 void report40(ReportViewerWindow &w)
@@ -249,15 +270,19 @@ void report43(ReportViewerWindow &w)
 
 QString report49Template(const ViewerInputs &in)
 {
-    return in.ReportType == 1 ? QStringLiteral("UntransmittedClaims.rpt") : QStringLiteral("UnPrintedClaims.rpt");
+    return in.ReportType == 1 ? QStringLiteral("UntransmittedClaims.rpt")
+                              : QStringLiteral("UnPrintedClaims.rpt");
 }
 
 QString report50Template(const ViewerInputs &in)
 {
     switch (in.ReportType) {
-    case 1: return QStringLiteral("MonthlyTransmittalRepDetails.rpt");
-    case 2: return QStringLiteral("MonthlyTransmittalRepSummary.rpt");
-    default: return QStringLiteral("MonthlyTransmittalListSummary.rpt");
+    case 1:
+        return QStringLiteral("MonthlyTransmittalRepDetails.rpt");
+    case 2:
+        return QStringLiteral("MonthlyTransmittalRepSummary.rpt");
+    default:
+        return QStringLiteral("MonthlyTransmittalListSummary.rpt");
     }
 }
 
@@ -279,7 +304,8 @@ struct Fixed
     std::function<QVector<NamedValue>(const ReportViewerWindow &)> values;
 };
 
-void add(int number, ReportViewerWindow::CatalogueCase entry, ReportViewerWindow::TemplateChoice choice)
+void add(int number, ReportViewerWindow::CatalogueCase entry,
+         ReportViewerWindow::TemplateChoice choice)
 {
     frmView::addCase(number, std::move(entry));
     frmView::addTemplateChoice(number, std::move(choice));
@@ -290,7 +316,11 @@ void addFixed(const Fixed &f)
     const QString caption = QString::fromLatin1(f.caption);
     const QString name = QString::fromLatin1(f.name);
     auto values = f.values;
-    add(f.number, [=](ReportViewerWindow &w) { simple(w, caption, name, values ? values(w) : QVector<NamedValue>()); },
+    add(
+        f.number,
+        [=](ReportViewerWindow &w) {
+            simple(w, caption, name, values ? values(w) : QVector<NamedValue>());
+        },
         [=](const ViewerInputs &) { return name; });
 }
 
@@ -299,23 +329,39 @@ struct Registrar
     Registrar()
     {
         add(25, &report25, &report25Template);
-        add(26, &report26, [](const ViewerInputs &) { return QStringLiteral("Summary_LogBook.rpt"); });
+        add(26, &report26,
+            [](const ViewerInputs &) { return QStringLiteral("Summary_LogBook.rpt"); });
         add(29, &report29, &report29Template);
-        add(32, &report32, [](const ViewerInputs &) { return QStringLiteral("VLDALicensingReport.rpt"); });
+        add(32, &report32,
+            [](const ViewerInputs &) { return QStringLiteral("VLDALicensingReport.rpt"); });
         add(34, &report34, &report34Template);
-        add(35, &report35, [](const ViewerInputs &) { return QStringLiteral("SummaryOfActivitiesForTheMonth.rpt"); });
+        add(35, &report35, [](const ViewerInputs &) {
+            return QStringLiteral("SummaryOfActivitiesForTheMonth.rpt");
+        });
         add(37, &report37, &report37Template);
-        add(39, &report39, [](const ViewerInputs &) { return QStringLiteral("MedicHemoReport.rpt"); });
-        add(40, &report40, [](const ViewerInputs &) { return QStringLiteral("MedicHemoPatientReport.rpt"); });
-        add(43, &report43, [](const ViewerInputs &) { return QStringLiteral("DailyDischargeList.rpt"); });
-        add(47, [](ReportViewerWindow &w) { simple(w, w.Title, QStringLiteral("UntaggedClaims.rpt"), period(w)); },
+        add(39, &report39,
+            [](const ViewerInputs &) { return QStringLiteral("MedicHemoReport.rpt"); });
+        add(40, &report40,
+            [](const ViewerInputs &) { return QStringLiteral("MedicHemoPatientReport.rpt"); });
+        add(43, &report43,
+            [](const ViewerInputs &) { return QStringLiteral("DailyDischargeList.rpt"); });
+        add(
+            47,
+            [](ReportViewerWindow &w) {
+                simple(w, w.Title, QStringLiteral("UntaggedClaims.rpt"), period(w));
+            },
             [](const ViewerInputs &) { return QStringLiteral("UntaggedClaims.rpt"); });
-        add(49, [](ReportViewerWindow &w) {
-                simple(w, QStringLiteral("UNPRINTED CLAIMS"), report49Template(w), period(w) << NamedValue{QStringLiteral("@TYPE"), w.Title});
-            }, &report49Template);
+        add(
+            49,
+            [](ReportViewerWindow &w) {
+                simple(w, QStringLiteral("UNPRINTED CLAIMS"), report49Template(w),
+                       period(w) << NamedValue{QStringLiteral("@TYPE"), w.Title});
+            },
+            &report49Template);
         add(50, &report50, &report50Template);
 
         using W = const ReportViewerWindow &;
+        // clang-format off
         const Fixed fixed[] = {
             {27, "BENEVANT PAYMENT REPORT", "BenevantPaymentReportDetails.rpt",
              [](W w) { return QVector<NamedValue>{{QStringLiteral("@ORNUMBER"), w.ORNumber}, {QStringLiteral("@ORDATE"), w.ReportDate}}; }},
@@ -338,6 +384,7 @@ struct Registrar
                                             {QStringLiteral("ENDDATE"), w.EndDate}, {QStringLiteral("@DOCID"), w.DoctorID}};
              }},
         };
+        // clang-format on
         for (const Fixed &f : fixed)
             addFixed(f);
     }

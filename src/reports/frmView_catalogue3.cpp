@@ -1,12 +1,12 @@
 // The first viewer's reports 51 to 76 that open a template and fill it from the window's
 // inputs: the transmittal quality objective, the monthly statistic, the possible benefit, the
 // payment and receivable status lists, the summarized statements of accounts, the lapsing
-// schedulers, the nearly elapsed claims, an operating-room section's month, the daily census, the payment summaries, the
-// laboratory logbook, the lists of untransmitted claims, the monthly classification, parts 3
-// and 4 of a newborn and the transmittal reprint and deletion lists. Reports 60, 61, 64, 66 and 73 live
-// with the windows that print them.
-#include "reports/frmView.h"
+// schedulers, the nearly elapsed claims, an operating-room section's month, the daily census, the
+// payment summaries, the laboratory logbook, the lists of untransmitted claims, the monthly
+// classification, parts 3 and 4 of a newborn and the transmittal reprint and deletion lists.
+// Reports 60, 61, 64, 66 and 73 live with the windows that print them.
 #include "reports/dialogs/frmReportOR.h"
+#include "reports/frmView.h"
 
 #include "app/AppState.h"
 #include "components/login/clsCurrentUser.h"
@@ -54,16 +54,17 @@ void open(ReportViewerWindow &w, const QString &caption, const QString &name, bo
 QString report54Template(const ViewerInputs &in)
 {
     return in.ReportType >= 5 && in.ReportType <= 13 ? QStringLiteral("rptPaymentStatus.rpt")
-                                                      : QStringLiteral("rptReceivableStatus.rpt");
+                                                     : QStringLiteral("rptReceivableStatus.rpt");
 }
 
 void report54(ReportViewerWindow &w)
 {
-    static const char *const captions[] = {"UNPAID ACCOUNTS", "UNDERPAID ACCOUNTS", "FULLYPAID ACCOUNTS",
-                                           "OVERPAID ACCOUNTS"};
+    static const char *const captions[] = {"UNPAID ACCOUNTS", "UNDERPAID ACCOUNTS",
+                                           "FULLYPAID ACCOUNTS", "OVERPAID ACCOUNTS"};
     // Other types keep the window's caption.
-    const QString caption =
-        w.ReportType >= 1 && w.ReportType <= 4 ? QString::fromLatin1(captions[w.ReportType - 1]) : QString();
+    const QString caption = w.ReportType >= 1 && w.ReportType <= 4
+                                ? QString::fromLatin1(captions[w.ReportType - 1])
+                                : QString();
     open(w, caption, report54Template(w), true,
          {{QStringLiteral("STARTDATE"), w.StartDate},
           {QStringLiteral("ENDDATE"), w.EndDate},
@@ -89,12 +90,18 @@ QString employeeName()
 QString report58Template(const ViewerInputs &in)
 {
     switch (in.ReportType) {
-    case 1: return QStringLiteral("SOA_Summarized_Columns_VLDA_New.rpt");
-    case 2: return QStringLiteral("SOA_Summarized_Columns_VLDA.rpt");
-    case 3: return QStringLiteral("SOA_Summarized_Columns_VLDA_New_preprinted.rpt");
-    case 4: return QStringLiteral("SOA_Summarized_Columns_VLDA_New_SPLIT.rpt");
-    case 5: return QStringLiteral("SOA_Summarized_Columns_VLDA_SPLIT.rpt");
-    default: return QString();
+    case 1:
+        return QStringLiteral("SOA_Summarized_Columns_VLDA_New.rpt");
+    case 2:
+        return QStringLiteral("SOA_Summarized_Columns_VLDA.rpt");
+    case 3:
+        return QStringLiteral("SOA_Summarized_Columns_VLDA_New_preprinted.rpt");
+    case 4:
+        return QStringLiteral("SOA_Summarized_Columns_VLDA_New_SPLIT.rpt");
+    case 5:
+        return QStringLiteral("SOA_Summarized_Columns_VLDA_SPLIT.rpt");
+    default:
+        return QString();
     }
 }
 
@@ -102,7 +109,8 @@ void statement(ReportViewerWindow &w, bool second)
 {
     w.setLogonDatabase(QStringLiteral("BILLING"));
     db::Connection &c = app::Db();
-    const QVariantList load{w.IDNum, QString(), second ? QStringLiteral("Y") : QStringLiteral("N"), employeeCode()};
+    const QVariantList load{w.IDNum, QString(), second ? QStringLiteral("Y") : QStringLiteral("N"),
+                            employeeCode()};
     if (second) {
         c.call(QStringLiteral("Benevant..Medic_SaveDiscount"), {w.IDNum});
         c.call(QStringLiteral("Benevant..Medic_SaveHMO"), {w.IDNum});
@@ -113,10 +121,12 @@ void statement(ReportViewerWindow &w, bool second)
     } else {
         c.call(QStringLiteral("Billing..sp_TOLV_LoadSOA"), load);
     }
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_vlda"), {w.IDNum});
+    const db::ResultSet rs =
+        c.callQuery(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_vlda"), {w.IDNum});
     if (rs.isEmpty())
         return;
-    const QString name = second ? report58Template(w) : QStringLiteral("SOA_Summarized_Columns_VLDA.rpt");
+    const QString name =
+        second ? report58Template(w) : QStringLiteral("SOA_Summarized_Columns_VLDA.rpt");
     w.setWindowTitle(QStringLiteral("Summarized Statement Of Accounts"));
     if (name.isEmpty())
         return;
@@ -154,7 +164,8 @@ void statement(ReportViewerWindow &w, bool second)
 
 QString report67Template(const ViewerInputs &in)
 {
-    return in.ReportType == 1 ? QStringLiteral("DailyBenevantCensus.rpt") : QStringLiteral("DailyBenevantCensusOP.rpt");
+    return in.ReportType == 1 ? QStringLiteral("DailyBenevantCensus.rpt")
+                              : QStringLiteral("DailyBenevantCensusOP.rpt");
 }
 
 void report67(ReportViewerWindow &w)
@@ -169,10 +180,14 @@ void report67(ReportViewerWindow &w)
 QString report68Template(const ViewerInputs &in)
 {
     switch (in.ReportType) {
-    case 1: return QStringLiteral("PaymentSummaryReport.rpt");
-    case 2: return QStringLiteral("PaymentSummaryReportForDoctors.rpt");
-    case 3: return QStringLiteral("PaymentSummaryReportForDoctorsAll.rpt");
-    default: return QString();
+    case 1:
+        return QStringLiteral("PaymentSummaryReport.rpt");
+    case 2:
+        return QStringLiteral("PaymentSummaryReportForDoctors.rpt");
+    case 3:
+        return QStringLiteral("PaymentSummaryReportForDoctorsAll.rpt");
+    default:
+        return QString();
     }
 }
 
@@ -181,8 +196,10 @@ void report68(ReportViewerWindow &w)
     const QString name = report68Template(w);
     if (name.isEmpty())
         return;
-    open(w, w.ReportType == 1 ? QStringLiteral("Summary Report") : QStringLiteral("Payment Summary for Doctors"), name,
-         false,
+    open(w,
+         w.ReportType == 1 ? QStringLiteral("Summary Report")
+                           : QStringLiteral("Payment Summary for Doctors"),
+         name, false,
          {{QStringLiteral("HOSPITALNAME"), ReportViewerWindow::hospitalName()},
           {QStringLiteral("HOSPITALADDRESS"), ReportViewerWindow::hospitalAddress()},
           {QStringLiteral("@STARTDATE"), w.StartDate},
@@ -191,7 +208,8 @@ void report68(ReportViewerWindow &w)
 
 void report69(ReportViewerWindow &w)
 {
-    open(w, QStringLiteral("Logbook"), QStringLiteral("MedicDailyReportsLogbook_Laboratory.rpt"), false,
+    open(w, QStringLiteral("Logbook"), QStringLiteral("MedicDailyReportsLogbook_Laboratory.rpt"),
+         false,
          {{QStringLiteral("@STARTDATE"), w.StartDate},
           {QStringLiteral("@ENDDATE"), w.EndDate},
           {QStringLiteral("@REVENUEID"), w.RevenueID},
@@ -202,10 +220,12 @@ void report69(ReportViewerWindow &w)
 
 QString report70Template(const ViewerInputs &in)
 {
-    return in.ReportType == 1 ? QStringLiteral("NotYetTransmitted.rpt") : QStringLiteral("NotYetTransmitted_byDoctor.rpt");
+    return in.ReportType == 1 ? QStringLiteral("NotYetTransmitted.rpt")
+                              : QStringLiteral("NotYetTransmitted_byDoctor.rpt");
 }
 
-void add(int number, ReportViewerWindow::CatalogueCase entry, ReportViewerWindow::TemplateChoice choice)
+void add(int number, ReportViewerWindow::CatalogueCase entry,
+         ReportViewerWindow::TemplateChoice choice)
 {
     frmView::addCase(number, std::move(entry));
     frmView::addTemplateChoice(number, std::move(choice));
@@ -217,7 +237,11 @@ void addFixed(int number, const char *caption, const char *name, bool header,
 {
     const QString c = QString::fromLatin1(caption);
     const QString n = QString::fromLatin1(name);
-    add(number, [=](ReportViewerWindow &w) { open(w, c, n, header, values ? values(w) : QVector<NamedValue>()); },
+    add(
+        number,
+        [=](ReportViewerWindow &w) {
+            open(w, c, n, header, values ? values(w) : QVector<NamedValue>());
+        },
         [=](const ViewerInputs &) { return n; });
 }
 
@@ -230,31 +254,52 @@ struct Registrar
         auto byPeriod = [](W w) { return period(w); };
 
         add(54, &report54, &report54Template);
-        add(57, [](ReportViewerWindow &w) { statement(w, false); },
+        add(
+            57, [](ReportViewerWindow &w) { statement(w, false); },
             [](const ViewerInputs &) { return QStringLiteral("SOA_Summarized_Columns_VLDA.rpt"); });
-        add(58, [](ReportViewerWindow &w) { statement(w, true); }, &report58Template);
+        add(
+            58, [](ReportViewerWindow &w) { statement(w, true); }, &report58Template);
         // Report 62 leaves the list's parameters alone: every member type.
-        add(62, [](ReportViewerWindow &w) { open(w, QStringLiteral("Nearly Elapsed Claims"), QStringLiteral("NearlyElapsedClaims.rpt"), true, {}); },
+        add(
+            62,
+            [](ReportViewerWindow &w) {
+                open(w, QStringLiteral("Nearly Elapsed Claims"),
+                     QStringLiteral("NearlyElapsedClaims.rpt"), true, {});
+            },
             [](const ViewerInputs &) { return QStringLiteral("NearlyElapsedClaims.rpt"); });
-        add(76, [](ReportViewerWindow &window) {
+        add(
+            76,
+            [](ReportViewerWindow &window) {
                 auto &w = static_cast<frmView &>(window);
-                open(w, QStringLiteral("List of Nearly Elapsed Claims"), QStringLiteral("NearlyElapsedClaims.rpt"), false,
+                open(w, QStringLiteral("List of Nearly Elapsed Claims"),
+                     QStringLiteral("NearlyElapsedClaims.rpt"), false,
                      {{QStringLiteral("@TYPE"), w.strtype}});
                 w.setHospitalHeader(true, false);
                 w.setReportParameter(QString(), QString(), QString(), QString(), QString(), false);
             },
             [](const ViewerInputs &) { return QStringLiteral("NearlyElapsedClaims.rpt"); });
         // The operating-room dialog beneath the viewer holds the date and the section.
-        add(65, [](ReportViewerWindow &w) {
+        add(
+            65,
+            [](ReportViewerWindow &w) {
                 const reports::frmReportOR &d = reports::frmReportOR::instance();
-                open(w, QStringLiteral("Monthly Reports Operation"), QStringLiteral("MonthlyReportOperation.rpt"), false,
-                     {{QStringLiteral("@DATE"), d.ReportDate}, {QStringLiteral("@SECTIONID"), d.SectionID}});
+                open(w, QStringLiteral("Monthly Reports Operation"),
+                     QStringLiteral("MonthlyReportOperation.rpt"), false,
+                     {{QStringLiteral("@DATE"), d.ReportDate},
+                      {QStringLiteral("@SECTIONID"), d.SectionID}});
             },
             [](const ViewerInputs &) { return QStringLiteral("MonthlyReportOperation.rpt"); });
         add(67, &report67, &report67Template);
         add(68, &report68, &report68Template);
-        add(69, &report69, [](const ViewerInputs &) { return QStringLiteral("MedicDailyReportsLogbook_Laboratory.rpt"); });
-        add(70, [](ReportViewerWindow &w) { open(w, QStringLiteral("List of Untransmitted Claims"), report70Template(w), false, period(w)); },
+        add(69, &report69, [](const ViewerInputs &) {
+            return QStringLiteral("MedicDailyReportsLogbook_Laboratory.rpt");
+        });
+        add(
+            70,
+            [](ReportViewerWindow &w) {
+                open(w, QStringLiteral("List of Untransmitted Claims"), report70Template(w), false,
+                     period(w));
+            },
             &report70Template);
 
         addFixed(51, "TRANSMITTAL QUALITY OBJECTIVE REPORT", "rptTransmittalQO.rpt", true, {});
@@ -269,11 +314,14 @@ struct Registrar
         addFixed(56, "Doctors Services Performed", "NewClaimServicePerformed.rpt", true, idNum);
         addFixed(59, "VLDA LAPSING SCHEDULER", "VLDALapsingScheduler.rpt", true, byPeriod);
         addFixed(63, "VLDA LAPSING SCHEDULER DETAILED", "VLDALapsingDetailed.rpt", true, byPeriod);
-        addFixed(71, "Monthly Classification of Benevant Claims", "BenevantClaimsClassification.rpt", false, [](W w) {
-            return QVector<NamedValue>{{QStringLiteral("@STRSTARTDATE"), w.StartDate}, {QStringLiteral("@STRENDDATE"), w.EndDate}};
-        });
+        addFixed(71, "Monthly Classification of Benevant Claims",
+                 "BenevantClaimsClassification.rpt", false, [](W w) {
+                     return QVector<NamedValue>{{QStringLiteral("@STRSTARTDATE"), w.StartDate},
+                                                {QStringLiteral("@STRENDDATE"), w.EndDate}};
+                 });
         addFixed(72, "Form 3 and 4 New Born", "Part3And4NewBorn.rpt", true, [](W w) {
-            return QVector<NamedValue>{{QStringLiteral("PATIENTNAME"), w.PatientName}, {QStringLiteral("IDNUM"), w.IDNum}};
+            return QVector<NamedValue>{{QStringLiteral("PATIENTNAME"), w.PatientName},
+                                       {QStringLiteral("IDNUM"), w.IDNum}};
         });
         addFixed(74, "TRANSMITTAL REPORT REPRINT", "Transmittal_Reprint.rpt", true, [](W w) {
             return period(w) << NamedValue{QStringLiteral("@BENEVANTTYPE"), w.strBenevantType}

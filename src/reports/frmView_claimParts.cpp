@@ -35,7 +35,8 @@ AddInfo addInfo(const QString &idNum)
     AddInfo out;
     if (!isAnyClient({ZVEO, QRV, QX}))
         return out;
-    const db::ResultSet rs = app::Db().callQuery(QStringLiteral("Benevant..MedicRep_AddInfo_Part34"), {idNum.trimmed()});
+    const db::ResultSet rs =
+        app::Db().callQuery(QStringLiteral("Benevant..MedicRep_AddInfo_Part34"), {idNum.trimmed()});
     if (rs.isEmpty())
         return out;
     auto when = [&](const char *column) {
@@ -58,10 +59,7 @@ QDate admissionDate(const QString &text)
     return *d;
 }
 
-bool onOrAfter(const QDate &day, const QDateTime &reference)
-{
-    return day >= reference.date();
-}
+bool onOrAfter(const QDate &day, const QDateTime &reference) { return day >= reference.date(); }
 
 // Report 2: the template and caption of the admission's era and the client.
 QString report2Template(const ViewerInputs &in, QString *caption)
@@ -78,7 +76,8 @@ QString report2Template(const ViewerInputs &in, QString *caption)
             title = QStringLiteral("Form 3 and 4");
         } else if (isClient(TQWN)) {
             if (app::lookups::GetPackageID(in.IDNum))
-                name = in.ReportType == 1 ? QStringLiteral("Part3And4NewBorn.rpt") : QStringLiteral("Part2And3.rpt");
+                name = in.ReportType == 1 ? QStringLiteral("Part3And4NewBorn.rpt")
+                                          : QStringLiteral("Part2And3.rpt");
             else
                 name = QStringLiteral("Part2And3_OLD.rpt");
         } else {
@@ -109,7 +108,8 @@ void report2(ReportViewerWindow &window)
     const QString name = report2Template(w, &caption);
     w.setWindowTitle(caption);
     w.openTemplate(name);
-    w.setReportParameter(admitted, info.Confinement, info.AdmDate, info.DCRDate, info.AccountNumber, true);
+    w.setReportParameter(admitted, info.Confinement, info.AdmDate, info.DCRDate, info.AccountNumber,
+                         true);
 }
 
 void report8(ReportViewerWindow &w)
@@ -147,7 +147,8 @@ void report73(ReportViewerWindow &window)
         w.setWindowTitle(QStringLiteral("Form 3 and 4"));
         w.openTemplate(name);
     }
-    w.setReportParameter(admitted, info.Confinement, info.AdmDate, info.DCRDate, info.AccountNumber, false);
+    w.setReportParameter(admitted, info.Confinement, info.AdmDate, info.DCRDate, info.AccountNumber,
+                         false);
 }
 
 // Report 44: the tentative parts 3 and 4, read from the computation the window dumped for
@@ -180,11 +181,14 @@ struct Registrar
     Registrar()
     {
         frmView::addCase(2, &report2);
-        frmView::addTemplateChoice(2, [](const ViewerInputs &in) { return report2Template(in, nullptr); });
+        frmView::addTemplateChoice(
+            2, [](const ViewerInputs &in) { return report2Template(in, nullptr); });
         frmView::addCase(8, &report8);
-        frmView::addTemplateChoice(8, [](const ViewerInputs &) { return QStringLiteral("Part3And4_Old.rpt"); });
+        frmView::addTemplateChoice(
+            8, [](const ViewerInputs &) { return QStringLiteral("Part3And4_Old.rpt"); });
         frmView::addCase(44, &report44);
-        frmView::addTemplateChoice(44, [](const ViewerInputs &) { return QStringLiteral("PartialPart3And4.rpt"); });
+        frmView::addTemplateChoice(
+            44, [](const ViewerInputs &) { return QStringLiteral("PartialPart3And4.rpt"); });
         frmView::addCase(73, &report73);
         frmView::addTemplateChoice(73, &report73Template);
     }
@@ -216,7 +220,8 @@ void frmView::setReportParameter(const QString &AdmissionDate, const QString &Co
     if (isClient(QX))
         bindByName({{QStringLiteral("HOSPNUMBER"), HospNum},
                     {QStringLiteral("ROOMID"), RoomID},
-                    {QStringLiteral("ACCOUNTNUM"), Confinement}, // this hospital prints the confinement there
+                    {QStringLiteral("ACCOUNTNUM"),
+                     Confinement}, // this hospital prints the confinement there
                     {QStringLiteral("ADMDATE"), AdmissionDateTime},
                     {QStringLiteral("DCRDATE"), DischargeDateTime},
                     {QStringLiteral("CONFINEMENT"), Confinement}});

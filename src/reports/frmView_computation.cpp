@@ -42,11 +42,14 @@ struct Registrar
     Registrar()
     {
         frmView::addCase(1, &report1);
-        frmView::addTemplateChoice(1, [](const ViewerInputs &) { return QStringLiteral("Charges.rpt"); });
+        frmView::addTemplateChoice(
+            1, [](const ViewerInputs &) { return QStringLiteral("Charges.rpt"); });
         frmView::addCase(66, &report66);
-        frmView::addTemplateChoice(66, [](const ViewerInputs &) { return QStringLiteral("BenevantItemsDetailed.rpt"); });
+        frmView::addTemplateChoice(
+            66, [](const ViewerInputs &) { return QStringLiteral("BenevantItemsDetailed.rpt"); });
         frmView2::addCase(4, &report4);
-        frmView2::addTemplateChoice(4, [](const ViewerInputs &) { return QStringLiteral("ClaimMaternity.rpt"); });
+        frmView2::addTemplateChoice(
+            4, [](const ViewerInputs &) { return QStringLiteral("ClaimMaternity.rpt"); });
     }
 } const registrar;
 

@@ -17,7 +17,9 @@ struct Registrar
     Registrar()
     {
         frmView::addCase(60, &report60);
-        frmView::addTemplateChoice(60, [](const ViewerInputs &) { return QStringLiteral("CompensableDrugsbyPatient.rpt"); });
+        frmView::addTemplateChoice(60, [](const ViewerInputs &) {
+            return QStringLiteral("CompensableDrugsbyPatient.rpt");
+        });
     }
 } const registrar;
 

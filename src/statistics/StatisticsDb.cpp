@@ -7,10 +7,7 @@ namespace statistics {
 
 namespace {
 
-QDateTime midnight(const QDate &d)
-{
-    return QDateTime(d, QTime(0, 0));
-}
+QDateTime midnight(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
 
 } // namespace
 
@@ -56,17 +53,20 @@ db::ResultSet StatisticsDb::newborns(const QDate &start, const QDate &end)
 db::ResultSet StatisticsDb::newbornsOfMonth(const QDate &start)
 {
     const QDate first(start.year(), start.month(), 1);
-    return m_conn.query(QStringLiteral("SELECT ReportMonth, NHIP, NONNHIP FROM Benevant.Medic_NewBornMandatory "
-                                       "WHERE ReportMonth >= ? AND ReportMonth < ? ORDER BY ReportMonth"),
-                        {midnight(first), midnight(first.addMonths(1))}, QStringLiteral("newborns of the month"));
+    return m_conn.query(
+        QStringLiteral("SELECT ReportMonth, NHIP, NONNHIP FROM Benevant.Medic_NewBornMandatory "
+                       "WHERE ReportMonth >= ? AND ReportMonth < ? ORDER BY ReportMonth"),
+        {midnight(first), midnight(first.addMonths(1))}, QStringLiteral("newborns of the month"));
 }
 
 void StatisticsDb::save(const QDate &start, const QDate &end, const QVector<SavedRow> &rows)
 {
     const QString from = db::date::toMdy(start), to = db::date::toMdy(end);
     db::Transaction tx(m_conn);
-    m_conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
-                   {midnight(start), midnight(end)}, QStringLiteral("saved monthly report"));
+    m_conn.execute(
+        QStringLiteral(
+            "DELETE FROM Benevant.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
+        {midnight(start), midnight(end)}, QStringLiteral("saved monthly report"));
     for (const SavedRow &r : rows) {
         QString text = r.description;
         text.replace(QLatin1Char('\''), QLatin1Char('`'));

@@ -28,7 +28,9 @@ struct SavedRow
 class StatisticsDb
 {
 public:
-    explicit StatisticsDb(db::Connection &c) : m_conn(c) {}
+    explicit StatisticsDb(db::Connection &c)
+        : m_conn(c)
+    {}
 
     // Whether the period (the exact pair of dates) has a saved copy: any row of section B.
     bool isSaved(const QDate &start, const QDate &end);

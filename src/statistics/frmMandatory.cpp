@@ -51,10 +51,7 @@ QString storedCountText(const QVariant &v)
     return t == QLatin1String("0") ? QString() : t;
 }
 
-QString apostrophes(QString text)
-{
-    return text.replace(QLatin1Char('`'), QLatin1Char('\''));
-}
+QString apostrophes(QString text) { return text.replace(QLatin1Char('`'), QLatin1Char('\'')); }
 
 void setRow(ui::GridEntry *g, int row, int fromCol, const QStringList &texts)
 {
@@ -74,7 +71,8 @@ void blankRows(ui::GridEntry *g, int from, int last, int fromCol)
 
 // A ranked result (causes, operations, deaths) into rows 1 to `last`, the rest blanked;
 // surplus rows are left out.
-void fillRanked(ui::GridEntry *g, const db::ResultSet &rs, const QString &textColumn, int last, bool turnBack)
+void fillRanked(ui::GridEntry *g, const db::ResultSet &rs, const QString &textColumn, int last,
+                bool turnBack)
 {
     int row = 0;
     db::ResultSet r = rs;
@@ -100,7 +98,8 @@ void frmMandatory::showNewborns(db::ResultSet &born)
     }
     born.moveFirst();
     setRow(geNewborn, 1, 2,
-           {countText(born.value(QStringLiteral("NHIP"))), countText(born.value(QStringLiteral("NONNHIP")))});
+           {countText(born.value(QStringLiteral("NHIP"))),
+            countText(born.value(QStringLiteral("NONNHIP")))});
 }
 
 frmMandatory::frmMandatory(QWidget *parent)
@@ -160,7 +159,9 @@ void frmMandatory::build()
 {
     auto *root = new QHBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
-    auto frame = [this](const char *caption) { return new QGroupBox(QString::fromUtf8(caption), this); };
+    auto frame = [this](const char *caption) {
+        return new QGroupBox(QString::fromUtf8(caption), this);
+    };
 
     auto *left = new QVBoxLayout;
     QGroupBox *fraConfinement = frame("&1. Common Causes of Confinement");
@@ -203,7 +204,8 @@ void frmMandatory::build()
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         d->installEventFilter(this);
     }
-    cmdSearch = ui::named<QPushButton>(fraPeriod, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
+    cmdSearch =
+        ui::named<QPushButton>(fraPeriod, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     p->addWidget(new QLabel(QStringLiteral("Start"), fraPeriod), 0, 0);
     p->addWidget(dpStart, 0, 1);
     p->addWidget(new QLabel(QStringLiteral("End"), fraPeriod), 1, 0);
@@ -211,10 +213,13 @@ void frmMandatory::build()
     p->addWidget(cmdSearch, 0, 2, 2, 1);
     right->addWidget(fraPeriod);
 
-    chkNewFormat = ui::named<QCheckBox>(this, QStringLiteral("chkNewFormat"), QStringLiteral("New Mandatory"));
+    chkNewFormat =
+        ui::named<QCheckBox>(this, QStringLiteral("chkNewFormat"), QStringLiteral("New Mandatory"));
     right->addWidget(chkNewFormat);
-    cmdFront = ui::named<QPushButton>(this, QStringLiteral("cmdFront"), QStringLiteral("Generate &Front Part"));
-    cmdBack = ui::named<QPushButton>(this, QStringLiteral("cmdBack"), QStringLiteral("Generate &Back Part"));
+    cmdFront = ui::named<QPushButton>(this, QStringLiteral("cmdFront"),
+                                      QStringLiteral("Generate &Front Part"));
+    cmdBack = ui::named<QPushButton>(this, QStringLiteral("cmdBack"),
+                                     QStringLiteral("Generate &Back Part"));
     cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton *b : {cmdSearch, cmdFront, cmdBack, cmdClose}) {
         b->setAutoDefault(false);
@@ -244,6 +249,7 @@ void frmMandatory::setUpGrids()
         const char *heading;
         int numbered;
     };
+    // clang-format off
     const Layout layouts[] = {
         {geConfinement, 12, " |DIAGNOSIS |NHIP |NONNHIP", 10},
         {geSurgical, 11, " |SURGICAL PROCEDURES |NHIP |NONNHIP", 10},
@@ -254,6 +260,7 @@ void frmMandatory::setUpGrids()
         {geReferrals, 6, " |MOST COMMON REASONS FOR REFERRAL |NHIP |NONNHIP", 5},
         {geNewborn, 2, " |New Born |NHIP |NONNHIP", 1},
     };
+    // clang-format on
     for (const Layout &l : layouts) {
         ui::GridEntry *g = l.grid;
         g->setCols(4);
@@ -335,14 +342,15 @@ bool frmMandatory::loadSavedOrAsk(bool gatherWhenUnsaved)
             LoadMandatoryData();
         return false;
     }
-    const QString question = QStringLiteral("A previous record for Top 10 Procedures has already been generated for ") +
-                             db::date::toMdy(start) + QStringLiteral(" - ") + db::date::toMdy(end) +
-                             QStringLiteral(". Do you want to generate a new record?");
+    const QString question =
+        QStringLiteral("A previous record for Top 10 Procedures has already been generated for ") +
+        db::date::toMdy(start) + QStringLiteral(" - ") + db::date::toMdy(end) +
+        QStringLiteral(". Do you want to generate a new record?");
     // Asked at the opening, before this window shows, the box stands over the window that
     // opened it.
     QWidget *over = isVisible() ? this : parentWidget();
-    if (ui::Prompt::show(question, QStringLiteral("MESSAGE"), ui::Icon::Question, ui::Buttons::YesNo, std::nullopt,
-                         over) == ui::Answer::Yes)
+    if (ui::Prompt::show(question, QStringLiteral("MESSAGE"), ui::Icon::Question,
+                         ui::Buttons::YesNo, std::nullopt, over) == ui::Answer::Yes)
         LoadMandatoryData();
     else
         LoadMandatoryData_Exists();
@@ -369,8 +377,8 @@ void frmMandatory::checkPeriod(QDateEdit *left)
     if (m_checkingPeriod || dpStart->date() <= dpEndDate->date())
         return;
     m_checkingPeriod = true;
-    tell(QStringLiteral("Beginning date is greater than ending date."), QStringLiteral("PLEASE CHECK"),
-         ui::Icon::Warning);
+    tell(QStringLiteral("Beginning date is greater than ending date."),
+         QStringLiteral("PLEASE CHECK"), ui::Icon::Warning);
     left->setFocus(Qt::OtherFocusReason);
     // The box's own focus change comes after this one; the picker takes the focus back then.
     QTimer::singleShot(0, left, [this, left] {
@@ -384,9 +392,12 @@ void frmMandatory::checkPeriod(QDateEdit *left)
 void frmMandatory::LoadMandatoryData()
 {
     const QDate start = dpStart->date(), end = dpEndDate->date();
-    fillRanked(geConfinement, data().causesOfConfinement(start, end), QStringLiteral("ICDDiagnosis"), 10, true);
-    fillRanked(geSurgical, data().surgicalOutput(start, end), QStringLiteral("SurgicalDesc"), 10, true);
-    fillRanked(geMortality, data().mortalityCensus(start, end), QStringLiteral("ICDDiagnosis"), 5, true);
+    fillRanked(geConfinement, data().causesOfConfinement(start, end),
+               QStringLiteral("ICDDiagnosis"), 10, true);
+    fillRanked(geSurgical, data().surgicalOutput(start, end), QStringLiteral("SurgicalDesc"), 10,
+               true);
+    fillRanked(geMortality, data().mortalityCensus(start, end), QStringLiteral("ICDDiagnosis"), 5,
+               true);
 
     struct Hand
     {
@@ -414,7 +425,8 @@ void frmMandatory::LoadMandatoryData()
                 break; // a saved section holds no more rows than its grid
             h.grid->ClearCells(false);
             if (h.withText)
-                h.grid->setTextMatrix(h.count, 1, apostrophes(rs.value(QStringLiteral("Description")).toString()));
+                h.grid->setTextMatrix(
+                    h.count, 1, apostrophes(rs.value(QStringLiteral("Description")).toString()));
             h.grid->setTextMatrix(h.count, 2, storedCountText(rs.value(QStringLiteral("NHIP"))));
             h.grid->setTextMatrix(h.count, 3, storedCountText(rs.value(QStringLiteral("NONNHIP"))));
             break;
@@ -430,8 +442,10 @@ void frmMandatory::LoadMandatoryData()
 void frmMandatory::LoadMandatoryData_Exists()
 {
     const QDate start = dpStart->date(), end = dpEndDate->date();
-    fillRanked(geConfinement, data().causesOfConfinement(start, end), QStringLiteral("ICDDiagnosis"), 10, false);
-    fillRanked(geMortality, data().mortalityCensus(start, end), QStringLiteral("ICDDiagnosis"), 5, false);
+    fillRanked(geConfinement, data().causesOfConfinement(start, end),
+               QStringLiteral("ICDDiagnosis"), 10, false);
+    fillRanked(geMortality, data().mortalityCensus(start, end), QStringLiteral("ICDDiagnosis"), 5,
+               false);
 
     struct Section
     {
@@ -442,10 +456,11 @@ void frmMandatory::LoadMandatoryData_Exists()
         bool blanksRest;
         int count = 0;
     };
-    Section sections[] = {{"A", geConfinement, 10, true, false}, {"B", geSurgical, 10, true, false},
-                          {"H", geSterilization, 2, false, true}, {"I", geObstetrical, 2, false, true},
-                          {"E", geCeasarian, 5, true, true},     {"F", geMortality, 5, true, false},
-                          {"G", geReferrals, 5, true, true}};
+    Section sections[] = {
+        {"A", geConfinement, 10, true, false},  {"B", geSurgical, 10, true, false},
+        {"H", geSterilization, 2, false, true}, {"I", geObstetrical, 2, false, true},
+        {"E", geCeasarian, 5, true, true},      {"F", geMortality, 5, true, false},
+        {"G", geReferrals, 5, true, true}};
     db::ResultSet rs = data().reportData(start, end);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString letter = rs.value(QStringLiteral("TransType")).toString();
@@ -456,7 +471,8 @@ void frmMandatory::LoadMandatoryData_Exists()
                 break;
             s.grid->ClearCells(false);
             if (s.withText)
-                s.grid->setTextMatrix(s.count, 1, rs.value(QStringLiteral("Description")).toString());
+                s.grid->setTextMatrix(s.count, 1,
+                                      rs.value(QStringLiteral("Description")).toString());
             s.grid->setTextMatrix(s.count, 2, storedCountText(rs.value(QStringLiteral("NHIP"))));
             s.grid->setTextMatrix(s.count, 3, storedCountText(rs.value(QStringLiteral("NONNHIP"))));
             break;
@@ -489,7 +505,8 @@ void frmMandatory::SaveStatisticsReport()
     for (const SavedSection &s : savedSections())
         for (int r = 1; r <= s.rows; ++r)
             rows.push_back({QString::fromLatin1(s.letter), r, s.grid->TextMatrix(r, 1),
-                            leadingCount(s.grid->TextMatrix(r, 2)), leadingCount(s.grid->TextMatrix(r, 3))});
+                            leadingCount(s.grid->TextMatrix(r, 2)),
+                            leadingCount(s.grid->TextMatrix(r, 3))});
     ui::BusyCursor busy;
     data().save(dpStart->date(), dpEndDate->date(), rows);
     setDirty(false);
@@ -503,7 +520,8 @@ bool frmMandatory::countsAreValid()
                 const qint64 n = leadingCount(s.grid->TextMatrix(r, c));
                 if (n >= 0 && n <= kMostCount)
                     continue;
-                tell(QStringLiteral("The %1 count of row %2 of \"%3\" must be a whole number from 0 to %4.")
+                tell(QStringLiteral(
+                         "The %1 count of row %2 of \"%3\" must be a whole number from 0 to %4.")
                          .arg(c == 2 ? QStringLiteral("NHIP") : QStringLiteral("NONNHIP"))
                          .arg(r)
                          .arg(QString::fromLatin1(s.name))
@@ -523,7 +541,8 @@ bool frmMandatory::saveForPrint()
         SaveStatisticsReport();
         return true;
     } catch (const db::DbError &e) {
-        tell(QStringLiteral("The report could not be saved, so it is not printed; the period's saved copy is as "
+        tell(QStringLiteral("The report could not be saved, so it is not printed; the period's "
+                            "saved copy is as "
                             "it was.\n\n") +
                  e.message(),
              QStringLiteral("MESSAGE"), ui::Icon::Critical);

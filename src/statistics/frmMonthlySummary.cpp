@@ -40,7 +40,8 @@ StatisticsDb &frmMonthlySummary::data()
 
 QString frmMonthlySummary::monthText(const QDate &date)
 {
-    return (QLocale(QLocale::English).monthName(date.month()) + QLatin1Char(' ') + QString::number(date.year()))
+    return (QLocale(QLocale::English).monthName(date.month()) + QLatin1Char(' ') +
+            QString::number(date.year()))
         .toUpper();
 }
 
@@ -48,7 +49,8 @@ void frmMonthlySummary::build()
 {
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    lblTitle = ui::named<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("Summary of Activities for the Month"));
+    lblTitle = ui::named<QLabel>(this, QStringLiteral("lblTitle"),
+                                 QStringLiteral("Summary of Activities for the Month"));
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
@@ -71,15 +73,20 @@ void frmMonthlySummary::build()
         g->addWidget(b, row++, 1);
         return b;
     };
-    txtPrevMo = box("txtPrevMo", "Number of Patients Remaining Forwarded From Previous month :", false);
+    txtPrevMo =
+        box("txtPrevMo", "Number of Patients Remaining Forwarded From Previous month :", false);
     txtAdmitted = box("txtAdmitted", "Number of Patients Admitted For The Month:", true);
-    g->addWidget(new QLabel(QStringLiteral("Number of Patients Discharge For The Month:"), this), row++, 0);
+    g->addWidget(new QLabel(QStringLiteral("Number of Patients Discharge For The Month:"), this),
+                 row++, 0);
     g->addWidget(new QLabel(QStringLiteral("A. NHIP "), this), row++, 0);
     txtNHIP = box("txtNHIP", "TOTAL", false);
     g->addWidget(new QLabel(QStringLiteral("B. NON - NHIP"), this), row++, 0);
     txtDischaged = box("txtDischaged", "NN", false);
-    txtTotalDischaged = box("txtTotalDischaged", "Number of Patients Discharge For The Month:", true);
-    txtRemaining = box("txtRemaining", "Number of Patients Remaining To Be Forwarded To The Succceeding Month :", true);
+    txtTotalDischaged =
+        box("txtTotalDischaged", "Number of Patients Discharge For The Month:", true);
+    txtRemaining =
+        box("txtRemaining",
+            "Number of Patients Remaining To Be Forwarded To The Succceeding Month :", true);
     Label8 = ui::named<QLabel>(this, QStringLiteral("Label8"), QStringLiteral("Medical Director:"));
     txtDirector = ui::named<QLineEdit>(this, QStringLiteral("txtDirector"));
     g->addWidget(Label8, row, 0);
@@ -89,7 +96,8 @@ void frmMonthlySummary::build()
     auto *bottom = new QHBoxLayout;
     progBar1 = ui::named<QProgressBar>(this, QStringLiteral("progBar1"));
     progBar1->setValue(0);
-    cmdGenerate = ui::named<QPushButton>(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate"));
+    cmdGenerate =
+        ui::named<QPushButton>(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate"));
     cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     cmdExit = ui::named<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     bottom->addWidget(progBar1, 1);
@@ -112,7 +120,8 @@ void frmMonthlySummary::build()
 
 void frmMonthlySummary::ClearText()
 {
-    for (QLineEdit *b : {txtAdmitted, txtDischaged, txtPrevMo, txtRemaining, txtTotalDischaged, txtNHIP})
+    for (QLineEdit *b :
+         {txtAdmitted, txtDischaged, txtPrevMo, txtRemaining, txtTotalDischaged, txtNHIP})
         b->setText(QStringLiteral("0"));
 }
 
@@ -169,11 +178,13 @@ void frmMonthlySummary::cmdGenerate_Click()
     if (!GenerateData(dtDate->date().toString(QStringLiteral("MM/dd/yyyy"))))
         return;
     const auto nhip = countOf(txtNHIP, QStringLiteral("A. NHIP"));
-    const auto others = nhip ? countOf(txtDischaged, QStringLiteral("B. NON - NHIP")) : std::nullopt;
+    const auto others =
+        nhip ? countOf(txtDischaged, QStringLiteral("B. NON - NHIP")) : std::nullopt;
     if (!others)
         return;
     txtTotalDischaged->setText(QString::number(*nhip + *others));
-    tell(QStringLiteral("Finished Processing..."), QStringLiteral("Message"), ui::Icon::Information);
+    tell(QStringLiteral("Finished Processing..."), QStringLiteral("Message"),
+         ui::Icon::Information);
     cmdPrint->setEnabled(true);
 }
 
@@ -186,20 +197,23 @@ std::optional<qint64> frmMonthlySummary::countOf(QLineEdit *box, const QString &
     const qint64 n = t.toLongLong(&ok);
     if (ok)
         return n;
-    tell(QStringLiteral("\"%1\" must hold a whole number.").arg(caption), QStringLiteral("PLEASE CHECK"),
-         ui::Icon::Warning);
+    tell(QStringLiteral("\"%1\" must hold a whole number.").arg(caption),
+         QStringLiteral("PLEASE CHECK"), ui::Icon::Warning);
     return std::nullopt;
 }
 
 void frmMonthlySummary::recomputeRemaining()
 {
-    const auto admitted = countOf(txtAdmitted, QStringLiteral("Number of Patients Admitted For The Month:"));
+    const auto admitted =
+        countOf(txtAdmitted, QStringLiteral("Number of Patients Admitted For The Month:"));
     if (!admitted)
         return;
-    const auto previous = countOf(txtPrevMo, QStringLiteral("Number of Patients Remaining Forwarded From Previous month :"));
+    const auto previous = countOf(
+        txtPrevMo, QStringLiteral("Number of Patients Remaining Forwarded From Previous month :"));
     if (!previous)
         return;
-    const auto total = countOf(txtTotalDischaged, QStringLiteral("Number of Patients Discharge For The Month:"));
+    const auto total =
+        countOf(txtTotalDischaged, QStringLiteral("Number of Patients Discharge For The Month:"));
     if (!total)
         return;
     txtRemaining->setText(QString::number(*admitted + *previous - *total));

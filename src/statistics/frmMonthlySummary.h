@@ -50,7 +50,8 @@ private:
 
     QLabel *lblTitle, *Label8;
     QDateEdit *dtDate;
-    QLineEdit *txtPrevMo, *txtAdmitted, *txtNHIP, *txtDischaged, *txtTotalDischaged, *txtRemaining, *txtDirector;
+    QLineEdit *txtPrevMo, *txtAdmitted, *txtNHIP, *txtDischaged, *txtTotalDischaged, *txtRemaining,
+        *txtDirector;
     QProgressBar *progBar1;
     QPushButton *cmdGenerate, *cmdPrint, *cmdExit;
 };

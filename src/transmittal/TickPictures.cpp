@@ -4,21 +4,9 @@
 
 namespace transmittal::pictures {
 
-QIcon checked()
-{
-    return ui::cellPictureIcon(ui::CellPicture::Check);
-}
-QIcon crossed()
-{
-    return ui::cellPictureIcon(ui::CellPicture::Cross);
-}
-QIcon empty()
-{
-    return ui::cellPictureIcon(ui::CellPicture::Empty);
-}
-QIcon filled()
-{
-    return ui::cellPictureIcon(ui::CellPicture::Filled);
-}
+QIcon checked() { return ui::cellPictureIcon(ui::CellPicture::Check); }
+QIcon crossed() { return ui::cellPictureIcon(ui::CellPicture::Cross); }
+QIcon empty() { return ui::cellPictureIcon(ui::CellPicture::Empty); }
+QIcon filled() { return ui::cellPictureIcon(ui::CellPicture::Filled); }
 
 } // namespace transmittal::pictures

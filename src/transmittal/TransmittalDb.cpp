@@ -18,10 +18,7 @@ clsBenevant &claims()
 
 namespace {
 
-QString word(bool b)
-{
-    return b ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString word(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 QString numberColumn(bool refiled)
 {
@@ -29,10 +26,7 @@ QString numberColumn(bool refiled)
 }
 
 // Compared texts never bind as NULL (an empty text would match nothing).
-QString text(const QString &t)
-{
-    return t.isNull() ? QStringLiteral("") : t;
-}
+QString text(const QString &t) { return t.isNull() ? QStringLiteral("") : t; }
 
 void addDay(db::Params &p, const QDate &day)
 {
@@ -254,10 +248,7 @@ QString TransmittalDb::indexNumber(const QString &idNum)
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("n")).trimmed();
 }
 
-QString TransmittalDb::drawNumber(const NumberRequest &r)
-{
-    return TransNumber(m_c, r);
-}
+QString TransmittalDb::drawNumber(const NumberRequest &r) { return TransNumber(m_c, r); }
 
 void TransmittalDb::writeLetter(const QString &employee, const QStringList &ids, const QDate &date,
                                 bool refiled)

@@ -174,7 +174,8 @@ public:
     int saveSubmissionDate(const QString &number, const QDate &date);
 
 private:
-    void writeLetter(const QString &employee, const QStringList &ids, const QDate &date, bool refiled);
+    void writeLetter(const QString &employee, const QStringList &ids, const QDate &date,
+                     bool refiled);
     db::Connection &m_c;
 };
 

@@ -12,10 +12,7 @@ namespace {
 
 const QString kSource = QStringLiteral("transmittal number");
 
-[[noreturn]] void fail(const QString &why)
-{
-    throw db::DbError(kSource, why);
-}
+[[noreturn]] void fail(const QString &why) { throw db::DbError(kSource, why); }
 
 qlonglong requireCounter(const db::ResultSet &row, const QString &column)
 {

@@ -17,57 +17,18 @@ Scheme numberingScheme()
     return Scheme::Default;
 }
 
-bool listsCaseTypes()
-{
-    return isAnyClient({ZVEO, YJU});
-}
-bool hidesPicker()
-{
-    return isClient(ZUKE);
-}
-bool hidesRefiled()
-{
-    return isClient(ZVEO);
-}
-bool offersAllCategories()
-{
-    return isClient(XPB);
-}
-bool usesSubType()
-{
-    return isClient(QRV);
-}
-bool listsConfinementAndAmount()
-{
-    return isClient(JOQA);
-}
-bool stagesHemoFlags()
-{
-    return isClient(ZVEO);
-}
-bool limitsStagedListToTen()
-{
-    return isAnyClient({YJU, ZXOT});
-}
-bool skipsGroupTestForCancerBatches()
-{
-    return isClient(GOTRA);
-}
-bool recordsQualityObjective()
-{
-    return isClient(XPB);
-}
-bool alwaysTakesNumberStep()
-{
-    return isClient(EXBNT);
-}
-bool namesCancerTreatmentOnLetter()
-{
-    return isClient(GOTRA);
-}
-bool hasRefiledLetter()
-{
-    return isClient(UVQ);
-}
+bool listsCaseTypes() { return isAnyClient({ZVEO, YJU}); }
+bool hidesPicker() { return isClient(ZUKE); }
+bool hidesRefiled() { return isClient(ZVEO); }
+bool offersAllCategories() { return isClient(XPB); }
+bool usesSubType() { return isClient(QRV); }
+bool listsConfinementAndAmount() { return isClient(JOQA); }
+bool stagesHemoFlags() { return isClient(ZVEO); }
+bool limitsStagedListToTen() { return isAnyClient({YJU, ZXOT}); }
+bool skipsGroupTestForCancerBatches() { return isClient(GOTRA); }
+bool recordsQualityObjective() { return isClient(XPB); }
+bool alwaysTakesNumberStep() { return isClient(EXBNT); }
+bool namesCancerTreatmentOnLetter() { return isClient(GOTRA); }
+bool hasRefiledLetter() { return isClient(UVQ); }
 
 } // namespace transmittal::rules

@@ -241,10 +241,7 @@ void frmTransmittalByBatch::Form_Load()
     reload();
 }
 
-QDate frmTransmittalByBatch::day() const
-{
-    return dpTransDate->date();
-}
+QDate frmTransmittalByBatch::day() const { return dpTransDate->date(); }
 
 QString frmTransmittalByBatch::caseCode() const
 {
@@ -253,11 +250,13 @@ QString frmTransmittalByBatch::caseCode() const
 
 void frmTransmittalByBatch::lookUpCode(bool capitals)
 {
+    // clang-format off
     static const QStringList names = {
         QStringLiteral("SSS"),          QStringLiteral("GSIS"),
         QStringLiteral("OWWA"),         QStringLiteral("Indigent"),
         QStringLiteral("SSS-Retiree"),  QStringLiteral("GSIS-Retiree"),
         QStringLiteral("SELF-EMPLOYED")};
+    // clang-format on
     const QString text = cmbType->currentText();
     for (int i = 0; i < names.size(); ++i) {
         QString n = names[i];
@@ -581,7 +580,8 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     const int option = grpAll->checkedId();
     int count = 0;
     for (const QString &id : ids)
-        if (option == 0 || (option == 1 && db::isNumericIDNum(id)) || (option == 2 && !db::isNumericIDNum(id)))
+        if (option == 0 || (option == 1 && db::isNumericIDNum(id)) ||
+            (option == 2 && !db::isNumericIDNum(id)))
             ++count;
     app::WindowRequest r;
     r.window = QStringLiteral("frmView");
@@ -606,9 +606,10 @@ void frmTransmittalByBatch::cmdGenerate_Click()
         else if (OptCancer[2]->isChecked())
             r.set(QStringLiteral("MedicType"), QStringLiteral("CHEMOTHERAPY"));
     }
-    r.set(QStringLiteral("CaptionName"), db::isNumericIDNum(grdTransmittalList->TextMatrix(1, 1).trimmed())
-                                             ? QString()
-                                             : QStringLiteral("OUTPATIENT"));
+    r.set(QStringLiteral("CaptionName"),
+          db::isNumericIDNum(grdTransmittalList->TextMatrix(1, 1).trimmed())
+              ? QString()
+              : QStringLiteral("OUTPATIENT"));
     if (!rules::listsCaseTypes())
         r.set(QStringLiteral("Title"), QStringLiteral("Transmittal Letter (%1 Members)")
                                            .arg(types ? types->Description.trimmed() : QString()));

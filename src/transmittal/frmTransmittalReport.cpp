@@ -379,10 +379,7 @@ QString frmTransmittalReport::subTypeLetter() const
     return QString();
 }
 
-int frmTransmittalReport::viewIndex() const
-{
-    return grpAll->checkedId();
-}
+int frmTransmittalReport::viewIndex() const { return grpAll->checkedId(); }
 
 int frmTransmittalReport::viewCode() const
 {

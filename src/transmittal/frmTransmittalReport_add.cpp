@@ -53,10 +53,7 @@ int frmTransmittalReport::GetRow(const QString &IDNum)
     return r;
 }
 
-void frmTransmittalReport::RowNumber()
-{
-    numberRows();
-}
+void frmTransmittalReport::RowNumber() { numberRows(); }
 
 bool frmTransmittalReport::IsNumbered(const QString &IDNum)
 {

@@ -29,9 +29,7 @@
 
 namespace transmittal {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 QStringList frmTransmittalReport::listedIds() const
 {

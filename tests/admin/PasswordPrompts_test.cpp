@@ -1,8 +1,8 @@
 #include "RightsFixture.h"
 
-#include "app/SupervisorGuard.h"
 #include "admin/frmDeletePassword.h"
 #include "admin/frmPassword.h"
+#include "app/SupervisorGuard.h"
 
 #include "components/login/AccountVerifier.h"
 
@@ -30,12 +30,16 @@ class PasswordPrompts : public RightsTest
 protected:
     void store(const QString &id, const QString &value)
     {
-        conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = ?"),
-                       {value, id});
+        conn().execute(
+            QStringLiteral("UPDATE Password.tbPasswordMain SET Password = ? WHERE EmployeeID = ?"),
+            {value, id});
     }
     QString stored(const QString &id)
     {
-        return conn().query(QStringLiteral("SELECT Password FROM Password.tbPasswordMain WHERE EmployeeID = ?"), {id})
+        return conn()
+            .query(
+                QStringLiteral("SELECT Password FROM Password.tbPasswordMain WHERE EmployeeID = ?"),
+                {id})
             .text(QStringLiteral("Password"));
     }
     // Stores `password` of `id` in the older scrambled form; returns the stored value.
@@ -61,6 +65,7 @@ TEST_F(PasswordPrompts, each_prompt_accepts_only_its_departments_accounts)
         QString password;
         bool accepted;
     };
+    // clang-format off
     const QList<Case> cases = {
         {true, QStringLiteral(" BHEAD "), QStringLiteral(" head "), true}, // blanks at both ends removed
         {true, QStringLiteral("bhead"), QStringLiteral("head"), true},
@@ -71,12 +76,14 @@ TEST_F(PasswordPrompts, each_prompt_accepts_only_its_departments_accounts)
         {false, QStringLiteral("BHEAD"), QStringLiteral("head"), false},   // department 46
         {false, QStringLiteral("CLERK"), QStringLiteral("clerk"), false},  // right codes U/U
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id.toStdString() + (c.billingHead ? " frmPassword" : " frmDeletePassword"));
         uitest::PromptScript script;
         if (!c.accepted)
             script.expect(QStringLiteral("Password not valid!"), ui::Answer::Ok)
-                .icon(ui::Icon::Information).title(ui::Prompt::programTitle());
+                .icon(ui::Icon::Information)
+                .title(ui::Prompt::programTitle());
         int failures = -1;
         uitest::onNextWindow([&](QWidget *w) {
             attempt(w, c.id, c.password);
@@ -193,32 +200,41 @@ TEST_F(PasswordPrompts, verifier_takes_hashes_legacy_scrambled_values_and_apostr
 {
     const login::AccountRule supervisors{{QStringLiteral("8"), QStringLiteral("00")}};
     // The supervisors' other department.
-    conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET DepartmentID = '00' WHERE EmployeeID = 'SUPER'"));
+    conn().execute(QStringLiteral(
+        "UPDATE Password.tbPasswordMain SET DepartmentID = '00' WHERE EmployeeID = 'SUPER'"));
     const QString legacy = storeLegacy(QStringLiteral("SUPER"), QStringLiteral("old"));
-    EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("OLD"), supervisors));
+    EXPECT_FALSE(
+        login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("OLD"), supervisors));
     EXPECT_EQ(stored(QStringLiteral("SUPER")), legacy); // a refusal writes nothing
     security::setScramblerSettings({});
-    EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("old"), supervisors));
+    EXPECT_FALSE(
+        login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("old"), supervisors));
     security::setScramblerSettings({demo::kDemoScrambleKey, demo::kDemoScrambleStart});
-    EXPECT_EQ(login::verifyAccount(conn(), QStringLiteral("super"), QStringLiteral("old"), supervisors),
-              std::optional<QString>(QStringLiteral("SUPER")));
+    EXPECT_EQ(
+        login::verifyAccount(conn(), QStringLiteral("super"), QStringLiteral("old"), supervisors),
+        std::optional<QString>(QStringLiteral("SUPER")));
     // Accepted once in the older form, it is a hash from then on.
     EXPECT_TRUE(security::verifyPassword(stored(QStringLiteral("SUPER")), QStringLiteral("old")));
-    EXPECT_TRUE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("old"), supervisors));
+    EXPECT_TRUE(
+        login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("old"), supervisors));
 
     store(QStringLiteral("SUPER"), security::hashPassword(QStringLiteral("o'neil")));
-    EXPECT_TRUE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("o'neil"), supervisors));
-    EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER' OR '1'='1"), QStringLiteral("o'neil"), supervisors));
+    EXPECT_TRUE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("o'neil"),
+                                     supervisors));
+    EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER' OR '1'='1"),
+                                      QStringLiteral("o'neil"), supervisors));
     EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QString(), supervisors));
     // The right codes: A and S both.
-    conn().execute(QStringLiteral("UPDATE Password.tbPasswordMain SET Right_Code2 = 'U' WHERE EmployeeID = 'SUPER'"));
-    EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("o'neil"), supervisors));
+    conn().execute(QStringLiteral(
+        "UPDATE Password.tbPasswordMain SET Right_Code2 = 'U' WHERE EmployeeID = 'SUPER'"));
+    EXPECT_FALSE(login::verifyAccount(conn(), QStringLiteral("SUPER"), QStringLiteral("o'neil"),
+                                      supervisors));
 }
 
 TEST_F(PasswordPrompts, each_prompt_restores_a_legacy_account_as_a_hash)
 {
-    for (const auto &[billingHead, id] : {std::pair{true, QStringLiteral("BHEAD")},
-                                          std::pair{false, QStringLiteral("SUPER")}}) {
+    for (const auto &[billingHead, id] :
+         {std::pair{true, QStringLiteral("BHEAD")}, std::pair{false, QStringLiteral("SUPER")}}) {
         SCOPED_TRACE(id.toStdString());
         storeLegacy(id, QStringLiteral("old"));
         EXPECT_TRUE(ask(billingHead, id, QStringLiteral("old")));

@@ -50,7 +50,8 @@ protected:
     {
         auto user = std::make_unique<clsCurrentUser>();
         user->setConnectionInfo(database().info());
-        ASSERT_EQ(user->Login(id, password), clsCurrentUser::LoginResult::Accepted) << id.toStdString();
+        ASSERT_EQ(user->Login(id, password), clsCurrentUser::LoginResult::Accepted)
+            << id.toStdString();
         app::State().login = std::move(user);
     }
 
@@ -58,16 +59,19 @@ protected:
     {
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedMenu"));
         for (const auto &r : rows)
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedMenu (MenuID, Status) VALUES (?, ?)"),
-                           {r.first, r.second});
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbMedMenu (MenuID, Status) VALUES (?, ?)"),
+                {r.first, r.second});
     }
     void setRights(const QString &employee, const QList<QPair<QString, QVariant>> &rows)
     {
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedUserSetting WHERE EmployeeID = ?"), {employee});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedUserSetting WHERE EmployeeID = ?"),
+                       {employee});
         for (const auto &r : rows)
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedUserSetting (EmployeeID, MenuID, Status) "
-                                          "VALUES (?, ?, ?)"),
-                           {employee, r.first, r.second});
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                               "VALUES (?, ?, ?)"),
+                {employee, r.first, r.second});
     }
 };
 
@@ -79,13 +83,14 @@ struct MenuWindow
         : kind(which)
     {
         window.setObjectName(which == admin::RightsWindow::Main ? QStringLiteral("frmBenevant")
-                                                                 : QStringLiteral("frmReportList"));
+                                                                : QStringLiteral("frmReportList"));
         admin::buildRightsMenus(window.menuBar(), which);
         admin::UserSetting::instance().attach(which, &window);
     }
     QAction *item(const char *name) const
     {
-        QAction *a = admin::UserSetting::findItem(const_cast<QMainWindow *>(&window), QString::fromLatin1(name));
+        QAction *a = admin::UserSetting::findItem(const_cast<QMainWindow *>(&window),
+                                                  QString::fromLatin1(name));
         if (!a)
             uitest::fail(QStringLiteral("no menu item %1").arg(QString::fromLatin1(name)));
         return a;

@@ -11,10 +11,7 @@ using admin::UserSetting;
 
 namespace {
 
-UserSetting &rights()
-{
-    return UserSetting::instance();
-}
+UserSetting &rights() { return UserSetting::instance(); }
 
 QList<QPair<QString, QVariant>> allMenuRows(int status)
 {
@@ -92,15 +89,24 @@ TEST_F(RightsTest, initial_passes_hide_and_disable_the_governed_items_of_both_wi
 TEST_F(RightsTest, start_up_sequence_follows_the_menu_table_and_the_users_rows)
 {
     MenuWindow main(RightsWindow::Main), reports(RightsWindow::ReportList);
-    setMenuTable({{"1", 1}, {"2", 1}, {"3", 0}, {"4", QVariant()}, {"20", 1}, {"28", 1}, {"188", 1}, {"38", 1},
-                  {"123", 1}, {"124", 1}});
-    setRights(QStringLiteral("ADMIN"), {{"1", 1}, {"2", 0}, {"28", 1}, {"38", 1}, {"123", 0}, {"124", 1}});
+    setMenuTable({{"1", 1},
+                  {"2", 1},
+                  {"3", 0},
+                  {"4", QVariant()},
+                  {"20", 1},
+                  {"28", 1},
+                  {"188", 1},
+                  {"38", 1},
+                  {"123", 1},
+                  {"124", 1}});
+    setRights(QStringLiteral("ADMIN"),
+              {{"1", 1}, {"2", 0}, {"28", 1}, {"38", 1}, {"123", 0}, {"124", 1}});
     rights().ApplyAll();
 
     EXPECT_TRUE(main.reachable("mnuDirect"));
-    EXPECT_FALSE(main.visible("mnuBenevantDataEntry")); // Status 0
+    EXPECT_FALSE(main.visible("mnuBenevantDataEntry"));    // Status 0
     EXPECT_FALSE(main.visible("mnuAutomaticComputation")); // Status null
-    EXPECT_FALSE(main.visible("mnuSlashing")); // no row: as the initial pass left it
+    EXPECT_FALSE(main.visible("mnuSlashing"));             // no row: as the initial pass left it
     EXPECT_TRUE(reports.reachable("mnuMedDedClaims2"));
 
     EXPECT_TRUE(main.enabled("mnuDataEntry"));
@@ -119,10 +125,12 @@ TEST_F(RightsTest, start_up_sequence_follows_the_menu_table_and_the_users_rows)
 TEST_F(RightsTest, each_rights_flag_follows_its_row_and_its_item)
 {
     MenuWindow main(RightsWindow::Main);
+    // clang-format off
     const QList<QPair<int, const char *>> flags = {
         {1, "mnuDataEntry"}, {4, "mnuAutomaticComputation"}, {6, "mnuForm1"}, {9, "mnuVLDAReceived"},
         {13, "mnuPaymentEntry"}, {19, "mnuReason"}, {22, "mnuSOAComplete"}, {25, "mnuForm3"},
         {28, "mnuBenevantClaim"}, {37, "mnuTransmittalReport"}, {226, nullptr}};
+    // clang-format on
     ASSERT_EQ(flags.size(), 11);
     for (const auto &[id, item] : flags) {
         SCOPED_TRACE(id);
@@ -130,7 +138,8 @@ TEST_F(RightsTest, each_rights_flag_follows_its_row_and_its_item)
             // Every other flag granted, so a row that sets the wrong flag shows.
             QList<QPair<QString, QVariant>> rows;
             for (const auto &other : flags)
-                rows << qMakePair(QString::number(other.first), QVariant(other.first == id ? status : 1));
+                rows << qMakePair(QString::number(other.first),
+                                  QVariant(other.first == id ? status : 1));
             setRights(QStringLiteral("ADMIN"), rows);
             ASSERT_TRUE(rights().Load_UserSetting());
             EXPECT_EQ(app::State().menuRight(id), status == 1);
@@ -178,7 +187,14 @@ TEST_F(RightsTest, menu_rows_that_name_no_item_change_nothing)
         return s;
     };
     const QStringList before = snapshot();
-    setMenuTable({{"211", 0}, {"223", 0}, {"0", 0}, {"227", 0}, {"05", 0}, {"1 ", 0}, {"129", 0}, {"226", 0},
+    setMenuTable({{"211", 0},
+                  {"223", 0},
+                  {"0", 0},
+                  {"227", 0},
+                  {"05", 0},
+                  {"1 ", 0},
+                  {"129", 0},
+                  {"226", 0},
                   {"205", 1}});
     rights().Load_MenuSetting();
     EXPECT_EQ(snapshot(), before);
@@ -201,6 +217,7 @@ TEST_F(RightsTest, a_menu_row_with_a_condition_applies_only_while_its_parents_ar
         const char *item;
         bool shown;
     };
+    // clang-format off
     const QList<Case> cases = {
         {{{"65", 1}, {"63", 1}}, &reports, "mnuPMCUnpaidbyYear", false},
         {{{"63", 1}, {"65", 1}}, &reports, "mnuPMCUnpaidbyYear", true},
@@ -212,11 +229,13 @@ TEST_F(RightsTest, a_menu_row_with_a_condition_applies_only_while_its_parents_ar
         {{{"52", 1}, {"75", 1}, {"78", 1}}, &reports, "mnuMedicPaymentByPxCompanyFullypaid", true},
         {{{"135", 1}, {"193", 1}}, &reports, "mnuBenevantLogBookSum", true},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
         // Hidden to start with, so a row that applies shows.
-        for (const char *name : {"mnuPMCUnpaidbyYear", "mnuRadioLedger", "mnuMedicPaymentByPxCompanyFullypaid",
-                                 "mnuBenevantLogBookSum", "mnuBenevantLogBook", "mnuMedicPaymentByPxCompany"})
+        for (const char *name :
+             {"mnuPMCUnpaidbyYear", "mnuRadioLedger", "mnuMedicPaymentByPxCompanyFullypaid",
+              "mnuBenevantLogBookSum", "mnuBenevantLogBook", "mnuMedicPaymentByPxCompany"})
             for (MenuWindow *w : {&main, &reports})
                 if (QAction *a = UserSetting::findItem(&w->window, QString::fromLatin1(name)))
                     a->setVisible(false);
@@ -276,8 +295,9 @@ TEST_F(RightsTest, after_an_unlock_the_new_users_rights_replace_the_old_ones_opt
     logIn(QStringLiteral("CLERK"), QStringLiteral("clerk"));
     ASSERT_TRUE(rights().Load_UserSetting());
     EXPECT_TRUE(main.enabled("mnuDataEntry"));
-    for (const char *item : {"mnuPaymentEntry", "mnuAutomaticComputation", "mnuBenevantDataEntry", "mnuBenevantClaim",
-                             "mnuTransmittalReport", "mnuVLDAReceived", "mnuRTHClaims"})
+    for (const char *item :
+         {"mnuPaymentEntry", "mnuAutomaticComputation", "mnuBenevantDataEntry", "mnuBenevantClaim",
+          "mnuTransmittalReport", "mnuVLDAReceived", "mnuRTHClaims"})
         EXPECT_TRUE(main.enabled(item)) << item;
     EXPECT_FALSE(main.enabled("mnuPurging"));
     EXPECT_FALSE(main.enabled("mnuOptions")); // the demo clerk's row 123 is 0
@@ -321,7 +341,8 @@ TEST_F(RightsTest, opening_the_reports_window_applies_both_tables_to_both_window
         EXPECT_TRUE(MenuWindow::reachable(deductions));
         EXPECT_TRUE(deductions->isEnabled());
         EXPECT_FALSE(UserSetting::findItem(&reports, QStringLiteral("mnuDetailed"))->isEnabled());
-        EXPECT_FALSE(UserSetting::findItem(&reports, QStringLiteral("mnuUnallocatedPayment"))->isVisible());
+        EXPECT_FALSE(
+            UserSetting::findItem(&reports, QStringLiteral("mnuUnallocatedPayment"))->isVisible());
         EXPECT_TRUE(main.enabled("mnuForm1"));
         EXPECT_FALSE(main.enabled("mnuDirect"));
     }

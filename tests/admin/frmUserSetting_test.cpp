@@ -12,7 +12,8 @@
 
 namespace {
 
-const char *const kGrids[] = {"grdMenu", "gridFile", "grdReports", "grdOptions", "grdLogbooks", "grdSpecialButtons"};
+const char *const kGrids[] = {"grdMenu",    "gridFile",    "grdReports",
+                              "grdOptions", "grdLogbooks", "grdSpecialButtons"};
 
 int userRow(ui::BoundGrid *grid, const QString &id)
 {
@@ -38,7 +39,8 @@ QString picture(QTableWidget *grid, int row)
 void clickCell(QTableWidget *grid, int row, int col)
 {
     grid->scrollToItem(grid->item(row, col));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, col)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(row, col)).center());
 }
 
 } // namespace
@@ -59,7 +61,10 @@ protected:
         window.reset();
         RightsTest::TearDownDb();
     }
-    QTableWidget *grid(const char *name) { return uitest::find<QTableWidget>(window.get(), QString::fromLatin1(name)); }
+    QTableWidget *grid(const char *name)
+    {
+        return uitest::find<QTableWidget>(window.get(), QString::fromLatin1(name));
+    }
     void choose(const QString &id)
     {
         const int row = userRow(users, id);
@@ -70,8 +75,10 @@ protected:
     int storedStatus(const QString &employee, const QString &menuId)
     {
         const db::ResultSet r = conn().query(
-            QStringLiteral("SELECT Status FROM Benevant.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ? "
-                           "ORDER BY UserSettingID DESC"), {employee, menuId});
+            QStringLiteral(
+                "SELECT Status FROM Benevant.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ? "
+                "ORDER BY UserSettingID DESC"),
+            {employee, menuId});
         return r.isEmpty() ? -1 : r.integer(QStringLiteral("Status"));
     }
     std::unique_ptr<frmUserSetting> window;
@@ -115,7 +122,8 @@ TEST_F(UserRightsEditor, search_box_takes_capitals_and_marks_the_first_match)
     EXPECT_EQ(users->Row(), 1);
     EXPECT_FALSE(colour(roxas).isValid());
     // A pasted lower-case text matches nothing.
-    uitest::find<QLineEdit>(window.get(), QStringLiteral("txtSearch"))->setText(QStringLiteral("rox"));
+    uitest::find<QLineEdit>(window.get(), QStringLiteral("txtSearch"))
+        ->setText(QStringLiteral("rox"));
     EXPECT_EQ(users->Row(), 1);
 }
 
@@ -123,7 +131,8 @@ TEST_F(UserRightsEditor, choosing_loads_the_six_groups_with_the_employees_rights
 {
     choose(QStringLiteral("CLERK"));
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(uitest::text(window.get(), QStringLiteral("lblName")), QStringLiteral("ROXAS, JENNY"));
+    EXPECT_EQ(uitest::text(window.get(), QStringLiteral("lblName")),
+              QStringLiteral("ROXAS, JENNY"));
     EXPECT_EQ(window->SelectedEmployeeID(), QStringLiteral("CLERK"));
     EXPECT_TRUE(uitest::isEnabled(window.get(), QStringLiteral("cmdSave")));
     for (const char *name : kGrids)
@@ -151,7 +160,8 @@ TEST_F(UserRightsEditor, a_row_outside_the_two_departments_cannot_be_chosen)
     users->setTextMatrix(row, 3, QStringLiteral("46"));
     uitest::PromptScript script;
     script.expect(QStringLiteral("Invalid User! Please verify your department!"), ui::Answer::Ok)
-        .icon(ui::Icon::None).buttons(ui::Buttons::Ok);
+        .icon(ui::Icon::None)
+        .buttons(ui::Buttons::Ok);
     users->setRow(row);
     uitest::key(users, Qt::Key_Return);
     EXPECT_EQ(tabs->currentIndex(), 0);
@@ -184,8 +194,13 @@ TEST_F(UserRightsEditor, grant_withdraw_and_save_stores_every_row_and_reapplies_
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(storedStatus(QStringLiteral("ADMIN"), QStringLiteral("13")), 0);
     EXPECT_EQ(storedStatus(QStringLiteral("ADMIN"), QStringLiteral("3")), 1);
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedUserSetting WHERE EmployeeID = ?"),
-                           {QStringLiteral("ADMIN")}).integer(QStringLiteral("n")), rows);
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral(
+                       "SELECT COUNT(*) AS n FROM Benevant.tbMedUserSetting WHERE EmployeeID = ?"),
+                   {QStringLiteral("ADMIN")})
+            .integer(QStringLiteral("n")),
+        rows);
     // The logged-in administrator's own menus follow at once.
     EXPECT_FALSE(main.enabled("mnuPaymentEntry"));
     EXPECT_FALSE(app::State().menuRight(13));
@@ -218,20 +233,30 @@ TEST_F(UserRightsEditor, select_all_acts_on_the_shown_group_and_remembers_each_t
 TEST_F(UserRightsEditor, a_failed_save_writes_nothing_and_says_so)
 {
     // A menu row the save procedure refuses, in the last group, after every other row.
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedMenu (MenuID, Status, Description, MenuGroup, MenuLevel) "
-                                  "VALUES ('', 1, 'Broken', 'E', '2')"));
-    const auto before = conn().query(QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedUserSetting "
-                                                    "WHERE EmployeeID = 'CLERK' ORDER BY MenuID")).rows();
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedMenu (MenuID, Status, Description, MenuGroup, MenuLevel) "
+        "VALUES ('', 1, 'Broken', 'E', '2')"));
+    const auto before =
+        conn()
+            .query(QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedUserSetting "
+                                  "WHERE EmployeeID = 'CLERK' ORDER BY MenuID"))
+            .rows();
     choose(QStringLiteral("CLERK"));
     QTableWidget *file = grid("gridFile");
     clickCell(file, rightsRow(file, QStringLiteral("13")), 0);
     uitest::PromptScript script;
-    script.expect(QStringLiteral("The user rights were not saved; nothing was changed."), ui::Answer::Ok)
-        .containing().title(QStringLiteral("Error"));
+    script
+        .expect(QStringLiteral("The user rights were not saved; nothing was changed."),
+                ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"));
     uitest::click(window.get(), QStringLiteral("cmdSave"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedUserSetting "
-                                          "WHERE EmployeeID = 'CLERK' ORDER BY MenuID")).rows(), before);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedUserSetting "
+                                        "WHERE EmployeeID = 'CLERK' ORDER BY MenuID"))
+                  .rows(),
+              before);
 }
 
 TEST_F(UserRightsEditor, a_group_without_rows_shows_no_earlier_employees_rights)
@@ -244,7 +269,8 @@ TEST_F(UserRightsEditor, a_group_without_rows_shows_no_earlier_employees_rights)
     EXPECT_EQ(grid("grdSpecialButtons")->rowCount(), 0);
     EXPECT_FALSE(grid("grdSpecialButtons")->isEnabled());
     uitest::click(window.get(), QStringLiteral("cmdSave"));
-    EXPECT_EQ(storedStatus(QStringLiteral("CLERK"), QStringLiteral("226")), 0); // as the demo left it
+    EXPECT_EQ(storedStatus(QStringLiteral("CLERK"), QStringLiteral("226")),
+              0); // as the demo left it
     EXPECT_EQ(storedStatus(QStringLiteral("ADMIN"), QStringLiteral("226")), 1);
 }
 

@@ -103,7 +103,8 @@ TEST_F(Loaders, null_columns_read_as_their_defaults)
     conn().execute(QStringLiteral(
         "UPDATE Benevant.tbMedHospital SET SlashingForm = NULL, PCF = NULL, HospitalCode = NULL, "
         "isPart34onEntry = NULL, isAllowNewTransmital = NULL, isAlloSeniorDiscountVlda = NULL"));
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbHospitalInfo SET Company = NULL, ClientName = NULL"));
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbHospitalInfo SET Company = NULL, ClientName = NULL"));
     loadAll();
     const app::HospitalSettings &s = app::Settings();
     EXPECT_EQ(s.SlashingForm, QString());
@@ -117,24 +118,30 @@ TEST_F(Loaders, null_columns_read_as_their_defaults)
 
 TEST_F(Loaders, pcf_is_kept_to_two_decimals)
 {
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET PCF = ?"), {QStringLiteral("87.45")});
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET PCF = ?"),
+                   {QStringLiteral("87.45")});
     app::LoadPCF(conn());
     EXPECT_EQ(app::Settings().PCF, db::Money::fromUnits(874500));
 }
 
 TEST_F(Loaders, employee_name_is_last_comma_first)
 {
-    conn().execute(QStringLiteral("INSERT INTO Password.tbpasswordmaster (EmployeeID, LastName, FirstName) "
-                                  "VALUES ('E9001', 'DIZON', NULL), ('E9002', NULL, 'ANA')"));
+    conn().execute(
+        QStringLiteral("INSERT INTO Password.tbpasswordmaster (EmployeeID, LastName, FirstName) "
+                       "VALUES ('E9001', 'DIZON', NULL), ('E9002', NULL, 'ANA')"));
+    // clang-format off
     const struct { const char *code; const char *name; } cases[] = {
         {"CLERK", "ROXAS , JENNY"},
         {"E9001", "DIZON , "},
         {"E9002", " , ANA"},
         {"NOBODY", ""},
     };
+    // clang-format on
     for (const auto &c : cases) {
         app::State().CurrentUserName = QStringLiteral("previous");
-        EXPECT_EQ(app::GetEmployeeName(conn(), QString::fromLatin1(c.code)), QString::fromLatin1(c.name)) << c.code;
+        EXPECT_EQ(app::GetEmployeeName(conn(), QString::fromLatin1(c.code)),
+                  QString::fromLatin1(c.name))
+            << c.code;
         EXPECT_EQ(app::State().CurrentUserName, QString::fromLatin1(c.name)) << c.code;
     }
 }
@@ -142,10 +149,12 @@ TEST_F(Loaders, employee_name_is_last_comma_first)
 TEST_F(Loaders, missing_hospital_settings_are_named)
 {
     EXPECT_TRUE(app::MissingHospitalSettings(conn()).isEmpty());
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET ACRFormsImplementationDate = NULL, "
-                                  "BenefitsImplementationDate = NULL"));
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedHospital SET ACRFormsImplementationDate = NULL, "
+                       "BenefitsImplementationDate = NULL"));
     EXPECT_EQ(app::MissingHospitalSettings(conn()),
-              (QStringList{QStringLiteral("ACRFormsImplementationDate"), QStringLiteral("BenefitsImplementationDate")}));
+              (QStringList{QStringLiteral("ACRFormsImplementationDate"),
+                           QStringLiteral("BenefitsImplementationDate")}));
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedHospital"));
     const QStringList missing = app::MissingHospitalSettings(conn());
     ASSERT_EQ(missing.size(), 1);

@@ -37,17 +37,20 @@ public:
 
 TEST(WindowDispatch, an_input_the_window_does_not_have_is_reported_and_not_set)
 {
-    app::WindowDispatch::registerOpener(QStringLiteral("frmSample"), app::propertyOpener<frmSample>());
+    app::WindowDispatch::registerOpener(QStringLiteral("frmSample"),
+                                        app::propertyOpener<frmSample>());
     struct Case
     {
         const char *property;
         const char *expectedIDNum;
         bool reported;
     };
+    // clang-format off
     const Case cases[] = {
         {"IDNum", "000123", false},
         {"IdNum", "", true}, // misspelt: the window keeps its empty number, and it is said
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.property);
         QString seen = QStringLiteral("(not opened)");
@@ -67,9 +70,11 @@ TEST(WindowDispatch, an_input_the_window_does_not_have_is_reported_and_not_set)
         EXPECT_TRUE(dynamic.isEmpty()) << dynamic.join(QLatin1Char(',')).toStdString();
         if (c.reported) {
             ASSERT_EQ(failures.messages.size(), 1);
-            EXPECT_EQ(failures.messages[0], QStringLiteral("The window \"frmSample\" has no input \"IdNum\"."));
+            EXPECT_EQ(failures.messages[0],
+                      QStringLiteral("The window \"frmSample\" has no input \"IdNum\"."));
         } else {
-            EXPECT_TRUE(failures.messages.isEmpty()) << failures.messages.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(failures.messages.isEmpty())
+                << failures.messages.join(QLatin1Char('\n')).toStdString();
         }
     }
     app::WindowDispatch::unregisterOpener(QStringLiteral("frmSample"));
@@ -78,10 +83,12 @@ TEST(WindowDispatch, an_input_the_window_does_not_have_is_reported_and_not_set)
     CaughtFailures failures;
     app::WindowRequest r;
     r.window = QStringLiteral("frmTransaction_UserValidation");
-    r.set(QStringLiteral("Remarks"), QStringLiteral("x")).set(QStringLiteral("IDNum"), QStringLiteral("1"));
+    r.set(QStringLiteral("Remarks"), QStringLiteral("x"))
+        .set(QStringLiteral("IDNum"), QStringLiteral("1"));
     r.checkInputs({QStringLiteral("Remarks"), QStringLiteral("Idnum")});
     EXPECT_EQ(failures.messages,
-              QStringList{QStringLiteral("The window \"frmTransaction_UserValidation\" has no input \"IDNum\".")});
+              QStringList{QStringLiteral(
+                  "The window \"frmTransaction_UserValidation\" has no input \"IDNum\".")});
 }
 
 #include "WindowDispatch_test.moc"

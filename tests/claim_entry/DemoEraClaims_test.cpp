@@ -13,17 +13,19 @@ using DemoEraClaimsTest = EntryWindowTest;
 QStringList rowsOf(db::Connection &c, const char *table, const QString &id, const QString &order,
                    const QString &where = QStringLiteral("1 = 1"))
 {
-    static const QSet<QString> stamped = {QStringLiteral("dateencoded"), QStringLiteral("rowversion"),
-                                          QStringLiteral("encoderid")};
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT * FROM %1 WHERE IDNum = ? AND %3 ORDER BY %2").arg(QLatin1String(table), order, where),
-        {id});
+    static const QSet<QString> stamped = {
+        QStringLiteral("dateencoded"), QStringLiteral("rowversion"), QStringLiteral("encoderid")};
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ? AND %3 ORDER BY %2")
+                    .arg(QLatin1String(table), order, where),
+                {id});
     QStringList out;
     for (const auto &row : rs.rows()) {
         QStringList cells;
         for (int i = 0; i < rs.columns().size(); ++i)
             if (!stamped.contains(rs.columns()[i].toLower()))
-                cells << rs.columns()[i] + QLatin1Char('=') + (row[i].isNull() ? QStringLiteral("<null>") : row[i].toString());
+                cells << rs.columns()[i] + QLatin1Char('=') +
+                             (row[i].isNull() ? QStringLiteral("<null>") : row[i].toString());
         out << cells.join(QStringLiteral("; "));
     }
     return out;
@@ -32,26 +34,38 @@ QStringList rowsOf(db::Connection &c, const char *table, const QString &id, cons
 TEST_F(DemoEraClaimsTest, a_demo_claim_of_each_era_saved_unchanged_keeps_every_row)
 {
     // The stored claims with the most (35) and with no written diagnosis lines, of every era.
-    const db::ResultSet claims = conn().query(QStringLiteral(
-        "SELECT p.IDNum, p.AdmissionDate, (SELECT COUNT(*) FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum "
-        "AND d.Diagnosis <> '') AS n FROM Benevant.tbMedPatient p WHERE p.isClaimStored = 1 ORDER BY p.IDNum"));
+    const db::ResultSet claims =
+        conn().query(QStringLiteral("SELECT p.IDNum, p.AdmissionDate, (SELECT COUNT(*) FROM "
+                                    "Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum "
+                                    "AND d.Diagnosis <> '') AS n FROM Benevant.tbMedPatient p "
+                                    "WHERE p.isClaimStored = 1 ORDER BY p.IDNum"));
     QStringList ids;
     QSet<QString> kinds;
-    const QDate forms = conn().query(QStringLiteral("SELECT FormsImplementationDate AS d FROM Benevant.tbMedHospital"))
-                            .dateTime(QStringLiteral("d")).date();
-    const QDate caseRate = conn().query(QStringLiteral("SELECT ACRFormsImplementationDate AS d FROM Benevant.tbMedHospital"))
-                               .dateTime(QStringLiteral("d")).date();
+    const QDate forms = conn()
+                            .query(QStringLiteral(
+                                "SELECT FormsImplementationDate AS d FROM Benevant.tbMedHospital"))
+                            .dateTime(QStringLiteral("d"))
+                            .date();
+    const QDate caseRate =
+        conn()
+            .query(QStringLiteral(
+                "SELECT ACRFormsImplementationDate AS d FROM Benevant.tbMedHospital"))
+            .dateTime(QStringLiteral("d"))
+            .date();
     for (const auto &row : claims.rows()) {
         const int n = row[2].toInt();
         const QDate admitted = row[1].toDateTime().date();
-        const QString kind = QString::number(admitted < forms ? 0 : admitted < caseRate ? 1 : 2) + QLatin1Char('/') +
-                             QString::number(n);
+        const QString kind = QString::number(admitted < forms      ? 0
+                                             : admitted < caseRate ? 1
+                                                                   : 2) +
+                             QLatin1Char('/') + QString::number(n);
         if ((n == 0 || n == 35) && !kinds.contains(kind)) {
             kinds.insert(kind);
             ids << row[0].toString();
         }
     }
     ASSERT_EQ(ids.size(), 6) << kinds.values().join(QLatin1Char(' ')).toStdString();
+    // clang-format off
     const struct { const char *table, *order, *kept = "1 = 1"; } tables[] = {
         {"Benevant.tbMedPatient", "IDNum"},
         {"Benevant.tbMedDiagnosis", "DiagID",
@@ -62,11 +76,13 @@ TEST_F(DemoEraClaimsTest, a_demo_claim_of_each_era_saved_unchanged_keeps_every_r
         {"Benevant.tbMedFooterRemarks", "IDNum"},
         {"Benevant.tbMedActual", "IDNum"},
     };
+    // clang-format on
     for (const QString &id : ids) {
         SCOPED_TRACE(id.toStdString());
         QList<QStringList> before;
         for (const auto &t : tables)
-            before << rowsOf(conn(), t.table, id, QString::fromLatin1(t.order), QString::fromLatin1(t.kept));
+            before << rowsOf(conn(), t.table, id, QString::fromLatin1(t.order),
+                             QString::fromLatin1(t.kept));
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmEntryACR w;
@@ -75,7 +91,8 @@ TEST_F(DemoEraClaimsTest, a_demo_claim_of_each_era_saved_unchanged_keeps_every_r
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         for (int i = 0; i < int(std::size(tables)); ++i)
-            EXPECT_EQ(rowsOf(conn(), tables[i].table, id, QString::fromLatin1(tables[i].order)), before[i])
+            EXPECT_EQ(rowsOf(conn(), tables[i].table, id, QString::fromLatin1(tables[i].order)),
+                      before[i])
                 << tables[i].table;
     }
 }

@@ -6,10 +6,16 @@ using namespace claim_record;
 
 namespace {
 
-struct Case { const char *code; int counter; int row; }; // row 0: no row
+struct Case
+{
+    const char *code;
+    int counter;
+    int row;
+}; // row 0: no row
 
 TEST(DoctorRows, in_patient_list_codes_land_on_their_role_rows_or_nowhere)
 {
+    // clang-format off
     const Case cases[] = {
         {"P", 1, 1}, {"P", 2, 5}, {"P", 4, 13}, {"P", 5, 0}, {"X", 1, 1}, {"", 3, 9},
         {"P2", 2, 5}, {"P2", 1, 0}, {"P3", 3, 9}, {"P4", 4, 13},
@@ -18,6 +24,7 @@ TEST(DoctorRows, in_patient_list_codes_land_on_their_role_rows_or_nowhere)
         {"A", 1, 4}, {"A", 4, 16}, {"A2", 2, 8}, {"A3", 3, 12}, {"A4", 4, 16}, {"A2", 1, 0},
         {"C", 1, 3}, {"C2", 2, 7}, {"C3", 3, 11}, {"C4", 4, 15}, {"C", 2, 0}, {"C", 5, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         const auto row = listedDoctorRow(QString::fromLatin1(c.code), c.counter);
         SCOPED_TRACE(std::string(c.code) + " counter " + std::to_string(c.counter));

@@ -28,43 +28,56 @@ protected:
     void medicalRecords(const QString &id, const QString &finalDiagnosis, const QStringList &codes)
     {
         db::Connection &c = conn();
-        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"), {id});
-        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, "
-                                 "WrittenProcedure) VALUES (?, 'FEVER', ?, 'APPENDECTOMY')"),
-                  {id, finalDiagnosis});
-        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"), {id});
+        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                  {id});
+        c.execute(
+            QStringLiteral(
+                "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, "
+                "WrittenProcedure) VALUES (?, 'FEVER', ?, 'APPENDECTOMY')"),
+            {id, finalDiagnosis});
+        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
+                  {id});
         for (int i = 0; i < codes.size(); ++i)
-            c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, ICDCode) VALUES (?, ?, ?)"),
+            c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
+                                     "ICDCode) VALUES (?, ?, ?)"),
                       {id, i + 1, codes[i]});
-        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDProcedure (IDNum, Seq, ProcedureCode, Description) "
-                                 "VALUES (?, 1, '47.01', 'LAPAROSCOPIC APPENDECTOMY'), (?, 2, '54.11', 'LAPAROTOMY')"),
+        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDProcedure (IDNum, Seq, "
+                                 "ProcedureCode, Description) "
+                                 "VALUES (?, 1, '47.01', 'LAPAROSCOPIC APPENDECTOMY'), (?, 2, "
+                                 "'54.11', 'LAPAROTOMY')"),
                   {id, id});
     }
     // The admission's doctor list: (doctor, role) in list order.
     void listDoctors(const QString &id, const QVector<std::pair<QString, QString>> &doctors)
     {
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"),
+                       {id});
         for (int i = 0; i < doctors.size(); ++i)
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, DocType) "
-                                          "VALUES (?, ?, ?, ?)"),
-                           {id, i + 1, doctors[i].first, doctors[i].second});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, DocType) "
+                    "VALUES (?, ?, ?, ?)"),
+                {id, i + 1, doctors[i].first, doctors[i].second});
     }
     QStringList listed(const QString &id)
     {
         QStringList out;
-        db::ResultSet rs = conn().callQuery(QStringLiteral("Benevant..Medic_ListActualDoctor"), {id});
+        db::ResultSet rs =
+            conn().callQuery(QStringLiteral("Benevant..Medic_ListActualDoctor"), {id});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            out << rs.text(QStringLiteral("DocType")) + QLatin1Char(':') + rs.text(QStringLiteral("DoctorID"));
+            out << rs.text(QStringLiteral("DocType")) + QLatin1Char(':') +
+                       rs.text(QStringLiteral("DoctorID"));
         return out;
     }
 };
 
-TEST_F(EntryDialogsTest, diagnosis_viewer_shows_medical_records_and_keeps_the_first_five_codes_after_closing)
+TEST_F(EntryDialogsTest,
+       diagnosis_viewer_shows_medical_records_and_keeps_the_first_five_codes_after_closing)
 {
     const QString id = inPatient();
     medicalRecords(id, QStringLiteral("  DENGUE FEVER; PNEUMONIA  "),
-                   {QStringLiteral(" A90 "), QStringLiteral("J18.9"), QStringLiteral("I10"), QStringLiteral("E11.9"),
-                    QStringLiteral("K35.8"), QStringLiteral("N39.0")});
+                   {QStringLiteral(" A90 "), QStringLiteral("J18.9"), QStringLiteral("I10"),
+                    QStringLiteral("E11.9"), QStringLiteral("K35.8"), QStringLiteral("N39.0")});
     uitest::PromptScript script;
     frmDiagnosis viewer;
     viewer.IDNum = id;
@@ -76,15 +89,20 @@ TEST_F(EntryDialogsTest, diagnosis_viewer_shows_medical_records_and_keeps_the_fi
         uitest::key(&w, QString(), Qt::Key_Escape);
     });
     viewer.showModal();
-    const QStringList expected = {QStringLiteral("A90"), QStringLiteral("J18.9"), QStringLiteral("I10"),
-                                  QStringLiteral("E11.9"), QStringLiteral("K35.8")};
+    const QStringList expected = {QStringLiteral("A90"), QStringLiteral("J18.9"),
+                                  QStringLiteral("I10"), QStringLiteral("E11.9"),
+                                  QStringLiteral("K35.8")};
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(viewer.ICD(n), expected[n - 1]);
     EXPECT_EQ(viewer.Diag1(), QStringLiteral("DENGUE FEVER; PNEUMONIA"));
 
     // Fewer than five codes: the rest are empty; no history row: Diag1 empty.
-    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"), {id});
-    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ? AND Seq > 2"), {id});
+    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                   {id});
+    conn().execute(
+        QStringLiteral(
+            "DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ? AND Seq > 2"),
+        {id});
     frmDiagnosis fewer;
     fewer.IDNum = id;
     fewer.Load();
@@ -102,7 +120,8 @@ TEST_F(EntryDialogsTest, procedures_viewer_shows_written_and_coded_procedures)
     uitest::onNextWindow<frmProcedures>([](frmProcedures &w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Procedures from Medical Records"));
         EXPECT_EQ(w.txtWrittenProcedure->toPlainText(), QStringLiteral("APPENDECTOMY"));
-        EXPECT_EQ(w.txtICDProcedure->toPlainText(), QStringLiteral("LAPAROSCOPIC APPENDECTOMY\nLAPAROTOMY"));
+        EXPECT_EQ(w.txtICDProcedure->toPlainText(),
+                  QStringLiteral("LAPAROSCOPIC APPENDECTOMY\nLAPAROTOMY"));
         uitest::click(&w, QStringLiteral("cmdClose"));
     });
     viewer.showModal();
@@ -121,7 +140,8 @@ TEST_F(EntryDialogsTest, medical_records_command_fills_codes_only_into_a_grid_wi
     ASSERT_TRUE(w.cmdMedDiag->isEnabled());
 
     // The stored claim has codes: they stay, the written diagnoses fill column 1.
-    uitest::onNextWindow<frmDiagnosis>([](frmDiagnosis &d) { uitest::click(&d, QStringLiteral("cmdClose")); });
+    uitest::onNextWindow<frmDiagnosis>(
+        [](frmDiagnosis &d) { uitest::click(&d, QStringLiteral("cmdClose")); });
     uitest::click(&w, QStringLiteral("cmdMedDiag"));
     EXPECT_EQ(w.geDx->TextMatrix(1, 2), QStringLiteral("A91"));
     EXPECT_EQ(w.geDx->TextMatrix(2, 2), QStringLiteral("H26.9"));
@@ -132,7 +152,8 @@ TEST_F(EntryDialogsTest, medical_records_command_fills_codes_only_into_a_grid_wi
     for (int r = 1; r < w.geDx->Rows(); ++r)
         w.geDx->setTextMatrix(r, 2, QString());
     w.geDx->setTextMatrix(3, 2, QString());
-    uitest::onNextWindow<frmDiagnosis>([](frmDiagnosis &d) { uitest::key(&d, QString(), Qt::Key_Escape); });
+    uitest::onNextWindow<frmDiagnosis>(
+        [](frmDiagnosis &d) { uitest::key(&d, QString(), Qt::Key_Escape); });
     uitest::click(&w, QStringLiteral("cmdMedDiag"));
     EXPECT_EQ(w.geDx->TextMatrix(1, 2), QStringLiteral("A90"));
     EXPECT_EQ(w.geDx->TextMatrix(2, 2), QStringLiteral("J18.9"));
@@ -146,7 +167,8 @@ TEST_F(EntryDialogsTest, member_type_picker_narrows_as_typed_and_returns_only_a_
         frmMedType picker;
         uitest::onNextWindow<frmMedType>([](frmMedType &w) {
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Benevant Type"));
-            EXPECT_EQ(w.GridMedType->Rows(), 8); // header and the seven demo types, in Sequence order
+            EXPECT_EQ(w.GridMedType->Rows(),
+                      8); // header and the seven demo types, in Sequence order
             EXPECT_EQ(w.GridMedType->TextMatrix(1, 1), QStringLiteral("NS"));
             uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("ind"));
             EXPECT_EQ(w.GridMedType->Rows(), 3);
@@ -194,12 +216,14 @@ TEST_F(EntryDialogsTest, entry_window_member_type_button_applies_a_chosen_type_a
     w.show();
     w.stMed->setCurrentIndex(0);
     const QString before = w.txtMedCode->text();
-    uitest::onNextWindow<frmMedType>([](frmMedType &p) { uitest::click(&p, QStringLiteral("cmdCancel")); });
+    uitest::onNextWindow<frmMedType>(
+        [](frmMedType &p) { uitest::click(&p, QStringLiteral("cmdCancel")); });
     uitest::click(&w, QStringLiteral("cmdHelp"));
     EXPECT_EQ(w.txtMedCode->text(), before);
     EXPECT_EQ(script.shown().size(), 0u);
 
-    script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok).title(QStringLiteral("MESSAGE"));
+    script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok)
+        .title(QStringLiteral("MESSAGE"));
     uitest::onNextWindow<frmMedType>([](frmMedType &p) {
         uitest::type(&p, QStringLiteral("txtSearch"), QStringLiteral("Pens"));
         uitest::click(&p, QStringLiteral("cmdSelect"));
@@ -207,25 +231,33 @@ TEST_F(EntryDialogsTest, entry_window_member_type_button_applies_a_chosen_type_a
     uitest::click(&w, QStringLiteral("cmdHelp"));
     EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("NP"));
     EXPECT_EQ(w.txtMedDescription->text(), QStringLiteral("Pensioner"));
-    EXPECT_EQ(first(QStringLiteral("SELECT VLDACode AS v FROM Benevant.tbMedAdmBenevantType WHERE IDNum = '%1'").arg(id)),
-              QStringLiteral("NP"));
+    EXPECT_EQ(
+        first(QStringLiteral(
+                  "SELECT VLDACode AS v FROM Benevant.tbMedAdmBenevantType WHERE IDNum = '%1'")
+                  .arg(id)),
+        QStringLiteral("NP"));
 }
 
 TEST_F(EntryDialogsTest, order_numbers_stand_for_role_codes)
 {
-    const std::pair<const char *, const char *> cases[] = {{"1", "P"},  {"2", "S"},   {"3", "A"},  {"4", "P2"},
-                                                           {"10", "P4"}, {"12", "A4"}};
+    const std::pair<const char *, const char *> cases[] = {{"1", "P"},  {"2", "S"},   {"3", "A"},
+                                                           {"4", "P2"}, {"10", "P4"}, {"12", "A4"}};
     for (const auto &[order, role] : cases)
-        EXPECT_EQ(entry_dialogs::roleForOrder(QString::fromLatin1(order)), QString::fromLatin1(role)) << order;
+        EXPECT_EQ(entry_dialogs::roleForOrder(QString::fromLatin1(order)),
+                  QString::fromLatin1(role))
+            << order;
     for (const char *none : {"", "0", "13", " 1", "01", "x"})
         EXPECT_FALSE(entry_dialogs::roleForOrder(QString::fromLatin1(none))) << none;
 }
 
-TEST_F(EntryDialogsTest, doctor_order_window_stores_roles_and_order_and_the_entry_window_reloads_them)
+TEST_F(EntryDialogsTest,
+       doctor_order_window_stores_roles_and_order_and_the_entry_window_reloads_them)
 {
     const QString id = inPatient();
     const QStringList docs = doctorIds(3);
-    listDoctors(id, {{docs[0], QStringLiteral("P")}, {docs[1], QStringLiteral("S")}, {docs[2], QStringLiteral("C")}});
+    listDoctors(id, {{docs[0], QStringLiteral("P")},
+                     {docs[1], QStringLiteral("S")},
+                     {docs[2], QStringLiteral("C")}});
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
     frmEntryACR w;
@@ -234,10 +266,12 @@ TEST_F(EntryDialogsTest, doctor_order_window_stores_roles_and_order_and_the_entr
 
     // Cancel stores nothing; the grid is rebuilt all the same.
     w.geDoctors->setTextMatrix(1, 6, QStringLiteral("TYPED BY THE CLERK"));
-    uitest::onNextWindow<frmDoctorType>([](frmDoctorType &d) { uitest::key(&d, QString(), Qt::Key_Escape); });
+    uitest::onNextWindow<frmDoctorType>(
+        [](frmDoctorType &d) { uitest::key(&d, QString(), Qt::Key_Escape); });
     uitest::click(&w, QStringLiteral("cmdOrder"));
-    EXPECT_EQ(listed(id), QStringList({QStringLiteral("P:") + docs[0], QStringLiteral("S:") + docs[1],
-                                       QStringLiteral("C:") + docs[2]}));
+    EXPECT_EQ(listed(id),
+              QStringList({QStringLiteral("P:") + docs[0], QStringLiteral("S:") + docs[1],
+                           QStringLiteral("C:") + docs[2]}));
     EXPECT_NE(w.geDoctors->TextMatrix(1, 6), QStringLiteral("TYPED BY THE CLERK"));
     EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), docs[0]);
 
@@ -256,8 +290,9 @@ TEST_F(EntryDialogsTest, doctor_order_window_stores_roles_and_order_and_the_entr
         uitest::click(&d, QStringLiteral("cmdUpdate"));
     });
     uitest::click(&w, QStringLiteral("cmdOrder"));
-    EXPECT_EQ(listed(id), QStringList({QStringLiteral("C:") + docs[2], QStringLiteral("P:") + docs[1],
-                                       QStringLiteral("S:") + docs[0]}));
+    EXPECT_EQ(listed(id),
+              QStringList({QStringLiteral("C:") + docs[2], QStringLiteral("P:") + docs[1],
+                           QStringLiteral("S:") + docs[0]}));
     EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), docs[1]); // Physician 1
     EXPECT_EQ(w.geDoctors->TextMatrix(2, 1), docs[0]); // Surgeon 1
     EXPECT_EQ(w.geDoctors->TextMatrix(3, 1), docs[2]); // Cardiologist 1
@@ -271,16 +306,21 @@ TEST_F(EntryDialogsTest, doctor_order_update_is_all_or_nothing)
     const QStringList docs = doctorIds(2);
     listDoctors(id, {{docs[0], QStringLiteral("P")}, {docs[1], QStringLiteral("S")}});
     if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral("CREATE TRIGGER Benevant.test_refuse_doctor BEFORE UPDATE ON tbMedActualDoctor "
-                                      "WHEN NEW.DoctorID = '%1' BEGIN SELECT RAISE(ABORT, 'doctor refused'); END")
-                           .arg(docs[1]));
+        conn().execute(
+            QStringLiteral(
+                "CREATE TRIGGER Benevant.test_refuse_doctor BEFORE UPDATE ON tbMedActualDoctor "
+                "WHEN NEW.DoctorID = '%1' BEGIN SELECT RAISE(ABORT, 'doctor refused'); END")
+                .arg(docs[1]));
     } else {
-        conn().execute(QStringLiteral("CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql AS "
-                                      "$fn$ BEGIN IF NEW.DoctorID = '%1' THEN RAISE EXCEPTION 'doctor refused'; END IF; "
-                                      "RETURN NEW; END $fn$")
-                           .arg(docs[1]));
-        conn().execute(QStringLiteral("CREATE TRIGGER test_refuse_doctor BEFORE UPDATE ON Benevant.tbMedActualDoctor "
-                                      "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
+        conn().execute(
+            QStringLiteral(
+                "CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql AS "
+                "$fn$ BEGIN IF NEW.DoctorID = '%1' THEN RAISE EXCEPTION 'doctor refused'; END IF; "
+                "RETURN NEW; END $fn$")
+                .arg(docs[1]));
+        conn().execute(QStringLiteral(
+            "CREATE TRIGGER test_refuse_doctor BEFORE UPDATE ON Benevant.tbMedActualDoctor "
+            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
     }
     uitest::PromptScript script;
     frmDoctorType d;
@@ -292,7 +332,8 @@ TEST_F(EntryDialogsTest, doctor_order_update_is_all_or_nothing)
     uitest::click(&d, QStringLiteral("cmdUpdate"));
     EXPECT_FALSE(d.Updated());
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(listed(id), QStringList({QStringLiteral("P:") + docs[0], QStringLiteral("S:") + docs[1]}));
+    EXPECT_EQ(listed(id),
+              QStringList({QStringLiteral("P:") + docs[0], QStringLiteral("S:") + docs[1]}));
 }
 
 TEST_F(EntryDialogsTest, doctor_order_update_waits_for_the_supervisor_when_the_hospital_asks)
@@ -348,7 +389,8 @@ TEST_F(EntryDialogsTest, icd_search_lists_as_typed_and_the_entry_window_takes_th
     EXPECT_EQ(w.geDx->TextMatrix(3, 1), QStringLiteral("Dengue fever [classical dengue]"));
 
     w.geDx->setRow(4);
-    uitest::onNextWindow<frmICDSearch>([](frmICDSearch &s) { uitest::click(&s, QStringLiteral("cmdCancel")); });
+    uitest::onNextWindow<frmICDSearch>(
+        [](frmICDSearch &s) { uitest::click(&s, QStringLiteral("cmdCancel")); });
     uitest::click(&w, QStringLiteral("cmdICDSearch"));
     EXPECT_EQ(w.geDx->TextMatrix(4, 2), QString());
 }

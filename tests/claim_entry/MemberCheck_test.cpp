@@ -61,8 +61,10 @@ protected:
     }
     QString trackingNumber(const QString &id)
     {
-        return first(QStringLiteral("SELECT COALESCE(TrackingNumber, '') AS v FROM Benevant.tbMedPatient "
-                                    "WHERE IDNum = '%1'").arg(id));
+        return first(
+            QStringLiteral("SELECT COALESCE(TrackingNumber, '') AS v FROM Benevant.tbMedPatient "
+                           "WHERE IDNum = '%1'")
+                .arg(id));
     }
     // The entry window on a stored claim, with the confinement days and member number set.
     std::unique_ptr<frmEntryACR> open(const QString &id, const QString &days = QStringLiteral("3"))
@@ -81,7 +83,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-TEST_F(MemberCheckTest, a_number_from_the_insurer_is_stored_without_dashes_and_print_takes_its_place)
+TEST_F(MemberCheckTest,
+       a_number_from_the_insurer_is_stored_without_dashes_and_print_takes_its_place)
 {
     const StoredClaim s = storeClaim(inPatient());
     clsMemberCheck::installService(&fake);
@@ -117,14 +120,17 @@ TEST_F(MemberCheckTest, without_the_insurers_service_the_clerk_is_told_and_nothi
     for (const QString &address : {QString(), QStringLiteral("https://insurer.example/check")}) {
         useIni(address);
         uitest::PromptScript script;
-        script.expect(QStringLiteral("The online member check is not available on this installation"), ui::Answer::Ok)
+        script
+            .expect(QStringLiteral("The online member check is not available on this installation"),
+                    ui::Answer::Ok)
             .containing()
             .title(QStringLiteral("MESSAGE"));
         auto w = open(s.id);
         uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
         EXPECT_EQ(trackingNumber(s.id), QString()) << address.toStdString();
         EXPECT_TRUE(uitest::isShown(w.get(), QStringLiteral("cmdChkMDR"))) << address.toStdString();
-        EXPECT_TRUE(uitest::isEnabled(w.get(), QStringLiteral("cmdChkMDR"))) << address.toStdString();
+        EXPECT_TRUE(uitest::isEnabled(w.get(), QStringLiteral("cmdChkMDR")))
+            << address.toStdString();
         EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("cmdPrint"))) << address.toStdString();
         EXPECT_FALSE(clsMemberCheck::instance().Available());
         EXPECT_EQ(clsMemberCheck::instance().TrackingNumber(), QString());
@@ -137,7 +143,8 @@ TEST_F(MemberCheckTest, the_check_waits_for_the_confinement_days_and_for_a_store
     {
         const StoredClaim s = storeClaim(inPatient());
         uitest::PromptScript script;
-        script.expect(QStringLiteral("Please check (Confinement Days)!"), ui::Answer::Ok).title(QStringLiteral("MESSAGE"));
+        script.expect(QStringLiteral("Please check (Confinement Days)!"), ui::Answer::Ok)
+            .title(QStringLiteral("MESSAGE"));
         auto w = open(s.id, QStringLiteral("  "));
         uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
         EXPECT_EQ(fake.calls, 0);
@@ -147,7 +154,10 @@ TEST_F(MemberCheckTest, the_check_waits_for_the_confinement_days_and_for_a_store
     const QString id = dischargedInPatient();
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
     uitest::PromptScript script;
-    script.expect(QStringLiteral("The tracking number TN20240042 could not be stored"), ui::Answer::Ok).containing();
+    script
+        .expect(QStringLiteral("The tracking number TN20240042 could not be stored"),
+                ui::Answer::Ok)
+        .containing();
     auto w = open(id);
     uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
     EXPECT_EQ(fake.calls, 1);

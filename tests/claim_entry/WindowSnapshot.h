@@ -17,7 +17,9 @@ namespace entrytest {
 inline QMap<QString, QString> snapshot(QWidget *root)
 {
     QMap<QString, QString> values;
-    auto named = [](QWidget *w) { return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")); };
+    auto named = [](QWidget *w) {
+        return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+    };
     for (QLineEdit *e : root->findChildren<QLineEdit *>())
         if (named(e) && !qobject_cast<ui::GridEntry *>(e->parentWidget()))
             values[e->objectName()] = e->text();
@@ -34,12 +36,14 @@ inline QMap<QString, QString> snapshot(QWidget *root)
         for (int r = 0; r < g->Rows(); ++r)
             for (int c = 0; c < g->Cols(); ++c)
                 if (!g->TextMatrix(r, c).isEmpty())
-                    values[QStringLiteral("%1(%2,%3)").arg(g->objectName()).arg(r).arg(c)] = g->TextMatrix(r, c);
+                    values[QStringLiteral("%1(%2,%3)").arg(g->objectName()).arg(r).arg(c)] =
+                        g->TextMatrix(r, c);
     return values;
 }
 
 // The names whose values differ, with both values, for a readable failure.
-inline QStringList differences(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+inline QStringList differences(const QMap<QString, QString> &before,
+                               const QMap<QString, QString> &after)
 {
     QStringList out;
     QStringList keys = before.keys() + after.keys();

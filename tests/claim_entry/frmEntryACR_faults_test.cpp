@@ -18,20 +18,29 @@ TEST_F(MendedFaultsTest, a_new_claim_shows_the_computed_ptb_answer_as_it_is)
     const QString id = dischargedInPatient();
     // The computation stores "Y" for Yes and "N" for No; a null answer reads as "Y"; without
     // a computed row the claim starts at No.
-    const struct { const char *stored; bool computedRow; bool yes; } cases[] = {
+    const struct
+    {
+        const char *stored;
+        bool computedRow;
+        bool yes;
+    } cases[] = {
         {"Y", true, true}, {"N", true, false}, {nullptr, true, true}, {nullptr, false, false}};
     for (const auto &k : cases) {
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
         if (k.computedRow)
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB) VALUES (?, ?)"),
-                           {id, k.stored ? QVariant(QString::fromLatin1(k.stored)) : QVariant(QMetaType(QMetaType::QString))});
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB) VALUES (?, ?)"),
+                {id, k.stored ? QVariant(QString::fromLatin1(k.stored))
+                              : QVariant(QMetaType(QMetaType::QString))});
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmEntryACR w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPTBYes->isChecked(), k.yes) << (k.stored ? k.stored : "null") << " row " << k.computedRow;
-        EXPECT_EQ(w.optPTBNo->isChecked(), !k.yes) << (k.stored ? k.stored : "null") << " row " << k.computedRow;
+        EXPECT_EQ(w.optPTBYes->isChecked(), k.yes)
+            << (k.stored ? k.stored : "null") << " row " << k.computedRow;
+        EXPECT_EQ(w.optPTBNo->isChecked(), !k.yes)
+            << (k.stored ? k.stored : "null") << " row " << k.computedRow;
     }
 }
 
@@ -69,13 +78,17 @@ TEST_F(MendedFaultsTest, a_sixth_stored_cardiologist_does_not_stop_the_window_an
     const QStringList docs = doctorIds(6);
     ASSERT_EQ(docs.size(), 6);
     for (int i = 0; i < 6; ++i)
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, GridRow, DocCode, DocName, "
-                                      "ServicePerformed, ActualPF) VALUES (?, 'C', ?, ?, ?, ?, 'ECHO', 500)"),
-                       {s.id, 100 + i, 3 + 4 * i, docs[i], doctorName(docs[i])});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, GridRow, "
+                           "DocCode, DocName, "
+                           "ServicePerformed, ActualPF) VALUES (?, 'C', ?, ?, ?, ?, 'ECHO', 500)"),
+            {s.id, 100 + i, 3 + 4 * i, docs[i], doctorName(docs[i])});
     app::State().CurrentIDNum = s.id;
     uitest::PromptScript script;
-    script.expect(QStringLiteral("The claim has 6 stored cardiologists; the doctors grid shows the first four."),
-                  ui::Answer::Ok)
+    script
+        .expect(QStringLiteral(
+                    "The claim has 6 stored cardiologists; the doctors grid shows the first four."),
+                ui::Answer::Ok)
         .title(QStringLiteral("MESSAGE"));
     frmEntryACR w;
     w.show();
@@ -91,8 +104,9 @@ TEST_F(MendedFaultsTest, the_admitting_member_type_update_asks_for_the_superviso
 {
     const QString id = dischargedInPatient();
     auto stored = [&] {
-        const db::ResultSet rs =
-            conn().query(QStringLiteral("SELECT VLDACode FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"), {id});
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT VLDACode FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"),
+            {id});
         return rs.isEmpty() ? QString() : rs.text(QStringLiteral("VLDACode"));
     };
     auto signInAs = [](const QString &user, const QString &password) {
@@ -107,7 +121,13 @@ TEST_F(MendedFaultsTest, the_admitting_member_type_update_asks_for_the_superviso
         });
     };
     // Off: no sign-in. On and refused (window closed): nothing changes. On and signed in.
-    const struct { bool verification; const char *user; const char *code; bool updated; } cases[] = {
+    const struct
+    {
+        bool verification;
+        const char *user;
+        const char *code;
+        bool updated;
+    } cases[] = {
         {false, nullptr, "NS", true}, {true, "", "NG", false}, {true, "SUPER", "NG", true}};
     for (const auto &k : cases) {
         app::Settings().isAllowUserVerification = k.verification;
@@ -116,7 +136,8 @@ TEST_F(MendedFaultsTest, the_admitting_member_type_update_asks_for_the_superviso
         const QString before = stored();
         uitest::PromptScript script;
         if (k.updated)
-            script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok).title(QStringLiteral("MESSAGE"));
+            script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok)
+                .title(QStringLiteral("MESSAGE"));
         frmEntryACR w;
         w.show();
         const int shown = ui::ModalHost::shownCount();
@@ -128,7 +149,8 @@ TEST_F(MendedFaultsTest, the_admitting_member_type_update_asks_for_the_superviso
         EXPECT_EQ(stored(), k.updated ? QString::fromLatin1(k.code) : before) << k.code;
         if (k.updated) {
             EXPECT_EQ(w.txtMedDescription->text(),
-                      QString::fromLatin1(QByteArray(k.code) == "NS" ? "Employed - Private" : "Employed - Government"));
+                      QString::fromLatin1(QByteArray(k.code) == "NS" ? "Employed - Private"
+                                                                     : "Employed - Government"));
         }
     }
 }
@@ -138,12 +160,19 @@ TEST_F(MendedFaultsTest, an_emergency_room_visit_keeps_its_discharge_time_throug
     const QString visit = outPatient();
     const QDateTime came(QDate(2024, 6, 3), QTime(9, 10));
     // Through the emergency room the visit's own end shows; otherwise the picker keeps its time.
-    const struct { bool er; const char *shown; } cases[] = {{true, "14:30:00"}, {false, "00:00:00"}};
+    const struct
+    {
+        bool er;
+        const char *shown;
+    } cases[] = {{true, "14:30:00"}, {false, "00:00:00"}};
     for (const auto &k : cases) {
         SCOPED_TRACE(k.er ? "emergency room" : "clinic");
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {visit});
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = ?, DcrDate = ?, ERNum = ? WHERE IDNum = ?"),
-                       {came, QDateTime(came.date(), QTime(14, 30)), k.er ? QStringLiteral("ER-77") : QString(), visit});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                       {visit});
+        conn().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = ?, DcrDate = "
+                                      "?, ERNum = ? WHERE IDNum = ?"),
+                       {came, QDateTime(came.date(), QTime(14, 30)),
+                        k.er ? QStringLiteral("ER-77") : QString(), visit});
         app::State().CurrentIDNum = visit;
         {
             uitest::PromptScript script;
@@ -151,18 +180,23 @@ TEST_F(MendedFaultsTest, an_emergency_room_visit_keeps_its_discharge_time_throug
             w.show();
             ASSERT_FALSE(w.StoredClaimFound);
             EXPECT_EQ(w.dtpDcr->date(), came.date());
-            EXPECT_EQ(w.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")), QString::fromLatin1(k.shown));
+            EXPECT_EQ(w.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
+                      QString::fromLatin1(k.shown));
             w.txtDays->setText(QStringLiteral("0"));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted);
         }
         EXPECT_EQ(conn()
-                      .query(QStringLiteral("SELECT DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"), {visit})
+                      .query(QStringLiteral(
+                                 "SELECT DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                             {visit})
                       .dateTime(QStringLiteral("DischargeDate")),
-                  QDateTime(came.date(), QTime::fromString(QString::fromLatin1(k.shown), QStringLiteral("HH:mm:ss"))));
+                  QDateTime(came.date(), QTime::fromString(QString::fromLatin1(k.shown),
+                                                           QStringLiteral("HH:mm:ss"))));
         uitest::PromptScript script;
         frmEntryACR again;
-        EXPECT_EQ(again.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")), QString::fromLatin1(k.shown));
+        EXPECT_EQ(again.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
+                  QString::fromLatin1(k.shown));
     }
 }
 
@@ -174,8 +208,14 @@ TEST_F(MendedFaultsTest, the_history_split_leaves_the_current_row_on_the_last_ro
     w.show();
     // A text that ends in its last diagnosis moves to the last of n + 1 rows (at least 6);
     // one that ends with ";" leaves the current row where it was.
-    const struct { const char *text; int rows, row; } cases[] = {
-        {"A;B;C;D;E;F;G;H", 9, 8}, {"FEVER; COUGH", 6, 5}, {"FEVER", 6, 5}, {"A;B;C;D;E;F;G;", 8, 2}};
+    const struct
+    {
+        const char *text;
+        int rows, row;
+    } cases[] = {{"A;B;C;D;E;F;G;H", 9, 8},
+                 {"FEVER; COUGH", 6, 5},
+                 {"FEVER", 6, 5},
+                 {"A;B;C;D;E;F;G;", 8, 2}};
     for (const auto &k : cases) {
         SCOPED_TRACE(k.text);
         w.geDx->setRows(30);
@@ -206,6 +246,7 @@ TEST_F(ClientBranchesTest, each_client_code_switches_its_own_rules_and_no_other)
     // Columns: admission time (in-patient), discharge (in-patient), discharge time
     // (out-patient), keeps stored discharge, benefit-package label, transmittal category,
     // diagnosis codes split, patient history skipped, patient history reread.
+    // clang-format off
     const struct { const char *client; std::array<bool, 9> rules; } cases[] = {
         {"RWYF", {false, true, true, true, false, false, false, false, false}},
         {"KZV", {true, true, true, false, false, false, false, false, false}},
@@ -219,13 +260,19 @@ TEST_F(ClientBranchesTest, each_client_code_switches_its_own_rules_and_no_other)
         {"FYRADE", {false, false, false, false, false, false, false, false, true}},
         {"YBAV", {false, false, false, false, false, false, false, false, false}},
     };
+    // clang-format on
     namespace r = claim_record::rules;
     for (const auto &k : cases) {
         app::Settings().ClientName = QString::fromLatin1(k.client);
-        const std::array<bool, 9> got = {r::inPatientAdmissionTimeEditable(), r::inPatientDischargeEditable(),
-                                         r::outPatientDischargeTimeEditable(), r::keepsStoredDischarge(),
-                                         r::labelsBenefitPackage(), r::usesTransmittalCategory(), r::splitsDiagnosisCodes(),
-                                         r::skipsPatientHistory(), r::rereadsPatientHistory()};
+        const std::array<bool, 9> got = {r::inPatientAdmissionTimeEditable(),
+                                         r::inPatientDischargeEditable(),
+                                         r::outPatientDischargeTimeEditable(),
+                                         r::keepsStoredDischarge(),
+                                         r::labelsBenefitPackage(),
+                                         r::usesTransmittalCategory(),
+                                         r::splitsDiagnosisCodes(),
+                                         r::skipsPatientHistory(),
+                                         r::rereadsPatientHistory()};
         EXPECT_EQ(got, k.rules) << k.client;
     }
 }
@@ -234,9 +281,15 @@ TEST_F(ClientBranchesTest, the_window_enables_pickers_and_shows_client_frames_by
 {
     const QString inId = inPatient();
     const QString outId = outPatient();
-    const struct { const char *client; bool admTime, dcrDate, outDcrTime, transFrame; } cases[] = {
-        {"KZV", true, true, true, false}, {"RWYF", false, true, true, false}, {"XPB", false, false, true, false},
-        {"QRV", false, false, false, true}, {"YBAV", false, false, false, false}};
+    const struct
+    {
+        const char *client;
+        bool admTime, dcrDate, outDcrTime, transFrame;
+    } cases[] = {{"KZV", true, true, true, false},
+                 {"RWYF", false, true, true, false},
+                 {"XPB", false, false, true, false},
+                 {"QRV", false, false, false, true},
+                 {"YBAV", false, false, false, false}};
     for (const auto &k : cases) {
         app::Settings().ClientName = QString::fromLatin1(k.client);
         {

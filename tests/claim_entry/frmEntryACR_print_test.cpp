@@ -22,10 +22,11 @@ public:
     explicit PrinterStandIn(std::optional<app::WindowRequest> &seen)
         : m_previous(app::WindowDispatch::opener(QStringLiteral("PrintClaimFormII")))
     {
-        app::WindowDispatch::registerOpener(QStringLiteral("PrintClaimFormII"), [&seen](const app::WindowRequest &r) {
-            seen = r;
-            return app::WindowResult{true, {}};
-        });
+        app::WindowDispatch::registerOpener(QStringLiteral("PrintClaimFormII"),
+                                            [&seen](const app::WindowRequest &r) {
+                                                seen = r;
+                                                return app::WindowResult{true, {}};
+                                            });
     }
     ~PrinterStandIn()
     {
@@ -47,7 +48,8 @@ bool sent(const app::WindowRequest &r, const char *name)
     return false;
 }
 
-TEST_F(PrintOptionsTest, the_options_open_as_printed_sheet_one_doctors_hidden_with_the_tracking_number)
+TEST_F(PrintOptionsTest,
+       the_options_open_as_printed_sheet_one_doctors_hidden_with_the_tracking_number)
 {
     app::State().CurrentIDNum = inPatient();
     for (const bool zveo : {false, true}) {
@@ -94,6 +96,7 @@ TEST_F(PrintOptionsTest, print_passes_the_chosen_options_to_the_claim_form_print
         int formType;
         int fromEntry; // -1: not sent, the last print's value stays
     };
+    // clang-format off
     const Case cases[] = {
         {false, 0, false, true, true, false, false, 3, 0},
         {true, 0, false, true, true, false, false, 4, 0},
@@ -104,6 +107,7 @@ TEST_F(PrintOptionsTest, print_passes_the_chosen_options_to_the_claim_form_print
         {true, 2, false, false, true, false, false, 11, -1},
         {false, 2, true, true, true, false, false, 12, -1},
     };
+    // clang-format on
     for (const Case &k : cases) {
         SCOPED_TRACE(k.formType);
         app::State().CurrentIDNum = id;
@@ -113,7 +117,8 @@ TEST_F(PrintOptionsTest, print_passes_the_chosen_options_to_the_claim_form_print
         frmEntryACR w;
         w.show();
         w.txtDays->setText(QStringLiteral("3"));
-        uitest::click(&w, k.prePrinted ? QStringLiteral("OptPrint(0)") : QStringLiteral("OptPrint(1)"));
+        uitest::click(&w,
+                      k.prePrinted ? QStringLiteral("OptPrint(0)") : QStringLiteral("OptPrint(1)"));
         uitest::click(&w, QStringLiteral("optHemo(%1)").arg(k.sheet));
         if (k.maternity)
             uitest::click(&w, QStringLiteral("chkMaternity"));
@@ -136,7 +141,8 @@ TEST_F(PrintOptionsTest, print_passes_the_chosen_options_to_the_claim_form_print
         EXPECT_EQ(r.property(QStringLiteral("PFLabelText")).toString(),
                   k.service ? QStringLiteral("Service") : QStringLiteral("Pay"));
         EXPECT_EQ(r.property(QStringLiteral("PayToText")).toString(),
-                  k.chief ? QStringLiteral("Pay to the Chief") : QStringLiteral("Pay to the Doctor"));
+                  k.chief ? QStringLiteral("Pay to the Chief")
+                          : QStringLiteral("Pay to the Doctor"));
         EXPECT_TRUE(sent(r, "TransactionDatesText"));
         EXPECT_TRUE(r.property(QStringLiteral("TransactionDatesText")).toString().isEmpty());
         EXPECT_EQ(sent(r, "PrintFromEntry"), k.fromEntry >= 0);

@@ -22,6 +22,7 @@ TEST_F(RefusalsTest, the_save_refuses_what_the_claim_cannot_store_naming_the_fie
         QString message;
         int page; // the page shown after the refusal; -1: the page stays
     };
+    // clang-format off
     const Case cases[] = {
         {"age in words", [](frmEntryACR &w) { w.txtPatInfo[7]->setText(QStringLiteral("thirty")); },
          QStringLiteral("The Age \"thirty\" is not a number. Enter the years, or the days or "
@@ -56,6 +57,7 @@ TEST_F(RefusalsTest, the_save_refuses_what_the_claim_cannot_store_naming_the_fie
              "The Date Performed \"13/45/2024\" of Surgeon 1 is not a date (mm/dd/yyyy)."),
          3},
     };
+    // clang-format on
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         app::State().CurrentIDNum = id;

@@ -1,6 +1,6 @@
 // Saving a claim from the entry window: the rows written, and the window reopened on them.
-#include "claim_entry/EntryWindowTest.h"
 #include "app/WindowDispatch.h"
+#include "claim_entry/EntryWindowTest.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,6 +31,7 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
     const QString id = inPatient();
     const QStringList doctors = doctorIds(3);
     ASSERT_EQ(doctors.size(), 3);
+    // clang-format off
     const DoctorCase cases[] = {
         // Physician 1 without a date: "no date" is 01/01/1900, and shows so.
         {1, 0, "", {"1500.50", "1000", "500.50"}, "P", 1, QDate(1900, 1, 1), 1500.5, "01/01/1900", "1500.5"},
@@ -41,6 +42,7 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
         {9, 0, "", {"800", "", ""}, "P", 9, QDate(1900, 1, 1), 800, "01/01/1900", "800"},
         {3, 1, "03/06/2024", {"2500.5", "2000", "500.5"}, "C", 3, QDate(2024, 3, 6), 2500.5, "03/06/2024", "2500.5"},
     };
+    // clang-format on
     app::State().CurrentIDNum = id;
     {
         uitest::PromptScript script;
@@ -54,7 +56,8 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
             w.geDoctors->setTextMatrix(d.row, 1, d.doctor < 0 ? QString() : doctors[d.doctor]);
             for (int c = 0; c < 3; ++c)
                 w.geDoctors->setTextMatrix(d.row, 3 + c, QString::fromLatin1(d.fees[c]));
-            w.geDoctors->setTextMatrix(d.row, 6, d.doctor < 0 ? QString() : QStringLiteral("VISITS"));
+            w.geDoctors->setTextMatrix(d.row, 6,
+                                       d.doctor < 0 ? QString() : QStringLiteral("VISITS"));
             w.geDoctors->setTextMatrix(d.row, 7, QString::fromLatin1(d.date));
         }
         w.txtDays->setText(QStringLiteral("3"));
@@ -64,12 +67,14 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
     for (const DoctorCase &d : cases) {
         SCOPED_TRACE(d.row);
         const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT DocCode, DocName, DatePerformed, ActualPF FROM Benevant.tbMedDoctors "
-                           "WHERE IDNum = ? AND DocType = ? AND LineNo = ?"),
+            QStringLiteral(
+                "SELECT DocCode, DocName, DatePerformed, ActualPF FROM Benevant.tbMedDoctors "
+                "WHERE IDNum = ? AND DocType = ? AND LineNo = ?"),
             {id, QString::fromLatin1(d.docType), d.lineNo});
         ASSERT_FALSE(rs.isEmpty());
         EXPECT_EQ(rs.text(QStringLiteral("DocCode")), d.doctor < 0 ? QString() : doctors[d.doctor]);
-        EXPECT_EQ(rs.text(QStringLiteral("DocName")), d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
+        EXPECT_EQ(rs.text(QStringLiteral("DocName")),
+                  d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
         EXPECT_EQ(rs.date(QStringLiteral("DatePerformed")), d.storedDate);
         EXPECT_DOUBLE_EQ(rs.money(QStringLiteral("ActualPF")).toDouble(), d.storedActual);
     }
@@ -78,8 +83,10 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
     ASSERT_TRUE(again.StoredClaimFound);
     for (const DoctorCase &d : cases) {
         SCOPED_TRACE(d.row);
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 1), d.doctor < 0 ? QString() : doctors[d.doctor]);
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 2), d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
+        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 1),
+                  d.doctor < 0 ? QString() : doctors[d.doctor]);
+        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 2),
+                  d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
         EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 3), QString::fromLatin1(d.shownActual));
         EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 7), QString::fromLatin1(d.shownDate));
     }
@@ -105,7 +112,9 @@ TEST_F(SaveRoundTripTest, the_claim_header_keeps_each_field_in_its_stored_form)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.age);
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, CaseType) VALUES (?, 'X')"), {id});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, CaseType) VALUES (?, 'X')"),
+            {id});
         app::State().CurrentIDNum = id;
         {
             uitest::PromptScript script;
@@ -126,18 +135,22 @@ TEST_F(SaveRoundTripTest, the_claim_header_keeps_each_field_in_its_stored_form)
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted);
         }
-        const db::ResultSet p = conn().query(
-            QStringLiteral("SELECT Age, MemberType, CaseType, Street, AdmittingDiagnosis FROM Benevant.tbMedPatient "
-                           "WHERE IDNum = ?"),
-            {id});
+        const db::ResultSet p =
+            conn().query(QStringLiteral("SELECT Age, MemberType, CaseType, Street, "
+                                        "AdmittingDiagnosis FROM Benevant.tbMedPatient "
+                                        "WHERE IDNum = ?"),
+                         {id});
         EXPECT_EQ(p.text(QStringLiteral("Age")), QString::fromLatin1(k.storedAge));
         EXPECT_EQ(p.integer(QStringLiteral("MemberType")), k.storedMemberType);
         EXPECT_EQ(p.text(QStringLiteral("CaseType")), QString::fromLatin1(k.storedCase));
         EXPECT_EQ(p.text(QStringLiteral("Street")), QStringLiteral(" 12 MABINI ST. "));
         EXPECT_EQ(p.text(QStringLiteral("AdmittingDiagnosis")), QStringLiteral("FEVER"));
-        EXPECT_EQ(conn().query(QStringLiteral("SELECT CaseType FROM Benevant.tbMedActual WHERE IDNum = ?"), {id})
-                      .text(QStringLiteral("CaseType")),
-                  QString::fromLatin1(k.storedCase));
+        EXPECT_EQ(
+            conn()
+                .query(QStringLiteral("SELECT CaseType FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                       {id})
+                .text(QStringLiteral("CaseType")),
+            QString::fromLatin1(k.storedCase));
         uitest::PromptScript script;
         frmEntryACR again;
         EXPECT_EQ(again.txtPatInfo[7]->text(), QString::fromLatin1(k.storedAge));
@@ -145,7 +158,8 @@ TEST_F(SaveRoundTripTest, the_claim_header_keeps_each_field_in_its_stored_form)
     }
 }
 
-TEST_F(SaveRoundTripTest, an_out_patient_visit_stores_admission_and_discharge_with_the_time_pickers_times)
+TEST_F(SaveRoundTripTest,
+       an_out_patient_visit_stores_admission_and_discharge_with_the_time_pickers_times)
 {
     const QString id = outPatient();
     app::State().CurrentIDNum = id;
@@ -162,9 +176,13 @@ TEST_F(SaveRoundTripTest, an_out_patient_visit_stores_admission_and_discharge_wi
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
     const db::ResultSet p = conn().query(
-        QStringLiteral("SELECT AdmissionDate, DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
-    EXPECT_EQ(p.dateTime(QStringLiteral("AdmissionDate")), QDateTime(QDate(2024, 3, 4), QTime(8, 15, 30)));
-    EXPECT_EQ(p.dateTime(QStringLiteral("DischargeDate")), QDateTime(QDate(2024, 3, 4), QTime(17, 45, 10)));
+        QStringLiteral(
+            "SELECT AdmissionDate, DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+        {id});
+    EXPECT_EQ(p.dateTime(QStringLiteral("AdmissionDate")),
+              QDateTime(QDate(2024, 3, 4), QTime(8, 15, 30)));
+    EXPECT_EQ(p.dateTime(QStringLiteral("DischargeDate")),
+              QDateTime(QDate(2024, 3, 4), QTime(17, 45, 10)));
     uitest::PromptScript script;
     frmEntryACR again;
     ASSERT_TRUE(again.StoredClaimFound);
@@ -207,9 +225,10 @@ TEST_F(SaveRoundTripTest, a_stored_doctor_lines_date_changes_by_the_rule_of_its_
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted);
         }
-        const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT DatePerformed FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = ? AND LineNo = 1"),
-            {s.id, QString::fromLatin1(k.docType)});
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT DatePerformed FROM Benevant.tbMedDoctors WHERE "
+                                        "IDNum = ? AND DocType = ? AND LineNo = 1"),
+                         {s.id, QString::fromLatin1(k.docType)});
         EXPECT_EQ(rs.date(QStringLiteral("DatePerformed")), k.stored);
         uitest::PromptScript script;
         frmEntryACR again;
@@ -234,7 +253,9 @@ TEST_F(SaveRoundTripTest, an_in_patient_discharge_keeps_its_date_and_time_throug
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
     const db::ResultSet p = conn().query(
-        QStringLiteral("SELECT AdmissionDate, DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"), {s.id});
+        QStringLiteral(
+            "SELECT AdmissionDate, DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+        {s.id});
     EXPECT_EQ(p.dateTime(QStringLiteral("AdmissionDate")), s.admitted);
     EXPECT_EQ(p.dateTime(QStringLiteral("DischargeDate")), s.discharged);
     EXPECT_EQ(QDateTime(dcrDate, dcrTime), s.discharged);
@@ -269,14 +290,17 @@ TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_tr
     for (const auto &k : cases) {
         SCOPED_TRACE(std::string(k.print ? "print " : "save ") + k.days);
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedFooterRemarks WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedFooterRemarks WHERE IDNum = ?"),
+                       {id});
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         if (!k.stored)
-            script.expect(QStringLiteral("Please enter the number of confinement days."), ui::Answer::Ok);
+            script.expect(QStringLiteral("Please enter the number of confinement days."),
+                          ui::Answer::Ok);
         else if (k.print)
             // The printing is not linked into this test program: the dispatch says so.
-            script.expect(app::WindowDispatch::notAvailableText(QStringLiteral("PrintClaimFormII")), ui::Answer::Ok);
+            script.expect(app::WindowDispatch::notAvailableText(QStringLiteral("PrintClaimFormII")),
+                          ui::Answer::Ok);
         frmEntryACR w;
         w.show();
         w.cmbType->setCurrentIndex(w.cmbType->findText(QStringLiteral("SSS")));
@@ -285,12 +309,14 @@ TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_tr
         w.txtFooter->setText(QStringLiteral("  PRINTED  "));
         uitest::click(&w, k.print ? QStringLiteral("cmdPrint") : QStringLiteral("cmdSave"));
         EXPECT_EQ(w.result() == QDialog::Accepted, k.stored && !k.print);
-        EXPECT_EQ(column("SELECT IDNum AS v FROM Benevant.tbMedPatient WHERE IDNum = ? AND isClaimStored = 1"),
+        EXPECT_EQ(column("SELECT IDNum AS v FROM Benevant.tbMedPatient WHERE IDNum = ? AND "
+                         "isClaimStored = 1"),
                   k.stored ? id : QString());
         EXPECT_EQ(column("SELECT TransMemberType AS v FROM Benevant.tbMedPatient WHERE IDNum = ?"),
                   QString::fromLatin1(k.category));
-        EXPECT_EQ(column("SELECT FooterRemarks AS v FROM Benevant.tbMedFooterRemarks WHERE IDNum = ?"),
-                  k.stored ? QStringLiteral("PRINTED") : QString());
+        EXPECT_EQ(
+            column("SELECT FooterRemarks AS v FROM Benevant.tbMedFooterRemarks WHERE IDNum = ?"),
+            k.stored ? QStringLiteral("PRINTED") : QString());
     }
 }
 
@@ -299,11 +325,15 @@ TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_tr
 TEST_F(SaveRoundTripTest, a_new_claim_reopens_with_the_town_and_province_it_showed)
 {
     const QString id = inPatient();
-    const QString hospNum = conn()
-                                .query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id})
-                                .text(QStringLiteral("HospNum"));
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Province = 'CEBU CITY, CEBU' WHERE HospNum = ?"),
-                   {hospNum});
+    const QString hospNum =
+        conn()
+            .query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                   {id})
+            .text(QStringLiteral("HospNum"));
+    conn().execute(
+        QStringLiteral(
+            "UPDATE Patient_Data.tbMaster SET Province = 'CEBU CITY, CEBU' WHERE HospNum = ?"),
+        {hospNum});
     app::State().CurrentIDNum = id;
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
@@ -315,13 +345,17 @@ TEST_F(SaveRoundTripTest, a_new_claim_reopens_with_the_town_and_province_it_show
         w.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
-        EXPECT_EQ(conn()
-                      .query(QStringLiteral("SELECT Province FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
-                      .text(QStringLiteral("Province")),
-                  QStringLiteral("CEBU CITY, CEBU"));
+        EXPECT_EQ(
+            conn()
+                .query(QStringLiteral("SELECT Province FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                       {id})
+                .text(QStringLiteral("Province")),
+            QStringLiteral("CEBU CITY, CEBU"));
         // The hospital's record changing later leaves the stored claim's text.
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Province = 'MANDAUE CITY' WHERE HospNum = ?"),
-                       {hospNum});
+        conn().execute(
+            QStringLiteral(
+                "UPDATE Patient_Data.tbMaster SET Province = 'MANDAUE CITY' WHERE HospNum = ?"),
+            {hospNum});
     }
 }
 
@@ -329,12 +363,14 @@ TEST_F(SaveRoundTripTest, a_new_claim_reopens_with_the_town_and_province_it_show
 TEST_F(SaveRoundTripTest, a_failing_satellite_leaves_nothing_stored_and_the_window_open)
 {
     const QString id = inPatient();
-    const char *tables[] = {"tbMedPatient", "tbMedDoctors", "tbMedDiagnosis", "tbMedFooterRemarks", "tbMedActual"};
+    const char *tables[] = {"tbMedPatient", "tbMedDoctors", "tbMedDiagnosis", "tbMedFooterRemarks",
+                            "tbMedActual"};
     auto rows = [&] {
         QStringList counts;
         for (const char *table : tables)
             counts << conn()
-                          .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.%1 WHERE IDNum = ?")
+                          .query(QStringLiteral(
+                                     "SELECT COUNT(*) AS n FROM Benevant.%1 WHERE IDNum = ?")
                                      .arg(QLatin1String(table)),
                                  {id})
                           .text(QStringLiteral("n"));
@@ -343,7 +379,9 @@ TEST_F(SaveRoundTripTest, a_failing_satellite_leaves_nothing_stored_and_the_wind
     const QStringList before = rows();
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
-    script.expect(QStringLiteral("The claim was not saved: "), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
+    script.expect(QStringLiteral("The claim was not saved: "), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"));
     frmEntryACR w;
     w.show();
     w.txtDays->setText(QStringLiteral("3"));
@@ -354,11 +392,11 @@ TEST_F(SaveRoundTripTest, a_failing_satellite_leaves_nothing_stored_and_the_wind
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_EQ(rows(), before);
     EXPECT_TRUE(conn()
-                    .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum = ? AND isClaimStored = 1"),
+                    .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum = ? "
+                                          "AND isClaimStored = 1"),
                            {id})
                     .isEmpty());
 }
-
 
 // Two workstations on one claim: the later save is refused, the earlier one stands, and the
 // clerk's typing stays on screen until the claim is reopened.
@@ -367,13 +405,18 @@ TEST_F(SaveRoundTripTest, a_claim_saved_at_another_workstation_meanwhile_is_not_
     const QString id = dischargedInPatient();
     storeClaim(id);
     auto lastName = [&] {
-        return conn().query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
+        return conn()
+            .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
             .text(QStringLiteral("LastName"));
     };
     app::State().CurrentIDNum = id;
     {
         uitest::PromptScript script;
-        script.expect(QStringLiteral("This claim was changed at another workstation since you opened it."), ui::Answer::Ok)
+        script
+            .expect(QStringLiteral(
+                        "This claim was changed at another workstation since you opened it."),
+                    ui::Answer::Ok)
             .title(QStringLiteral("Error"));
         frmEntryACR w;
         w.show();

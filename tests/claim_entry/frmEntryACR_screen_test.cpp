@@ -71,7 +71,8 @@ TEST_F(ScreenTest, the_window_fits_the_screen_with_every_button_on_it_and_no_cap
                 EXPECT_TRUE(w.rect().contains(r))
                     << "page " << page << ": " << b->objectName().toStdString() << " at " << r.x()
                     << "," << r.y() << " " << r.width() << "x" << r.height();
-                EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->objectName().toStdString();
+                EXPECT_GE(b->width(), b->minimumSizeHint().width())
+                    << b->objectName().toStdString();
             }
             for (QLabel *l : w.findChildren<QLabel *>()) {
                 if (l->isVisible() && !l->text().isEmpty()) {

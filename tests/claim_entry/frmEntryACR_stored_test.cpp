@@ -18,10 +18,12 @@ using StoredClaimTest = EntryWindowTest;
 // The confinement-detail and case-rate controls of a snapshot.
 QMap<QString, QString> confinement(const QMap<QString, QString> &all)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(opt(Referred|Disposition|Accomodation|TBDots|PaidBy|DocPaidBy)|chk(Procedure|EssentialNBCare|NewbornCP)|"
-        "txt(Referring|Referral|Procedures|ZBenefit|LaboratoryNumber|FilterCardNo|Cataract|TotalDrugs|TotalLab|ICDFirst|"
-        "ICDSecond)|dp(AB|MCP)Package|cmbPackage)"));
+    static const QRegularExpression re(
+        QStringLiteral("^(opt(Referred|Disposition|Accomodation|TBDots|PaidBy|DocPaidBy)|chk("
+                       "Procedure|EssentialNBCare|NewbornCP)|"
+                       "txt(Referring|Referral|Procedures|ZBenefit|LaboratoryNumber|FilterCardNo|"
+                       "Cataract|TotalDrugs|TotalLab|ICDFirst|"
+                       "ICDSecond)|dp(AB|MCP)Package|cmbPackage)"));
     QMap<QString, QString> part;
     for (auto it = all.begin(); it != all.end(); ++it)
         if (re.match(it.key()).hasMatch())
@@ -47,9 +49,16 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
     ASSERT_TRUE(w.StoredClaimFound);
 
     // Patient, admission and discharge.
-    const QStringList patient = {s.id, s.hospNum, QStringLiteral("STORED"), QStringLiteral("12 MABINI ST."),
-                                 QStringLiteral("SAN ROQUE"), QString(), QStringLiteral("CEBU CITY"), QStringLiteral("34"),
-                                 QStringLiteral("PATRICIA"), QStringLiteral("ONE")};
+    const QStringList patient = {s.id,
+                                 s.hospNum,
+                                 QStringLiteral("STORED"),
+                                 QStringLiteral("12 MABINI ST."),
+                                 QStringLiteral("SAN ROQUE"),
+                                 QString(),
+                                 QStringLiteral("CEBU CITY"),
+                                 QStringLiteral("34"),
+                                 QStringLiteral("PATRICIA"),
+                                 QStringLiteral("ONE")};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(w.txtPatInfo[size_t(i)]->text(), patient[i]) << "txtPatInfo(" << i << ")";
     EXPECT_EQ(w.dtpAdm->date(), s.admitted.date());
@@ -65,11 +74,12 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
 
     // Member and employer from the member file; member type of the admission.
     EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
-    const std::pair<int, const char *> member[] = {{0, "STORED"}, {7, "MARIO"}, {8, "DOS"}, {1, "12 MABINI ST."},
-                                                   {2, "SAN ROQUE"}, {4, "CEBU CITY"}, {5, "ACME TRADING"},
-                                                   {6, "PIER 4, CEBU"}};
+    const std::pair<int, const char *> member[] = {
+        {0, "STORED"},    {7, "MARIO"},     {8, "DOS"},          {1, "12 MABINI ST."},
+        {2, "SAN ROQUE"}, {4, "CEBU CITY"}, {5, "ACME TRADING"}, {6, "PIER 4, CEBU"}};
     for (auto [i, v] : member)
-        EXPECT_EQ(w.txtMember[size_t(i)]->text(), QString::fromLatin1(v)) << "txtMember(" << i << ")";
+        EXPECT_EQ(w.txtMember[size_t(i)]->text(), QString::fromLatin1(v))
+            << "txtMember(" << i << ")";
     EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
     EXPECT_EQ(w.dtpBday->date(), QDate(1980, 4, 5));
     ASSERT_GT(w.cmbType->count(), 1);
@@ -77,11 +87,22 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
 
     // Diagnoses with their details, the codes and the case rates.
     EXPECT_EQ(w.txtAdmDx->text(), QStringLiteral("HIGH GRADE FEVER"));
-    EXPECT_EQ(rowCells(w.geDx, 1), (QStringList{QStringLiteral("DENGUE HAEMORRHAGIC FEVER"), QStringLiteral("A91"), {}, {},
-                                                 {}, {}, {}, {}}));
-    EXPECT_EQ(rowCells(w.geDx, 2), (QStringList{QStringLiteral("CATARACT"), QStringLiteral("H26.9"), QStringLiteral("66984"),
-                                                 QStringLiteral("PHACOEMULSIFICATION"), QStringLiteral("03/04/2024"), {},
-                                                 QStringLiteral("X"), {}}));
+    EXPECT_EQ(rowCells(w.geDx, 1), (QStringList{QStringLiteral("DENGUE HAEMORRHAGIC FEVER"),
+                                                QStringLiteral("A91"),
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {}}));
+    EXPECT_EQ(rowCells(w.geDx, 2), (QStringList{QStringLiteral("CATARACT"),
+                                                QStringLiteral("H26.9"),
+                                                QStringLiteral("66984"),
+                                                QStringLiteral("PHACOEMULSIFICATION"),
+                                                QStringLiteral("03/04/2024"),
+                                                {},
+                                                QStringLiteral("X"),
+                                                {}}));
     EXPECT_EQ(w.txtRVS->text(), QStringLiteral("90935"));
     EXPECT_EQ(w.txtIllnessCode->text(), QStringLiteral("ILL-7"));
     EXPECT_EQ(w.txtICDFirst->text(), QStringLiteral("A91"));
@@ -92,6 +113,7 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
     EXPECT_EQ(w.cmbPackageID[1]->currentText(), QStringLiteral("8"));
 
     // Charges, with the total row.
+    // clang-format off
     const QStringList charges[] = {
         {QStringLiteral("3000.00"), QStringLiteral("2000.00"), QStringLiteral("1000.00")},
         {QStringLiteral("5000.50"), QStringLiteral("4000.00"), QStringLiteral("1000.50")},
@@ -99,27 +121,32 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
         {QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00")},
         {QStringLiteral("150.00"), QStringLiteral("100.00"), QStringLiteral("50.00")},
         {QStringLiteral("9350.50"), QStringLiteral("7100.00"), QStringLiteral("2250.50")}};
+    // clang-format on
     for (int r = 1; r <= 6; ++r)
         EXPECT_EQ(rowCells(w.geCharges, r), charges[r - 1]) << "charges row " << r;
     EXPECT_EQ(w.geCharges->TextMatrix(6, 0), QStringLiteral("TOTAL"));
 
     // Doctors: physician 1, surgeon 1, anesthesiologist 1.
+    // clang-format off
     const std::tuple<int, int, const char *, const char *, const char *, const char *> doctors[] = {
         {1, 0, "3000", "2000", "1000", "DAILY VISITS"},
         {2, 1, "9000", "6000", "3000", "PHACOEMULSIFICATION"},
         {4, 2, "4000", "2500", "1500", "GENERAL"}};
+    // clang-format on
     for (auto [row, k, actual, insurer, patientFee, services] : doctors)
         EXPECT_EQ(rowCells(w.geDoctors, row),
                   (QStringList{s.doctors[k], doctorName(s.doctors[k]), QString::fromLatin1(actual),
-                               QString::fromLatin1(insurer), QString::fromLatin1(patientFee), QString::fromLatin1(services),
-                               QStringLiteral("03/04/2024")}))
+                               QString::fromLatin1(insurer), QString::fromLatin1(patientFee),
+                               QString::fromLatin1(services), QStringLiteral("03/04/2024")}))
             << "doctors row " << row;
 
     // Footer, who paid, outside purchases.
     EXPECT_EQ(w.txtFooter->text(), QStringLiteral("FOR REVIEW"));
-    EXPECT_EQ((std::array{w.optPaidBy[0]->isChecked(), w.optPaidBy[1]->isChecked(), w.optPaidBy[2]->isChecked()}),
+    EXPECT_EQ((std::array{w.optPaidBy[0]->isChecked(), w.optPaidBy[1]->isChecked(),
+                          w.optPaidBy[2]->isChecked()}),
               (std::array{true, false, false}));
-    EXPECT_EQ((std::array{w.optDocPaidBy[0]->isChecked(), w.optDocPaidBy[1]->isChecked(), w.optDocPaidBy[2]->isChecked()}),
+    EXPECT_EQ((std::array{w.optDocPaidBy[0]->isChecked(), w.optDocPaidBy[1]->isChecked(),
+                          w.optDocPaidBy[2]->isChecked()}),
               (std::array{false, true, true}));
     EXPECT_EQ(w.txtTotalDrugs->text(), QStringLiteral("250.75"));
     EXPECT_EQ(w.txtTotalLab->text(), QStringLiteral("80"));
@@ -184,7 +211,8 @@ TEST_F(StoredClaimTest, confinement_details_and_case_rate_choices_are_saved_and_
         w.txtICDFirst->setText(QStringLiteral("44950"));
         w.txtICDSecond->setText(QStringLiteral("I10"));
         uitest::choose(&w, QStringLiteral("cmbPackage(0)"), QStringLiteral("Appendectomy"));
-        uitest::choose(&w, QStringLiteral("cmbPackage(1)"), QStringLiteral("Essential Hypertension"));
+        uitest::choose(&w, QStringLiteral("cmbPackage(1)"),
+                       QStringLiteral("Essential Hypertension"));
         EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("6"));
         EXPECT_EQ(w.cmbPackageID[1]->currentText(), QStringLiteral("12"));
         entered = entrytest::snapshot(&w);
@@ -192,10 +220,11 @@ TEST_F(StoredClaimTest, confinement_details_and_case_rate_choices_are_saved_and_
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
     const db::ResultSet info = conn().query(
-        QStringLiteral("SELECT i.PatientDisposition, i.AccomodationType, i.isChemoProcedure, i.TBDotsPackge, "
-                       "i.NewbornCarePackge, a.PackageID, a.PackageIDSecondary, a.PaidBy, a.DrugsOutside "
-                       "FROM Benevant.tbMedConfinementInfo i JOIN Benevant.tbMedActual a ON a.IDNum = i.IDNum "
-                       "WHERE i.IDNum = ?"),
+        QStringLiteral(
+            "SELECT i.PatientDisposition, i.AccomodationType, i.isChemoProcedure, i.TBDotsPackge, "
+            "i.NewbornCarePackge, a.PackageID, a.PackageIDSecondary, a.PaidBy, a.DrugsOutside "
+            "FROM Benevant.tbMedConfinementInfo i JOIN Benevant.tbMedActual a ON a.IDNum = i.IDNum "
+            "WHERE i.IDNum = ?"),
         {id});
     ASSERT_FALSE(info.isEmpty()) << "the claim has no computed row to keep the choices";
     EXPECT_EQ(info.text(QStringLiteral("PatientDisposition")), QStringLiteral("T"));
@@ -206,11 +235,13 @@ TEST_F(StoredClaimTest, confinement_details_and_case_rate_choices_are_saved_and_
     EXPECT_EQ(info.integer(QStringLiteral("PackageID")), 6);
     EXPECT_EQ(info.integer(QStringLiteral("PackageIDSecondary")), 12);
     EXPECT_EQ(info.text(QStringLiteral("PaidBy")), QStringLiteral("AHC"));
-    EXPECT_EQ(info.money(QStringLiteral("DrugsOutside")).format(QStringLiteral("#########0.00")), QStringLiteral("1250.50"));
+    EXPECT_EQ(info.money(QStringLiteral("DrugsOutside")).format(QStringLiteral("#########0.00")),
+              QStringLiteral("1250.50"));
 
     uitest::PromptScript script;
     frmEntryACR again;
-    QStringList differ = entrytest::differences(confinement(entered), confinement(entrytest::snapshot(&again)));
+    QStringList differ =
+        entrytest::differences(confinement(entered), confinement(entrytest::snapshot(&again)));
     // The amount box shows the stored number, without the grouping the clerk typed.
     differ.removeAll(QStringLiteral("txtTotalDrugs: \"1,250.50\" -> \"1250.5\""));
     EXPECT_EQ(differ, QStringList());
@@ -225,8 +256,9 @@ TEST_F(GridRulesTest, the_diagnosis_grid_locks_laterality_keeps_one_mark_and_loo
     frmEntryACR w;
     w.show();
     ui::GridEntry *g = w.geDx;
-    EXPECT_EQ(g->FormatString(), QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
-                                                "|<Date of Operation |<Left |<Right |<Both"));
+    EXPECT_EQ(g->FormatString(),
+              QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
+                             "|<Date of Operation |<Left |<Right |<Both"));
     for (int c = 6; c <= 8; ++c)
         EXPECT_FALSE(g->isCellEditable(3, c)) << "column " << c;
     for (int c = 1; c <= 5; ++c)
@@ -234,13 +266,17 @@ TEST_F(GridRulesTest, the_diagnosis_grid_locks_laterality_keeps_one_mark_and_loo
 
     // Entering a laterality cell marks it and clears the row's other marks; again clears it.
     g->setRow(3);
-    const struct { int col; const char *left, *right, *both; } marks[] = {
-        {6, "X", "", ""}, {8, "", "", "X"}, {8, "", "", ""}, {7, "", "X", ""}};
+    const struct
+    {
+        int col;
+        const char *left, *right, *both;
+    } marks[] = {{6, "X", "", ""}, {8, "", "", "X"}, {8, "", "", ""}, {7, "", "X", ""}};
     for (const auto &m : marks) {
         g->setCol(1);
         g->setCol(m.col);
-        EXPECT_EQ(rowCells(g, 3).mid(5), (QStringList{QString::fromLatin1(m.left), QString::fromLatin1(m.right),
-                                                       QString::fromLatin1(m.both)}))
+        EXPECT_EQ(rowCells(g, 3).mid(5),
+                  (QStringList{QString::fromLatin1(m.left), QString::fromLatin1(m.right),
+                               QString::fromLatin1(m.both)}))
             << "entered column " << m.col;
     }
 
@@ -249,10 +285,12 @@ TEST_F(GridRulesTest, the_diagnosis_grid_locks_laterality_keeps_one_mark_and_loo
     EXPECT_EQ(g->TextMatrix(4, 1).size(), 250);
 
     // A typed code fills an empty description from the ICD-10 table, nothing else.
+    // clang-format off
     const struct { int row; const char *description, *code, *shown; } codes[] = {
         {5, "", "j18.9", "Pneumonia, unspecified"},
         {6, "", "ZZ9.9", ""},
         {7, "MY OWN WORDS", "I10", "MY OWN WORDS"}};
+    // clang-format on
     for (const auto &c : codes) {
         g->setTextMatrix(c.row, 1, QString::fromLatin1(c.description));
         uitest::typeInCell(g, c.row, 2, QString::fromLatin1(c.code));
@@ -262,7 +300,11 @@ TEST_F(GridRulesTest, the_diagnosis_grid_locks_laterality_keeps_one_mark_and_loo
 
 TEST_F(GridRulesTest, the_charges_grid_takes_amounts_computes_the_patient_share_and_totals)
 {
-    struct Case { bool outPatient; bool roomBoardEditable; };
+    struct Case
+    {
+        bool outPatient;
+        bool roomBoardEditable;
+    };
     for (const Case k : {Case{false, true}, Case{true, false}}) {
         app::State().CurrentIDNum = k.outPatient ? outPatient() : inPatient();
         uitest::PromptScript script;
@@ -276,14 +318,17 @@ TEST_F(GridRulesTest, the_charges_grid_takes_amounts_computes_the_patient_share_
         }
         // Past the range is refused, never cut; the edge is taken as typed.
         const QString before = g->TextMatrix(2, 1);
-        script.expect(QStringLiteral("Actual Charges: 1234567890123456 is too large"), ui::Answer::Ok).containing();
+        script
+            .expect(QStringLiteral("Actual Charges: 1234567890123456 is too large"), ui::Answer::Ok)
+            .containing();
         uitest::typeInCell(g, 2, 1, QStringLiteral("1234567890123456"));
         EXPECT_EQ(g->TextMatrix(2, 1), before);
         uitest::typeInCell(g, 2, 1, QStringLiteral("999999999999.99"));
         EXPECT_EQ(g->amountAt(2, 1), db::Money::maxAmount());
         uitest::typeInCell(g, 2, 1, QStringLiteral("5000.50"));
         uitest::typeInCell(g, 2, 2, QStringLiteral("3200"));
-        EXPECT_EQ(g->amountAt(2, 3).format(QStringLiteral("#########0.00")), QStringLiteral("1800.50"));
+        EXPECT_EQ(g->amountAt(2, 3).format(QStringLiteral("#########0.00")),
+                  QStringLiteral("1800.50"));
         uitest::typeInCell(g, 3, 1, QStringLiteral("1000"));
         uitest::typeInCell(g, 3, 2, QStringLiteral("250.25"));
         db::Money sums[4];
@@ -291,7 +336,8 @@ TEST_F(GridRulesTest, the_charges_grid_takes_amounts_computes_the_patient_share_
             for (int r = 1; r <= 5; ++r)
                 sums[c] += g->amountAt(r, c);
         for (int c = 1; c <= 3; ++c)
-            EXPECT_EQ(g->TextMatrix(6, c), sums[c].format(QStringLiteral("#########0.00"))) << "total of column " << c;
+            EXPECT_EQ(g->TextMatrix(6, c), sums[c].format(QStringLiteral("#########0.00")))
+                << "total of column " << c;
     }
 }
 

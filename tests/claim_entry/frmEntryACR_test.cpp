@@ -53,17 +53,20 @@ TEST_F(frmEntryACRTest, a_new_claim_opens_from_the_hospital_records_and_reopens_
 TEST_F(frmEntryACRTest, self_fills_the_members_birth_date_and_stores_the_relationship)
 {
     const QString id = inPatient();
-    const QDate born = conn()
-                           .query(QStringLiteral("SELECT m.BirthDate FROM Patient_Data.tbMaster m JOIN "
-                                                 "Patient_Data.tbPatient p ON p.HospNum = m.HospNum WHERE p.IDNum = ?"),
-                                  {id})
-                           .dateTime(QStringLiteral("BirthDate"))
-                           .date();
+    const QDate born =
+        conn()
+            .query(QStringLiteral(
+                       "SELECT m.BirthDate FROM Patient_Data.tbMaster m JOIN "
+                       "Patient_Data.tbPatient p ON p.HospNum = m.HospNum WHERE p.IDNum = ?"),
+                   {id})
+            .dateTime(QStringLiteral("BirthDate"))
+            .date();
     ASSERT_TRUE(born.isValid());
     for (const QDate &given : {QDate(1900, 1, 1), QDate(1970, 2, 3)}) {
         SCOPED_TRACE(given.toString().toStdString());
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedRelationship WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedRelationship WHERE IDNum = ?"),
+                       {id});
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmEntryACR w;
@@ -75,8 +78,9 @@ TEST_F(frmEntryACRTest, self_fills_the_members_birth_date_and_stores_the_relatio
         w.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
-        const db::ResultSet rel =
-            conn().query(QStringLiteral("SELECT Relationship FROM Benevant.tbMedRelationship WHERE IDNum = ?"), {id});
+        const db::ResultSet rel = conn().query(
+            QStringLiteral("SELECT Relationship FROM Benevant.tbMedRelationship WHERE IDNum = ?"),
+            {id});
         ASSERT_EQ(rel.rowCount(), 1);
         EXPECT_EQ(rel.text(QStringLiteral("Relationship")), QString());
     }
@@ -88,14 +92,17 @@ TEST_F(frmEntryACRTest, save_refuses_a_doctor_code_the_master_does_not_know_and_
     const QString id = inPatient();
     auto stored = [&] {
         return !conn()
-                    .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum = ? AND isClaimStored = 1"),
+                    .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum = ? "
+                                          "AND isClaimStored = 1"),
                            {id})
                     .isEmpty();
     };
     ASSERT_FALSE(stored());
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
-    script.expect(QStringLiteral("The doctor code NOSUCH of Surgeon 1 is not in the doctors' master file."), ui::Answer::Ok);
+    script.expect(
+        QStringLiteral("The doctor code NOSUCH of Surgeon 1 is not in the doctors' master file."),
+        ui::Answer::Ok);
     frmEntryACR w;
     w.show();
     w.txtDays->setText(QStringLiteral("2"));
@@ -115,6 +122,7 @@ TEST_F(frmEntryACRTest, text_boxes_refuse_typing_past_the_width_of_their_columns
     auto width = [&](const char *table, const char *column) {
         return db::columnWidth(conn(), QString::fromLatin1(table), QString::fromLatin1(column));
     };
+    // clang-format off
     const struct { const char *box; int width; } cases[] = {
         {"txtPatInfo(2)", width("Benevant.tbMedPatient", "LastName")},
         {"txtPatInfo(5)", width("Benevant.tbMedPatient", "ZipCode")},
@@ -124,22 +132,26 @@ TEST_F(frmEntryACRTest, text_boxes_refuse_typing_past_the_width_of_their_columns
         {"txtFooter", width("Benevant.tbMedFooterRemarks", "FooterRemarks")},
         {"txtLaboratoryNumber", width("Benevant.tbMedConfinementInfo", "LaboratoryNumber")},
     };
+    // clang-format on
     for (const auto &c : cases) {
         ASSERT_GT(c.width, 0) << c.box;
         uitest::retype(&w, QString::fromLatin1(c.box), QString(c.width + 3, QLatin1Char('W')));
         EXPECT_EQ(uitest::text(&w, QString::fromLatin1(c.box)).size(), c.width) << c.box;
     }
     // And the grids' text cells.
+    // clang-format off
     const struct { ui::GridEntry *grid; int page, row, col, width; } cells[] = {
         {w.geDx, 1, 2, 4, width("Benevant.tbMedDiagnosis", "RelatedOperation")},
         {w.geDx, 1, 2, 3, width("Benevant.tbMedDiagnosis", "RVSCode")},
         {w.geDoctors, 3, 2, 6, width("Benevant.tbMedDoctors", "ServicePerformed")},
     };
+    // clang-format on
     for (const auto &c : cells) {
         ASSERT_GT(c.width, 0);
         w.stMed->setCurrentIndex(c.page);
         uitest::typeInCell(c.grid, c.row, c.col, QString(c.width + 3, QLatin1Char('W')));
-        EXPECT_EQ(c.grid->TextMatrix(c.row, c.col).size(), c.width) << c.grid->objectName().toStdString() << " " << c.col;
+        EXPECT_EQ(c.grid->TextMatrix(c.row, c.col).size(), c.width)
+            << c.grid->objectName().toStdString() << " " << c.col;
     }
 }
 
@@ -149,7 +161,8 @@ TEST_F(frmEntryACRTest, an_amount_past_the_limit_is_refused_on_leaving_its_box_a
     app::State().CurrentIDNum = s.id;
     auto stored = [&] {
         return conn()
-            .query(QStringLiteral("SELECT LabOutside FROM Benevant.tbMedActual WHERE IDNum = ?"), {s.id})
+            .query(QStringLiteral("SELECT LabOutside FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                   {s.id})
             .money(QStringLiteral("LabOutside"));
     };
     uitest::PromptScript script;
@@ -157,7 +170,10 @@ TEST_F(frmEntryACRTest, an_amount_past_the_limit_is_refused_on_leaving_its_box_a
     w.show();
     w.stMed->setCurrentIndex(2); // the charges page
     // Refused naming the box, and left as typed.
-    script.expect(QStringLiteral("Lab performed outside, Total Amount: 1,000,000,000,000 is too large"), ui::Answer::Ok)
+    script
+        .expect(
+            QStringLiteral("Lab performed outside, Total Amount: 1,000,000,000,000 is too large"),
+            ui::Answer::Ok)
         .containing();
     uitest::retype(&w, QStringLiteral("txtTotalLab"), QStringLiteral("1,000,000,000,000"));
     uitest::key(&w, QStringLiteral("txtTotalLab"), Qt::Key_Return);
@@ -168,12 +184,17 @@ TEST_F(frmEntryACRTest, an_amount_past_the_limit_is_refused_on_leaving_its_box_a
     for (const char *typed : {"999999999999.991", "-100"}) {
         w.txtTotalLab->setText(QString::fromLatin1(typed));
         if (w.txtTotalLab->hasFocus()) // the click leaves the box: that tells first
-            script.expect(QStringLiteral("Lab performed outside, Total Amount: ") + QString::fromLatin1(typed),
-                          ui::Answer::Ok)
+            script
+                .expect(QStringLiteral("Lab performed outside, Total Amount: ") +
+                            QString::fromLatin1(typed),
+                        ui::Answer::Ok)
                 .containing();
-        script.expect(QStringLiteral("The claim was not saved: LabOutside: Lab performed outside, Total Amount: ") +
-                          QString::fromLatin1(typed),
-                      ui::Answer::Ok)
+        script
+            .expect(
+                QStringLiteral(
+                    "The claim was not saved: LabOutside: Lab performed outside, Total Amount: ") +
+                    QString::fromLatin1(typed),
+                ui::Answer::Ok)
             .containing();
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_NE(w.result(), QDialog::Accepted);

@@ -8,10 +8,7 @@ using computation::Money;
 
 namespace {
 
-Money m(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
+Money m(const char *text) { return *Money::parse(QString::fromLatin1(text)); }
 
 QStringList texts(const QVector<Money> &rows)
 {
@@ -59,6 +56,7 @@ struct SpreadCase
 
 TEST(Spread, sums_to_its_share_and_never_passes_a_rows_charge)
 {
+    // clang-format off
     const SpreadCase cases[] = {
         {"exact ratios", "1000.00", {"500.00", "300.00", "200.00"}, {"500.00", "300.00", "200.00"}},
         {"thirds: the last row takes the cent", "100.00", {"100.00", "100.00", "100.00"}, {"33.33", "33.33", "33.34"}},
@@ -71,6 +69,7 @@ TEST(Spread, sums_to_its_share_and_never_passes_a_rows_charge)
          {"3000.00", "2500.50", "1800.25", "4000.00"}, {"2973.25", "2478.21", "1784.20", "3964.34"}},
         {"four rows with room and board", "1000.00", {"1000.00", "1000.00", "1000.00", "0.00"}, {"333.33", "333.33", "333.34", "0.00"}},
     };
+    // clang-format on
     for (const SpreadCase &c : cases) {
         SCOPED_TRACE(c.what);
         const auto rows = computation::spreadOverRows(m(c.share), amounts(c.actual));
@@ -96,8 +95,11 @@ TEST(Spread, writes_nothing_when_there_are_no_charges)
 
 TEST(SeniorNet, rounds_the_discount_to_the_cent_before_taking_it_off)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"1000.05", "800.04"}, {"0.05", "0.04"}, {"0.00", "0.00"}, {"550.50", "440.40"}, {"0.02", "0.02"}};
+    const std::pair<const char *, const char *> cases[] = {{"1000.05", "800.04"},
+                                                           {"0.05", "0.04"},
+                                                           {"0.00", "0.00"},
+                                                           {"550.50", "440.40"},
+                                                           {"0.02", "0.02"}};
     for (const auto &[gross, net] : cases) {
         SCOPED_TRACE(gross);
         EXPECT_EQ(computation::plain2(computation::seniorNet(m(gross))), QLatin1String(net));
@@ -118,9 +120,11 @@ TEST(Repetition, counts_and_refusals)
         int multiplier;
         double pf;
     };
-    const Case cases[] = {{"2", true, 2, 2.0},  {"2.5", true, 2, 2.5},  {"3.5", true, 4, 3.5}, {"3x", true, 3, 3.0},
-                          {"", true, 1, 1.0},   {"0", false, 0, 0},     {"-2", false, 0, 0},   {"0.4", false, 0, 0},
-                          {"x", false, 0, 0},   {"32767", true, 32767, 32767}, {"32768", false, 0, 0}};
+    const Case cases[] = {
+        {"2", true, 2, 2.0},           {"2.5", true, 2, 2.5}, {"3.5", true, 4, 3.5},
+        {"3x", true, 3, 3.0},          {"", true, 1, 1.0},    {"0", false, 0, 0},
+        {"-2", false, 0, 0},           {"0.4", false, 0, 0},  {"x", false, 0, 0},
+        {"32767", true, 32767, 32767}, {"32768", false, 0, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         const auto r = computation::parseRepetition(QString::fromLatin1(c.typed));
@@ -176,6 +180,7 @@ TEST(CaseRateShares, second_case_rate_percentages_are_exact_and_rounded_once)
         int multiplier;
         const char *hospital, *fee;
     };
+    // clang-format off
     const Case cases[] = {
         {"10000", "33.335", "33.335", 1, "3333.50", "3333.50"},
         {"15", "33.335", "66.665", 1, "5.00", "10.00"},            // 5.000025 and 9.99975
@@ -185,6 +190,7 @@ TEST(CaseRateShares, second_case_rate_percentages_are_exact_and_rounded_once)
         {"999999999999.99", "99.99", "0.01", 1, "999899999999.99", "100000000.00"},
         {"999999999999.99", "50", "50", 1, "500000000000.00", "500000000000.00"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.amount);
         computation::CaseRatePackage p;

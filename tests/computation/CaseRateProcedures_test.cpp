@@ -9,10 +9,7 @@ using db::Money;
 
 namespace {
 
-Money m(const char *t)
-{
-    return *Money::parse(QString::fromLatin1(t));
-}
+Money m(const char *t) { return *Money::parse(QString::fromLatin1(t)); }
 
 class CaseRateProcedures : public DbTest
 {
@@ -36,10 +33,13 @@ TEST_F(CaseRateProcedures, a_picked_and_a_reopened_case_rate_give_one_hospital_s
         const auto p = data.caseRateByCode(code);
         ASSERT_TRUE(p.has_value());
         const Money loaded = computation::firstCaseRateShares(*p, 2).hospital;
-        EXPECT_EQ(hospitalShare(QStringLiteral("Benevant..Medic_CaseRateComputation_New"), {code, 2}), loaded);
+        EXPECT_EQ(
+            hospitalShare(QStringLiteral("Benevant..Medic_CaseRateComputation_New"), {code, 2}),
+            loaded);
         EXPECT_EQ(data.caseRateAmount(0, code, QString(), 2, 1), loaded);
     }
-    EXPECT_EQ(hospitalShare(QStringLiteral("Benevant..Medic_CaseRateComputation_New"), {QStringLiteral("1"), 1}),
+    EXPECT_EQ(hospitalShare(QStringLiteral("Benevant..Medic_CaseRateComputation_New"),
+                            {QStringLiteral("1"), 1}),
               Money::fromUnits(-1));
     // The second case rate alone, by its percentage: 70 % of 28,000.00, twice.
     EXPECT_EQ(hospitalShare(QStringLiteral("Benevant..Medic_CaseRateComputation_New_SecondCase"),
@@ -65,20 +65,24 @@ TEST_F(CaseRateProcedures, searches_bind_the_typed_text_and_match_from_its_start
     };
     for (const bool newSearching : {true, false}) {
         SCOPED_TRACE(newSearching);
-        EXPECT_EQ(names(data.searchCaseRates(QStringLiteral("urin"), computation::SearchType::Description, false,
-                                             newSearching)),
-                  QStringList({QStringLiteral("Urinary Tract Infection")}));
-        EXPECT_TRUE(data.searchCaseRates(QStringLiteral("O'Brien%"), computation::SearchType::Description, false,
-                                         newSearching)
+        EXPECT_EQ(
+            names(data.searchCaseRates(QStringLiteral("urin"), computation::SearchType::Description,
+                                       false, newSearching)),
+            QStringList({QStringLiteral("Urinary Tract Infection")}));
+        EXPECT_TRUE(data.searchCaseRates(QStringLiteral("O'Brien%"),
+                                         computation::SearchType::Description, false, newSearching)
                         .isEmpty());
-        EXPECT_TRUE(data.searchCaseRates(QStringLiteral("%"), computation::SearchType::Description, false, newSearching)
+        EXPECT_TRUE(data.searchCaseRates(QStringLiteral("%"), computation::SearchType::Description,
+                                         false, newSearching)
                         .isEmpty());
-        const auto icd = data.searchCaseRates(QStringLiteral("a0"), computation::SearchType::IcdCode, false, newSearching);
+        const auto icd = data.searchCaseRates(
+            QStringLiteral("a0"), computation::SearchType::IcdCode, false, newSearching);
         ASSERT_EQ(icd.size(), 2);
         EXPECT_EQ(icd[0].code, QStringLiteral("A09"));
         EXPECT_EQ(icd[1].code, QStringLiteral("A09.9"));
         EXPECT_EQ(icd[0].hospital, QStringLiteral("4200"));
-        const auto rvs = data.searchCaseRates(QStringLiteral("594"), computation::SearchType::RvsCode, true, newSearching);
+        const auto rvs = data.searchCaseRates(QStringLiteral("594"),
+                                              computation::SearchType::RvsCode, true, newSearching);
         ASSERT_EQ(rvs.size(), 1);
         EXPECT_EQ(rvs[0].name, QStringLiteral("Normal Spontaneous Delivery"));
         EXPECT_EQ(rvs[0].hospital, QStringLiteral("5600")); // 70 % of 8,000.00
@@ -89,15 +93,20 @@ TEST_F(CaseRateProcedures, searches_bind_the_typed_text_and_match_from_its_start
 
 TEST_F(CaseRateProcedures, ruv_amount_and_confinement_history)
 {
-    const db::ResultSet amount = conn().callQuery(QStringLiteral("Medic_GetNewRVUPts"), {QStringLiteral("90")});
+    const db::ResultSet amount =
+        conn().callQuery(QStringLiteral("Medic_GetNewRVUPts"), {QStringLiteral("90")});
     ASSERT_FALSE(amount.isEmpty());
     EXPECT_EQ(amount.money(QStringLiteral("Amount")), m("13500")); // the demo PCF is 150.00
     EXPECT_TRUE(conn().callQuery(QStringLiteral("Medic_GetNewRVUPts"), {QString()}).isEmpty());
-    EXPECT_TRUE(conn().callQuery(QStringLiteral("Medic_GetNewRVUPts"), {QStringLiteral("abc")}).isEmpty());
+    EXPECT_TRUE(
+        conn().callQuery(QStringLiteral("Medic_GetNewRVUPts"), {QStringLiteral("abc")}).isEmpty());
 
     ComputationDb data(conn());
-    EXPECT_FALSE(data.daysDiffer(QStringLiteral("no such patient"), QStringLiteral("0")).has_value());
-    EXPECT_EQ(data.otherConfinementCount(QStringLiteral("no such patient"), QStringLiteral("0"), QDate()), 0);
+    EXPECT_FALSE(
+        data.daysDiffer(QStringLiteral("no such patient"), QStringLiteral("0")).has_value());
+    EXPECT_EQ(
+        data.otherConfinementCount(QStringLiteral("no such patient"), QStringLiteral("0"), QDate()),
+        0);
 }
 
 TEST_F(CaseRateProcedures, the_distribution_check_reads_the_first_item_in_position_order)
@@ -106,16 +115,23 @@ TEST_F(CaseRateProcedures, the_distribution_check_reads_the_first_item_in_positi
     const QString id = QStringLiteral("TEST-DIST");
     EXPECT_FALSE(data.isDistributed(id));
     // Inserted others-first: the drugs item (position 2) decides, whatever the server's order.
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, Position, isCompensable, "
-                                  "isDistribute) VALUES (?, 'L1', '3', 0, 0)"),
-                   {id});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, Position, isCompensable, "
-                                  "isDistribute) VALUES (?, 'M1', '2', 0, 1)"),
-                   {id});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, Position, isCompensable, "
-                                  "isDistribute) VALUES (?, 'M0', '2', 1, 0)"),
-                   {id});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, Position, isCompensable, "
+            "isDistribute) VALUES (?, 'L1', '3', 0, 0)"),
+        {id});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, Position, isCompensable, "
+            "isDistribute) VALUES (?, 'M1', '2', 0, 1)"),
+        {id});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, Position, isCompensable, "
+            "isDistribute) VALUES (?, 'M0', '2', 1, 0)"),
+        {id});
     EXPECT_TRUE(data.isDistributed(id));
-    conn().execute(QStringLiteral("UPDATE Benevant.Medic_Compensable SET isDistribute = NULL WHERE ItemID = 'M1'"));
+    conn().execute(QStringLiteral(
+        "UPDATE Benevant.Medic_Compensable SET isDistribute = NULL WHERE ItemID = 'M1'"));
     EXPECT_FALSE(data.isDistributed(id));
 }

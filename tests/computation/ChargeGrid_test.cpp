@@ -10,13 +10,11 @@ using db::Money;
 
 namespace {
 
-Money m(const char *t)
-{
-    return *Money::parse(QString::fromLatin1(t));
-}
+Money m(const char *t) { return *Money::parse(QString::fromLatin1(t)); }
 
 // Actual HB per row, the benefits already shown, and the actual totals of the lookup.
-ChargeGrid grid(std::array<const char *, 4> hb, std::array<const char *, 4> benefit = {"", "", "", ""})
+ChargeGrid grid(std::array<const char *, 4> hb,
+                std::array<const char *, 4> benefit = {"", "", "", ""})
 {
     ChargeGrid g;
     for (int r = 0; r < 4; ++r) {
@@ -74,7 +72,8 @@ TEST(FreshComputation, room_and_board_below_its_benefit_leaves_no_patient_share)
 
 TEST(FreshComputation, days_only_change_room_and_board)
 {
-    ChargeGrid g = grid({"2000.00", "800.00", "3000.00", "5000.00"}, {"500.00", "900.00", "350.00", "1100.00"});
+    ChargeGrid g = grid({"2000.00", "800.00", "3000.00", "5000.00"},
+                        {"500.00", "900.00", "350.00", "1100.00"});
     auto in = fresh({"2,000.00", "700.00", "3,000.00", "5,000.00"}, 3);
     in.roomOnly = true;
     computation::computeFresh(g, in);

@@ -9,12 +9,15 @@ TEST_F(ComputationWindowTest, side_commands_ask_for_their_reports_and_viewers)
     const QString id = newAdmission();
     QStringList asked;
     for (const char *name : {"frmDiagnosis", "frmProcedures", "frmListOtherHospital"})
-        app::WindowDispatch::registerOpener(QLatin1String(name), [&asked, name](const app::WindowRequest &r) {
-            asked << QLatin1String(name) + QLatin1Char(':') + r.property(QStringLiteral("IDNum")).toString();
-            return app::WindowResult{true, {}};
-        });
+        app::WindowDispatch::registerOpener(
+            QLatin1String(name), [&asked, name](const app::WindowRequest &r) {
+                asked << QLatin1String(name) + QLatin1Char(':') +
+                             r.property(QStringLiteral("IDNum")).toString();
+                return app::WindowResult{true, {}};
+            });
     const auto lines = [&] {
-        return first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
+        return first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedChargesWork WHERE "
+                                    "IDNum = ? AND UserID = ?"),
                      {id, app::EmployeeCode()});
     };
     open(id, [&](frmMedComputationACR &w) {
@@ -33,5 +36,6 @@ TEST_F(ComputationWindowTest, side_commands_ask_for_their_reports_and_viewers)
     EXPECT_EQ(reports[0].value(QStringLiteral("UserID")).toString(), app::EmployeeCode());
     EXPECT_EQ(reports[2].value(QStringLiteral("WhatReport")).toInt(), 66);
     EXPECT_EQ(reports[2].value(QStringLiteral("IDNum")).toString(), id);
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("frmDiagnosis:") + id, QStringLiteral("frmProcedures:") + id}));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("frmDiagnosis:") + id,
+                                  QStringLiteral("frmProcedures:") + id}));
 }

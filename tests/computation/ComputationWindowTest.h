@@ -31,7 +31,8 @@ protected:
     void SetUpDb() override
     {
         m_settings = app::Settings();
-        testdb::signInClerk(database(), testdb::Claims | testdb::DoctorMaster | testdb::MemberTypes);
+        testdb::signInClerk(database(),
+                            testdb::Claims | testdb::DoctorMaster | testdb::MemberTypes);
         if (HasFatalFailure())
             return;
         app::AppState &s = app::State();
@@ -45,19 +46,20 @@ protected:
         app::Settings().ClientName = QStringLiteral("YBAV");
         reports.clear();
         signIns.clear();
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView"), [this](const app::WindowRequest &r) {
-            QVariantMap m;
-            for (const auto &[name, value] : r.properties)
-                m.insert(name, value);
-            reports.push_back(m);
-            return app::WindowResult{true, {}};
-        });
-        app::WindowDispatch::registerOpener(QStringLiteral("frmTransaction_UserValidation"),
+        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
                                             [this](const app::WindowRequest &r) {
-                                                signIns << r.property(QStringLiteral("Remarks")).toString();
-                                                app::State().TransactionValidated = signInAccepts;
+                                                QVariantMap m;
+                                                for (const auto &[name, value] : r.properties)
+                                                    m.insert(name, value);
+                                                reports.push_back(m);
                                                 return app::WindowResult{true, {}};
                                             });
+        app::WindowDispatch::registerOpener(
+            QStringLiteral("frmTransaction_UserValidation"), [this](const app::WindowRequest &r) {
+                signIns << r.property(QStringLiteral("Remarks")).toString();
+                app::State().TransactionValidated = signInAccepts;
+                return app::WindowResult{true, {}};
+            });
     }
     void TearDownDb() override
     {
@@ -77,9 +79,11 @@ protected:
     QString newAdmission(int skip = 0)
     {
         db::ResultSet rs = conn().query(QStringLiteral(
-            "SELECT p.IDNum AS v FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NOT NULL AND p.AdmDate >= '2013-02-01' "
+            "SELECT p.IDNum AS v FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NOT NULL AND "
+            "p.AdmDate >= '2013-02-01' "
             "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum) "
-            "AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbPatient q JOIN Benevant.tbMedActual b ON b.IDNum = q.IDNum "
+            "AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbPatient q JOIN Benevant.tbMedActual b ON "
+            "b.IDNum = q.IDNum "
             "WHERE q.HospNum = p.HospNum) AND p.InvoiceNumber IS NULL ORDER BY p.IDNum"));
         EXPECT_GT(rs.rowCount(), skip);
         rs.move(skip);
@@ -89,18 +93,25 @@ protected:
         const std::pair<const char *, const char *> lines[] = {
             {"RB", "3000.00"}, {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
         for (const auto &[revenue, amount] : lines)
-            conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, "
-                                          "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
-                           {id, QDateTime(QDate(2014, 3, 1), QTime(9, 0)), QLatin1String(revenue), QLatin1String(amount)});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, "
+                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
+                {id, QDateTime(QDate(2014, 3, 1), QTime(9, 0)), QLatin1String(revenue),
+                 QLatin1String(amount)});
         return id;
     }
     void openBill(const QString &id)
     {
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET BillingDate = NULL WHERE IDNum = ?"), {id});
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET BillingDate = NULL WHERE IDNum = ?"),
+            {id});
     }
     QString hospNum(const QString &id)
     {
-        return first(QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
+        return first(
+            QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+            {id});
     }
 
     // Opens the window as the main window does; `action` runs while it is open.
@@ -113,7 +124,8 @@ protected:
         return app::WindowDispatch::open(r);
     }
     // Picks row `row` of the picker opened by look-up button `index`, with `count`.
-    static void pick(frmMedComputationACR &w, int index, const QString &search, const QString &count = QString())
+    static void pick(frmMedComputationACR &w, int index, const QString &search,
+                     const QString &count = QString())
     {
         uitest::onNextWindow<frmLookUp>([search, count](frmLookUp &p) {
             if (!search.isEmpty())
@@ -124,7 +136,10 @@ protected:
         });
         uitest::click(&w, QStringLiteral("cmdLookPackage(%1)").arg(index));
     }
-    static QString cell(frmMedComputationACR &w, int row, int col) { return w.geCompute->TextMatrix(row, col); }
+    static QString cell(frmMedComputationACR &w, int row, int col)
+    {
+        return w.geCompute->TextMatrix(row, col);
+    }
 
     std::vector<QVariantMap> reports;
     QStringList signIns;

@@ -23,8 +23,9 @@ QVector<DoctorLine> lines(std::initializer_list<Line> ls)
     QVector<DoctorLine> v;
     int n = 0;
     for (const Line &l : ls)
-        v.push_back({QStringLiteral("D%1").arg(++n), QStringLiteral("DR %1").arg(n), QString::fromLatin1(l.actual),
-                     QString::fromLatin1(l.insurer), QString::fromLatin1(l.tag)});
+        v.push_back({QStringLiteral("D%1").arg(++n), QStringLiteral("DR %1").arg(n),
+                     QString::fromLatin1(l.actual), QString::fromLatin1(l.insurer),
+                     QString::fromLatin1(l.tag)});
     return v;
 }
 
@@ -50,6 +51,7 @@ struct RuvCase
 TEST(RuvFeeRule, table)
 {
     const QString other = QStringLiteral("YBAV");
+    // clang-format off
     const RuvCase cases[] = {
         {"surgeon above the RUV amount gets it", other, "10000", {{"S", "20000.00", ""}}, {"10000.00"}},
         {"surgeon below the RUV amount gets the actual", other, "10000", {{"S", "9,000.00", ""}}, {"9000.00"}},
@@ -74,10 +76,12 @@ TEST(RuvFeeRule, table)
         {"FYRADE copies actual fees and caps", app::clients::FYRADE, "20000",
          {{"S", "5000.00", ""}, {"S2", "", "0"}}, {"5000.00", "11000.00"}},
     };
+    // clang-format on
     for (const RuvCase &c : cases) {
         SCOPED_TRACE(c.what);
         QVector<DoctorLine> v = lines(c.lines);
-        computation::applyRuvFeeRule(v, {*Money::parse(QString::fromLatin1(c.ruvAmount)), c.client});
+        computation::applyRuvFeeRule(v,
+                                     {*Money::parse(QString::fromLatin1(c.ruvAmount)), c.client});
         EXPECT_EQ(shares(v), c.expected);
     }
 }
@@ -86,7 +90,8 @@ TEST(RuvFeeRule, lines_without_a_name_or_tag_are_never_changed)
 {
     QVector<DoctorLine> v = lines({{"S", "", ""}, {"", "", ""}});
     v[0].name.clear();
-    computation::applyRuvFeeRule(v, {Money::fromUnits(10000 * Money::Scale), QStringLiteral("YBAV")});
+    computation::applyRuvFeeRule(v,
+                                 {Money::fromUnits(10000 * Money::Scale), QStringLiteral("YBAV")});
     EXPECT_EQ(shares(v), QStringList({QString(), QString()}));
 }
 
@@ -96,11 +101,15 @@ TEST(RoleTags, one_line_per_tag_and_lower_tags_first)
     EXPECT_FALSE(computation::isRoleTagged(v, QStringLiteral("S"), 1));
     EXPECT_TRUE(computation::isRoleTagged(v, QStringLiteral("S"), 2));
     EXPECT_FALSE(computation::isRoleTagged(v, QStringLiteral("S2"), 2));
-    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("S"), 2), QStringLiteral("This item is already tagged!"));
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("S"), 2),
+              QStringLiteral("This item is already tagged!"));
     EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("S2"), 2), QString());
-    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("S3"), 2), QStringLiteral("Surgeon is still available!"));
-    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("A2"), 0), QStringLiteral("Anesthesiologist is still available!"));
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("S3"), 2),
+              QStringLiteral("Surgeon is still available!"));
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("A2"), 0),
+              QStringLiteral("Anesthesiologist is still available!"));
     v[0].tag = QStringLiteral("A");
-    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("A"), 2), QStringLiteral("This item is already tag!"));
+    EXPECT_EQ(computation::roleTagRefusal(v, QStringLiteral("A"), 2),
+              QStringLiteral("This item is already tag!"));
     EXPECT_EQ(computation::inPatientRoles().size(), 19);
 }

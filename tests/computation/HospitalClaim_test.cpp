@@ -23,10 +23,7 @@ using db::Money;
 
 namespace {
 
-Money amount(const QString &t)
-{
-    return *Money::parse(t.trimmed());
-}
+Money amount(const QString &t) { return *Money::parse(t.trimmed()); }
 
 struct Status
 {
@@ -38,7 +35,8 @@ Status shownStatus(const QString &id)
     payments::frmPaymentList w;
     w.setIDNum(id);
     w.show();
-    Status s{uitest::text(&w, QStringLiteral("lblDetails(0)")), uitest::text(&w, QStringLiteral("lblDetails(1)")),
+    Status s{uitest::text(&w, QStringLiteral("lblDetails(0)")),
+             uitest::text(&w, QStringLiteral("lblDetails(1)")),
              uitest::text(&w, QStringLiteral("lblDetails(2)")), QString()};
     for (const char *o : {"optUnder", "optFull", "optOver"})
         if (uitest::find<QRadioButton>(&w, QString::fromLatin1(o))->isChecked())
@@ -72,40 +70,48 @@ TEST_F(ComputationWindowTest, the_saved_share_is_the_hospital_claim_and_an_exact
             share = amount(cell(w, 5, 2));
             uitest::click(&w, QStringLiteral("cmdSave"));
         });
-        ASSERT_EQ(share, amount(QStringLiteral("11200.00"))) << "the package twice, under the charges of 11,300.75";
-        const QString lines =
-            QStringLiteral("SELECT COUNT(*) AS n, SUM(Amount) AS v FROM Billing.tbBillDailyBill WHERE IDNum = ? "
-                           "AND RevenueID = 'SS'");
+        ASSERT_EQ(share, amount(QStringLiteral("11200.00")))
+            << "the package twice, under the charges of 11,300.75";
+        const QString lines = QStringLiteral(
+            "SELECT COUNT(*) AS n, SUM(Amount) AS v FROM Billing.tbBillDailyBill WHERE IDNum = ? "
+            "AND RevenueID = 'SS'");
         const db::ResultSet posted = conn().query(lines, {id});
-        EXPECT_EQ(posted.integer(QStringLiteral("n")), 4) << "one line per category the insurer pays";
+        EXPECT_EQ(posted.integer(QStringLiteral("n")), 4)
+            << "one line per category the insurer pays";
         EXPECT_EQ(posted.money(QStringLiteral("v")), share);
-        EXPECT_EQ(posted.money(QStringLiteral("v")),
-                  conn().query(QStringLiteral("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR AS v FROM "
-                                              "Benevant.tbMedActual WHERE IDNum = ?"),
-                               {id})
-                      .money(QStringLiteral("v")));
+        EXPECT_EQ(
+            posted.money(QStringLiteral("v")),
+            conn()
+                .query(QStringLiteral("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR AS v FROM "
+                                      "Benevant.tbMedActual WHERE IDNum = ?"),
+                       {id})
+                .money(QStringLiteral("v")));
 
         // The claim as the entry stores it (the entry window's own tests drive that step).
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
-                                      "MemberType, AdmissionDate, DischargeDate, isClaimStored, MemberNumber, "
-                                      "DateOfClaim) SELECT IDNum, HospNum, 'ROAD', 'RINA', 1, AdmDate, DcrDate, 1, "
-                                      "'M-1', DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                       {id});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
+                "MemberType, AdmissionDate, DischargeDate, isClaimStored, MemberNumber, "
+                "DateOfClaim) SELECT IDNum, HospNum, 'ROAD', 'RINA', 1, AdmDate, DcrDate, 1, "
+                "'M-1', DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+            {id});
         const QString claimText = QStringLiteral(" 11200.00");
         EXPECT_EQ(shownStatus(id).claim, claimText);
 
         // The insurer pays the offered split under one of its receipts.
         const QString orNumber = QStringLiteral("OR7%1").arg(turn);
-        conn().execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, RevenueID, Amount, "
-                                      "CheckAmount, TransDate) VALUES (?, 'VLDA', 'CP', 20000, 20000, ?)"),
-                       {orNumber, QDateTime(QDate(2026, 11, 24), QTime(9, 0))});
+        conn().execute(
+            QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, RevenueID, Amount, "
+                           "CheckAmount, TransDate) VALUES (?, 'VLDA', 'CP', 20000, 20000, ?)"),
+            {orNumber, QDateTime(QDate(2026, 11, 24), QTime(9, 0))});
         app::State().TransactionValidated = true;
         app::State().ServerDate = QDateTime::currentDateTime(); // the day the payment is entered
         {
             uitest::PromptScript script;
-            script.expect(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
-                              .arg(db::date::toMdy(QDate::currentDate()), orNumber),
-                          ui::Answer::No);
+            script.expect(
+                QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
+                    .arg(db::date::toMdy(QDate::currentDate()), orNumber),
+                ui::Answer::No);
             payments::frmPaymentList list;
             list.setIDNum(id);
             list.show();
@@ -139,7 +145,9 @@ TEST_F(ComputationWindowTest, the_saved_share_is_the_hospital_claim_and_an_exact
     }
 
     // A share the statement of account saves anew replaces the claim it posted before.
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET MedDrug = MedDrug - 100 WHERE IDNum = ?"), {id});
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedActual SET MedDrug = MedDrug - 100 WHERE IDNum = ?"),
+        {id});
     conn().call(QStringLiteral("Benevant..Medic_SaveVLDASOA"), {id, app::EmployeeCode()});
     const Status over = shownStatus(id);
     EXPECT_EQ(over.claim, QStringLiteral(" 11100.00"));
@@ -189,18 +197,22 @@ TEST_F(ComputationWindowTest, every_place_shows_one_figure_for_what_the_claim_as
     // The claim as the entry stores it, discharged 50 days ago, not yet transmitted and
     // returned; a doctor's fee and a part payment.
     const QDateTime discharged(QDate::currentDate().addDays(-50), QTime(10, 0));
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
-                                  "MemberType, AdmissionDate, DischargeDate, isClaimStored, MemberNumber, "
-                                  "DateOfClaim, istagrth) SELECT IDNum, HospNum, 'ROAD', 'RINA', 1, ?, ?, 1, "
-                                  "'M-1', ?, 1 FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                   {discharged.addDays(-3), discharged, discharged, id});
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
+                       "MemberType, AdmissionDate, DischargeDate, isClaimStored, MemberNumber, "
+                       "DateOfClaim, istagrth) SELECT IDNum, HospNum, 'ROAD', 'RINA', 1, ?, ?, 1, "
+                       "'M-1', ?, 1 FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+        {discharged.addDays(-3), discharged, discharged, id});
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ?"), {id});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, BenevantPF) "
-                                  "VALUES (?, 'P', 1, 1500)"),
-                   {id});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, PaymentOrder) "
-                                  "VALUES (?, 'OR-ONE', 9000, 0, 1)"),
-                   {id});
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, BenevantPF) "
+                       "VALUES (?, 'P', 1, 1500)"),
+        {id});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, PaymentOrder) "
+            "VALUES (?, 'OR-ONE', 9000, 0, 1)"),
+        {id});
 
     std::map<std::string, Money> shown;
     {
@@ -213,7 +225,8 @@ TEST_F(ComputationWindowTest, every_place_shows_one_figure_for_what_the_claim_as
         master_files::frmReason w;
         w.setIDNum(id);
         w.show();
-        shown["underpayment letter"] = shownMoney(uitest::text(&w, QStringLiteral("lblDetails(0)")));
+        shown["underpayment letter"] =
+            shownMoney(uitest::text(&w, QStringLiteral("lblDetails(0)")));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblDetails(2)")), QStringLiteral(" 2200.00"));
         w.setDirty(false);
     }
@@ -227,16 +240,19 @@ TEST_F(ComputationWindowTest, every_place_shows_one_figure_for_what_the_claim_as
         followup::frmNearlyElapsedClaims w;
         w.show();
         shown["nearly-elapsed list"] =
-            shownMoney(listed(uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdElapsed")), id, QStringLiteral("Claim")));
+            shownMoney(listed(uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdElapsed")), id,
+                              QStringLiteral("Claim")));
     }
-    const db::ResultSet receivables = conn().callQuery(
-        QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
-        {db::date::toMdy(discharged.date()), db::date::toMdy(discharged.date()), QString(), QStringLiteral("RTH")});
+    const db::ResultSet receivables =
+        conn().callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
+                         {db::date::toMdy(discharged.date()), db::date::toMdy(discharged.date()),
+                          QString(), QStringLiteral("RTH")});
     for (const auto &row : receivables.rows())
         if (row[0].toString().trimmed() == id)
-            shown["receivables report"] = Money::fromVariant(row[receivables.columnIndex(QStringLiteral("HospitalClaim"))]);
-    const char *const places[] = {"payment list", "underpayment letter", "returned claims list", "nearly-elapsed list",
-                                  "receivables report"};
+            shown["receivables report"] =
+                Money::fromVariant(row[receivables.columnIndex(QStringLiteral("HospitalClaim"))]);
+    const char *const places[] = {"payment list", "underpayment letter", "returned claims list",
+                                  "nearly-elapsed list", "receivables report"};
     for (const char *place : places) {
         ASSERT_TRUE(shown.count(place)) << place << " does not show the claim";
         EXPECT_EQ(shown[place], share) << place;

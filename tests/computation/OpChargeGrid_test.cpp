@@ -37,6 +37,7 @@ struct SpreadCase
 
 TEST(OpChargeGrid, a_spread_sums_to_its_share_and_never_passes_a_rows_bill)
 {
+    // clang-format off
     const SpreadCase cases[] = {
         {"1000.00", {"500.00", "300.00", "200.00"}, {"500.00", "300.00", "200.00"}},
         // The remainder goes to a row, never lost: 33.33 × 3 would drop a cent of the claim.
@@ -48,6 +49,7 @@ TEST(OpChargeGrid, a_spread_sums_to_its_share_and_never_passes_a_rows_bill)
         {"8300.75", {"2500.50", "1800.25", "4000.00"}, {"2500.50", "1800.25", "4000.00"}},
         {"0", {"10.00", "20.00", "0"}, {"0.00", "0.00", "0.00"}},
     };
+    // clang-format on
     for (const SpreadCase &c : cases) {
         SCOPED_TRACE(c.share);
         OpChargeGrid g = billed(c.bill[0], c.bill[1], c.bill[2]);

@@ -50,6 +50,7 @@ struct FeeCase
 
 TEST(OpDoctorFeeRule, fees_follow_the_ruv_amount_within_each_roles_pool)
 {
+    // clang-format off
     const FeeCase cases[] = {
         {"surgeon above the amount takes it; a second surgeon is left alone",
          "10000",
@@ -142,6 +143,7 @@ TEST(OpDoctorFeeRule, fees_follow_the_ruv_amount_within_each_roles_pool)
          {{"S", "0", "300"}},
          {"0.00"}},
     };
+    // clang-format on
     for (const FeeCase &c : cases) {
         SCOPED_TRACE(c.name);
         QVector<DoctorLine> v = lines(c.in);

@@ -37,11 +37,14 @@ TEST_F(ComputationWindowTest, slashing_hands_the_window_itself_to_the_slashing_w
         EXPECT_FALSE(w.chkRecompute->isChecked());
         EXPECT_TRUE(w.cmdPrint34->isEnabled());
         EXPECT_EQ(cell(w, 2, 4), app::lookups::GetTempActualTotal(id, QStringLiteral("2")));
-        EXPECT_GT(app::Db()
-                      .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
-                             {id})
-                      .integer(QStringLiteral("n")),
-                  0);
+        EXPECT_GT(
+            app::Db()
+                .query(
+                    QStringLiteral(
+                        "SELECT COUNT(*) AS n FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+                    {id})
+                .integer(QStringLiteral("n")),
+            0);
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
     EXPECT_EQ(script.pending(), 0);

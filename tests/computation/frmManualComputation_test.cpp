@@ -36,9 +36,12 @@ protected:
         app::State().TransactionValidated = true; // as after start-up
         id = newAdmission();
         user = app::EmployeeCode();
-        for (const auto &[code, name, location] : {std::tuple{"ZPH", "A PHARMACY", "20"}, {"ZLB", "B LABORATORY", "30"},
-                                                   {"ZXR", "C X-RAY", "40"}, {"RA", "ROOM AND BOARD", "10"}})
-            conn().execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) "
+        for (const auto &[code, name, location] : {std::tuple{"ZPH", "A PHARMACY", "20"},
+                                                   {"ZLB", "B LABORATORY", "30"},
+                                                   {"ZXR", "C X-RAY", "40"},
+                                                   {"RA", "ROOM AND BOARD", "10"}})
+            conn().execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, "
+                                          "ItemName, LGRP, LocationID) "
                                           "VALUES (?, ?, 'X', ?)"),
                            {QLatin1String(code), QLatin1String(name), QLatin1String(location)});
         dump(user, "ZPH", "A1", "20", "4000.00");
@@ -48,35 +51,43 @@ protected:
         dump(QStringLiteral("OTHER"), "ZXR", "X1", "40", "900.00");
         dump(user, "RA", "R1", "10", "3000.00");
     }
-    void dump(const QString &who, const char *revenue, const char *code, const char *location, const char *amount,
-              int tagged = 0)
+    void dump(const QString &who, const char *revenue, const char *code, const char *location,
+              const char *amount, int tagged = 0)
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, RevenueID, Code, "
-                                      "LocationID, Description, Amount, Position, isCompensable) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, '2', ?)"),
-                       {id, who, QLatin1String(revenue), QLatin1String(code), QLatin1String(location),
-                        QStringLiteral("ITEM ") + QLatin1String(code), QLatin1String(amount), tagged});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, RevenueID, Code, "
+                "LocationID, Description, Amount, Position, isCompensable) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, '2', ?)"),
+            {id, who, QLatin1String(revenue), QLatin1String(code), QLatin1String(location),
+             QStringLiteral("ITEM ") + QLatin1String(code), QLatin1String(amount), tagged});
     }
     void stored(const char *revenue, const char *item, const char *location, const char *amount)
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedSOA (IDNum, RevenueID, ItemID, LocationID, VLDAAmount, "
-                                      "UserID) VALUES (?, ?, ?, ?, ?, 'EARLIER')"),
-                       {id, QLatin1String(revenue), QLatin1String(item), QLatin1String(location), QLatin1String(amount)});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedSOA (IDNum, RevenueID, ItemID, LocationID, VLDAAmount, "
+                "UserID) VALUES (?, ?, ?, ?, ?, 'EARLIER')"),
+            {id, QLatin1String(revenue), QLatin1String(item), QLatin1String(location),
+             QLatin1String(amount)});
     }
     // "ITEM:amount" of the claim's stored rows, by centre and item.
     QStringList storedRows()
     {
         QStringList out;
-        db::ResultSet rs = conn().query(QStringLiteral("SELECT RevenueID, ItemID, VLDAAmount FROM Benevant.tbMedSOA "
-                                                       "WHERE IDNum = ? ORDER BY RevenueID, ItemID"),
-                                        {id});
+        db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT RevenueID, ItemID, VLDAAmount FROM Benevant.tbMedSOA "
+                           "WHERE IDNum = ? ORDER BY RevenueID, ItemID"),
+            {id});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             out << QStringLiteral("%1/%2:%3")
                        .arg(rs.text(QStringLiteral("RevenueID")), rs.text(QStringLiteral("ItemID")),
-                            rs.money(QStringLiteral("VLDAAmount")).format(QStringLiteral("#########0.00")));
+                            rs.money(QStringLiteral("VLDAAmount"))
+                                .format(QStringLiteral("#########0.00")));
         return out;
     }
-    void open(const QString &package, const QString &amount, std::function<void(frmManualComputation &)> action)
+    void open(const QString &package, const QString &amount,
+              std::function<void(frmManualComputation &)> action)
     {
         uitest::onNextWindow<frmManualComputation>(std::move(action));
         app::WindowRequest r;
@@ -96,7 +107,10 @@ protected:
         uitest::type(w.txtVLDAAmount, amount);
         uitest::key(w.txtVLDAAmount, Qt::Key_Return);
     }
-    static QString cell(frmManualComputation &w, int row, int col) { return w.grdManualAllocation->TextMatrix(row, col); }
+    static QString cell(frmManualComputation &w, int row, int col)
+    {
+        return w.grdManualAllocation->TextMatrix(row, col);
+    }
 
     QString id, user;
 };
@@ -126,7 +140,8 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
         EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZLB/L1:3000.00")});
 
         enter(w, 1, QStringLiteral("2000"));
-        EXPECT_EQ(storedRows(), (QStringList{QStringLiteral("ZLB/L1:3000.00"), QStringLiteral("ZPH/A1:2000.00")}));
+        EXPECT_EQ(storedRows(), (QStringList{QStringLiteral("ZLB/L1:3000.00"),
+                                             QStringLiteral("ZPH/A1:2000.00")}));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblAllocatable")), QStringLiteral("0.00"));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblTotal")), QStringLiteral("2000.00"));
 
@@ -135,12 +150,15 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
         EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZLB/L1:3000.00")});
         enter(w, 2, QStringLiteral("1800.5"));
         EXPECT_EQ(cell(w, 2, 3), QStringLiteral("1500.00"));
-        EXPECT_EQ(storedRows(), (QStringList{QStringLiteral("ZLB/L1:3000.00"), QStringLiteral("ZPH/A2:1500.00")}));
-        const db::ResultSet row = conn().query(QStringLiteral("SELECT LocationID, SOADate, UserID FROM Benevant.tbMedSOA "
-                                                              "WHERE IDNum = ? AND ItemID = 'A2'"),
-                                               {id});
+        EXPECT_EQ(storedRows(), (QStringList{QStringLiteral("ZLB/L1:3000.00"),
+                                             QStringLiteral("ZPH/A2:1500.00")}));
+        const db::ResultSet row =
+            conn().query(QStringLiteral("SELECT LocationID, SOADate, UserID FROM Benevant.tbMedSOA "
+                                        "WHERE IDNum = ? AND ItemID = 'A2'"),
+                         {id});
         EXPECT_EQ(row.text(QStringLiteral("LocationID")), QStringLiteral("20"));
-        EXPECT_EQ(row.text(QStringLiteral("SOADate")), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+        EXPECT_EQ(row.text(QStringLiteral("SOADate")),
+                  QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
         EXPECT_EQ(row.text(QStringLiteral("UserID")), user);
 
         // What is no amount stays in the editor as typed, never reaches the cell (it holds the
@@ -152,8 +170,10 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
         EXPECT_EQ(cell(w, 1, 3), QStringLiteral("1"));
         {
             uitest::PromptScript script;
-            script.expect(w.grdManualAllocation->TextMatrix(0, 3).trimmed() + QStringLiteral(": \"1x2.3.4\" is not an amount"),
-                          ui::Answer::Ok)
+            script
+                .expect(w.grdManualAllocation->TextMatrix(0, 3).trimmed() +
+                            QStringLiteral(": \"1x2.3.4\" is not an amount"),
+                        ui::Answer::Ok)
                 .containing();
             uitest::click(&w, QStringLiteral("cmdExit"));
             EXPECT_TRUE(w.isVisible());
@@ -178,13 +198,15 @@ TEST_F(ManualAllocation, save_replaces_the_centre_and_counts_the_other_centres)
             script.expect(QStringLiteral("Insufficient allocatable amount!"), ui::Answer::Ok);
             uitest::click(&w, QStringLiteral("cmdSave"));
         }
-        EXPECT_EQ(storedRows(), (QStringList{QStringLiteral("ZLB/L1:1000.00"), QStringLiteral("ZPH/A1:500.00")}));
+        EXPECT_EQ(storedRows(),
+                  (QStringList{QStringLiteral("ZLB/L1:1000.00"), QStringLiteral("ZPH/A1:500.00")}));
 
         w.grdManualAllocation->setTextMatrix(1, 3, QStringLiteral("1200"));
         w.grdManualAllocation->setTextMatrix(2, 3, QStringLiteral("0"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         // The centre's earlier row replaced, not added to; the other centre kept.
-        EXPECT_EQ(storedRows(), (QStringList{QStringLiteral("ZLB/L1:1000.00"), QStringLiteral("ZPH/A1:1200.00")}));
+        EXPECT_EQ(storedRows(), (QStringList{QStringLiteral("ZLB/L1:1000.00"),
+                                             QStringLiteral("ZPH/A1:1200.00")}));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblAllocatable")), QStringLiteral("800.00"));
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
@@ -195,14 +217,17 @@ TEST_F(ManualAllocation, a_failed_save_of_the_centre_writes_nothing)
 {
     stored("ZPH", "A1", "20", "500.00");
     if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral("CREATE TRIGGER Benevant.test_refuse_a2 BEFORE INSERT ON tbMedSOA "
-                                      "WHEN NEW.ItemID = 'A2' BEGIN SELECT RAISE(ABORT, 'item A2 refused'); END"));
+        conn().execute(QStringLiteral(
+            "CREATE TRIGGER Benevant.test_refuse_a2 BEFORE INSERT ON tbMedSOA "
+            "WHEN NEW.ItemID = 'A2' BEGIN SELECT RAISE(ABORT, 'item A2 refused'); END"));
     } else {
-        conn().execute(QStringLiteral("CREATE FUNCTION Benevant.test_refuse_a2() RETURNS trigger LANGUAGE plpgsql AS "
-                                      "$fn$ BEGIN IF NEW.ItemID = 'A2' THEN RAISE EXCEPTION 'item A2 refused'; END IF; "
-                                      "RETURN NEW; END $fn$"));
-        conn().execute(QStringLiteral("CREATE TRIGGER test_refuse_a2 BEFORE INSERT ON Benevant.tbMedSOA "
-                                      "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_a2()"));
+        conn().execute(QStringLiteral(
+            "CREATE FUNCTION Benevant.test_refuse_a2() RETURNS trigger LANGUAGE plpgsql AS "
+            "$fn$ BEGIN IF NEW.ItemID = 'A2' THEN RAISE EXCEPTION 'item A2 refused'; END IF; "
+            "RETURN NEW; END $fn$"));
+        conn().execute(
+            QStringLiteral("CREATE TRIGGER test_refuse_a2 BEFORE INSERT ON Benevant.tbMedSOA "
+                           "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_a2()"));
     }
     open(QStringLiteral("1"), QStringLiteral("9000"), [&](frmManualComputation &w) {
         w.grdManualAllocation->setTextMatrix(1, 3, QStringLiteral("1200"));
@@ -219,11 +244,14 @@ TEST_F(ManualAllocation, a_failed_save_of_the_centre_writes_nothing)
 
 TEST_F(ManualAllocation, senior_discount_toggles_and_unsaved_values_ask_before_closing)
 {
-    conn().execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET Amount = 1000 WHERE IDNum = ? AND Code = 'A1'"),
+    conn().execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET Amount = 1000 WHERE "
+                                  "IDNum = ? AND Code = 'A1'"),
                    {id});
-    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, Quantity, "
-                                  "Amount, Discount) VALUES (?, ?, 'CF', 'SC', 1, -200, 0)"),
-                   {id, QDateTime(QDate(2014, 3, 1), QTime(9, 0))});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, Quantity, "
+            "Amount, Discount) VALUES (?, ?, 'CF', 'SC', 1, -200, 0)"),
+        {id, QDateTime(QDate(2014, 3, 1), QTime(9, 0))});
     open(QStringLiteral("1"), QStringLiteral("9000"), [&](frmManualComputation &w) {
         EXPECT_TRUE(w.lblSenior->isVisibleTo(&w));
         clickCell(w.grdManualAllocation, 1, 2, true);
@@ -237,14 +265,18 @@ TEST_F(ManualAllocation, senior_discount_toggles_and_unsaved_values_ask_before_c
         EXPECT_TRUE(storedRows().isEmpty());
         {
             uitest::PromptScript script;
-            script.expect(QStringLiteral("Some allocations shown are not saved yet. Do you want to close this window?"),
-                          ui::Answer::No);
+            script.expect(
+                QStringLiteral(
+                    "Some allocations shown are not saved yet. Do you want to close this window?"),
+                ui::Answer::No);
             uitest::key(&w, QString(), Qt::Key_Escape);
         }
         EXPECT_TRUE(w.isVisible());
         uitest::PromptScript script;
-        script.expect(QStringLiteral("Some allocations shown are not saved yet. Do you want to close this window?"),
-                      ui::Answer::Yes);
+        script.expect(
+            QStringLiteral(
+                "Some allocations shown are not saved yet. Do you want to close this window?"),
+            ui::Answer::Yes);
         uitest::key(&w, QString(), Qt::Key_Escape);
     });
 }
@@ -280,14 +312,18 @@ TEST_F(ManualAllocation, captions_over_their_columns_and_an_empty_centre_shows_n
 
 TEST_F(ManualAllocation, changed_package_question_and_recompute_behind_the_sign_in)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, PackageID, UserID) VALUES (?, 2, 'EARLIER')"),
-                   {id});
-    const QString oldName = first(QStringLiteral("SELECT Package AS v FROM Benevant.tbMedPackage WHERE PackageID = 2"));
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedActual (IDNum, PackageID, UserID) VALUES (?, 2, 'EARLIER')"),
+        {id});
+    const QString oldName =
+        first(QStringLiteral("SELECT Package AS v FROM Benevant.tbMedPackage WHERE PackageID = 2"));
     stored("ZPH", "A1", "20", "500.00");
     app::Settings().isAllowUserVerification = true;
     {
         uitest::PromptScript script;
-        script.expect(QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"),
+        script.expect(QStringLiteral("The type of package has been changed. Do you want to delete "
+                                     "previous allocations?"),
                       ui::Answer::No);
         signInAccepts = false;
         open(QStringLiteral("1"), QStringLiteral("9000"), [&](frmManualComputation &w) {
@@ -299,7 +335,8 @@ TEST_F(ManualAllocation, changed_package_question_and_recompute_behind_the_sign_
             uitest::click(&w, QStringLiteral("cmdRecompute")); // validated: clears and closes
         });
     }
-    EXPECT_EQ(signIns, (QStringList{QStringLiteral("Computation - Recompute"), QStringLiteral("Computation - Recompute")}));
+    EXPECT_EQ(signIns, (QStringList{QStringLiteral("Computation - Recompute"),
+                                    QStringLiteral("Computation - Recompute")}));
     EXPECT_TRUE(storedRows().isEmpty());
 }
 
@@ -308,13 +345,14 @@ TEST_F(ManualAllocation, changed_package_question_and_recompute_behind_the_sign_
 TEST_F(ManualAllocation, opener_request_by_case_rates_and_endorsed_refusal)
 {
     std::vector<QVariantMap> requests;
-    app::WindowDispatch::registerOpener(QStringLiteral("frmManualComputation"), [&](const app::WindowRequest &r) {
-        QVariantMap m;
-        for (const auto &[name, value] : r.properties)
-            m.insert(name, value);
-        requests.push_back(m);
-        return app::WindowResult{true, {}};
-    });
+    app::WindowDispatch::registerOpener(QStringLiteral("frmManualComputation"),
+                                        [&](const app::WindowRequest &r) {
+                                            QVariantMap m;
+                                            for (const auto &[name, value] : r.properties)
+                                                m.insert(name, value);
+                                            requests.push_back(m);
+                                            return app::WindowResult{true, {}};
+                                        });
     struct Case
     {
         const char *second;
@@ -322,24 +360,35 @@ TEST_F(ManualAllocation, opener_request_by_case_rates_and_endorsed_refusal)
         QString package, amount;
         bool secondary;
     };
-    const Case cases[] = {{"NONE", "9000", QStringLiteral("APPENDECTOMY"), QStringLiteral("6000.00"), false},
-                          {"CATARACT", "9000", QStringLiteral("APPENDECTOMY and CATARACT"), QStringLiteral("8500.00"), true},
-                          {"CATARACT", "7000.50", QStringLiteral("APPENDECTOMY and CATARACT"), QStringLiteral("7000.50"), true}};
+    const Case cases[] = {
+        {"NONE", "9000", QStringLiteral("APPENDECTOMY"), QStringLiteral("6000.00"), false},
+        {"CATARACT", "9000", QStringLiteral("APPENDECTOMY and CATARACT"), QStringLiteral("8500.00"),
+         true},
+        {"CATARACT", "7000.50", QStringLiteral("APPENDECTOMY and CATARACT"),
+         QStringLiteral("7000.50"), true}};
     for (const Case &c : cases) {
-        computation::ManualAllocationInput in{id, QStringLiteral("OUTPATIENT"), QStringLiteral("5"), QStringLiteral("7"),
-                                              QStringLiteral("APPENDECTOMY"), QLatin1String(c.second),
-                                              db::Money::parse(QLatin1String(c.actual)).value(),
-                                              db::Money::parse(QStringLiteral("6000")).value(),
-                                              db::Money::parse(QLatin1String(strcmp(c.second, "NONE") ? "2500" : "0")).value()};
+        computation::ManualAllocationInput in{
+            id,
+            QStringLiteral("OUTPATIENT"),
+            QStringLiteral("5"),
+            QStringLiteral("7"),
+            QStringLiteral("APPENDECTOMY"),
+            QLatin1String(c.second),
+            db::Money::parse(QLatin1String(c.actual)).value(),
+            db::Money::parse(QStringLiteral("6000")).value(),
+            db::Money::parse(QLatin1String(strcmp(c.second, "NONE") ? "2500" : "0")).value()};
         ASSERT_TRUE(computation::openManualAllocation(in, nullptr));
         const QVariantMap &m = requests.back();
         EXPECT_EQ(m.value(QStringLiteral("Package")).toString(), c.package);
-        EXPECT_EQ(m.value(QStringLiteral("PackageAmount")).value<db::Money>().format(QStringLiteral("#########0.00")),
+        EXPECT_EQ(m.value(QStringLiteral("PackageAmount"))
+                      .value<db::Money>()
+                      .format(QStringLiteral("#########0.00")),
                   c.amount);
         EXPECT_EQ(m.contains(QStringLiteral("PackageIDSecondary")), c.secondary);
         EXPECT_EQ(m.value(QStringLiteral("PackageID")).toString(), QStringLiteral("5"));
     }
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV1', isAdjust = 0 WHERE IDNum = ?"),
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV1', "
+                                  "isAdjust = 0 WHERE IDNum = ?"),
                    {id});
     {
         uitest::PromptScript script;
@@ -348,7 +397,8 @@ TEST_F(ManualAllocation, opener_request_by_case_rates_and_endorsed_refusal)
         in.idNum = id;
         EXPECT_FALSE(computation::openManualAllocation(in, nullptr));
     }
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
+                   {id});
     computation::ManualAllocationInput in;
     in.idNum = id;
     EXPECT_TRUE(computation::openManualAllocation(in, nullptr));
@@ -356,4 +406,3 @@ TEST_F(ManualAllocation, opener_request_by_case_rates_and_endorsed_refusal)
     app::WindowDispatch::registerOpener(QStringLiteral("frmManualComputation"),
                                         app::propertyOpener<frmManualComputation>());
 }
-

@@ -23,11 +23,15 @@ TEST(MaternityForms, lists_and_flags_split_as_stored)
     // The last box takes what is left; items are not trimmed.
     EXPECT_EQ(mat::splitList(QStringLiteral(" A ;B;C;D"), 3, QStringLiteral("AOG")),
               (QStringList{QStringLiteral(" A "), QStringLiteral("B"), QStringLiteral("C;D")}));
-    EXPECT_THROW(mat::splitList(QStringLiteral("A;B"), 4, QStringLiteral("AOG")), std::runtime_error);
+    EXPECT_THROW(mat::splitList(QStringLiteral("A;B"), 4, QStringLiteral("AOG")),
+                 std::runtime_error);
     EXPECT_EQ(mat::joinFlags({true, false, true}), QStringLiteral("101"));
-    EXPECT_EQ(mat::splitFlags(QStringLiteral("0110"), 3, QStringLiteral("Care")), (QVector<bool>{false, true, true}));
-    EXPECT_THROW(mat::splitFlags(QStringLiteral("01"), 3, QStringLiteral("Care")), std::runtime_error);
-    EXPECT_EQ(mat::dateTimeText(QDate(2026, 3, 4), QTime(14, 5)), QStringLiteral("03/04/2026 14:05:00"));
+    EXPECT_EQ(mat::splitFlags(QStringLiteral("0110"), 3, QStringLiteral("Care")),
+              (QVector<bool>{false, true, true}));
+    EXPECT_THROW(mat::splitFlags(QStringLiteral("01"), 3, QStringLiteral("Care")),
+                 std::runtime_error);
+    EXPECT_EQ(mat::dateTimeText(QDate(2026, 3, 4), QTime(14, 5)),
+              QStringLiteral("03/04/2026 14:05:00"));
 }
 
 class Maternity : public ComputationWindowTest
@@ -43,17 +47,19 @@ protected:
         s.patient = std::make_unique<clsPatient>();
         QString cs = s.login->ConnectionString();
         s.patient->OpenConnection(cs);
-        id = first(QStringLiteral("SELECT IDNum AS v FROM Patient_Data.tbPatient p WHERE NOT EXISTS (SELECT 1 FROM "
-                                  "Benevant.tbMedMaternity m WHERE m.IDNum = p.IDNum) AND p.DcrDate IS NOT NULL "
-                                  "ORDER BY IDNum"));
+        id = first(QStringLiteral(
+            "SELECT IDNum AS v FROM Patient_Data.tbPatient p WHERE NOT EXISTS (SELECT 1 FROM "
+            "Benevant.tbMedMaternity m WHERE m.IDNum = p.IDNum) AND p.DcrDate IS NOT NULL "
+            "ORDER BY IDNum"));
         ASSERT_FALSE(id.isEmpty());
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView2"), [this](const app::WindowRequest &r) {
-            QVariantMap m;
-            for (const auto &[name, value] : r.properties)
-                m.insert(name, value);
-            reports.push_back(m);
-            return app::WindowResult{true, {}};
-        });
+        app::WindowDispatch::registerOpener(QStringLiteral("frmView2"),
+                                            [this](const app::WindowRequest &r) {
+                                                QVariantMap m;
+                                                for (const auto &[name, value] : r.properties)
+                                                    m.insert(name, value);
+                                                reports.push_back(m);
+                                                return app::WindowResult{true, {}};
+                                            });
     }
     void TearDownDb() override
     {
@@ -70,7 +76,8 @@ protected:
     }
     QString stored(const char *column)
     {
-        return first(QStringLiteral("SELECT %1 AS v FROM Benevant.tbMedMaternity WHERE IDNum = ?").arg(QLatin1String(column)),
+        return first(QStringLiteral("SELECT %1 AS v FROM Benevant.tbMedMaternity WHERE IDNum = ?")
+                         .arg(QLatin1String(column)),
                      {id});
     }
     void save(frmMaternity &w)
@@ -97,13 +104,16 @@ TEST_F(Maternity, a_new_record_opens_at_now_and_saves_its_empty_forms)
         // A refused sign-in saves nothing and says nothing.
         signInAccepts = false;
         uitest::click(&w, QStringLiteral("cmdSave"));
-        EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedMaternity WHERE IDNum = ?"), {id}),
+        EXPECT_EQ(first(QStringLiteral(
+                            "SELECT COUNT(*) AS v FROM Benevant.tbMedMaternity WHERE IDNum = ?"),
+                        {id}),
                   QStringLiteral("0"));
         signInAccepts = true;
         save(w);
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
-    EXPECT_EQ(signIns, (QStringList{QStringLiteral("Maternity Data Entry- Save"), QStringLiteral("Maternity Data Entry- Save")}));
+    EXPECT_EQ(signIns, (QStringList{QStringLiteral("Maternity Data Entry- Save"),
+                                    QStringLiteral("Maternity Data Entry- Save")}));
     EXPECT_EQ(stored("ObstetricHist"), QStringLiteral(";;;;;"));
     EXPECT_EQ(stored("VisitDate"), QStringLiteral(";;;;;;;;;;"));
     EXPECT_EQ(stored("BP"), QStringLiteral(";;;;;;;;;;"));
@@ -123,8 +133,8 @@ TEST_F(Maternity, a_saved_record_reopens_as_typed)
     open(id, [&](frmMaternity &w) {
         uitest::type(w.txtVisitDate[0], QStringLiteral("040626"));
         uitest::type(w.txtVisitDate[3], QStringLiteral("050426"));
-        uitest::type(w.txtVisitDate[5], QStringLiteral("12"));      // half typed
-        uitest::type(w.txtAOG[1], QStringLiteral("13;14 wks"));    // the separator is refused
+        uitest::type(w.txtVisitDate[5], QStringLiteral("12"));  // half typed
+        uitest::type(w.txtAOG[1], QStringLiteral("13;14 wks")); // the separator is refused
         uitest::type(w.txtSex, QStringLiteral("female"));
         uitest::type(w.txtObstetricHist[0], QStringLiteral(" 2 "));
         w.chkObstetric[2]->setChecked(true);
@@ -142,7 +152,10 @@ TEST_F(Maternity, a_saved_record_reopens_as_typed)
     EXPECT_EQ(stored("ObstetricRisk"), QStringLiteral("001000000"));
     EXPECT_EQ(stored("PostpartumCare"), QStringLiteral("0000001"));
     const QDateTime delivery =
-        conn().query(QStringLiteral("SELECT DeliveryDate FROM Benevant.tbMedMaternity WHERE IDNum = ?"), {id})
+        conn()
+            .query(
+                QStringLiteral("SELECT DeliveryDate FROM Benevant.tbMedMaternity WHERE IDNum = ?"),
+                {id})
             .dateTime(QStringLiteral("DeliveryDate"));
     EXPECT_EQ(delivery, QDateTime(QDate(2026, 10, 10), QTime(14, 5)));
 
@@ -159,10 +172,14 @@ TEST_F(Maternity, a_saved_record_reopens_as_typed)
         // A change not saved is asked about before the window closes.
         uitest::type(w.txtSex, QStringLiteral("m"));
         uitest::PromptScript script;
-        script.expect(QStringLiteral("The changes to this record are not saved. Do you want to close this window?"),
-                      ui::Answer::No);
-        script.expect(QStringLiteral("The changes to this record are not saved. Do you want to close this window?"),
-                      ui::Answer::Yes);
+        script.expect(
+            QStringLiteral(
+                "The changes to this record are not saved. Do you want to close this window?"),
+            ui::Answer::No);
+        script.expect(
+            QStringLiteral(
+                "The changes to this record are not saved. Do you want to close this window?"),
+            ui::Answer::Yes);
         uitest::click(&w, QStringLiteral("cmdExit"));
         EXPECT_TRUE(w.isVisible());
         uitest::click(&w, QStringLiteral("cmdExit"));
@@ -172,16 +189,41 @@ TEST_F(Maternity, a_saved_record_reopens_as_typed)
 TEST_F(Maternity, a_faulty_stored_record_is_told_and_opens_at_now)
 {
     conn().call(QStringLiteral("Benevant..Medic_SaveMaternity"),
-                {id, QStringLiteral("01/02/2020"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/02/2020"),
-                 QStringLiteral("12"), QStringLiteral("1;2"), QStringLiteral("000000000"), QStringLiteral("00000000000"),
-                 QString(), QStringLiteral("1"), QStringLiteral("01/02/2020"), QStringLiteral(";;;;;;;;;;"),
-                 QStringLiteral(";;;;;;;;;;"), QStringLiteral(";;;;;;;;;;"), QStringLiteral(";;;;;;;;;;"),
-                 QStringLiteral(";;;;;;;;;;"), QStringLiteral(";;;;;;;;;;"), QStringLiteral(";;;;;;;;;;"),
-                 QStringLiteral("01/02/2020 08:00:00"), QString(), QString(), QString(), QString(), QString(), QString(),
-                 QString(), QString(), QStringLiteral("01/02/2020"), QStringLiteral("01/02/2020 08:00:00"),
-                 QStringLiteral("0000000"), QStringLiteral(";;;;;;")});
+                {id,
+                 QStringLiteral("01/02/2020"),
+                 QStringLiteral("1"),
+                 QStringLiteral("0"),
+                 QStringLiteral("01/02/2020"),
+                 QStringLiteral("12"),
+                 QStringLiteral("1;2"),
+                 QStringLiteral("000000000"),
+                 QStringLiteral("00000000000"),
+                 QString(),
+                 QStringLiteral("1"),
+                 QStringLiteral("01/02/2020"),
+                 QStringLiteral(";;;;;;;;;;"),
+                 QStringLiteral(";;;;;;;;;;"),
+                 QStringLiteral(";;;;;;;;;;"),
+                 QStringLiteral(";;;;;;;;;;"),
+                 QStringLiteral(";;;;;;;;;;"),
+                 QStringLiteral(";;;;;;;;;;"),
+                 QStringLiteral(";;;;;;;;;;"),
+                 QStringLiteral("01/02/2020 08:00:00"),
+                 QString(),
+                 QString(),
+                 QString(),
+                 QString(),
+                 QString(),
+                 QString(),
+                 QString(),
+                 QString(),
+                 QStringLiteral("01/02/2020"),
+                 QStringLiteral("01/02/2020 08:00:00"),
+                 QStringLiteral("0000000"),
+                 QStringLiteral(";;;;;;")});
     uitest::PromptScript script;
-    script.expect(QStringLiteral("ObstetricHist holds 2 items where 6 were expected."), ui::Answer::Ok);
+    script.expect(QStringLiteral("ObstetricHist holds 2 items where 6 were expected."),
+                  ui::Answer::Ok);
     open(id, [&](frmMaternity &w) {
         // Filled before the fault: kept; the pickers then at now.
         EXPECT_EQ(w.txtMenarcheAge->text(), QStringLiteral("12"));
@@ -192,8 +234,9 @@ TEST_F(Maternity, a_faulty_stored_record_is_told_and_opens_at_now)
 
 TEST_F(Maternity, an_out_patient_visit_shows_its_date_twice)
 {
-    const QString visit = first(QStringLiteral("SELECT IDNum AS v FROM Patient_Data.tbOutPatient WHERE AdmDate IS NOT NULL "
-                                               "ORDER BY IDNum"));
+    const QString visit = first(
+        QStringLiteral("SELECT IDNum AS v FROM Patient_Data.tbOutPatient WHERE AdmDate IS NOT NULL "
+                       "ORDER BY IDNum"));
     ASSERT_FALSE(visit.isEmpty());
     open(visit, [&](frmMaternity &w) {
         EXPECT_FALSE(w.lblPatInfo[1]->text().isEmpty());

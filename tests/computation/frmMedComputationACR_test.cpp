@@ -20,10 +20,7 @@ namespace {
 
 const QString kExit = QStringLiteral("Are you sure to exit this window?");
 
-Money amount(const QString &t)
-{
-    return *Money::parse(t);
-}
+Money amount(const QString &t) { return *Money::parse(t); }
 
 void pickWithCount(frmMedComputationACR &w, int index, const QString &search, const QString &count)
 {
@@ -50,7 +47,8 @@ TEST_F(ComputationWindowTest, new_claim_picks_a_case_rate_saves_and_reopens_with
         EXPECT_EQ(w.firstMultiplier(), 0); // a fresh window
         pickWithCount(w, 0, QStringLiteral("Urinary"), QStringLiteral("2"));
         EXPECT_EQ(w.firstMultiplier(), 2);
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(0)")), QStringLiteral("Urinary Tract Infection"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(0)")),
+                  QStringLiteral("Urinary Tract Infection"));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtIcdCode1")), QStringLiteral("N39.0"));
         EXPECT_EQ(w.txtTotalPackageAmount[0]->currentText(), QStringLiteral("11200"));
         EXPECT_EQ(w.txtPF[0]->currentText(), QStringLiteral("4800"));
@@ -69,8 +67,10 @@ TEST_F(ComputationWindowTest, new_claim_picks_a_case_rate_saves_and_reopens_with
     EXPECT_TRUE(saved.flag(QStringLiteral("SavedEntry")));
 
     const db::ResultSet row = conn().query(
-        QStringLiteral("SELECT FirstMultiplier, FirstICDRVS, PackageID, CaseType, UserID, MedRoomBoard, MedDrug, "
-                       "MedOthers, MedOR, FirstICDRVSAmount FROM Benevant.tbMedActual WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT FirstMultiplier, FirstICDRVS, PackageID, CaseType, UserID, MedRoomBoard, "
+            "MedDrug, "
+            "MedOthers, MedOR, FirstICDRVSAmount FROM Benevant.tbMedActual WHERE IDNum = ?"),
         {id});
     ASSERT_FALSE(row.isEmpty());
     EXPECT_EQ(row.integer(QStringLiteral("FirstMultiplier")), 2);
@@ -82,16 +82,20 @@ TEST_F(ComputationWindowTest, new_claim_picks_a_case_rate_saves_and_reopens_with
                   row.money(QStringLiteral("MedOthers")) + row.money(QStringLiteral("MedOR")),
               spread);
     EXPECT_EQ(row.money(QStringLiteral("FirstICDRVSAmount")), amount(QStringLiteral("11200")));
-    EXPECT_EQ(first(QStringLiteral("SELECT Remarks AS v FROM Benevant.tbMedComputedLog WHERE IDNum = ?"), {id}),
-              QStringLiteral("Computed!"));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT Remarks AS v FROM Benevant.tbMedComputedLog WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("Computed!"));
 
     uitest::PromptScript script;
     script.expect(kExit, ui::Answer::Yes);
     open(id, [&](frmMedComputationACR &w) {
         EXPECT_EQ(w.firstMultiplier(), 2);
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(0)")), QStringLiteral("Urinary Tract Infection"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(0)")),
+                  QStringLiteral("Urinary Tract Infection"));
         EXPECT_EQ(w.txtTotalPackageAmount[0]->currentText(), QStringLiteral("11200"));
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPackageAmount")), QStringLiteral("11,200.00"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPackageAmount")),
+                  QStringLiteral("11,200.00"));
         Money shown;
         for (int r = 1; r <= 4; ++r)
             shown += amount(cell(w, r, 2));
@@ -100,7 +104,8 @@ TEST_F(ComputationWindowTest, new_claim_picks_a_case_rate_saves_and_reopens_with
     });
 }
 
-TEST_F(ComputationWindowTest, each_opening_starts_fresh_and_a_second_claim_keeps_nothing_of_the_first)
+TEST_F(ComputationWindowTest,
+       each_opening_starts_fresh_and_a_second_claim_keeps_nothing_of_the_first)
 {
     const QString a = newAdmission(0);
     const QString b = newAdmission(1);
@@ -117,17 +122,22 @@ TEST_F(ComputationWindowTest, each_opening_starts_fresh_and_a_second_claim_keeps
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(0)")), QStringLiteral("NONE"));
         uitest::click(&w, QStringLiteral("cmdSave"));
     });
-    EXPECT_EQ(first(QStringLiteral("SELECT FirstMultiplier AS v FROM Benevant.tbMedActual WHERE IDNum = ?"), {b}),
+    EXPECT_EQ(first(QStringLiteral(
+                        "SELECT FirstMultiplier AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                    {b}),
               QStringLiteral("1"));
-    EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"), {a}),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {a}),
+        QStringLiteral("0"));
 }
 
 TEST_F(ComputationWindowTest, picker_refuses_a_duplicate_a_bad_count_and_an_empty_pick)
 {
     const QString id = newAdmission();
     uitest::PromptScript script;
-    script.expect(QStringLiteral("Already pick as first Case Rate!"), ui::Answer::Ok).icon(ui::Icon::Warning);
+    script.expect(QStringLiteral("Already pick as first Case Rate!"), ui::Answer::Ok)
+        .icon(ui::Icon::Warning);
     script.expect(computation::kRepetitionRefusal, ui::Answer::Ok);
     script.expect(kExit, ui::Answer::Yes);
     open(id, [&](frmMedComputationACR &w) {
@@ -163,20 +173,27 @@ TEST_F(ComputationWindowTest, a_failing_save_keeps_the_earlier_computation_and_t
         pickWithCount(w, 0, QStringLiteral("Acute"), QStringLiteral("1"));
         uitest::click(&w, QStringLiteral("cmdSave"));
     });
-    const QString before = first(QStringLiteral("SELECT MedDrug AS v FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
-    const QString doctor = first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
+    const QString before = first(
+        QStringLiteral("SELECT MedDrug AS v FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
+    const QString doctor =
+        first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
     // Doctor lines can no longer be stored: the save fails after the amounts were written.
     if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral("CREATE TRIGGER Benevant.test_refuse_doctor BEFORE INSERT ON tbMedActualDoctor "
-                                      "BEGIN SELECT RAISE(ABORT, 'doctor lines are refused'); END"));
+        conn().execute(QStringLiteral(
+            "CREATE TRIGGER Benevant.test_refuse_doctor BEFORE INSERT ON tbMedActualDoctor "
+            "BEGIN SELECT RAISE(ABORT, 'doctor lines are refused'); END"));
     } else {
-        conn().execute(QStringLiteral("CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql "
-                                      "AS $fn$ BEGIN RAISE EXCEPTION 'doctor lines are refused'; END $fn$"));
-        conn().execute(QStringLiteral("CREATE TRIGGER test_refuse_doctor BEFORE INSERT ON Benevant.tbMedActualDoctor "
-                                      "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
+        conn().execute(QStringLiteral(
+            "CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql "
+            "AS $fn$ BEGIN RAISE EXCEPTION 'doctor lines are refused'; END $fn$"));
+        conn().execute(QStringLiteral(
+            "CREATE TRIGGER test_refuse_doctor BEFORE INSERT ON Benevant.tbMedActualDoctor "
+            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
     }
     uitest::PromptScript script;
-    script.expect(QStringLiteral("doctor lines are refused"), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
+    script.expect(QStringLiteral("doctor lines are refused"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"));
     script.expect(kExit, ui::Answer::Yes);
     const app::WindowResult result = open(id, [&](frmMedComputationACR &w) {
         pickWithCount(w, 0, QStringLiteral("Urinary"), QStringLiteral("2"));
@@ -184,17 +201,24 @@ TEST_F(ComputationWindowTest, a_failing_save_keeps_the_earlier_computation_and_t
         w.geDoctor->setTextMatrix(1, 1, QStringLiteral("DR TEST"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(0)")), QStringLiteral("Urinary Tract Infection"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(0)")),
+                  QStringLiteral("Urinary Tract Infection"));
         EXPECT_EQ(w.geDoctor->TextMatrix(1, 0), doctor);
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
     EXPECT_FALSE(result.flag(QStringLiteral("SavedEntry")));
-    EXPECT_EQ(first(QStringLiteral("SELECT MedDrug AS v FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}), before);
-    EXPECT_EQ(first(QStringLiteral("SELECT FirstICDRVS AS v FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}),
-              QStringLiteral("A09"));
+    EXPECT_EQ(first(QStringLiteral("SELECT MedDrug AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                    {id}),
+              before);
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT FirstICDRVS AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("A09"));
     // The log row written before the save's transaction stays.
-    EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedComputedLog WHERE IDNum = ?"), {id}),
-              QStringLiteral("2"));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedComputedLog WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("2"));
 }
 
 TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_44)
@@ -224,10 +248,11 @@ TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_4
         uitest::click(&w, QStringLiteral("cmdTentative"));
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
-    const db::ResultSet fees = conn().query(
-        QStringLiteral("SELECT UserID, LineNo, DocCode, DocTag, ActualPF, BenevantPF FROM Benevant.Medic_DumpDoctorPF "
-                       "WHERE IDNum = ? ORDER BY LineNo"),
-        {id});
+    const db::ResultSet fees =
+        conn().query(QStringLiteral("SELECT UserID, LineNo, DocCode, DocTag, ActualPF, BenevantPF "
+                                    "FROM Benevant.Medic_DumpDoctorPF "
+                                    "WHERE IDNum = ? ORDER BY LineNo"),
+                     {id});
     ASSERT_EQ(fees.rowCount(), 2);
     const std::tuple<int, const char *, const char *, const char *, const char *> expectedFees[] = {
         {1, "D1", "S", "9000.00", "4000.00"}, {2, "D3", "P", "2000.00", "0.00"}};
@@ -241,10 +266,11 @@ TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_4
         EXPECT_EQ(Money::fromVariant(row[4]), amount(QLatin1String(actualPf))) << i;
         EXPECT_EQ(Money::fromVariant(row[5]), amount(QLatin1String(insurerPf))) << i;
     }
-    const db::ResultSet dump = conn().query(
-        QStringLiteral("SELECT UserID, HospNum, MedDrug, PatientXrayLabOthers, CaseType, RVSCode, RUV, MemberType, "
-                       "isMaximize FROM Benevant.Medic_DumpActual WHERE IDNum = ?"),
-        {id});
+    const db::ResultSet dump =
+        conn().query(QStringLiteral("SELECT UserID, HospNum, MedDrug, PatientXrayLabOthers, "
+                                    "CaseType, RVSCode, RUV, MemberType, "
+                                    "isMaximize FROM Benevant.Medic_DumpActual WHERE IDNum = ?"),
+                     {id});
     ASSERT_EQ(dump.rowCount(), 1);
     EXPECT_EQ(dump.text(QStringLiteral("UserID")), app::EmployeeCode());
     EXPECT_EQ(dump.text(QStringLiteral("HospNum")), hospNum(id));
@@ -264,10 +290,13 @@ TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_4
     // nor the saved claim's.
     EXPECT_EQ(reports[0].value(QStringLiteral("TotalPF")).toString(), QStringLiteral("4,500.00"));
     EXPECT_EQ(reports[1].value(QStringLiteral("TotalPF")).toString(), QStringLiteral("4,000.00"));
-    const db::ResultSet charged = conn().query(
-        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Benevant.Medic_DumpActual WHERE IDNum = ?"), {id});
-    const Money dumped = charged.money(QStringLiteral("MedRoomBoard")) + charged.money(QStringLiteral("MedDrug")) +
-                         charged.money(QStringLiteral("MedOthers")) + charged.money(QStringLiteral("MedOR"));
+    const db::ResultSet charged =
+        conn().query(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM "
+                                    "Benevant.Medic_DumpActual WHERE IDNum = ?"),
+                     {id});
+    const Money dumped =
+        charged.money(QStringLiteral("MedRoomBoard")) + charged.money(QStringLiteral("MedDrug")) +
+        charged.money(QStringLiteral("MedOthers")) + charged.money(QStringLiteral("MedOR"));
     EXPECT_EQ(reports[1].value(QStringLiteral("TotalDeduction")).toString(),
               dumped.isZero() ? QString() : computation::grouped2(dumped));
 }
@@ -288,8 +317,10 @@ TEST_F(ComputationWindowTest, save_and_print_go_on_by_their_own_sign_in)
     EXPECT_EQ(signIns, QStringList({QStringLiteral("IP Computation - Save"),
                                     QStringLiteral("IP Computation - Print Part 3 and 4")}));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedComputedLog WHERE IDNum = ?"), {id}),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedComputedLog WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("0"));
 
     signIns.clear();
     signInAccepts = true;
@@ -301,14 +332,17 @@ TEST_F(ComputationWindowTest, save_and_print_go_on_by_their_own_sign_in)
                                     QStringLiteral("IP Computation - Save")}));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].value(QStringLiteral("WhatReport")).toInt(), 2);
-    EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("1"));
 }
 
 TEST_F(ComputationWindowTest, an_endorsed_account_is_refused_after_its_log_row)
 {
     const QString id = newAdmission();
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = ?"),
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', "
+                                  "isAdjust = 0 WHERE IDNum = ?"),
                    {id});
     uitest::PromptScript script;
     script.expect(computation::kEndorsedMessage, ui::Answer::Ok).title(QStringLiteral("MESSAGE"));
@@ -318,10 +352,14 @@ TEST_F(ComputationWindowTest, an_endorsed_account_is_refused_after_its_log_row)
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
     EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
-    EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}),
-              QStringLiteral("0"));
-    EXPECT_EQ(first(QStringLiteral("SELECT Remarks AS v FROM Benevant.tbMedComputedLog WHERE IDNum = ?"), {id}),
-              QStringLiteral("Computed!"));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("0"));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT Remarks AS v FROM Benevant.tbMedComputedLog WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("Computed!"));
 }
 
 TEST_F(ComputationWindowTest, previous_confinement_banner_at_90_days_not_at_91)
@@ -329,19 +367,28 @@ TEST_F(ComputationWindowTest, previous_confinement_banner_at_90_days_not_at_91)
     for (const int days : {90, 91}) {
         SCOPED_TRACE(days);
         const QString id = newAdmission(days == 90 ? 0 : 1);
-        const QDateTime admitted = conn().query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                                {id}).dateTime(QStringLiteral("AdmDate"));
+        const QDateTime admitted =
+            conn()
+                .query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                       {id})
+                .dateTime(QStringLiteral("AdmDate"));
         const QString earlier = QStringLiteral("T%1").arg(days);
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
-                       {QStringLiteral("99000%1").arg(days), hospNum(id), admitted.addDays(-days), admitted.addDays(-days + 3)});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-                                      "VALUES (?, 100, 0, 0, 0)"),
-                       {QStringLiteral("99000%1").arg(days)});
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, "
+                                      "AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
+                       {QStringLiteral("99000%1").arg(days), hospNum(id), admitted.addDays(-days),
+                        admitted.addDays(-days + 3)});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                "VALUES (?, 100, 0, 0, 0)"),
+            {QStringLiteral("99000%1").arg(days)});
         Q_UNUSED(earlier);
         // The current admission has a benefit too, so the patient has two in the window.
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-                                      "VALUES (?, 50, 0, 0, 0)"),
-                       {id});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                "VALUES (?, 50, 0, 0, 0)"),
+            {id});
         uitest::PromptScript script;
         script.expect(kExit, ui::Answer::Yes);
         open(id, [&](frmMedComputationACR &w) {
@@ -356,7 +403,8 @@ TEST_F(ComputationWindowTest, previous_confinement_banner_at_90_days_not_at_91)
     }
 }
 
-TEST_F(ComputationWindowTest, surgeons_share_the_pool_and_an_rvs_picker_closed_without_ok_changes_no_label)
+TEST_F(ComputationWindowTest,
+       surgeons_share_the_pool_and_an_rvs_picker_closed_without_ok_changes_no_label)
 {
     const QString id = newAdmission();
     uitest::PromptScript script;
@@ -374,7 +422,8 @@ TEST_F(ComputationWindowTest, surgeons_share_the_pool_and_an_rvs_picker_closed_w
         // RUV 66.67 at the demo's PCF of 150.00 is 10,000.50.
         w.lblRVS->setText(QStringLiteral(" 99999"));
         w.lblRUV->setText(QStringLiteral(" 66.67"));
-        uitest::onNextWindow<frmRVS>([](frmRVS &p) { uitest::click(&p, QStringLiteral("cmdExit")); });
+        uitest::onNextWindow<frmRVS>(
+            [](frmRVS &p) { uitest::click(&p, QStringLiteral("cmdExit")); });
         uitest::click(&w, QStringLiteral("cmdRUV")); // closed without OK
         EXPECT_EQ(w.lblRUV->text(), QStringLiteral(" 66.67"));
         EXPECT_EQ(w.lblRVS->text(), QStringLiteral(" 99999"));
@@ -430,8 +479,9 @@ TEST_F(ComputationWindowTest, fits_the_clerks_screen_with_one_alt_letter_per_con
             const QChar m = mnemonic(text);
             if (m.isNull() || !c->isVisibleTo(&w))
                 return;
-            EXPECT_FALSE(letters.contains(m)) << qPrintable(c->objectName()) << " and "
-                                              << qPrintable(letters.value(m)) << " share Alt+" << m.toLatin1();
+            EXPECT_FALSE(letters.contains(m))
+                << qPrintable(c->objectName()) << " and " << qPrintable(letters.value(m))
+                << " share Alt+" << m.toLatin1();
             letters.insert(m, c->objectName());
         };
         for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
@@ -445,7 +495,8 @@ TEST_F(ComputationWindowTest, fits_the_clerks_screen_with_one_alt_letter_per_con
 
 TEST_F(ComputationWindowTest, an_er_visit_is_computed_under_its_own_caption)
 {
-    const QString visit = first(QStringLiteral("SELECT MIN(IDNum) AS v FROM Patient_Data.tbOutPatient"));
+    const QString visit =
+        first(QStringLiteral("SELECT MIN(IDNum) AS v FROM Patient_Data.tbOutPatient"));
     ASSERT_FALSE(visit.isEmpty());
     uitest::PromptScript script;
     script.expect(kExit, ui::Answer::Yes);
@@ -459,12 +510,16 @@ TEST_F(ComputationWindowTest, an_er_visit_is_computed_under_its_own_caption)
 TEST_F(ComputationWindowTest, a_bill_closed_before_today_asks_for_late_submission)
 {
     const QString id = newAdmission();
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET BillingDate = ? WHERE IDNum = ?"),
-                   {QDateTime(QDate(2026, 11, 2), QTime(8, 0)), id});
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbPatient SET BillingDate = ? WHERE IDNum = ?"),
+        {QDateTime(QDate(2026, 11, 2), QTime(8, 0)), id});
     uitest::PromptScript script;
-    script.expect(QStringLiteral("Patient's bill was closed last 11/02/2026. Please make sure that LATE SUBMISSION "
-                                 "option is checked."),
-                  ui::Answer::Ok)
+    script
+        .expect(
+            QStringLiteral(
+                "Patient's bill was closed last 11/02/2026. Please make sure that LATE SUBMISSION "
+                "option is checked."),
+            ui::Answer::Ok)
         .icon(ui::Icon::Warning);
     script.expect(kExit, ui::Answer::Yes);
     script.expect(kExit, ui::Answer::Yes);
@@ -483,8 +538,9 @@ TEST_F(ComputationWindowTest, a_bill_closed_before_today_asks_for_late_submissio
 TEST_F(ComputationWindowTest, a_senior_sees_the_charges_net_of_the_discount)
 {
     const QString id = newAdmission();
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = ?"),
-                   {QDateTime(QDate(1950, 1, 1), QTime(0, 0)), hospNum(id)});
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = ?"),
+        {QDateTime(QDate(1950, 1, 1), QTime(0, 0)), hospNum(id)});
     app::Settings().isAlloSeniorDiscountVlda = true;
     uitest::PromptScript script;
     script.expect(kExit, ui::Answer::Yes);
@@ -514,7 +570,8 @@ TEST_F(ComputationWindowTest, an_rvs_pick_gives_the_labels_and_the_fees_their_am
         w.geDoctor->setTextMatrix(1, 4, QStringLiteral("A"));
         uitest::onNextWindow<frmRVS>([](frmRVS &p) {
             auto *tree = uitest::find<QTreeWidget>(&p, QStringLiteral("tvRVS"));
-            const auto found = tree->findItems(QStringLiteral("APPENDECTOMY"), Qt::MatchExactly | Qt::MatchRecursive);
+            const auto found = tree->findItems(QStringLiteral("APPENDECTOMY"),
+                                               Qt::MatchExactly | Qt::MatchRecursive);
             ASSERT_EQ(found.size(), 1);
             tree->setCurrentItem(found[0]);
             Q_EMIT tree->itemClicked(found[0], 0);
@@ -531,16 +588,20 @@ TEST_F(ComputationWindowTest, an_rvs_pick_gives_the_labels_and_the_fees_their_am
     });
 }
 
-TEST_F(ComputationWindowTest, forty_five_days_in_the_year_warn_and_no_closes_without_the_exit_question)
+TEST_F(ComputationWindowTest,
+       forty_five_days_in_the_year_warn_and_no_closes_without_the_exit_question)
 {
-    const QString warning = QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for "
-                                           "Valdunia.\r\nDo you wish to continue?");
+    const QString warning =
+        QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for "
+                       "Valdunia.\r\nDo you wish to continue?");
     for (const int days : {44, 45}) {
         SCOPED_TRACE(days);
         const QString id = newAdmission(days == 44 ? 0 : 1);
         const int year = QDate::currentDate().year();
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
-                       {QStringLiteral("98000%1").arg(days), hospNum(id), QDateTime(QDate(year, 1, 5), QTime(8, 0)),
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, "
+                                      "AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
+                       {QStringLiteral("98000%1").arg(days), hospNum(id),
+                        QDateTime(QDate(year, 1, 5), QTime(8, 0)),
                         QDateTime(QDate(year, 1, 5).addDays(days), QTime(8, 0))});
         uitest::PromptScript script;
         if (days == 45)
@@ -560,11 +621,14 @@ TEST_F(ComputationWindowTest, forty_five_days_in_the_year_warn_and_no_closes_wit
     }
 }
 
-TEST_F(ComputationWindowTest, a_credit_memo_moves_the_insurers_share_out_and_reloads_with_its_number)
+TEST_F(ComputationWindowTest,
+       a_credit_memo_moves_the_insurers_share_out_and_reloads_with_its_number)
 {
     const QString id = newAdmission();
     uitest::PromptScript script;
-    script.expect(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::Answer::Yes)
+    script
+        .expect(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
+                ui::Answer::Yes)
         .title(QStringLiteral("MESSAGE"));
     Money claimed;
     open(id, [&](frmMedComputationACR &w) {
@@ -580,12 +644,14 @@ TEST_F(ComputationWindowTest, a_credit_memo_moves_the_insurers_share_out_and_rel
         uitest::type(&w, QStringLiteral("txtCM"), QStringLiteral("CM-0042"));
         uitest::click(&w, QStringLiteral("cmdSave"));
     });
-    const db::ResultSet cm = conn().query(
-        QStringLiteral("SELECT RoomBoard, Drugs, Others, ORAmt, CMNumber FROM Benevant.tbMedCM WHERE IDNum = ?"), {id});
+    const db::ResultSet cm =
+        conn().query(QStringLiteral("SELECT RoomBoard, Drugs, Others, ORAmt, CMNumber FROM "
+                                    "Benevant.tbMedCM WHERE IDNum = ?"),
+                     {id});
     ASSERT_EQ(cm.rowCount(), 1);
     EXPECT_EQ(cm.text(QStringLiteral("CMNumber")), QStringLiteral("CM-0042"));
-    EXPECT_EQ(cm.money(QStringLiteral("RoomBoard")) + cm.money(QStringLiteral("Drugs")) + cm.money(QStringLiteral("Others")) +
-                  cm.money(QStringLiteral("ORAmt")),
+    EXPECT_EQ(cm.money(QStringLiteral("RoomBoard")) + cm.money(QStringLiteral("Drugs")) +
+                  cm.money(QStringLiteral("Others")) + cm.money(QStringLiteral("ORAmt")),
               claimed);
     script.expect(kExit, ui::Answer::Yes);
     open(id, [&](frmMedComputationACR &w) {
@@ -605,18 +671,21 @@ TEST_F(ComputationWindowTest, a_second_case_rate_adds_its_percentage_shares_and_
             uitest::click(&p, QStringLiteral("cmdOptions(1)"));
         });
         uitest::click(&w, QStringLiteral("cmdLookPackage(1)"));
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(1)")), QStringLiteral("Cerebral Infarction"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblCaseRates(1)")),
+                  QStringLiteral("Cerebral Infarction"));
         EXPECT_EQ(w.secondMultiplier(), 1);
         // 70 % and 30 % of 28,000.00 beside the first case rate's 4,200.00 and 1,800.00.
         EXPECT_EQ(w.txtTotalPackageAmount[1]->currentText(), QStringLiteral("19600"));
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPackageAmount")), QStringLiteral("23,800.00"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPackageAmount")),
+                  QStringLiteral("23,800.00"));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPF")), QStringLiteral("10,200.00"));
         EXPECT_FALSE(w.cmdLookPackage[0]->isEnabled());
         uitest::click(&w, QStringLiteral("cmdSave"));
     });
     const db::ResultSet row = conn().query(
-        QStringLiteral("SELECT SecondICDRVS, PackageIDSecondary, SecondMultiplier, SecondICDRVSAmount FROM "
-                       "Benevant.tbMedActual WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT SecondICDRVS, PackageIDSecondary, SecondMultiplier, SecondICDRVSAmount FROM "
+            "Benevant.tbMedActual WHERE IDNum = ?"),
         {id});
     ASSERT_FALSE(row.isEmpty());
     EXPECT_EQ(row.text(QStringLiteral("SecondICDRVS")), QStringLiteral("I63.9"));

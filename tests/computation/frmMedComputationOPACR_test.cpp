@@ -23,10 +23,7 @@ namespace {
 
 const QString kExit = QStringLiteral("Are you sure to exit this window?");
 
-Money amount(const QString &t)
-{
-    return Money::parse(t).value_or(Money());
-}
+Money amount(const QString &t) { return Money::parse(t).value_or(Money()); }
 
 class OpComputationWindowTest : public ComputationWindowTest
 {
@@ -263,12 +260,14 @@ TEST_F(OpComputationWindowTest,
               {id}),
         QStringLiteral("Recompute with refreshing the Slashed Items!"));
     // Each save posts the visit's hospital claim, the second in place of the first.
-    EXPECT_EQ(conn()
-                  .query(QStringLiteral("SELECT SUM(Amount) AS v FROM Billing.tbBillOPDailyOut WHERE IDNum = ? "
-                                        "AND RevenueID = 'SS'"),
-                         {id})
-                  .money(QStringLiteral("v")),
-              spread);
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral(
+                       "SELECT SUM(Amount) AS v FROM Billing.tbBillOPDailyOut WHERE IDNum = ? "
+                       "AND RevenueID = 'SS'"),
+                   {id})
+            .money(QStringLiteral("v")),
+        spread);
 }
 
 TEST_F(OpComputationWindowTest, the_save_and_the_frames_follow_who_saved_the_computation)
@@ -440,11 +439,13 @@ TEST_F(OpComputationWindowTest,
         const char *package; // the first package ID shown
         int report, reportType;
     };
+    // clang-format off
     const Case cases[] = {
         {false, "TQWN", true, "4", 73, 0}, {true, "TQWN", true, "4", 2, 1},
         {true, "TQWN", true, "9", 61, 0},  {true, "TQWN", false, "4", 2, 0},
         {true, "YBAV", true, "4", 2, 0},
     };
+    // clang-format on
     const QString id = newVisit();
     savedBy(id, app::EmployeeCode());
     for (const Case &c : cases) {
@@ -704,6 +705,7 @@ TEST_F(OpComputationWindowTest, the_rvs_choice_pays_surgeons_and_anesthesiologis
         std::vector<Line> lines;
         QStringList fees;
     };
+    // clang-format off
     const Case cases[] = {
         {"a surgeon who billed above the amount gets it; a second surgeon is left alone",
          "YBAV",
@@ -757,6 +759,7 @@ TEST_F(OpComputationWindowTest, the_rvs_choice_pays_surgeons_and_anesthesiologis
          {{"S", "0.00", "300.00"}, {"A", "500.00", "0.00"}, {"P", "0.00", "250.00"}},
          {"0.00", "0.00", "250.00"}},
     };
+    // clang-format on
     const QString id = newVisit();
     savedBy(id, app::EmployeeCode());
     app::Settings().PCF = db::Money::fromUnits(40 * db::Money::Scale);
@@ -1085,6 +1088,7 @@ TEST_F(OpComputationWindowTest, the_accreditation_reminder_comes_at_each_enter_b
         const char *middle;      // nullptr: no reminder
         int col;                 // where Enter is pressed
     };
+    // clang-format off
     const Case cases[] = {
         {-3, " was already expired : ", 0},
         {1, " will be expired on : ", 0},
@@ -1092,6 +1096,7 @@ TEST_F(OpComputationWindowTest, the_accreditation_reminder_comes_at_each_enter_b
         {3650, nullptr, 0},
         {std::nullopt, nullptr, 0},
     };
+    // clang-format on
     uitest::PromptScript script;
     openVisit(id, [&](frmMedComputationOPACR &w) {
         slashAndPick(w, QStringLiteral("Urinary"));

@@ -25,7 +25,8 @@ void clickNode(QTreeWidget *tree, QTreeWidgetItem *item)
 TEST_F(ComputationWindowTest, rvs_picker_tree_points_and_search)
 {
     // A code with a new unit of 12.5 shows 13; a classification shows "n/a" and no OK.
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedRVS SET NewUnit = 12.5 WHERE Node_Key = '59510'"));
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedRVS SET NewUnit = 12.5 WHERE Node_Key = '59510'"));
     frmRVS w;
     w.show();
     auto *tree = uitest::find<QTreeWidget>(&w, QStringLiteral("tvRVS"));
@@ -47,7 +48,8 @@ TEST_F(ComputationWindowTest, rvs_picker_tree_points_and_search)
     EXPECT_FALSE(uitest::isEnabled(&w, QStringLiteral("cmdOK")));
 
     // The search list finds a code by its description and the tree selects it.
-    uitest::onNextWindow<frmRVSSearch>([](frmRVSSearch &s) { uitest::click(&s, QStringLiteral("cmdOK")); });
+    uitest::onNextWindow<frmRVSSearch>(
+        [](frmRVSSearch &s) { uitest::click(&s, QStringLiteral("cmdOK")); });
     uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("herniorrhaphy"));
     uitest::click(&w, QStringLiteral("cmdSearch"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblRVSCode")), QStringLiteral("49505"));

@@ -11,21 +11,29 @@ class DeductionsProceduresTest : public SlashingTest
 // kept, the three amounts a line may lack stored as 0.
 TEST_F(DeductionsProceduresTest, ChargeDumpFieldsAndTheirStorage)
 {
-    const db::ResultSet rows = conn().callQuery(QStringLiteral("Benevant..Medic_GetCompensableNew"), {id});
+    const db::ResultSet rows =
+        conn().callQuery(QStringLiteral("Benevant..Medic_GetCompensableNew"), {id});
     ASSERT_EQ(rows.rowCount(), 7);
     ASSERT_EQ(rows.columnCount(), 14);
     QVariantList args;
     for (int r = 0; r < rows.rowCount(); ++r)
-        args << rows.at(r, 1) << rows.at(r, 2) << rows.at(r, 5) << rows.at(r, 3) << rows.at(r, 4) << rows.at(r, 6) << id
-             << me << rows.at(r, 8) << rows.at(r, 10) << QStringLiteral("O") << QStringLiteral("1") << rows.at(r, 11);
+        args << rows.at(r, 1) << rows.at(r, 2) << rows.at(r, 5) << rows.at(r, 3) << rows.at(r, 4)
+             << rows.at(r, 6) << id << me << rows.at(r, 8) << rows.at(r, 10) << QStringLiteral("O")
+             << QStringLiteral("1") << rows.at(r, 11);
     conn().call(QStringLiteral("Benevant..Medic_InsertCompensableNew"), args);
     conn().call(QStringLiteral("Benevant..Medic_InsertCompensableNew"), args); // never doubled
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id}), 7);
-    conn().execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET isCompensable = 1, QtyAllowed = 0, "
-                                  "AmountAllowed = 0 WHERE IDNum = ? AND Code = 'D2'"),
-                   {id});
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+              {id}),
+        7);
+    conn().execute(
+        QStringLiteral(
+            "UPDATE Benevant.Medic_DumpCompensable SET isCompensable = 1, QtyAllowed = 0, "
+            "AmountAllowed = 0 WHERE IDNum = ? AND Code = 'D2'"),
+        {id});
 
-    db::ResultSet dump = conn().callQuery(QStringLiteral("Benevant..Medic_GetDumpChargesNew"), {id});
+    db::ResultSet dump =
+        conn().callQuery(QStringLiteral("Benevant..Medic_GetDumpChargesNew"), {id});
     ASSERT_EQ(dump.columnCount(), 22);
     EXPECT_EQ(dump.columns().value(20), QStringLiteral("VLDA AMount"));
     db::Money posted, vlda;
@@ -49,9 +57,10 @@ TEST_F(DeductionsProceduresTest, ChargeDumpFieldsAndTheirStorage)
     line[21] = QVariant();
     conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCharges WHERE IDNum = ?"), {id});
     conn().call(QStringLiteral("Benevant..Medic_InsertDumpCharges"), line);
-    const db::ResultSet stored = conn().query(QStringLiteral("SELECT Description, TotalAmount, VLDAAmount, VLDAAmount2 FROM "
-                                                             "Benevant.Medic_DumpCharges WHERE IDNum = ?"),
-                                              {id});
+    const db::ResultSet stored =
+        conn().query(QStringLiteral("SELECT Description, TotalAmount, VLDAAmount, VLDAAmount2 FROM "
+                                    "Benevant.Medic_DumpCharges WHERE IDNum = ?"),
+                     {id});
     ASSERT_EQ(stored.rowCount(), 1);
     EXPECT_EQ(stored.text(QStringLiteral("Description")), QStringLiteral("MOTHER'S MILK"));
     for (const char *c : {"TotalAmount", "VLDAAmount", "VLDAAmount2"}) {
@@ -61,15 +70,23 @@ TEST_F(DeductionsProceduresTest, ChargeDumpFieldsAndTheirStorage)
 
     // The server-side rebuild stores the same rows the two procedures would.
     conn().call(QStringLiteral("Benevant..Medic_RebuildChargeDump"), {id});
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCharges WHERE IDNum = ?"), {id}), 7);
-    EXPECT_EQ(value(QStringLiteral("SELECT SUM(VLDAAmount2) FROM Benevant.Medic_DumpCharges WHERE IDNum = ? "
-                                   "AND Position = '2'"),
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCharges WHERE IDNum = ?"),
+              {id}),
+        7);
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT SUM(VLDAAmount2) FROM Benevant.Medic_DumpCharges WHERE IDNum = ? "
+                        "AND Position = '2'"),
                     {id})
                   .toDouble(),
               610.0);
     // The compensable items of drugs, others and the operating room, the slashed one marked.
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id}), 6);
-    EXPECT_EQ(value(QStringLiteral("SELECT ItemID FROM Benevant.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Compensable WHERE IDNum = ?"),
+              {id}),
+        6);
+    EXPECT_EQ(value(QStringLiteral("SELECT ItemID FROM Benevant.Medic_Compensable WHERE IDNum = ? "
+                                   "AND isCompensable = 1"),
                     {id}),
               QStringLiteral("D2"));
 }
@@ -77,10 +94,14 @@ TEST_F(DeductionsProceduresTest, ChargeDumpFieldsAndTheirStorage)
 // The case type of an admission: stored once, replaced after.
 TEST_F(DeductionsProceduresTest, PatientCaseTypeIsInsertedThenReplaced)
 {
-    EXPECT_TRUE(conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientCaseType"), {id}).isEmpty());
-    conn().call(QStringLiteral("Benevant..Medic_InsertUpdatePatientCase"), {id, QStringLiteral("I")});
-    conn().call(QStringLiteral("Benevant..Medic_InsertUpdatePatientCase"), {id, QStringLiteral("D")});
-    const db::ResultSet rs = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientCaseType"), {id});
+    EXPECT_TRUE(
+        conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientCaseType"), {id}).isEmpty());
+    conn().call(QStringLiteral("Benevant..Medic_InsertUpdatePatientCase"),
+                {id, QStringLiteral("I")});
+    conn().call(QStringLiteral("Benevant..Medic_InsertUpdatePatientCase"),
+                {id, QStringLiteral("D")});
+    const db::ResultSet rs =
+        conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientCaseType"), {id});
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("CaseType")), QStringLiteral("D"));
 }
@@ -90,14 +111,22 @@ TEST_F(DeductionsProceduresTest, ManyItemsInOneCallAreStoredOnce)
 {
     QVariantList args;
     for (int i = 0; i < 95; ++i)
-        args << QStringLiteral("C%1").arg(i) << QStringLiteral("ITEM %1").arg(i) << 1 << QStringLiteral("%1.25").arg(i)
-             << QStringLiteral("LB") << QStringLiteral("3") << id << me << QString() << QStringLiteral("LB")
-             << QStringLiteral("O") << QStringLiteral("1") << QStringLiteral("M%1").arg(i);
+        args << QStringLiteral("C%1").arg(i) << QStringLiteral("ITEM %1").arg(i) << 1
+             << QStringLiteral("%1.25").arg(i) << QStringLiteral("LB") << QStringLiteral("3") << id
+             << me << QString() << QStringLiteral("LB") << QStringLiteral("O")
+             << QStringLiteral("1") << QStringLiteral("M%1").arg(i);
     conn().call(QStringLiteral("Benevant..Medic_InsertCompensableNew"), args);
     conn().call(QStringLiteral("Benevant..Medic_InsertCompensableNew"), args);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id}), 95);
-    EXPECT_EQ(value(QStringLiteral("SELECT SUM(AmountAllowed) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id})
-                  .toDouble(),
-              95 * 94 / 2 + 95 * 0.25);
-    EXPECT_THROW(conn().call(QStringLiteral("Benevant..Medic_InsertCompensableNew"), {id}), db::DbError);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+              {id}),
+        95);
+    EXPECT_EQ(
+        value(QStringLiteral(
+                  "SELECT SUM(AmountAllowed) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+              {id})
+            .toDouble(),
+        95 * 94 / 2 + 95 * 0.25);
+    EXPECT_THROW(conn().call(QStringLiteral("Benevant..Medic_InsertCompensableNew"), {id}),
+                 db::DbError);
 }

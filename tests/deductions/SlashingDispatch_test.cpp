@@ -1,7 +1,7 @@
 #include "deductions/SlashingDispatch.h"
 
-#include "deductions/frmOverMedication.h"
 #include "deductions/HostPosting.h"
+#include "deductions/frmOverMedication.h"
 
 #include "SlashingTest.h"
 
@@ -27,11 +27,15 @@ TEST(CallingWindow, PatientTypeGenerationAndEra)
         {"OUTPATIENT", false, forms.addDays(400), ComputationKind::OutPatientFirst},
         {"OUTPATIENT", true, forms.addDays(-1), ComputationKind::OutPatientSecond},
         {"OUTPATIENT", true, forms, ComputationKind::OutPatientCaseRate},
-        {"OUTPATIENT", true, QDate(), ComputationKind::OutPatientSecond}, // no admission date: no era
+        {"OUTPATIENT", true, QDate(),
+         ComputationKind::OutPatientSecond}, // no admission date: no era
     };
     for (const auto &c : cases)
-        EXPECT_EQ(deductions::callingWindow(QString::fromLatin1(c.patientType), c.newCircular, c.admitted, forms), c.kind)
-            << c.patientType << " " << c.newCircular << " " << c.admitted.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(deductions::callingWindow(QString::fromLatin1(c.patientType), c.newCircular,
+                                            c.admitted, forms),
+                  c.kind)
+            << c.patientType << " " << c.newCircular << " "
+            << c.admitted.toString(Qt::ISODate).toStdString();
 }
 
 // Where a position lands in each layout, and the TOTAL row.
@@ -45,8 +49,10 @@ TEST(CallingWindow, RowsOfTheTwoLayouts)
     EXPECT_EQ(rowOfPosition(ComputationKind::OutPatientFirst, QStringLiteral("1")), 0);
     EXPECT_EQ(deductions::totalRow(ComputationKind::InPatientFirst), 5);
     EXPECT_EQ(deductions::totalRow(ComputationKind::OutPatientCaseRate), 4);
-    EXPECT_EQ(deductions::slashingWindowFor(QStringLiteral(" 2 ")), deductions::SlashingWindow::SlashingNew);
-    EXPECT_EQ(deductions::slashingWindowFor(QStringLiteral("3")), deductions::SlashingWindow::NewSlashing);
+    EXPECT_EQ(deductions::slashingWindowFor(QStringLiteral(" 2 ")),
+              deductions::SlashingWindow::SlashingNew);
+    EXPECT_EQ(deductions::slashingWindowFor(QStringLiteral("3")),
+              deductions::SlashingWindow::NewSlashing);
     EXPECT_EQ(deductions::slashingWindowFor(QString()), deductions::SlashingWindow::Slashing);
 }
 
@@ -57,12 +63,14 @@ TEST(AllowedAmount, ProportionalToTheAllowedQuantity)
     {
         const char *quantity, *amount, *allowed, *expected;
     } cases[] = {
-        {"10", "250.00", "4", "100.00"}, {"3", "100.00", "1", "33.33"}, {"3", "100.00", "2", "66.67"},
-        {"4", "99.99", "2.5", "62.49"},  {"8", "1.00", "1", "0.13"},   {"2", "0.57", "1", "0.29"},
+        {"10", "250.00", "4", "100.00"}, {"3", "100.00", "1", "33.33"},
+        {"3", "100.00", "2", "66.67"},   {"4", "99.99", "2.5", "62.49"},
+        {"8", "1.00", "1", "0.13"},      {"2", "0.57", "1", "0.29"},
     };
     for (const auto &c : cases) {
         const auto m = [](const char *t) { return *db::Money::parse(QString::fromLatin1(t)); };
-        EXPECT_EQ(deductions::proportionalAmount(m(c.amount), m(c.quantity), m(c.allowed)).format(QStringLiteral("0.00")),
+        EXPECT_EQ(deductions::proportionalAmount(m(c.amount), m(c.quantity), m(c.allowed))
+                      .format(QStringLiteral("0.00")),
                   QString::fromLatin1(c.expected))
             << c.quantity << " " << c.amount << " " << c.allowed;
     }
@@ -71,8 +79,10 @@ TEST(AllowedAmount, ProportionalToTheAllowedQuantity)
 TEST(HostPosting, AmountsWithoutALeadingZero)
 {
     EXPECT_EQ(deductions::groupedNoLeadingZero(db::Money()), QStringLiteral(".00"));
-    EXPECT_EQ(deductions::groupedNoLeadingZero(*db::Money::parse(QStringLiteral("0.5"))), QStringLiteral(".50"));
-    EXPECT_EQ(deductions::groupedNoLeadingZero(*db::Money::parse(QStringLiteral("1234.5"))), QStringLiteral("1,234.50"));
+    EXPECT_EQ(deductions::groupedNoLeadingZero(*db::Money::parse(QStringLiteral("0.5"))),
+              QStringLiteral(".50"));
+    EXPECT_EQ(deductions::groupedNoLeadingZero(*db::Money::parse(QStringLiteral("1234.5"))),
+              QStringLiteral("1,234.50"));
 }
 
 // Posting reads the host's cells as amounts: "1,250.75" is 1250.75, a blank is 0.
@@ -80,7 +90,8 @@ TEST(HostPosting, CellsReadAsFormattedAmounts)
 {
     TestHost host(ComputationKind::InPatientSecond);
     host.bill({"", "1,250.75", ""});
-    deductions::postCategoryAmount(host, QStringLiteral("2"), *db::Money::parse(QStringLiteral("1000.25")));
+    deductions::postCategoryAmount(host, QStringLiteral("2"),
+                                   *db::Money::parse(QStringLiteral("1000.25")));
     EXPECT_EQ(host.cell(2, 2), QStringLiteral("1,000.25"));
     EXPECT_EQ(host.cell(2, 3), QStringLiteral("250.50"));
     deductions::postCategoryAmount(host, QStringLiteral("3"), db::Money());
@@ -124,15 +135,19 @@ TEST_F(DispatchTest, EachFormOpensItsWindowWithItsDeletesAndInputs)
         });
     }
     auto rows = [&](const char *location) {
-        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND LocationID = ?"),
+        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE "
+                                    "IDNum = ? AND LocationID = ?"),
                      {id, QLatin1String(location)});
     };
     auto fill = [&] {
-        conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+                       {id});
         for (const char *location : {"20", "LB"})
-            conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
-                                          "RefNum, LocationID) VALUES (?, ?, 'X', 'PH', 'R', ?)"),
-                           {id, me, QLatin1String(location)});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
+                    "RefNum, LocationID) VALUES (?, ?, 'X', 'PH', 'R', ?)"),
+                {id, me, QLatin1String(location)});
     };
     TestHost host(ComputationKind::OutPatientSecond);
     deductions::SlashingRequest q;
@@ -151,8 +166,10 @@ TEST_F(DispatchTest, EachFormOpensItsWindowWithItsDeletesAndInputs)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].window, QStringLiteral("frmSlashingNew"));
     EXPECT_EQ(requests[0].property(QStringLiteral("MedType")).toString(), QStringLiteral("0"));
-    EXPECT_EQ(requests[0].property(QStringLiteral("PatientType")).toString(), QStringLiteral("OUTPATIENT"));
-    EXPECT_EQ(requests[0].property(QStringLiteral("Department")).toString(), QStringLiteral("BILLING"));
+    EXPECT_EQ(requests[0].property(QStringLiteral("PatientType")).toString(),
+              QStringLiteral("OUTPATIENT"));
+    EXPECT_EQ(requests[0].property(QStringLiteral("Department")).toString(),
+              QStringLiteral("BILLING"));
     EXPECT_TRUE(requests[0].property(QStringLiteral("Refreshed")).toBool());
     EXPECT_TRUE(requests[0].property(QStringLiteral("NewCircularPatient")).toBool());
     EXPECT_EQ(requests[0].property(QStringLiteral("Host")).value<app::ComputationHost *>(), &host);

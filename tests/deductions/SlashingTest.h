@@ -38,7 +38,8 @@ using uitest::PromptScript;
 class TestHost : public QWidget, public app::ComputationHost
 {
 public:
-    explicit TestHost(app::ComputationKind kind) : m_kind(kind)
+    explicit TestHost(app::ComputationKind kind)
+        : m_kind(kind)
     {
         setObjectName(QStringLiteral("TestHost"));
         auto *l = new QVBoxLayout(this);
@@ -58,7 +59,10 @@ public:
 
     app::ComputationKind computationKind() const override { return m_kind; }
     QString computeCell(int row, int col) const override { return geCompute->TextMatrix(row, col); }
-    void setComputeCell(int row, int col, const QString &text) override { geCompute->setTextMatrix(row, col, text); }
+    void setComputeCell(int row, int col, const QString &text) override
+    {
+        geCompute->setTextMatrix(row, col, text);
+    }
     void updateComputeDisplay() override
     {
         ++redraws;
@@ -121,15 +125,16 @@ protected:
         app::Settings().SlashingForm = QStringLiteral("2");
         app::Settings().ACRFormsImplementationDate = QDateTime(QDate(2013, 2, 1), QTime(0, 0));
         me = app::EmployeeCode();
-        for (const char *w : {"frmTransaction_UserValidation", "frmView", "frmOverMedication", "frmOverMedicationNew",
-                              "frmDiagnosis"})
-            m_saved.emplace_back(QString::fromLatin1(w), app::WindowDispatch::opener(QString::fromLatin1(w)));
-        app::WindowDispatch::registerOpener(QStringLiteral("frmTransaction_UserValidation"),
-                                            [this](const app::WindowRequest &r) {
-                                                signIns << r.property(QStringLiteral("Remarks")).toString();
-                                                app::State().TransactionValidated = signInAccepts;
-                                                return app::WindowResult{true, {}};
-                                            });
+        for (const char *w : {"frmTransaction_UserValidation", "frmView", "frmOverMedication",
+                              "frmOverMedicationNew", "frmDiagnosis"})
+            m_saved.emplace_back(QString::fromLatin1(w),
+                                 app::WindowDispatch::opener(QString::fromLatin1(w)));
+        app::WindowDispatch::registerOpener(
+            QStringLiteral("frmTransaction_UserValidation"), [this](const app::WindowRequest &r) {
+                signIns << r.property(QStringLiteral("Remarks")).toString();
+                app::State().TransactionValidated = signInAccepts;
+                return app::WindowResult{true, {}};
+            });
         for (const char *w : {"frmView", "frmDiagnosis"}) {
             const QString name = QString::fromLatin1(w);
             app::WindowDispatch::registerOpener(name, [this, name](const app::WindowRequest &r) {
@@ -143,12 +148,16 @@ protected:
         id = value(QStringLiteral("SELECT MIN(IDNum) FROM Patient_Data.tbPatient"));
         visit = value(QStringLiteral("SELECT MIN(IDNum) FROM Patient_Data.tbOutPatient"));
         for (const QString &n : {id, visit})
-            for (const char *table : {"Benevant.Medic_DumpCompensable", "Benevant.tbMedActual", "Benevant.Medic_Compensable",
-                                      "Benevant.Medic_DumpCharges", "Billing.tbBillDailyBill", "Billing.tbBillOPDailyOut"})
-                conn().execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {n});
+            for (const char *table : {"Benevant.Medic_DumpCompensable", "Benevant.tbMedActual",
+                                      "Benevant.Medic_Compensable", "Benevant.Medic_DumpCharges",
+                                      "Billing.tbBillDailyBill", "Billing.tbBillOPDailyOut"})
+                conn().execute(
+                    QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                    {n});
         addLines(id, lines());
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
-                       {QDateTime(QDate(2014, 3, 1), QTime(8, 0)), id});
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
+            {QDateTime(QDate(2014, 3, 1), QTime(8, 0)), id});
     }
     void TearDownDb() override
     {
@@ -168,14 +177,16 @@ protected:
         const QString table = db::isNumericIDNum(n) ? QStringLiteral("Billing.tbBillDailyBill")
                                                     : QStringLiteral("Billing.tbBillOPDailyOut");
         for (const Line &l : ls)
-            conn().execute(QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RevenueID, ItemID, Description, Quantity, "
-                                          "Amount, Discount, RefNum, LocationID, UserID) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)")
-                               .arg(table),
-                           {n, QDateTime(QDate(2014, 3, 2), QTime(9, 0)), QLatin1String(l.revenue), QLatin1String(l.code),
-                            QLatin1String(l.description), QLatin1String(l.quantity), QLatin1String(l.amount),
-                            QLatin1String(l.ref), QLatin1String(l.location),
-                            QLatin1String(l.revenue) == QLatin1String("PH") ? QStringLiteral("PHARM1") : me});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO %1 (IDNum, TransDate, RevenueID, ItemID, Description, Quantity, "
+                    "Amount, Discount, RefNum, LocationID, UserID) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)")
+                    .arg(table),
+                {n, QDateTime(QDate(2014, 3, 2), QTime(9, 0)), QLatin1String(l.revenue),
+                 QLatin1String(l.code), QLatin1String(l.description), QLatin1String(l.quantity),
+                 QLatin1String(l.amount), QLatin1String(l.ref), QLatin1String(l.location),
+                 QLatin1String(l.revenue) == QLatin1String("PH") ? QStringLiteral("PHARM1") : me});
     }
 
     // From now on (until allowed again) every row stored into the charge dump fails on the server.
@@ -183,20 +194,25 @@ protected:
     {
         const bool sqlite = conn().backend() == db::Backend::Sqlite;
         if (!refuse) {
-            conn().execute(sqlite ? QStringLiteral("DROP TRIGGER Benevant.test_refuse_dump")
-                                  : QStringLiteral("DROP TRIGGER test_refuse_dump ON Benevant.Medic_DumpCharges"));
+            conn().execute(
+                sqlite ? QStringLiteral("DROP TRIGGER Benevant.test_refuse_dump")
+                       : QStringLiteral(
+                             "DROP TRIGGER test_refuse_dump ON Benevant.Medic_DumpCharges"));
             return;
         }
         if (sqlite) {
-            conn().execute(QStringLiteral("CREATE TRIGGER Benevant.test_refuse_dump BEFORE INSERT ON Medic_DumpCharges "
-                                          "BEGIN SELECT RAISE(ABORT, 'the charge dump is refused'); END"));
+            conn().execute(QStringLiteral(
+                "CREATE TRIGGER Benevant.test_refuse_dump BEFORE INSERT ON Medic_DumpCharges "
+                "BEGIN SELECT RAISE(ABORT, 'the charge dump is refused'); END"));
             return;
         }
-        conn().execute(QStringLiteral("CREATE OR REPLACE FUNCTION Benevant.test_refuse_dump() RETURNS trigger "
-                                      "LANGUAGE plpgsql AS $fn$ BEGIN RAISE EXCEPTION 'the charge dump is refused'; "
-                                      "END $fn$"));
-        conn().execute(QStringLiteral("CREATE TRIGGER test_refuse_dump BEFORE INSERT ON Benevant.Medic_DumpCharges "
-                                      "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_dump()"));
+        conn().execute(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION Benevant.test_refuse_dump() RETURNS trigger "
+            "LANGUAGE plpgsql AS $fn$ BEGIN RAISE EXCEPTION 'the charge dump is refused'; "
+            "END $fn$"));
+        conn().execute(QStringLiteral(
+            "CREATE TRIGGER test_refuse_dump BEFORE INSERT ON Benevant.Medic_DumpCharges "
+            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_dump()"));
     }
 
     QString value(const QString &sql, const db::Params &p = {})
@@ -208,20 +224,23 @@ protected:
     // "tag/qty/amount" of a line's work row of the user.
     QString workRow(const QString &user, const QString &code)
     {
-        const db::ResultSet rs = conn().query(QStringLiteral("SELECT isCompensable, QtyAllowed, AmountAllowed FROM "
-                                                             "Benevant.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                                             "UserID = ? AND Code = ?"),
-                                              {id, user, code});
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT isCompensable, QtyAllowed, AmountAllowed FROM "
+                                        "Benevant.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                        "UserID = ? AND Code = ?"),
+                         {id, user, code});
         if (rs.isEmpty())
             return QStringLiteral("none");
         return QStringLiteral("%1/%2/%3")
             .arg(rs.integer(QStringLiteral("isCompensable")))
-            .arg(rs.money(QStringLiteral("QtyAllowed")).toPlainText(), rs.money(QStringLiteral("AmountAllowed")).toPlainText());
+            .arg(rs.money(QStringLiteral("QtyAllowed")).toPlainText(),
+                 rs.money(QStringLiteral("AmountAllowed")).toPlainText());
     }
 
     // Runs the computation window's slashing command on `host` and drives the window it opens.
     template <typename W>
-    deductions::SlashingOutcome slash(TestHost &host, std::function<void(W &)> action, const QString &n = {})
+    deductions::SlashingOutcome slash(TestHost &host, std::function<void(W &)> action,
+                                      const QString &n = {})
     {
         uitest::onNextWindow<W>(std::move(action));
         deductions::SlashingRequest q;

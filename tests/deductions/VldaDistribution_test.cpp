@@ -9,10 +9,7 @@ using namespace deductions::vlda;
 using db::Money;
 
 namespace {
-Money m(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
+Money m(const char *text) { return *Money::parse(QString::fromLatin1(text)); }
 std::vector<QString> vldaOf(const std::vector<Item> &items)
 {
     std::vector<QString> out;

@@ -16,14 +16,16 @@ protected:
         SlashingTest::SetUpDb();
         // The clerk's work rows of every line (the pharmacy's under the pharmacist too).
         for (const QString &user : {me, QStringLiteral("PHARM1")})
-            conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
-                                          "Description, Quantity, Amount, Position, RefNum, LocationID, isCompensable, "
-                                          "QtyAllowed, AmountAllowed, isHMO, MedType) SELECT b.IDNum, ?, b.ItemID, "
-                                          "b.RevenueID, b.Description, b.Quantity, b.Amount, CASE b.RevenueID "
-                                          "WHEN 'RB' THEN '1' WHEN 'PH' THEN '2' WHEN 'MS' THEN '2' WHEN 'OR' THEN '4' "
-                                          "ELSE '3' END, b.RefNum, b.LocationID, 0, b.Quantity, b.Amount, 0, '1' "
-                                          "FROM Billing.tbBillDailyBill b WHERE b.IDNum = ?"),
-                           {user, id});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
+                    "Description, Quantity, Amount, Position, RefNum, LocationID, isCompensable, "
+                    "QtyAllowed, AmountAllowed, isHMO, MedType) SELECT b.IDNum, ?, b.ItemID, "
+                    "b.RevenueID, b.Description, b.Quantity, b.Amount, CASE b.RevenueID "
+                    "WHEN 'RB' THEN '1' WHEN 'PH' THEN '2' WHEN 'MS' THEN '2' WHEN 'OR' THEN '4' "
+                    "ELSE '3' END, b.RefNum, b.LocationID, 0, b.Quantity, b.Amount, 0, '1' "
+                    "FROM Billing.tbBillDailyBill b WHERE b.IDNum = ?"),
+                {user, id});
     }
     int rowOf(const ui::BoundGrid &g, const QString &code)
     {
@@ -45,7 +47,8 @@ protected:
         uitest::key(w.txtEntry, Qt::Key_Return);
     }
     template <typename W>
-    void open(std::function<void(W &)> action, const char *window, std::initializer_list<std::pair<const char *, QString>> inputs)
+    void open(std::function<void(W &)> action, const char *window,
+              std::initializer_list<std::pair<const char *, QString>> inputs)
     {
         uitest::onNextWindow<W>(std::move(action));
         app::WindowRequest r;
@@ -87,7 +90,8 @@ TEST_F(OverMedicationTest, UserWindowEditsAndWritesTheCaps)
                 EXPECT_EQ(g.TextMatrix(d1, 8), QStringLiteral("100.00")) << typed;
                 EXPECT_EQ(w.txtEntry->text(), QString::fromLatin1(typed)) << "stays as typed";
             }
-            enter(w, d1, 8, QStringLiteral("1,250.75")); // the whole quantity: a typed amount stands
+            enter(w, d1, 8,
+                  QStringLiteral("1,250.75")); // the whole quantity: a typed amount stands
             EXPECT_EQ(g.TextMatrix(d1, 8), QStringLiteral("1250.75"));
             const int s1 = rowOf(g, QStringLiteral("S1"));
             enter(w, s1, 7, QStringLiteral("1"));
@@ -96,10 +100,13 @@ TEST_F(OverMedicationTest, UserWindowEditsAndWritesTheCaps)
             EXPECT_TRUE(w.isVisible());
             EXPECT_EQ(workRow(me, QStringLiteral("D1")), QStringLiteral("0/10/1250.75"));
             EXPECT_EQ(workRow(me, QStringLiteral("S1")), QStringLiteral("0/1/180"));
-            EXPECT_EQ(workRow(QStringLiteral("PHARM1"), QStringLiteral("D1")), QStringLiteral("0/10/250"));
-            conn().execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET AmountAllowed = 1 WHERE IDNum = ? "
-                                          "AND Code = 'L1'"),
-                           {id});
+            EXPECT_EQ(workRow(QStringLiteral("PHARM1"), QStringLiteral("D1")),
+                      QStringLiteral("0/10/250"));
+            conn().execute(
+                QStringLiteral(
+                    "UPDATE Benevant.Medic_DumpCompensable SET AmountAllowed = 1 WHERE IDNum = ? "
+                    "AND Code = 'L1'"),
+                {id});
             uitest::click(&w, QStringLiteral("cmdUpdate"));
         },
         "frmOverMedicationNew", {{"UserID", me}, {"IDNum", id}});
@@ -127,7 +134,9 @@ TEST_F(OverMedicationTest, CategoriesAndTheSignIn)
             signInAccepts = true;
             uitest::click(&w, QStringLiteral("optSearch(1)"));
             EXPECT_EQ(g.Rows(), 2);
-            conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND Position = '4'"), {id});
+            conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum "
+                                          "= ? AND Position = '4'"),
+                           {id});
             uitest::click(&w, QStringLiteral("optSearch(4)"));
             EXPECT_EQ(g.Rows(), 1);
             uitest::click(&w, QStringLiteral("cmdUpdate"));
@@ -160,15 +169,18 @@ TEST_F(OverMedicationTest, DepartmentWindowWritesCutRowsOfEveryUser)
         "frmOverMedication", {{"Department", QStringLiteral("PHARMA")}, {"IDNum", id}});
     for (const QString &user : {me, QStringLiteral("PHARM1")}) {
         EXPECT_EQ(workRow(user, QStringLiteral("D1")), QStringLiteral("0/5/125"));
-        EXPECT_EQ(value(QStringLiteral("SELECT isHMO FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
+        EXPECT_EQ(value(QStringLiteral("SELECT isHMO FROM Benevant.Medic_DumpCompensable WHERE "
+                                       "IDNum = ? AND UserID = ? "
                                        "AND Code = 'D2'"),
                         {id, user}),
                   QStringLiteral("0"));
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT isHMO FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
-                                   "AND Code = 'D1'"),
-                    {id, me}),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        value(QStringLiteral(
+                  "SELECT isHMO FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
+                  "AND Code = 'D1'"),
+              {id, me}),
+        QStringLiteral("1"));
 
     open<frmOverMedication>(
         [&](frmOverMedication &w) {

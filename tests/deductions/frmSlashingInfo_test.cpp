@@ -16,17 +16,27 @@ protected:
     void SetUpDb() override
     {
         SlashingTest::SetUpDb();
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatientCase WHERE IDNum = ?"), {id});
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET MemberType = 1 WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatientCase WHERE IDNum = ?"),
+                       {id});
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET MemberType = 1 WHERE IDNum = ?"),
+            {id});
         for (const char *location : {"20", "LB"})
-            conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
-                                          "RefNum, LocationID) VALUES (?, ?, 'X', 'PH', 'R', ?)"),
-                           {id, me, QLatin1String(location)});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
+                    "RefNum, LocationID) VALUES (?, ?, 'X', 'PH', 'R', ?)"),
+                {id, me, QLatin1String(location)});
     }
-    QString storedCase() { return value(QStringLiteral("SELECT CaseType FROM Benevant.tbMedPatientCase WHERE IDNum = ?"), {id}); }
+    QString storedCase()
+    {
+        return value(
+            QStringLiteral("SELECT CaseType FROM Benevant.tbMedPatientCase WHERE IDNum = ?"), {id});
+    }
     int rows(const char *location)
     {
-        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND LocationID = ?"),
+        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE "
+                                    "IDNum = ? AND LocationID = ?"),
                      {id, QLatin1String(location)});
     }
     // Opens the entry on the admission; `action` drives it.
@@ -78,7 +88,8 @@ TEST_F(PharmacyEntryTest, SlashingStoresTheCaseTypeAndOpensThePharmacysWindow)
     EXPECT_EQ(slashings[0].value(QStringLiteral("IDNum")).toString(), id);
     EXPECT_EQ(slashings[0].value(QStringLiteral("CaseType")).toString(), QStringLiteral("O"));
     EXPECT_EQ(slashings[0].value(QStringLiteral("MedType")).toString(), QStringLiteral("1"));
-    EXPECT_EQ(slashings[0].value(QStringLiteral("Department")).toString(), QStringLiteral("PHARMA"));
+    EXPECT_EQ(slashings[0].value(QStringLiteral("Department")).toString(),
+              QStringLiteral("PHARMA"));
     // Refreshed, the items come fresh from the pharmacy's bill lines; else as they stand, all.
     EXPECT_EQ(slashings[0].value(QStringLiteral("Listed")).toInt(), 2);
     EXPECT_EQ(slashings[1].value(QStringLiteral("CaseType")).toString(), QStringLiteral("C"));
@@ -88,20 +99,27 @@ TEST_F(PharmacyEntryTest, SlashingStoresTheCaseTypeAndOpensThePharmacysWindow)
 // The stored letter chooses the option exactly: "I" is B, anything unknown (a small letter) is A.
 TEST_F(PharmacyEntryTest, StoredCaseTypeChoosesTheOption)
 {
-    for (const auto &[letter, option] : {std::pair{"I", "optIntensive"}, {"D", "optD"}, {"c", "optOrdinary"}}) {
-        conn().call(QStringLiteral("Benevant..Medic_InsertUpdatePatientCase"), {id, QLatin1String(letter)});
+    for (const auto &[letter, option] :
+         {std::pair{"I", "optIntensive"}, {"D", "optD"}, {"c", "optOrdinary"}}) {
+        conn().call(QStringLiteral("Benevant..Medic_InsertUpdatePatientCase"),
+                    {id, QLatin1String(letter)});
         open([&](frmSlashingInfo &w) {
-            EXPECT_TRUE(uitest::find<QRadioButton>(&w, QLatin1String(option))->isChecked()) << letter;
+            EXPECT_TRUE(uitest::find<QRadioButton>(&w, QLatin1String(option))->isChecked())
+                << letter;
             uitest::click(&w, QStringLiteral("cmdExit"));
         });
     }
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatientCase WHERE IDNum = ?"), {id}), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatientCase WHERE IDNum = ?"),
+              {id}),
+        1);
 }
 
 // A member type past the list selects none; SLASHING asks for one instead of passing "0".
 TEST_F(PharmacyEntryTest, MemberTypeBeyondTheListIsAskedFor)
 {
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET MemberType = 99 WHERE IDNum = ?"), {id});
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbPatient SET MemberType = 99 WHERE IDNum = ?"), {id});
     PromptScript prompts;
     open([&](frmSlashingInfo &w) {
         EXPECT_EQ(w.cmbType->currentIndex(), -1);
@@ -117,7 +135,8 @@ TEST_F(PharmacyEntryTest, MemberTypeBeyondTheListIsAskedFor)
 // no computation window.
 TEST_F(PharmacyEntryTest, PharmacyClerkWorksOnItsOwnLines)
 {
-    conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+                   {id});
     PromptScript prompts;
     open([&](frmSlashingInfo &w) {
         uitest::onNextWindow<frmSlashingNew>([&](frmSlashingNew &s) {

@@ -43,9 +43,11 @@ protected:
         SlashingTest::SetUpDb();
         // The computation's actual amounts per category, as its load prepared them.
         for (const char *cat : {"1", "2", "3", "4"})
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, Amount) "
-                                          "VALUES (?, ?, ?, 1)"),
-                           {id, me, QLatin1String(cat)});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, Amount) "
+                    "VALUES (?, ?, ?, 1)"),
+                {id, me, QLatin1String(cat)});
     }
 };
 
@@ -67,14 +69,18 @@ TEST_F(SlashingNewTest, BillingActivatesTagsAndWritesBackIntoTheCaseRateWindow)
         uitest::click(&w, QStringLiteral("cmdActivate"));
         EXPECT_FALSE(w.cmdActivate->isVisible());
         EXPECT_FALSE(w.cmdPrint->isVisible()); // printing is the pharmacy's
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE "
+                                       "IDNum = ? AND UserID = ?"),
                         {id, me}),
                   5);
-        EXPECT_EQ(workRow(QStringLiteral("PHARM1"), QStringLiteral("D2")), QStringLiteral("0/2/1320"));
-        EXPECT_EQ(value(QStringLiteral("SELECT Description FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? "
-                                       "AND Code = 'D2'"),
-                        {id}),
-                  QStringLiteral("MOTHERS MILK")); // stored without its apostrophe
+        EXPECT_EQ(workRow(QStringLiteral("PHARM1"), QStringLiteral("D2")),
+                  QStringLiteral("0/2/1320"));
+        EXPECT_EQ(
+            value(QStringLiteral(
+                      "SELECT Description FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? "
+                      "AND Code = 'D2'"),
+                  {id}),
+            QStringLiteral("MOTHERS MILK")); // stored without its apostrophe
         const ui::BoundGrid &g = *w.grdCompensable;
         EXPECT_TRUE(g.isGridRowHidden(rowOf(g, QStringLiteral("D1"))));
         EXPECT_FALSE(g.isGridRowHidden(rowOf(g, QStringLiteral("S1"))));
@@ -118,8 +124,9 @@ TEST_F(SlashingNewTest, BillingActivatesTagsAndWritesBackIntoTheCaseRateWindow)
 TEST_F(SlashingNewTest, OutPatientWindowGetsDrugsInRowOneAndOthersInRowTwo)
 {
     addLines(visit, lines());
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = ? WHERE IDNum = ?"),
-                   {QDateTime(QDate(2014, 3, 1), QTime(8, 0)), visit});
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = ? WHERE IDNum = ?"),
+        {QDateTime(QDate(2014, 3, 1), QTime(8, 0)), visit});
     TestHost host(app::ComputationKind::OutPatientCaseRate);
     host.bill({"1,930.00", "930.00", "3,500.00"});
     slash<frmSlashingNew>(
@@ -151,11 +158,15 @@ TEST_F(SlashingNewTest, OutPatientWindowGetsDrugsInRowOneAndOthersInRowTwo)
 // Close locks the window's commands; No works as in saving mode.
 TEST_F(SlashingNewTest, ClaimPostedByAnotherUserIsViewedOrWorkedOn)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, UserID) VALUES (?, 'OTHER')"), {id});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
-                                  "Position, Amount, Quantity, LocationID, isCompensable) "
-                                  "VALUES (?, 'OTHER', 'L1', 'LB', 'R5', '3', 280, 1, 'LB', 1)"),
-                   {id});
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, UserID) VALUES (?, 'OTHER')"),
+        {id});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
+            "Position, Amount, Quantity, LocationID, isCompensable) "
+            "VALUES (?, 'OTHER', 'L1', 'LB', 'R5', '3', 280, 1, 'LB', 1)"),
+        {id});
     const QString question = QStringLiteral("Items already been post by . Do you want to view?");
     TestHost host(app::ComputationKind::InPatientCaseRate);
     host.bill({"4,500.00", "1,930.00", "930.00", "3,500.00"});
@@ -167,8 +178,11 @@ TEST_F(SlashingNewTest, ClaimPostedByAnotherUserIsViewedOrWorkedOn)
         EXPECT_TRUE(w.cmbSearch->isEnabled());
         const ui::BoundGrid &g = *w.grdCompensable;
         EXPECT_EQ(g.cellPictureKind(rowOf(g, QStringLiteral("L1")), 0), ui::CellPicture::Cross);
-        EXPECT_FALSE(g.isGridRowHidden(rowOf(g, QStringLiteral("D1")))); // nothing hidden when viewing
-        prompts.expect(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Answer::Ok)
+        EXPECT_FALSE(
+            g.isGridRowHidden(rowOf(g, QStringLiteral("D1")))); // nothing hidden when viewing
+        prompts
+            .expect(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"),
+                    ui::Answer::Ok)
             .title(QStringLiteral("Slashing Message"));
         tag(w, QStringLiteral("S1"));
         uitest::click(&w, QStringLiteral("cmdExit"));
@@ -177,7 +191,10 @@ TEST_F(SlashingNewTest, ClaimPostedByAnotherUserIsViewedOrWorkedOn)
     EXPECT_FALSE(host.cmdDistribute->isEnabled());
     EXPECT_FALSE(host.cmdPrint34->isEnabled());
     EXPECT_EQ(host.cell(5, 2), QString());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id}), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+              {id}),
+        1);
 
     prompts.expect(question, ui::Answer::No);
     slash<frmSlashingNew>(host, [&](frmSlashingNew &w) {
@@ -198,9 +215,11 @@ TEST_F(SlashingNewTest, ActivatingAgainKeepsTagsAndAllowancesAndAddsNoRow)
         tag(w, QStringLiteral("L1"));
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
-    conn().execute(QStringLiteral("UPDATE Benevant.Medic_DumpCompensable SET QtyAllowed = 1, AmountAllowed = 180 "
-                                  "WHERE IDNum = ? AND Code = 'S1'"),
-                   {id});
+    conn().execute(
+        QStringLiteral(
+            "UPDATE Benevant.Medic_DumpCompensable SET QtyAllowed = 1, AmountAllowed = 180 "
+            "WHERE IDNum = ? AND Code = 'S1'"),
+        {id});
     slash<frmSlashingNew>(host, [&](frmSlashingNew &w) {
         EXPECT_EQ(w.sbPanel[2]->text(), QStringLiteral("Saving Mode..."));
         uitest::click(&w, QStringLiteral("cmdActivate"));
@@ -208,11 +227,15 @@ TEST_F(SlashingNewTest, ActivatingAgainKeepsTagsAndAllowancesAndAddsNoRow)
         EXPECT_EQ(g.cellPictureKind(rowOf(g, QStringLiteral("L1")), 0), ui::CellPicture::Cross);
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id}), 7);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+              {id}),
+        7);
     EXPECT_EQ(workRow(me, QStringLiteral("L1")), QStringLiteral("1/0/0"));
     EXPECT_EQ(workRow(me, QStringLiteral("S1")), QStringLiteral("0/1/180"));
     // The capped supplies are what the insurer gets for them.
-    EXPECT_EQ(value(QStringLiteral("SELECT VLDAAmount2 FROM Benevant.Medic_DumpCharges WHERE IDNum = ? AND code = 'S1'"),
+    EXPECT_EQ(value(QStringLiteral("SELECT VLDAAmount2 FROM Benevant.Medic_DumpCharges WHERE IDNum "
+                                   "= ? AND code = 'S1'"),
                     {id})
                   .toDouble(),
               180.0);
@@ -232,7 +255,10 @@ TEST_F(SlashingNewTest, FailedActivationOrTagStoresNothingAndKeepsTheWindow)
         EXPECT_TRUE(w.cmdActivate->isVisible());
         EXPECT_FALSE(w.fraCompensable->isEnabled());
         EXPECT_FALSE(w.pb1->isVisible());
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id}), 0);
+        EXPECT_EQ(count(QStringLiteral(
+                            "SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+                        {id}),
+                  0);
 
         refuseChargeDump(false);
         uitest::click(&w, QStringLiteral("cmdActivate"));
@@ -257,7 +283,8 @@ TEST_F(SlashingNewTest, SearchKeepsToTheDepartment)
     PromptScript prompts;
     slash<frmSlashingNew>(host, [&](frmSlashingNew &w) {
         uitest::click(&w, QStringLiteral("cmdActivate"));
-        prompts.expect(QStringLiteral("Sorry you cannot search this option!"), ui::Answer::Ok).icon(ui::Icon::Information);
+        prompts.expect(QStringLiteral("Sorry you cannot search this option!"), ui::Answer::Ok)
+            .icon(ui::Icon::Information);
         uitest::choose(&w, QStringLiteral("cmbSearch"), QStringLiteral("PHARMACY"));
         uitest::choose(&w, QStringLiteral("cmbSearch"), QStringLiteral("OTHERS"));
         const ui::BoundGrid &g = *w.grdCompensable;
@@ -297,9 +324,11 @@ TEST_F(SlashingNewTest, UpdateChargesCapsAQuantityAndRebuildsTheDump)
         EXPECT_FALSE(w.cmdPrint->isVisible());
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
-    EXPECT_EQ(signIns, QStringList({QStringLiteral("Update Charges"), QStringLiteral("Update Over Medication")}));
+    EXPECT_EQ(signIns, QStringList({QStringLiteral("Update Charges"),
+                                    QStringLiteral("Update Over Medication")}));
     EXPECT_EQ(workRow(me, QStringLiteral("S1")), QStringLiteral("0/1/180"));
-    EXPECT_EQ(value(QStringLiteral("SELECT VLDAAmount2 FROM Benevant.Medic_DumpCharges WHERE IDNum = ? AND code = 'S1'"),
+    EXPECT_EQ(value(QStringLiteral("SELECT VLDAAmount2 FROM Benevant.Medic_DumpCharges WHERE IDNum "
+                                   "= ? AND code = 'S1'"),
                     {id})
                   .toDouble(),
               180.0);

@@ -36,7 +36,8 @@ protected:
     }
     int compensable(int tag)
     {
-        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Compensable WHERE IDNum = ? AND isCompensable = ?"),
+        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Compensable WHERE IDNum = "
+                                    "? AND isCompensable = ?"),
                      {id, tag});
     }
 };
@@ -46,11 +47,14 @@ protected:
 // the second-generation window the inputs name.
 TEST_F(ThirdSlashingTest, ActivateTagAndCloseUnderTheClerk)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
-                                  "Position, Amount, isCompensable) VALUES (?, 'OTHER', 'L1', 'LB', 'R5', '3', 280, 0)"),
-                   {id});
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
-                   {QDateTime(QDate(2013, 1, 31), QTime(8, 0)), id}); // the day before the case-rate forms
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
+            "Position, Amount, isCompensable) VALUES (?, 'OTHER', 'L1', 'LB', 'R5', '3', 280, 0)"),
+        {id});
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
+        {QDateTime(QDate(2013, 1, 31), QTime(8, 0)), id}); // the day before the case-rate forms
     TestHost host(app::ComputationKind::InPatientSecond);
     host.geCompute->setTextMatrix(2, 2, QStringLiteral("1,000.00"));
     host.geCompute->setTextMatrix(3, 3, QStringLiteral("250.50"));
@@ -60,17 +64,21 @@ TEST_F(ThirdSlashingTest, ActivateTagAndCloseUnderTheClerk)
         EXPECT_FALSE(w.cmdExit->isEnabled());
         EXPECT_FALSE(w.cmdDx->isVisible());
         uitest::click(&w, QStringLiteral("cmdActivate"));
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE "
+                                       "IDNum = ? AND UserID = ?"),
                         {id, me}),
                   7);
         EXPECT_TRUE(w.cmdDx->isVisible());
         EXPECT_TRUE(w.cmdUpdate->isVisible());
         tag(w, QStringLiteral("D2"));
-        EXPECT_EQ(workRow(me, QStringLiteral("D2")), QStringLiteral("1/2/1320")); // the allowances stay
-        EXPECT_EQ(workRow(QStringLiteral("OTHER"), QStringLiteral("L1")).left(1), QStringLiteral("0"));
+        EXPECT_EQ(workRow(me, QStringLiteral("D2")),
+                  QStringLiteral("1/2/1320")); // the allowances stay
+        EXPECT_EQ(workRow(QStringLiteral("OTHER"), QStringLiteral("L1")).left(1),
+                  QStringLiteral("0"));
         EXPECT_EQ(compensable(1), 1);
-        EXPECT_EQ(w.grdCompensable->cellPictureKind(rowOf(*w.grdCompensable, QStringLiteral("D2")), 0),
-                  ui::CellPicture::Cross);
+        EXPECT_EQ(
+            w.grdCompensable->cellPictureKind(rowOf(*w.grdCompensable, QStringLiteral("D2")), 0),
+            ui::CellPicture::Cross);
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblTOTAL")), QStringLiteral("1,320.00"));
         uitest::click(&w, QStringLiteral("cmdDx"));
         uitest::click(&w, QStringLiteral("cmdExit"));
@@ -97,10 +105,14 @@ TEST_F(ThirdSlashingTest, ActivateTagAndCloseUnderTheClerk)
 // save over the other clerk's computation.
 TEST_F(ThirdSlashingTest, ViewingOnlyAndTheAnswerNo)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, UserID) VALUES (?, 'OTHER')"), {id});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
-                                  "Position, Amount, isCompensable) VALUES (?, 'OTHER', 'L1', 'LB', 'R5', '3', 280, 1)"),
-                   {id});
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, UserID) VALUES (?, 'OTHER')"),
+        {id});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
+            "Position, Amount, isCompensable) VALUES (?, 'OTHER', 'L1', 'LB', 'R5', '3', 280, 1)"),
+        {id});
     const QString question = QStringLiteral("Items already been post by . Do you want to view?");
     TestHost host(app::ComputationKind::InPatientCaseRate);
     PromptScript prompts;
@@ -110,7 +122,8 @@ TEST_F(ThirdSlashingTest, ViewingOnlyAndTheAnswerNo)
         EXPECT_TRUE(w.cmdExit->isEnabled());
         const ui::BoundGrid &g = *w.grdCompensable;
         EXPECT_EQ(g.cellPictureKind(rowOf(g, QStringLiteral("L1")), 0), ui::CellPicture::Cross);
-        uitest::choose(&w, QStringLiteral("cmbSearch"), QStringLiteral("PHARMACY")); // any category for billing
+        uitest::choose(&w, QStringLiteral("cmbSearch"),
+                       QStringLiteral("PHARMACY")); // any category for billing
         EXPECT_EQ(g.Rows(), 1);
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
@@ -122,8 +135,9 @@ TEST_F(ThirdSlashingTest, ViewingOnlyAndTheAnswerNo)
     prompts.expect(question, ui::Answer::No);
     const auto worked = slash<frmSlashing>(host, [&](frmSlashing &w) {
         EXPECT_EQ(w.sbPanel[2]->text(), QStringLiteral("Saving Mode..."));
-        EXPECT_EQ(w.grdCompensable->cellPictureKind(rowOf(*w.grdCompensable, QStringLiteral("L1")), 0),
-                  ui::CellPicture::Check);
+        EXPECT_EQ(
+            w.grdCompensable->cellPictureKind(rowOf(*w.grdCompensable, QStringLiteral("L1")), 0),
+            ui::CellPicture::Check);
         uitest::click(&w, QStringLiteral("cmdActivate"));
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
@@ -147,5 +161,8 @@ TEST_F(ThirdSlashingTest, EmptyClaimKeepsWaitingForTheActivation)
         EXPECT_FALSE(w.cmdExit->isEnabled());
         w.reject();
     });
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id}), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
+              {id}),
+        0);
 }

@@ -228,8 +228,7 @@ TEST_F(VldaWindowTest, a_typed_amount_is_read_whole_and_an_amount_left_refuses_t
         app::Settings().ClientName = client;
         const bool tqwn = client == QLatin1String("TQWN");
         uitest::PromptScript script;
-        script
-            .expect(QStringLiteral("VLDA: \"abc\" is not an amount."), ui::Answer::Ok)
+        script.expect(QStringLiteral("VLDA: \"abc\" is not an amount."), ui::Answer::Ok)
             .containing();
         if (tqwn)
             script.expect(kExit, ui::Answer::No);

@@ -463,9 +463,12 @@ TEST(ClaimsDocument, a_failing_write_throws_with_the_devices_error)
 TEST(ClaimsDocument, a_date_that_is_no_date_writes_nothing)
 {
     Claims c;
-    c.add(QStringLiteral("1001"), {{"PatientLastName", "CRUZ"}, {"PatientFirstName", "ANA"},
-                                   {"HEMOSessionDate", "1/3/2014"}, {"MCPCheckUpDate2", "10-1-2013"}});
-    c.detail(3, QStringLiteral("1001"), {{"Doctorlastname", "SANTOS"}, {"DoctorSignDate", "JAN 5"}});
+    c.add(QStringLiteral("1001"), {{"PatientLastName", "CRUZ"},
+                                   {"PatientFirstName", "ANA"},
+                                   {"HEMOSessionDate", "1/3/2014"},
+                                   {"MCPCheckUpDate2", "10-1-2013"}});
+    c.detail(3, QStringLiteral("1001"),
+             {{"Doctorlastname", "SANTOS"}, {"DoctorSignDate", "JAN 5"}});
     c.detail(6, QStringLiteral("1001"), {{"GenericName", "ORS"}, {"PurchaseDate", "1/3/2014"}});
     auto source = c.held();
     EXPECT_EQ(eclaims::datesToCorrect(*source),

@@ -151,8 +151,9 @@ TEST_F(EClaimsProcedures, the_export_settings_load_with_the_hospital_settings_at
     // startProgram ran the start-up loaders on the demo hospital.
     const app::HospitalSettings &s = app::Settings();
     EXPECT_EQ(s.XMLNumPrefix, "123456");
-    EXPECT_EQ(s.HospitalMailingAddress,
-              one(QStringLiteral("SELECT HospitalMailingAddress FROM Benevant.tbMedEClaimsSetting")));
+    EXPECT_EQ(
+        s.HospitalMailingAddress,
+        one(QStringLiteral("SELECT HospitalMailingAddress FROM Benevant.tbMedEClaimsSetting")));
     EXPECT_FALSE(s.HospitalMailingAddress.isEmpty());
     EXPECT_EQ(s.InsurerWebAddress, "https://eclaims.valdunia.example/documents");
     EXPECT_EQ(s.InsurerUserName, "H12345-CLAIMS");

@@ -340,19 +340,23 @@ TEST_F(ExportWindow, the_transmittal_window_opens_it_by_name)
 TEST_F(ExportWindow, only_real_dates_reach_the_file_and_a_wrong_one_stops_the_export)
 {
     const QString id = claimsOf(QStringLiteral("0012")).value(0);
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, RVSCode, "
-                                  "DateOfOperation) VALUES (?, 99, 'TEST OPERATION', '47600', NULL)"),
-                   {id});
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, RVSCode, "
+                       "DateOfOperation) VALUES (?, 99, 'TEST OPERATION', '47600', NULL)"),
+        {id});
     // A doctor line made without a service date holds the zero date; the claim's expiry the
     // records' 01/01/1900.
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedDoctors SET DatePerformed = ? WHERE IDNum = ?"),
-                   {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), id});
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedDoctors SET DatePerformed = ? WHERE IDNum = ?"),
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), id});
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedEClaim WHERE IDNum = ?"), {id});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedEClaim (IDNum, ExpiredDateTime) VALUES (?, ?)"),
-                   {id, QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
-    const QString name = one(QStringLiteral("SELECT LastName || ', ' || FirstName FROM Benevant.tbMedPatient "
-                                            "WHERE IDNum = ?"),
-                             {id});
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedEClaim (IDNum, ExpiredDateTime) VALUES (?, ?)"),
+        {id, QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+    const QString name =
+        one(QStringLiteral("SELECT LastName || ', ' || FirstName FROM Benevant.tbMedPatient "
+                           "WHERE IDNum = ?"),
+            {id});
     const QString file = QDir(exportFolder).filePath(QStringLiteral("XML1234562611240012.xml"));
 
     struct Case
@@ -360,6 +364,7 @@ TEST_F(ExportWindow, only_real_dates_reach_the_file_and_a_wrong_one_stops_the_ex
         const char *typed;
         const char *written; // nullptr: refused
     };
+    // clang-format off
     const Case cases[] = {
         {"3/5/2026", "3/5/2026"},   {"03/05/2026", "3/5/2026"},  {"2026-03-05", "3/5/2026"},
         {"2026-03-05 10:30:00", "3/5/2026"}, {"12/30/1899", "1/1/1900"}, {"01/01/1900", "1/1/1900"},
@@ -367,24 +372,28 @@ TEST_F(ExportWindow, only_real_dates_reach_the_file_and_a_wrong_one_stops_the_ex
         {"MARCH 5, 2026", nullptr}, {"02/30/2026", nullptr},     {"13/05/2026", nullptr},
         {"3/5/26", nullptr},        {"5.3.2026", nullptr},
     };
+    // clang-format on
     frmXML w;
     open(w);
     clickRow(w, 1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         QFile::remove(file);
-        conn().execute(QStringLiteral("UPDATE Benevant.tbMedDiagnosis SET DateOfOperation = ? WHERE IDNum = ? "
-                                      "AND DiagID = 99"),
-                       {QString::fromLatin1(c.typed), id});
+        conn().execute(
+            QStringLiteral("UPDATE Benevant.tbMedDiagnosis SET DateOfOperation = ? WHERE IDNum = ? "
+                           "AND DiagID = 99"),
+            {QString::fromLatin1(c.typed), id});
         uitest::PromptScript script;
         if (c.written)
             script.expect(QStringLiteral("Record Saved"), ui::Answer::Ok).containing();
         else
-            script.expect(QStringLiteral("No file was made: these dates do not read as dates. Correct them on "
-                                         "their claims (month/day/year) and generate the file again.\n\n%1 %2: "
-                                         "date of operation (RVS code 47600) \"%3\"")
-                              .arg(id, name, QString::fromLatin1(c.typed)),
-                          ui::Answer::Ok)
+            script
+                .expect(QStringLiteral(
+                            "No file was made: these dates do not read as dates. Correct them on "
+                            "their claims (month/day/year) and generate the file again.\n\n%1 %2: "
+                            "date of operation (RVS code 47600) \"%3\"")
+                            .arg(id, name, QString::fromLatin1(c.typed)),
+                        ui::Answer::Ok)
                 .title(QStringLiteral("MESSAGE"));
         uitest::click(&w, QStringLiteral("cmdGenerateXML"));
         if (!c.written) {
@@ -404,7 +413,8 @@ TEST_F(ExportWindow, only_real_dates_reach_the_file_and_a_wrong_one_stops_the_ex
                 claim = a.value("pClaimNumber").toString();
             if (claim != id)
                 continue;
-            if (xml.name() == QLatin1String("RVSCODES") && a.value("pRVSCode") == QLatin1String("47600"))
+            if (xml.name() == QLatin1String("RVSCODES") &&
+                a.value("pRVSCode") == QLatin1String("47600"))
                 procedure = a.value("pProcedureDate").toString();
             if (xml.name() == QLatin1String("PROFESSIONALS"))
                 signDates << a.value("pDoctorSignDate").toString();
@@ -428,9 +438,11 @@ TEST_F(ExportWindow, the_refusal_lists_each_claim_and_field_to_correct)
     for (const auto &[id, rvs, typed] :
          {std::tuple{first, "47600", "MARCH 5, 2026"}, std::tuple{first, "47610", "3/5/2026"},
           std::tuple{second, "11000", "31/12/2026"}})
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, RVSCode, "
-                                      "DateOfOperation) VALUES (?, ?, 'TEST OPERATION', ?, ?)"),
-                       {id, ++line, QString::fromLatin1(rvs), QString::fromLatin1(typed)});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, RVSCode, "
+                "DateOfOperation) VALUES (?, ?, 'TEST OPERATION', ?, ?)"),
+            {id, ++line, QString::fromLatin1(rvs), QString::fromLatin1(typed)});
     frmXML w;
     open(w);
     clickRow(w, 1);
@@ -442,8 +454,10 @@ TEST_F(ExportWindow, the_refusal_lists_each_claim_and_field_to_correct)
     const QStringList lines = script.shown()[0].text.split(QLatin1Char('\n')).mid(2);
     ASSERT_EQ(lines.size(), 2) << script.shown()[0].text.toStdString();
     EXPECT_TRUE(lines[0].startsWith(first + QLatin1Char(' ')));
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("date of operation (RVS code 47600) \"MARCH 5, 2026\"")));
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("date of operation (RVS code 47600) \"MARCH 5, 2026\"")));
     EXPECT_TRUE(lines[1].startsWith(second + QLatin1Char(' ')));
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("date of operation (RVS code 11000) \"31/12/2026\"")));
+    EXPECT_TRUE(
+        lines[1].endsWith(QStringLiteral("date of operation (RVS code 11000) \"31/12/2026\"")));
     EXPECT_EQ(filesOut(), QStringList{});
 }

@@ -244,10 +244,12 @@ TEST_F(Form1Test, save_stores_every_part_and_closes)
                   .text(QStringLiteral("Relationship")),
               QStringLiteral("P"));
     // The claim keeps the same answer, so the entry window reopens with it.
-    EXPECT_EQ(conn()
-                  .query(QStringLiteral("SELECT Relationship FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
-                  .text(QStringLiteral("Relationship")),
-              QStringLiteral("P"));
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT Relationship FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .text(QStringLiteral("Relationship")),
+        QStringLiteral("P"));
     // What the computation windows' list of other confinements reads is what was typed here.
     const db::ResultSet other =
         conn().callQuery(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital"), {id});
@@ -614,9 +616,11 @@ TEST_F(Form1Test, search_box_keys_and_page_buttons)
 // The member, employer and zip-code pick lists fill the member part with what was picked.
 TEST_F(Form1Test, pick_lists_fill_member_employer_and_zip_code)
 {
-    run("INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName, Address) VALUES ('E-PICK', 'PICKED EMPLOYER', "
+    run("INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName, Address) VALUES ('E-PICK', "
+        "'PICKED EMPLOYER', "
         "'1 PICK ST')");
-    run("INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, MemberType, EmployerNum) "
+    run("INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, "
+        "MemberType, EmployerNum) "
         "VALUES ('PICK-77', 'PICKERING', 'PAZ', 'Q', NULL, 'E-PICK')");
     QString cs = conn().connectionString();
     app::AppState &s = app::State();
@@ -631,7 +635,10 @@ TEST_F(Form1Test, pick_lists_fill_member_employer_and_zip_code)
     pickPatient(w, hosp);
     // The list holds the members of the type chosen in the window.
     const int type = s.memberTypes->MemberTypes().Item(w->cmbType->currentIndex() + 1).TypeID;
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedMember SET MemberType = ? WHERE MemberNumber = 'PICK-77'"), {type});
+    conn().execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedMember SET MemberType = ? WHERE MemberNumber = 'PICK-77'"),
+        {type});
     uitest::onNextWindow<ComponentPickList>([](ComponentPickList &p) {
         uitest::type(p.txtSearch, QStringLiteral("pickering"));
         uitest::click(&p, QStringLiteral("cmdSelect"));

@@ -22,6 +22,7 @@ protected:
             return;
         const QDate old = QDate::currentDate().addYears(-3);
         // id, paid, paid to room and board (0: paid in one sum), transmitted
+        // clang-format off
         const std::tuple<const char *, int, int, QDate> claims[] = {
             {"B1", 0, 0, old},                  // unpaid
             {"B2", 400, 400, old},              // underpaid, broken down
@@ -29,6 +30,7 @@ protected:
             {"B4", 1000, 1000, old},            // paid in full
             {"B5", 0, 0, QDate::currentDate()}, // unpaid, too recent
         };
+        // clang-format on
         for (const auto &[id, paid, room, sent] : claims) {
             add({.id = id, .last = QStringLiteral("OLD") + id, .first = "A", .sent = sent});
             conn().execute(

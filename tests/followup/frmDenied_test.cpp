@@ -92,12 +92,14 @@ TEST_F(Denied, letter_type_follows_the_marks_and_saving_writes_them_back)
         bool rthShown, deniedShown;
         const char *after; // PaymentDenied/istagrth/RTHDate/RTHRemarks once saved unchanged
     };
+    // clang-format off
     const Case cases[] = {
         {"D0", false, 0, 0, true, false, "0/1//"},
         {"D1", true, 1, 1, true, false, "0/1//"},
         {"D2", true, 1, 0, false, true, "1/0/12/01/2026/OLD"},
         {"D3", true, 0, 0, false, false, "0/0/12/01/2026/OLD"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
         const QString id = QString::fromLatin1(c.id);

@@ -49,6 +49,7 @@ TEST_F(VLDAReceived, opens_with_the_dates_and_saves_the_column_of_the_filing)
         bool refiled;
         QDate shownReceived, shownRefiled;
     };
+    // clang-format off
     const Case cases[] = {
         {"V1", false, today, {}},
         {"V2", false, today, {}}, // a stored date is not shown: the save replaces it
@@ -56,6 +57,7 @@ TEST_F(VLDAReceived, opens_with_the_dates_and_saves_the_column_of_the_filing)
         {"V4", true, today, today},
         {"V5", true, before.addDays(-5), before},
     };
+    // clang-format on
     const QDate chosen = today.addDays(-1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -149,13 +151,19 @@ TEST_F(VLDAReceived, exit_asks_while_a_date_is_unsaved)
 TEST_F(VLDAReceived, a_claim_no_transmittal_holds_asks_first)
 {
     add({.id = "U1", .last = "ALPHA", .first = "A", .discharged = before});
-    add({.id = "U2", .last = "BRAVO", .first = "B", .sent = before.addDays(-20), .received = before,
+    add({.id = "U2",
+         .last = "BRAVO",
+         .first = "B",
+         .sent = before.addDays(-20),
+         .received = before,
          .refiled = true});
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET RefiledDate = NULL WHERE IDNum = 'U2'"));
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET RefiledDate = NULL WHERE IDNum = 'U2'"));
     struct Case
     {
         const char *id, *question, *column;
     };
+    // clang-format off
     const Case cases[] = {
         {"U1",
          "No transmittal holds this claim, so the insurer cannot have received it. Record the date received "
@@ -166,6 +174,7 @@ TEST_F(VLDAReceived, a_claim_no_transmittal_holds_asks_first)
          "re-filed date received anyway?",
          "VLDARefiledReceived"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
         const QString id = QString::fromLatin1(c.id);
@@ -183,16 +192,17 @@ TEST_F(VLDAReceived, a_claim_no_transmittal_holds_asks_first)
             uitest::click(&w, QStringLiteral("cmdSave"));
             EXPECT_TRUE(w.isVisible());
             if (answer == ui::Answer::No) {
-                EXPECT_EQ(dateOf(c.column, id), QLatin1String(c.column) == QLatin1String("VLDAReceived")
-                                                    ? firstBefore
-                                                    : QString());
+                EXPECT_EQ(dateOf(c.column, id),
+                          QLatin1String(c.column) == QLatin1String("VLDAReceived") ? firstBefore
+                                                                                   : QString());
                 EXPECT_TRUE(w.isDirty()) << "the date shown is still unsaved";
             } else {
                 EXPECT_EQ(dateOf(c.column, id), db::date::toMdy(before.addDays(2)));
             }
         }
-        EXPECT_EQ(dateOf("VLDAReceived", id), QLatin1String(c.column) == QLatin1String("VLDAReceived")
-                                                  ? db::date::toMdy(before.addDays(2))
-                                                  : firstBefore);
+        EXPECT_EQ(dateOf("VLDAReceived", id),
+                  QLatin1String(c.column) == QLatin1String("VLDAReceived")
+                      ? db::date::toMdy(before.addDays(2))
+                      : firstBefore);
     }
 }

@@ -24,8 +24,14 @@ bool enabled(int tab, const QSet<int> &rights, const QString &item)
 // Every command, every tab, with and without its right: one table.
 TEST(CommandAvailability, list_rule_by_tab_and_right)
 {
-    struct Row { QString item; int right; const char *tabs; };
+    struct Row
+    {
+        QString item;
+        int right;
+        const char *tabs;
+    };
     // tabs: the list allows the command on tab i when character i is 'x'.
+    // clang-format off
     const Row rows[] = {
         {QStringLiteral("mnuBenevantDataEntry"), 1, "...xx"},
         {QStringLiteral("mnuAutomaticComputation"), 4, "xxxx."},
@@ -39,7 +45,9 @@ TEST(CommandAvailability, list_rule_by_tab_and_right)
         {QStringLiteral("mnuVLDAReceived"), 9, "....x"},
         {QStringLiteral("mnuForm1"), 6, "xxxxx"},
     };
+    // clang-format on
     // Items no right governs here: the list alone sets them.
+    // clang-format off
     const Row listAlone[] = {
         {QStringLiteral("mnuMaternityEntry"), kListAlone, "...xx"},
         {QStringLiteral("mnuRTHClaims"), kListAlone, "...xx"},
@@ -50,6 +58,7 @@ TEST(CommandAvailability, list_rule_by_tab_and_right)
         {QStringLiteral("mnuChemoLedger"), kListAlone, "xx.xx"},
         {QStringLiteral("mnuRadioLedger"), kListAlone, "xx.xx"},
     };
+    // clang-format on
     for (const Row &r : listAlone)
         for (int tab = 0; tab < 5; ++tab) {
             SCOPED_TRACE(r.item.toStdString() + " tab " + std::to_string(tab));
@@ -70,13 +79,15 @@ TEST(CommandAvailability, list_rule_by_tab_and_right)
 
 TEST(CommandAvailability, enable_disable_options_sets_eight_rows_with_their_toolbar_buttons)
 {
-    const auto rows = commandStates(0, [](int) { return true; }, false);
+    const auto rows = commandStates(
+        0, [](int) { return true; }, false);
     ASSERT_EQ(rows.size(), 8u);
     QList<int> buttons;
     for (const auto &s : rows)
         buttons << s.toolbarIndex;
     EXPECT_EQ(buttons, (QList<int>{3, 4, 5, 7, 9, 10, 11, 12}));
-    const auto tabRows = commandStates(0, [](int) { return true; }, true);
+    const auto tabRows = commandStates(
+        0, [](int) { return true; }, true);
     ASSERT_EQ(tabRows.size(), 11u);
     EXPECT_EQ(tabRows[0].menuItem, QStringLiteral("mnuReason"));
     EXPECT_EQ(tabRows[1].menuItem, QStringLiteral("mnuVLDAReceived"));

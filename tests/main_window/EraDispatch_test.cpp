@@ -11,10 +11,7 @@ namespace {
 const QDate kForms(2007, 1, 1);
 const QDate kCaseRate(2011, 9, 1);
 
-QString mdy(const QDate &d)
-{
-    return d.toString(QStringLiteral("MM/dd/yyyy"));
-}
+QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
 // Lookups answering from fixed tables, counting what was asked.
 struct FakeLookups
@@ -57,7 +54,12 @@ TEST(EraDispatch, computation_era_boundaries_are_strictly_before)
 {
     const QDate first = firstGenerationEnd();
     EXPECT_EQ(first, QDate(2009, 4, 5));
-    struct Case { std::optional<QDate> date; Era era; };
+    struct Case
+    {
+        std::optional<QDate> date;
+        Era era;
+    };
+    // clang-format off
     const Case cases[] = {
         {first.addDays(-1), Era::First},
         {first, Era::Second},
@@ -67,6 +69,7 @@ TEST(EraDispatch, computation_era_boundaries_are_strictly_before)
         {kCaseRate.addDays(1), Era::CaseRate},
         {std::nullopt, Era::First},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_EQ(computationEra(c.date, kCaseRate), c.era)
             << (c.date ? c.date->toString().toStdString() : "no date");
@@ -83,6 +86,7 @@ TEST(EraDispatch, computation_window_by_list_era_and_patient_type)
         bool removes;
     };
     const QDate first = firstGenerationEnd();
+    // clang-format off
     const Case cases[] = {
         {0, {}, first.addDays(-1), QStringLiteral("frmMedComputation"), true},
         {0, {}, first, QStringLiteral("frmMedComputationNew"), true},
@@ -98,11 +102,13 @@ TEST(EraDispatch, computation_window_by_list_era_and_patient_type)
         {3, false, kCaseRate, QStringLiteral("frmMedComputationOPACR"), false},
         {3, false, first.addDays(-1), QStringLiteral("frmMedComputationOP"), false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         FakeLookups f;
         f.dates.insert(QStringLiteral("700"), mdy(c.date));
-        const auto d = decideComputation(request(c.tab, QStringLiteral("700"), c.ip, QStringLiteral("H1")),
-                                         f.lookups(), QStringLiteral("YBAV"), kCaseRate);
+        const auto d =
+            decideComputation(request(c.tab, QStringLiteral("700"), c.ip, QStringLiteral("H1")),
+                              f.lookups(), QStringLiteral("YBAV"), kCaseRate);
         SCOPED_TRACE(QStringLiteral("tab %1 %2").arg(c.tab).arg(c.date.toString()).toStdString());
         EXPECT_EQ(d.action, ComputationDecision::Action::Open);
         EXPECT_EQ(d.window, c.window);
@@ -129,12 +135,19 @@ TEST(EraDispatch, computation_does_nothing_without_a_number_or_on_the_filed_list
 
 TEST(EraDispatch, kzv_refuses_at_45_days_insurer_first_then_owwa)
 {
-    struct Case { int vlda; int owwa; QString message; };
+    struct Case
+    {
+        int vlda;
+        int owwa;
+        QString message;
+    };
+    // clang-format off
     const Case cases[] = {
         {45, 50, kMaxDaysVlda},
         {44, 45, kMaxDaysOwwa},
         {44, 44, QString()},
     };
+    // clang-format on
     for (const Case &c : cases) {
         FakeLookups f;
         f.dates.insert(QStringLiteral("100"), mdy(firstGenerationEnd()));
@@ -161,46 +174,66 @@ TEST(EraDispatch, days_test_only_for_kzv_and_not_in_the_first_generation)
     f.dates.insert(QStringLiteral("6"), mdy(kCaseRate));
     f.vldaDays = 60;
     f.owwaDays = 60;
-    EXPECT_EQ(decideComputation(request(0, QStringLiteral("5")), f.lookups(), QStringLiteral("KZV"), kCaseRate).action,
+    EXPECT_EQ(decideComputation(request(0, QStringLiteral("5")), f.lookups(), QStringLiteral("KZV"),
+                                kCaseRate)
+                  .action,
               ComputationDecision::Action::Open);
-    EXPECT_EQ(decideComputation(request(0, QStringLiteral("6")), f.lookups(), QStringLiteral("YBAV"), kCaseRate).action,
+    EXPECT_EQ(decideComputation(request(0, QStringLiteral("6")), f.lookups(),
+                                QStringLiteral("YBAV"), kCaseRate)
+                  .action,
               ComputationDecision::Action::Open);
     EXPECT_TRUE(f.daysAskedFor.isEmpty());
     // The discharged and computed lists test the hospital number of their own cell.
-    const auto d = decideComputation(request(2, QStringLiteral("6"), {}, QStringLiteral("H-CELL")), f.lookups(),
-                                     QStringLiteral("KZV"), kCaseRate);
+    const auto d = decideComputation(request(2, QStringLiteral("6"), {}, QStringLiteral("H-CELL")),
+                                     f.lookups(), QStringLiteral("KZV"), kCaseRate);
     EXPECT_EQ(d.action, ComputationDecision::Action::Refuse);
     EXPECT_EQ(f.daysAskedFor.value(0), QStringLiteral("H-CELL"));
 }
 
 TEST(EraDispatch, zveo_er_visit_goes_to_the_in_patient_window_from_2009_04_05)
 {
-    struct Case { QString client; QDate date; QString window; };
+    struct Case
+    {
+        QString client;
+        QDate date;
+        QString window;
+    };
     const QDate first = firstGenerationEnd();
+    // clang-format off
     const Case cases[] = {
         {QStringLiteral("ZVEO"), first.addDays(-1), QStringLiteral("frmMedComputationOP")},
         {QStringLiteral("ZVEO"), first, QStringLiteral("frmMedComputationNew")},
         {QStringLiteral("ZVEO"), kCaseRate, QStringLiteral("frmMedComputationACR")},
         {QStringLiteral("YBAV"), kCaseRate, QStringLiteral("frmMedComputationOPACR")},
     };
+    // clang-format on
     for (const Case &c : cases) {
         FakeLookups f;
         f.dates.insert(QStringLiteral("9B"), mdy(c.date));
         f.er.insert(QStringLiteral("9B"), QStringLiteral("W/ ER"));
-        const auto d = decideComputation(request(1, QStringLiteral("9B")), f.lookups(), c.client, kCaseRate);
-        EXPECT_EQ(d.window, c.window) << c.client.toStdString() << " " << c.date.toString().toStdString();
+        const auto d =
+            decideComputation(request(1, QStringLiteral("9B")), f.lookups(), c.client, kCaseRate);
+        EXPECT_EQ(d.window, c.window)
+            << c.client.toStdString() << " " << c.date.toString().toStdString();
         EXPECT_EQ(d.idNum, QStringLiteral("9B"));
     }
     // A ZVEO visit without an ER number stays an out-patient.
     FakeLookups f;
     f.dates.insert(QStringLiteral("8B"), mdy(kCaseRate));
-    EXPECT_EQ(decideComputation(request(1, QStringLiteral("8B")), f.lookups(), QStringLiteral("ZVEO"), kCaseRate).window,
+    EXPECT_EQ(decideComputation(request(1, QStringLiteral("8B")), f.lookups(),
+                                QStringLiteral("ZVEO"), kCaseRate)
+                  .window,
               QStringLiteral("frmMedComputationOPACR"));
 }
 
 TEST(EraDispatch, entry_window_boundaries_are_on_or_after)
 {
-    struct Case { QDate date; QString window; };
+    struct Case
+    {
+        QDate date;
+        QString window;
+    };
+    // clang-format off
     const Case cases[] = {
         {kCaseRate, QStringLiteral("frmEntryACR")},
         {kCaseRate.addDays(1), QStringLiteral("frmEntryACR")},
@@ -208,15 +241,24 @@ TEST(EraDispatch, entry_window_boundaries_are_on_or_after)
         {kForms, QStringLiteral("frmEntry")},
         {kForms.addDays(-1), QStringLiteral("frmOldEntry")},
     };
+    // clang-format on
     for (const Case &c : cases)
-        EXPECT_EQ(entryWindowForEra(c.date, kCaseRate, kForms), c.window) << c.date.toString().toStdString();
+        EXPECT_EQ(entryWindowForEra(c.date, kCaseRate, kForms), c.window)
+            << c.date.toString().toStdString();
     EXPECT_EQ(entryWindowForEra(std::nullopt, kCaseRate, kForms), QString());
 }
 
 TEST(EraDispatch, data_entry_by_tab_and_client)
 {
     auto date = [](const QString &) { return mdy(QDate(2012, 1, 1)); };
-    struct Case { int tab; QString client; bool direct; QString window; };
+    struct Case
+    {
+        int tab;
+        QString client;
+        bool direct;
+        QString window;
+    };
+    // clang-format off
     const Case cases[] = {
         {3, QStringLiteral("YBAV"), false, QStringLiteral("frmEntryACR")},
         {4, QStringLiteral("YBAV"), false, QStringLiteral("frmEntryACR")},
@@ -228,15 +270,19 @@ TEST(EraDispatch, data_entry_by_tab_and_client)
         {2, QStringLiteral("QX"), false, QString()},
         {2, QStringLiteral("YBAV"), false, QString()},
     };
+    // clang-format on
     for (const Case &c : cases) {
-        const auto d = decideDataEntry(c.tab, c.client, c.direct, QStringLiteral("123"), date, kCaseRate, kForms);
+        const auto d = decideDataEntry(c.tab, c.client, c.direct, QStringLiteral("123"), date,
+                                       kCaseRate, kForms);
         EXPECT_EQ(d.window, c.window) << c.tab << " " << c.client.toStdString();
-        EXPECT_EQ(d.setsCurrentIDNum, !c.window.isEmpty() && c.window != QLatin1String("frmDirect"));
+        EXPECT_EQ(d.setsCurrentIDNum,
+                  !c.window.isEmpty() && c.window != QLatin1String("frmDirect"));
     }
     // An empty cell opens nothing; a number without an admission record is reported.
     EXPECT_TRUE(decideDataEntry(3, {}, false, QString(), date, kCaseRate, kForms).window.isEmpty());
-    const auto none = decideDataEntry(3, {}, false, QStringLiteral("1"), [](const QString &) { return QString(); },
-                                      kCaseRate, kForms);
+    const auto none = decideDataEntry(
+        3, {}, false, QStringLiteral("1"), [](const QString &) { return QString(); }, kCaseRate,
+        kForms);
     EXPECT_TRUE(none.window.isEmpty());
     EXPECT_TRUE(none.noAdmissionDate);
 }

@@ -24,7 +24,8 @@
 
 namespace {
 
-const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+const QString kUnable =
+    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 
 // What one showing of a viewer held while it was on the screen.
 struct Shown
@@ -73,7 +74,8 @@ protected:
         frmBenevant &w = window();
         w.showTab(3);
         w.lists().chkRecent->setChecked(false);
-        uitest::click(&w, outPatient ? QStringLiteral("optInOut(1)") : QStringLiteral("optInOut(0)"));
+        uitest::click(&w,
+                      outPatient ? QStringLiteral("optInOut(1)") : QStringLiteral("optInOut(0)"));
         w.lists().LoadLists(3);
         ui::BoundGrid *g = w.lists().list(3);
         for (int r = 1; r < g->Rows(); ++r)
@@ -103,7 +105,8 @@ protected:
                     s.totalPF = v->TotalPF;
                     s.hospNum = v->HospNum;
                     s.roomId = v->RoomID;
-                    s.positions = v->DocCount + QLatin1Char('/') + v->SurCount + QLatin1Char('/') + v->Anecount;
+                    s.positions = v->DocCount + QLatin1Char('/') + v->SurCount + QLatin1Char('/') +
+                                  v->Anecount;
                     if (report::Report *r = v->currentReport()) {
                         s.report = r->name();
                         const auto doc = r->document();
@@ -131,22 +134,31 @@ protected:
     }
     int workRows(const QString &id)
     {
-        return conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbMedTempActual WHERE IDNum = ?"), {id})
+        return conn()
+            .query(QStringLiteral(
+                       "SELECT COUNT(*) AS N FROM Benevant.tbMedTempActual WHERE IDNum = ?"),
+                   {id})
             .integer(QStringLiteral("N"));
     }
     // A stored claim with these doctors' lines (and the empty lines the entry window
     // stores beside them).
     void storeDoctors(const QString &id, int physicians, int surgeons, int anesthesiologists)
     {
-        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"), {id});
+        conn().execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"),
+            {id});
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ?"), {id});
-        const std::pair<const char *, int> roles[] = {{"P", physicians}, {"S", surgeons}, {"A", anesthesiologists}};
+        const std::pair<const char *, int> roles[] = {
+            {"P", physicians}, {"S", surgeons}, {"A", anesthesiologists}};
         for (const auto &[type, count] : roles)
             for (int line = 1; line <= std::max(count, 4); ++line)
-                conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, DocCode, ActualPF, "
+                conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, "
+                                              "LineNo, DocCode, ActualPF, "
                                               "BenevantPF) VALUES (?, ?, ?, ?, 1000, 500)"),
                                {id, QString::fromLatin1(type), line,
-                                line <= count ? QStringLiteral("D10%1").arg(line, 2, 10, QLatin1Char('0')) : QString()});
+                                line <= count
+                                    ? QStringLiteral("D10%1").arg(line, 2, 10, QLatin1Char('0'))
+                                    : QString()});
     }
 
     // A claim of the case-rate era with its computation, bill and one doctor.
@@ -158,16 +170,26 @@ protected:
 
 } // namespace
 
-TEST_F(Form34Commands, each_format_computes_the_charges_and_opens_its_form_with_the_totals_and_the_room)
+TEST_F(Form34Commands,
+       each_format_computes_the_charges_and_opens_its_form_with_the_totals_and_the_room)
 {
     // The insurer's share of the charges is nothing, its fees 1234.50.
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0 "
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET MedRoomBoard = 0, MedDrug = 0, "
+                                  "MedOthers = 0, MedOR = 0 "
                                   "WHERE IDNum = ?"),
                    {kClaim});
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedDoctors SET BenevantPF = 1234.5 WHERE IDNum = ?"), {kClaim});
-    const QString computedBy = text(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"), {kClaim}, "UserID");
-    const QString hosp = text(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {kClaim}, "HospNum");
-    const QString room = text(QStringLiteral("SELECT RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {kClaim}, "RoomID");
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedDoctors SET BenevantPF = 1234.5 WHERE IDNum = ?"),
+        {kClaim});
+    const QString computedBy =
+        text(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"), {kClaim},
+             "UserID");
+    const QString hosp =
+        text(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {kClaim},
+             "HospNum");
+    const QString room =
+        text(QStringLiteral("SELECT RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {kClaim},
+             "RoomID");
     ASSERT_FALSE(computedBy.isEmpty());
     ASSERT_NE(computedBy, QStringLiteral("CLERK"));
     ASSERT_FALSE(room.isEmpty());
@@ -190,9 +212,12 @@ TEST_F(Form34Commands, each_format_computes_the_charges_and_opens_its_form_with_
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.menu) + " " + c.client);
         app::Settings().ClientName = QLatin1String(c.client);
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTempActual WHERE IDNum = ?"), {kClaim});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTempActual WHERE IDNum = ?"),
+                       {kClaim});
         if (!c.userRecorded)
-            conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET UserID = NULL WHERE IDNum = ?"), {kClaim});
+            conn().execute(
+                QStringLiteral("UPDATE Benevant.tbMedActual SET UserID = NULL WHERE IDNum = ?"),
+                {kClaim});
         const auto shown = run(c.menu, 1);
         ASSERT_EQ(shown.size(), 1u);
         const Shown &s = shown[0];
@@ -210,7 +235,8 @@ TEST_F(Form34Commands, each_format_computes_the_charges_and_opens_its_form_with_
         // The New format rebuilt the computing user's charge totals first; the others leave them.
         EXPECT_EQ(workRows(kClaim) > 0, QLatin1String(c.menu) == QLatin1String("mnuNewFormat"));
         if (workRows(kClaim) > 0) {
-            EXPECT_EQ(text(QStringLiteral("SELECT MIN(UserID) AS UserID FROM Benevant.tbMedTempActual WHERE IDNum = ?"),
+            EXPECT_EQ(text(QStringLiteral("SELECT MIN(UserID) AS UserID FROM "
+                                          "Benevant.tbMedTempActual WHERE IDNum = ?"),
                            {kClaim}, "UserID"),
                       s.userId);
         }
@@ -221,10 +247,14 @@ TEST_F(Form34Commands, each_format_computes_the_charges_and_opens_its_form_with_
 
 TEST_F(Form34Commands, an_out_patient_gets_the_opd_room_and_its_visits_hospital_number)
 {
-    const QString visit = text(QStringLiteral("SELECT MIN(IDNum) AS IDNum FROM Benevant.tbMedActual WHERE IDNum LIKE '%B'"), {},
-                               "IDNum");
+    const QString visit =
+        text(QStringLiteral(
+                 "SELECT MIN(IDNum) AS IDNum FROM Benevant.tbMedActual WHERE IDNum LIKE '%B'"),
+             {}, "IDNum");
     ASSERT_FALSE(visit.isEmpty());
-    const QString hosp = text(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {visit}, "HospNum");
+    const QString hosp =
+        text(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+             {visit}, "HospNum");
     select(visit, true);
     // Both formats compute it as an out-patient: the in-patient bill holds nothing of it.
     for (const char *menu : {"mnuOldFormat", "mnuNewFormat"}) {
@@ -253,10 +283,14 @@ TEST_F(Form34Commands, acr_format_prints_one_copy_per_doctor_group_each_with_its
     };
     select(kClaim);
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.positions.join(QLatin1Char(' ')).toStdString() + (c.stored ? " stored" : " not stored"));
+        SCOPED_TRACE(c.positions.join(QLatin1Char(' ')).toStdString() +
+                     (c.stored ? " stored" : " not stored"));
         storeDoctors(kClaim, c.physicians, c.surgeons, c.anesthesiologists);
         if (!c.stored)
-            conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 0 WHERE IDNum = ?"), {kClaim});
+            conn().execute(
+                QStringLiteral(
+                    "UPDATE Benevant.tbMedPatient SET isClaimStored = 0 WHERE IDNum = ?"),
+                {kClaim});
         const auto shown = run("mnuACRFormat", int(c.positions.size()));
         QStringList positions;
         QList<int> doctors;
@@ -273,15 +307,24 @@ TEST_F(Form34Commands, acr_format_prints_one_copy_per_doctor_group_each_with_its
     }
 }
 
-TEST_F(Form34Commands, a_form_that_cannot_print_stops_before_the_server_work_and_no_charges_open_nothing)
+TEST_F(Form34Commands,
+       a_form_that_cannot_print_stops_before_the_server_work_and_no_charges_open_nothing)
 {
     select(kClaim);
-    const QString computedBy = text(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"), {kClaim}, "UserID");
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTempActual WHERE IDNum = ?"), {kClaim});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, Amount) VALUES (?, ?, '9', 99.99)"),
+    const QString computedBy =
+        text(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"), {kClaim},
+             "UserID");
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTempActual WHERE IDNum = ?"),
+                   {kClaim});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, "
+                                  "Amount) VALUES (?, ?, '9', 99.99)"),
                    {kClaim, computedBy});
     auto untouched = [&] {
-        return conn().query(QStringLiteral("SELECT Category, Amount FROM Benevant.tbMedTempActual WHERE IDNum = ?"), {kClaim})
+        return conn()
+                   .query(
+                       QStringLiteral(
+                           "SELECT Category, Amount FROM Benevant.tbMedTempActual WHERE IDNum = ?"),
+                       {kClaim})
                    .rowCount() == 1;
     };
     {
@@ -297,15 +340,21 @@ TEST_F(Form34Commands, a_form_that_cannot_print_stops_before_the_server_work_and
         }
         // An admission too old for the case-rate form is refused the same way.
         report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-        const QVariant admitted = conn().query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                               {kClaim}).value(QStringLiteral("AdmDate"));
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
-                       {QDateTime(QDate(2011, 8, 31), QTime(8, 0)), kClaim});
+        const QVariant admitted =
+            conn()
+                .query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                       {kClaim})
+                .value(QStringLiteral("AdmDate"));
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
+            {QDateTime(QDate(2011, 8, 31), QTime(8, 0)), kClaim});
         uitest::PromptScript script;
         script.expect(kUnable, ui::Answer::Ok);
         run("mnuACRFormat", 0);
         EXPECT_TRUE(untouched());
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"), {admitted, kClaim});
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
+            {admitted, kClaim});
     }
     // Without billed charges nothing opens and nothing is said.
     conn().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ?"), {kClaim});

@@ -1,8 +1,8 @@
+#include "app/WindowDispatch.h"
 #include "main_window/ClaimSignals.h"
 #include "main_window/ClaimStatusPanel.h"
 #include "main_window/MainCommands.h"
 #include "main_window/PatientLists.h"
-#include "app/WindowDispatch.h"
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
@@ -124,7 +124,8 @@ TEST_F(MainWindowTest, search_narrows_by_last_name_and_by_number)
     uitest::click(w.lists().searchButton(0));
     EXPECT_FALSE(w.lists().searchButton(0)->isEnabled());
     for (int r = 1; r < grid(0)->Rows(); ++r)
-        EXPECT_TRUE(grid(0)->TextMatrix(r, 0).startsWith(prefix)) << grid(0)->TextMatrix(r, 0).toStdString();
+        EXPECT_TRUE(grid(0)->TextMatrix(r, 0).startsWith(prefix))
+            << grid(0)->TextMatrix(r, 0).toStdString();
 
     // A number that matches nothing gives the empty list: blank row, empty key.
     w.lists().searchBox(0)->setText(QStringLiteral("0000000"));
@@ -135,8 +136,10 @@ TEST_F(MainWindowTest, search_narrows_by_last_name_and_by_number)
 
     EXPECT_EQ(outPatientSearchText(QStringLiteral("12345")), QStringLiteral("12345B"));
     EXPECT_EQ(outPatientSearchText(QStringLiteral("SANTOS")), QStringLiteral("SANTOS"));
-    EXPECT_EQ(listProcedure(3, QStringLiteral(" 1")), QStringLiteral("Benevant..Medic_PatientComputedListInOutByID"));
-    EXPECT_EQ(listProcedure(4, QStringLiteral("S")), QStringLiteral("Benevant..Medic_PatientPostedIPList"));
+    EXPECT_EQ(listProcedure(3, QStringLiteral(" 1")),
+              QStringLiteral("Benevant..Medic_PatientComputedListInOutByID"));
+    EXPECT_EQ(listProcedure(4, QStringLiteral("S")),
+              QStringLiteral("Benevant..Medic_PatientPostedIPList"));
 }
 
 TEST_F(MainWindowTest, filters_choose_the_rows)
@@ -174,10 +177,12 @@ TEST_F(MainWindowTest, filed_list_shows_each_claim_column_in_its_place)
     for (int r = 1; r < grid(4)->Rows(); ++r) {
         const QString id = grid(4)->TextMatrix(r, 4);
         const db::ResultSet c = conn().query(
-            QStringLiteral("SELECT c.LastName, c.FirstName, c.MiddleName, r.MemberNumber, c.AdmissionDate, "
-                           "c.DischargeDate, c.TransmittalNum, COALESCE(c.isRefiled, 0) AS Refiled "
-                           "FROM Benevant.tbMedPatient c LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = c.IDNum "
-                           "WHERE c.IDNum = ?"),
+            QStringLiteral(
+                "SELECT c.LastName, c.FirstName, c.MiddleName, r.MemberNumber, c.AdmissionDate, "
+                "c.DischargeDate, c.TransmittalNum, COALESCE(c.isRefiled, 0) AS Refiled "
+                "FROM Benevant.tbMedPatient c LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = "
+                "c.IDNum "
+                "WHERE c.IDNum = ?"),
             {id});
         ASSERT_FALSE(c.isEmpty()) << id.toStdString();
         SCOPED_TRACE(id.toStdString());
@@ -185,17 +190,22 @@ TEST_F(MainWindowTest, filed_list_shows_each_claim_column_in_its_place)
         const QString middle = c.text(QStringLiteral("MiddleName")).trimmed();
         QString name = c.text(QStringLiteral("LastName")).trimmed();
         if (!first.isEmpty() || !middle.isEmpty())
-            name += QStringLiteral(", ") + (first.isEmpty() || middle.isEmpty() ? first + middle : first + QLatin1Char(' ') + middle);
+            name += QStringLiteral(", ") + (first.isEmpty() || middle.isEmpty()
+                                                ? first + middle
+                                                : first + QLatin1Char(' ') + middle);
         EXPECT_EQ(grid(4)->TextMatrix(r, 0), name);
         EXPECT_EQ(grid(4)->TextMatrix(r, 1), c.text(QStringLiteral("MemberNumber")));
         const auto mdy = [&c](const char *column) {
-            return c.isNull(QLatin1String(column)) ? QString() : db::date::toMdy(c.dateTime(QLatin1String(column)));
+            return c.isNull(QLatin1String(column))
+                       ? QString()
+                       : db::date::toMdy(c.dateTime(QLatin1String(column)));
         };
         EXPECT_EQ(grid(4)->TextMatrix(r, 2), mdy("AdmissionDate"));
         EXPECT_EQ(grid(4)->TextMatrix(r, 3), mdy("DischargeDate"));
         EXPECT_EQ(grid(4)->TextMatrix(r, 5), c.text(QStringLiteral("TransmittalNum")));
-        EXPECT_EQ(grid(4)->TextMatrix(r, 6),
-                  c.integer(QStringLiteral("Refiled")) != 0 ? QStringLiteral("Refiled") : QString());
+        EXPECT_EQ(grid(4)->TextMatrix(r, 6), c.integer(QStringLiteral("Refiled")) != 0
+                                                 ? QStringLiteral("Refiled")
+                                                 : QString());
         members += !c.text(QStringLiteral("MemberNumber")).isEmpty();
         discharged += !c.isNull(QStringLiteral("DischargeDate"));
     }
@@ -211,10 +221,13 @@ TEST_F(MainWindowTest, rows_are_painted_from_the_joined_flags)
     int red = 0;
     for (int r = 1; r < grid(4)->Rows(); ++r) {
         const QString id = grid(4)->TextMatrix(r, 4);
-        const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT TransDate, COALESCE(isFiled, 0) AS F FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT TransDate, COALESCE(isFiled, 0) AS F FROM "
+                                        "Benevant.tbMedPatient WHERE IDNum = ?"),
+                         {id});
         const QColor expected = !rs.isNull(QStringLiteral("TransDate")) ? kLightRed
-                                : rs.integer(QStringLiteral("F")) ? kLightYellow : QColor();
+                                : rs.integer(QStringLiteral("F"))       ? kLightYellow
+                                                                        : QColor();
         EXPECT_EQ(grid(4)->rowBackColor(r), expected) << id.toStdString();
         red += expected == kLightRed;
     }
@@ -222,8 +235,11 @@ TEST_F(MainWindowTest, rows_are_painted_from_the_joined_flags)
     w.lists().LoadLists(0);
     int pale = 0;
     for (int r = 1; r < grid(0)->Rows(); ++r) {
-        const bool form1 = !conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedForm1 WHERE IDNum = ?"),
-                                         {grid(0)->TextMatrix(r, 4)}).isEmpty();
+        const bool form1 =
+            !conn()
+                 .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedForm1 WHERE IDNum = ?"),
+                        {grid(0)->TextMatrix(r, 4)})
+                 .isEmpty();
         EXPECT_EQ(grid(0)->rowBackColor(r) == kPaleBlue, form1);
         pale += form1;
     }
@@ -236,17 +252,21 @@ TEST_F(MainWindowTest, browsing_never_writes_the_treatment_flags_a_click_does)
     w.lists().LoadLists(0);
     grid(0)->setRow(1);
     const QString id = grid(0)->TextMatrix(1, 4);
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsChemo = 1 WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsChemo = 1 WHERE IDNum = ?"),
+                   {id});
     w.statusPanel().focusStep();
     EXPECT_TRUE(w.chkChemo->isChecked());
     EXPECT_EQ(w.SelectedIDNum, id);
     // Another workstation clears it; showing the row again or changing tabs stores nothing.
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsChemo = 0 WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsChemo = 0 WHERE IDNum = ?"),
+                   {id});
     w.chkChemo->setChecked(true);
     w.showTab(1);
     EXPECT_FALSE(w.chkChemo->isChecked());
     auto chemo = [&] {
-        return conn().query(QStringLiteral("SELECT IsChemo FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id})
+        return conn()
+            .query(QStringLiteral("SELECT IsChemo FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                   {id})
             .integer(QStringLiteral("IsChemo"));
     };
     EXPECT_EQ(chemo(), 0);
@@ -313,18 +333,21 @@ TEST_F(MainWindowTest, commands_wait_for_their_window_and_say_so)
     ASSERT_FALSE(grid(4)->TextMatrix(1, 4).endsWith(QLatin1Char('D')));
     {
         uitest::PromptScript script;
-        script.expect(app::WindowDispatch::notAvailableText(QStringLiteral("frmPaymentList")), ui::Answer::Ok);
+        script.expect(app::WindowDispatch::notAvailableText(QStringLiteral("frmPaymentList")),
+                      ui::Answer::Ok);
         w.commands().mnuPaymentEntry_Click();
     }
     // A registered opener gets the number and its properties.
     app::WindowRequest seen;
-    app::WindowDispatch::registerOpener(QStringLiteral("frmPaymentList"), [&](const app::WindowRequest &r) {
-        seen = r;
-        return app::WindowResult{true, {}};
-    });
+    app::WindowDispatch::registerOpener(QStringLiteral("frmPaymentList"),
+                                        [&](const app::WindowRequest &r) {
+                                            seen = r;
+                                            return app::WindowResult{true, {}};
+                                        });
     w.commands().mnuPaymentEntry_Click();
     app::WindowDispatch::unregisterOpener(QStringLiteral("frmPaymentList"));
-    EXPECT_EQ(seen.property(QStringLiteral("IDNum")).toString(), grid(4)->TextMatrix(1, 4).trimmed());
+    EXPECT_EQ(seen.property(QStringLiteral("IDNum")).toString(),
+              grid(4)->TextMatrix(1, 4).trimmed());
 }
 
 TEST_F(MainWindowTest, list_rule_follows_the_tab_and_the_rights)
@@ -355,10 +378,12 @@ TEST_F(MainWindowTest, saved_computation_takes_the_row_out)
     const QString id = grid(0)->TextMatrix(1, 4);
     QString opened;
     for (const char *name : {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR"})
-        app::WindowDispatch::registerOpener(QString::fromLatin1(name), [&, name](const app::WindowRequest &r) {
-            opened = QString::fromLatin1(name) + QLatin1Char(':') + r.property(QStringLiteral("IDNum")).toString();
-            return app::WindowResult{true, {{QStringLiteral("SavedEntry"), true}}};
-        });
+        app::WindowDispatch::registerOpener(
+            QString::fromLatin1(name), [&, name](const app::WindowRequest &r) {
+                opened = QString::fromLatin1(name) + QLatin1Char(':') +
+                         r.property(QStringLiteral("IDNum")).toString();
+                return app::WindowResult{true, {{QStringLiteral("SavedEntry"), true}}};
+            });
     w.commands().mnuAutomaticComputation_Click();
     for (const char *name : {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR"})
         app::WindowDispatch::unregisterOpener(QString::fromLatin1(name));
@@ -373,7 +398,8 @@ class ScopedOpener
 {
 public:
     ScopedOpener(const QString &window, app::WindowOpener opener)
-        : m_window(window), m_previous(app::WindowDispatch::opener(window))
+        : m_window(window)
+        , m_previous(app::WindowDispatch::opener(window))
     {
         app::WindowDispatch::registerOpener(window, std::move(opener));
     }
@@ -392,8 +418,10 @@ private:
 
 int printLogCount(db::Connection &c, const QString &id)
 {
-    return c.query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbMedPrintLog WHERE IDNum = ? AND EmployeeCode = ?"),
-                   {id.trimmed(), app::EmployeeCode()})
+    return c
+        .query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbMedPrintLog WHERE IDNum = ? "
+                              "AND EmployeeCode = ?"),
+               {id.trimmed(), app::EmployeeCode()})
         .integer(QStringLiteral("N"));
 }
 
@@ -406,24 +434,28 @@ TEST_F(MainWindowTest, the_commands_of_every_list_take_the_admission_of_its_sele
     // A discharged patient whose last confinement is of the case-rate era heads the
     // discharged list, so its computation must choose the case-rate window.
     const db::ResultSet discharged = conn().query(
-        QStringLiteral("SELECT p.HospNum, p.IDNum FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NOT NULL "
-                       "AND p.AdmDate >= ? AND p.AdmDate = (SELECT MAX(q.AdmDate) FROM Patient_Data.tbPatient q "
-                       "WHERE q.HospNum = p.HospNum AND q.DcrDate IS NOT NULL) ORDER BY p.HospNum LIMIT 1"),
+        QStringLiteral(
+            "SELECT p.HospNum, p.IDNum FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NOT NULL "
+            "AND p.AdmDate >= ? AND p.AdmDate = (SELECT MAX(q.AdmDate) FROM Patient_Data.tbPatient "
+            "q "
+            "WHERE q.HospNum = p.HospNum AND q.DcrDate IS NOT NULL) ORDER BY p.HospNum LIMIT 1"),
         {app::Settings().ACRFormsImplementationDate});
     ASSERT_EQ(discharged.rowCount(), 1);
     w.lists().searchBox(2)->setText(discharged.text(QStringLiteral("HospNum")));
 
     std::map<QString, QString> opened; // window: the IDNum it was given
     std::vector<std::unique_ptr<ScopedOpener>> openers;
-    for (const char *name : {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR", "frmMedComputationOP",
-                             "frmMedComputationOPNew", "frmMedComputationOPACR", "frmEntry", "frmEntryACR",
-                             "frmOldEntry", "frmDirect", "frmMaternity", "frmSlashingInfo", "frmPaymentList",
-                             "frmVLDAReceived", "frmReason", "frmView"}) {
+    for (const char *name :
+         {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR",
+          "frmMedComputationOP", "frmMedComputationOPNew", "frmMedComputationOPACR", "frmEntry",
+          "frmEntryACR", "frmOldEntry", "frmDirect", "frmMaternity", "frmSlashingInfo",
+          "frmPaymentList", "frmVLDAReceived", "frmReason", "frmView"}) {
         const QString window = QString::fromLatin1(name);
-        openers.push_back(std::make_unique<ScopedOpener>(window, [&opened, window](const app::WindowRequest &r) {
-            opened[window] = r.property(QStringLiteral("IDNum")).toString();
-            return app::WindowResult{true, {}};
-        }));
+        openers.push_back(
+            std::make_unique<ScopedOpener>(window, [&opened, window](const app::WindowRequest &r) {
+                opened[window] = r.property(QStringLiteral("IDNum")).toString();
+                return app::WindowResult{true, {}};
+            }));
     }
     MainCommands &c = w.commands();
     struct Command
@@ -434,6 +466,7 @@ TEST_F(MainWindowTest, the_commands_of_every_list_take_the_admission_of_its_sele
     };
     const char *anyComputation = "computation";
     const char *anyEntry = "entry";
+    // clang-format off
     const Command commands[] = {
         {"automatic computation", [&] { c.mnuAutomaticComputation_Click(); },
          {anyComputation, anyComputation, "frmMedComputationACR", anyComputation, nullptr}},
@@ -448,6 +481,7 @@ TEST_F(MainWindowTest, the_commands_of_every_list_take_the_admission_of_its_sele
         {"individual tagging", [&] { c.mnuVLDAReceived_Click(); }, {nullptr, nullptr, nullptr, nullptr, "frmVLDAReceived"}},
         {"payment entry", [&] { c.mnuPaymentEntry_Click(); }, {nullptr, nullptr, nullptr, nullptr, "frmPaymentList"}},
     };
+    // clang-format on
     for (int tab = 0; tab < 5; ++tab) {
         w.showTab(tab);
         w.lists().LoadLists(tab);
@@ -461,12 +495,15 @@ TEST_F(MainWindowTest, the_commands_of_every_list_take_the_admission_of_its_sele
             break;
         case 0:
         case 1: {
-            const QString account = w.lists().selectedValue(tab, tab == 0 ? QStringLiteral("Account #")
-                                                                          : QStringLiteral("Account Number"));
-            expected = conn().query(QStringLiteral("SELECT IDNum FROM Patient_Data.%1 WHERE AccountNum = ?")
-                                        .arg(tab == 0 ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
-                                    {account.trimmed()})
-                           .text(QStringLiteral("IDNum"));
+            const QString account = w.lists().selectedValue(
+                tab, tab == 0 ? QStringLiteral("Account #") : QStringLiteral("Account Number"));
+            expected =
+                conn()
+                    .query(QStringLiteral("SELECT IDNum FROM Patient_Data.%1 WHERE AccountNum = ?")
+                               .arg(tab == 0 ? QStringLiteral("tbPatient")
+                                             : QStringLiteral("tbOutPatient")),
+                           {account.trimmed()})
+                    .text(QStringLiteral("IDNum"));
             break;
         }
         default:
@@ -475,7 +512,10 @@ TEST_F(MainWindowTest, the_commands_of_every_list_take_the_admission_of_its_sele
         }
         ASSERT_FALSE(expected.isEmpty()) << tab;
         for (const Command &command : commands) {
-            SCOPED_TRACE(QStringLiteral("tab %1, %2").arg(tab).arg(QLatin1String(command.what)).toStdString());
+            SCOPED_TRACE(QStringLiteral("tab %1, %2")
+                             .arg(tab)
+                             .arg(QLatin1String(command.what))
+                             .toStdString());
             opened.clear();
             command.run();
             const char *want = command.window[size_t(tab)];
@@ -486,7 +526,8 @@ TEST_F(MainWindowTest, the_commands_of_every_list_take_the_admission_of_its_sele
             ASSERT_EQ(opened.size(), 1u);
             const auto &[window, id] = *opened.begin();
             if (want == anyComputation)
-                EXPECT_TRUE(window.startsWith(QStringLiteral("frmMedComputation"))) << window.toStdString();
+                EXPECT_TRUE(window.startsWith(QStringLiteral("frmMedComputation")))
+                    << window.toStdString();
             else if (want == anyEntry)
                 EXPECT_TRUE(window.contains(QStringLiteral("Entry"))) << window.toStdString();
             else
@@ -505,13 +546,25 @@ TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_pr
     grid(4)->setRow(1);
     const QString id = grid(4)->TextMatrix(1, 4);
     ASSERT_FALSE(id.trimmed().isEmpty());
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"), {id.trimmed()});
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id.trimmed()});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
-                                  "(?, 1, 'PNEUMONIA', 'J18.9'), (?, 2, 'ANEMIA', 'D64.9')"),
-                   {id.trimmed(), id.trimmed()});
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"),
+        {id.trimmed()});
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"),
+                   {id.trimmed()});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+            "(?, 1, 'PNEUMONIA', 'J18.9'), (?, 2, 'ANEMIA', 'D64.9')"),
+        {id.trimmed(), id.trimmed()});
 
-    struct Case { const char *item; int toolbar; int formType; const char *progress; };
+    struct Case
+    {
+        const char *item;
+        int toolbar;
+        int formType;
+        const char *progress;
+    };
+    // clang-format off
     const Case cases[] = {
         {"mnuPPFNew", 0, 4, "Generating Form II (Pre-printed)..."},
         {"mnuSFNew", 0, 3, "Generating Form II..."},
@@ -520,6 +573,7 @@ TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_pr
         {"mnuStandardForm2", 0, 1, "Generating Form II..."},
         {"toolbar 11", 11, 4, "Generating Form II (Pre-printed)..."},
     };
+    // clang-format on
     int logs = printLogCount(conn(), id);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
@@ -542,8 +596,8 @@ TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_pr
         EXPECT_EQ(seen.property(QStringLiteral("FormType")).toInt(), c.formType);
         EXPECT_FALSE(seen.property(QStringLiteral("HideDoctor")).toBool());
         EXPECT_EQ(progressWhilePrinting, QString::fromLatin1(c.progress));
-        EXPECT_EQ(diagnoses, (QStringList{QStringLiteral("PNEUMONIA"), QStringLiteral("ANEMIA"), QString(), QString(),
-                                          QString()}));
+        EXPECT_EQ(diagnoses, (QStringList{QStringLiteral("PNEUMONIA"), QStringLiteral("ANEMIA"),
+                                          QString(), QString(), QString()}));
         EXPECT_EQ(w.progressText(), QString());
         EXPECT_EQ(printLogCount(conn(), id), ++logs);
     }
@@ -551,14 +605,18 @@ TEST_F(MainWindowTest, claim_form_2_commands_load_the_claim_pad_its_diagnoses_pr
     // Without a printer the clerk is told which window is missing, and nothing is logged.
     {
         uitest::PromptScript script;
-        script.expect(QStringLiteral("The window \"Benevant Claim (Form II)\" is not available in this build."),
-                      ui::Answer::Ok);
+        script.expect(
+            QStringLiteral(
+                "The window \"Benevant Claim (Form II)\" is not available in this build."),
+            ui::Answer::Ok);
         w.menuAction(QStringLiteral("mnuPPFNew"))->trigger();
     }
     EXPECT_EQ(printLogCount(conn(), id), logs);
 
     // A claim the component cannot load: nothing printed, shown or logged.
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 0 WHERE IDNum = ?"), {id.trimmed()});
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 0 WHERE IDNum = ?"),
+        {id.trimmed()});
     bool printed = false;
     ScopedOpener printer(QStringLiteral("PrintClaimFormII"), [&](const app::WindowRequest &) {
         printed = true;
@@ -587,16 +645,22 @@ TEST_F(MainWindowTest, part_4_and_5_passes_the_current_signatory)
     w.menuAction(QStringLiteral("mnuPart4and5"))->trigger();
     EXPECT_EQ(seen.property(QStringLiteral("MedicType")).toString(), QStringLiteral("5"));
     EXPECT_EQ(seen.property(QStringLiteral("IDNum")).toString(), QString());
-    EXPECT_EQ(seen.property(QStringLiteral("Signatory")).toString(), QStringLiteral("MARIA SANTOS"));
-    EXPECT_EQ(seen.property(QStringLiteral("OffCap")).toString(), QStringLiteral("Medical Director"));
+    EXPECT_EQ(seen.property(QStringLiteral("Signatory")).toString(),
+              QStringLiteral("MARIA SANTOS"));
+    EXPECT_EQ(seen.property(QStringLiteral("OffCap")).toString(),
+              QStringLiteral("Medical Director"));
     ASSERT_FALSE(seen.properties.empty());
-    EXPECT_EQ(seen.properties.back().first, QStringLiteral("WhatReport")); // set last, as the viewer loads by it
+    EXPECT_EQ(seen.properties.back().first,
+              QStringLiteral("WhatReport")); // set last, as the viewer loads by it
     EXPECT_EQ(seen.properties.back().second.toInt(), 37);
 }
 
 TEST_F(MainWindowTest, first_show_gives_the_tab_items_the_rule_of_the_first_list)
 {
-    struct Case { bool right6; };
+    struct Case
+    {
+        bool right6;
+    };
     for (const Case c : {Case{true}, Case{false}}) {
         SCOPED_TRACE(c.right6);
         m_window.reset();
@@ -614,14 +678,18 @@ TEST_F(MainWindowTest, first_show_gives_the_tab_items_the_rule_of_the_first_list
     }
 }
 
-TEST_F(MainWindowTest, exam_results_take_the_row_and_its_hospital_number_and_name_the_missing_window)
+TEST_F(MainWindowTest,
+       exam_results_take_the_row_and_its_hospital_number_and_name_the_missing_window)
 {
     frmBenevant &w = window();
     w.lists().LoadLists(0);
     grid(0)->setRow(1);
     const QString id = grid(0)->TextMatrix(1, 4);
-    const QString hosp = conn().query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                      {id.trimmed()}).text(QStringLiteral("HospNum"));
+    const QString hosp =
+        conn()
+            .query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                   {id.trimmed()})
+            .text(QStringLiteral("HospNum"));
     ASSERT_FALSE(hosp.isEmpty());
     {
         app::WindowRequest seen;
@@ -635,7 +703,8 @@ TEST_F(MainWindowTest, exam_results_take_the_row_and_its_hospital_number_and_nam
         EXPECT_EQ(seen.property(QStringLiteral("mvarHospNum")).toString(), hosp);
     }
     uitest::PromptScript script;
-    script.expect(QStringLiteral("The window \"Exam Results\" is not available in this build."), ui::Answer::Ok);
+    script.expect(QStringLiteral("The window \"Exam Results\" is not available in this build."),
+                  ui::Answer::Ok);
     w.menuAction(QStringLiteral("mnuViewResults"))->trigger();
 }
 
@@ -651,10 +720,15 @@ TEST_F(MainWindowTest, a_database_error_in_a_list_search_is_shown_and_the_list_d
     uitest::type(w.lists().searchBox(0), QStringLiteral("A"));
     {
         uitest::PromptScript script;
-        script.expect(QString(), ui::Answer::Ok).containing().title(QStringLiteral("Error")).icon(ui::Icon::Critical);
-        uitest::click(w.lists().searchButton(0)); // the error ends in the box, not in the event loop
+        script.expect(QString(), ui::Answer::Ok)
+            .containing()
+            .title(QStringLiteral("Error"))
+            .icon(ui::Icon::Critical);
+        uitest::click(
+            w.lists().searchButton(0)); // the error ends in the box, not in the event loop
         ASSERT_EQ(script.shown().size(), 1u);
-        EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("tbmedform1"), Qt::CaseInsensitive))
+        EXPECT_TRUE(
+            script.shown()[0].text.contains(QStringLiteral("tbmedform1"), Qt::CaseInsensitive))
             << script.shown()[0].text.toStdString();
     }
     // The list keeps what it showed and draws again; the status panel no longer says it loads.
@@ -675,7 +749,8 @@ TEST_F(MainWindowTest, a_failing_signal_check_leaves_the_rest_of_the_load_to_run
 {
     app::Settings().isAllowShowRTHClaims = true;
     app::Settings().isAllowShowElapsedClaims = true;
-    conn().execute(QStringLiteral("DROP TABLE Build_File.tbcoDoctor")); // the accreditation check reads it
+    conn().execute(
+        QStringLiteral("DROP TABLE Build_File.tbcoDoctor")); // the accreditation check reads it
     uitest::PromptScript script;
     script.expect(QString(), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
     frmBenevant &w = window();
@@ -684,9 +759,10 @@ TEST_F(MainWindowTest, a_failing_signal_check_leaves_the_rest_of_the_load_to_run
     EXPECT_TRUE(w.claimSignals().timerImg->isActive());
     EXPECT_TRUE(w.claimSignals().TimerRTH->isActive());
     EXPECT_FALSE(w.menuAction(QStringLiteral("mnuReason"))->isEnabled());
-    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("ZORVAN Valdunia v."))) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("ZORVAN Valdunia v.")))
+        << w.windowTitle().toStdString();
     EXPECT_FALSE(w.lists().cmdPrintCM->isVisibleTo(&w)); // not ZVEO
-    EXPECT_FALSE(w.isToolbarWidgetShown(w.Picture2)); // the failed check shows no notice
+    EXPECT_FALSE(w.isToolbarWidgetShown(w.Picture2));    // the failed check shows no notice
 }
 
 TEST_F(MainWindowTest, lists_size_their_columns_to_their_contents_within_the_grid)
@@ -709,12 +785,14 @@ TEST_F(MainWindowTest, lists_size_their_columns_to_their_contents_within_the_gri
             total += g->columnWidth(c);
             if (width == 1366) {
                 // Room enough: no heading and no name is cut.
-                EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->fontMetrics().horizontalAdvance(g->TextMatrix(0, c).trimmed()));
+                EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                                 g->TextMatrix(0, c).trimmed()));
                 for (int r = 1; r < g->Rows(); ++r)
-                    EXPECT_GE(g->columnWidth(c), cells.horizontalAdvance(g->TextMatrix(r, c))) << r << "," << c;
+                    EXPECT_GE(g->columnWidth(c), cells.horizontalAdvance(g->TextMatrix(r, c)))
+                        << r << "," << c;
             }
         }
-        EXPECT_EQ(shown, 5); // the papers flag stays hidden
+        EXPECT_EQ(shown, 5);                      // the papers flag stays hidden
         EXPECT_EQ(total, g->viewport()->width()); // the grid is filled, and nothing runs past it
     }
 }
@@ -774,19 +852,22 @@ TEST_F(MainWindowTest, the_expiring_notice_is_red_on_the_highlight_colour_and_co
 {
     const QDate due = conn().serverNow().date().addDays(60);
     conn().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = NULL"));
-    const db::ResultSet docs = conn().query(QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID"));
+    const db::ResultSet docs = conn().query(
+        QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID"));
     ASSERT_GE(docs.rowCount(), 3);
     // Two on the day (one of them in the afternoon), one a day early.
     const QDateTime expiries[] = {QDateTime(due, QTime(0, 0)), QDateTime(due, QTime(15, 30)),
                                   QDateTime(due.addDays(-1), QTime(0, 0))};
     for (int i = 0; i < 3; ++i)
-        conn().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = ?, Deleted = 0 WHERE DoctorID = ?"),
+        conn().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = ?, "
+                                      "Deleted = 0 WHERE DoctorID = ?"),
                        {expiries[i], docs.at(i, 0)});
     frmBenevant &w = window();
     EXPECT_TRUE(w.isToolbarWidgetShown(w.Picture2));
     EXPECT_EQ(w.claimSignals().expiringCount(), 2);
     EXPECT_EQ(w.claimSignals().expiringDay(), due);
-    EXPECT_TRUE(w.lblExpire->toolTip().startsWith(QStringLiteral("2 doctors'"))) << w.lblExpire->toolTip().toStdString();
+    EXPECT_TRUE(w.lblExpire->toolTip().startsWith(QStringLiteral("2 doctors'")))
+        << w.lblExpire->toolTip().toStdString();
 
     // What the clerk sees: red letters on the highlight colour, also where the style paints a
     // toolbar's widgets with the button roles.
@@ -840,7 +921,9 @@ TEST_F(MainWindowTest, a_save_waiting_for_another_workstation_says_so_in_the_sta
     {
         db::LockWaitObserver &shown;
         std::function<void()> inside;
-        explicit Look(db::LockWaitObserver &s) : shown(s) {}
+        explicit Look(db::LockWaitObserver &s)
+            : shown(s)
+        {}
         void waitBegins() override { shown.waitBegins(); }
         void stillWaiting() override
         {
@@ -852,8 +935,12 @@ TEST_F(MainWindowTest, a_save_waiting_for_another_workstation_says_so_in_the_sta
     } look(*indicator);
     db::setLockWaitObserver(&look);
 
-    const QString update = QStringLiteral("UPDATE Benevant.tbMedPatient SET MiddleName = ? WHERE IDNum = ?");
-    const QString id = conn().query(QStringLiteral("SELECT MIN(IDNum) AS id FROM Benevant.tbMedPatient")).text(QStringLiteral("id"));
+    const QString update =
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET MiddleName = ? WHERE IDNum = ?");
+    const QString id =
+        conn()
+            .query(QStringLiteral("SELECT MIN(IDNum) AS id FROM Benevant.tbMedPatient"))
+            .text(QStringLiteral("id"));
     ASSERT_FALSE(id.isEmpty());
     auto holding = std::make_unique<db::Transaction>(conn());
     conn().execute(update, {QStringLiteral("HOLDER"), id});
@@ -861,7 +948,8 @@ TEST_F(MainWindowTest, a_save_waiting_for_another_workstation_says_so_in_the_sta
     bool busyPointer = false;
     look.inside = [&] {
         during = w.progressText();
-        busyPointer = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        busyPointer = QApplication::overrideCursor() &&
+                      QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         holding->commit();
     };
     app::Db().execute(update, {QStringLiteral("SAVED"), id});
@@ -871,9 +959,12 @@ TEST_F(MainWindowTest, a_save_waiting_for_another_workstation_says_so_in_the_sta
     EXPECT_TRUE(busyPointer);
     EXPECT_EQ(w.progressText(), QStringLiteral("Saving Benevant Computations..."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT MiddleName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
-                  .text(QStringLiteral("MiddleName")),
-              QStringLiteral("SAVED"));
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT MiddleName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .text(QStringLiteral("MiddleName")),
+        QStringLiteral("SAVED"));
     m_window.reset();
     EXPECT_EQ(db::lockWaitObserver(), nullptr);
 }

@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int kColCode = 0, kColM = 2, kColNM = 3, kColRB = 4, kColPH = 5, kColOT = 6, kColA = 8, kColC = 10, kColD = 11;
+constexpr int kColCode = 0, kColM = 2, kColNM = 3, kColRB = 4, kColPH = 5, kColOT = 6, kColA = 8,
+              kColC = 10, kColD = 11;
 
 class BuildFiles : public DbTest
 {
@@ -52,7 +53,8 @@ protected:
     QString stored(const QString &department, const QString &code)
     {
         const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT COALESCE(Covered, '-') || COALESCE(ItemType, '-') || COALESCE(Category, '-') "
+            QStringLiteral("SELECT COALESCE(Covered, '-') || COALESCE(ItemType, '-') || "
+                           "COALESCE(Category, '-') "
                            "FROM Build_File.tbCoBuildItem WHERE DepartmentID = ? AND ItemID = ?"),
             {department, code});
         return rs.isEmpty() ? QString() : rs.at(0, 0).toString();
@@ -61,8 +63,9 @@ protected:
     QStringList logged(const QString &code)
     {
         const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT COALESCE(SectionID, ''), Remarks FROM Benevant.tbMedBuildFileLog "
-                           "WHERE ItemID = ? AND EmployeeCode = ? ORDER BY LogID"),
+            QStringLiteral(
+                "SELECT COALESCE(SectionID, ''), Remarks FROM Benevant.tbMedBuildFileLog "
+                "WHERE ItemID = ? AND EmployeeCode = ? ORDER BY LogID"),
             {code, employee});
         QStringList out;
         for (const auto &row : rs.rows())
@@ -88,7 +91,8 @@ protected:
     {
         QString out;
         for (int c = kColM; c <= kColD; ++c)
-            out += g->TextMatrix(row, c) == QLatin1String("X") ? QStringLiteral("X") : QStringLiteral(".");
+            out += g->TextMatrix(row, c) == QLatin1String("X") ? QStringLiteral("X")
+                                                               : QStringLiteral(".");
         return out;
     }
 
@@ -111,6 +115,7 @@ TEST_F(BuildFiles, clicks_store_by_coverage_and_log_what_changed)
         const char *log;         // "" when none
         const char *rowAfter;    // marks M NM RB PH OT OR A B C D
     };
+    // clang-format off
     const Case cases[] = {
         // An unclassified item made covered: no type to send, nothing logged.
         {0, "CT", "CT003", kColM, "M--", "", "X........."},
@@ -129,6 +134,7 @@ TEST_F(BuildFiles, clicks_store_by_coverage_and_log_what_changed)
         // The code column does nothing.
         {0, "CT", "CT001", kColCode, "M3A", "", "X...X.X..."},
     };
+    // clang-format on
     frmBuildFilesNew w;
     w.show();
     for (const Case &c : cases) {
@@ -137,7 +143,8 @@ TEST_F(BuildFiles, clicks_store_by_coverage_and_log_what_changed)
         ui::BoundGrid *g = w.flexMSHList[c.tab];
         const int row = rowOf(g, QString::fromLatin1(c.code));
         clickCell(g, row, c.col);
-        EXPECT_EQ(stored(QString::fromLatin1(c.department), QString::fromLatin1(c.code)), QLatin1String(c.storedAfter));
+        EXPECT_EQ(stored(QString::fromLatin1(c.department), QString::fromLatin1(c.code)),
+                  QLatin1String(c.storedAfter));
         const QStringList expectedLog =
             *c.log ? QStringList{QString::fromLatin1(c.log)} : QStringList{};
         EXPECT_EQ(logged(QString::fromLatin1(c.code)), expectedLog);
@@ -197,7 +204,8 @@ TEST_F(BuildFiles, older_window_toggles_the_compensable_flag_of_equipment)
     EXPECT_GT(g->ColWidth(kColD), 0);
     const auto flag = [&](const char *code) {
         return conn()
-            .query(QStringLiteral("SELECT NM_Compensable FROM Build_File.tbCoOtherRevenue WHERE OtherRevenueID = ?"),
+            .query(QStringLiteral("SELECT NM_Compensable FROM Build_File.tbCoOtherRevenue WHERE "
+                                  "OtherRevenueID = ?"),
                    {QString::fromLatin1(code)})
             .at(0, 0)
             .toString();
@@ -238,13 +246,19 @@ TEST_F(BuildFiles, log_window_lists_a_department_by_day_or_employee)
             out << g->TextMatrix(r, 0);
         return out;
     };
-    struct Case { int tab; QStringList codes; };
+    struct Case
+    {
+        int tab;
+        QStringList codes;
+    };
+    // clang-format off
     const Case byDay[] = {
         {9, {QStringLiteral("OT003"), QStringLiteral("OT002")}},
         {10, {QStringLiteral("LB")}},
         {3, {QStringLiteral("LB003")}},
         {1, {QStringLiteral("SUP001")}},
     };
+    // clang-format on
     for (const Case &c : byDay) {
         SCOPED_TRACE(c.tab);
         w.sstabBF->setCurrentIndex(c.tab);
@@ -266,8 +280,12 @@ TEST_F(BuildFiles, log_window_lists_a_department_by_day_or_employee)
     EXPECT_EQ(w.flexMSHList[3]->Rows(), 1) << "no rows, the headers stay";
     EXPECT_EQ(w.flexMSHList[3]->TextMatrix(0, 4), QStringLiteral("Remarks"));
 
-    const QString demoUser = conn().query(QStringLiteral("SELECT EmployeeCode FROM Benevant.tbMedBuildFileLog "
-                                                         "WHERE ItemID = 'LB003'")).at(0, 0).toString();
+    const QString demoUser =
+        conn()
+            .query(QStringLiteral("SELECT EmployeeCode FROM Benevant.tbMedBuildFileLog "
+                                  "WHERE ItemID = 'LB003'"))
+            .at(0, 0)
+            .toString();
     w.txtSearch[3]->setText(demoUser);
     uitest::key(w.txtSearch[3], Qt::Key_Return);
     EXPECT_EQ(codes(w.flexMSHList[3]), QStringList{QStringLiteral("LB003")});

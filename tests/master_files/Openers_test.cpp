@@ -6,7 +6,8 @@
 // are answered by these windows.
 TEST(MasterFileOpeners, every_window_asked_for_by_name_has_its_opener)
 {
-    for (const char *name : {"frmHospInfo", "frmSignatory", "frmEntrySignatory", "frmPurging", "frmDeleteMember",
-                             "frmReason", "frmMedSOAFooter", "frmVwCompenseMed", "frmGenerateQO"})
+    for (const char *name :
+         {"frmHospInfo", "frmSignatory", "frmEntrySignatory", "frmPurging", "frmDeleteMember",
+          "frmReason", "frmMedSOAFooter", "frmVwCompenseMed", "frmGenerateQO"})
         EXPECT_TRUE(app::WindowDispatch::hasOpener(QLatin1String(name))) << name;
 }

@@ -34,13 +34,14 @@ protected:
                 app::State().TransactionValidated = signInSucceeds;
                 return app::WindowResult{true, {}};
             });
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView"), [this](const app::WindowRequest &r) {
-            QVariantMap asked;
-            for (const auto &[name, value] : r.properties)
-                asked.insert(name, value);
-            reports << asked;
-            return app::WindowResult{true, {}};
-        });
+        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
+                                            [this](const app::WindowRequest &r) {
+                                                QVariantMap asked;
+                                                for (const auto &[name, value] : r.properties)
+                                                    asked.insert(name, value);
+                                                reports << asked;
+                                                return app::WindowResult{true, {}};
+                                            });
     }
 
     void TearDownDb() override
@@ -71,8 +72,7 @@ protected:
     }
 
     // Opens a window offscreen and lets its load run.
-    template <typename W>
-    void open(W &w)
+    template <typename W> void open(W &w)
     {
         w.show();
         uitest::processEvents();

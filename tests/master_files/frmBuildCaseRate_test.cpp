@@ -42,7 +42,10 @@ protected:
         const db::ResultSet rs = conn().query(sql, p);
         return rs.isEmpty() ? QString() : rs.at(0, 0).toString();
     }
-    int packages() { return one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbmedpackage_New")).toInt(); }
+    int packages()
+    {
+        return one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbmedpackage_New")).toInt();
+    }
     static void clickRow(ui::BoundGrid *g, int row)
     {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, 2).center());
@@ -72,11 +75,14 @@ protected:
 // medical, and the package is stored under the next number with what was entered.
 TEST_F(CaseRates, adds_a_package_from_the_icd_master)
 {
-    const QString icd = one(QStringLiteral("SELECT Code FROM Build_File.tbIcdDiagMain i WHERE NOT EXISTS "
-                                           "(SELECT 1 FROM Benevant.tbmedpackage_New p WHERE p.Code = i.Code) ORDER BY Code"));
+    const QString icd = one(QStringLiteral(
+        "SELECT Code FROM Build_File.tbIcdDiagMain i WHERE NOT EXISTS "
+        "(SELECT 1 FROM Benevant.tbmedpackage_New p WHERE p.Code = i.Code) ORDER BY Code"));
     ASSERT_FALSE(icd.isEmpty());
-    const QString description = one(QStringLiteral("SELECT Description FROM Build_File.tbIcdDiagMain WHERE Code = ?"), {icd});
-    const int next = one(QStringLiteral("SELECT MAX(PackageID) FROM Benevant.tbmedpackage_New")).toInt() + 1;
+    const QString description = one(
+        QStringLiteral("SELECT Description FROM Build_File.tbIcdDiagMain WHERE Code = ?"), {icd});
+    const int next =
+        one(QStringLiteral("SELECT MAX(PackageID) FROM Benevant.tbmedpackage_New")).toInt() + 1;
 
     frmBuildCaseRate w;
     w.show();
@@ -103,13 +109,16 @@ TEST_F(CaseRates, adds_a_package_from_the_icd_master)
     w.optAllowSlashing[0]->setChecked(true);
     w.chkisACR->setChecked(true);
     uitest::PromptScript script;
-    script.expect(QStringLiteral("New Case Rate Successfully Save....!"), ui::Answer::Ok).title(QStringLiteral("Information"));
+    script.expect(QStringLiteral("New Case Rate Successfully Save....!"), ui::Answer::Ok)
+        .title(QStringLiteral("Information"));
     uitest::click(w.cmdAdd);
 
-    const db::ResultSet rs = conn().query(
-        QStringLiteral("SELECT PackageID, Package, Amount, PF, Status, Type, IsAllowSlashing, isacr, canMultiple, "
-                       "MedRoomBoard, PFPercentage, caseratecode FROM Benevant.tbmedpackage_New WHERE Code = ?"),
-        {icd});
+    const db::ResultSet rs =
+        conn().query(QStringLiteral("SELECT PackageID, Package, Amount, PF, Status, Type, "
+                                    "IsAllowSlashing, isacr, canMultiple, "
+                                    "MedRoomBoard, PFPercentage, caseratecode FROM "
+                                    "Benevant.tbmedpackage_New WHERE Code = ?"),
+                     {icd});
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.integer(QStringLiteral("PackageID")), next);
     EXPECT_EQ(rs.text(QStringLiteral("Package")), description.trimmed());
@@ -141,6 +150,7 @@ TEST_F(CaseRates, save_refuses_incomplete_or_unreadable_entries)
         bool chooseAll;
         const char *message;
     };
+    // clang-format off
     const Case cases[] = {
         {"", "100", "10", "", "", true, "Unable to save new case without code"},
         {"ZZ1", "100", "10", "", "", false, "Fill up all necessary details."},
@@ -152,6 +162,7 @@ TEST_F(CaseRates, save_refuses_incomplete_or_unreadable_entries)
         {"ZZ1", "100", "10", "1.2.3", "", true, "HCI Amount: \"1.2.3\" is not an amount."},
         {"ZZ1", "100", "10", "", "5..", true, "The PFPercentage is not a percentage."},
     };
+    // clang-format on
     const int before = packages();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
@@ -189,8 +200,10 @@ TEST_F(CaseRates, save_refuses_incomplete_or_unreadable_entries)
 // replaced the list; its code and number never change.
 TEST_F(CaseRates, edit_updates_the_loaded_package_after_a_search)
 {
-    const QString code = one(QStringLiteral("SELECT Code FROM Benevant.tbmedpackage_New ORDER BY Package LIMIT 1"));
-    const QString id = one(QStringLiteral("SELECT PackageID FROM Benevant.tbmedpackage_New WHERE Code = ?"), {code});
+    const QString code =
+        one(QStringLiteral("SELECT Code FROM Benevant.tbmedpackage_New ORDER BY Package LIMIT 1"));
+    const QString id = one(
+        QStringLiteral("SELECT PackageID FROM Benevant.tbmedpackage_New WHERE Code = ?"), {code});
     frmBuildCaseRate w;
     w.show();
     clickRow(w.flxPackage, rowOf(w.flxPackage, code));
@@ -213,9 +226,13 @@ TEST_F(CaseRates, edit_updates_the_loaded_package_after_a_search)
     uitest::PromptScript script;
     script.expect(QStringLiteral("Case Rate Successfully updated....!"), ui::Answer::Ok);
     uitest::click(w.cmdAdd);
-    EXPECT_EQ(one(QStringLiteral("SELECT Package FROM Benevant.tbmedpackage_New WHERE PackageID = ?"), {id}),
-              QStringLiteral("RENAMED PACKAGE"));
-    EXPECT_EQ(one(QStringLiteral("SELECT Code FROM Benevant.tbmedpackage_New WHERE PackageID = ?"), {id}), code);
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT Package FROM Benevant.tbmedpackage_New WHERE PackageID = ?"),
+            {id}),
+        QStringLiteral("RENAMED PACKAGE"));
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT Code FROM Benevant.tbmedpackage_New WHERE PackageID = ?"), {id}),
+        code);
     EXPECT_EQ(w.lblMessage->text(), QStringLiteral("  RENAMED PACKAGE  has been updated."));
     EXPECT_EQ(w.flxPackage->Rows(), packages() + 1) << "the whole list again";
 }
@@ -224,7 +241,8 @@ TEST_F(CaseRates, edit_updates_the_loaded_package_after_a_search)
 // package number is refused.
 TEST_F(CaseRates, duplicate_code_warns_and_the_last_number_is_refused)
 {
-    const QString code = one(QStringLiteral("SELECT Code FROM Benevant.tbmedpackage_New ORDER BY PackageID LIMIT 1"));
+    const QString code = one(
+        QStringLiteral("SELECT Code FROM Benevant.tbmedpackage_New ORDER BY PackageID LIMIT 1"));
     const int before = packages();
     {
         frmBuildCaseRate w;
@@ -232,7 +250,8 @@ TEST_F(CaseRates, duplicate_code_warns_and_the_last_number_is_refused)
         uitest::click(w.vkcmdNew);
         uitest::click(w.cmdNewCaseRate);
         uitest::PromptScript script;
-        script.expect(QStringLiteral("Case Rate Code is already in the list.."), ui::Answer::Ok).icon(ui::Icon::Critical);
+        script.expect(QStringLiteral("Case Rate Code is already in the list.."), ui::Answer::Ok)
+            .icon(ui::Icon::Critical);
         uitest::type(w.txtNewCode, code);
         uitest::key(w.txtNewCode, Qt::Key_Return);
         EXPECT_EQ(w.txtNewCode->text(), code);
@@ -242,10 +261,13 @@ TEST_F(CaseRates, duplicate_code_warns_and_the_last_number_is_refused)
         uitest::click(w.cmdAdd);
     }
     EXPECT_EQ(packages(), before + 1);
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbmedpackage_New WHERE Code = ?"), {code}), QStringLiteral("2"));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbmedpackage_New WHERE Code = ?"),
+                  {code}),
+              QStringLiteral("2"));
 
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbmedpackage_New (PackageID, Code, Package, Amount, PF, Status) "
-                                  "VALUES (32767, 'LASTNO', 'LAST NUMBER', 1, 0, 0)"));
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbmedpackage_New (PackageID, Code, Package, Amount, PF, Status) "
+        "VALUES (32767, 'LASTNO', 'LAST NUMBER', 1, 0, 0)"));
     frmBuildCaseRate w;
     w.show();
     uitest::click(w.vkcmdNew);
@@ -254,15 +276,21 @@ TEST_F(CaseRates, duplicate_code_warns_and_the_last_number_is_refused)
     w.txtCaseRate->setText(QStringLiteral("NO ROOM"));
     complete(w, QStringLiteral("100"), QStringLiteral("10"));
     uitest::PromptScript script;
-    script.expect(QStringLiteral("No package number is left: the packages are numbered up to 32767."), ui::Answer::Ok);
+    script.expect(
+        QStringLiteral("No package number is left: the packages are numbered up to 32767."),
+        ui::Answer::Ok);
     uitest::click(w.cmdAdd);
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbmedpackage_New WHERE Code = 'NEWONE'")), QStringLiteral("0"));
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbmedpackage_New WHERE Code = 'NEWONE'")),
+        QStringLiteral("0"));
 
     // Closing with what was typed asks first.
     w.txtCaseRate->setFocus();
     uitest::type(w.txtCaseRate, QStringLiteral("X"));
-    script.expect(QStringLiteral("The changes to this package are not saved. Do you want to close this window?"),
-                  ui::Answer::No);
+    script.expect(
+        QStringLiteral(
+            "The changes to this package are not saved. Do you want to close this window?"),
+        ui::Answer::No);
     uitest::click(w.cmdClose);
     EXPECT_TRUE(w.isVisible());
 }
@@ -274,21 +302,26 @@ namespace {
 void raceAndRefuse(db::Connection &c)
 {
     if (c.backend() == db::Backend::Sqlite) {
-        c.execute(QStringLiteral("CREATE TRIGGER Benevant.test_package_race BEFORE INSERT ON tbmedpackage_New "
-                                 "WHEN NEW.Code = 'RACE' BEGIN INSERT INTO tbmedpackage_New (PackageID, Code, Package) "
-                                 "VALUES (NEW.PackageID, 'OTHER WORKSTATION', 'OTHER'); END"));
-        c.execute(QStringLiteral("CREATE TRIGGER Benevant.test_package_refuse BEFORE INSERT ON tbmedpackage_New "
-                                 "WHEN NEW.Code = 'REFUSED' BEGIN SELECT RAISE(ABORT, 'packages are refused'); END"));
+        c.execute(QStringLiteral(
+            "CREATE TRIGGER Benevant.test_package_race BEFORE INSERT ON tbmedpackage_New "
+            "WHEN NEW.Code = 'RACE' BEGIN INSERT INTO tbmedpackage_New (PackageID, Code, Package) "
+            "VALUES (NEW.PackageID, 'OTHER WORKSTATION', 'OTHER'); END"));
+        c.execute(QStringLiteral(
+            "CREATE TRIGGER Benevant.test_package_refuse BEFORE INSERT ON tbmedpackage_New "
+            "WHEN NEW.Code = 'REFUSED' BEGIN SELECT RAISE(ABORT, 'packages are refused'); END"));
         return;
     }
     c.execute(QStringLiteral(
-        "CREATE FUNCTION Benevant.test_package_race() RETURNS trigger LANGUAGE plpgsql AS $fn$ BEGIN "
+        "CREATE FUNCTION Benevant.test_package_race() RETURNS trigger LANGUAGE plpgsql AS $fn$ "
+        "BEGIN "
         "IF NEW.Code = 'REFUSED' THEN RAISE EXCEPTION 'packages are refused'; END IF; "
-        "IF NEW.Code = 'RACE' AND pg_trigger_depth() = 1 THEN INSERT INTO Benevant.tbmedpackage_New "
+        "IF NEW.Code = 'RACE' AND pg_trigger_depth() = 1 THEN INSERT INTO "
+        "Benevant.tbmedpackage_New "
         "(PackageID, Code, Package) VALUES (NEW.PackageID, 'OTHER WORKSTATION', 'OTHER'); END IF; "
         "RETURN NEW; END $fn$"));
-    c.execute(QStringLiteral("CREATE TRIGGER test_package_race BEFORE INSERT ON Benevant.tbmedpackage_New "
-                             "FOR EACH ROW EXECUTE FUNCTION Benevant.test_package_race()"));
+    c.execute(QStringLiteral(
+        "CREATE TRIGGER test_package_race BEFORE INSERT ON Benevant.tbmedpackage_New "
+        "FOR EACH ROW EXECUTE FUNCTION Benevant.test_package_race()"));
 }
 
 int insertsOfPackages(const std::vector<db::SentStatement> &sent)
@@ -314,7 +347,8 @@ TEST_F(CaseRates, the_insert_tries_again_only_when_its_number_is_taken)
         int tries;
         const char *shown;
     };
-    const Case cases[] = {{"REFUSED", 1, "packages are refused"}, {"RACE", 5, "case-rate package insert"}};
+    const Case cases[] = {{"REFUSED", 1, "packages are refused"},
+                          {"RACE", 5, "case-rate package insert"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         const int before = packages();
@@ -328,15 +362,19 @@ TEST_F(CaseRates, the_insert_tries_again_only_when_its_number_is_taken)
         db::StatementCapture capture;
         {
             uitest::PromptScript script;
-            script.expect(QString::fromLatin1(c.shown), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
+            script.expect(QString::fromLatin1(c.shown), ui::Answer::Ok)
+                .containing()
+                .title(QStringLiteral("Error"));
             uitest::click(w.cmdAdd);
         }
         EXPECT_EQ(insertsOfPackages(capture.take()), c.tries);
         EXPECT_EQ(packages(), before);
-        EXPECT_EQ(w.txtNewCode->text(), QString::fromLatin1(c.code)) << "the entry stays to be saved again";
+        EXPECT_EQ(w.txtNewCode->text(), QString::fromLatin1(c.code))
+            << "the entry stays to be saved again";
     }
     // Without the race the same entry is stored under the next number at the first try.
-    const int next = one(QStringLiteral("SELECT MAX(PackageID) FROM Benevant.tbmedpackage_New")).toInt() + 1;
+    const int next =
+        one(QStringLiteral("SELECT MAX(PackageID) FROM Benevant.tbmedpackage_New")).toInt() + 1;
     frmBuildCaseRate w;
     w.show();
     uitest::click(w.vkcmdNew);
@@ -349,5 +387,8 @@ TEST_F(CaseRates, the_insert_tries_again_only_when_its_number_is_taken)
     script.expect(QStringLiteral("New Case Rate Successfully Save....!"), ui::Answer::Ok);
     uitest::click(w.cmdAdd);
     EXPECT_EQ(insertsOfPackages(capture.take()), 1);
-    EXPECT_EQ(one(QStringLiteral("SELECT PackageID FROM Benevant.tbmedpackage_New WHERE Code = 'CALM'")).toInt(), next);
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT PackageID FROM Benevant.tbmedpackage_New WHERE Code = 'CALM'"))
+            .toInt(),
+        next);
 }

@@ -15,8 +15,8 @@ protected:
     QStringList months()
     {
         QStringList out;
-        const db::ResultSet rs =
-            conn().query(QStringLiteral("SELECT DISTINCT QOMonth FROM Benevant.tbmedQO ORDER BY QOMonth"));
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT DISTINCT QOMonth FROM Benevant.tbmedQO ORDER BY QOMonth"));
         for (const auto &r : rs.rows())
             out << db::date::toMdy(db::date::fromVariant(r[0])->date());
         return out;
@@ -38,12 +38,14 @@ TEST(QualityObjectiveMonths, from_the_start_month_to_the_end_month)
         QDate start, end;
         QStringList months;
     };
+    // clang-format off
     const Case cases[] = {
         {QDate(2026, 3, 15), QDate(2026, 6, 2), {"03/01/2026", "04/01/2026", "05/01/2026", "06/01/2026"}},
         {QDate(2026, 5, 31), QDate(2026, 5, 1), {"05/01/2026"}},
         {QDate(2026, 6, 1), QDate(2026, 5, 31), {}},
         {QDate(2025, 11, 20), QDate(2026, 2, 3), {"11/01/2025", "12/01/2025", "01/01/2026", "02/01/2026"}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         QStringList got;
         for (const QDate &m : frmGenerateQO::monthsBetween(c.start, c.end))
@@ -57,8 +59,9 @@ TEST(QualityObjectiveMonths, from_the_start_month_to_the_end_month)
 TEST_F(GenerateQO, empties_the_table_and_fills_the_months)
 {
     EXPECT_EQ(months(), (QStringList{QStringLiteral("10/01/2026"), QStringLiteral("11/01/2026")}));
-    const int october = count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbmedQO WHERE QOMonth = ?"),
-                              {QDateTime(QDate(2026, 10, 1), QTime(0, 0))});
+    const int october =
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbmedQO WHERE QOMonth = ?"),
+              {QDateTime(QDate(2026, 10, 1), QTime(0, 0))});
     ASSERT_GT(october, 0);
     frmGenerateQO w;
     open(w);
@@ -81,8 +84,11 @@ TEST_F(GenerateQO, a_failure_keeps_the_previous_table)
     ASSERT_GT(before, 0);
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbMedQualityObjective"));
     uitest::PromptScript prompts;
-    prompts.expect(QStringLiteral("The quality objective was not generated; the months generated before are kept."),
-                   ui::Answer::Ok)
+    prompts
+        .expect(
+            QStringLiteral(
+                "The quality objective was not generated; the months generated before are kept."),
+            ui::Answer::Ok)
         .containing();
     frmGenerateQO w;
     open(w);
@@ -95,14 +101,19 @@ TEST_F(GenerateQO, a_failure_keeps_the_previous_table)
 // stepped it; a later step in the next month does not count it again.
 TEST_F(GenerateQO, each_claim_counts_in_the_month_of_its_first_transmittal_step)
 {
-    const db::ResultSet ids = conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient ORDER BY IDNum LIMIT 2"));
+    const db::ResultSet ids = conn().query(
+        QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient ORDER BY IDNum LIMIT 2"));
     ASSERT_EQ(ids.rowCount(), 2);
     const QString a = ids.at(0, 0).toString(), b = ids.at(1, 0).toString();
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedQualityObjective WHERE IDNum IN (?, ?)"), {a, b});
-    const auto step = [&](const QString &id, const char *kind, const char *user, const QDateTime &at) {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedQualityObjective (IDNum, Step, UserName, StepDate, "
-                                      "DateRecorded) VALUES (?, ?, ?, ?, ?)"),
-                       {id, QString::fromLatin1(kind), QString::fromLatin1(user), at, at});
+    conn().execute(
+        QStringLiteral("DELETE FROM Benevant.tbMedQualityObjective WHERE IDNum IN (?, ?)"), {a, b});
+    const auto step = [&](const QString &id, const char *kind, const char *user,
+                          const QDateTime &at) {
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedQualityObjective (IDNum, Step, UserName, StepDate, "
+                "DateRecorded) VALUES (?, ?, ?, ?, ?)"),
+            {id, QString::fromLatin1(kind), QString::fromLatin1(user), at, at});
     };
     step(a, "TRANSMITTAL", "ANA", QDateTime(QDate(2031, 3, 31), QTime(23, 0)));
     step(a, "TRANSMITTED", "ZED", QDateTime(QDate(2031, 4, 1), QTime(8, 0)));
@@ -113,8 +124,9 @@ TEST_F(GenerateQO, each_claim_counts_in_the_month_of_its_first_transmittal_step)
     open(w);
     generate(w, QDate(2031, 3, 1), QDate(2031, 5, 31));
     QStringList rows;
-    const db::ResultSet rs = conn().query(QStringLiteral("SELECT QOMonth, IDNum, TransmittalDate, ReceivedDate, UserName "
-                                                         "FROM Benevant.tbmedQO ORDER BY QOMonth, IDNum"));
+    const db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT QOMonth, IDNum, TransmittalDate, ReceivedDate, UserName "
+                       "FROM Benevant.tbmedQO ORDER BY QOMonth, IDNum"));
     for (const auto &r : rs.rows()) {
         QStringList cells{db::date::toMdy(db::date::fromVariant(r[0])->date()), r[1].toString(),
                           db::date::toIso(*db::date::fromVariant(r[2]))};
@@ -122,8 +134,9 @@ TEST_F(GenerateQO, each_claim_counts_in_the_month_of_its_first_transmittal_step)
         cells << (received ? db::date::toMdy(received->date()) : QString()) << r[4].toString();
         rows << cells.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("03/01/2031|%1|2031-03-31 23:00:00|03/20/2031|ZED").arg(a),
-                                 QStringLiteral("04/01/2031|%1|2031-04-30 23:59:59||CARL").arg(b)}));
+    EXPECT_EQ(rows, (QStringList{
+                        QStringLiteral("03/01/2031|%1|2031-03-31 23:00:00|03/20/2031|ZED").arg(a),
+                        QStringLiteral("04/01/2031|%1|2031-04-30 23:59:59||CARL").arg(b)}));
 }
 
 } // namespace

@@ -19,7 +19,9 @@ protected:
     static QString box(int i) { return QStringLiteral("txtHospInfo(%1)").arg(i); }
     QString stored(const char *column)
     {
-        return one(QStringLiteral("SELECT %1 FROM Benevant.tbMedHospital").arg(QLatin1String(column))).toString();
+        return one(QStringLiteral("SELECT %1 FROM Benevant.tbMedHospital")
+                       .arg(QLatin1String(column)))
+            .toString();
     }
 };
 
@@ -35,7 +37,8 @@ TEST_F(HospInfo, saves_the_row_and_refreshes_the_running_program)
         EXPECT_EQ(uitest::text(&w, box(0)), QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
         EXPECT_EQ(uitest::text(&w, box(5)), QStringLiteral("150.00"));
         EXPECT_EQ(uitest::text(&w, box(6)), QStringLiteral("VLDA-0001"));
-        EXPECT_EQ(uitest::text(&w, box(7)), QStringLiteral("VALDUNIA HEALTH INSURANCE CORPORATION"));
+        EXPECT_EQ(uitest::text(&w, box(7)),
+                  QStringLiteral("VALDUNIA HEALTH INSURANCE CORPORATION"));
         EXPECT_EQ(uitest::text(&w, box(10)), QStringLiteral("DR. ROMEO M. ALCANTARA"));
 
         uitest::retype(&w, box(0), QStringLiteral("ST. LUKE'S HOSPITAL"));
@@ -46,19 +49,25 @@ TEST_F(HospInfo, saves_the_row_and_refreshes_the_running_program)
         uitest::find<QDateEdit>(&w, QStringLiteral("dtpFormsDate"))->setDate(QDate(2008, 1, 15));
         auto *benefits = uitest::find<QDateEdit>(&w, QStringLiteral("dtpBenefitsDate"));
         benefits->setDate(benefits->minimumDate());
-        prompts.expect(QStringLiteral("Settings has been successfully saved.  Restart module in order for new settings "
-                                      "to take effect."),
-                       ui::Answer::Ok);
+        prompts.expect(
+            QStringLiteral(
+                "Settings has been successfully saved.  Restart module in order for new settings "
+                "to take effect."),
+            ui::Answer::Ok);
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_FALSE(w.isVisible());
     }
     EXPECT_EQ(stored("HospitalName"), QStringLiteral("ST. LUKE`S HOSPITAL"));
-    EXPECT_EQ(db::Money::fromVariant(one(QStringLiteral("SELECT PCF FROM Benevant.tbMedHospital"))).toPlainText(),
+    EXPECT_EQ(db::Money::fromVariant(one(QStringLiteral("SELECT PCF FROM Benevant.tbMedHospital")))
+                  .toPlainText(),
               QStringLiteral("12"));
-    EXPECT_EQ(stored("ActivatePhase1") + stored("ActivatePhase1_2") + stored("isAllowShowReportDescription"),
+    EXPECT_EQ(stored("ActivatePhase1") + stored("ActivatePhase1_2") +
+                  stored("isAllowShowReportDescription"),
               QStringLiteral("000"));
-    EXPECT_TRUE(one(QStringLiteral("SELECT BenefitsImplementationDate FROM Benevant.tbMedHospital")).isNull());
-    EXPECT_EQ(app::State().claims->HospitalInfo.HospitalName, QStringLiteral("ST. LUKE'S HOSPITAL"));
+    EXPECT_TRUE(one(QStringLiteral("SELECT BenefitsImplementationDate FROM Benevant.tbMedHospital"))
+                    .isNull());
+    EXPECT_EQ(app::State().claims->HospitalInfo.HospitalName,
+              QStringLiteral("ST. LUKE'S HOSPITAL"));
     EXPECT_EQ(app::Settings().PCF, db::Money::fromUnits(12 * db::Money::Scale));
     EXPECT_EQ(app::Settings().AdminTitle, QStringLiteral("CHIEF OF HOSPITAL"));
     EXPECT_EQ(app::Settings().FormsImplementationDate.date(), QDate(2008, 1, 15));
@@ -82,8 +91,9 @@ TEST_F(HospInfo, refuses_bad_numbers_and_a_refused_sign_in_writes_nothing)
     };
     const char *pcfMessage = "Enter the PCF as a number, for example 1250.00.";
     const char *bedsMessage = "Enter the number of beds as a whole number.";
-    for (const Case &c : {Case{"", "50", pcfMessage}, Case{"abc", "50", pcfMessage}, Case{"12x", "50", pcfMessage},
-                          Case{"150", "ten", bedsMessage}, Case{"150", "-3", bedsMessage}}) {
+    for (const Case &c :
+         {Case{"", "50", pcfMessage}, Case{"abc", "50", pcfMessage}, Case{"12x", "50", pcfMessage},
+          Case{"150", "ten", bedsMessage}, Case{"150", "-3", bedsMessage}}) {
         SCOPED_TRACE(c.pcf + std::string("/") + c.beds);
         uitest::PromptScript prompts;
         frmHospInfo w;
@@ -119,7 +129,8 @@ TEST_F(HospInfo, the_beds_arrows_count_from_the_number_typed)
     {
         const char *typed, *arrow, *shown;
     };
-    for (const Case &c : {Case{"0", "Down", "0"}, Case{"", "Up", "1"}, Case{"5", "Down", "4"}, Case{"12 beds", "Up", "13"}}) {
+    for (const Case &c : {Case{"0", "Down", "0"}, Case{"", "Up", "1"}, Case{"5", "Down", "4"},
+                          Case{"12 beds", "Up", "13"}}) {
         SCOPED_TRACE(c.typed);
         uitest::retype(&w, box(3), QLatin1String(c.typed));
         uitest::click(uitest::find(&w, QStringLiteral("upBeds")), QLatin1String(c.arrow));
@@ -143,7 +154,8 @@ TEST_F(HospInfo, the_account_button_lists_every_account_and_a_cancel_is_refused)
         listed = s.grdDispWindow->Rows() - 1;
         uitest::click(&s, QStringLiteral("cmdCancel"));
     });
-    prompts.expect(QStringLiteral("Account Code does not exist..."), ui::Answer::Ok).icon(ui::Icon::Critical);
+    prompts.expect(QStringLiteral("Account Code does not exist..."), ui::Answer::Ok)
+        .icon(ui::Icon::Critical);
     uitest::click(&w, QStringLiteral("cmdAccountSearch"));
     EXPECT_EQ(criteria, QString());
     EXPECT_EQ(listed, accounts);

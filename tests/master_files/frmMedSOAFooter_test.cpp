@@ -13,7 +13,8 @@ class SOAFooter : public SettingsWindowsTest
 protected:
     QVariant stored(const QString &id)
     {
-        return one(QStringLiteral("SELECT SOAFooter FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        return one(QStringLiteral("SELECT SOAFooter FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id});
     }
     // Opens the window through the dispatch as the viewer does and returns its Footer.
     QString footerAfter(const QString &id, const std::function<void(frmMedSOAFooter &)> &act)
@@ -30,17 +31,21 @@ protected:
 // closing otherwise stores nothing and hands back the stored footnote.
 TEST_F(SOAFooter, ok_stores_the_text_and_closing_keeps_the_stored_one)
 {
-    const QString id = one(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE SOAFooter IS NOT NULL")).toString();
+    const QString id =
+        one(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE SOAFooter IS NOT NULL"))
+            .toString();
     ASSERT_FALSE(id.isEmpty());
     const QString demo = stored(id).toString();
     uitest::PromptScript prompts;
     QString shown;
     EXPECT_EQ(footerAfter(id,
                           [&](frmMedSOAFooter &w) {
-                              shown = w.findChild<QPlainTextEdit *>(QStringLiteral("txtFootNotes"))->toPlainText();
+                              shown = w.findChild<QPlainTextEdit *>(QStringLiteral("txtFootNotes"))
+                                          ->toPlainText();
                               w.findChild<QPlainTextEdit *>(QStringLiteral("txtFootNotes"))
                                   ->setPlainText(QStringLiteral("Pay at the cashier's window."));
-                              prompts.expect(QStringLiteral("Close without saving the foot notes?"), ui::Answer::Yes);
+                              prompts.expect(QStringLiteral("Close without saving the foot notes?"),
+                                             ui::Answer::Yes);
                               w.reject();
                           }),
               demo);
@@ -54,12 +59,13 @@ TEST_F(SOAFooter, ok_stores_the_text_and_closing_keeps_the_stored_one)
                           }),
               QStringLiteral("Pay at the cashier's window."));
     EXPECT_EQ(stored(id).toString(), QStringLiteral("Pay at the cashier's window."));
-    EXPECT_EQ(footerAfter(id,
-                          [](frmMedSOAFooter &w) {
-                              w.findChild<QPlainTextEdit *>(QStringLiteral("txtFootNotes"))->clear();
-                              uitest::click(&w, QStringLiteral("cmdOK"));
-                          }),
-              QString());
+    EXPECT_EQ(
+        footerAfter(id,
+                    [](frmMedSOAFooter &w) {
+                        w.findChild<QPlainTextEdit *>(QStringLiteral("txtFootNotes"))->clear();
+                        uitest::click(&w, QStringLiteral("cmdOK"));
+                    }),
+        QString());
     EXPECT_EQ(stored(id), QVariant(QString()));
 }
 
@@ -67,13 +73,16 @@ TEST_F(SOAFooter, ok_stores_the_text_and_closing_keeps_the_stored_one)
 // stores nothing but the typed text still goes to the statement.
 TEST_F(SOAFooter, a_claim_without_a_footnote_or_a_row_opens_empty)
 {
-    const QString id = one(QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE SOAFooter IS NULL")).toString();
+    const QString id =
+        one(QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE SOAFooter IS NULL"))
+            .toString();
     for (const QString &n : {id, QStringLiteral("NO-SUCH")}) {
         SCOPED_TRACE(n.toStdString());
         QString shown = QStringLiteral("unset");
         EXPECT_EQ(footerAfter(n,
                               [&](frmMedSOAFooter &w) {
-                                  auto *box = w.findChild<QPlainTextEdit *>(QStringLiteral("txtFootNotes"));
+                                  auto *box =
+                                      w.findChild<QPlainTextEdit *>(QStringLiteral("txtFootNotes"));
                                   shown = box->toPlainText();
                                   box->setPlainText(QStringLiteral("Typed"));
                                   uitest::click(&w, QStringLiteral("cmdOK"));
@@ -82,7 +91,9 @@ TEST_F(SOAFooter, a_claim_without_a_footnote_or_a_row_opens_empty)
         EXPECT_EQ(shown, QString());
     }
     EXPECT_EQ(stored(id).toString(), QStringLiteral("Typed"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum = 'NO-SUCH'")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum = 'NO-SUCH'")),
+        0);
 }
 
 } // namespace

@@ -28,18 +28,26 @@ protected:
         add("P-DENY", "DENIED", 1000, 0, true);
         add("P-NONE", "NONE", 1000, 0);
     }
-    void add(const char *id, const char *last, int claimed, int paid, bool denied = false, bool tagged = false)
+    void add(const char *id, const char *last, int claimed, int paid, bool denied = false,
+             bool tagged = false)
     {
         const QString i = QLatin1String(id);
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmissionDate, "
-                                      "DischargeDate, PaymentDenied, ForPurging) VALUES (?, ?, ?, 'ANA', ?, ?, ?, ?)"),
-                       {i, QStringLiteral("H") + i, QLatin1String(last), QDateTime(QDate(2003, 3, 1), QTime(8, 0)),
-                        QDateTime(QDate(2003, 3, 4), QTime(10, 0)), denied ? 1 : 0,
-                        tagged ? QStringLiteral("1") : QStringLiteral("0")});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES (?, ?)"), {i, claimed});
-        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {i, QStringLiteral("CLERK")});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
+                "AdmissionDate, "
+                "DischargeDate, PaymentDenied, ForPurging) VALUES (?, ?, ?, 'ANA', ?, ?, ?, ?)"),
+            {i, QStringLiteral("H") + i, QLatin1String(last),
+             QDateTime(QDate(2003, 3, 1), QTime(8, 0)), QDateTime(QDate(2003, 3, 4), QTime(10, 0)),
+             denied ? 1 : 0, tagged ? QStringLiteral("1") : QStringLiteral("0")});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES (?, ?)"),
+            {i, claimed});
+        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
+                    {i, QStringLiteral("CLERK")});
         if (paid > 0)
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, PaymentOrder) "
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, "
+                                          "Amount, Tax, PaymentOrder) "
                                           "VALUES (?, ?, ?, 0, 1)"),
                            {i, QStringLiteral("OR-") + i, paid});
     }
@@ -57,14 +65,16 @@ protected:
     }
     QString tag(const char *id)
     {
-        return one(QStringLiteral("SELECT COALESCE(ForPurging, '') || '/' || COALESCE(UpdateUserID, '') FROM "
-                                  "Benevant.tbMedPatient WHERE IDNum = ?"),
+        return one(QStringLiteral(
+                       "SELECT COALESCE(ForPurging, '') || '/' || COALESCE(UpdateUserID, '') FROM "
+                       "Benevant.tbMedPatient WHERE IDNum = ?"),
                    {QLatin1String(id)})
             .toString();
     }
     bool exists(const char *id)
     {
-        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum = ?"), {QLatin1String(id)}) > 0;
+        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                     {QLatin1String(id)}) > 0;
     }
     static void choose(frmPurging &w, const char *id)
     {
@@ -83,8 +93,9 @@ TEST_F(Purging, each_kind_lists_its_claims)
     period(w);
     const QStringList tagged = [&] {
         QStringList ids;
-        const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE ForPurging = '1' ORDER BY LastName, FirstName, IDNum"));
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE ForPurging "
+                                        "= '1' ORDER BY LastName, FirstName, IDNum"));
         for (const auto &r : rs.rows())
             ids << r[0].toString();
         return ids;
@@ -108,8 +119,10 @@ TEST_F(Purging, each_kind_lists_its_claims)
     }
     EXPECT_EQ(w.gridPurging->TextMatrix(1, 4), QStringLiteral("DENIED, ANA"));
     EXPECT_EQ(w.gridPurging->TextMatrix(1, 5), QStringLiteral("03/01/2003 - 03/04/2003"));
-    EXPECT_EQ(search(w, "UNDER PAYMENT", QStringLiteral(" un")), QStringList{QStringLiteral("P-UNDER")});
-    prompts.expect(QStringLiteral("No record found."), ui::Answer::Ok).title(QStringLiteral("Message"));
+    EXPECT_EQ(search(w, "UNDER PAYMENT", QStringLiteral(" un")),
+              QStringList{QStringLiteral("P-UNDER")});
+    prompts.expect(QStringLiteral("No record found."), ui::Answer::Ok)
+        .title(QStringLiteral("Message"));
     EXPECT_TRUE(search(w, "UNDER PAYMENT", QStringLiteral("NDER")).isEmpty());
 }
 
@@ -124,7 +137,8 @@ TEST_F(Purging, tagging_toggles_the_mark_and_records_the_user)
     period(w);
     search(w, "BENEVANT REFUNDABLE");
     choose(w, "P-OVER");
-    const QString question = QStringLiteral("Are sure you want to Tag/Untaged this record for purging?");
+    const QString question =
+        QStringLiteral("Are sure you want to Tag/Untaged this record for purging?");
     prompts.expect(question, ui::Answer::Yes).title(QStringLiteral("QUESTION"));
     uitest::click(&w, QStringLiteral("cmdTag"));
     EXPECT_EQ(tag("P-OVER"), QStringLiteral("1/CLERK"));
@@ -153,7 +167,8 @@ TEST_F(Purging, deletes_a_claim_only_while_it_is_tagged)
     period(w);
     search(w, "FULLY PAID PATIENTS");
     choose(w, "P-FULL");
-    prompts.expect(QStringLiteral("Permanently delete this record?"), ui::Answer::No).title(QStringLiteral("Message"));
+    prompts.expect(QStringLiteral("Permanently delete this record?"), ui::Answer::No)
+        .title(QStringLiteral("Message"));
     prompts.expect(QStringLiteral("Cancelled"), ui::Answer::Ok);
     uitest::click(&w, QStringLiteral("cmdDelete"));
     EXPECT_TRUE(exists("P-FULL"));
@@ -163,19 +178,27 @@ TEST_F(Purging, deletes_a_claim_only_while_it_is_tagged)
     uitest::click(&w, QStringLiteral("cmdDelete"));
     EXPECT_FALSE(exists("P-FULL"));
     for (const char *table : {"tbMedActual", "tbMedPayment"})
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.%1 WHERE IDNum = 'P-FULL'").arg(QLatin1String(table))), 0)
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.%1 WHERE IDNum = 'P-FULL'")
+                            .arg(QLatin1String(table))),
+                  0)
             << table;
-    EXPECT_EQ(one(QStringLiteral("SELECT PurgedBy FROM Benevant.tbMedPurgeLog WHERE IDNum = 'P-FULL'")).toString(),
-              QStringLiteral("CLERK"));
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT PurgedBy FROM Benevant.tbMedPurgeLog WHERE IDNum = 'P-FULL'"))
+            .toString(),
+        QStringLiteral("CLERK"));
 
     search(w, "UNDER PAYMENT");
     uitest::click(&w, QStringLiteral("cmdDelete")); // not tagged: nothing asked, nothing done
     EXPECT_TRUE(exists("P-UNDER"));
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET ForPurging = '1' WHERE IDNum = 'P-UNDER'"));
+    conn().execute(QStringLiteral(
+        "UPDATE Benevant.tbMedPatient SET ForPurging = '1' WHERE IDNum = 'P-UNDER'"));
     search(w, "UNDER PAYMENT");
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET ForPurging = '0' WHERE IDNum = 'P-UNDER'"));
+    conn().execute(QStringLiteral(
+        "UPDATE Benevant.tbMedPatient SET ForPurging = '0' WHERE IDNum = 'P-UNDER'"));
     prompts.expect(QStringLiteral("Permanently delete this record?"), ui::Answer::Yes);
-    prompts.expect(QStringLiteral("UNDER, ANA is no longer tagged for purging and was not deleted."), ui::Answer::Ok);
+    prompts.expect(
+        QStringLiteral("UNDER, ANA is no longer tagged for purging and was not deleted."),
+        ui::Answer::Ok);
     uitest::click(&w, QStringLiteral("cmdDelete"));
     EXPECT_TRUE(exists("P-UNDER"));
 }
@@ -184,24 +207,30 @@ TEST_F(Purging, deletes_a_claim_only_while_it_is_tagged)
 // workstation untagged; with none tagged the count is 0.
 TEST_F(Purging, delete_all_counts_the_purged_and_names_the_left)
 {
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET ForPurging = '1' WHERE IDNum IN ('P-OVER', 'P-UNDER')"));
+    conn().execute(QStringLiteral(
+        "UPDATE Benevant.tbMedPatient SET ForPurging = '1' WHERE IDNum IN ('P-OVER', 'P-UNDER')"));
     uitest::PromptScript prompts;
     frmPurging w;
     open(w);
     period(w);
     const QStringList listed = search(w, "ALL ITEMS MARKED FOR PURGING");
     ASSERT_TRUE(listed.contains(QStringLiteral("P-OVER")));
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET ForPurging = '0' WHERE IDNum = 'P-OVER'"));
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET ForPurging = '0' WHERE IDNum = 'P-OVER'"));
     prompts.expect(QStringLiteral("Permanently delete this all marked record?"), ui::Answer::Yes);
-    prompts.expect(QStringLiteral("%1  Record Deleted!\n\nNo longer tagged for purging, not deleted: P-OVER")
-                       .arg(listed.size() - 1),
-                   ui::Answer::Ok)
+    prompts
+        .expect(QStringLiteral(
+                    "%1  Record Deleted!\n\nNo longer tagged for purging, not deleted: P-OVER")
+                    .arg(listed.size() - 1),
+                ui::Answer::Ok)
         .title(QStringLiteral("Message"));
     prompts.expect(QStringLiteral("No record found."), ui::Answer::Ok);
     uitest::click(&w, QStringLiteral("cmdDeleteAll"));
     EXPECT_TRUE(exists("P-OVER"));
     EXPECT_FALSE(exists("P-UNDER"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE ForPurging = '1'")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE ForPurging = '1'")),
+        0);
 
     search(w, "BENEVANT REFUNDABLE");
     prompts.expect(QStringLiteral("Permanently delete this all marked record?"), ui::Answer::Yes);
@@ -214,21 +243,24 @@ TEST_F(Purging, delete_all_counts_the_purged_and_names_the_left)
 // of the period.
 TEST_F(Purging, the_deleted_report_is_for_the_user_of_the_setting)
 {
-    EXPECT_EQ(one(QStringLiteral("SELECT PurgeReportEmployeeCode FROM Benevant.tbMedHospital")).toString(),
+    EXPECT_EQ(one(QStringLiteral("SELECT PurgeReportEmployeeCode FROM Benevant.tbMedHospital"))
+                  .toString(),
               QStringLiteral("ADMIN"));
     {
         frmPurging w;
         open(w);
         EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdReport")));
     }
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET PurgeReportEmployeeCode = 'CLERK'"));
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedHospital SET PurgeReportEmployeeCode = 'CLERK'"));
     frmPurging w;
     open(w);
     period(w);
     uitest::click(&w, QStringLiteral("cmdReport"));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].value(QStringLiteral("WhatReport")).toInt(), 26);
-    EXPECT_EQ(reports[0].value(QStringLiteral("StartDate")).toString(), QStringLiteral("03/01/2003"));
+    EXPECT_EQ(reports[0].value(QStringLiteral("StartDate")).toString(),
+              QStringLiteral("03/01/2003"));
     EXPECT_EQ(reports[0].value(QStringLiteral("EndDate")).toString(), QStringLiteral("03/31/2003"));
 }
 
@@ -236,8 +268,11 @@ TEST_F(Purging, the_deleted_report_is_for_the_user_of_the_setting)
 TEST_F(Purging, the_setting_defaults_to_0419)
 {
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedHospital (HospitalID) VALUES (99)"));
-    EXPECT_EQ(one(QStringLiteral("SELECT PurgeReportEmployeeCode FROM Benevant.tbMedHospital WHERE HospitalID = 99")).toString(),
-              QStringLiteral("0419"));
+    EXPECT_EQ(
+        one(QStringLiteral(
+                "SELECT PurgeReportEmployeeCode FROM Benevant.tbMedHospital WHERE HospitalID = 99"))
+            .toString(),
+        QStringLiteral("0419"));
 }
 
 } // namespace

@@ -20,19 +20,30 @@ protected:
     void amounts(const QString &id, const char *claimed, const char *paid)
     {
         for (const char *t : {"tbMedActual", "tbMedPayment", "tbMedDoctors"})
-            conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(t)), {id});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES (?, ?)"),
-                       {id, QString::fromLatin1(claimed)});
-        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, QStringLiteral("CLERK")});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, BenevantPF) "
-                                      "VALUES (?, 'P', 1, 700)"),
-                       {id});
+            conn().execute(
+                QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(t)),
+                {id});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES (?, ?)"),
+            {id, QString::fromLatin1(claimed)});
+        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
+                    {id, QStringLiteral("CLERK")});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, BenevantPF) "
+                           "VALUES (?, 'P', 1, 700)"),
+            {id});
         if (QByteArray(paid) != "0")
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, PaymentOrder) "
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, "
+                                          "Amount, Tax, PaymentOrder) "
                                           "VALUES (?, 'OR-R', ?, 0, 1)"),
                            {id, QString::fromLatin1(paid)});
     }
-    QString stored() { return one(QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE isClaimStored = 1")).toString(); }
+    QString stored()
+    {
+        return one(QStringLiteral(
+                       "SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE isClaimStored = 1"))
+            .toString();
+    }
 };
 
 // The status is decided on the amounts as shown, to the cent; printing is off only when the
@@ -76,7 +87,8 @@ TEST_F(Reason, status_and_balance_follow_the_shown_amounts)
 // typed (one per claim) and asks for report 23, and a failed store says so and prints nothing.
 TEST_F(Reason, the_letter_is_stored_once_per_claim_before_it_prints)
 {
-    const QString id = one(QStringLiteral("SELECT MIN(Idnum) FROM Benevant.tbMedLetterOfUnderpaid")).toString();
+    const QString id =
+        one(QStringLiteral("SELECT MIN(Idnum) FROM Benevant.tbMedLetterOfUnderpaid")).toString();
     ASSERT_FALSE(id.isEmpty());
     uitest::PromptScript prompts;
     frmReason w;
@@ -85,13 +97,18 @@ TEST_F(Reason, the_letter_is_stored_once_per_claim_before_it_prints)
     EXPECT_TRUE(w.magText->toPlainText().startsWith(QStringLiteral("We write about the payment")));
     EXPECT_EQ(w.cboFormat->count(), 3);
     EXPECT_EQ(w.cboFormat->itemText(1), QStringLiteral("2 - UNDERPAYMENT OF PROFESSIONAL FEES"));
-    uitest::choose(&w, QStringLiteral("cboFormat"), QStringLiteral("2 - UNDERPAYMENT OF PROFESSIONAL FEES"));
+    uitest::choose(&w, QStringLiteral("cboFormat"),
+                   QStringLiteral("2 - UNDERPAYMENT OF PROFESSIONAL FEES"));
     EXPECT_TRUE(w.magText->toPlainText().startsWith(QStringLiteral("The professional fees")));
     w.magText->setPlainText(QStringLiteral("Dear Sir, the claim's fees aren't paid."));
     uitest::click(&w, QStringLiteral("cmdNew"));
     uitest::click(&w, QStringLiteral("cmdNew"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedLetterOfUnderpaid WHERE Idnum = ?"), {id}), 1);
-    EXPECT_EQ(one(QStringLiteral("SELECT Document || '|' || EmployeeCode FROM Benevant.tbMedLetterOfUnderpaid WHERE Idnum = ?"),
+    EXPECT_EQ(count(QStringLiteral(
+                        "SELECT COUNT(*) FROM Benevant.tbMedLetterOfUnderpaid WHERE Idnum = ?"),
+                    {id}),
+              1);
+    EXPECT_EQ(one(QStringLiteral("SELECT Document || '|' || EmployeeCode FROM "
+                                 "Benevant.tbMedLetterOfUnderpaid WHERE Idnum = ?"),
                   {id})
                   .toString(),
               QStringLiteral("Dear Sir, the claim's fees aren't paid.|CLERK"));
@@ -101,7 +118,9 @@ TEST_F(Reason, the_letter_is_stored_once_per_claim_before_it_prints)
     EXPECT_TRUE(w.isVisible());
 
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbMedLetterOfUnderpaid"));
-    prompts.expect(QStringLiteral("The letter was not saved, so it is not printed: "), ui::Answer::Ok).containing();
+    prompts
+        .expect(QStringLiteral("The letter was not saved, so it is not printed: "), ui::Answer::Ok)
+        .containing();
     uitest::click(&w, QStringLiteral("cmdNew"));
     EXPECT_EQ(reports.size(), 2);
     w.setDirty(false);
@@ -117,10 +136,13 @@ TEST_F(Reason, save_new_format_replaces_the_default_text)
     open(w);
     uitest::choose(&w, QStringLiteral("cboFormat"), QStringLiteral("3 - OVERPAYMENT FOR REFUND"));
     w.magText->setPlainText(QStringLiteral("Refund due."));
-    prompts.expect(QStringLiteral("Data successfuly saved."), ui::Answer::Ok).title(QStringLiteral("Message"));
+    prompts.expect(QStringLiteral("Data successfuly saved."), ui::Answer::Ok)
+        .title(QStringLiteral("Message"));
     uitest::click(&w, QStringLiteral("cmdNewFormat"));
-    EXPECT_EQ(one(QStringLiteral("SELECT Document FROM Benevant.tbMedDefaultDocument WHERE code = '3'")).toString(),
-              QStringLiteral("Refund due."));
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT Document FROM Benevant.tbMedDefaultDocument WHERE code = '3'"))
+            .toString(),
+        QStringLiteral("Refund due."));
     w.cboFormat->setEditText(QStringLiteral("9 - NONE"));
     EXPECT_EQ(w.magText->toPlainText(), QStringLiteral("Refund due."));
     prompts.expect(QStringLiteral("Data successfuly saved."), ui::Answer::Ok);

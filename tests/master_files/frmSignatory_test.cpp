@@ -20,11 +20,13 @@ protected:
     QStringList rows()
     {
         QStringList out;
-        const db::ResultSet rs = conn().query(QStringLiteral("SELECT Code, SignatoryName, COALESCE(Status, ''), "
-                                                             "COALESCE(TransmittalSig, '') FROM Benevant.tbMedSignatory "
-                                                             "ORDER BY Code"));
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT Code, SignatoryName, COALESCE(Status, ''), "
+                                        "COALESCE(TransmittalSig, '') FROM Benevant.tbMedSignatory "
+                                        "ORDER BY Code"));
         for (const auto &r : rs.rows())
-            out << QStringLiteral("%1:%2:%3:%4").arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString());
+            out << QStringLiteral("%1:%2:%3:%4")
+                       .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString());
         return out;
     }
     static int rowOf(frmSignatory &w, const QString &name)
@@ -62,8 +64,10 @@ TEST_F(Signatories, adds_with_the_next_code_and_keeps_one_active)
         uitest::click(&e, QStringLiteral("cmdSave"));
     });
     uitest::click(&w, QStringLiteral("cdmEdit"));
-    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:DR. ROMEO M. ALCANTARA::"), QStringLiteral("2:CORAZON P. DIMAANO::X"),
-                                   QStringLiteral("3:LIZA M. ALCANTARA::"), QStringLiteral("4:JUAN O'BRIEN:X:X")}));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:DR. ROMEO M. ALCANTARA::"),
+                                   QStringLiteral("2:CORAZON P. DIMAANO::X"),
+                                   QStringLiteral("3:LIZA M. ALCANTARA::"),
+                                   QStringLiteral("4:JUAN O'BRIEN:X:X")}));
     EXPECT_TRUE(signIns.isEmpty());
 }
 
@@ -96,17 +100,25 @@ TEST_F(Signatories, activation_by_the_status_column_or_space)
     ASSERT_GT(liza, 0);
     w.flexMSHList->setRow(liza);
     Q_EMIT w.flexMSHList->DblClick(liza, 0);
-    EXPECT_EQ(one(QStringLiteral("SELECT Code FROM Benevant.tbMedSignatory WHERE Status = 'X'")).toInt(), 1);
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT Code FROM Benevant.tbMedSignatory WHERE Status = 'X'")).toInt(),
+        1);
     Q_EMIT w.flexMSHList->DblClick(liza, 2);
-    EXPECT_EQ(one(QStringLiteral("SELECT Code FROM Benevant.tbMedSignatory WHERE Status = 'X'")).toInt(), 3);
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT Code FROM Benevant.tbMedSignatory WHERE Status = 'X'")).toInt(),
+        3);
     EXPECT_EQ(app::State().claims->Signatory.SignatoryName, QStringLiteral("LIZA M. ALCANTARA"));
     EXPECT_EQ(app::State().claims->Signatory.OfficialCapacity, QStringLiteral("CHIEF ACCOUNTANT"));
 
     const int corazon = rowOf(w, QStringLiteral("CORAZON P. DIMAANO"));
     w.flexMSHList->setRow(corazon);
     QTest::keyClick(w.flexMSHList, Qt::Key_Space);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedSignatory WHERE Status = 'X'")), 1);
-    EXPECT_EQ(one(QStringLiteral("SELECT Code FROM Benevant.tbMedSignatory WHERE Status = 'X'")).toInt(), 2);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedSignatory WHERE Status = 'X'")),
+        1);
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT Code FROM Benevant.tbMedSignatory WHERE Status = 'X'")).toInt(),
+        2);
 }
 
 // Deleting signs in and asks; No keeps the row.
@@ -117,7 +129,8 @@ TEST_F(Signatories, delete_asks_after_the_sign_in)
     frmSignatory w;
     open(w);
     w.flexMSHList->setRow(rowOf(w, QStringLiteral("LIZA M. ALCANTARA")));
-    prompts.expect(QStringLiteral("Are you sure to delete?"), ui::Answer::No).icon(ui::Icon::Question);
+    prompts.expect(QStringLiteral("Are you sure to delete?"), ui::Answer::No)
+        .icon(ui::Icon::Question);
     uitest::click(&w, QStringLiteral("cmdDelete"));
     EXPECT_EQ(rows().size(), 3);
     prompts.expect(QStringLiteral("Are you sure to delete?"), ui::Answer::Yes);
@@ -134,7 +147,8 @@ TEST_F(Signatories, codes_are_taken_at_the_insert)
     auto add = [&](const char *name) {
         return conn()
             .callQuery(QStringLiteral("Benevant..Medic_SignatoryAdd"),
-                       {QLatin1String(name), QStringLiteral("CLERK"), QStringLiteral("4"), QStringLiteral("0")})
+                       {QLatin1String(name), QStringLiteral("CLERK"), QStringLiteral("4"),
+                        QStringLiteral("0")})
             .integer(QStringLiteral("Code"));
     };
     EXPECT_EQ(add("FIRST"), 4);

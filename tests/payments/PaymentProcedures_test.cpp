@@ -46,12 +46,14 @@ TEST_F(PaymentProcedures, an_edit_matching_no_payment_fails)
         const char *what, *oldOR, *order;
         bool matches;
     };
+    // clang-format off
     const Case cases[] = {
         {"another order", "OR1", "2", false},
         {"another receipt", "OR9", "1", false},
         {"not a number", "", "x", false},
         {"any receipt of the order", "", "1", true},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QVariantList args{kInPatient,
@@ -125,12 +127,14 @@ TEST_F(PaymentProcedures, selects_claims_into_the_users_rows)
         const char *employer;
         double claim, paid;
     };
+    // clang-format off
     const Claim claims[] = {
         {"810001", 1, "", 1000, 400},   // under, individual, in-patient
         {"810002", 1, "E1", 1000, 400}, // under, company
         {"810003B", 2, "", 1000, 1000}, // fully paid out-patient visit
         {"810004", 2, "", 1000, 1200},  // over
     };
+    // clang-format on
     for (const Claim &c : claims) {
         const QString id = QString::fromLatin1(c.id);
         addClaim(id, QStringLiteral("P") + id, QStringLiteral("Q"), c.type, day);
@@ -152,6 +156,7 @@ TEST_F(PaymentProcedures, selects_claims_into_the_users_rows)
         QVariantList args;
         QStringList expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"MedicRep_GetPaymentUnderPaidAll",
          {from, to, QStringLiteral("1"), QStringLiteral("CLERK")},
@@ -175,6 +180,7 @@ TEST_F(PaymentProcedures, selects_claims_into_the_users_rows)
          {from, to, QStringLiteral("1"), QStringLiteral("CLERK"), QStringLiteral("1")},
          {}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.procedure);
         data.runSelection(QString::fromLatin1(c.procedure), c.args);

@@ -9,10 +9,7 @@ using db::Money;
 
 namespace {
 
-Money m(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
+Money m(const char *text) { return *Money::fromDecimalText(QString::fromLatin1(text)); }
 
 } // namespace
 
@@ -27,6 +24,7 @@ TEST(PaymentStatus, follows_the_shown_figures)
         const char *caption, *figure;
         bool newAllowed;
     };
+    // clang-format off
     const Case cases[] = {
         {"under paid", "5000.00", "3000.00", "0", true, ClaimStatus::Under, "Balance", " 2000.00",
          true},
@@ -42,6 +40,7 @@ TEST(PaymentStatus, follows_the_shown_figures)
          true},
         {"no payment", "5000.00", "0", "0", false, ClaimStatus::Under, "Balance", " 5000.00", true},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const Money claim = m(c.claim), paid = m(c.paid);
@@ -91,11 +90,13 @@ TEST(PaymentRulesAmountKeys, allow_one_point_and_two_decimals)
         char key;
         bool accepted;
     };
+    // clang-format off
     const Case cases[] = {
         {"12", 2, '.', true},    {"12.5", 4, '.', false}, {"12.50", 5, '3', false},
         {"12.50", 1, '3', true}, {"12.5", 4, '0', true},  {"12", 2, 'a', false},
         {"12", 2, '\b', true},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " + " + c.key);
         EXPECT_EQ(amountKeyAccepted(QString::fromLatin1(c.text), c.caret, QLatin1Char(c.key)),

@@ -202,6 +202,7 @@ TEST_F(ReceiptReports, the_menus_requests_open_the_windows)
         std::vector<std::pair<QString, QVariant>> inputs;
         const char *caption;
     };
+    // clang-format off
     const Case cases[] = {
         {"frmPaymentList", {{QStringLiteral("IDNum"), kInPatient}}, "Payment List"},
         {"frmPaymentBatchEntry", {}, "Benevant Payment Entry"},
@@ -215,6 +216,7 @@ TEST_F(ReceiptReports, the_menus_requests_open_the_windows)
           {QStringLiteral("FromReport"), false}},
          "Overpaid Claims"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
         app::WindowRequest r;

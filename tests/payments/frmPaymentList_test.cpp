@@ -71,6 +71,7 @@ TEST_F(PaymentList, shows_the_claims_status)
         QString id;
         Shown expected;
     };
+    // clang-format off
     const Case cases[] = {
         {kInPatient, {" 5000.00", "", " 5000.00", "Balance", "optUnder", true, 0}},
         {QStringLiteral("800010"),
@@ -82,6 +83,7 @@ TEST_F(PaymentList, shows_the_claims_status)
         {QStringLiteral("800014B"),
          {" 750.00", " 250.00", " 500.00", "Balance", "optUnder", true, 1}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id.toStdString());
         const Shown s = show(c.id);

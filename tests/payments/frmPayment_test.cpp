@@ -21,8 +21,9 @@ protected:
             return;
         addReceipt(QStringLiteral("OR5001"), 5000);
         // A computed claim the payments here stay within.
-        run(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-                           "VALUES (?, 100000, 0, 0, 0)"),
+        run(QStringLiteral(
+                "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                "VALUES (?, 100000, 0, 0, 0)"),
             {kInPatient});
     }
     // New on the claim's list; `entry` acts on the payment entry while it is open.
@@ -176,13 +177,17 @@ TEST_F(PaymentEntry, posts_an_amount_as_typed_and_asks_before_paying_past_the_ba
         // Each is told on leaving the box and again by the save.
         uitest::PromptScript script;
         for (int i = 0; i < 2; ++i)
-            script.expect(QStringLiteral("Room and Board: -100 is negative"), ui::Answer::Ok).containing();
+            script.expect(QStringLiteral("Room and Board: -100 is negative"), ui::Answer::Ok)
+                .containing();
         for (int i = 0; i < 2; ++i)
-            script.expect(QStringLiteral("Room and Board: 1,000,000,000,000 is too large"), ui::Answer::Ok)
+            script
+                .expect(QStringLiteral("Room and Board: 1,000,000,000,000 is too large"),
+                        ui::Answer::Ok)
                 .containing();
         newPayment([&](frmPayment &w) {
             typeSplit(w, QStringLiteral("OR5001"), {QString(), QStringLiteral("500")});
-            for (const QString &typed : {QStringLiteral("-100"), QStringLiteral("1,000,000,000,000")}) {
+            for (const QString &typed :
+                 {QStringLiteral("-100"), QStringLiteral("1,000,000,000,000")}) {
                 uitest::retype(&w, QStringLiteral("txtRoomBoard"), typed);
                 EXPECT_EQ(uitest::text(&w, QStringLiteral("txtRoomBoard")), typed);
                 uitest::key(&w, QStringLiteral("txtRoomBoard"), Qt::Key_Return);
@@ -197,8 +202,9 @@ TEST_F(PaymentEntry, posts_an_amount_as_typed_and_asks_before_paying_past_the_ba
     }
     EXPECT_EQ(payments(), 0);
 
-    const QString over = QStringLiteral("The payment of 999,999,999,999.99 is more than the claim's "
-                                        "balance of 100,000.00. Do you want to save the payment?");
+    const QString over =
+        QStringLiteral("The payment of 999,999,999,999.99 is more than the claim's "
+                       "balance of 100,000.00. Do you want to save the payment?");
     setClient(QStringLiteral("ZXOT")); // no tax: the payment is the split
     {
         uitest::PromptScript script;
@@ -207,7 +213,8 @@ TEST_F(PaymentEntry, posts_an_amount_as_typed_and_asks_before_paying_past_the_ba
             typeSplit(w, QStringLiteral("OR5001"), {QStringLiteral("999,999,999,999.99")});
             uitest::click(&w, QStringLiteral("cmdSave"));
             EXPECT_TRUE(w.isVisible());
-            EXPECT_EQ(uitest::text(&w, QStringLiteral("txtRoomBoard")), QStringLiteral("999,999,999,999.99"));
+            EXPECT_EQ(uitest::text(&w, QStringLiteral("txtRoomBoard")),
+                      QStringLiteral("999,999,999,999.99"));
             w.setDirty(false);
             w.reject();
         });
@@ -222,9 +229,10 @@ TEST_F(PaymentEntry, posts_an_amount_as_typed_and_asks_before_paying_past_the_ba
             uitest::click(&w, QStringLiteral("cmdSave"));
         });
     }
-    EXPECT_EQ(money(QStringLiteral("SELECT RoomBoardAmt FROM Benevant.tbMedPayment WHERE IDNum = ?"),
-                    {kInPatient}),
-              db::Money::maxAmount());
+    EXPECT_EQ(
+        money(QStringLiteral("SELECT RoomBoardAmt FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+              {kInPatient}),
+        db::Money::maxAmount());
 }
 
 // The split posting is the save's last write: when it fails, the payment recorded before it

@@ -61,12 +61,14 @@ TEST_F(ReceiptSearch, lists_the_clients_receipts_of_the_period)
         const char *client;
         QStringList expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"YBAV",
          {QStringLiteral("OR100 01/02/2027 7.00"), QStringLiteral("OR100 12/30/2026 150.50")}},
         {"KZV", {QStringLiteral("OR200 01/02/2027 20.00")}},
         {"VTLORB", {QStringLiteral("OR300 01/02/2027 30.00")}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.client);
         setClient(QString::fromLatin1(c.client));
@@ -117,23 +119,28 @@ TEST_F(ReceiptSearch, the_grid_panel_has_its_headers_and_help_texts)
     w.show();
     auto *g = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdOR"));
     const QString none = QStringLiteral("Currently there are no search result to display.");
-    const QString hint = QStringLiteral("Enter a term in the Search box above and press the search button.");
+    const QString hint =
+        QStringLiteral("Enter a term in the Search box above and press the search button.");
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblNoResult")), none);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblSearchHelp")), hint);
     EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("lblNoResult")));
     EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("lblSearchHelp")));
 
     const QDate today = QDate::currentDate();
-    line(QStringLiteral("VLDA"), QStringLiteral("CP"), QStringLiteral("OR800"), QDateTime(today, QTime(9, 0)), 10);
+    line(QStringLiteral("VLDA"), QStringLiteral("CP"), QStringLiteral("OR800"),
+         QDateTime(today, QTime(9, 0)), 10);
     period(w, today.addDays(-1), today);
-    ASSERT_EQ(rows(w), QStringList{QStringLiteral("OR800 ") + db::date::toMdy(today) + QStringLiteral(" 10.00")});
+    ASSERT_EQ(rows(w), QStringList{QStringLiteral("OR800 ") + db::date::toMdy(today) +
+                                   QStringLiteral(" 10.00")});
     EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("lblNoResult")));
     EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("lblSearchHelp")));
 
     const struct
     {
         const char *name, *caption;
-    } headers[] = {{"cmdHeadORNumber", "OR Number"}, {"cmdHeadORDate", "OR DATE"}, {"cmdHeadORAmount", "OR AMOUNT"}};
+    } headers[] = {{"cmdHeadORNumber", "OR Number"},
+                   {"cmdHeadORDate", "OR DATE"},
+                   {"cmdHeadORAmount", "OR AMOUNT"}};
     for (const auto &h : headers) {
         EXPECT_EQ(uitest::text(&w, QString::fromLatin1(h.name)), QString::fromLatin1(h.caption));
         uitest::click(&w, QString::fromLatin1(h.name));

@@ -51,8 +51,9 @@ protected:
     void SetUpDb() override
     {
         m_settings = app::Settings();
-        testdb::signInClerk(database(), testdb::Claims | testdb::DoctorMaster | testdb::MemberTypes |
-                                            testdb::Patient | testdb::IcdSearch);
+        testdb::signInClerk(database(), testdb::Claims | testdb::DoctorMaster |
+                                            testdb::MemberTypes | testdb::Patient |
+                                            testdb::IcdSearch);
         if (HasFatalFailure())
             return;
         app::LoadHospitalInfo();
@@ -68,26 +69,31 @@ protected:
         s.IsAllowEditPatientDays = false;
         report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
         report::Report::setDefaultConnection(&app::Db());
-        m_before = report::Printing::setScriptForTests([](const report::Document &) { return true; });
+        m_before =
+            report::Printing::setScriptForTests([](const report::Document &) { return true; });
         app::lookups::Results() = {};
         printing::WorkData() = {};
         // A discharged in-patient without a claim, of the case-rate era.
-        id = conn().query(QStringLiteral("SELECT MIN(p.IDNum) AS v FROM Patient_Data.tbPatient p "
-                                         "WHERE p.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                                         "Benevant.tbMedPatient c WHERE c.IDNum = p.IDNum)"))
+        id = conn()
+                 .query(QStringLiteral("SELECT MIN(p.IDNum) AS v FROM Patient_Data.tbPatient p "
+                                       "WHERE p.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                                       "Benevant.tbMedPatient c WHERE c.IDNum = p.IDNum)"))
                  .text(QStringLiteral("v"));
         ASSERT_FALSE(id.isEmpty());
-        const QDate admitted = conn()
-                                   .query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                          {id})
-                                   .dateTime(QStringLiteral("AdmDate"))
-                                   .date();
+        const QDate admitted =
+            conn()
+                .query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                       {id})
+                .dateTime(QStringLiteral("AdmDate"))
+                .date();
         s.FormsImplementationDate = QDateTime(admitted.addYears(-6), QTime(0, 0));
         s.ACRFormsImplementationDate = QDateTime(admitted.addYears(-1), QTime(0, 0));
         app::State().ServerDate = QDateTime(admitted.addDays(10), QTime(9, 0));
         // The stored PTB answer: the form asks no question.
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB) VALUES (?, 'N')"), {id});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB) VALUES (?, 'N')"),
+            {id});
     }
     void TearDownDb() override
     {
@@ -103,7 +109,8 @@ protected:
 
     // The clerk's new claim: the diagnoses in the first grid rows, every other row blank,
     // and the four charges of each column; saved.
-    void enterClaim(const QStringList &diagnoses, const std::function<void(frmEntryACR &)> &more = {})
+    void enterClaim(const QStringList &diagnoses,
+                    const std::function<void(frmEntryACR &)> &more = {})
     {
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
@@ -114,7 +121,8 @@ protected:
             for (int c = 1; c < w.geDx->Cols(); ++c)
                 w.geDx->setTextMatrix(r, c, QString());
         db::ResultSet codes = conn().query(
-            QStringLiteral("SELECT ICDCode FROM Benevant.tbMedICD10 ORDER BY ICDCode LIMIT %1").arg(diagnoses.size()));
+            QStringLiteral("SELECT ICDCode FROM Benevant.tbMedICD10 ORDER BY ICDCode LIMIT %1")
+                .arg(diagnoses.size()));
         ASSERT_EQ(codes.rowCount(), diagnoses.size());
         for (int i = 0; i < diagnoses.size(); ++i) {
             codes.move(i);
@@ -137,8 +145,8 @@ protected:
 
     struct Sheet
     {
-        QString number;              // position 196
-        QList<QStringList> pages;    // laid out
+        QString number;           // position 196
+        QList<QStringList> pages; // laid out
     };
     std::vector<Sheet> print(int formType)
     {
@@ -146,8 +154,9 @@ protected:
         for (int i = 0; i < 9; ++i)
             ui::ModalHost::onNextShown([&sheets](QWidget *w) {
                 report::Report &form = *printing::ClaimFormReport();
-                sheets.push_back({form.parameterFields().item(196).currentValues().value(0).toString(),
-                                  pageTexts(form)});
+                sheets.push_back(
+                    {form.parameterFields().item(196).currentValues().value(0).toString(),
+                     pageTexts(form)});
                 static_cast<QDialog *>(w)->reject();
             });
         uitest::PromptScript none;
@@ -158,7 +167,9 @@ protected:
     int storedDiagnoses()
     {
         return conn()
-            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id})
+            .query(
+                QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"),
+                {id})
             .integer(QStringLiteral("n"));
     }
 
@@ -178,8 +189,11 @@ TEST_F(EntryToForm2, the_form_prints_the_charges_and_one_sheet_per_four_diagnose
     } cases[] = {{1, 1}, {5, 2}};
     for (const auto &k : cases) {
         SCOPED_TRACE(k.diagnoses);
-        for (const char *table : {"tbMedPatient", "tbMedDiagnosis", "tbMedClaimCharges", "tbMedDoctors"})
-            conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id});
+        for (const char *table :
+             {"tbMedPatient", "tbMedDiagnosis", "tbMedClaimCharges", "tbMedDoctors"})
+            conn().execute(
+                QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                {id});
         QStringList dx;
         for (int i = 1; i <= k.diagnoses; ++i)
             dx << QStringLiteral("DIAGNOSIS %1").arg(i);
@@ -195,10 +209,11 @@ TEST_F(EntryToForm2, the_form_prints_the_charges_and_one_sheet_per_four_diagnose
             EXPECT_EQ(sheets[size_t(s)].number, QString::number(s + 1));
             ASSERT_FALSE(sheets[size_t(s)].pages.isEmpty());
             const QStringList &first = sheets[size_t(s)].pages.first();
-            for (const char *amount : {"4,500.00", "2,805.50", "930.00", "3,500.00", "11,735.50", "3,000.00",
-                                       "9,400.00", "805.50", "2,335.50"})
-                EXPECT_TRUE(first.contains(QString::fromLatin1(amount))) << amount << "\n"
-                                                                         << first.join(QLatin1Char('|')).toStdString();
+            for (const char *amount : {"4,500.00", "2,805.50", "930.00", "3,500.00", "11,735.50",
+                                       "3,000.00", "9,400.00", "805.50", "2,335.50"})
+                EXPECT_TRUE(first.contains(QString::fromLatin1(amount)))
+                    << amount << "\n"
+                    << first.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(first.contains(QStringLiteral("DIAGNOSIS 1")));
         }
     }
@@ -216,8 +231,8 @@ TEST_F(EntryToForm2, the_confinement_page_prints_the_clerks_choices_and_no_date_
     {
         const char *name;
         std::function<void(frmEntryACR &)> choose;
-        QStringList shown;  // on the confinement page, in this order
-        int marks;          // the "X" there
+        QStringList shown; // on the confinement page, in this order
+        int marks;         // the "X" there
         const char *client = "YBAV";
     };
     const auto filled = [](frmEntryACR &w) {
@@ -232,21 +247,25 @@ TEST_F(EntryToForm2, the_confinement_page_prints_the_clerks_choices_and_no_date_
         w.chkNewbornCP[0]->setChecked(true);
         w.chkNewbornCP[2]->setChecked(true);
     };
-    const QStringList filledShown = {QStringLiteral("Expired"),    QStringLiteral("Non-private"),
-                                     QStringLiteral("01/05/2024"), QStringLiteral("01-03-2024"),
+    const QStringList filledShown = {QStringLiteral("Expired"),     QStringLiteral("Non-private"),
+                                     QStringLiteral("01/05/2024"),  QStringLiteral("01-03-2024"),
                                      QStringLiteral("Maintenance"), QStringLiteral("12-20-2023")};
     // Two clients whose own fillers add values to positions 110 to 121 after the details.
+    // clang-format off
     const Case cases[] = {
         {"untouched", {}, {QStringLiteral("Improved"), QStringLiteral("Private")}, 0},
         {"filled", filled, filledShown, 4},
         {"filled, client ZVEO", filled, filledShown, 4, "ZVEO"},
         {"filled, client RWYF", filled, filledShown, 4, "RWYF"},
     };
+    // clang-format on
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         app::Settings().ClientName = QString::fromLatin1(k.client);
         for (const char *table : {"tbMedPatient", "tbMedDiagnosis", "tbMedConfinementInfo"})
-            conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id});
+            conn().execute(
+                QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                {id});
         enterClaim({QStringLiteral("DIAGNOSIS 1")}, k.choose);
         if (HasFatalFailure())
             return;
@@ -258,7 +277,8 @@ TEST_F(EntryToForm2, the_confinement_page_prints_the_clerks_choices_and_no_date_
             for (const QStringList &page : sheets[0].pages)
                 for (const QString &t : page)
                     EXPECT_TRUE(t != QLatin1String("False") && t != QLatin1String("True") &&
-                                !t.contains(QLatin1String("01-01-1900")) && !t.contains(QLatin1String("01/01/1900")))
+                                !t.contains(QLatin1String("01-01-1900")) &&
+                                !t.contains(QLatin1String("01/01/1900")))
                         << t.toStdString();
             const QStringList &page = sheets[0].pages[1];
             QStringList values;
@@ -296,11 +316,13 @@ TEST_F(EntryToForm2, the_operation_date_prints_without_the_cash_meds_flag_beside
         {{false}, nullptr, nullptr},
     };
     for (const auto &k : cases) {
-        std::shared_ptr<report::Report> form = printing::openClaimForm(QStringLiteral("NewClaimForm2.rpt"));
+        std::shared_ptr<report::Report> form =
+            printing::openClaimForm(QStringLiteral("NewClaimForm2.rpt"));
         for (const QVariant &v : k.values)
             form->parameterFields().item(93).addCurrentValue(v);
         const QStringList page = pageTexts(*form).value(0);
-        EXPECT_FALSE(page.contains(QStringLiteral("False")) || page.contains(QStringLiteral("True")));
+        EXPECT_FALSE(page.contains(QStringLiteral("False")) ||
+                     page.contains(QStringLiteral("True")));
         EXPECT_EQ(page.contains(QStringLiteral("03/05/2024")), k.date != nullptr);
         EXPECT_EQ(page.contains(QStringLiteral("Cash meds")), k.mark != nullptr);
     }

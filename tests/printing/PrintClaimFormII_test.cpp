@@ -431,10 +431,13 @@ protected:
         Driver::SetUpDb();
         if (HasFatalFailure())
             return;
-        const db::ResultSet h = conn().query(QStringLiteral(
-            "SELECT FormsImplementationDate, ACRFormsImplementationDate FROM Benevant.tbMedHospital"));
-        app::Settings().FormsImplementationDate = h.dateTime(QStringLiteral("FormsImplementationDate"));
-        app::Settings().ACRFormsImplementationDate = h.dateTime(QStringLiteral("ACRFormsImplementationDate"));
+        const db::ResultSet h =
+            conn().query(QStringLiteral("SELECT FormsImplementationDate, "
+                                        "ACRFormsImplementationDate FROM Benevant.tbMedHospital"));
+        app::Settings().FormsImplementationDate =
+            h.dateTime(QStringLiteral("FormsImplementationDate"));
+        app::Settings().ACRFormsImplementationDate =
+            h.dateTime(QStringLiteral("ACRFormsImplementationDate"));
     }
 
     // The era's stored claim with the most written diagnosis lines (a claim without a PTB
@@ -443,15 +446,21 @@ protected:
     {
         const QDateTime forms = app::Settings().FormsImplementationDate;
         const QDateTime caseRate = app::Settings().ACRFormsImplementationDate;
-        const QDateTime from = era == Era::Old ? QDateTime(QDate(1900, 1, 1), QTime(0, 0))
-                               : era == Era::Forms ? forms : caseRate;
-        const QDateTime to = era == Era::Old ? forms : era == Era::Forms ? caseRate : QDateTime(QDate(2100, 1, 1), QTime(0, 0));
-        const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT p.IDNum, (SELECT COUNT(*) FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum "
-                           "AND d.Diagnosis <> '') AS n FROM Benevant.tbMedPatient p JOIN Benevant.tbMedActual a ON "
-                           "a.IDNum = p.IDNum WHERE p.isClaimStored = 1 AND a.isPTB = 'N' AND p.AdmissionDate >= ? "
-                           "AND p.AdmissionDate < ? ORDER BY n DESC, p.IDNum LIMIT 1"),
-            {from, to});
+        const QDateTime from = era == Era::Old     ? QDateTime(QDate(1900, 1, 1), QTime(0, 0))
+                               : era == Era::Forms ? forms
+                                                   : caseRate;
+        const QDateTime to = era == Era::Old     ? forms
+                             : era == Era::Forms ? caseRate
+                                                 : QDateTime(QDate(2100, 1, 1), QTime(0, 0));
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT p.IDNum, (SELECT COUNT(*) FROM "
+                                        "Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum "
+                                        "AND d.Diagnosis <> '') AS n FROM Benevant.tbMedPatient p "
+                                        "JOIN Benevant.tbMedActual a ON "
+                                        "a.IDNum = p.IDNum WHERE p.isClaimStored = 1 AND a.isPTB = "
+                                        "'N' AND p.AdmissionDate >= ? "
+                                        "AND p.AdmissionDate < ? ORDER BY n DESC, p.IDNum LIMIT 1"),
+                         {from, to});
         if (rs.isEmpty())
             return {};
         return {rs.text(QStringLiteral("IDNum")), rs.integer(QStringLiteral("n"))};
@@ -461,7 +470,8 @@ protected:
     {
         QStringList out;
         const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT %1 AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID")
+            QStringLiteral(
+                "SELECT %1 AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID")
                 .arg(QLatin1String(column)),
             {id});
         for (const auto &row : rs.rows())
@@ -471,24 +481,31 @@ protected:
     // The name a stored doctor line prints: "n/a" for a blank line.
     QString doctor(const QString &id, const char *type, int line, bool byGridRow = false)
     {
-        const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT DocName FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = ? AND %1 = ? "
-                           "AND COALESCE(DocCode, '') <> ''")
-                .arg(byGridRow ? QStringLiteral("GridRow") : QStringLiteral("LineNo")),
-            {id, QString::fromLatin1(type), line});
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT DocName FROM Benevant.tbMedDoctors WHERE IDNum = ? "
+                                        "AND DocType = ? AND %1 = ? "
+                                        "AND COALESCE(DocCode, '') <> ''")
+                             .arg(byGridRow ? QStringLiteral("GridRow") : QStringLiteral("LineNo")),
+                         {id, QString::fromLatin1(type), line});
         return rs.isEmpty() ? QStringLiteral("n/a") : rs.text(QStringLiteral("DocName"));
     }
     int doctorsIn(const QString &id, const char *type)
     {
         return conn()
-            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = ? "
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedDoctors WHERE IDNum = ? "
+                                  "AND DocType = ? "
                                   "AND COALESCE(DocCode, '') <> ''"),
                    {id, QString::fromLatin1(type)})
             .integer(QStringLiteral("n"));
     }
     static QString at(int position)
     {
-        return ClaimFormReport()->parameterFields().item(position).currentValues().value(0).toString();
+        return ClaimFormReport()
+            ->parameterFields()
+            .item(position)
+            .currentValues()
+            .value(0)
+            .toString();
     }
 };
 
@@ -505,7 +522,8 @@ TEST_F(DemoEraClaims, a_case_rate_claim_prints_its_diagnosis_lines_details_and_f
     QMap<int, QString> shown;
     ui::ModalHost::onNextShown([&](QWidget *w) {
         sheets.push_back(ClaimFormReport()->name() + QLatin1Char(':') + at(196));
-        for (int p : {53, 60, 67, 74, 78, 79, 83, 86, 87, 88, 89, 90, 164, 174, 197, 198, 201, 203, 199, 206})
+        for (int p : {53, 60, 67,  74,  78,  79,  83,  86,  87,  88,
+                      89, 90, 164, 174, 197, 198, 201, 203, 199, 206})
             shown.insert(p, at(p));
         static_cast<QDialog *>(w)->reject();
     });
@@ -513,12 +531,14 @@ TEST_F(DemoEraClaims, a_case_rate_claim_prints_its_diagnosis_lines_details_and_f
     ASSERT_TRUE(PrintClaimFormII(id, 3, false));
     // More than 32 lines print on one sheet; its lines are this claim's.
     EXPECT_EQ(sheets, std::vector<QString>{QStringLiteral("NewClaimForm2ACR:1")});
+    // clang-format off
     const QMap<int, QString> expected = {
         {53, doctor(id, "P", 1)}, {60, doctor(id, "S", 1)}, {67, doctor(id, "A", 1)},
         {74, text[0]},  {78, text[4]},  {79, icd[0]},  {83, icd[4]},   {86, id},
         {87, text[5]},  {88, text[6]},  {89, icd[5]},  {90, icd[6]},   {164, operation[0]},
         {174, rvs[0]},  {197, text[7]}, {198, text[8]}, {201, text[9]}, {203, text[11]},
         {199, icd[7]},  {206, icd[11]}};
+    // clang-format on
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(shown.value(it.key()), it.value()) << "position " << it.key();
     EXPECT_FALSE(text[0].isEmpty());
@@ -538,11 +558,12 @@ TEST_F(DemoEraClaims, claims_of_the_two_older_eras_print_a_part_per_doctor_line)
         const QStringList text = diagnoses(id, "Diagnosis"), icd = diagnoses(id, "ICDCode");
 
         QVariantMap seen;
-        app::WindowDispatch::registerOpener(QStringLiteral("frmForm2"), [&](const app::WindowRequest &r) {
-            for (const auto &[n, v] : r.properties)
-                seen.insert(n, v);
-            return app::WindowResult{true, {}};
-        });
+        app::WindowDispatch::registerOpener(QStringLiteral("frmForm2"),
+                                            [&](const app::WindowRequest &r) {
+                                                for (const auto &[n, v] : r.properties)
+                                                    seen.insert(n, v);
+                                                return app::WindowResult{true, {}};
+                                            });
         PromptScript none;
         ASSERT_TRUE(PrintClaimFormII(id, 3, false));
         app::WindowDispatch::unregisterOpener(QStringLiteral("frmForm2"));
@@ -564,7 +585,8 @@ TEST_F(DemoEraClaims, claims_of_the_two_older_eras_print_a_part_per_doctor_line)
             auto *part = w.findChild<QAbstractButton *>(QStringLiteral("cmdPart(%1)").arg(k - 1));
             ASSERT_TRUE(part);
             part->click();
-            const QString physician = k <= 2 ? doctor(id, "P", k) : doctor(id, "P", k == 3 ? 9 : 13, true);
+            const QString physician =
+                k <= 2 ? doctor(id, "P", k) : doctor(id, "P", k == 3 ? 9 : 13, true);
             EXPECT_EQ(shown.value(53), physician);
             EXPECT_EQ(shown.value(60), doctor(id, "S", k));
             EXPECT_EQ(shown.value(67), doctor(id, "A", k));

@@ -58,6 +58,7 @@ struct Case
 };
 
 // The edge either way, one past it, a minus, an exponent, separators right and wrong.
+// clang-format off
 const Case kCases[] = {
     {"999,999,999,999.99", "999999999999.99"},
     {"999999999999.99", "999999999999.99"},
@@ -74,6 +75,7 @@ const Case kCases[] = {
     {"-999,999,999,999.99", "-999999999999.99", true},
     {"-1,000,000,000,000", nullptr},
 };
+// clang-format on
 
 // What the case comes to where negatives are allowed or not.
 std::optional<db::Money> expected(const Case &c, bool negativeAllowed)
@@ -95,7 +97,10 @@ void reveal(QWidget *w)
 class AmountCheck
 {
 public:
-    AmountCheck(QStringList &failures, RecordAll &prompts) : m_failures(failures), m_prompts(prompts) {}
+    AmountCheck(QStringList &failures, RecordAll &prompts)
+        : m_failures(failures)
+        , m_prompts(prompts)
+    {}
 
     void check(QWidget *w, const QString &window)
     {
@@ -117,7 +122,8 @@ public:
 private:
     void fail(const QString &input, const Case &c, const QString &what)
     {
-        m_failures << QStringLiteral("%1 %2, typed \"%3\": %4").arg(m_window, input, QLatin1String(c.typed), what);
+        m_failures << QStringLiteral("%1 %2, typed \"%3\": %4")
+                          .arg(m_window, input, QLatin1String(c.typed), what);
     }
 
     // The refusal told since `from`, naming `field`.
@@ -158,8 +164,10 @@ private:
             const auto want = expected(c, box->negativeAllowed());
             if (want) {
                 if (box->amount() != want)
-                    fail(input, c, QStringLiteral("taken as %1").arg(box->amount() ? box->amount()->toPlainText()
-                                                                                   : QStringLiteral("nothing")));
+                    fail(input, c,
+                         QStringLiteral("taken as %1")
+                             .arg(box->amount() ? box->amount()->toPlainText()
+                                                : QStringLiteral("nothing")));
                 if (told(from, field))
                     fail(input, c, QStringLiteral("refused: %1").arg(m_prompts.said.last()));
             } else {
@@ -191,7 +199,8 @@ private:
     {
         ++columns;
         const QString field = grid->amountField(col);
-        const QString input = QStringLiteral("%1 column %2 \"%3\"").arg(grid->objectName()).arg(col).arg(field);
+        const QString input =
+            QStringLiteral("%1 column %2 \"%3\"").arg(grid->objectName()).arg(col).arg(field);
         if (field.isEmpty())
             m_failures << QStringLiteral("%1 %2: no heading names it").arg(m_window, input);
         reveal(grid);
@@ -203,8 +212,10 @@ private:
         if (!grid->isEnabled()) {
             // Held shut by the window (no claim loaded here): its rule, as the cell would tell it.
             for (const Case &c : kCases) {
-                const QString refusal = grid->amountRule(col).refusal(QString::fromLatin1(c.typed), field);
-                if (expected(c, grid->amountRule(col).negativeAllowed).has_value() != refusal.isEmpty())
+                const QString refusal =
+                    grid->amountRule(col).refusal(QString::fromLatin1(c.typed), field);
+                if (expected(c, grid->amountRule(col).negativeAllowed).has_value() !=
+                    refusal.isEmpty())
                     fail(input, c, refusal.isEmpty() ? QStringLiteral("taken") : refusal);
             }
             return;
@@ -236,19 +247,24 @@ private:
         grid->setTextMatrix(row, col, QString());
     }
 
-    static db::Money GridEntry_amount(const QString &text) { return ui::GridEntry::cellAmount(text); }
+    static db::Money GridEntry_amount(const QString &text)
+    {
+        return ui::GridEntry::cellAmount(text);
+    }
 
     void checkEditorColumn(ui::CellEditor *editor, int col)
     {
         ++editorColumns;
         auto *grid = qobject_cast<ui::BoundGrid *>(editor->parentWidget()->parentWidget());
         const QString field = grid ? ui::fieldName(grid->TextMatrix(0, col)) : QString();
-        const QString input = QStringLiteral("%1 column %2 \"%3\"").arg(editor->objectName()).arg(col).arg(field);
+        const QString input =
+            QStringLiteral("%1 column %2 \"%3\"").arg(editor->objectName()).arg(col).arg(field);
         if (field.isEmpty())
             m_failures << QStringLiteral("%1 %2: no heading names it").arg(m_window, input);
         for (const Case &c : kCases) {
             const QString refusal = editor->amountRefusal(col, QString::fromLatin1(c.typed));
-            const bool taken = expected(c, false).has_value(); // the lists' amounts are never negative
+            const bool taken =
+                expected(c, false).has_value(); // the lists' amounts are never negative
             if (taken != refusal.isEmpty())
                 fail(input, c, refusal.isEmpty() ? QStringLiteral("taken") : refusal);
             if (!refusal.isEmpty() && !refusal.startsWith(field + QStringLiteral(": ")))
@@ -270,9 +286,10 @@ TEST_F(AmountInputs, every_amount_input_of_every_window_takes_what_is_typed_or_r
     RecordAll prompts;
     QStringList failures;
     AmountCheck amounts(failures, prompts);
-    const QStringList visited =
-        programtest::openEveryWindow([&](QWidget *w, const QString &name) { amounts.check(w, name); });
-    for (const char *name : {"frmEntryACR", "frmMedComputationACR", "frmMedComputationOPACR", "frmPayment"})
+    const QStringList visited = programtest::openEveryWindow(
+        [&](QWidget *w, const QString &name) { amounts.check(w, name); });
+    for (const char *name :
+         {"frmEntryACR", "frmMedComputationACR", "frmMedComputationOPACR", "frmPayment"})
         EXPECT_TRUE(visited.contains(QLatin1String(name))) << name;
     // The inputs are found by type: a walk that finds none of a kind has lost them.
     EXPECT_GE(amounts.boxes, 10);

@@ -12,9 +12,9 @@
 #include "claim_entry/frmEntryACR.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
+#include "eclaims/frmXML.h"
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
-#include "eclaims/frmXML.h"
 #include "printing/ClaimFormTemplates.h"
 #include "program/Startup.h"
 #include "reports/ReportViewerWindow.h"
@@ -91,7 +91,8 @@ protected:
     {
         installation = std::make_unique<startuptest::Installation>(database());
         app::Hooks().applyMenuRights = [] {
-            admin::UserSetting::instance().attach(admin::RightsWindow::Main, &frmBenevant::instance());
+            admin::UserSetting::instance().attach(admin::RightsWindow::Main,
+                                                  &frmBenevant::instance());
             admin::UserSetting::instance().ApplyAll();
         };
         report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
@@ -144,7 +145,8 @@ protected:
                 Q_EMIT grid->Click(r, c);
                 return;
             }
-        uitest::fail(QStringLiteral("%1 lists no row with %2 \"%3\"").arg(grid->objectName(), heading, value));
+        uitest::fail(QStringLiteral("%1 lists no row with %2 \"%3\"")
+                         .arg(grid->objectName(), heading, value));
     }
     static void search(frmBenevant &w, int tab, const QString &text)
     {
@@ -171,7 +173,8 @@ QStringList detailTexts(const QString &dump, const QString &id)
     for (const QString &l : dump.split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = item.match(l);
         if (m.hasMatch())
-            rows[m.captured(2)].append({m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+            rows[m.captured(2)].append(
+                {m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(4)});
     }
     for (auto &row : rows) {
         QStringList texts;
@@ -182,8 +185,8 @@ QStringList detailTexts(const QString &dump, const QString &id)
         std::sort(row.begin(), row.end());
         for (qsizetype i = 1; i < row.size(); ++i)
             if (std::get<0>(row[i - 1]) + std::get<1>(row[i - 1]) > std::get<0>(row[i]) + 1e-6)
-                ADD_FAILURE() << "letter items overlap: " << std::get<2>(row[i - 1]).toStdString() << " / "
-                              << std::get<2>(row[i]).toStdString();
+                ADD_FAILURE() << "letter items overlap: " << std::get<2>(row[i - 1]).toStdString()
+                              << " / " << std::get<2>(row[i]).toStdString();
         return texts;
     }
     return {};
@@ -206,14 +209,18 @@ QString uncomputedCaseRateAdmission(db::Connection &c)
 TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
 {
     const QString id = uncomputedCaseRateAdmission(conn());
-    ASSERT_FALSE(id.isEmpty()) << "the demo hospital has no discharged case-rate admission to compute";
+    ASSERT_FALSE(id.isEmpty())
+        << "the demo hospital has no discharged case-rate admission to compute";
     const QString kPin = QStringLiteral("190512345678");
-    const QString hospNum = one(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
+    const QString hospNum =
+        one(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
     Clerk clerk;
     frmBenevant &main = start();
 
     // 1. The discharged list: the patient, then the confinement, computed.
-    search(main, 2, one(QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = ?"), {hospNum}));
+    search(main, 2,
+           one(QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+               {hospNum}));
     choose(main.lists().list(2), QStringLiteral("Hospital Number"), hospNum);
     choose(main.lists().subList(), QStringLiteral("Admission #"), id);
     Money share;
@@ -231,7 +238,9 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
     });
     main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
     ASSERT_FALSE(share.isZero());
-    ASSERT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}), "1");
+    ASSERT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}),
+        "1");
 
     // 2. The computed list: the claim entered and saved, then claim form 2 printed.
     search(main, 3, id);
@@ -250,18 +259,28 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
         uitest::click(&w, QStringLiteral("cmdSave"));
     });
     main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
-    EXPECT_EQ(one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id}), "1");
+    EXPECT_EQ(one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                  {id}),
+              "1");
     const db::ResultSet stored = conn().query(
-        QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, ClaimRoomBoard, ClaimDrugs, "
-                       "ClaimXrayLabOthers, ClaimOR FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, ClaimRoomBoard, "
+            "ClaimDrugs, "
+            "ClaimXrayLabOthers, ClaimOR FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
         {id});
     ASSERT_FALSE(stored.isEmpty());
-    const Money actual[4] = {stored.money(QStringLiteral("ActualRoomBoard")), stored.money(QStringLiteral("ActualDrugs")),
-                             stored.money(QStringLiteral("ActualXrayLabOthers")), stored.money(QStringLiteral("ActualOR"))};
-    const Money claimed[4] = {stored.money(QStringLiteral("ClaimRoomBoard")), stored.money(QStringLiteral("ClaimDrugs")),
-                              stored.money(QStringLiteral("ClaimXrayLabOthers")), stored.money(QStringLiteral("ClaimOR"))};
+    const Money actual[4] = {stored.money(QStringLiteral("ActualRoomBoard")),
+                             stored.money(QStringLiteral("ActualDrugs")),
+                             stored.money(QStringLiteral("ActualXrayLabOthers")),
+                             stored.money(QStringLiteral("ActualOR"))};
+    const Money claimed[4] = {stored.money(QStringLiteral("ClaimRoomBoard")),
+                              stored.money(QStringLiteral("ClaimDrugs")),
+                              stored.money(QStringLiteral("ClaimXrayLabOthers")),
+                              stored.money(QStringLiteral("ClaimOR"))};
     EXPECT_EQ(claimed[0] + claimed[1] + claimed[2] + claimed[3], share);
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id}), "1");
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id}),
+        "1");
 
     // 3. The filed list: claim form 2 printed, to a file too, with the stored charges.
     search(main, 4, id);
@@ -271,7 +290,12 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
         if (++sheets == 1) {
             report::Report &form = *printing::ClaimFormReport();
             for (int i = 0; i < 4; ++i)
-                formCharges << form.parameterFields().item(30 + i).currentValues().value(0).toString().trimmed();
+                formCharges << form.parameterFields()
+                                   .item(30 + i)
+                                   .currentValues()
+                                   .value(0)
+                                   .toString()
+                                   .trimmed();
             report::ExportOptions o;
             o.fileName = form2;
             form.exportTo(o);
@@ -293,63 +317,73 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
     const QString memberType =
         one(QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
     QString transmittalNum, letter, xmlFile;
-    const QString patientLast = one(QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = ?"), {hospNum});
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET ExportFolder = ?"), {dir.path()});
+    const QString patientLast = one(
+        QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = ?"), {hospNum});
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET ExportFolder = ?"),
+                   {dir.path()});
     app::LoadEClaimsSettings(app::Db());
-    uitest::onNextWindow<transmittal::frmTransmittalReport>([&](transmittal::frmTransmittalReport &w) {
-        uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(memberType.toInt() - 1);
-        uitest::click(&w, QStringLiteral("optTransType(2)"));
-        // "Refiled" on and off opens the admission-number entry; the number added is listed.
-        uitest::click(&w, QStringLiteral("chkRefiled"));
-        uitest::click(&w, QStringLiteral("chkRefiled"));
-        uitest::retype(&w, QStringLiteral("txtAdmNum"), id);
-        uitest::key(&w, QStringLiteral("txtAdmNum"), Qt::Key_Return);
-        ui::BoundGrid *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("flexMSHEntry"));
-        QStringList listed;
-        for (int r = 1; r < grid->Rows(); ++r)
-            listed << grid->TextMatrix(r, 1).trimmed();
-        EXPECT_EQ(listed, QStringList{id});
-        uitest::onNextWindow([&](QWidget *viewer) {
-            auto *v = qobject_cast<ReportViewerWindow *>(viewer);
-            if (v && v->currentReport())
-                letter = v->currentReport()->document()->dump();
-            const int before = printed;
-            uitest::click(viewer, QStringLiteral("cmdPrint")); // prints and closes
-            EXPECT_EQ(printed, before + 1) << "the letter was not printed";
+    uitest::onNextWindow<transmittal::frmTransmittalReport>(
+        [&](transmittal::frmTransmittalReport &w) {
+            uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))
+                ->setCurrentIndex(memberType.toInt() - 1);
+            uitest::click(&w, QStringLiteral("optTransType(2)"));
+            // "Refiled" on and off opens the admission-number entry; the number added is listed.
+            uitest::click(&w, QStringLiteral("chkRefiled"));
+            uitest::click(&w, QStringLiteral("chkRefiled"));
+            uitest::retype(&w, QStringLiteral("txtAdmNum"), id);
+            uitest::key(&w, QStringLiteral("txtAdmNum"), Qt::Key_Return);
+            ui::BoundGrid *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("flexMSHEntry"));
+            QStringList listed;
+            for (int r = 1; r < grid->Rows(); ++r)
+                listed << grid->TextMatrix(r, 1).trimmed();
+            EXPECT_EQ(listed, QStringList{id});
+            uitest::onNextWindow([&](QWidget *viewer) {
+                auto *v = qobject_cast<ReportViewerWindow *>(viewer);
+                if (v && v->currentReport())
+                    letter = v->currentReport()->document()->dump();
+                const int before = printed;
+                uitest::click(viewer, QStringLiteral("cmdPrint")); // prints and closes
+                EXPECT_EQ(printed, before + 1) << "the letter was not printed";
+            });
+            transmittalNum = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+            uitest::click(&w, QStringLiteral("cmdGenerate"));
+            uitest::click(&w, QStringLiteral("optTransType(5)"));
+            // 5. The electronic claims of the day's transmittal.
+            uitest::onNextWindow<eclaims::frmXML>([&](eclaims::frmXML &x) {
+                ui::BoundGrid *batch = uitest::find<ui::BoundGrid>(&x, QStringLiteral("grdBatch"));
+                for (int r = 1; r < batch->Rows(); ++r)
+                    if (batch->TextMatrix(r, 1).trimmed() == transmittalNum) {
+                        batch->setRow(r);
+                        Q_EMIT batch->Click(r, 1);
+                    }
+                uitest::click(&x, QStringLiteral("cmdGenerateXML"));
+                xmlFile = QDir(dir.path()).filePath(QStringLiteral("XML%1.xml").arg(x.XMLNum()));
+                x.close();
+            });
+            uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+            clerk.answer(QStringLiteral("close Transmittal Report"), ui::Answer::Yes);
+            w.close();
         });
-        transmittalNum = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
-        uitest::click(&w, QStringLiteral("cmdGenerate"));
-        uitest::click(&w, QStringLiteral("optTransType(5)"));
-        // 5. The electronic claims of the day's transmittal.
-        uitest::onNextWindow<eclaims::frmXML>([&](eclaims::frmXML &x) {
-            ui::BoundGrid *batch = uitest::find<ui::BoundGrid>(&x, QStringLiteral("grdBatch"));
-            for (int r = 1; r < batch->Rows(); ++r)
-                if (batch->TextMatrix(r, 1).trimmed() == transmittalNum) {
-                    batch->setRow(r);
-                    Q_EMIT batch->Click(r, 1);
-                }
-            uitest::click(&x, QStringLiteral("cmdGenerateXML"));
-            xmlFile = QDir(dir.path()).filePath(QStringLiteral("XML%1.xml").arg(x.XMLNum()));
-            x.close();
-        });
-        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
-        clerk.answer(QStringLiteral("close Transmittal Report"), ui::Answer::Yes);
-        w.close();
-    });
     main.menuAction(QStringLiteral("mnuTransmittalReport"))->trigger();
-    EXPECT_EQ(one(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id}),
-              transmittalNum);
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+            {id}),
+        transmittalNum);
     // The letter's line of the claim: the claim, both confinement dates apart, what it asks.
     const QStringList line = detailTexts(letter, id);
     ASSERT_FALSE(line.isEmpty()) << letter.toStdString();
-    const QString admitted = one(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
-    const QString discharged = one(QStringLiteral("SELECT DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
+    const QString admitted =
+        one(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
+    const QString discharged =
+        one(QStringLiteral("SELECT DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
     const auto shortDate = [](const QString &isoText) {
-        return QDate::fromString(isoText.left(10), Qt::ISODate).toString(QStringLiteral("MM/dd/yy"));
+        return QDate::fromString(isoText.left(10), Qt::ISODate)
+            .toString(QStringLiteral("MM/dd/yy"));
     };
     EXPECT_TRUE(line.contains(shortDate(admitted))) << line.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(line.contains(shortDate(discharged))) << line.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(line.contains(share.format(QStringLiteral("#,##0.00")))) << line.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(line.contains(share.format(QStringLiteral("#,##0.00"))))
+        << line.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(letter.contains(QStringLiteral("herewith 1 claim"))) << letter.toStdString();
     QFile xml(xmlFile);
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << xmlFile.toStdString();
@@ -377,30 +411,37 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
         uitest::click(w, QStringLiteral("cmdExit"));
     });
     main.menuAction(QStringLiteral("mnuVLDAReceived"))->trigger();
-    EXPECT_EQ(one(QStringLiteral("SELECT VLDAReceived FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id}).left(10),
-              received.toString(Qt::ISODate));
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT VLDAReceived FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
+            .left(10),
+        received.toString(Qt::ISODate));
 
     // 7. The insurer's payment of what the claim asks, to the cent: paid in full.
     const Money claim = claimed[0] + claimed[1] + claimed[2] + claimed[3];
     uitest::onNextWindow([&](QWidget *list) {
-        EXPECT_EQ(uitest::text(list, QStringLiteral("lblDetails(0)")).trimmed(), claim.format(QStringLiteral("0.00")));
+        EXPECT_EQ(uitest::text(list, QStringLiteral("lblDetails(0)")).trimmed(),
+                  claim.format(QStringLiteral("0.00")));
         uitest::onNextWindow([&](QWidget *w) {
             uitest::type(w, QStringLiteral("txtPayment"), QStringLiteral("OR-77001"));
             uitest::key(w, QStringLiteral("txtPayment"), Qt::Key_Return);
             const char *boxes[] = {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt"};
             for (int i = 0; i < 4; ++i)
-                uitest::retype(w, QString::fromLatin1(boxes[i]), claimed[i].format(QStringLiteral("0.00")));
+                uitest::retype(w, QString::fromLatin1(boxes[i]),
+                               claimed[i].format(QStringLiteral("0.00")));
             uitest::key(w, QStringLiteral("txtORAmt"), Qt::Key_Return);
             uitest::click(w, QStringLiteral("cmdSave"));
         });
-        clerk.answer(QStringLiteral("Do you want to update all payments with date"), ui::Answer::No);
+        clerk.answer(QStringLiteral("Do you want to update all payments with date"),
+                     ui::Answer::No);
         uitest::click(list, QStringLiteral("cmdNew"));
         EXPECT_TRUE(uitest::find<QRadioButton>(list, QStringLiteral("optFull"))->isChecked());
         EXPECT_EQ(uitest::text(list, QStringLiteral("Label1(6)")), QStringLiteral("Balance"));
         uitest::click(list, QStringLiteral("cmdClose"));
     });
     main.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}), "1");
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
+        "1");
 
     // 8. The follow-up's status of claims for the day: transmitted and received today.
     const QString today = db::date::toMdy(QDate::currentDate());
@@ -424,7 +465,8 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
     // 9. The fully paid claims discharged in the period list it.
     QString paidReport;
     uitest::onNextWindow([&](QWidget *dialog) {
-        uitest::find<QDateEdit>(dialog, QStringLiteral("dpStart"))->setDate(QDate::fromString(discharged.left(10), Qt::ISODate));
+        uitest::find<QDateEdit>(dialog, QStringLiteral("dpStart"))
+            ->setDate(QDate::fromString(discharged.left(10), Qt::ISODate));
         uitest::click(dialog, QStringLiteral("chkViewAll"));
         uitest::onNextWindow([&](QWidget *viewer) {
             auto *v = qobject_cast<ReportViewerWindow *>(viewer);

@@ -51,7 +51,8 @@ QStringList openEveryWindow(const std::function<void(QWidget *, const QString &)
             shown = true;
             opened = w;
             visit(w, name);
-            // Past the window's own closing question (some always ask, and the answers here say No).
+            // Past the window's own closing question (some always ask, and the answers here say
+            // No).
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->done(QDialog::Rejected);
             else
@@ -65,7 +66,8 @@ QStringList openEveryWindow(const std::function<void(QWidget *, const QString &)
             // and closed as well; an opener that shows nothing (a print) leaves none.
             uitest::processEvents();
             for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (before.contains(w) || !w->isVisible() || !w->testAttribute(Qt::WA_DeleteOnClose))
+                if (before.contains(w) || !w->isVisible() ||
+                    !w->testAttribute(Qt::WA_DeleteOnClose))
                     continue;
                 shown = true;
                 visit(w, name);
@@ -89,6 +91,7 @@ QStringList openEveryWindow(const std::function<void(QWidget *, const QString &)
     // The windows opened from within other windows, and the program's own.
     using Make = std::function<QWidget *()>;
     clsCurrentUser loginUser;
+    // clang-format off
     const std::pair<const char *, Make> others[] = {
         {"frmBenevant", [] { return new frmBenevant; }},
         {"frmSplash", [] { return new frmSplash; }},
@@ -108,6 +111,7 @@ QStringList openEveryWindow(const std::function<void(QWidget *, const QString &)
         {"frmSearchOR", [] { return new payments::frmSearchOR; }},
         {"frmDoctorListPatient", [] { return new payments::frmDoctorListPatient; }},
     };
+    // clang-format on
     for (const auto &[name, make] : others) {
         std::unique_ptr<QWidget> w(make());
         // Shown as the program shows them: the dialogs through the modal host, the main

@@ -76,15 +76,23 @@ QString longDate(const QDate &d)
 TEST_F(ExpiryNotice, the_report_lists_the_doctors_the_notice_counted_for_its_day)
 {
     const QDate due = conn().serverNow().date().addDays(60);
-    conn().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = NULL, Deleted = 0"));
-    const db::ResultSet docs = conn().query(QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID"));
+    conn().execute(
+        QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = NULL, Deleted = 0"));
+    const db::ResultSet docs = conn().query(
+        QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID"));
     ASSERT_GE(docs.rowCount(), 4);
     // On the day: two, one of them late in the day; a deleted one on the day; one a day later.
-    const struct { QDateTime expiry; int deleted; } rows[] = {
-        {QDateTime(due, QTime(0, 0)), 0}, {QDateTime(due, QTime(16, 45)), 0},
-        {QDateTime(due, QTime(0, 0)), 1}, {QDateTime(due.addDays(1), QTime(0, 0)), 0}};
+    const struct
+    {
+        QDateTime expiry;
+        int deleted;
+    } rows[] = {{QDateTime(due, QTime(0, 0)), 0},
+                {QDateTime(due, QTime(16, 45)), 0},
+                {QDateTime(due, QTime(0, 0)), 1},
+                {QDateTime(due.addDays(1), QTime(0, 0)), 0}};
     for (int i = 0; i < 4; ++i)
-        conn().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = ?, Deleted = ? WHERE DoctorID = ?"),
+        conn().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET AccreditationExpiry = ?, "
+                                      "Deleted = ? WHERE DoctorID = ?"),
                        {rows[i].expiry, rows[i].deleted, docs.at(i, 0)});
 
     m_window = std::make_unique<frmBenevant>();
@@ -95,9 +103,11 @@ TEST_F(ExpiryNotice, the_report_lists_the_doctors_the_notice_counted_for_its_day
 
     // Another report left an end date behind; the notice still shows its own day.
     frmView2::instance().EndDate = QStringLiteral("01/15/2020");
-    const Shown fromNotice = showReport([&] { QTest::mouseClick(m_window->lblExpire, Qt::LeftButton); });
+    const Shown fromNotice =
+        showReport([&] { QTest::mouseClick(m_window->lblExpire, Qt::LeftButton); });
     EXPECT_EQ(fromNotice.rows, signal.expiringCount());
-    EXPECT_TRUE(fromNotice.dump.contains(QLatin1Char('"') + longDate(due) + QLatin1Char('"'))) << fromNotice.dump.toStdString();
+    EXPECT_TRUE(fromNotice.dump.contains(QLatin1Char('"') + longDate(due) + QLatin1Char('"')))
+        << fromNotice.dump.toStdString();
     EXPECT_TRUE(fromNotice.dump.contains(QStringLiteral("\"2\""))); // the count line
 
     // Asked for with no date at all, the report takes the notice's day and prints it.
@@ -108,6 +118,7 @@ TEST_F(ExpiryNotice, the_report_lists_the_doctors_the_notice_counted_for_its_day
         r.set(QStringLiteral("WhatReport"), 40);
         app::WindowDispatch::open(r);
     });
-    EXPECT_TRUE(undated.dump.contains(QLatin1Char('"') + longDate(due) + QLatin1Char('"'))) << undated.dump.toStdString();
+    EXPECT_TRUE(undated.dump.contains(QLatin1Char('"') + longDate(due) + QLatin1Char('"')))
+        << undated.dump.toStdString();
     EXPECT_EQ(undated.rows, 2);
 }

@@ -47,14 +47,19 @@ protected:
 
     // The clerk's rights, then the main window as start-up leaves it: loaded, the four rights
     // steps applied, the list rule of the first list on top.
-    frmBenevant &openWith(const QList<QPair<QString, int>> &menuTable, const QList<QPair<QString, int>> &rights)
+    frmBenevant &openWith(const QList<QPair<QString, int>> &menuTable,
+                          const QList<QPair<QString, int>> &rights)
     {
         for (const auto &[id, status] : menuTable)
-            conn().execute(QStringLiteral("UPDATE Benevant.tbMedMenu SET Status = ? WHERE MenuID = ?"), {status, id});
+            conn().execute(
+                QStringLiteral("UPDATE Benevant.tbMedMenu SET Status = ? WHERE MenuID = ?"),
+                {status, id});
         for (const auto &[id, status] : rights)
-            conn().execute(QStringLiteral("UPDATE Benevant.tbMedUserSetting SET Status = ? WHERE EmployeeID = 'CLERK' "
-                                          "AND MenuID = ?"),
-                           {status, id});
+            conn().execute(
+                QStringLiteral(
+                    "UPDATE Benevant.tbMedUserSetting SET Status = ? WHERE EmployeeID = 'CLERK' "
+                    "AND MenuID = ?"),
+                {status, id});
         m_window = std::make_unique<frmBenevant>();
         admin::UserSetting::instance().attach(admin::RightsWindow::Main, m_window.get());
         admin::UserSetting::instance().ApplyAll();
@@ -133,6 +138,7 @@ TEST_F(ListPopup, offers_what_the_menu_bar_offers)
         QList<QPair<QString, int>> rights;
         bool popup; // whether the right button opens a menu at all
     };
+    // clang-format off
     const Case cases[] = {
         // Without the Data Entry right its items are out of reach, Delete Member and Over
         // Payment Entry too (no menu ID of their own), and so is the pop-up.
@@ -141,6 +147,7 @@ TEST_F(ListPopup, offers_what_the_menu_bar_offers)
         // The menu is there: each item as the bar has it, a disabled or hidden sub-menu closed.
         {"data entry with some rights", {{"1", 1}, {"5", 0}}, {{"1", 1}, {"2", 1}, {"4", 0}, {"8", 0}, {"9", 1}}, true},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         frmBenevant &w = openWith(c.menuTable, c.rights);
@@ -157,7 +164,8 @@ TEST_F(ListPopup, offers_what_the_menu_bar_offers)
         if (popup) {
             // What the table set, seen from the pop-up.
             EXPECT_FALSE(reachableFromPopup(w.menuAction(QStringLiteral("mnuSlashing")), popup));
-            EXPECT_FALSE(reachableFromPopup(w.menuAction(QStringLiteral("mnuVLDAReceived")), popup));
+            EXPECT_FALSE(
+                reachableFromPopup(w.menuAction(QStringLiteral("mnuVLDAReceived")), popup));
             EXPECT_TRUE(reachableFromPopup(w.menuAction(QStringLiteral("mnuDirect")), popup));
             EXPECT_TRUE(reachableFromPopup(w.menuAction(QStringLiteral("mnuDeleteMember")), popup));
             // The disabled sub-menu does not open when the clerk goes to it.

@@ -28,8 +28,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -84,7 +84,8 @@ private:
 
 // Items whose window is not in this build: the exam results are the laboratory system's own
 // window, the direct filing's entry window is still to come.
-const char *const kOutsideBuild[] = {"Data Entry > Direct Filing", "Data Entry > View Exam Results"};
+const char *const kOutsideBuild[] = {"Data Entry > Direct Filing",
+                                     "Data Entry > View Exam Results"};
 
 // Items that have no action of their own: choosing them does nothing, by design.
 const char *const kNoAction[] = {"Reports > Control And Refund"};
@@ -92,9 +93,9 @@ const char *const kNoAction[] = {"Reports > Control And Refund"};
 // A box that says the clerk's command failed.
 bool isFailure(const ui::PromptRequest &r)
 {
-    return r.icon == ui::Icon::Critical || r.title == QLatin1String("Error")
-           || r.text.contains(QLatin1String("Unable to open the report"))
-           || r.text.contains(QLatin1String("is not available in this build"));
+    return r.icon == ui::Icon::Critical || r.title == QLatin1String("Error") ||
+           r.text.contains(QLatin1String("Unable to open the report")) ||
+           r.text.contains(QLatin1String("is not available in this build"));
 }
 
 // The items of a menu the clerk can choose, with the path of captions to each.
@@ -103,7 +104,8 @@ void chooseable(QMenu *menu, const QString &path, QList<QPair<QString, QAction *
     for (QAction *a : menu->actions()) {
         if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
             continue;
-        const QString here = path + QStringLiteral(" > ") + QString(a->text()).remove(QLatin1Char('&'));
+        const QString here =
+            path + QStringLiteral(" > ") + QString(a->text()).remove(QLatin1Char('&'));
         if (a->menu())
             chooseable(a->menu(), here, out);
         else
@@ -180,9 +182,10 @@ class Walker
 {
 public:
     Walker(QString account, QString password, QStringList &failures)
-        : m_account(std::move(account)), m_password(std::move(password)), m_failures(failures)
-    {
-    }
+        : m_account(std::move(account))
+        , m_password(std::move(password))
+        , m_failures(failures)
+    {}
 
     // Chooses each item of the bar's menus, then checks it acted.
     void walk(QMenuBar *bar, const QString &where, QObject *watched)
@@ -211,13 +214,15 @@ private:
         // Enough actions for a window and the windows it opens in turn; the rest are dropped.
         ui::ModalHost::clearHooks();
         for (int i = 0; i < 16; ++i)
-            ui::ModalHost::onNextShown([this, path, &failed](QWidget *w) { onWindow(w, path, failed); });
+            ui::ModalHost::onNextShown(
+                [this, path, &failed](QWidget *w) { onWindow(w, path, failed); });
         item->trigger();
         uitest::processEvents();
         ui::ModalHost::clearHooks();
 
-        bool acted = ui::ModalHost::shownCount() != modals || int(m_prompts.shown.size()) != prompts
-                     || m_prompts.fileDialogs != files || listLoads != loads || item->isChecked() != checked;
+        bool acted = ui::ModalHost::shownCount() != modals ||
+                     int(m_prompts.shown.size()) != prompts || m_prompts.fileDialogs != files ||
+                     listLoads != loads || item->isChecked() != checked;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->isVisible() && !before.contains(w) && !qobject_cast<QMenu *>(w)) {
                 acted = true;
@@ -226,8 +231,9 @@ private:
         }
         Q_UNUSED(watched);
         // A window outside this build says so; once it opens, it leaves the list.
-        const bool outside = std::any_of(std::begin(kOutsideBuild), std::end(kOutsideBuild),
-                                         [&](const char *listed) { return path.endsWith(QLatin1String(listed)); });
+        const bool outside =
+            std::any_of(std::begin(kOutsideBuild), std::end(kOutsideBuild),
+                        [&](const char *listed) { return path.endsWith(QLatin1String(listed)); });
         bool saidOutside = false;
         for (size_t i = size_t(prompts); i < m_prompts.shown.size(); ++i) {
             const QString &text = m_prompts.shown[i].text;
@@ -237,9 +243,11 @@ private:
                 failed << QStringLiteral("said \"%1\"").arg(text);
         }
         if (outside && !saidOutside)
-            failed << QStringLiteral("opens now: take it off the list of windows outside this build");
-        const bool noAction = std::any_of(std::begin(kNoAction), std::end(kNoAction),
-                                          [&](const char *listed) { return path.endsWith(QLatin1String(listed)); });
+            failed << QStringLiteral(
+                "opens now: take it off the list of windows outside this build");
+        const bool noAction =
+            std::any_of(std::begin(kNoAction), std::end(kNoAction),
+                        [&](const char *listed) { return path.endsWith(QLatin1String(listed)); });
         if (!acted && !noAction)
             failed << QStringLiteral("did nothing");
         if (acted && noAction)
@@ -263,7 +271,8 @@ private:
                    generate && generate->isEnabled() && generate->isVisible()) {
             const int prompts = int(m_prompts.shown.size());
             for (int i = 0; i < 8; ++i)
-                ui::ModalHost::onNextShown([this, path, &failed](QWidget *v) { onWindow(v, path, failed); });
+                ui::ModalHost::onNextShown(
+                    [this, path, &failed](QWidget *v) { onWindow(v, path, failed); });
             generate->click();
             uitest::processEvents();
             for (size_t i = size_t(prompts); i < m_prompts.shown.size(); ++i)
@@ -288,7 +297,8 @@ TEST_F(MenuWalk, every_enabled_item_acts_for_every_account)
         const char *id, *password;
     };
     QStringList failures;
-    for (const Account &a : {Account{"ADMIN", "admin"}, Account{"SUPER", "super"}, Account{"CLERK", "clerk"}}) {
+    for (const Account &a :
+         {Account{"ADMIN", "admin"}, Account{"SUPER", "super"}, Account{"CLERK", "clerk"}}) {
         frmBenevant &w = openAs(QString::fromLatin1(a.id), QString::fromLatin1(a.password));
         if (HasFatalFailure())
             return;
@@ -302,7 +312,8 @@ TEST_F(MenuWalk, every_enabled_item_acts_for_every_account)
             grid->setRow(1);
             const QMetaObject::Connection counting = QObject::connect(
                 grid->model(), &QAbstractItemModel::modelReset, [&walker] { ++walker.listLoads; });
-            walker.walk(w.menuBar(), QStringLiteral("%1, list %2").arg(QLatin1String(a.id)).arg(tab + 1), &w);
+            walker.walk(w.menuBar(),
+                        QStringLiteral("%1, list %2").arg(QLatin1String(a.id)).arg(tab + 1), &w);
             QObject::disconnect(counting);
             if (!w.isVisible())
                 w.show(); // an item closed it
@@ -348,7 +359,8 @@ QChar altLetter(const QString &caption)
 
 // The items of one menu (or of the bar) that share a letter, or that have none where each
 // must have one.
-void letterFaults(const QList<QAction *> &items, const QString &where, bool eachHasOne, QStringList &faults)
+void letterFaults(const QList<QAction *> &items, const QString &where, bool eachHasOne,
+                  QStringList &faults)
 {
     QMap<QChar, QStringList> byLetter;
     for (QAction *a : items) {
@@ -364,10 +376,12 @@ void letterFaults(const QList<QAction *> &items, const QString &where, bool each
     }
     for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
         if (it.value().size() > 1)
-            faults << QStringLiteral("%1: %2 share %3").arg(where, it.value().join(QStringLiteral(", ")), it.key());
+            faults << QStringLiteral("%1: %2 share %3")
+                          .arg(where, it.value().join(QStringLiteral(", ")), it.key());
 }
 
-void menuFaults(QMenu *menu, const QString &where, bool eachHasOne, bool shownOnly, QStringList &faults)
+void menuFaults(QMenu *menu, const QString &where, bool eachHasOne, bool shownOnly,
+                QStringList &faults)
 {
     QList<QAction *> items;
     for (QAction *a : menu->actions())
@@ -376,7 +390,8 @@ void menuFaults(QMenu *menu, const QString &where, bool eachHasOne, bool shownOn
     letterFaults(items, where, eachHasOne, faults);
     for (QAction *a : items)
         if (a->menu())
-            menuFaults(a->menu(), where + QStringLiteral(" > ") + QString(a->text()).remove(QLatin1Char('&')),
+            menuFaults(a->menu(),
+                       where + QStringLiteral(" > ") + QString(a->text()).remove(QLatin1Char('&')),
                        eachHasOne, shownOnly, faults);
 }
 
@@ -391,14 +406,17 @@ TEST_F(MenuWalk, each_menu_gives_each_item_its_own_alt_letter)
     letterFaults(w.menuBar()->actions(), QStringLiteral("main window's bar"), true, faults);
     for (QAction *top : w.menuBar()->actions())
         if (top->menu())
-            menuFaults(top->menu(), QString(top->text()).remove(QLatin1Char('&')), true, false, faults);
+            menuFaults(top->menu(), QString(top->text()).remove(QLatin1Char('&')), true, false,
+                       faults);
     // The reports window: its titles have letters of their own, and no two items of a menu
     // share one (its "Reports" menu holds more items than there are letters).
     frmReportList list;
     letterFaults(list.menuBar()->actions(), QStringLiteral("reports window's bar"), true, faults);
     for (QAction *top : list.menuBar()->actions())
         if (top->menu())
-            menuFaults(top->menu(), QStringLiteral("reports window: ") + QString(top->text()).remove(QLatin1Char('&')),
+            menuFaults(top->menu(),
+                       QStringLiteral("reports window: ") +
+                           QString(top->text()).remove(QLatin1Char('&')),
                        false, true, faults);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -53,9 +53,8 @@ void answerLogin(const QString &employeeId, const QString &password)
 
 void cancelLogin()
 {
-    onLoginDialog([](QWidget *dlg) {
-        dlg->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
-    });
+    onLoginDialog(
+        [](QWidget *dlg) { dlg->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); });
 }
 
 Installation::Installation(const testdb::FreshDatabase &db)

@@ -33,10 +33,7 @@ namespace {
 
 const QString kLoading = QStringLiteral("               Loading...");
 
-bool mainWindowShown()
-{
-    return frmBenevant::exists() && frmBenevant::instance().isVisible();
-}
+bool mainWindowShown() { return frmBenevant::exists() && frmBenevant::instance().isVisible(); }
 
 class Startup : public DbTest
 {
@@ -45,10 +42,7 @@ protected:
     {
         installation = std::make_unique<startuptest::Installation>(database());
     }
-    void TearDownDb() override
-    {
-        installation.reset();
-    }
+    void TearDownDb() override { installation.reset(); }
 
     std::unique_ptr<startuptest::Installation> installation;
 };
@@ -71,17 +65,20 @@ TEST_F(Startup, cancelled_login_opens_no_window)
 // components accepted before it, the label keeps its text, EXIT shows and ends it.
 TEST_F(Startup, a_refusing_component_stops_at_its_step_with_exit)
 {
+    // clang-format off
     const struct { const char *table; const char *renamed; int bar; } cases[] = {
         {"Benevant.tbMedPatient", "tbMedPatientGone", 1},       // claims component
         {"Patient_Data.tbOutPatient", "tbOutPatientGone", 7},  // patient component
         {"Build_File.tbcoRevenueCode", "tbcoRevenueCodeGone", 10},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
         testdb::FreshDatabase db;
         startuptest::Installation inst(db);
-        db.connect()->execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
-                                  .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.renamed)));
+        db.connect()->execute(
+            QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.renamed)));
         answerLogin(QStringLiteral("CLERK"), QStringLiteral("clerk"));
         app::Main();
 
@@ -106,16 +103,19 @@ TEST_F(Startup, a_refusing_component_stops_at_its_step_with_exit)
 // label names the step at the bar's count.
 TEST_F(Startup, a_raising_component_is_named_in_the_label)
 {
+    // clang-format off
     const struct { const char *table; const char *column; const char *label; } cases[] = {
         {"Patient_Data.tbZipCode", "Province", "ZipCodes.dll was not able to connect to server."},
         {"Benevant.tbMedEmployer", "EmployerName", "PRJLISTEMPLOYERS.dll was not able to connect to server."},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
         testdb::FreshDatabase db;
         startuptest::Installation inst(db);
-        db.connect()->execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO Renamed%2")
-                                  .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
+        db.connect()->execute(
+            QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO Renamed%2")
+                .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
         answerLogin(QStringLiteral("CLERK"), QStringLiteral("clerk"));
         app::Main();
 
@@ -137,7 +137,8 @@ TEST_F(Startup, full_start_reaches_the_main_window_with_settings_loaded)
     bool rightsSawMainWindow = false;
     app::Hooks().applyMenuRights = [&] {
         rightsSawMainWindow = frmBenevant::exists() && !frmBenevant::instance().isVisible();
-        rightsSawSettings = app::Settings().isAllowShowRTHClaims && app::State().TransactionValidated;
+        rightsSawSettings =
+            app::Settings().isAllowShowRTHClaims && app::State().TransactionValidated;
     };
     uitest::PromptScript prompts;
     answerLogin(QStringLiteral("CLERK"), QStringLiteral("clerk"));
@@ -194,9 +195,11 @@ TEST_F(Startup, missing_hospital_settings_stop_with_a_message)
 
 TEST_F(Startup, missing_implementation_date_is_named)
 {
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET FormsImplementationDate = NULL"));
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedHospital SET FormsImplementationDate = NULL"));
     uitest::PromptScript prompts;
-    prompts.expect(QStringLiteral("Missing: FormsImplementationDate."), ui::Answer::Ok).containing();
+    prompts.expect(QStringLiteral("Missing: FormsImplementationDate."), ui::Answer::Ok)
+        .containing();
     answerLogin(QStringLiteral("CLERK"), QStringLiteral("clerk"));
     app::Main();
     uitest::processEvents();
@@ -207,8 +210,8 @@ TEST_F(Startup, missing_implementation_date_is_named)
 // and the splash closes, so the program ends instead of stopping on the exception.
 TEST_F(Startup, a_failing_settings_query_is_reported_and_ends_the_start)
 {
-    conn().execute(QStringLiteral(
-        "ALTER TABLE Benevant.tbMedHospital RENAME COLUMN isAlloSeniorDiscountVlda TO RenamedFlag"));
+    conn().execute(QStringLiteral("ALTER TABLE Benevant.tbMedHospital RENAME COLUMN "
+                                  "isAlloSeniorDiscountVlda TO RenamedFlag"));
     uitest::PromptScript prompts;
     prompts.expect(QStringLiteral("hospital settings: "), ui::Answer::Ok)
         .containing()

@@ -69,7 +69,8 @@ std::optional<QVariant> given(report::Report &r, const QString &name)
 
 // The departmental ledger of a computed claim: the clerk writes the footnote, which is kept
 // with the claim, and the ledger's template opens with it; the window is as before after.
-TEST_F(StatementCommands, departmental_ledger_of_a_computed_claim_prints_the_footnote_written_for_it)
+TEST_F(StatementCommands,
+       departmental_ledger_of_a_computed_claim_prints_the_footnote_written_for_it)
 {
     frmBenevant &w = *window;
     w.lists().chkRecent->setChecked(false);
@@ -81,7 +82,9 @@ TEST_F(StatementCommands, departmental_ledger_of_a_computed_claim_prints_the_foo
     QString id;
     for (int r = 1; r < grid->Rows() && id.isEmpty(); ++r) {
         const QString n = grid->TextMatrix(r, 1).trimmed();
-        if (!conn().query(QStringLiteral("SELECT 1 FROM Benevant.tbMedPatient WHERE IDNum = ?"), {n}).isEmpty()) {
+        if (!conn()
+                 .query(QStringLiteral("SELECT 1 FROM Benevant.tbMedPatient WHERE IDNum = ?"), {n})
+                 .isEmpty()) {
             grid->setRow(r);
             id = n;
         }
@@ -125,8 +128,8 @@ TEST_F(StatementCommands, departmental_ledger_of_a_computed_claim_prints_the_foo
     EXPECT_EQ(caption, QStringLiteral("Statement of Account Patients Ledger"));
     EXPECT_EQ(footer, QVariant(footnote));
     EXPECT_EQ(idParameter.value_or(QVariant()).toString().trimmed(), id);
-    const db::ResultSet stored =
-        conn().query(QStringLiteral("SELECT SOAFooter FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    const db::ResultSet stored = conn().query(
+        QStringLiteral("SELECT SOAFooter FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
     ASSERT_EQ(stored.rowCount(), 1) << id.toStdString();
     EXPECT_EQ(stored.text(QStringLiteral("SOAFooter")), footnote);
     EXPECT_EQ(w.progressText(), QString());
@@ -142,7 +145,8 @@ TEST_F(StatementCommands, departmental_ledger_of_a_computed_claim_prints_the_foo
     item->trigger();
     uitest::processEvents();
     EXPECT_EQ(offered, footnote);
-    for (const auto &[name, wantType] : {std::pair{"mnu_SOACompleteVer1", 1}, std::pair{"mnu_SOACompleteVer2", 4}}) {
+    for (const auto &[name, wantType] :
+         {std::pair{"mnu_SOACompleteVer1", 1}, std::pair{"mnu_SOACompleteVer2", 4}}) {
         qint16 gotWhat = 0, gotType = 0;
         uitest::onNextWindow<frmView>([&](frmView &v) {
             gotWhat = v.WhatReport;

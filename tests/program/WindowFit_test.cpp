@@ -32,16 +32,16 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QPushButton>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -87,7 +87,9 @@ QChar mnemonic(const QString &text)
 class WindowCheck
 {
 public:
-    explicit WindowCheck(QStringList &failures) : m_failures(failures) {}
+    explicit WindowCheck(QStringList &failures)
+        : m_failures(failures)
+    {}
 
     // The window as it was shown, at its opening size.
     void check(QWidget *w, const QString &name)
@@ -96,10 +98,14 @@ public:
         uitest::processEvents();
         const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
         if (minimum.width() > kScreen.width() || minimum.height() > kScreen.height())
-            fail(QStringLiteral("its minimum size %1x%2 exceeds the screen").arg(minimum.width()).arg(minimum.height()));
+            fail(QStringLiteral("its minimum size %1x%2 exceeds the screen")
+                     .arg(minimum.width())
+                     .arg(minimum.height()));
         const QSize room = w->screen()->availableGeometry().size();
         if (w->width() > room.width() || w->height() > room.height())
-            fail(QStringLiteral("it opens at %1x%2, larger than the screen").arg(w->width()).arg(w->height()));
+            fail(QStringLiteral("it opens at %1x%2, larger than the screen")
+                     .arg(w->width())
+                     .arg(w->height()));
         m_wholeWidth = w->width() >= room.width() - kFrameSlack;
         m_wholeHeight = w->height() >= room.height() - kFrameSlack;
         // Each page of each tab control in turn, the others as they stand.
@@ -129,7 +135,8 @@ private:
 
     static QString describe(const QWidget *c)
     {
-        return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+        return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className())
+                                         : c->objectName();
     }
 
     QString at(const QWidget *w) const
@@ -183,7 +190,8 @@ private:
     {
         for (const QWidget *p = c->parentWidget(); p && p != w; p = p->parentWidget())
             if (auto *area = qobject_cast<const QScrollArea *>(p))
-                if (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0)
+                if (area->horizontalScrollBar()->maximum() > 0 ||
+                    area->verticalScrollBar()->maximum() > 0)
                     return true;
         return false;
     }
@@ -208,10 +216,12 @@ private:
             if (auto *b = qobject_cast<QAbstractButton *>(c); b && !b->text().isEmpty()) {
                 // A push button's text within its frame; a check box's or option's whole hint.
                 const bool push = qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b);
-                const int needed =
-                    push ? b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
-                               2 * (b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 1)
-                         : b->minimumSizeHint().width();
+                const int needed = push ? b->fontMetrics().horizontalAdvance(
+                                              QString(b->text()).remove(QLatin1Char('&'))) +
+                                              2 * (b->style()->pixelMetric(
+                                                       QStyle::PM_DefaultFrameWidth, nullptr, b) +
+                                                   1)
+                                        : b->minimumSizeHint().width();
                 if (b->width() < needed)
                     fail(QStringLiteral("%1 \"%2\" is cut (%3 of %4 pixels wide)")
                              .arg(describe(b), b->text())
@@ -234,7 +244,8 @@ private:
                 for (int col = 0; col < model->columnCount(); ++col) {
                     if (top->isSectionHidden(col) || top->sectionSize(col) == 0)
                         continue;
-                    const QString heading = model->headerData(col, Qt::Horizontal).toString().trimmed();
+                    const QString heading =
+                        model->headerData(col, Qt::Horizontal).toString().trimmed();
                     const int needed = top->fontMetrics().horizontalAdvance(heading) + 2 * margin;
                     if (!heading.isEmpty() && needed > top->sectionSize(col))
                         fail(QStringLiteral("%1's heading \"%2\" is cut (%3 of %4 pixels)%5")
@@ -247,7 +258,8 @@ private:
             QHeaderView *side = grid->verticalHeader();
             if (side->isVisibleTo(w)) {
                 for (int row = 0; row < std::min(model->rowCount(), kRowsLooked); ++row) {
-                    const QString heading = model->headerData(row, Qt::Vertical).toString().trimmed();
+                    const QString heading =
+                        model->headerData(row, Qt::Vertical).toString().trimmed();
                     const int needed = side->fontMetrics().horizontalAdvance(heading) + 2 * margin;
                     if (!heading.isEmpty() && needed > side->width())
                         fail(QStringLiteral("%1's row heading \"%2\" is cut (%3 of %4 pixels)%5")
@@ -268,11 +280,13 @@ private:
     void checkEntries(QTableView *grid, QWidget *w)
     {
         const QAbstractItemModel *model = grid->model();
-        const int cellMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const int cellMargin =
+            2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
         const QFontMetrics fm = grid->fontMetrics();
         const int rows = std::min(model->rowCount(), kRowsLooked);
         const QHeaderView *top = grid->horizontalHeader();
-        const int headingMargin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top);
+        const int headingMargin =
+            2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top);
         int room = 0;
         QStringList cut;
         for (int col = 0; col < model->columnCount(); ++col) {
@@ -293,11 +307,13 @@ private:
             room += widest;
         }
         // A list that wraps is measured against the screen: it could be made that wide.
-        const int roomShown = grid->wordWrap() ? grid->viewport()->width() + kScreen.width() - w->width()
-                                               : grid->viewport()->width();
+        const int roomShown = grid->wordWrap()
+                                  ? grid->viewport()->width() + kScreen.width() - w->width()
+                                  : grid->viewport()->width();
         if (!cut.isEmpty() && room <= roomShown)
             fail(QStringLiteral("%1 %2 %3 that would fit%4")
-                     .arg(describe(grid), grid->wordWrap() ? QStringLiteral("wraps") : QStringLiteral("cuts"),
+                     .arg(describe(grid),
+                          grid->wordWrap() ? QStringLiteral("wraps") : QStringLiteral("cuts"),
                           cut.join(QStringLiteral(", ")), at(w)));
     }
 
@@ -314,7 +330,8 @@ private:
                 letters[m] << owner + QStringLiteral(" \"") + text + QLatin1Char('"');
         };
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-            if (b->isVisibleTo(w) && b->window() == w && !qobject_cast<QTabBar *>(b->parentWidget()))
+            if (b->isVisibleTo(w) && b->window() == w &&
+                !qobject_cast<QTabBar *>(b->parentWidget()))
                 add(b->text(), describe(b));
         for (QLabel *l : w->findChildren<QLabel *>())
             if (l->isVisibleTo(w) && l->window() == w && l->buddy())
@@ -333,7 +350,8 @@ private:
                         add(a->text(), QStringLiteral("menu"));
         for (auto it = letters.cbegin(); it != letters.cend(); ++it)
             if (it->size() > 1)
-                fail(QStringLiteral("Alt+%1 is %2").arg(it.key().toUpper(), it->join(QStringLiteral(", "))));
+                fail(QStringLiteral("Alt+%1 is %2")
+                         .arg(it.key().toUpper(), it->join(QStringLiteral(", "))));
     }
 
     QStringList &m_failures;
@@ -348,7 +366,8 @@ using WindowFit = programtest::EveryWindowTest;
 
 TEST_F(WindowFit, every_window_opens_whole_on_a_1366x768_screen_with_one_alt_letter_per_control)
 {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768)) << "the test runs on the clerks' screen";
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768))
+        << "the test runs on the clerks' screen";
     AnswerAll answers;
     QStringList failures;
     WindowCheck fit(failures);
@@ -357,8 +376,8 @@ TEST_F(WindowFit, every_window_opens_whole_on_a_1366x768_screen_with_one_alt_let
         programtest::openEveryWindow([&](QWidget *w, const QString &name) { fit.check(w, name); });
     EXPECT_TRUE(checked.contains(QStringLiteral("frmEntryACR")));
     EXPECT_TRUE(checked.contains(QStringLiteral("frmReportList")));
-    for (const char *name : {"frmMaternity", "frmManualComputation", "frmRecompute", "frmDiagnosis", "frmProcedures",
-                             "frmListOtherHospital", "frmDoctorList"})
+    for (const char *name : {"frmMaternity", "frmManualComputation", "frmRecompute", "frmDiagnosis",
+                             "frmProcedures", "frmListOtherHospital", "frmDoctorList"})
         EXPECT_TRUE(checked.contains(QLatin1String(name))) << name;
 
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();

@@ -14,7 +14,8 @@ namespace {
 
 struct ProgramFolder
 {
-    explicit ProgramFolder(const QString &dir) : before(qgetenv("BENEVANT_HOME"))
+    explicit ProgramFolder(const QString &dir)
+        : before(qgetenv("BENEVANT_HOME"))
     {
         qputenv("BENEVANT_HOME", dir.toUtf8());
     }
@@ -31,7 +32,8 @@ TEST(Splash, starts_at_zero_of_twelve_with_exit_hidden)
     EXPECT_EQ(splash.pb->minimum(), 0);
     EXPECT_EQ(splash.pb->maximum(), 12);
     EXPECT_EQ(splash.pb->value(), 0);
-    EXPECT_EQ(uitest::text(&splash, QStringLiteral("lblLoad")), QStringLiteral("               Loading..."));
+    EXPECT_EQ(uitest::text(&splash, QStringLiteral("lblLoad")),
+              QStringLiteral("               Loading..."));
     EXPECT_EQ(uitest::text(&splash, QStringLiteral("cmdExit")), QStringLiteral("EXIT"));
     splash.show();
     EXPECT_FALSE(uitest::isShown(&splash, QStringLiteral("cmdExit")));
@@ -45,6 +47,7 @@ TEST(Splash, start_logo_only_for_its_client_and_only_when_readable)
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::red);
 
+    // clang-format off
     const struct { const char *client; bool file; bool garbage; bool expected; } cases[] = {
         {"VTLORB", true, false, true},
         {"YBAV", true, false, false},
@@ -52,6 +55,7 @@ TEST(Splash, start_logo_only_for_its_client_and_only_when_readable)
         {"VTLORB", true, true, false},     // unreadable file
         {"vtlorb", true, false, false},    // client codes compare exactly
     };
+    // clang-format on
     for (const auto &c : cases) {
         const QString path = dir.filePath(QStringLiteral("STARTLOGO.JPG"));
         QFile::remove(path);

@@ -35,10 +35,7 @@ protected:
         s.service->ZorvanUser = s.login.get();
         s.CurrentUserName = QStringLiteral("ALCANTARA , LIZA");
     }
-    void TearDownDb() override
-    {
-        installation.reset();
-    }
+    void TearDownDb() override { installation.reset(); }
 
     std::unique_ptr<startuptest::Installation> installation;
 };
@@ -106,7 +103,8 @@ TEST_F(Lock, refuses_to_close_and_unlocks_under_another_user)
 
 TEST_F(Lock, unlock_reads_the_build_file_setting_again)
 {
-    conn().execute(QStringLiteral("UPDATE Build_File.tbcoBuildFileSetting SET isAllowUserVerification = 1"));
+    conn().execute(
+        QStringLiteral("UPDATE Build_File.tbcoBuildFileSetting SET isAllowUserVerification = 1"));
     app::Settings().isAllowUserVerification = false;
     uitest::onNextWindow<frmStandBy>([](frmStandBy &w) {
         answerLogin(QStringLiteral("ADMIN"), QStringLiteral("admin"));
@@ -129,12 +127,13 @@ TEST_F(Lock, covers_every_window_of_the_program_and_cannot_be_minimised)
     uitest::onNextWindow<frmStandBy>([&](frmStandBy &w) {
         // Nothing of the program shows beside the lock.
         for (const QWidget *win : {&main, &task})
-            EXPECT_TRUE(w.frameGeometry().contains(win->frameGeometry())) << win->frameGeometry().width();
+            EXPECT_TRUE(w.frameGeometry().contains(win->frameGeometry()))
+                << win->frameGeometry().width();
         EXPECT_EQ(w.frameGeometry(), frmStandBy::coverage());
         // No title bar to minimise it by; a minimise from elsewhere is undone.
         const Qt::WindowFlags flags = w.windowFlags();
-        EXPECT_TRUE((flags & Qt::FramelessWindowHint)
-                    || ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMinimizeButtonHint)));
+        EXPECT_TRUE((flags & Qt::FramelessWindowHint) ||
+                    ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMinimizeButtonHint)));
         EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
         w.setWindowState(Qt::WindowMinimized);
         uitest::processEvents(20);

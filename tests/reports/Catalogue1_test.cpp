@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+const QString kUnable =
+    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 
 // The first viewer's receivables, payments and logbook entries on the demo hospital, with a
 // clerk logged in.
@@ -116,6 +117,7 @@ TEST_F(Catalogue1, each_entry_opens_its_template_with_its_caption_header_and_typ
     };
     const QString company = app::Settings().Company, address = app::Settings().Address1;
     const QString code = clerkCode(), name = clerkName().trimmed();
+    // clang-format off
     const Case cases[] = {
         // Report 5: the payment-status dialog's lists.
         {5, 0, "YBAV", period, "Under", "Form1", true,
@@ -261,8 +263,12 @@ TEST_F(Catalogue1, each_entry_opens_its_template_with_its_caption_header_and_typ
          {{"TITLE", QStringLiteral("GSIS")}, {"HOSPITALADDRESS", address}}, {}, {}},
         {24, 5, "YBAV", {}, "", "Form1", false, {}, {}, {}},
     };
+    // clang-format on
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("report %1, type %2, %3").arg(c.report).arg(c.type).arg(QLatin1String(c.client))
+        SCOPED_TRACE(QStringLiteral("report %1, type %2, %3")
+                         .arg(c.report)
+                         .arg(c.type)
+                         .arg(QLatin1String(c.client))
                          .toStdString());
         app::Settings().ClientName = QLatin1String(c.client);
         frmView &w = frmView::instance(); // the one window: inputs stay from the row before
@@ -328,8 +334,9 @@ TEST_F(Catalogue1, report_14_binds_the_hospitals_identity_its_level_and_a_year_f
         {1, "3", "May 2013", "", QVariant()},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("option %1, category '%2', start %3").arg(c.option).arg(QLatin1String(c.category),
-                                                                                         QLatin1String(c.start))
+        SCOPED_TRACE(QStringLiteral("option %1, category '%2', start %3")
+                         .arg(c.option)
+                         .arg(QLatin1String(c.category), QLatin1String(c.start))
                          .toStdString());
         claims.HospitalInfo.Category = QLatin1String(c.category);
         frmView w;
@@ -343,19 +350,22 @@ TEST_F(Catalogue1, report_14_binds_the_hospitals_identity_its_level_and_a_year_f
             ASSERT_EQ(l.messages, QStringList{kUnable});
             continue;
         }
-        ASSERT_EQ(l.name, QLatin1String(c.name)) << l.messages.join(QStringLiteral("; ")).toStdString();
+        ASSERT_EQ(l.name, QLatin1String(c.name))
+            << l.messages.join(QStringLiteral("; ")).toStdString();
         EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
         report::Report &r = *w.currentReport();
         const auto start = given(r, QStringLiteral("@STARTDATE"));
         ASSERT_TRUE(start.has_value());
         EXPECT_EQ(start->typeId(), QMetaType::QDate);
         EXPECT_EQ(start->toDate(), QDate(2013, 5, 1));
-        EXPECT_EQ(given(r, QStringLiteral("SIGNATORY")), QVariant(QStringLiteral("DR. JOSE REYES")));
+        EXPECT_EQ(given(r, QStringLiteral("SIGNATORY")),
+                  QVariant(QStringLiteral("DR. JOSE REYES")));
         EXPECT_EQ(given(r, QStringLiteral("ACCREDITATIONNO")), QVariant(QStringLiteral("H-0042")));
         EXPECT_EQ(given(r, QStringLiteral("PROVINCE")), QVariant(QStringLiteral("VALDORA")));
         EXPECT_EQ(given(r, QStringLiteral("REGION")), QVariant(QStringLiteral("IV-B")));
         EXPECT_EQ(given(r, QStringLiteral("MONTH")), QVariant(QStringLiteral("05/31/2013")));
-        EXPECT_EQ(given(r, QStringLiteral("ENCODER")), QVariant(app::lookups::GetUserName(clerkCode())));
+        EXPECT_EQ(given(r, QStringLiteral("ENCODER")),
+                  QVariant(app::lookups::GetUserName(clerkCode())));
         EXPECT_FALSE(given(r, QStringLiteral("ENCODER"))->toString().isEmpty());
         if (c.level.isNull())
             EXPECT_FALSE(given(r, QStringLiteral("CATEGORY")).has_value());
@@ -366,19 +376,25 @@ TEST_F(Catalogue1, report_14_binds_the_hospitals_identity_its_level_and_a_year_f
 
 // The lists' rows: the end date counts to its last minute, an empty member type means every
 // type, and each kind keeps only its own claims.
-TEST_F(Catalogue1, receivables_lists_take_the_whole_end_day_every_type_when_none_and_only_their_kind)
+TEST_F(Catalogue1,
+       receivables_lists_take_the_whole_end_day_every_type_when_none_and_only_their_kind)
 {
     // A fixture claim discharged late on a day, denied, with nothing paid.
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
-                                  "AdmissionDate, DischargeDate, TransDate, PaymentDenied) VALUES "
-                                  "('T-1', 'H-T1', 'TESTA', 'ANA', 3, ?, ?, ?, 1)"),
-                   {QDateTime(QDate(2030, 3, 1), QTime(8, 0)), QDateTime(QDate(2030, 3, 4), QTime(23, 30)),
-                    QDateTime(QDate(2030, 3, 20), QTime(10, 0))});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-                                  "VALUES ('T-1', 1000, 500, 250, 0)"));
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
+            "AdmissionDate, DischargeDate, TransDate, PaymentDenied) VALUES "
+            "('T-1', 'H-T1', 'TESTA', 'ANA', 3, ?, ?, ?, 1)"),
+        {QDateTime(QDate(2030, 3, 1), QTime(8, 0)), QDateTime(QDate(2030, 3, 4), QTime(23, 30)),
+         QDateTime(QDate(2030, 3, 20), QTime(10, 0))});
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+        "VALUES ('T-1', 1000, 500, 250, 0)"));
     // Posted as the computation's save posts it: the hospital claim every receivable reads.
-    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QStringLiteral("T-1"), QStringLiteral("CLERK")});
-    auto ids = [&](const QVariantList &args, const char *proc = "Benevant..MedicRep_ClaimReceivables") {
+    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
+                {QStringLiteral("T-1"), QStringLiteral("CLERK")});
+    auto ids = [&](const QVariantList &args,
+                   const char *proc = "Benevant..MedicRep_ClaimReceivables") {
         const db::ResultSet rs = conn().callQuery(QLatin1String(proc), args);
         QStringList out;
         for (int i = 0; i < rs.rowCount(); ++i)
@@ -386,36 +402,46 @@ TEST_F(Catalogue1, receivables_lists_take_the_whole_end_day_every_type_when_none
         return out;
     };
     const QString day = QStringLiteral("03/04/2030");
-    EXPECT_EQ(ids({day, day, QString(), QStringLiteral("DENIED")}), QStringList{QStringLiteral("T-1")});
-    EXPECT_EQ(ids({day, day, QStringLiteral("3"), QStringLiteral("DENIED")}), QStringList{QStringLiteral("T-1")});
+    EXPECT_EQ(ids({day, day, QString(), QStringLiteral("DENIED")}),
+              QStringList{QStringLiteral("T-1")});
+    EXPECT_EQ(ids({day, day, QStringLiteral("3"), QStringLiteral("DENIED")}),
+              QStringList{QStringLiteral("T-1")});
     EXPECT_TRUE(ids({day, day, QStringLiteral("2"), QStringLiteral("DENIED")}).isEmpty());
-    EXPECT_TRUE(ids({QStringLiteral("03/05/2030"), QStringLiteral("03/31/2030"), QString(), QStringLiteral("DENIED")})
+    EXPECT_TRUE(ids({QStringLiteral("03/05/2030"), QStringLiteral("03/31/2030"), QString(),
+                     QStringLiteral("DENIED")})
                     .isEmpty());
     EXPECT_TRUE(ids({day, day, QString(), QStringLiteral("RTH")}).isEmpty());
-    EXPECT_EQ(ids({day, day, QString(), QStringLiteral("DENIEDALL")}), QStringList{QStringLiteral("T-1")});
+    EXPECT_EQ(ids({day, day, QString(), QStringLiteral("DENIEDALL")}),
+              QStringList{QStringLiteral("T-1")});
 
     // Aged from its transmittal to the period's end; the whole claim still owed.
-    const db::ResultSet aging = conn().callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
-                                                 {QStringLiteral("03/20/2030"), QStringLiteral("05/19/2030"), QString(),
-                                                  QStringLiteral("AGING")});
+    const db::ResultSet aging =
+        conn().callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
+                         {QStringLiteral("03/20/2030"), QStringLiteral("05/19/2030"), QString(),
+                          QStringLiteral("AGING")});
     ASSERT_EQ(aging.rowCount(), 1);
     EXPECT_EQ(aging.integer(QStringLiteral("DaysOut")), 60);
     EXPECT_EQ(aging.text(QStringLiteral("AgingRange")), QStringLiteral("31 - 60 days"));
-    EXPECT_EQ(aging.money(QStringLiteral("Balance")), db::Money::fromUnits(1750 * db::Money::Scale));
+    EXPECT_EQ(aging.money(QStringLiteral("Balance")),
+              db::Money::fromUnits(1750 * db::Money::Scale));
     EXPECT_EQ(aging.text(QStringLiteral("PatientName")), QStringLiteral("TESTA, ANA"));
 
     // Paid in full on the period's last afternoon: no longer owed, and the payment counts.
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid, PaymentOrder) "
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, "
+                                  "Tax, DatePaid, PaymentOrder) "
                                   "VALUES ('T-1', 'OR-T1', 1700, 50, ?, 1)"),
                    {QDateTime(QDate(2030, 5, 19), QTime(16, 45))});
-    EXPECT_TRUE(ids({QStringLiteral("03/20/2030"), QStringLiteral("05/19/2030"), QString(), QStringLiteral("AGING")})
+    EXPECT_TRUE(ids({QStringLiteral("03/20/2030"), QStringLiteral("05/19/2030"), QString(),
+                     QStringLiteral("AGING")})
                     .isEmpty());
-    EXPECT_EQ(ids({QString(), QStringLiteral("05/19/2030"), QStringLiteral("05/19/2030"), QString(), QStringLiteral("BYDATE")},
+    EXPECT_EQ(ids({QString(), QStringLiteral("05/19/2030"), QStringLiteral("05/19/2030"), QString(),
+                   QStringLiteral("BYDATE")},
                   "Benevant..MedicRep_PaymentRegister"),
               QStringList{QStringLiteral("T-1")});
-    EXPECT_EQ(ids({QStringLiteral("OR-T1"), QString(), QString(), QString(), QStringLiteral("BYOR")},
-                  "Benevant..MedicRep_PaymentRegister"),
-              QStringList{QStringLiteral("T-1")});
+    EXPECT_EQ(
+        ids({QStringLiteral("OR-T1"), QString(), QString(), QString(), QStringLiteral("BYOR")},
+            "Benevant..MedicRep_PaymentRegister"),
+        QStringList{QStringLiteral("T-1")});
 
     // A kind the lists do not know is refused, not answered with every claim.
     EXPECT_THROW(ids({day, day, QString(), QStringLiteral("EVERYTHING")}), db::DbError);
@@ -426,11 +452,14 @@ TEST_F(Catalogue1, receivables_lists_take_the_whole_end_day_every_type_when_none
 TEST_F(Catalogue1, report_23_prints_the_letter_last_stored_for_the_admission)
 {
     const QString id = QStringLiteral("100005");
-    conn().call(QStringLiteral("Benevant..Medic_SaveLetterUnderPayment"), {id, QStringLiteral("First draft."), clerkCode()});
+    conn().call(QStringLiteral("Benevant..Medic_SaveLetterUnderPayment"),
+                {id, QStringLiteral("First draft."), clerkCode()});
     conn().call(QStringLiteral("Benevant..Medic_SaveLetterUnderPayment"),
                 {id, QStringLiteral("Please pay the balance of this claim."), clerkCode()});
     const db::ResultSet rows = conn().query(
-        QStringLiteral("SELECT Document, EmployeeCode FROM Benevant.tbMedLetterOfUnderpaid WHERE Idnum = ?"), {id});
+        QStringLiteral(
+            "SELECT Document, EmployeeCode FROM Benevant.tbMedLetterOfUnderpaid WHERE Idnum = ?"),
+        {id});
     ASSERT_EQ(rows.rowCount(), 1);
     EXPECT_EQ(rows.text(QStringLiteral("EmployeeCode")), clerkCode());
 
@@ -440,7 +469,8 @@ TEST_F(Catalogue1, report_23_prints_the_letter_last_stored_for_the_admission)
     const Loaded l = load(w);
     ASSERT_EQ(l.name, QStringLiteral("ReportReasonUnderpayment"));
     const QString shown = w.currentReport()->document()->dump();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Please pay the balance of this claim."))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Please pay the balance of this claim.")))
+        << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("First draft.")));
 }
 
@@ -448,17 +478,22 @@ TEST_F(Catalogue1, report_23_prints_the_letter_last_stored_for_the_admission)
 TEST_F(Catalogue1, the_daily_deductions_preparation_replaces_only_the_users_own_rows)
 {
     auto count = [&](const char *user) {
-        return conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedRepDailyActual WHERE UserID = ?"),
-                            {QLatin1String(user)}).integer(QStringLiteral("n"));
+        return conn()
+            .query(QStringLiteral(
+                       "SELECT COUNT(*) AS n FROM Benevant.tbMedRepDailyActual WHERE UserID = ?"),
+                   {QLatin1String(user)})
+            .integer(QStringLiteral("n"));
     };
     const int admin = count("ADMIN");
     ASSERT_GT(admin, 0);
-    conn().call(QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
-                {QStringLiteral("01/01/2005"), QStringLiteral("12/31/2026"), QStringLiteral("CLERK")});
+    conn().call(
+        QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
+        {QStringLiteral("01/01/2005"), QStringLiteral("12/31/2026"), QStringLiteral("CLERK")});
     const int all = count("CLERK");
     EXPECT_GT(all, 0);
-    conn().call(QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
-                {QStringLiteral("01/01/2005"), QStringLiteral("12/31/2005"), QStringLiteral("CLERK")});
+    conn().call(
+        QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
+        {QStringLiteral("01/01/2005"), QStringLiteral("12/31/2005"), QStringLiteral("CLERK")});
     EXPECT_LT(count("CLERK"), all);
     EXPECT_EQ(count("ADMIN"), admin);
 }
@@ -472,34 +507,43 @@ TEST_F(Catalogue1, report_21_confirms_the_footnote_then_prints_the_ledger_of_the
 {
     QStringList asked;
     int busy = 0; // footnote windows shown under the wait pointer
-    app::WindowDispatch::registerOpener(QStringLiteral("frmMedSOAFooter"), [&](const app::WindowRequest &r) {
-        asked << r.property(QStringLiteral("IDNum")).toString();
-        busy += QApplication::overrideCursor() != nullptr;
-        return app::WindowResult{true, {{QStringLiteral("Footer"), QStringLiteral("Pay at the cashier's window.")}}};
-    });
+    app::WindowDispatch::registerOpener(
+        QStringLiteral("frmMedSOAFooter"), [&](const app::WindowRequest &r) {
+            asked << r.property(QStringLiteral("IDNum")).toString();
+            busy += QApplication::overrideCursor() != nullptr;
+            return app::WindowResult{
+                true, {{QStringLiteral("Footer"), QStringLiteral("Pay at the cashier's window.")}}};
+        });
     const QString account =
-        conn().query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = '100001'")).text(QStringLiteral("AccountNum"));
+        conn()
+            .query(QStringLiteral(
+                "SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = '100001'"))
+            .text(QStringLiteral("AccountNum"));
     ASSERT_FALSE(account.isEmpty());
-    conn().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Address = NULL WHERE HospNum = "
-                                  "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = '100001')"));
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbMaster SET Address = NULL WHERE HospNum = "
+                       "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = '100001')"));
     struct Case
     {
         qint16 type;
         const char *name;
     };
-    for (const Case &c : {Case{1, "SOACompleteSummarized"}, Case{2, "SOA_CompleteDepartmental"}, Case{7, "SOACompleteBenevant"}}) {
+    for (const Case &c : {Case{1, "SOACompleteSummarized"}, Case{2, "SOA_CompleteDepartmental"},
+                          Case{7, "SOACompleteBenevant"}}) {
         SCOPED_TRACE(c.type);
         frmView w;
         w.WhatReport = 21;
         w.ReportType = c.type;
         w.IDNum = QStringLiteral("100001");
         const Loaded l = load(w);
-        ASSERT_EQ(l.name, QLatin1String(c.name)) << l.messages.join(QStringLiteral("; ")).toStdString();
+        ASSERT_EQ(l.name, QLatin1String(c.name))
+            << l.messages.join(QStringLiteral("; ")).toStdString();
         EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QStringLiteral("; ")).toStdString();
         EXPECT_EQ(l.caption, QStringLiteral("Statement of Account Patients Ledger"));
         EXPECT_EQ(w.logonDatabase(), QStringLiteral("BILLING"));
         report::Report &r = *w.currentReport();
-        EXPECT_EQ(given(r, QStringLiteral("FOOTER")), QVariant(QStringLiteral("Pay at the cashier's window.")));
+        EXPECT_EQ(given(r, QStringLiteral("FOOTER")),
+                  QVariant(QStringLiteral("Pay at the cashier's window.")));
         EXPECT_EQ(given(r, QStringLiteral("ADDRESS")).value_or(QVariant(1)), QVariant(QString()));
         EXPECT_EQ(given(r, QStringLiteral("USERNAME")), QVariant(clerkName()));
         for (const char *p : {"@ACCOUNTNUM", "ACCOUNTNUM"})

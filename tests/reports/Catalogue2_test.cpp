@@ -20,7 +20,8 @@
 
 namespace {
 
-const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+const QString kUnable =
+    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 
 class Catalogue2 : public DbTest
 {
@@ -75,8 +76,11 @@ protected:
     }
     int logbookRows()
     {
-        return conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedRepLogBook WHERE UserID = ?"), {employee})
-            .rows()[0][0].toInt();
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedRepLogBook WHERE UserID = ?"),
+                   {employee})
+            .rows()[0][0]
+            .toInt();
     }
 
     QString employee;
@@ -113,6 +117,7 @@ TEST_F(Catalogue2, each_entry_opens_its_template_with_its_caption_values_subrepo
         w.EndDate = QStringLiteral("12/31/2026");
     };
     const QVariant emp = QStringLiteral("EMPLOYEE");
+    // clang-format off
     const Case cases[] = {
         // The logbook: trimmed capitals for three hospitals, the template's own spelling for the rest.
         {25, "ZVEO", [&](frmView &w) { period(w); w.ReportType = 1; w.StartCount = QStringLiteral("7 pages"); },
@@ -221,8 +226,12 @@ TEST_F(Catalogue2, each_entry_opens_its_template_with_its_caption_values_subrepo
          "MONTHLY TRANSMITTAL REPORT", {{"@STARTDATE", QStringLiteral("01/01/2024")}, {"@ENDDATE", unbound()}, {"@REPORTOPTION", unbound()}},
          "Benevant", {}, true},
     };
+    // clang-format on
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("report %1, client %2, expecting %3").arg(c.report).arg(QLatin1String(c.client), QLatin1String(c.name)).toStdString());
+        SCOPED_TRACE(QStringLiteral("report %1, client %2, expecting %3")
+                         .arg(c.report)
+                         .arg(QLatin1String(c.client), QLatin1String(c.name))
+                         .toStdString());
         app::Settings().ClientName = QLatin1String(c.client);
         frmView w;
         w.WhatReport = qint16(c.report);
@@ -275,15 +284,21 @@ TEST_F(Catalogue2, the_logbook_preparation_runs_only_where_the_hospital_has_it)
         qint16 type;
         bool prepared;
     } const cases[] = {
-        {25, "UVQ", 1, true},  {25, "QRV", 1, true},  {25, "EXBNT", 1, true}, {25, "ZVEO", 1, false},
-        {25, "YBAV", 1, false}, {25, "QRV", 2, false}, {25, "UVQ", 0, false},  {26, "UVQ", 0, true},
-        {26, "QRV", 0, false},
+        {25, "UVQ", 1, true},   {25, "QRV", 1, true},   {25, "EXBNT", 1, true},
+        {25, "ZVEO", 1, false}, {25, "YBAV", 1, false}, {25, "QRV", 2, false},
+        {25, "UVQ", 0, false},  {26, "UVQ", 0, true},   {26, "QRV", 0, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("report %1, client %2, type %3").arg(c.report).arg(QLatin1String(c.client)).arg(c.type).toStdString());
+        SCOPED_TRACE(QStringLiteral("report %1, client %2, type %3")
+                         .arg(c.report)
+                         .arg(QLatin1String(c.client))
+                         .arg(c.type)
+                         .toStdString());
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedRepLogBook"));
         // A line of an earlier request that the preparation must replace.
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedRepLogBook (UserID, SeqNo, IDNum) VALUES (?, 99, 'OLD')"), {employee});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedRepLogBook (UserID, SeqNo, IDNum) "
+                                      "VALUES (?, 99, 'OLD')"),
+                       {employee});
         app::Settings().ClientName = QLatin1String(c.client);
         frmView w;
         w.WhatReport = qint16(c.report);
@@ -293,8 +308,10 @@ TEST_F(Catalogue2, the_logbook_preparation_runs_only_where_the_hospital_has_it)
         ScriptedPrompts prompts;
         w.load();
         EXPECT_TRUE(prompts.shown.isEmpty());
-        const auto lines = conn().query(QStringLiteral("SELECT SeqNo, IDNum FROM Benevant.tbMedRepLogBook WHERE UserID = ? ORDER BY SeqNo"),
-                                        {employee});
+        const auto lines =
+            conn().query(QStringLiteral("SELECT SeqNo, IDNum FROM Benevant.tbMedRepLogBook WHERE "
+                                        "UserID = ? ORDER BY SeqNo"),
+                         {employee});
         if (c.prepared) {
             ASSERT_GT(lines.rows().size(), 1);
             EXPECT_EQ(lines.rows()[0][0].toInt(), 1);
@@ -409,7 +426,8 @@ TEST_F(Catalogue2, the_monthly_summary_prints_what_the_carrier_holds)
     ASSERT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Summary of Activities for the Month"));
     const QString dump = w.currentReport()->document()->dump();
-    for (const char *text : {"\"NOVEMBER 2026\"", "\"112\"", "\"DR. LUIS GARCIA\"", "\"SAN ROQUE GENERAL HOSPITAL\""})
+    for (const char *text :
+         {"\"NOVEMBER 2026\"", "\"112\"", "\"DR. LUIS GARCIA\"", "\"SAN ROQUE GENERAL HOSPITAL\""})
         EXPECT_TRUE(dump.contains(QLatin1String(text))) << text;
     // The carrier is program-wide: leave it empty as the next test expects.
     s.Month.clear();
@@ -422,8 +440,9 @@ TEST_F(Catalogue2, the_monthly_summary_prints_what_the_carrier_holds)
 // an empty discharge date; the window's own values still come through.
 TEST_F(Catalogue2, the_tentative_parts_print_missing_admission_details_empty)
 {
-    const auto confined = conn().query(QStringLiteral("SELECT IDNum, AdmDate FROM Patient_Data.tbPatient WHERE DcrDate IS NULL "
-                                                      "ORDER BY IDNum"));
+    const auto confined = conn().query(
+        QStringLiteral("SELECT IDNum, AdmDate FROM Patient_Data.tbPatient WHERE DcrDate IS NULL "
+                       "ORDER BY IDNum"));
     ASSERT_FALSE(confined.isEmpty());
     const QString stillIn = confined.rows()[0][0].toString();
     app::Settings().ClientName = QStringLiteral("QX");
@@ -441,7 +460,8 @@ TEST_F(Catalogue2, the_tentative_parts_print_missing_admission_details_empty)
         report::Report *r = w.currentReport();
         EXPECT_EQ(param(r, QStringLiteral("HOSPNUMBER")), QVariant(QStringLiteral("300032")));
         EXPECT_EQ(param(r, QStringLiteral("ROOMID")), QVariant(QStringLiteral("R180")));
-        EXPECT_EQ(param(r, QStringLiteral("TOTALPF")), QVariant(QStringLiteral("5,500.00"))); // text, not a number
+        EXPECT_EQ(param(r, QStringLiteral("TOTALPF")),
+                  QVariant(QStringLiteral("5,500.00"))); // text, not a number
         EXPECT_EQ(param(r, QStringLiteral("DCRDATE")), QVariant(QString()));
         EXPECT_EQ(param(r, QStringLiteral("CONFINEMENT")), QVariant(QString()));
         if (id == stillIn)
@@ -459,7 +479,8 @@ TEST_F(Catalogue2, a_licensing_template_without_its_subreport_fails)
     ASSERT_TRUE(dir.isValid());
     QFile f(dir.filePath(QStringLiteral("VLDALicensingReport.brt")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("report \"fixture\"\nparameter @STARTDATE text\nreportheader height=0.2\n  text 0 0 1 0.2 \"x\"\n");
+    f.write("report \"fixture\"\nparameter @STARTDATE text\nreportheader height=0.2\n  text 0 0 1 "
+            "0.2 \"x\"\n");
     f.close();
     report::setReportsFolder(dir.path());
     frmView w;

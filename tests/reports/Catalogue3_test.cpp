@@ -71,6 +71,7 @@ protected:
 
 TEST_F(Catalogue3, each_entry_sets_its_caption_template_header_and_typed_values)
 {
+    // clang-format off
     const Entry entries[] = {
         // No parameter is bound.
         {51, [](ViewerInputs &) {}, "TRANSMITTAL QUALITY OBJECTIVE REPORT", "rptTransmittalQO", true, {}},
@@ -145,6 +146,7 @@ TEST_F(Catalogue3, each_entry_sets_its_caption_template_header_and_typed_values)
         {75, period, "TRANSMITTAL REPORT DELETED", "ListofTransmittalDeleted", true,
          {{"@STARTDATE", text("11/01/2026")}, {"@ENDDATE", text("11/30/2026")}}},
     };
+    // clang-format on
     for (const Entry &e : entries) {
         SCOPED_TRACE(::testing::Message() << "report " << e.report << " " << e.templateName);
         ScriptedPrompts prompts;
@@ -178,9 +180,19 @@ TEST_F(Catalogue3, payment_summary_of_another_type_opens_nothing_and_ends_in_the
 {
     for (qint16 type : {qint16(0), qint16(4)}) {
         ScriptedPrompts prompts;
-        frmView &w = load({68, [type](ViewerInputs &in) { period(in); in.ReportType = type; }, "", "", false, {}});
+        frmView &w = load({68,
+                           [type](ViewerInputs &in) {
+                               period(in);
+                               in.ReportType = type;
+                           },
+                           "",
+                           "",
+                           false,
+                           {}});
         ASSERT_EQ(prompts.shown.size(), 1) << type;
-        EXPECT_EQ(prompts.shown[0], QStringLiteral("Unable to open the report! Please contact EDP personell for assistance."));
+        EXPECT_EQ(prompts.shown[0],
+                  QStringLiteral(
+                      "Unable to open the report! Please contact EDP personell for assistance."));
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Form1")) << type;
         EXPECT_TRUE(w.cannotShow(w).has_value()) << type;
     }
@@ -210,7 +222,14 @@ protected:
     void SetUpDb() override
     {
         Catalogue3::SetUpDb();
-        struct Claim { const char *id; QDate discharged; bool sent; const char *doctor; };
+        struct Claim
+        {
+            const char *id;
+            QDate discharged;
+            bool sent;
+            const char *doctor;
+        };
+        // clang-format off
         const Claim claims[] = {
             {"701", QDate(2026, 11, 3), true, "D001"},
             {"702", QDate(2026, 11, 5), false, "D900"},
@@ -218,23 +237,32 @@ protected:
             {"704", QDate(2026, 10, 30), false, "D001"},
             {"705B", QDate(2026, 11, 10), false, "D001"},
         };
-        conn().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, Deleted) "
-                                      "VALUES ('D900', 'ZAMORA', 'LEO', 0)"));
+        // clang-format on
+        conn().execute(QStringLiteral(
+            "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, Deleted) "
+            "VALUES ('D900', 'ZAMORA', 'LEO', 0)"));
         for (const Claim &c : claims) {
-            const QDateTime out(c.discharged, QTime(14, 30)); // a time of day: the last day counts whole
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType, "
-                                          "AdmissionDate, DischargeDate, TransDate) VALUES (?, 'P', ?, 1, ?, ?, ?)"),
-                           {QString::fromLatin1(c.id), QString::fromLatin1(c.id), out.addDays(-3), out,
-                            c.sent ? QVariant(out.addDays(2)) : QVariant()});
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, DocCode, BenevantPF) "
+            const QDateTime out(c.discharged,
+                                QTime(14, 30)); // a time of day: the last day counts whole
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType, "
+                    "AdmissionDate, DischargeDate, TransDate) VALUES (?, 'P', ?, 1, ?, ?, ?)"),
+                {QString::fromLatin1(c.id), QString::fromLatin1(c.id), out.addDays(-3), out,
+                 c.sent ? QVariant(out.addDays(2)) : QVariant()});
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, "
+                                          "LineNo, DocCode, BenevantPF) "
                                           "VALUES (?, 'P', 1, ?, 100)"),
                            {QString::fromLatin1(c.id), QString::fromLatin1(c.doctor)});
         }
         // The out-patient is of member type 2; 703 has a payment.
-        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberType = 2 WHERE IDNum = '705B'"));
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid) "
-                                      "VALUES ('703', 'OR1', 100, 0, ?)"),
-                       {QDateTime(QDate(2026, 12, 10), QTime(9, 0))});
+        conn().execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberType = 2 WHERE IDNum = '705B'"));
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid) "
+                "VALUES ('703', 'OR1', 100, 0, ?)"),
+            {QDateTime(QDate(2026, 12, 10), QTime(9, 0))});
     }
 };
 
@@ -242,12 +270,22 @@ TEST_F(Catalogue3Lists, untransmitted_claims_of_the_period_by_discharge_or_by_do
 {
     ScriptedPrompts prompts;
     auto list = [&](qint16 type) {
-        return firstColumn(load({70, [type](ViewerInputs &in) { period(in); in.ReportType = type; }, "", "", false, {}}));
+        return firstColumn(load({70,
+                                 [type](ViewerInputs &in) {
+                                     period(in);
+                                     in.ReportType = type;
+                                 },
+                                 "",
+                                 "",
+                                 false,
+                                 {}}));
     };
     // The plain list's first column is the admission number; the doctor's list leads with it too,
     // under ABAD's group (by discharge) before ZAMORA's.
-    EXPECT_EQ(list(1), (QStringList{QStringLiteral("702"), QStringLiteral("705B"), QStringLiteral("703")}));
-    EXPECT_EQ(list(2), (QStringList{QStringLiteral("705B"), QStringLiteral("703"), QStringLiteral("702")}));
+    EXPECT_EQ(list(1),
+              (QStringList{QStringLiteral("702"), QStringLiteral("705B"), QStringLiteral("703")}));
+    EXPECT_EQ(list(2),
+              (QStringList{QStringLiteral("705B"), QStringLiteral("703"), QStringLiteral("702")}));
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -257,7 +295,8 @@ TEST_F(Catalogue3Lists, lapsing_scheduler_counts_by_deadline_with_days_left_from
     frmView &w = load({59, period, "", "", false, {}});
     auto doc = w.viewer()->finishLayout();
     ASSERT_EQ(int(doc->rows.size()), 3);
-    // Discharged 11/05, 11/10 and 11/28: due 01/04, 01/09 and 01/27/2027, 35, 40 and 58 days after 11/30.
+    // Discharged 11/05, 11/10 and 11/28: due 01/04, 01/09 and 01/27/2027, 35, 40 and 58 days after
+    // 11/30.
     EXPECT_EQ(db::date::fromVariant(doc->rows[0].value(0))->date(), QDate(2027, 1, 4));
     EXPECT_EQ(doc->rows[0].value(1).toInt(), 35);
     EXPECT_EQ(doc->rows[1].value(1).toInt(), 40);
@@ -268,7 +307,12 @@ TEST_F(Catalogue3Lists, lapsing_scheduler_counts_by_deadline_with_days_left_from
 TEST_F(Catalogue3Lists, possible_benefit_reads_the_patient_type_code_and_leaves_out_paid_claims)
 {
     ScriptedPrompts prompts;
-    struct Case { const char *type, *member; QStringList claims; };
+    struct Case
+    {
+        const char *type, *member;
+        QStringList claims;
+    };
+    // clang-format off
     const Case cases[] = {
         {"1", "1", {QStringLiteral("701"), QStringLiteral("702")}}, // in-patients of type 1; 703 is paid
         {"1", "2", {}},
@@ -277,9 +321,18 @@ TEST_F(Catalogue3Lists, possible_benefit_reads_the_patient_type_code_and_leaves_
         {"5", "2", {QStringLiteral("701"), QStringLiteral("702")}}, // 4 to 6 read no member type
         {"4", "9", {QStringLiteral("701"), QStringLiteral("702"), QStringLiteral("705B")}},
     };
+    // clang-format on
     for (const Case &c : cases) {
-        frmView &w = load({53, [&c](ViewerInputs &in) { period(in); in.Title = text(c.type); in.MedicType = text(c.member); },
-                           "", "", false, {}});
+        frmView &w = load({53,
+                           [&c](ViewerInputs &in) {
+                               period(in);
+                               in.Title = text(c.type);
+                               in.MedicType = text(c.member);
+                           },
+                           "",
+                           "",
+                           false,
+                           {}});
         EXPECT_EQ(firstColumn(w), c.claims) << c.type << "/" << c.member;
     }
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
@@ -298,8 +351,9 @@ protected:
         report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
         clerk = app::State().login->EmployeeCode();
         // The clerk's address is not on file: it reads as empty text.
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Address = NULL WHERE HospNum = "
-                                      "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = '100001')"));
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbMaster SET Address = NULL WHERE HospNum = "
+                           "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = '100001')"));
     }
     void TearDownDb() override
     {
@@ -321,14 +375,22 @@ protected:
     }
     QVariant value(const char *name) const
     {
-        return m_window->currentReport()->parameterFields().find(QString::fromLatin1(name))->value();
+        return m_window->currentReport()
+            ->parameterFields()
+            .find(QString::fromLatin1(name))
+            ->value();
     }
-    int rows(const QString &sql) { return conn().query(sql, {clerk}).rows().front().value(0).toInt(); }
+    int rows(const QString &sql)
+    {
+        return conn().query(sql, {clerk}).rows().front().value(0).toInt();
+    }
     QStringList lines()
     {
         QStringList out;
-        const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT Kind, Complete FROM Billing.tbBillSOASummary WHERE EmployeeCode = ? ORDER BY LineNo"), {clerk});
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT Kind, Complete FROM Billing.tbBillSOASummary WHERE "
+                                        "EmployeeCode = ? ORDER BY LineNo"),
+                         {clerk});
         for (const auto &r : rs.rows())
             out << r[0].toString() + r[1].toString();
         return out;
@@ -344,48 +406,73 @@ TEST_F(Catalogue3Statement, the_second_statement_stores_discount_and_hmo_then_lo
     frmView &w = load(58, 3);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Summarized Statement Of Accounts"));
-    EXPECT_EQ(w.currentReport()->name(), QStringLiteral("SOA_Summarized_Columns_VLDA_New_preprinted"));
+    EXPECT_EQ(w.currentReport()->name(),
+              QStringLiteral("SOA_Summarized_Columns_VLDA_New_preprinted"));
     EXPECT_EQ(w.logonDatabase(), QStringLiteral("BILLING"));
     ASSERT_EQ(w.subreportSlots().size(), 1);
     EXPECT_EQ(w.subreportSlots()[0]->name(), QStringLiteral("ReportFooter"));
-    EXPECT_EQ(w.subreportSlots()[0]->parameterFields().find(QStringLiteral("@IDNUM"))->value(), QVariant(QStringLiteral("100001")));
+    EXPECT_EQ(w.subreportSlots()[0]->parameterFields().find(QStringLiteral("@IDNUM"))->value(),
+              QVariant(QStringLiteral("100001")));
     // The complete load: the hospital's lines, then the doctors together.
-    EXPECT_TRUE(lines().size() > 1 && lines().last() == QStringLiteral("PY")) << lines().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(lines().size() > 1 && lines().last() == QStringLiteral("PY"))
+        << lines().join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(lines().filter(QStringLiteral("P")).size(), 1);
     EXPECT_EQ(value("@USERID"), QVariant(clerk));
     EXPECT_EQ(value("FORWARDEDBALANCE"), QVariant(0));
     EXPECT_EQ(value("@COMPLETE"), QVariant(QStringLiteral("Y")));
     EXPECT_EQ(value("ADDRESS"), QVariant(QString()));
     // The room's daily rate as last billed.
-    const db::ResultSet roomLine = conn().query(QStringLiteral(
-        "SELECT Amount, Quantity FROM Billing.tbBillDailyBill WHERE IDNum = '100001' AND RevenueID = 'RB' "
-        "AND Quantity > 0 ORDER BY TransDate DESC, LineID DESC LIMIT 1"));
+    const db::ResultSet roomLine = conn().query(
+        QStringLiteral("SELECT Amount, Quantity FROM Billing.tbBillDailyBill WHERE IDNum = "
+                       "'100001' AND RevenueID = 'RB' "
+                       "AND Quantity > 0 ORDER BY TransDate DESC, LineID DESC LIMIT 1"));
     ASSERT_FALSE(roomLine.isEmpty());
-    const db::Money rate = roomLine.money(QStringLiteral("Amount"))
-                               .times(db::Ratio(1) / db::Ratio::fromVariant(roomLine.value(QStringLiteral("Quantity"))).value());
+    const db::Money rate =
+        roomLine.money(QStringLiteral("Amount"))
+            .times(db::Ratio(1) /
+                   db::Ratio::fromVariant(roomLine.value(QStringLiteral("Quantity"))).value());
     EXPECT_EQ(value("RATE").toString(), rate.rounded().format(QStringLiteral("#########0.00")));
     EXPECT_EQ(value("DOCTOR"), QVariant(QStringLiteral("SANTOS, ANTONIO")));
     EXPECT_EQ(value("CASETYPE"), QVariant(QString()));
-    const QVariant discount = conn().query(QStringLiteral("SELECT Discount FROM Benevant.tbMedDiscount WHERE IDNum = '100001'"))
-                                  .rows().front().value(0);
+    const QVariant discount =
+        conn()
+            .query(QStringLiteral(
+                "SELECT Discount FROM Benevant.tbMedDiscount WHERE IDNum = '100001'"))
+            .rows()
+            .front()
+            .value(0);
 
     // Type 5: the split load, a line per doctor; viewed again, the same discount once.
     load(58, 5);
-    EXPECT_EQ(m_window->currentReport()->name(), QStringLiteral("SOA_Summarized_Columns_VLDA_SPLIT"));
+    EXPECT_EQ(m_window->currentReport()->name(),
+              QStringLiteral("SOA_Summarized_Columns_VLDA_SPLIT"));
     EXPECT_EQ(lines().filter(QStringLiteral("P")).size(), 2);
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedDiscount WHERE IDNum = '100001' AND ? <> ''")), 1);
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedHMO WHERE IDNum = '100001' AND ? <> ''")), 1);
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT Discount FROM Benevant.tbMedDiscount WHERE IDNum = '100001'")).rows().front().value(0),
+    EXPECT_EQ(
+        rows(QStringLiteral(
+            "SELECT COUNT(*) FROM Benevant.tbMedDiscount WHERE IDNum = '100001' AND ? <> ''")),
+        1);
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT COUNT(*) FROM Benevant.tbMedHMO WHERE IDNum = '100001' AND ? <> ''")),
+              1);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral(
+                      "SELECT Discount FROM Benevant.tbMedDiscount WHERE IDNum = '100001'"))
+                  .rows()
+                  .front()
+                  .value(0),
               discount);
 
-    // Type 0: the discount and HMO are written again, no statement is loaded, and the frame's message follows.
+    // Type 0: the discount and HMO are written again, no statement is loaded, and the frame's
+    // message follows.
     conn().execute(QStringLiteral("DELETE FROM Billing.tbBillSOASummary"));
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedHMO"));
     prompts.shown.clear();
     load(58, 0);
     EXPECT_EQ(prompts.shown.size(), 1);
     EXPECT_TRUE(lines().isEmpty());
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedHMO WHERE IDNum = '100001' AND ? <> ''")), 1);
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT COUNT(*) FROM Benevant.tbMedHMO WHERE IDNum = '100001' AND ? <> ''")),
+              1);
 }
 
 TEST_F(Catalogue3Statement, the_first_statement_loads_hospital_charges_and_reads_its_own_columns)
@@ -398,8 +485,14 @@ TEST_F(Catalogue3Statement, the_first_statement_loads_hospital_charges_and_reads
     EXPECT_TRUE(lines().filter(QStringLiteral("P")).isEmpty()); // flag 'N': no doctors' lines
     EXPECT_FALSE(lines().isEmpty());
     EXPECT_EQ(value("RATE"), QVariant(QString()));
-    const QString attending = conn().query(QStringLiteral("SELECT AttendingDr FROM Patient_Data.tbPatient WHERE IDNum = '100001'"))
-                                  .rows().front().value(0).toString();
+    const QString attending =
+        conn()
+            .query(QStringLiteral(
+                "SELECT AttendingDr FROM Patient_Data.tbPatient WHERE IDNum = '100001'"))
+            .rows()
+            .front()
+            .value(0)
+            .toString();
     EXPECT_EQ(value("DOCTOR"), QVariant(attending)); // the doctor's code, not the name
     EXPECT_EQ(value("ROOM"), QVariant(QStringLiteral("R275")));
 
@@ -413,7 +506,12 @@ TEST_F(Catalogue3Lists, status_lists_keep_the_claims_of_the_report_type)
 {
     ScriptedPrompts prompts;
     // 703's fee of 100 is paid in full; the others have no payment.
-    struct Case { qint16 type; QStringList claims; };
+    struct Case
+    {
+        qint16 type;
+        QStringList claims;
+    };
+    // clang-format off
     const Case cases[] = {
         {1, {QStringLiteral("701"), QStringLiteral("702"), QStringLiteral("705B")}},
         {2, {}},
@@ -423,9 +521,19 @@ TEST_F(Catalogue3Lists, status_lists_keep_the_claims_of_the_report_type)
         {13, {}},                      // fully paid, company members
         {5, {}},                       // under-paid needs a payment
     };
+    // clang-format on
     for (const Case &c : cases) {
-        frmView &w = load({54, [&c](ViewerInputs &in) { period(in); in.ReportType = c.type; in.Title = QStringLiteral("0"); in.MedicType.clear(); },
-                           "", "", false, {}});
+        frmView &w = load({54,
+                           [&c](ViewerInputs &in) {
+                               period(in);
+                               in.ReportType = c.type;
+                               in.Title = QStringLiteral("0");
+                               in.MedicType.clear();
+                           },
+                           "",
+                           "",
+                           false,
+                           {}});
         EXPECT_EQ(firstColumn(w, 1), c.claims) << c.type;
     }
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
@@ -433,16 +541,32 @@ TEST_F(Catalogue3Lists, status_lists_keep_the_claims_of_the_report_type)
 
 TEST_F(Catalogue3Lists, a_transmittal_taken_back_is_listed_with_who_sent_and_who_deleted_it)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTransmittalLog (IDNum, EmployeeCode, TransDate, isRefiled, TransBatch, "
-                                  "DateLogged) VALUES ('701', 'SENDER', ?, 0, 2, ?)"),
-                   {QDateTime(QDate(2026, 11, 5), QTime(0, 0)), QDateTime(QDate(2026, 11, 5), QTime(15, 0))});
-    conn().call(QStringLiteral("Benevant..Medic_DeleteTransmittalLogs"), {QStringLiteral("701"), QStringLiteral("CLERK9"), 0});
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedTransmittalLog (IDNum, EmployeeCode, TransDate, "
+                       "isRefiled, TransBatch, "
+                       "DateLogged) VALUES ('701', 'SENDER', ?, 0, 2, ?)"),
+        {QDateTime(QDate(2026, 11, 5), QTime(0, 0)), QDateTime(QDate(2026, 11, 5), QTime(15, 0))});
+    conn().call(QStringLiteral("Benevant..Medic_DeleteTransmittalLogs"),
+                {QStringLiteral("701"), QStringLiteral("CLERK9"), 0});
     ScriptedPrompts prompts;
     // Deleted today, whatever today is.
-    frmView &w = load({75, [](ViewerInputs &in) { in.StartDate = QStringLiteral("01/01/2000"); in.EndDate = QStringLiteral("12/31/2099"); },
-                       "", "", false, {}});
+    frmView &w = load({75,
+                       [](ViewerInputs &in) {
+                           in.StartDate = QStringLiteral("01/01/2000");
+                           in.EndDate = QStringLiteral("12/31/2099");
+                       },
+                       "",
+                       "",
+                       false,
+                       {}});
     EXPECT_EQ(firstColumn(w, 2), QStringList{QStringLiteral("701")});
     EXPECT_EQ(firstColumn(w, 1), QStringList{QStringLiteral("CLERK9")});
     EXPECT_EQ(firstColumn(w, 8), QStringList{QStringLiteral("SENDER")});
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog")).rows().front().value(0).toInt(), 0);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog"))
+                  .rows()
+                  .front()
+                  .value(0)
+                  .toInt(),
+              0);
 }

@@ -17,7 +17,8 @@
 
 namespace {
 
-const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+const QString kUnable =
+    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 
 // The viewers' parts 3 and 4 entries on the demo hospital, with a clerk logged in.
 class ClaimParts : public DbTest
@@ -44,9 +45,12 @@ protected:
     // A computed demo claim admitted on `admitted`, with a package or none.
     void admit(const QDate &admitted, int packageId = 1)
     {
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
-                       {QDateTime(admitted, QTime(9, 30)), kClaim});
-        conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = ? WHERE IDNum = ?"), {packageId, kClaim});
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
+            {QDateTime(admitted, QTime(9, 30)), kClaim});
+        conn().execute(
+            QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+            {packageId, kClaim});
     }
     // Loads the entry; the template opened ("" when none) and the check told beforehand.
     struct Loaded
@@ -78,7 +82,8 @@ protected:
 
 } // namespace
 
-TEST_F(ClaimParts, each_entry_opens_the_template_of_the_admissions_era_and_the_client_and_says_so_beforehand)
+TEST_F(ClaimParts,
+       each_entry_opens_the_template_of_the_admissions_era_and_the_client_and_says_so_beforehand)
 {
     struct Case
     {
@@ -114,8 +119,12 @@ TEST_F(ClaimParts, each_entry_opens_the_template_of_the_admissions_era_and_the_c
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("report %1, %2, %3, package %4, type %5")
-                         .arg(c.report).arg(QLatin1String(c.client)).arg(c.admitted.toString(Qt::ISODate))
-                         .arg(c.package).arg(c.reportType).toStdString());
+                         .arg(c.report)
+                         .arg(QLatin1String(c.client))
+                         .arg(c.admitted.toString(Qt::ISODate))
+                         .arg(c.package)
+                         .arg(c.reportType)
+                         .toStdString());
         app::Settings().ClientName = QLatin1String(c.client);
         admit(c.admitted, c.package);
         std::unique_ptr<ReportViewerWindow> w;
@@ -145,8 +154,11 @@ TEST_F(ClaimParts, each_entry_opens_the_template_of_the_admissions_era_and_the_c
 TEST_F(ClaimParts, older_forms_bind_by_client_and_setting_and_the_case_rate_form_its_positions)
 {
     admit(QDate(2010, 5, 1));
-    const QString account = conn().query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                         {kClaim}).text(QStringLiteral("AccountNum"));
+    const QString account =
+        conn()
+            .query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                   {kClaim})
+            .text(QStringLiteral("AccountNum"));
     ASSERT_FALSE(account.isEmpty());
     frmView w;
     w.WhatReport = 2;
@@ -197,11 +209,15 @@ TEST_F(ClaimParts, older_forms_bind_by_client_and_setting_and_the_case_rate_form
     w.Set_Nothing();
 }
 
-TEST_F(ClaimParts, the_tentative_form_binds_the_windows_values_and_two_hospitals_details_in_their_own_boxes)
+TEST_F(ClaimParts,
+       the_tentative_form_binds_the_windows_values_and_two_hospitals_details_in_their_own_boxes)
 {
     admit(QDate(2010, 5, 1));
-    const QString account = conn().query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                         {kClaim}).text(QStringLiteral("AccountNum"));
+    const QString account =
+        conn()
+            .query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                   {kClaim})
+            .text(QStringLiteral("AccountNum"));
     ASSERT_FALSE(account.isEmpty());
     frmView w;
     w.WhatReport = 44;
@@ -241,7 +257,8 @@ TEST_F(ClaimParts, the_tentative_form_binds_the_windows_values_and_two_hospitals
             EXPECT_EQ(param(w, "ADMDATE").toString(), QStringLiteral("05/01/2010 09:30 am"));
             EXPECT_FALSE(param(w, "DCRDATE").toString().isEmpty());
         } else {
-            for (const char *name : {"HOSPNUMBER", "ROOMID", "ACCOUNTNUM", "CONFINEMENT", "ADMDATE", "DCRDATE"})
+            for (const char *name :
+                 {"HOSPNUMBER", "ROOMID", "ACCOUNTNUM", "CONFINEMENT", "ADMDATE", "DCRDATE"})
                 EXPECT_FALSE(param(w, name).isValid()) << name;
         }
     }
@@ -265,7 +282,8 @@ TEST_F(ClaimParts, the_tentative_form_binds_the_windows_values_and_two_hospitals
 TEST_F(ClaimParts, the_tentative_lines_take_the_charges_of_the_users_own_dump)
 {
     auto lines = [&](const QString &user) {
-        return conn().callQuery(QStringLiteral("Benevant..MedicRep_PartialPart34Lines"), {QStringLiteral(" ") + kClaim, user});
+        return conn().callQuery(QStringLiteral("Benevant..MedicRep_PartialPart34Lines"),
+                                {QStringLiteral(" ") + kClaim, user});
     };
     auto section = [](const db::ResultSet &rs, const char *which) {
         QVector<QVector<QVariant>> out;
@@ -274,8 +292,9 @@ TEST_F(ClaimParts, the_tentative_lines_take_the_charges_of_the_users_own_dump)
                 out << row;
         return out;
     };
-    const db::ResultSet saved = conn().callQuery(QStringLiteral("Benevant..MedicRep_Part34Lines"),
-                                                 {kClaim, QString(), QString(), QString(), QString()});
+    const db::ResultSet saved =
+        conn().callQuery(QStringLiteral("Benevant..MedicRep_Part34Lines"),
+                         {kClaim, QString(), QString(), QString(), QString()});
     const auto savedFees = section(saved, "2");
     ASSERT_FALSE(savedFees.isEmpty());
 
@@ -289,8 +308,9 @@ TEST_F(ClaimParts, the_tentative_lines_take_the_charges_of_the_users_own_dump)
     auto dump = [&](const char *user, int roomBoard) {
         const db::Money actual = db::Money::fromUnits(qint64(roomBoard) * db::Money::Scale);
         conn().call(QStringLiteral("Benevant..Medic_InsertDumpActual"),
-                    {kClaim, QStringLiteral("300001"), QVariant::fromValue(actual), 200, 300, 0, 1000, 150, 250, 0, 500,
-                     50, 50, 0, QLatin1String(user), QStringLiteral("O"), QString(), 0});
+                    {kClaim, QStringLiteral("300001"), QVariant::fromValue(actual), 200, 300, 0,
+                     1000, 150, 250, 0, 500, 50, 50, 0, QLatin1String(user), QStringLiteral("O"),
+                     QString(), 0});
     };
     dump("ADMIN", 4000);
     dump("CLERK", 2500);
@@ -300,10 +320,14 @@ TEST_F(ClaimParts, the_tentative_lines_take_the_charges_of_the_users_own_dump)
     const int actualCol = rs.columnIndex(QStringLiteral("Actual"));
     const int insurerCol = rs.columnIndex(QStringLiteral("Benevant"));
     const int patientCol = rs.columnIndex(QStringLiteral("Patient"));
-    EXPECT_EQ(charges[0][rs.columnIndex(QStringLiteral("Description"))].toString(), QStringLiteral("Room and Board"));
-    EXPECT_EQ(db::Money::fromVariant(charges[0][actualCol]), db::Money::fromUnits(4000 * db::Money::Scale));
-    EXPECT_EQ(db::Money::fromVariant(charges[0][insurerCol]), db::Money::fromUnits(1000 * db::Money::Scale));
-    EXPECT_EQ(db::Money::fromVariant(charges[0][patientCol]), db::Money::fromUnits(500 * db::Money::Scale));
+    EXPECT_EQ(charges[0][rs.columnIndex(QStringLiteral("Description"))].toString(),
+              QStringLiteral("Room and Board"));
+    EXPECT_EQ(db::Money::fromVariant(charges[0][actualCol]),
+              db::Money::fromUnits(4000 * db::Money::Scale));
+    EXPECT_EQ(db::Money::fromVariant(charges[0][insurerCol]),
+              db::Money::fromUnits(1000 * db::Money::Scale));
+    EXPECT_EQ(db::Money::fromVariant(charges[0][patientCol]),
+              db::Money::fromUnits(500 * db::Money::Scale));
     EXPECT_EQ(charges[0][rs.columnIndex(QStringLiteral("IDNum"))].toString(), kClaim);
     EXPECT_FALSE(charges[0][rs.columnIndex(QStringLiteral("PatientName"))].toString().isEmpty());
     EXPECT_EQ(section(rs, "2"), savedFees);
@@ -314,17 +338,21 @@ TEST_F(ClaimParts, the_tentative_lines_take_the_charges_of_the_users_own_dump)
     // order whatever the grid's, at the screen's amounts; a role the form does not print is
     // left out, and CLERK's dump without fees still prints the saved ones.
     const db::ResultSet doctors = conn().query(
-        QStringLiteral("SELECT DocCode, DocType FROM Benevant.tbMedDoctors WHERE IDNum = ? AND COALESCE(DocCode, '') <> '' "
-                       "AND DocType IN ('P', 'S', 'A') AND GridRow IS NULL ORDER BY DocType DESC, LineNo"),
+        QStringLiteral(
+            "SELECT DocCode, DocType FROM Benevant.tbMedDoctors WHERE IDNum = ? AND "
+            "COALESCE(DocCode, '') <> '' "
+            "AND DocType IN ('P', 'S', 'A') AND GridRow IS NULL ORDER BY DocType DESC, LineNo"),
         {kClaim});
     ASSERT_EQ(doctors.rowCount(), savedFees.size());
     const db::Money screenActual = db::Money::fromUnits(qint64(7777) * db::Money::Scale / 100);
     int line = 0;
     auto fee = [&](const QString &code, const QString &tag, int insurer) {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpDoctorPF (IDNum, UserID, LineNo, DocCode, DocTag, "
-                                      "ActualPF, BenevantPF) VALUES (?, 'ADMIN', ?, ?, ?, ?, ?)"),
-                       {kClaim, ++line, code, tag, QVariant::fromValue(screenActual),
-                        QVariant::fromValue(db::Money::fromUnits(qint64(insurer) * db::Money::Scale))});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.Medic_DumpDoctorPF (IDNum, UserID, LineNo, DocCode, DocTag, "
+                "ActualPF, BenevantPF) VALUES (?, 'ADMIN', ?, ?, ?, ?, ?)"),
+            {kClaim, ++line, code, tag, QVariant::fromValue(screenActual),
+             QVariant::fromValue(db::Money::fromUnits(qint64(insurer) * db::Money::Scale))});
     };
     for (const auto &row : doctors.rows())
         fee(row[0].toString(), row[1].toString(), 10 * line + 10);
@@ -337,7 +365,9 @@ TEST_F(ClaimParts, the_tentative_lines_take_the_charges_of_the_users_own_dump)
     QVector<db::Money> insurers;
     for (int i = 0; i < screenFees.size(); ++i) {
         EXPECT_EQ(screenFees[i][descriptionCol], savedFees[i][descriptionCol]) << i;
-        EXPECT_EQ(screenFees[i][accreditationCol].toString(), savedFees[i][accreditationCol].toString()) << i;
+        EXPECT_EQ(screenFees[i][accreditationCol].toString(),
+                  savedFees[i][accreditationCol].toString())
+            << i;
         EXPECT_EQ(db::Money::fromVariant(screenFees[i][actualCol]), screenActual) << i;
         const db::Money insurer = db::Money::fromVariant(screenFees[i][insurerCol]);
         EXPECT_EQ(db::Money::fromVariant(screenFees[i][patientCol]), screenActual - insurer) << i;

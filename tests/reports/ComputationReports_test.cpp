@@ -12,8 +12,7 @@ class ComputationReports : public ReportsTest
 {
 protected:
     // The caption and the rows the viewer showed, then closes it.
-    template <typename Viewer>
-    std::pair<QString, int> show(Viewer &w)
+    template <typename Viewer> std::pair<QString, int> show(Viewer &w)
     {
         std::pair<QString, int> seen{QString(), -1};
         ui::ModalHost::onNextShown([&](QWidget *) {
@@ -21,7 +20,12 @@ protected:
             auto *v = w.viewer();
             seen.second = v->isLaidOut() ? int(v->finishLayout()->rows.size()) : -1;
             if (!w.subreportSlots().isEmpty())
-                subreportUser = w.subreportSlots().first()->parameterFields().find(QStringLiteral("@STRUSERID"))->value().toString();
+                subreportUser = w.subreportSlots()
+                                    .first()
+                                    ->parameterFields()
+                                    .find(QStringLiteral("@STRUSERID"))
+                                    ->value()
+                                    .toString();
             w.close();
         });
         w.Show();
@@ -33,9 +37,11 @@ protected:
 TEST_F(ComputationReports, charges_items_and_maternity_read_their_own_rows)
 {
     for (const auto &[user, item] : {std::pair{"U1", "A"}, {"U1", "B"}, {"U2", "C"}})
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedChargesWork (IDNum, UserID, RevenueID, ItemID, Quantity, "
-                                      "Amount, ChargeDate) VALUES ('900B', ?, 'PH', ?, 1, 10, ?)"),
-                       {QLatin1String(user), QLatin1String(item), QDateTime(QDate(2026, 1, 2), QTime(8, 0))});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedChargesWork (IDNum, UserID, RevenueID, "
+                           "ItemID, Quantity, "
+                           "Amount, ChargeDate) VALUES ('900B', ?, 'PH', ?, 1, 10, ?)"),
+            {QLatin1String(user), QLatin1String(item), QDateTime(QDate(2026, 1, 2), QTime(8, 0))});
     ScriptedPrompts prompts;
     frmView charges;
     charges.WhatReport = 1;
@@ -45,15 +51,17 @@ TEST_F(ComputationReports, charges_items_and_maternity_read_their_own_rows)
     EXPECT_EQ(show(charges), (std::pair{QStringLiteral("Statement of Accounts"), 4}));
     EXPECT_EQ(subreportUser, QStringLiteral("U1"));
 
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedSOA (IDNum, RevenueID, ItemID, VLDAAmount) "
-                                  "VALUES ('900B', 'PH', 'A', 12.5)"));
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedSOA (IDNum, RevenueID, ItemID, VLDAAmount) "
+                       "VALUES ('900B', 'PH', 'A', 12.5)"));
     frmView items;
     items.WhatReport = 66;
     items.IDNum = QStringLiteral("900B");
     EXPECT_EQ(show(items), (std::pair{QStringLiteral("Benevant Items"), 3}));
 
-    QVariantList record{QStringLiteral("900B"), QStringLiteral("01/02/2026"), QStringLiteral("1"), QStringLiteral("0"),
-                        QStringLiteral("01/02/2026"), QStringLiteral("12"), QStringLiteral(";;;;;")};
+    QVariantList record{QStringLiteral("900B"), QStringLiteral("01/02/2026"), QStringLiteral("1"),
+                        QStringLiteral("0"),    QStringLiteral("01/02/2026"), QStringLiteral("12"),
+                        QStringLiteral(";;;;;")};
     for (const char *v : {"000000000", "00000000000", "", "0", "01/02/2026"})
         record << QLatin1String(v);
     for (int i = 0; i < 7; ++i)
@@ -61,8 +69,8 @@ TEST_F(ComputationReports, charges_items_and_maternity_read_their_own_rows)
     record << QStringLiteral("01/02/2026 08:00:00");
     for (int i = 0; i < 8; ++i)
         record << QString();
-    record << QStringLiteral("01/02/2026") << QStringLiteral("01/02/2026 08:00:00") << QStringLiteral("0000000")
-           << QStringLiteral(";;;;;;");
+    record << QStringLiteral("01/02/2026") << QStringLiteral("01/02/2026 08:00:00")
+           << QStringLiteral("0000000") << QStringLiteral(";;;;;;");
     conn().call(QStringLiteral("Benevant..Medic_SaveMaternity"), record);
     frmView2 maternity;
     maternity.WhatReport = 4;

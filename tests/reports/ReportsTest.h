@@ -65,7 +65,13 @@ protected:
         app::Settings().Company = QStringLiteral("SAN ROQUE GENERAL HOSPITAL");
         app::Settings().Address1 = QStringLiteral("12 Rizal Avenue, Valdora City");
         app::Settings().ClientName = QStringLiteral("QRV");
-        struct Doc { const char *id, *last, *first, *spec, *acc; QDate expiry; int deleted; };
+        struct Doc
+        {
+            const char *id, *last, *first, *spec, *acc;
+            QDate expiry;
+            int deleted;
+        };
+        // clang-format off
         const Doc docs[] = {
             {"D001", "ABAD", "MARIA", "Internal Medicine", "1001-0001", QDate(2024, 7, 20), 0},
             {"D002", "BAUTISTA", "JOSE", "Surgery", "1001-0002", QDate(2024, 7, 5), 0},
@@ -73,13 +79,18 @@ protected:
             {"D004", "DIAZ", "RAMON", "Anesthesiology", "1001-0004", QDate(2024, 7, 31), 0},
             {"D005", "ESPINO", "LUZ", "Obstetrics", "1001-0005", QDate(2024, 6, 30), 1},
         };
+        // clang-format on
         for (const Doc &d : docs)
-            conn().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-                                          "Specialization, VLDAAccreditationNo, AccreditationExpiry, DoctorType, Deleted) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {QString::fromLatin1(d.id), QString::fromLatin1(d.last), QString::fromLatin1(d.first),
-                            QStringLiteral("S."), QString::fromLatin1(d.spec), QString::fromLatin1(d.acc),
-                            QDateTime(d.expiry, QTime(0, 0)), QStringLiteral("P"), d.deleted});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, "
+                    "Specialization, VLDAAccreditationNo, AccreditationExpiry, DoctorType, "
+                    "Deleted) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {QString::fromLatin1(d.id), QString::fromLatin1(d.last),
+                 QString::fromLatin1(d.first), QStringLiteral("S."), QString::fromLatin1(d.spec),
+                 QString::fromLatin1(d.acc), QDateTime(d.expiry, QTime(0, 0)), QStringLiteral("P"),
+                 d.deleted});
         m_printBefore = report::Printing::setScriptForTests([this](const report::Document &doc) {
             printedPages += doc.pageCount();
             ++printJobs;

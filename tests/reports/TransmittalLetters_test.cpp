@@ -87,6 +87,7 @@ TEST_F(TransmittalLetters, report_3_fills_each_clients_parameters)
         const char *client;
         QString medicType, caseTypeName, patientType, tracking, number;
     };
+    // clang-format off
     const Case cases[] = {
         {"YBAV", "GSIS", "<unset>", "<unset>", "<unset>", "<unset>"},
         {"ZVEO", "<unset>", "FEE FOR SERVICE SURGICAL", "<unset>", "<unset>", "<unset>"},
@@ -94,6 +95,7 @@ TEST_F(TransmittalLetters, report_3_fills_each_clients_parameters)
         {"KWO", "GSIS", "<unset>", "1", "<unset>", "<unset>"},
         {"TQWN", "GSIS", "<unset>", "<unset>", "<unset>", "0012"},
     };
+    // clang-format on
     for (const Case &k : cases) {
         SCOPED_TRACE(k.client);
         app::Settings().ClientName = QString::fromLatin1(k.client);

@@ -29,13 +29,14 @@ protected:
         QDate discharged;
         const char *transmittal;
         int denied;
-        double billed;    // the insurer's share on the bill
-        QDate paidOn;     // a payment of 100 on that day (null: none)
+        double billed; // the insurer's share on the bill
+        QDate paidOn;  // a payment of 100 on that day (null: none)
     };
 
     void SetUpDb() override
     {
         const QDate inPeriod(2026, 3, 10);
+        // clang-format off
         const Claim claims[] = {
             {"200001", 1, inPeriod, "T2603", 0, 1500.25, {}},                  // unpaid
             {"200002", 2, inPeriod, "T2603", 0, 800, {}},                      // unpaid, another type
@@ -47,38 +48,47 @@ protected:
             {"200008", 1, QDate(2026, 3, 1), "T2603", 0, 0, {}},               // nothing claimed
             {"200009", 1, QDate(2026, 3, 31), "T2603", 0, 300, {}},            // the period's last day
         };
+        // clang-format on
         for (const Claim &c : claims) {
             conn().execute(
-                QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
-                               "MemberType, MemberNumber, AdmissionDate, DischargeDate, TransmittalNum, TransDate, "
+                QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, "
+                               "FirstName, MiddleName, "
+                               "MemberType, MemberNumber, AdmissionDate, DischargeDate, "
+                               "TransmittalNum, TransDate, "
                                "PaymentDenied) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {QString::fromLatin1(c.id), QStringLiteral("H") + QString::fromLatin1(c.id), QStringLiteral(" DELA CRUZ"),
-                 QStringLiteral("ANA "), QStringLiteral("REYES"), c.memberType,
-                 QStringLiteral("M") + QString::fromLatin1(c.id), QDateTime(c.discharged.addDays(-4), QTime(8, 30)),
+                {QString::fromLatin1(c.id), QStringLiteral("H") + QString::fromLatin1(c.id),
+                 QStringLiteral(" DELA CRUZ"), QStringLiteral("ANA "), QStringLiteral("REYES"),
+                 c.memberType, QStringLiteral("M") + QString::fromLatin1(c.id),
+                 QDateTime(c.discharged.addDays(-4), QTime(8, 30)),
                  QDateTime(c.discharged, QTime(23, 15)), QString::fromLatin1(c.transmittal),
-                 *c.transmittal ? QVariant(QDateTime(QDate(2026, 4, 5), QTime(0, 0))) : QVariant(), c.denied});
+                 *c.transmittal ? QVariant(QDateTime(QDate(2026, 4, 5), QTime(0, 0))) : QVariant(),
+                 c.denied});
             if (c.billed > 0)
-                conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) "
-                                              "VALUES (?, 'SS', ?)"),
-                               {QString::fromLatin1(c.id), db::Money::fromDouble(c.billed).toVariant()});
+                conn().execute(
+                    QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) "
+                                   "VALUES (?, 'SS', ?)"),
+                    {QString::fromLatin1(c.id), db::Money::fromDouble(c.billed).toVariant()});
             if (c.paidOn.isValid())
-                conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, "
-                                              "DatePaid, PaymentOrder) VALUES (?, 'OR1', 100, 0, ?, 1)"),
-                               {QString::fromLatin1(c.id), QDateTime(c.paidOn, QTime(9, 0))});
+                conn().execute(
+                    QStringLiteral(
+                        "INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, "
+                        "DatePaid, PaymentOrder) VALUES (?, 'OR1', 100, 0, ?, 1)"),
+                    {QString::fromLatin1(c.id), QDateTime(c.paidOn, QTime(9, 0))});
         }
     }
 
     QVariantList args(const char *memberType, const char *employee) const
     {
-        return {QStringLiteral("03/01/2026"), QStringLiteral("03/31/2026"), QString::fromLatin1(memberType),
-                QString::fromLatin1(employee)};
+        return {QStringLiteral("03/01/2026"), QStringLiteral("03/31/2026"),
+                QString::fromLatin1(memberType), QString::fromLatin1(employee)};
     }
 
     QStringList rowsOf(const char *employee)
     {
         QStringList ids;
         const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT IDnum FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ? ORDER BY IDnum"),
+            QStringLiteral(
+                "SELECT IDnum FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ? ORDER BY IDnum"),
             {QString::fromLatin1(employee)});
         for (const auto &row : rs.rows())
             ids << row[0].toString();
@@ -94,6 +104,7 @@ TEST_F(UnpaidWorkRows, each_fill_keeps_the_unpaid_transmitted_claims_of_its_peri
         const char *memberType;
         QStringList expected;
     };
+    // clang-format off
     const Case cases[] = {
         // As the receivable stood at the period's end: a later payment does not count yet.
         {kGetUnPaid, "1", {"200001", "200003", "200009"}},
@@ -104,6 +115,7 @@ TEST_F(UnpaidWorkRows, each_fill_keeps_the_unpaid_transmitted_claims_of_its_peri
         // Updated: every payment recorded so far counts.
         {kGetUnPaidUpdated, "1", {"200001", "200009"}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.procedure.toStdString() + " " + c.memberType);
         const db::ProcResult r = conn().call(c.procedure, args(c.memberType, "E100"));
@@ -116,7 +128,8 @@ TEST_F(UnpaidWorkRows, a_row_holds_the_claim_as_the_unpaid_reports_show_it)
 {
     conn().call(kGetUnPaid, args("1", "E100"));
     const db::ResultSet rs = conn().query(
-        QStringLiteral("SELECT PatientName, HospitalClaim, Payments, Balance, Confinement, MemberNumber, MemberType, "
+        QStringLiteral("SELECT PatientName, HospitalClaim, Payments, Balance, Confinement, "
+                       "MemberNumber, MemberType, "
                        "DischargeDate, TransmittalNum, TransDate FROM Benevant.Medic_Underpaid "
                        "WHERE EmployeeCode = 'E100' AND IDnum = '200001'"));
     ASSERT_EQ(rs.rowCount(), 1);
@@ -136,8 +149,9 @@ TEST_F(UnpaidWorkRows, a_row_holds_the_claim_as_the_unpaid_reports_show_it)
 // replaces the caller's earlier rows, also those another list or a failed run left.
 TEST_F(UnpaidWorkRows, two_users_a_refill_and_a_clean_up)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName) "
-                                  "VALUES ('E100', '999999', 'LEFT BY AN EARLIER RUN')"));
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName) "
+                       "VALUES ('E100', '999999', 'LEFT BY AN EARLIER RUN')"));
     conn().call(kGetUnPaid, args("2", "E100"));
     conn().call(kGetUnPaidAll, args("1", "E200"));
     EXPECT_EQ(rowsOf("E100"), QStringList{"200002"});
@@ -159,12 +173,14 @@ TEST_F(UnpaidWorkRows, two_users_a_refill_and_a_clean_up)
 TEST_F(UnpaidWorkRows, a_fill_with_a_bad_argument_fails_and_keeps_the_rows)
 {
     conn().call(kGetUnPaid, args("1", "E100"));
+    // clang-format off
     const QVariantList bad[] = {
         {QStringLiteral("13/01/2026"), QStringLiteral("03/31/2026"), QStringLiteral("1"), QStringLiteral("E100")},
         {QStringLiteral("03/01/2026"), QString(), QStringLiteral("1"), QStringLiteral("E100")},
         {QStringLiteral("03/01/2026"), QStringLiteral("03/31/2026"), QStringLiteral("ALL"), QStringLiteral("E100")},
         {QStringLiteral("03/01/2026"), QStringLiteral("03/31/2026"), QStringLiteral("1"), QStringLiteral("  ")},
     };
+    // clang-format on
     for (const QVariantList &a : bad) {
         const QStringList shown{a[0].toString(), a[1].toString(), a[2].toString(), a[3].toString()};
         SCOPED_TRACE(shown.join(QLatin1Char('|')).toStdString());

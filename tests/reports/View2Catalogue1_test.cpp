@@ -134,6 +134,7 @@ TEST_F(View2Catalogue1, each_entry_opens_its_template_with_its_caption_header_an
         list.push_back({n, v});
         return list;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 0, {}, "ClaimForm1", "New Claim Form 1", {}, {}},
         {2, 0, {}, "BlankNewClaimForm2", "Blank New Claim Form 2", {}, {}},
@@ -358,6 +359,7 @@ TEST_F(View2Catalogue1, each_entry_opens_its_template_with_its_caption_header_an
          {}},
         {41, 0, {}, "", "Form1", {}, {}},
     };
+    // clang-format on
     app::Settings().ClientName = QStringLiteral("QRV");
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("report %1, type %2").arg(c.report).arg(c.type).toStdString());
@@ -481,7 +483,8 @@ TEST_F(View2Catalogue1, the_lists_keep_the_claims_their_captions_name)
         "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
         "VALUES ('T-1', 1000, 500, 250, 0)"));
     // Posted as the computation's save posts it: the hospital claim every receivable reads.
-    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QStringLiteral("T-1"), QStringLiteral("CLERK")});
+    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
+                {QStringLiteral("T-1"), QStringLiteral("CLERK")});
     auto ids = [&](const char *proc, const QVariantList &args) {
         const db::ResultSet rs = conn().callQuery(QLatin1String(proc), args);
         QStringList out;

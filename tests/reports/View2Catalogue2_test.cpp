@@ -26,7 +26,8 @@
 
 namespace {
 
-const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+const QString kUnable =
+    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 
 // The second viewer's entries 21 to 39 on the demo hospital, with a clerk signed in.
 class View2Catalogue2 : public DbTest
@@ -83,7 +84,8 @@ protected:
         const auto doc = w.viewer()->finishLayout();
         QStringList out;
         for (int i = 0; i < int(doc->rows.size()); ++i)
-            if (doc->rowKinds.isEmpty() || doc->rowKinds.value(i) == report::Document::RowKind::Detail)
+            if (doc->rowKinds.isEmpty() ||
+                doc->rowKinds.value(i) == report::Document::RowKind::Detail)
                 out << doc->rows[i].value(0).toString();
         return out;
     }
@@ -109,7 +111,8 @@ struct Expect
 TEST_F(View2Catalogue2, each_entry_opens_its_template_with_its_caption_header_and_values)
 {
     const QString start = QStringLiteral("01/01/2005"), end = QStringLiteral("12/31/2026");
-    const QString denied = firstId(QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE PaymentDenied = 1"));
+    const QString denied = firstId(
+        QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE PaymentDenied = 1"));
     ASSERT_FALSE(denied.isEmpty());
     const QString code = clerkCode(), name = clerkName();
     struct Case
@@ -132,8 +135,10 @@ TEST_F(View2Catalogue2, each_entry_opens_its_template_with_its_caption_header_an
         };
     };
     const QString mt = QStringLiteral("3");
-    const QVector<Expect> typePeriod = {{"@STRMEMBERTYPE", mt}, {"@STRSTARTDATE", start}, {"@STRENDDATE", end}};
+    const QVector<Expect> typePeriod = {
+        {"@STRMEMBERTYPE", mt}, {"@STRSTARTDATE", start}, {"@STRENDDATE", end}};
     const QVector<Expect> period = {{"@STARTDATE", start}, {"@ENDDATE", end}};
+    // clang-format off
     const Case cases[] = {
         {21, 1, inputs("3", ""), "AgingReportByYear", "Form1", true,
          {{"@STRMEMBERTYPE", mt}, {"@STARTDATE", start}, {"@ENDDATE", end}}, {}},
@@ -167,6 +172,7 @@ TEST_F(View2Catalogue2, each_entry_opens_its_template_with_its_caption_header_an
         {38, 0, {}, "BenevantPaymentReportDetails_byDateRange", "List of Payment by Date", true, period, {}},
         {39, 0, {}, "PFCollection_byDateRange", "List of Payment by Date", true, period, {}},
     };
+    // clang-format on
     const QString company = app::Settings().Company, address = app::Settings().Address1;
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("report %1, type %2").arg(c.report).arg(c.type).toStdString());
@@ -210,17 +216,22 @@ TEST_F(View2Catalogue2, the_lists_show_the_demo_rows_their_captions_promise)
     auto rowsOf = [&](int report) {
         w.WhatReport = qint16(report);
         const Loaded l = load(w);
-        EXPECT_TRUE(l.messages.isEmpty()) << report << ": " << l.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(l.messages.isEmpty())
+            << report << ": " << l.messages.join(QLatin1Char('\n')).toStdString();
         return firstColumn(w);
     };
     // The machine fees are the hemodialysis sessions' alone; the doctors' list by date has more.
     const QStringList hemo = rowsOf(32);
     ASSERT_FALSE(hemo.isEmpty());
     for (const QString &id : hemo)
-        EXPECT_EQ(conn().query(QStringLiteral("SELECT IsHemodialysis FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {id})
-                      .at(0, 0)
-                      .toInt(),
-                  1)
+        EXPECT_EQ(
+            conn()
+                .query(QStringLiteral(
+                           "SELECT IsHemodialysis FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                       {id})
+                .at(0, 0)
+                .toInt(),
+            1)
             << id.toStdString();
     const QStringList doctors = rowsOf(39);
     EXPECT_GT(doctors.size(), hemo.size());
@@ -231,15 +242,17 @@ TEST_F(View2Catalogue2, the_lists_show_the_demo_rows_their_captions_promise)
     w.UserID = QStringLiteral("ENC07");
     const QStringList daily = rowsOf(31);
     EXPECT_FALSE(daily.isEmpty());
-    const db::ResultSet discharged = conn().callQuery(QStringLiteral("Benevant..MedicRep_DailyBenevantClaims"), {start, end});
+    const db::ResultSet discharged =
+        conn().callQuery(QStringLiteral("Benevant..MedicRep_DailyBenevantClaims"), {start, end});
     EXPECT_EQ(daily.size(), discharged.rowCount());
     // The aging by transmittal year without a year: the claims transmitted in the period.
     w.ReportType = 0;
     w.MedicType.clear();
     const QStringList aging = rowsOf(21);
     EXPECT_FALSE(aging.isEmpty());
-    EXPECT_EQ(aging.size(), conn().callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
-                                             {start, end, QString(), QStringLiteral("TRANSYEAR")})
+    EXPECT_EQ(aging.size(), conn()
+                                .callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
+                                           {start, end, QString(), QStringLiteral("TRANSYEAR")})
                                 .rowCount());
     // Every claim listed without payments has none and was transmitted.
     w.Set_Nothing();
@@ -253,22 +266,33 @@ TEST_F(View2Catalogue2, the_lists_show_the_demo_rows_their_captions_promise)
     }();
     ASSERT_FALSE(unpaid.isEmpty());
     for (const QString &id : unpaid) {
-        EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}).at(0, 0).toInt(),
-                  0)
+        EXPECT_EQ(
+            conn()
+                .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                       {id})
+                .at(0, 0)
+                .toInt(),
+            0)
             << id.toStdString();
-        EXPECT_FALSE(conn().query(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
-                         .at(0, 0)
-                         .isNull());
+        EXPECT_FALSE(
+            conn()
+                .query(QStringLiteral(
+                           "SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                       {id})
+                .at(0, 0)
+                .isNull());
     }
     w.close();
 }
 
 // Parts 3 and 4 in the new format: "USERNAME" only for ZXOT, the signatory from the forms
 // date on and only with the setting on; the next report of the window keeps its user.
-TEST_F(View2Catalogue2, report_26_fills_the_user_name_for_one_client_and_the_signatory_from_the_forms_date)
+TEST_F(View2Catalogue2,
+       report_26_fills_the_user_name_for_one_client_and_the_signatory_from_the_forms_date)
 {
-    const QString id = firstId(QStringLiteral("SELECT MIN(p.IDNum) FROM Benevant.tbMedPatient p JOIN Patient_Data.tbPatient a "
-                                              "ON a.IDNum = p.IDNum WHERE a.AdmDate IS NOT NULL"));
+    const QString id = firstId(QStringLiteral(
+        "SELECT MIN(p.IDNum) FROM Benevant.tbMedPatient p JOIN Patient_Data.tbPatient a "
+        "ON a.IDNum = p.IDNum WHERE a.AdmDate IS NOT NULL"));
     ASSERT_FALSE(id.isEmpty());
     const auto admitted = db::date::fromMdy(app::lookups::GetAdmissionDate(id));
     ASSERT_TRUE(admitted.has_value());
@@ -282,8 +306,9 @@ TEST_F(View2Catalogue2, report_26_fills_the_user_name_for_one_client_and_the_sig
         bool allow;
         bool userName, signed_;
     } const cases[] = {
-        {"ZXOT", 0, true, true, true},   {"ZXOT", 1, true, true, false}, {"ZXOT", 0, false, true, false},
-        {"ZXOT", -30, true, true, true}, {"QRV", 0, true, false, true},  {"QRV", 1, false, false, false},
+        {"ZXOT", 0, true, true, true},   {"ZXOT", 1, true, true, false},
+        {"ZXOT", 0, false, true, false}, {"ZXOT", -30, true, true, true},
+        {"QRV", 0, true, false, true},   {"QRV", 1, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1, forms date %2 day(s) after admission, setting %3")
@@ -292,7 +317,8 @@ TEST_F(View2Catalogue2, report_26_fills_the_user_name_for_one_client_and_the_sig
                          .arg(c.allow)
                          .toStdString());
         app::Settings().ClientName = QLatin1String(c.client);
-        app::Settings().FormsImplementationDate = QDateTime(admitted->addDays(c.formsAfterAdmission), QTime(0, 0));
+        app::Settings().FormsImplementationDate =
+            QDateTime(admitted->addDays(c.formsAfterAdmission), QTime(0, 0));
         app::Settings().IsAllowPart23Signatory = c.allow;
         frmView2 w;
         w.WhatReport = 26;
@@ -309,15 +335,19 @@ TEST_F(View2Catalogue2, report_26_fills_the_user_name_for_one_client_and_the_sig
         EXPECT_EQ(r.hospitalNameText(), app::Settings().Company);
         EXPECT_EQ(given(r, QStringLiteral("IDNUM")), QVariant(id));
         EXPECT_EQ(given(r, QStringLiteral("@STRUSERID")), QVariant(QStringLiteral("ENC01")));
-        EXPECT_EQ(given(r, QStringLiteral("PATIENTNAME")), QVariant(QStringLiteral("DELA CRUZ, JUAN")));
-        EXPECT_EQ(given(r, QStringLiteral("TOTALDEDUCTION")), QVariant(QStringLiteral("12,500.00")));
+        EXPECT_EQ(given(r, QStringLiteral("PATIENTNAME")),
+                  QVariant(QStringLiteral("DELA CRUZ, JUAN")));
+        EXPECT_EQ(given(r, QStringLiteral("TOTALDEDUCTION")),
+                  QVariant(QStringLiteral("12,500.00")));
         EXPECT_EQ(given(r, QStringLiteral("TOTALPF")), QVariant(QString()));
         EXPECT_EQ(given(r, QStringLiteral("USERNAME")),
                   c.userName ? std::optional<QVariant>(clerkName()) : std::nullopt);
         EXPECT_EQ(given(r, QStringLiteral("SIGNATORY")),
-                  c.signed_ ? std::optional<QVariant>(QStringLiteral("DR. ANA REYES")) : std::nullopt);
+                  c.signed_ ? std::optional<QVariant>(QStringLiteral("DR. ANA REYES"))
+                            : std::nullopt);
         EXPECT_EQ(given(r, QStringLiteral("CAPACITY")),
-                  c.signed_ ? std::optional<QVariant>(QStringLiteral("MEDICAL DIRECTOR")) : std::nullopt);
+                  c.signed_ ? std::optional<QVariant>(QStringLiteral("MEDICAL DIRECTOR"))
+                            : std::nullopt);
 
         // The machine fee report's caller sets no user: the parts' user goes on to it.
         w.WhatReport = 32;
@@ -325,7 +355,8 @@ TEST_F(View2Catalogue2, report_26_fills_the_user_name_for_one_client_and_the_sig
         w.EndDate = QStringLiteral("12/31/2026");
         load(w);
         ASSERT_NE(w.currentReport(), nullptr);
-        EXPECT_EQ(given(*w.currentReport(), QStringLiteral("USERID")), QVariant(QStringLiteral("ENC01")));
+        EXPECT_EQ(given(*w.currentReport(), QStringLiteral("USERID")),
+                  QVariant(QStringLiteral("ENC01")));
         w.close();
     }
 
@@ -335,7 +366,8 @@ TEST_F(View2Catalogue2, report_26_fills_the_user_name_for_one_client_and_the_sig
     w.IDNum = QStringLiteral("999999");
     const Loaded l = load(w);
     ASSERT_EQ(l.messages.size(), 1);
-    EXPECT_TRUE(l.messages[0].startsWith(kUnable + QLatin1Char(' '))) << l.messages[0].toStdString();
+    EXPECT_TRUE(l.messages[0].startsWith(kUnable + QLatin1Char(' ')))
+        << l.messages[0].toStdString();
     EXPECT_TRUE(l.told.has_value());
     w.close();
 }
@@ -347,7 +379,8 @@ TEST_F(View2Catalogue2, report_28_offers_its_export_to_every_client_and_asks_whe
     QTemporaryDir dir, chosen;
     ReportViewerWindow::environment().programFolder = dir.path();
     const QString offered = dir.filePath(QStringLiteral("Claims Without Payments") +
-                                         QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xls"));
+                                         QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
+                                         QStringLiteral(".xls"));
     const QString file = chosen.filePath(QStringLiteral("unpaid.xlsx"));
     struct Case
     {
@@ -379,7 +412,8 @@ TEST_F(View2Catalogue2, report_28_offers_its_export_to_every_client_and_asks_whe
         ASSERT_GE(prompts.shown.size(), 1);
         EXPECT_EQ(prompts.shown[0], QStringLiteral("Do you wish to export the report?"));
         EXPECT_GE(pages, 1);
-        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing is written into the program folder unasked";
+        EXPECT_TRUE(QDir(dir.path()).isEmpty())
+            << "nothing is written into the program folder unasked";
         if (c.reply) {
             ASSERT_EQ(files.asked().size(), 1u);
             EXPECT_EQ(files.asked()[0].directory, offered);
@@ -388,7 +422,8 @@ TEST_F(View2Catalogue2, report_28_offers_its_export_to_every_client_and_asks_whe
         if (c.reply && *c.reply) {
             EXPECT_TRUE(QFile::exists(file));
             ASSERT_EQ(prompts.shown.size(), 2);
-            EXPECT_EQ(prompts.shown[1], QStringLiteral("Report was successfully exported to ") + file);
+            EXPECT_EQ(prompts.shown[1],
+                      QStringLiteral("Report was successfully exported to ") + file);
         } else {
             EXPECT_FALSE(QFile::exists(file));
             EXPECT_EQ(prompts.shown.size(), 1);
@@ -418,7 +453,8 @@ TEST_F(View2Catalogue2, report_30_prints_the_over_payment_windows_last_saved_val
     entry.setProperty("Patient", QStringLiteral("SANTOS, MARIA"));
     entry.setProperty("PayFor", QStringLiteral("REFUND OF OVER PAYMENT"));
     entry.setProperty("DateNow", QStringLiteral("12/01/2026"));
-    entry.setProperty("Amount", QVariant::fromValue(*db::Money::fromDecimalText(QStringLiteral("1234.5"))));
+    entry.setProperty("Amount",
+                      QVariant::fromValue(*db::Money::fromDecimalText(QStringLiteral("1234.5"))));
     entry.setProperty("Entry", QStringLiteral("Refund; patient's share"));
     entry.setProperty("ORandDate", QStringLiteral("OR800123 12/01/2026"));
     entry.setProperty("DatePrint", QStringLiteral("12/02/2026"));
@@ -435,7 +471,8 @@ TEST_F(View2Catalogue2, report_30_prints_the_over_payment_windows_last_saved_val
                              {"DATEPRINT", QStringLiteral("12/02/2026")}};
     for (const Expect &e : values)
         EXPECT_EQ(given(r, QLatin1String(e.name)), e.value) << e.name;
-    EXPECT_EQ(db::Money::fromVariant(*given(r, QStringLiteral("AMOUNT"))), *db::Money::fromDecimalText(QStringLiteral("1234.5")));
+    EXPECT_EQ(db::Money::fromVariant(*given(r, QStringLiteral("AMOUNT"))),
+              *db::Money::fromDecimalText(QStringLiteral("1234.5")));
     w.close();
 }
 
@@ -443,22 +480,29 @@ TEST_F(View2Catalogue2, report_30_prints_the_over_payment_windows_last_saved_val
 // lists, the member type and "ALL", and a period that holds no last payment.
 TEST_F(View2Catalogue2, package_breakdowns_list_their_kind_of_claim_for_the_member_type_or_all)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package, Amount) VALUES (990, 'TEST PACKAGE', 10000)"));
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package, Amount) "
+                                  "VALUES (990, 'TEST PACKAGE', 10000)"));
     struct Claim
     {
         const char *id;
         int type;
         int amount, tax;
-    } const claims[] = {{"T-1", 3, 11800, 200}, {"T-2", 3, 8000, 0}, {"T-3", 3, 9900, 100}, {"T-4", 2, 9000, 50}};
+    } const claims[] = {
+        {"T-1", 3, 11800, 200}, {"T-2", 3, 8000, 0}, {"T-3", 3, 9900, 100}, {"T-4", 2, 9000, 50}};
     for (const Claim &c : claims) {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType, DischargeDate) "
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, "
+                                      "FirstName, MemberType, DischargeDate) "
                                       "VALUES (?, 'TESTA', ?, ?, ?)"),
-                       {QLatin1String(c.id), QLatin1String(c.id), c.type, QDateTime(QDate(2030, 2, 1), QTime(9, 0))});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, PackageID) VALUES (?, 990)"),
-                       {QLatin1String(c.id)});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid, PaymentOrder) "
-                                      "VALUES (?, 'ORT', ?, ?, ?, 1)"),
-                       {QLatin1String(c.id), c.amount, c.tax, QDateTime(QDate(2030, 3, 31), QTime(23, 30))});
+                       {QLatin1String(c.id), QLatin1String(c.id), c.type,
+                        QDateTime(QDate(2030, 2, 1), QTime(9, 0))});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, PackageID) VALUES (?, 990)"),
+            {QLatin1String(c.id)});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, Tax, "
+                           "DatePaid, PaymentOrder) "
+                           "VALUES (?, 'ORT', ?, ?, ?, 1)"),
+            {QLatin1String(c.id), c.amount, c.tax, QDateTime(QDate(2030, 3, 31), QTime(23, 30))});
     }
     struct Case
     {
@@ -475,22 +519,27 @@ TEST_F(View2Catalogue2, package_breakdowns_list_their_kind_of_claim_for_the_memb
         {"PACKAGE", "3", "", "04/01/2030", {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(c.kind), QLatin1String(c.type), QLatin1String(c.agency),
-                                                   QLatin1String(c.start))
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
+                         .arg(QLatin1String(c.kind), QLatin1String(c.type), QLatin1String(c.agency),
+                              QLatin1String(c.start))
                          .toStdString());
-        const db::ResultSet rs = conn().callQuery(QStringLiteral("Benevant..MedicRep_PackageBreakdown"),
-                                                  {QLatin1String(c.start), QStringLiteral("03/31/2030"),
-                                                   QLatin1String(c.type), QLatin1String(c.agency), QLatin1String(c.kind)});
+        const db::ResultSet rs = conn().callQuery(
+            QStringLiteral("Benevant..MedicRep_PackageBreakdown"),
+            {QLatin1String(c.start), QStringLiteral("03/31/2030"), QLatin1String(c.type),
+             QLatin1String(c.agency), QLatin1String(c.kind)});
         QStringList ids;
         for (int i = 0; i < rs.rowCount(); ++i)
-            if (rs.at(i, rs.columnIndex(QStringLiteral("IDNum"))).toString().startsWith(QLatin1String("T-")))
+            if (rs.at(i, rs.columnIndex(QStringLiteral("IDNum")))
+                    .toString()
+                    .startsWith(QLatin1String("T-")))
                 ids << rs.at(i, rs.columnIndex(QStringLiteral("IDNum"))).toString();
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids, c.ids);
     }
-    const db::ResultSet over = conn().callQuery(QStringLiteral("Benevant..MedicRep_PackageBreakdown"),
-                                                {QStringLiteral("03/31/2030"), QStringLiteral("03/31/2030"), QStringLiteral("3"),
-                                                 QString(), QStringLiteral("OVERPAID")});
+    const db::ResultSet over =
+        conn().callQuery(QStringLiteral("Benevant..MedicRep_PackageBreakdown"),
+                         {QStringLiteral("03/31/2030"), QStringLiteral("03/31/2030"),
+                          QStringLiteral("3"), QString(), QStringLiteral("OVERPAID")});
     ASSERT_EQ(over.rowCount(), 1);
     EXPECT_DOUBLE_EQ(over.dbl(QStringLiteral("Paid")), 12000.0);
     EXPECT_DOUBLE_EQ(over.dbl(QStringLiteral("Difference")), -2000.0);
@@ -502,16 +551,20 @@ TEST_F(View2Catalogue2, package_breakdowns_list_their_kind_of_claim_for_the_memb
 // payments of that reference alone, none of one that only begins the same.
 TEST_F(View2Catalogue2, report_35_matches_a_reference_with_a_quote_and_a_semicolon_literally)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType) "
-                                  "VALUES ('T-9', 'TESTA', 'LINA', 3)"));
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType) "
+                       "VALUES ('T-9', 'TESTA', 'LINA', 3)"));
     const char *refs[] = {"OR'1; DROP TABLE x", "OR'1", "OR'1; DROP TABLE x"};
     int line = 0;
     for (const char *ref : refs)
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, DocCode, DocName, BenevantPF, "
-                                      "Payment, ORNumber, DatePaid) VALUES ('T-9', 'P', ?, ?, 'DR. TEST', 1000, 1000, ?, ?)"),
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, "
+                                      "DocCode, DocName, BenevantPF, "
+                                      "Payment, ORNumber, DatePaid) VALUES ('T-9', 'P', ?, ?, 'DR. "
+                                      "TEST', 1000, 1000, ?, ?)"),
                        {++line, QStringLiteral("DT%1").arg(line), QLatin1String(ref),
                         QDateTime(QDate(2030, 3, 1), QTime(10, 0))});
-    const int claimsBefore = conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient")).at(0, 0).toInt();
+    const int claimsBefore =
+        conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient")).at(0, 0).toInt();
     struct Case
     {
         const char *ref;
@@ -528,7 +581,9 @@ TEST_F(View2Catalogue2, report_35_matches_a_reference_with_a_quote_and_a_semicol
         EXPECT_EQ(ids, QStringList(c.rows, QStringLiteral("T-9")));
         w.close();
     }
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient")).at(0, 0).toInt(), claimsBefore);
+    EXPECT_EQ(
+        conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient")).at(0, 0).toInt(),
+        claimsBefore);
 }
 
 } // namespace

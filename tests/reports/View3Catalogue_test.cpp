@@ -23,7 +23,8 @@
 
 namespace {
 
-const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+const QString kUnable =
+    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 const QDate kToday(2026, 12, 14);
 
 class View3Catalogue : public DbTest
@@ -80,7 +81,8 @@ protected:
     {
         if (doc.rowKinds.isEmpty())
             return int(doc.rows.size());
-        return int(std::count(doc.rowKinds.begin(), doc.rowKinds.end(), report::Document::RowKind::Detail));
+        return int(std::count(doc.rowKinds.begin(), doc.rowKinds.end(),
+                              report::Document::RowKind::Detail));
     }
     QString clerkCode() const { return app::State().login->EmployeeCode(); }
     QString clerkName() const { return app::State().login->EmployeeName(); }
@@ -120,9 +122,12 @@ TEST_F(View3Catalogue, each_entry_opens_its_template_with_its_caption_header_and
     };
     const QVector<Expect> periodValues{{"@STARTDATE", start}, {"@ENDDATE", end}};
     auto membership = [&](qint16 type) {
-        return QVector<Expect>{{"@STARTDATE", start}, {"@ENDDATE", end}, {"@TYPE", QVariant::fromValue<qint16>(type), QMetaType::Short}};
+        return QVector<Expect>{{"@STARTDATE", start},
+                               {"@ENDDATE", end},
+                               {"@TYPE", QVariant::fromValue<qint16>(type), QMetaType::Short}};
     };
     const QString name = clerkName();
+    // clang-format off
     const Case cases[] = {
         {1, 0, period, "NotYetTransmittedDirectFiler", "List of Untransmitted Claims", None, periodValues},
         {2, 0, period, "CMReport", "Summary of Credit Memo", None, periodValues},
@@ -201,6 +206,7 @@ TEST_F(View3Catalogue, each_entry_opens_its_template_with_its_caption_header_and
          {"AGENCY", "USERID"}},
         {22, 0, {}, "", "frmView", None, {}},
     };
+    // clang-format on
     const QString company = app::Settings().Company, address = app::Settings().Address1;
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("report %1, type %2").arg(c.report).arg(c.type).toStdString());
@@ -261,9 +267,11 @@ TEST_F(View3Catalogue, report_6_gives_its_summary_the_same_type_as_a_number)
     // The summary counts the member type's claims of the list: the INDIGENT claims of the demo.
     const qint64 claims =
         conn()
-            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient WHERE MemberType = 4 "
-                                  "AND DischargeDate >= ? AND DischargeDate < ?"),
-                   {QDateTime(QDate(2005, 1, 1), QTime(0, 0)), QDateTime(QDate(2027, 1, 1), QTime(0, 0))})
+            .query(QStringLiteral(
+                       "SELECT COUNT(*) AS n FROM Benevant.tbMedPatient WHERE MemberType = 4 "
+                       "AND DischargeDate >= ? AND DischargeDate < ?"),
+                   {QDateTime(QDate(2005, 1, 1), QTime(0, 0)),
+                    QDateTime(QDate(2027, 1, 1), QTime(0, 0))})
             .integer64(QStringLiteral("n"));
     EXPECT_GT(claims, 0);
     EXPECT_EQ(detailRows(*w.currentReport()->document()), claims);
@@ -293,8 +301,10 @@ TEST_F(View3Catalogue, report_13_dates_from_the_clock_and_reads_the_mssd)
         const Loaded l = load(w);
         ASSERT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(l.caption, QStringLiteral("COVER LETTER OF SERVICE PATIENTS"));
-        EXPECT_EQ(given(*w.currentReport(), QStringLiteral("DATEHEADING")), QVariant(QLatin1String(c.heading)));
-        EXPECT_EQ(given(*w.currentReport(), QStringLiteral("MSSD")), QVariant(QLatin1String(c.mssd)));
+        EXPECT_EQ(given(*w.currentReport(), QStringLiteral("DATEHEADING")),
+                  QVariant(QLatin1String(c.heading)));
+        EXPECT_EQ(given(*w.currentReport(), QStringLiteral("MSSD")),
+                  QVariant(QLatin1String(c.mssd)));
         EXPECT_TRUE(w.currentReport()->document()->dump().contains(QLatin1String(c.heading)));
     }
 }
@@ -315,9 +325,11 @@ TEST_F(View3Catalogue, report_14_opens_the_waiver_of_its_kind)
         {3, "CA", "WaiverCAPD", "CAPD WAIVER", true, false},
         {4, "OPD", "WaiverOPD", "OPD WAIVER", false, true},
     };
-    const QString filer = conn()
-                              .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum LIKE '%D' ORDER BY IDNum"))
-                              .text(QStringLiteral("IDNum"));
+    const QString filer =
+        conn()
+            .query(QStringLiteral(
+                "SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum LIKE '%D' ORDER BY IDNum"))
+            .text(QStringLiteral("IDNum"));
     ASSERT_FALSE(filer.isEmpty());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
@@ -372,7 +384,10 @@ TEST_F(View3Catalogue, report_14_opens_the_waiver_of_its_kind)
 // the claim's category up.
 TEST_F(View3Catalogue, report_18_trims_the_number_and_names_the_clerk_in_capitals)
 {
-    const QString filer = conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedCM ORDER BY IDNum")).text(QStringLiteral("IDNum"));
+    const QString filer =
+        conn()
+            .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedCM ORDER BY IDNum"))
+            .text(QStringLiteral("IDNum"));
     ASSERT_FALSE(filer.isEmpty()) << "the demo has a credit memo";
     frmView3 w;
     w.WhatReport = 18;
@@ -386,7 +401,9 @@ TEST_F(View3Catalogue, report_18_trims_the_number_and_names_the_clerk_in_capital
     EXPECT_EQ(given(r, QStringLiteral("@IDNUM")), QVariant(filer));
     EXPECT_EQ(given(r, QStringLiteral("USERNAME")), QVariant(clerkName().toUpper()));
     const QString category =
-        conn().callQuery(QStringLiteral("Benevant..Medic_GetBenevantCategory"), {filer}).text(QStringLiteral("Category"));
+        conn()
+            .callQuery(QStringLiteral("Benevant..Medic_GetBenevantCategory"), {filer})
+            .text(QStringLiteral("Category"));
     EXPECT_EQ(given(r, QStringLiteral("CATEGORY")), QVariant(category));
     EXPECT_EQ(detailRows(*r.document()), 1);
 }
@@ -396,10 +413,17 @@ TEST_F(View3Catalogue, report_18_trims_the_number_and_names_the_clerk_in_capital
 TEST_F(View3Catalogue, report_15_matches_a_quote_and_a_semicolon_literally)
 {
     const QString odd = QStringLiteral("O'N;DROP x");
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmissionDate, "
-                                  "DischargeDate, MemberType) VALUES ('777001', ?, 'O''NEIL', 'ROSA', ?, ?, 1)"),
-                   {odd, QDateTime(QDate(2026, 2, 1), QTime(8, 0)), QDateTime(QDate(2026, 2, 4), QTime(8, 0))});
-    const qint64 before = conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient")).integer64(QStringLiteral("n"));
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
+            "AdmissionDate, "
+            "DischargeDate, MemberType) VALUES ('777001', ?, 'O''NEIL', 'ROSA', ?, ?, 1)"),
+        {odd, QDateTime(QDate(2026, 2, 1), QTime(8, 0)),
+         QDateTime(QDate(2026, 2, 4), QTime(8, 0))});
+    const qint64 before =
+        conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient"))
+            .integer64(QStringLiteral("n"));
     struct Case
     {
         QString hospNum;
@@ -419,24 +443,33 @@ TEST_F(View3Catalogue, report_15_matches_a_quote_and_a_semicolon_literally)
             EXPECT_EQ(doc->rows[0][0].toString(), QStringLiteral("777001"));
         }
     }
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient")).integer64(QStringLiteral("n")), before);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient"))
+                  .integer64(QStringLiteral("n")),
+              before);
 }
 
 // The unpaid-claims report shows the rows the receivables request filled for the clerk, by
 // his employee code; another clerk's rows of the same period stay out.
 TEST_F(View3Catalogue, report_21_shows_the_clerks_own_work_rows)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
-                                  "AdmissionDate, DischargeDate, TransmittalNum, TransDate, PaymentDenied) "
-                                  "VALUES ('777002', 'H777002', 'SANTOS', 'LEA', 2, ?, ?, 'T7701', ?, 0)"),
-                   {QDateTime(QDate(2026, 6, 1), QTime(8, 0)), QDateTime(QDate(2026, 6, 5), QTime(8, 0)),
-                    QDateTime(QDate(2026, 6, 20), QTime(0, 0))});
-    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('777002', 'SS', 2500)"));
-    const QVariantList period{QStringLiteral("06/01/2026"), QStringLiteral("06/30/2026"), QStringLiteral("2")};
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
+            "AdmissionDate, DischargeDate, TransmittalNum, TransDate, PaymentDenied) "
+            "VALUES ('777002', 'H777002', 'SANTOS', 'LEA', 2, ?, ?, 'T7701', ?, 0)"),
+        {QDateTime(QDate(2026, 6, 1), QTime(8, 0)), QDateTime(QDate(2026, 6, 5), QTime(8, 0)),
+         QDateTime(QDate(2026, 6, 20), QTime(0, 0))});
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) "
+                                  "VALUES ('777002', 'SS', 2500)"));
+    const QVariantList period{QStringLiteral("06/01/2026"), QStringLiteral("06/30/2026"),
+                              QStringLiteral("2")};
     conn().call(QStringLiteral("Benevant..MedicRep_GetUnPaid"), period + QVariantList{clerkCode()});
-    conn().call(QStringLiteral("Benevant..MedicRep_GetUnPaidAll"), period + QVariantList{QStringLiteral("E999")});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, HospitalClaim) "
-                                  "VALUES ('E999', '777099', 'ANOTHER CLERKS ROW', 10)"));
+    conn().call(QStringLiteral("Benevant..MedicRep_GetUnPaidAll"),
+                period + QVariantList{QStringLiteral("E999")});
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, HospitalClaim) "
+        "VALUES ('E999', '777099', 'ANOTHER CLERKS ROW', 10)"));
     frmView3 w;
     w.WhatReport = 21;
     w.ReportType = 4;
@@ -464,8 +497,8 @@ TEST_F(View3Catalogue, report_5_offers_the_export_for_gotra_while_report_type_is
     struct Case
     {
         const char *what, *client;
-        bool fresh;          // a window no request went through before
-        qint16 earlierType;  // the membership request before (fresh: none)
+        bool fresh;         // a window no request went through before
+        qint16 earlierType; // the membership request before (fresh: none)
         bool offered;
         ui::Answer answer;
     } const cases[] = {
@@ -498,7 +531,8 @@ TEST_F(View3Catalogue, report_5_offers_the_export_for_gotra_while_report_type_is
         if (c.offered)
             prompts.answer(c.answer);
         const QString file = QStringLiteral("Summary of Patients with Operations") +
-                             QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx");
+                             QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
+                             QStringLiteral(".xlsx");
         // Asked where, the clerk keeps the file offered in the current folder.
         uitest::FileDialogScript files;
         if (c.offered && c.answer == ui::Answer::Yes)
@@ -513,8 +547,10 @@ TEST_F(View3Catalogue, report_5_offers_the_export_for_gotra_while_report_type_is
         EXPECT_EQ(l.messages[0], offer);
         if (c.answer == ui::Answer::Yes) {
             ASSERT_EQ(l.messages.size(), 2);
-            EXPECT_TRUE(l.messages[1].startsWith(QStringLiteral("Report was successfully exported to ")));
-            EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(file))) << file.toStdString();
+            EXPECT_TRUE(
+                l.messages[1].startsWith(QStringLiteral("Report was successfully exported to ")));
+            EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(file)))
+                << file.toStdString();
         } else {
             EXPECT_EQ(l.messages.size(), 1);
             EXPECT_FALSE(QFileInfo::exists(QDir(folder.path()).filePath(file)));

@@ -18,9 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QMenuBar>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSet>
 
@@ -37,7 +37,8 @@ protected:
     {
         auto login = std::make_unique<clsCurrentUser>();
         login->setConnectionInfo(database().info());
-        ASSERT_EQ(login->Login(QStringLiteral("ADMIN"), QStringLiteral("admin")), clsCurrentUser::LoginResult::Accepted);
+        ASSERT_EQ(login->Login(QStringLiteral("ADMIN"), QStringLiteral("admin")),
+                  clsCurrentUser::LoginResult::Accepted);
         app::State().login = std::move(login);
         app::Settings() = app::HospitalSettings{};
         app::State().ServerDate = QDateTime(QDate(2024, 6, 1), QTime(9, 0));
@@ -101,6 +102,7 @@ TEST_F(ReportList, an_item_opens_its_target_with_the_inputs_of_its_route)
         std::optional<bool> rth;
     };
     const QDate formsDay(2024, 6, 1);
+    // clang-format off
     const Case cases[] = {
         {"mnuDailyMedCensusIP", {}, formsDay, "frmReportDate", {{"ReportType", "D"}}, {}},
         {"mnuDedInpatient", {}, formsDay, "frmReportOthersNew", {{"DescriptionType", 20}, {"ReportType", 3}}, {}},
@@ -126,6 +128,7 @@ TEST_F(ReportList, an_item_opens_its_target_with_the_inputs_of_its_route)
         {"mnuNewVLDAAdm", "QRV", formsDay, "frmReportLogQRV", {{"ReportType", 1}}, {}},
         {"mnuControlAndRefund", {}, formsDay, nullptr, {}, {}},
     };
+    // clang-format on
     frmReportList w;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.client.toStdString());
@@ -145,7 +148,8 @@ TEST_F(ReportList, an_item_opens_its_target_with_the_inputs_of_its_route)
         ASSERT_EQ(requests[0].properties.size(), c.inputs.size());
         for (size_t i = 0; i < c.inputs.size(); ++i) {
             EXPECT_EQ(requests[0].properties[i].first, c.inputs[i].first);
-            EXPECT_EQ(requests[0].properties[i].second, c.inputs[i].second) << c.inputs[i].first.toStdString();
+            EXPECT_EQ(requests[0].properties[i].second, c.inputs[i].second)
+                << c.inputs[i].first.toStdString();
         }
         EXPECT_EQ(app::State().IsRTHReport, c.rth.value_or(rthBefore));
     }
@@ -158,7 +162,8 @@ TEST_F(ReportList, every_item_the_clerk_can_choose_asks_the_dispatch_point_for_i
     int chosen = 0;
     for (const reports::ReportMenuEntry &e : reports::reportListMenu()) {
         using Kind = reports::ReportRoute::Kind;
-        if (e.route.kind == Kind::SubMenu || e.route.kind == Kind::Separator || e.route.kind == Kind::Nothing)
+        if (e.route.kind == Kind::SubMenu || e.route.kind == Kind::Separator ||
+            e.route.kind == Kind::Nothing)
             continue;
         QAction *a = item(w, e.item.toLatin1().constData());
         if (!a->isVisible() || !a->isEnabled())
@@ -182,8 +187,11 @@ TEST_F(ReportList, a_report_not_in_this_build_is_named_plainly)
     frmReportList w;
     {
         uitest::PromptScript script;
-        script.expect(QStringLiteral("\"Reports > Daily VLDA Census > Inpatient\" is not available in this build."),
-                      ui::Answer::Ok)
+        script
+            .expect(
+                QStringLiteral(
+                    "\"Reports > Daily VLDA Census > Inpatient\" is not available in this build."),
+                ui::Answer::Ok)
             .icon(ui::Icon::Information)
             .buttons(ui::Buttons::Ok);
         item(w, "mnuDailyMedCensusIP")->trigger();
@@ -245,6 +253,7 @@ TEST_F(ReportList, the_menus_hold_every_entry_in_order)
         const char *caption;
         enum Kind { Menu, Item, Separator } kind;
     };
+    // clang-format off
     const Entry entries[] = {
         {0, "mnuReports", "&Reports", Entry::Menu},
         {1, "mnuDailyVLDACensus", "Daily VLDA C&ensus", Entry::Menu},
@@ -441,8 +450,9 @@ TEST_F(ReportList, the_menus_hold_every_entry_in_order)
         {1, "mnuUnallocatedPayment", "Unallocated &Payment Report", Entry::Item},
         {1, "mnuUnclaimRefunds", "&VLDA Unclaimed Refunds", Entry::Item},
     };
+    // clang-format on
     frmReportList w;
-    QVector<QMenu *> open; // the menu of each level above the entry being read
+    QVector<QMenu *> open;    // the menu of each level above the entry being read
     QHash<QMenu *, int> next; // position of the next entry in each menu
     int topMenus = 0;
     for (const Entry &e : entries) {
@@ -484,6 +494,7 @@ TEST_F(ReportList, every_menu_id_of_the_rights_tables_reaches_its_item)
         const char *id;
         const char *item;
     };
+    // clang-format off
     const Id ids[] = {
         {"38", "mnuMedDedClaims2"},
         {"39", "mnuDetailed"},
@@ -649,6 +660,7 @@ TEST_F(ReportList, every_menu_id_of_the_rights_tables_reaches_its_item)
         {"224", "mnuServicePatients"},
         {"225", "mnuServicePatientsList"},
     };
+    // clang-format on
     frmReportList w;
     QHash<QString, QString> known;
     for (const admin::MenuItemId &m : admin::kMenuItemIds)
@@ -676,6 +688,7 @@ TEST_F(ReportList, every_item_opens_its_route)
         const char *inputs;
         std::optional<bool> rth;
     };
+    // clang-format off
     const Route routes[] = {
         {"mnuDailyMedCensusIP", "", 0, "frmReportDate", "ReportType=\"D\"", {}},
         {"mnuDailyMedCensusOP", "", 0, "frmReportDate", "ReportType=\"E\"", {}},
@@ -849,11 +862,13 @@ TEST_F(ReportList, every_item_opens_its_route)
         {"mnuUnallocatedPayment", "", 0, "frmReportOthersNew", "ReportType=11", {}},
         {"mnuUnclaimRefunds", "", 0, "frmReportOthersNew", "DescriptionType=171;ReportType=12", {}},
     };
+    // clang-format on
     const QDate formsDay(2024, 6, 1);
     frmReportList w;
     QSet<QString> covered;
     for (const Route &c : routes) {
-        SCOPED_TRACE(std::string(c.item) + " client \"" + c.client + "\" " + std::to_string(c.daysFromFormsDate));
+        SCOPED_TRACE(std::string(c.item) + " client \"" + c.client + "\" " +
+                     std::to_string(c.daysFromFormsDate));
         app::Settings().ClientName = QString::fromLatin1(c.client);
         app::State().ServerDate = QDateTime(formsDay.addDays(c.daysFromFormsDate), QTime(9, 0));
         const bool rthBefore = !c.rth.value_or(false);
@@ -894,7 +909,8 @@ TEST_F(ReportList, the_design_states_stand)
         item(w, hidden)->trigger();
         EXPECT_TRUE(requests.empty()) << hidden;
     }
-    for (const char *off : {"mnuAPerType", "mnuACaseRate", "mnuADirectFiler", "mnuAZBenefit", "mnuAER", "mnuAHemo"}) {
+    for (const char *off :
+         {"mnuAPerType", "mnuACaseRate", "mnuADirectFiler", "mnuAZBenefit", "mnuAER", "mnuAHemo"}) {
         EXPECT_FALSE(item(w, off)->isVisible()) << off;
         EXPECT_FALSE(item(w, off)->isEnabled()) << off;
         requests.clear();

@@ -19,7 +19,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+const QString kUnable =
+    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 
 int rowsShown(ReportViewerWindow &w)
 {
@@ -47,7 +48,7 @@ TEST_F(Viewer2, report_40_lists_the_expiring_doctors_and_keeps_the_end_date_for_
     });
     w.Show();
     EXPECT_EQ(caption, QStringLiteral("List Of Doctors' VLDA Accreditation License for Expiry"));
-    EXPECT_EQ(rows, 1); // the doctor whose accreditation expires on that day
+    EXPECT_EQ(rows, 1);                    // the doctor whose accreditation expires on that day
     EXPECT_EQ(w.currentReport(), nullptr); // released when closed
     EXPECT_TRUE(prompts.shown.isEmpty());
 
@@ -69,7 +70,8 @@ TEST_F(Viewer2, an_unknown_report_number_shows_the_message_with_its_reason_and_a
     w.WhatReport = 41;
     w.load();
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_TRUE(prompts.shown[0].startsWith(kUnable + QLatin1Char(' '))) << prompts.shown[0].toStdString();
+    EXPECT_TRUE(prompts.shown[0].startsWith(kUnable + QLatin1Char(' ')))
+        << prompts.shown[0].toStdString();
     EXPECT_TRUE(prompts.shown[0].contains(QStringLiteral("41")));
     EXPECT_EQ(w.viewer()->pageCount(), 0);
     w.close();
@@ -84,7 +86,8 @@ TEST_F(Viewer2, a_missing_template_fails_the_load_step_the_same_way)
     w.WhatReport = 40;
     w.load();
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_TRUE(prompts.shown[0].contains(QStringLiteral("ListOfDoctorsforExpiry.brt does not exist")));
+    EXPECT_TRUE(
+        prompts.shown[0].contains(QStringLiteral("ListOfDoctorsforExpiry.brt does not exist")));
     EXPECT_EQ(w.viewer()->pageCount(), 0);
 }
 
@@ -143,7 +146,8 @@ TEST_F(Viewer2, the_more_panel_exports_to_the_chosen_files)
     frmView2 w;
     w.WhatReport = 40;
     w.EndDate = QStringLiteral("07/31/2024");
-    QStringList chosen{dir.filePath(QStringLiteral("expiry.xls")), dir.filePath(QStringLiteral("expiry.rtf")), QString()};
+    QStringList chosen{dir.filePath(QStringLiteral("expiry.xls")),
+                       dir.filePath(QStringLiteral("expiry.rtf")), QString()};
     QStringList filters;
     auto before = ui::FileDialogs::setScriptForTests([&](const ui::FileRequest &r) {
         filters << r.filter;
@@ -162,7 +166,8 @@ TEST_F(Viewer2, the_more_panel_exports_to_the_chosen_files)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("expiry.xlsx"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("expiry.rtf"))));
     ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[0], QStringLiteral("Report was successfully exported to ") + dir.filePath(QStringLiteral("expiry.xlsx")));
+    EXPECT_EQ(prompts.shown[0], QStringLiteral("Report was successfully exported to ") +
+                                    dir.filePath(QStringLiteral("expiry.xlsx")));
     EXPECT_EQ(prompts.titles[0], QStringLiteral("Information"));
 }
 
@@ -176,8 +181,9 @@ TEST_F(Viewer2, report_28_offers_the_spreadsheet_export_and_asks_for_its_file)
     });
     QTemporaryDir dir, chosen;
     ReportViewerWindow::environment().programFolder = dir.path();
-    const QString offered = dir.filePath(QStringLiteral("Refundable Per Company")
-                                         + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xls"));
+    const QString offered = dir.filePath(QStringLiteral("Refundable Per Company") +
+                                         QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
+                                         QStringLiteral(".xls"));
     const QString expected = chosen.filePath(QStringLiteral("refunds.xlsx"));
     frmView2 w;
     w.WhatReport = 28;
@@ -208,7 +214,8 @@ TEST_F(Viewer2, report_28_offers_the_spreadsheet_export_and_asks_for_its_file)
         EXPECT_TRUE(QFile::exists(expected));
         EXPECT_TRUE(QDir(dir.path()).isEmpty());
         ASSERT_EQ(prompts.shown.size(), 2);
-        EXPECT_EQ(prompts.shown[1], QStringLiteral("Report was successfully exported to ") + expected);
+        EXPECT_EQ(prompts.shown[1],
+                  QStringLiteral("Report was successfully exported to ") + expected);
         EXPECT_EQ(pages, 1); // the report is shown after the export
     }
     ReportViewerWindow::environment().programFolder.clear();
@@ -251,7 +258,8 @@ TEST_F(Viewer2, any_failure_of_an_entry_ends_in_the_message_and_the_window_still
     EXPECT_TRUE(opened);
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0],
-              QStringLiteral("Unable to open the report! Please contact EDP personell for assistance. the preparation stopped"));
+              QStringLiteral("Unable to open the report! Please contact EDP personell for "
+                             "assistance. the preparation stopped"));
     EXPECT_EQ(w.viewer()->pageCount(), 0);
     frmView2::addCase(39, before39);
 }
@@ -271,10 +279,12 @@ TEST_F(Viewer2, a_request_input_the_viewers_do_not_have_is_reported_and_sets_not
     });
     app::WindowRequest r;
     r.window = QStringLiteral("frmView2");
-    r.set(QStringLiteral("EndDat"), QStringLiteral("07/31/2024")).set(QStringLiteral("WhatReport"), 40);
+    r.set(QStringLiteral("EndDat"), QStringLiteral("07/31/2024"))
+        .set(QStringLiteral("WhatReport"), 40);
     app::WindowDispatch::open(r);
     uitest::installFailureHandler();
-    EXPECT_EQ(failures, QStringList{QStringLiteral("The window \"frmView2\" has no input \"EndDat\".")});
+    EXPECT_EQ(failures,
+              QStringList{QStringLiteral("The window \"frmView2\" has no input \"EndDat\".")});
     EXPECT_EQ(w.EndDate, QStringLiteral("07/20/2024"));
     EXPECT_EQ(rows, 1);
 }

@@ -39,24 +39,31 @@ struct Warnings
 };
 } // namespace
 
-TEST_F(Viewers, first_and_third_viewers_show_the_fixed_message_for_a_number_without_entry_and_log_why)
+TEST_F(Viewers,
+       first_and_third_viewers_show_the_fixed_message_for_a_number_without_entry_and_log_why)
 {
-    for (ReportViewerWindow *w : std::initializer_list<ReportViewerWindow *>{new frmView, new frmView3}) {
+    for (ReportViewerWindow *w :
+         std::initializer_list<ReportViewerWindow *>{new frmView, new frmView3}) {
         ScriptedPrompts prompts;
         Warnings warnings;
         Warnings::written().clear();
         w->WhatReport = w->objectName() == QLatin1String("frmView") ? 4 : 22;
         w->load();
         ASSERT_EQ(prompts.shown.size(), 1) << w->objectName().toStdString();
-        EXPECT_EQ(prompts.shown[0], QStringLiteral("Unable to open the report! Please contact EDP personell for assistance."));
+        EXPECT_EQ(prompts.shown[0],
+                  QStringLiteral(
+                      "Unable to open the report! Please contact EDP personell for assistance."));
         // The clerk's message is fixed; the log names the window, the report and the reason.
         ASSERT_EQ(Warnings::written().size(), 1);
         EXPECT_EQ(Warnings::written()[0],
-                  QStringLiteral("%1 could not open report %2 (report type 0): There is no report %2 in this window.")
+                  QStringLiteral("%1 could not open report %2 (report type 0): There is no report "
+                                 "%2 in this window.")
                       .arg(w->objectName())
                       .arg(w->WhatReport));
         EXPECT_EQ(w->viewer()->pageCount(), 0);
-        EXPECT_EQ(w->windowTitle(), w->objectName() == QLatin1String("frmView") ? QStringLiteral("Form1") : QStringLiteral("frmView"));
+        EXPECT_EQ(w->windowTitle(), w->objectName() == QLatin1String("frmView")
+                                        ? QStringLiteral("Form1")
+                                        : QStringLiteral("frmView"));
         delete w;
     }
 }
@@ -84,8 +91,9 @@ TEST_F(Viewers, a_case_opens_subreports_into_slots_and_names_another_logon_datab
     EXPECT_EQ(hospital, QStringLiteral("SAN ROQUE GENERAL HOSPITAL"));
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
     // The next showing starts from the standard logon database again.
-    const auto before44 =
-        frmView::addCase(44, [](ReportViewerWindow &v) { v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry")); });
+    const auto before44 = frmView::addCase(44, [](ReportViewerWindow &v) {
+        v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
+    });
     w.WhatReport = 44;
     ui::ModalHost::onNextShown([&](QWidget *) {
         logon = w.currentReport()->logonDatabase();
@@ -122,7 +130,8 @@ TEST_F(Viewers, first_viewer_offers_the_export_to_client_KZV_for_reports_12_and_
 TEST_F(Viewers, the_bare_viewers_show_or_print_the_shared_report_and_let_it_go)
 {
     ScriptedPrompts prompts;
-    SharedViewerReport() = report::Report::open(report::Report::templatePath(report::reportsFolder(), QStringLiteral("BlankForm2")));
+    SharedViewerReport() = report::Report::open(
+        report::Report::templatePath(report::reportsFolder(), QStringLiteral("BlankForm2")));
     frmReportViewervbModal modal;
     modal.DirectPrint = true;
     ui::ModalHost::onNextShown([&](QWidget *) { modal.close(); });
@@ -130,7 +139,8 @@ TEST_F(Viewers, the_bare_viewers_show_or_print_the_shared_report_and_let_it_go)
     EXPECT_EQ(printJobs, 1);
     EXPECT_EQ(SharedViewerReport(), nullptr);
 
-    SharedViewerReport() = report::Report::open(report::Report::templatePath(report::reportsFolder(), QStringLiteral("BlankForm2")));
+    SharedViewerReport() = report::Report::open(
+        report::Report::templatePath(report::reportsFolder(), QStringLiteral("BlankForm2")));
     frmReportViewer plain;
     int pages = 0;
     ui::ModalHost::onNextShown([&](QWidget *) {
@@ -154,7 +164,8 @@ TEST_F(Viewers, the_viewer_fills_the_window_at_every_size)
     for (QSize size : {QSize(640, 480), QSize(1200, 300), QSize(200, 900)}) {
         w.resize(size);
         QCoreApplication::processEvents();
-        EXPECT_EQ(w.viewer()->geometry(), QRect(QPoint(0, 0), w.size())) << size.width() << "x" << size.height();
+        EXPECT_EQ(w.viewer()->geometry(), QRect(QPoint(0, 0), w.size()))
+            << size.width() << "x" << size.height();
     }
     w.close();
 }
@@ -183,10 +194,16 @@ TEST_F(Viewers, client_GOTRA_is_asked_about_the_unpaid_report_in_the_first_and_t
     };
     const auto before1 = frmView::addCase(5, stand_in);
     const auto before3 = frmView3::addCase(5, stand_in);
-    for (ReportViewerWindow *w : std::initializer_list<ReportViewerWindow *>{new frmView, new frmView3}) {
+    for (ReportViewerWindow *w :
+         std::initializer_list<ReportViewerWindow *>{new frmView, new frmView3}) {
         const std::string name = w->objectName().toStdString();
         w->WhatReport = 5;
-        struct Case { qint16 reportType; bool setIt; int questions; };
+        struct Case
+        {
+            qint16 reportType;
+            bool setIt;
+            int questions;
+        };
         // The last request sets no report type: the 4 of the one before still holds.
         for (const Case c : {Case{3, true, 0}, Case{4, true, 1}, Case{0, false, 1}}) {
             ScriptedPrompts prompts;
@@ -215,7 +232,9 @@ TEST_F(Viewers, a_group_tree_hidden_by_one_report_is_back_for_the_next)
         v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
         v.viewer()->setDisplayGroupTree(false);
     });
-    const auto plain = frmView::addCase(46, [](ReportViewerWindow &v) { v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry")); });
+    const auto plain = frmView::addCase(46, [](ReportViewerWindow &v) {
+        v.openTemplate(QStringLiteral("ListOfDoctorsforExpiry"));
+    });
     ScriptedPrompts prompts;
     frmView w;
     for (const auto &[report, shown] : {std::pair{45, false}, std::pair{46, true}}) {
@@ -234,11 +253,13 @@ TEST_F(Viewers, a_viewer_opens_showing_the_whole_width_of_its_page_within_the_cl
     const QSize screen(1366, 768 - 30);
     const QSize opening = reports::viewerOpeningSize(screen);
     EXPECT_TRUE(opening.width() <= screen.width() && opening.height() <= screen.height());
-    EXPECT_EQ(reports::viewerOpeningSize(QSize(800, 600)), QSize(800, 600)); // a smaller screen bounds it
+    EXPECT_EQ(reports::viewerOpeningSize(QSize(800, 600)),
+              QSize(800, 600)); // a smaller screen bounds it
     // Every viewer opens at that size on the screen it has.
     for (QWidget *w : std::initializer_list<QWidget *>{&frmView::instance(), &frmView2::instance(),
                                                        &frmView3::instance()})
-        EXPECT_EQ(w->size(), reports::viewerOpeningSize(reports::viewerRoom())) << w->objectName().toStdString();
+        EXPECT_EQ(w->size(), reports::viewerOpeningSize(reports::viewerRoom()))
+            << w->objectName().toStdString();
     EXPECT_EQ(frmReportViewer().size(), reports::viewerOpeningSize(reports::viewerRoom()));
 
     // At that size a portrait, a landscape letter and a landscape legal page show their whole
@@ -248,10 +269,12 @@ TEST_F(Viewers, a_viewer_opens_showing_the_whole_width_of_its_page_within_the_cl
         const char *name;
         int zoom;
     };
-    for (const Case c : {Case{"BlankForm2", 100}, Case{"ClaimsWithoutPayments", 100}, Case{"LogBook", 75}}) {
+    for (const Case c :
+         {Case{"BlankForm2", 100}, Case{"ClaimsWithoutPayments", 100}, Case{"LogBook", 75}}) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
-        const auto before = frmView::addCase(45, [name](ReportViewerWindow &v) { v.openTemplate(name); });
+        const auto before =
+            frmView::addCase(45, [name](ReportViewerWindow &v) { v.openTemplate(name); });
         ScriptedPrompts prompts;
         frmView w;
         w.resize(opening);

@@ -32,7 +32,8 @@ protected:
 TEST_F(Templates, ListOfDoctorsforExpiry)
 {
     auto r = open(QStringLiteral("ListOfDoctorsforExpiry.rpt"));
-    report::bindByName(r->parameterFields(), {{QStringLiteral("@ENDDATE"), QStringLiteral("07/31/2024")}});
+    report::bindByName(r->parameterFields(),
+                       {{QStringLiteral("@ENDDATE"), QStringLiteral("07/31/2024")}});
     const auto doc = r->document();
     // The doctors whose accreditation expires on the day, the date line filled.
     ASSERT_EQ(doc->rows.size(), 1);
@@ -41,7 +42,8 @@ TEST_F(Templates, ListOfDoctorsforExpiry)
 
     // A deleted doctor is left out on the day of his expiry.
     auto deleted = open(QStringLiteral("ListOfDoctorsforExpiry.rpt"));
-    report::bindByName(deleted->parameterFields(), {{QStringLiteral("@ENDDATE"), QStringLiteral("06/30/2024")}});
+    report::bindByName(deleted->parameterFields(),
+                       {{QStringLiteral("@ENDDATE"), QStringLiteral("06/30/2024")}});
     EXPECT_EQ(deleted->document()->rows.size(), 0);
 }
 
@@ -49,21 +51,16 @@ TEST_F(Templates, ListOfDoctorsforExpiry)
 
 namespace {
 
-QString reportsDir()
-{
-    return QStringLiteral(BENEVANT_SOURCE_DIR "/Reports");
-}
+QString reportsDir() { return QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"); }
 
-QString goldenDir()
-{
-    return QStringLiteral(BENEVANT_SOURCE_DIR "/tests/reports/golden");
-}
+QString goldenDir() { return QStringLiteral(BENEVANT_SOURCE_DIR "/tests/reports/golden"); }
 
 // Base names of the files of `dir` ending in `ending`, sorted.
 QStringList namesIn(const QString &dir, const QString &ending)
 {
     QStringList names;
-    for (const QFileInfo &f : QDir(dir).entryInfoList({QLatin1Char('*') + ending}, QDir::Files, QDir::Name))
+    for (const QFileInfo &f :
+         QDir(dir).entryInfoList({QLatin1Char('*') + ending}, QDir::Files, QDir::Name))
         names << f.fileName().chopped(ending.size());
     return names;
 }
@@ -95,7 +92,8 @@ void applyParams(report::Report &main, const QString &file)
     for (const QString &raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         ++lineNo;
         const QString line = raw.trimmed();
-        const std::string where = QStringLiteral("%1, line %2").arg(QFileInfo(file).fileName()).arg(lineNo).toStdString();
+        const std::string where =
+            QStringLiteral("%1, line %2").arg(QFileInfo(file).fileName()).arg(lineNo).toStdString();
         if (line.isEmpty() || comment.match(line).hasMatch())
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
@@ -152,7 +150,8 @@ TEST_P(TemplateGolden, lays_out_the_demo_hospital_as_its_golden_file)
     std::shared_ptr<const report::Document> doc;
     bool hasData = false;
     try {
-        auto r = report::Report::open(QDir(reportsDir()).filePath(name + report::Report::extension()));
+        auto r =
+            report::Report::open(QDir(reportsDir()).filePath(name + report::Report::extension()));
         r->setHospitalNameText(QStringLiteral("SAN ROQUE GENERAL HOSPITAL"));
         r->setHospitalAddressText(QStringLiteral("12 Rizal Avenue, Valdora City"));
         applyParams(*r, QDir(goldenDir()).filePath(name + QStringLiteral(".params")));
@@ -161,7 +160,8 @@ TEST_P(TemplateGolden, lays_out_the_demo_hospital_as_its_golden_file)
         hasData = r->definition().data.kind != report::DataDef::None;
         doc = r->document();
     } catch (const report::ReportError &e) {
-        FAIL() << name.toStdString() << " does not lay out on the demo data: " << e.text().toStdString();
+        FAIL() << name.toStdString()
+               << " does not lay out on the demo data: " << e.text().toStdString();
     }
     ASSERT_TRUE(doc->complete);
     ASSERT_GT(doc->pageCount(), 0);
@@ -171,7 +171,8 @@ TEST_P(TemplateGolden, lays_out_the_demo_hospital_as_its_golden_file)
             for (const report::LaidItem &it : doc->pages[p].items)
                 detail = detail || it.band.startsWith(QLatin1String("detail"));
         EXPECT_TRUE(detail) << name.toStdString()
-                            << ": the demo data leaves the detail band empty; choose values in its .params file that find rows";
+                            << ": the demo data leaves the detail band empty; choose values in its "
+                               ".params file that find rows";
     }
     golden::expectMatches(doc->dump(), QStringLiteral("reports/golden/%1.txt").arg(name));
 }
@@ -194,12 +195,15 @@ TEST(TemplateFiles, every_template_has_its_golden_file_and_no_file_is_left_over)
     const QSet<QString> known(templates.begin(), templates.end());
     const QStringList golden = namesIn(goldenDir(), QStringLiteral(".txt"));
     for (const QString &t : templates)
-        EXPECT_TRUE(golden.contains(t)) << t.toStdString() << ".brt has no golden file tests/reports/golden/" << t.toStdString()
-                                        << ".txt (BENEVANT_UPDATE_GOLDEN=1 writes it)";
+        EXPECT_TRUE(golden.contains(t))
+            << t.toStdString() << ".brt has no golden file tests/reports/golden/" << t.toStdString()
+            << ".txt (BENEVANT_UPDATE_GOLDEN=1 writes it)";
     for (const QFileInfo &f : QDir(goldenDir()).entryInfoList(QDir::Files)) {
         const QString base = f.completeBaseName();
-        const bool ours = f.suffix() == QLatin1String("txt") || f.suffix() == QLatin1String("params");
-        EXPECT_TRUE(ours && known.contains(base)) << "tests/reports/golden/" << f.fileName().toStdString()
-                                                  << " belongs to no template of Reports/";
+        const bool ours =
+            f.suffix() == QLatin1String("txt") || f.suffix() == QLatin1String("params");
+        EXPECT_TRUE(ours && known.contains(base))
+            << "tests/reports/golden/" << f.fileName().toStdString()
+            << " belongs to no template of Reports/";
     }
 }

@@ -52,16 +52,18 @@ struct Case
     bool everyTable = false; // a report's query: no table is read whole
 };
 
-db::ResultSet computed(db::Connection &c, const QString &search, const char *sex, const char *inOut, const char *today)
+db::ResultSet computed(db::Connection &c, const QString &search, const char *sex, const char *inOut,
+                       const char *today)
 {
     const bool byId = !search.isEmpty() && search[0].isDigit();
-    return c.callQuery(byId ? QStringLiteral("Benevant..Medic_PatientComputedListInOutByID")
-                            : QStringLiteral("Benevant..Medic_PatientComputedInOutList"),
-                       {search, QString::fromLatin1(sex), QString::fromLatin1(inOut), QString::fromLatin1(today)});
+    return c.callQuery(
+        byId ? QStringLiteral("Benevant..Medic_PatientComputedListInOutByID")
+             : QStringLiteral("Benevant..Medic_PatientComputedInOutList"),
+        {search, QString::fromLatin1(sex), QString::fromLatin1(inOut), QString::fromLatin1(today)});
 }
 
-db::ResultSet filed(db::Connection &c, const QString &search, int mode, const QString &type, const char *patientType,
-                    int payments)
+db::ResultSet filed(db::Connection &c, const QString &search, int mode, const QString &type,
+                    const char *patientType, int payments)
 {
     const bool byId = !search.isEmpty() && search[0].isDigit();
     return c.callQuery(byId ? QStringLiteral("Benevant..Medic_PatientPostedListIPByID")
@@ -73,12 +75,15 @@ db::ResultSet filed(db::Connection &c, const QString &search, int mode, const QS
 
 TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
 {
-    const QString admission = first(QStringLiteral("SELECT MIN(IDNum) AS v FROM Benevant.tbMedPatient"));
-    const QString hospital = first(QStringLiteral("SELECT MIN(HospNum) AS v FROM Patient_Data.tbMaster"));
+    const QString admission =
+        first(QStringLiteral("SELECT MIN(IDNum) AS v FROM Benevant.tbMedPatient"));
+    const QString hospital =
+        first(QStringLiteral("SELECT MIN(HospNum) AS v FROM Patient_Data.tbMaster"));
     const QString name = QStringLiteral("SA");
     const QString number = admission.left(3);
     ASSERT_FALSE(admission.isEmpty());
 
+    // clang-format off
     const std::vector<Case> cases = {
         {"confined, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(QString()); }},
         {"confined, by name", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(name); }},
@@ -181,6 +186,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              c.callQuery(QStringLiteral("Patient_Data..proc_Bar_Search_Patient"), {hospital, QStringLiteral("10")});
          }},
     };
+    // clang-format on
 
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -197,8 +203,10 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
             ++explained;
             const plans::Plan plan = plans::explain(conn(), s, k.everyTable);
             EXPECT_TRUE(plan.fullScans.isEmpty())
-                << "reads whole: " << plan.fullScans.join(QStringLiteral(", ")).toStdString() << "\n"
-                << s.text.toStdString() << "\nplan:\n" << plan.text.toStdString();
+                << "reads whole: " << plan.fullScans.join(QStringLiteral(", ")).toStdString()
+                << "\n"
+                << s.text.toStdString() << "\nplan:\n"
+                << plan.text.toStdString();
         }
         EXPECT_GT(explained, 0) << "the case sent no read to explain";
     }
@@ -215,13 +223,17 @@ TEST_F(ListPlanTest, the_check_tells_a_full_scan_from_an_indexed_read)
         return plans::explain(conn(), sent.back());
     };
     const plans::Plan scan = planOf(
-        QStringLiteral("SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.RoomID || '' = ?"), {QStringLiteral("X")});
+        QStringLiteral("SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.RoomID || '' = ?"),
+        {QStringLiteral("X")});
     EXPECT_EQ(scan.fullScans, QStringList{QStringLiteral("tbpatient")}) << scan.text.toStdString();
-    const plans::Plan keyed = planOf(
-        QStringLiteral("SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.IDNum = ?"), {QStringLiteral("1")});
+    const plans::Plan keyed =
+        planOf(QStringLiteral("SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.IDNum = ?"),
+               {QStringLiteral("1")});
     EXPECT_TRUE(keyed.fullScans.isEmpty()) << keyed.text.toStdString();
-    const plans::Plan small = planOf(QStringLiteral("SELECT u.EmployeeID FROM Password.tbpasswordmaster u"), {});
-    EXPECT_TRUE(small.fullScans.isEmpty()) << "a small table may be read whole: " << small.text.toStdString();
+    const plans::Plan small =
+        planOf(QStringLiteral("SELECT u.EmployeeID FROM Password.tbpasswordmaster u"), {});
+    EXPECT_TRUE(small.fullScans.isEmpty())
+        << "a small table may be read whole: " << small.text.toStdString();
 }
 
 // Most claims wait for a transmittal, so an index on that alone still reads most of the
@@ -233,8 +245,9 @@ TEST_F(ListPlanTest, the_deadline_check_reads_only_the_days_it_asks_about)
     std::vector<db::SentStatement> sent = capture.take();
     ASSERT_FALSE(sent.empty());
     const plans::Plan plan = plans::explain(conn(), sent.back());
-    const QString range = conn().backend() == db::Backend::Sqlite ? QStringLiteral("DischargeDate>? AND DischargeDate<?")
-                                                                  : QStringLiteral("(dischargedate >=");
+    const QString range = conn().backend() == db::Backend::Sqlite
+                              ? QStringLiteral("DischargeDate>? AND DischargeDate<?")
+                              : QStringLiteral("(dischargedate >=");
     EXPECT_TRUE(plan.text.contains(range)) << plan.text.toStdString();
 }
 
@@ -243,7 +256,8 @@ TEST_F(ListPlanTest, the_deadline_check_reads_only_the_days_it_asks_about)
 TEST_F(ListPlanTest, the_quality_objective_of_a_month_reads_only_that_months_steps)
 {
     db::StatementCapture capture;
-    conn().call(QStringLiteral("Benevant..MedicRep_GenerateQualityObjective"), {QStringLiteral("10/01/2026")});
+    conn().call(QStringLiteral("Benevant..MedicRep_GenerateQualityObjective"),
+                {QStringLiteral("10/01/2026")});
     const std::vector<db::SentStatement> sent = capture.take();
     const auto insert = std::find_if(sent.begin(), sent.end(), [](const db::SentStatement &s) {
         return s.text.contains(QLatin1String("INSERT INTO"), Qt::CaseInsensitive);
@@ -251,7 +265,8 @@ TEST_F(ListPlanTest, the_quality_objective_of_a_month_reads_only_that_months_ste
     ASSERT_NE(insert, sent.end());
     const plans::Plan plan = plans::explain(conn(), *insert);
     EXPECT_TRUE(plan.fullScans.isEmpty()) << plan.text.toStdString();
-    EXPECT_TRUE(plan.text.contains(QLatin1String("ix_tbmedqualityobjective_stepdate"), Qt::CaseInsensitive))
+    EXPECT_TRUE(
+        plan.text.contains(QLatin1String("ix_tbmedqualityobjective_stepdate"), Qt::CaseInsensitive))
         << plan.text.toStdString();
 }
 
@@ -300,9 +315,10 @@ TEST_F(SheetPlanTest, no_lookup_of_a_claim_form_sheet_reads_a_large_table_whole)
 {
     const auto firstClaim = [&](const char *where, const QDateTime &from, const QDateTime &to) {
         return conn()
-            .query(QStringLiteral("SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p WHERE p.AdmissionDate >= ? "
-                                  "AND p.AdmissionDate < ? ")
-                       + QString::fromLatin1(where),
+            .query(QStringLiteral("SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p WHERE "
+                                  "p.AdmissionDate >= ? "
+                                  "AND p.AdmissionDate < ? ") +
+                       QString::fromLatin1(where),
                    {from, to})
             .text(QStringLiteral("v"));
     };
@@ -315,13 +331,17 @@ TEST_F(SheetPlanTest, no_lookup_of_a_claim_form_sheet_reads_a_large_table_whole)
         const char *era;
         QString id;
     };
+    // clang-format off
     const std::vector<Sheet> sheets = {
         {"case-rate era", firstClaim(withDiagnoses.toLatin1().constData(), caseRate, QDateTime(QDate(2999, 1, 1), {}))},
         {"forms era", firstClaim("", forms, caseRate)},
         {"old era", firstClaim("", QDateTime(QDate(1900, 1, 1), {}), forms)},
     };
+    // clang-format on
     const QString outPatient =
-        conn().query(QStringLiteral("SELECT MIN(IDNum) AS v FROM Patient_Data.tbOutPatient")).text(QStringLiteral("v"));
+        conn()
+            .query(QStringLiteral("SELECT MIN(IDNum) AS v FROM Patient_Data.tbOutPatient"))
+            .text(QStringLiteral("v"));
     int filled = 0;
     for (const Sheet &sheet : sheets) {
         SCOPED_TRACE(sheet.era);
@@ -331,8 +351,10 @@ TEST_F(SheetPlanTest, no_lookup_of_a_claim_form_sheet_reads_a_large_table_whole)
         std::vector<db::SentStatement> sent;
         {
             // The demo's claims came from the admissions; an entry window's save marks one stored.
-            conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"),
-                           {sheet.id});
+            conn().execute(
+                QStringLiteral(
+                    "UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"),
+                {sheet.id});
             db::StatementCapture capture;
             QString id = sheet.id;
             ASSERT_TRUE(app::State().claims->Load(id));
@@ -361,8 +383,10 @@ TEST_F(SheetPlanTest, no_lookup_of_a_claim_form_sheet_reads_a_large_table_whole)
             ++explained;
             const plans::Plan plan = plans::explain(conn(), s);
             EXPECT_TRUE(plan.fullScans.isEmpty())
-                << "reads whole: " << plan.fullScans.join(QStringLiteral(", ")).toStdString() << "\n"
-                << s.text.toStdString() << "\nplan:\n" << plan.text.toStdString();
+                << "reads whole: " << plan.fullScans.join(QStringLiteral(", ")).toStdString()
+                << "\n"
+                << s.text.toStdString() << "\nplan:\n"
+                << plan.text.toStdString();
         }
         EXPECT_GT(explained, 20) << "the fill sent few reads: " << sent.size();
     }

@@ -7,6 +7,7 @@ namespace plans {
 
 const QStringList &largeTables()
 {
+    // clang-format off
     static const QStringList t = {
         QStringLiteral("tbpatient"),        QStringLiteral("tboutpatient"),     QStringLiteral("tbmaster"),
         QStringLiteral("tbpatient2"),       QStringLiteral("tbpatienthistory"), QStringLiteral("tbmedpatient"),
@@ -20,14 +21,15 @@ const QStringList &largeTables()
         QStringLiteral("tbmedconfinementinfo"), QStringLiteral("tbnursedischargenotice"),
         QStringLiteral("tbmedqualityobjective"),
     };
+    // clang-format on
     return t;
 }
 
 bool isRead(const db::SentStatement &s)
 {
     const QString t = s.text.trimmed();
-    return t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
-        || t.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+    return t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
 }
 
 namespace {
@@ -38,11 +40,13 @@ QHash<QString, QString> tablesOf(const QString &sql)
     static const QRegularExpression source(
         QStringLiteral("\\b(?:FROM|JOIN)\\s+(?:(\\w+)\\.)?(\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
         QRegularExpression::CaseInsensitiveOption);
+    // clang-format off
     static const QStringList notAlias = {
         QStringLiteral("where"), QStringLiteral("join"),  QStringLiteral("left"),  QStringLiteral("inner"),
         QStringLiteral("on"),    QStringLiteral("order"), QStringLiteral("group"), QStringLiteral("limit"),
         QStringLiteral("cross"), QStringLiteral("union"), QStringLiteral("right"), QStringLiteral("full"),
     };
+    // clang-format on
     QHash<QString, QString> map;
     for (auto it = source.globalMatch(sql); it.hasNext();) {
         const auto m = it.next();
@@ -90,7 +94,9 @@ db::Params paramsFor(const db::Connection &c, const db::SentStatement &s, QStrin
 
 Plan explain(db::Connection &c, const db::SentStatement &s, bool everyTable)
 {
-    const auto large = [everyTable](const QString &table) { return everyTable || largeTables().contains(table); };
+    const auto large = [everyTable](const QString &table) {
+        return everyTable || largeTables().contains(table);
+    };
     QString text;
     const db::Params params = paramsFor(c, s, text);
     const QHash<QString, QString> tables = tablesOf(s.text);
@@ -100,8 +106,10 @@ Plan explain(db::Connection &c, const db::SentStatement &s, bool everyTable)
     };
     Plan plan;
     if (c.backend() == db::Backend::Sqlite) {
-        const db::ResultSet rs = c.query(QStringLiteral("EXPLAIN QUERY PLAN ") + text, params, QStringLiteral("plan"));
-        static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)(?: USING (?:COVERING )?INDEX (\\S+))?"));
+        const db::ResultSet rs =
+            c.query(QStringLiteral("EXPLAIN QUERY PLAN ") + text, params, QStringLiteral("plan"));
+        static const QRegularExpression scan(
+            QStringLiteral("^SCAN (\\S+)(?: USING (?:COVERING )?INDEX (\\S+))?"));
         const bool limited = s.text.contains(QLatin1String(" LIMIT "), Qt::CaseInsensitive);
         QStringList lines;
         for (int r = 0; r < rs.rowCount(); ++r)
@@ -122,7 +130,8 @@ Plan explain(db::Connection &c, const db::SentStatement &s, bool everyTable)
         plan.text = lines.join(QLatin1Char('\n'));
     } else {
         c.execute(QStringLiteral("SET enable_seqscan = off"));
-        const db::ResultSet rs = c.query(QStringLiteral("EXPLAIN ") + text, params, QStringLiteral("plan"));
+        const db::ResultSet rs =
+            c.query(QStringLiteral("EXPLAIN ") + text, params, QStringLiteral("plan"));
         c.execute(QStringLiteral("SET enable_seqscan = on"));
         static const QRegularExpression seq(QStringLiteral("Seq Scan on (\\w+)"));
         QStringList lines;

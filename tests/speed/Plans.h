@@ -17,8 +17,8 @@ const QStringList &largeTables();
 
 struct Plan
 {
-    QString text;           // the engine's plan, one line per step
-    QStringList fullScans;  // the large tables it reads whole (lower case)
+    QString text;          // the engine's plan, one line per step
+    QStringList fullScans; // the large tables it reads whole (lower case)
 };
 
 // A read: a SELECT (or WITH) statement.

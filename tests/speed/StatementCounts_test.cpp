@@ -43,8 +43,10 @@ namespace {
 // leaner.
 constexpr int kListLoadMostStatements = 2;   // the discharged list with its confinements
 constexpr int kClaimLoadMostStatements = 30; // a stored claim of one diagnosis and two doctors
-constexpr int kClaimSaveMostStatements = 36; // the same claim saved unchanged, its relationship row too
-constexpr int kSheetMostStatements = 26;     // a claim form 2's first sheet of 35 diagnoses, its charges too
+constexpr int kClaimSaveMostStatements =
+    36; // the same claim saved unchanged, its relationship row too
+constexpr int kSheetMostStatements =
+    26; // a claim form 2's first sheet of 35 diagnoses, its charges too
 
 // The larger of the two hospitals; the smaller is each test's own (testdb::DemoSize).
 constexpr int kLargerDemo = 600;
@@ -108,17 +110,20 @@ public:
 // to another claim of the same shape.
 QString sampleClaim(db::Connection &c)
 {
-    const QString id = c.query(QStringLiteral(
-                       "SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p "
-                       "WHERE SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D') "
-                       "AND COALESCE(p.MemberNumber, '') = '' "
-                       "AND COALESCE(p.AdmittingDiagnosis, '') = '' "
-                       "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedClaimCharges h "
-                       "WHERE h.IDNum = p.IDNum) "
-                       "AND (SELECT COUNT(*) FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum) = 1 "
-                       "AND (SELECT COUNT(*) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum) = 2"))
-        .text(QStringLiteral("v"));
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"), {id});
+    const QString id =
+        c
+            .query(QStringLiteral(
+                "SELECT MIN(p.IDNum) AS v FROM Benevant.tbMedPatient p "
+                "WHERE SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D') "
+                "AND COALESCE(p.MemberNumber, '') = '' "
+                "AND COALESCE(p.AdmittingDiagnosis, '') = '' "
+                "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedClaimCharges h "
+                "WHERE h.IDNum = p.IDNum) "
+                "AND (SELECT COUNT(*) FROM Benevant.tbMedDiagnosis d WHERE d.IDNum = p.IDNum) = 1 "
+                "AND (SELECT COUNT(*) FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum) = 2"))
+            .text(QStringLiteral("v"));
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = 1 WHERE IDNum = ?"),
+              {id});
     return id;
 }
 
@@ -193,8 +198,9 @@ Counts countsOn(const testdb::FreshDatabase &database)
                     const QSignalBlocker quiet(box);
                     box->setText(search);
                 }
-                counts.insert(QStringLiteral("list %1 %2").arg(tab).arg(search.isEmpty() ? "open" : "search"),
-                              statementsOf([&] { window.lists().LoadLists(tab); }));
+                counts.insert(
+                    QStringLiteral("list %1 %2").arg(tab).arg(search.isEmpty() ? "open" : "search"),
+                    statementsOf([&] { window.lists().LoadLists(tab); }));
             }
         }
     }
@@ -214,7 +220,8 @@ Counts countsOn(const testdb::FreshDatabase &database)
                   }));
     if (!entry->StoredClaimFound)
         ADD_FAILURE() << "the sample claim " << claim.toStdString() << " was not found stored";
-    counts.insert(QStringLiteral("claim save"), statementsOf([&] { uitest::click(entry.get(), QStringLiteral("cmdSave")); }));
+    counts.insert(QStringLiteral("claim save"),
+                  statementsOf([&] { uitest::click(entry.get(), QStringLiteral("cmdSave")); }));
     if (entry->result() != QDialog::Accepted)
         ADD_FAILURE() << "the sample claim was not saved";
     return counts;

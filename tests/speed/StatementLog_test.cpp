@@ -16,9 +16,12 @@ TEST_F(StatementLogTest, a_statement_is_logged_as_the_driver_gets_it)
 {
     const bool pg = conn().backend() == db::Backend::Postgres;
     db::StatementCapture capture;
-    conn().query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE AdmDate >= ? AND IDNum <> ? LIMIT 1"),
-                 {QDate(2024, 3, 4), QStringLiteral("X")});
-    conn().query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE IDNum = :id OR HospNum = :id"),
+    conn().query(
+        QStringLiteral(
+            "SELECT IDNum FROM Patient_Data.tbPatient WHERE AdmDate >= ? AND IDNum <> ? LIMIT 1"),
+        {QDate(2024, 3, 4), QStringLiteral("X")});
+    conn().query(QStringLiteral(
+                     "SELECT IDNum FROM Patient_Data.tbPatient WHERE IDNum = :id OR HospNum = :id"),
                  db::Params::named({{QStringLiteral("id"), QStringLiteral("7")}}));
     const std::vector<db::SentStatement> &log = capture.statements();
     ASSERT_EQ(log.size(), 2u);
@@ -37,7 +40,8 @@ TEST_F(StatementLogTest, a_statement_is_logged_as_the_driver_gets_it)
     if (pg) {
         EXPECT_TRUE(log[1].names.isEmpty());
         EXPECT_EQ(log[1].values, QVariantList{QStringLiteral("7")});
-        EXPECT_TRUE(log[1].text.contains(QLatin1String("IDNum = $1 OR HospNum = $1"))) << log[1].text.toStdString();
+        EXPECT_TRUE(log[1].text.contains(QLatin1String("IDNum = $1 OR HospNum = $1")))
+            << log[1].text.toStdString();
     } else {
         EXPECT_EQ(log[1].names, QStringList{QStringLiteral(":id")});
         EXPECT_EQ(log[1].values, QVariantList{QStringLiteral("7")});
@@ -48,15 +52,17 @@ TEST_F(StatementLogTest, a_cursor_logs_the_rows_taken_and_a_transaction_its_begi
 {
     db::StatementCapture capture;
     {
-        auto cursor = conn().openCursor(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient ORDER BY IDNum"));
+        auto cursor = conn().openCursor(
+            QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient ORDER BY IDNum"));
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(cursor->next());
         EXPECT_EQ(capture.statements().back().rowsTaken, -1) << "still open";
     }
     {
         db::Transaction tx(conn());
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET RoomID = RoomID WHERE IDNum = ?"),
-                       {QStringLiteral("none")});
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET RoomID = RoomID WHERE IDNum = ?"),
+            {QStringLiteral("none")});
         tx.commit();
     }
     const std::vector<db::SentStatement> &log = capture.statements();

@@ -12,12 +12,13 @@ using uitest::PromptScript;
 
 namespace {
 
-const char *const kGrids[] = {"geConfinement", "geSurgical", "geSterilization", "geObstetrical",
+const char *const kGrids[] = {"geConfinement", "geSurgical",  "geSterilization", "geObstetrical",
                               "geCeasarian",   "geMortality", "geReferrals",     "geNewborn"};
 
 QString question(const QDate &a, const QDate &b)
 {
-    return QStringLiteral("A previous record for Top 10 Procedures has already been generated for ") +
+    return QStringLiteral(
+               "A previous record for Top 10 Procedures has already been generated for ") +
            db::date::toMdy(a) + QStringLiteral(" - ") + db::date::toMdy(b) +
            QStringLiteral(". Do you want to generate a new record?");
 }
@@ -43,7 +44,9 @@ protected:
         setPeriod(w, a, b);
         PromptScript script;
         if (answer)
-            script.expect(question(a, b), *answer).title(QStringLiteral("MESSAGE")).buttons(ui::Buttons::YesNo);
+            script.expect(question(a, b), *answer)
+                .title(QStringLiteral("MESSAGE"))
+                .buttons(ui::Buttons::YesNo);
         uitest::click(&w, QStringLiteral("cmdSearch"));
     }
 };
@@ -51,11 +54,12 @@ protected:
 TEST(MandatoryShares, a_sixth_of_the_width_rounds_half_to_even)
 {
     const std::pair<int, int> cases[] = {{6500, 1000}, {5603, 850}, {5609, 852}, {5597, 850},
-                                         {5604, 851}, {500, 0},     {0, 0}};
+                                         {5604, 851},  {500, 0},    {0, 0}};
     for (const auto &[width, share] : cases)
         EXPECT_EQ(frmMandatory::sixthShare(width), share) << width;
-    const std::pair<const char *, qint64> counts[] = {{"", 0},     {"12", 12}, {"12abc", 12}, {" 7", 7},
-                                                      {"abc", 0},  {"3.9", 3}, {"-2", -2},    {"+4", 4}};
+    const std::pair<const char *, qint64> counts[] = {{"", 0},    {"12", 12}, {"12abc", 12},
+                                                      {" 7", 7},  {"abc", 0}, {"3.9", 3},
+                                                      {"-2", -2}, {"+4", 4}};
     for (const auto &[text, n] : counts)
         EXPECT_EQ(frmMandatory::leadingCount(QString::fromLatin1(text)), n) << text;
 }
@@ -72,6 +76,7 @@ TEST_F(Mandatory, lays_out_its_eight_grids)
         int widths[4];
         const char *labels[2];
     };
+    // clang-format off
     const Case cases[] = {
         {"geConfinement", 12, 10, "DIAGNOSIS ", {500, 5000, 950, 950}, {"", ""}},
         {"geSurgical", 11, 10, "SURGICAL PROCEDURES ", {500, 3400, 850, 850}, {"", ""}},
@@ -84,6 +89,7 @@ TEST_F(Mandatory, lays_out_its_eight_grids)
         {"geReferrals", 6, 5, "MOST COMMON REASONS FOR REFERRAL ", {500, 3400, 850, 850}, {"", ""}},
         {"geNewborn", 2, 1, "New Born ", {500, 3400, 850, 850}, {"Total # of Newborn", ""}},
     };
+    // clang-format on
     frmMandatory w;
     open(w);
     for (const Case &c : cases) {
@@ -168,11 +174,13 @@ TEST_F(Mandatory, opening_on_a_saved_day_asks_before_loading)
 // The existence check asks for the exact pair of dates and a row of section B.
 TEST_F(Mandatory, a_period_counts_as_saved_only_by_its_exact_dates_and_a_b_row)
 {
-    store(QDate(2030, 1, 1), QDate(2030, 1, 31), QStringLiteral("A"), 1, QStringLiteral("ONLY A"), 1, 1);
+    store(QDate(2030, 1, 1), QDate(2030, 1, 31), QStringLiteral("A"), 1, QStringLiteral("ONLY A"),
+          1, 1);
     frmMandatory w;
     open(w);
-    search(w, QDate(2030, 1, 1), QDate(2030, 1, 31), std::nullopt); // only an A row: gathers, no question
-    search(w, octFirst, QDate(2026, 10, 30), std::nullopt);       // overlaps October's copy
+    search(w, QDate(2030, 1, 1), QDate(2030, 1, 31),
+           std::nullopt);                                   // only an A row: gathers, no question
+    search(w, octFirst, QDate(2026, 10, 30), std::nullopt); // overlaps October's copy
     search(w, octFirst, octLast, ui::Answer::Yes);
     EXPECT_TRUE(uitest::isEnabled(&w, QStringLiteral("cmdBack")));
 }
@@ -188,6 +196,7 @@ TEST_F(Mandatory, search_gathers_afresh_or_reloads_the_saved_copy)
         int row;
         const char *gathered, *reloaded;
     };
+    // clang-format off
     const Cell cells[] = {
         {"geConfinement", 1, "Pneumonia, unspecified|2|1", "Pneumonia, unspecified|2|1"},
         {"geConfinement", 10, "Malignant neoplasm: Bronchus or lung, unspecified|0|1",
@@ -201,6 +210,7 @@ TEST_F(Mandatory, search_gathers_afresh_or_reloads_the_saved_copy)
         {"geReferrals", 5, "PATIENT'S OWN REQUEST||1", "PATIENT`S OWN REQUEST||1"},
         {"geNewborn", 1, "Total # of Newborn|1|2", "Total # of Newborn|1|2"},
     };
+    // clang-format on
     search(w, octFirst, octLast, ui::Answer::Yes);
     for (const Cell &c : cells)
         EXPECT_EQ(row(grid(w, c.grid), c.row), QString::fromLatin1(c.gathered)) << c.grid << c.row;
@@ -210,7 +220,8 @@ TEST_F(Mandatory, search_gathers_afresh_or_reloads_the_saved_copy)
     // September was never saved: gathered without a question; its shorter lists blank the
     // rows October filled, the hand-entered sections are blank and the labels stay.
     search(w, QDate(2026, 9, 1), QDate(2026, 9, 30), std::nullopt);
-    EXPECT_EQ(row(grid(w, "geConfinement"), 1), QStringLiteral("Dengue fever [classical dengue]|2|1"));
+    EXPECT_EQ(row(grid(w, "geConfinement"), 1),
+              QStringLiteral("Dengue fever [classical dengue]|2|1"));
     EXPECT_EQ(row(grid(w, "geConfinement"), 9), QStringLiteral("||"));
     EXPECT_EQ(row(grid(w, "geMortality"), 1), QStringLiteral("Sepsis, unspecified|1|0"));
     EXPECT_EQ(row(grid(w, "geMortality"), 2), QStringLiteral("||"));
@@ -238,6 +249,7 @@ TEST_F(Mandatory, gathering_and_reload_write_saved_rows_by_their_own_rules)
         int row;
         const char *gathered, *reloaded;
     };
+    // clang-format off
     const Cell cells[] = {
         {"geConfinement", 1, "||", "CAUSE`S TEXT|4|"},
         {"geConfinement", 2, "||", "||"},
@@ -251,6 +263,7 @@ TEST_F(Mandatory, gathering_and_reload_write_saved_rows_by_their_own_rules)
         {"geReferrals", 1, "||", "||"},
         {"geNewborn", 1, "Total # of Newborn|0|0", "Total # of Newborn||"},
     };
+    // clang-format on
     frmMandatory w;
     open(w);
     search(w, octFirst, octLast, ui::Answer::Yes); // every row filled first
@@ -276,10 +289,12 @@ TEST_F(Mandatory, a_reload_without_saved_rows_keeps_the_fresh_counts)
     setPeriod(w, QDate(2026, 10, 1), QDate(2026, 10, 20));
     w.LoadMandatoryData_Exists();
     EXPECT_EQ(row(grid(w, "geConfinement"), 1), QStringLiteral("Pneumonia, unspecified|2|1"));
-    EXPECT_EQ(row(grid(w, "geMortality"), 1), QStringLiteral("Acute myocardial infarction, unspecified|1|0"));
+    EXPECT_EQ(row(grid(w, "geMortality"), 1),
+              QStringLiteral("Acute myocardial infarction, unspecified|1|0"));
     EXPECT_EQ(row(grid(w, "geSurgical"), 1), QStringLiteral("APPENDECTOMY|1|1")); // untouched
     EXPECT_EQ(row(grid(w, "geReferrals"), 1), QStringLiteral("||"));
-    EXPECT_EQ(row(grid(w, "geObstetrical"), 2), QStringLiteral("TOTAL NUMBER OF CEASARIAN CASES||"));
+    EXPECT_EQ(row(grid(w, "geObstetrical"), 2),
+              QStringLiteral("TOTAL NUMBER OF CEASARIAN CASES||"));
 }
 
 // Printing the front part saves the 39 rows of the seven sections as shown, then asks for
@@ -311,7 +326,8 @@ TEST_F(Mandatory, the_front_print_saves_the_seven_sections_then_shows_report_14)
         for (const QString &r : rows)
             EXPECT_TRUE(saved.contains(r)) << r.toStdString();
     for (const QString &r : saved)
-        EXPECT_FALSE(r.startsWith(QLatin1String("A11")) || r.startsWith(QLatin1String("F6")) || r.contains("SPARE"))
+        EXPECT_FALSE(r.startsWith(QLatin1String("A11")) || r.startsWith(QLatin1String("F6")) ||
+                     r.contains("SPARE"))
             << r.toStdString();
     ASSERT_EQ(viewers.size(), 1u);
     EXPECT_EQ(viewers[0].window, QStringLiteral("frmView"));
@@ -350,7 +366,8 @@ TEST_F(Mandatory, the_back_print_asks_the_supervisor_when_the_setting_is_on)
     signInSucceeds = false;
     uitest::click(&w, QStringLiteral("cmdBack"));
     uitest::click(&w, QStringLiteral("cmdFront"));
-    EXPECT_EQ(signIns, (QStringList{"Mandatory Report - Generate Back Part", "Mandatory Report - Generate Front Part"}));
+    EXPECT_EQ(signIns, (QStringList{"Mandatory Report - Generate Back Part",
+                                    "Mandatory Report - Generate Front Part"}));
     EXPECT_TRUE(viewers.empty());
     EXPECT_EQ(savedRows(octFirst, octLast), before);
     signInSucceeds = true;
@@ -359,8 +376,10 @@ TEST_F(Mandatory, the_back_print_asks_the_supervisor_when_the_setting_is_on)
     EXPECT_EQ(viewers[0].property(QStringLiteral("WhatReport")), 15);
     EXPECT_EQ(viewers[0].property(QStringLiteral("StartDate")), QStringLiteral("10/01/2026"));
     EXPECT_EQ(viewers[0].property(QStringLiteral("EndDate")), QStringLiteral("10/31/2026"));
-    EXPECT_EQ(viewers[0].property(QStringLiteral("Title")), QStringLiteral("DR. ANA CRUZ - MEDICAL DIRECTOR"));
-    EXPECT_TRUE(savedRows(octFirst, octLast).contains(QStringLiteral("E1|BREECH PRESENTATION|4|1")));
+    EXPECT_EQ(viewers[0].property(QStringLiteral("Title")),
+              QStringLiteral("DR. ANA CRUZ - MEDICAL DIRECTOR"));
+    EXPECT_TRUE(
+        savedRows(octFirst, octLast).contains(QStringLiteral("E1|BREECH PRESENTATION|4|1")));
 }
 
 // A save that fails on its last row leaves the period's copy as it was, says so and shows no
@@ -376,7 +395,8 @@ TEST_F(Mandatory, a_failing_save_keeps_the_saved_copy_and_prints_nothing)
     {
         PromptScript script;
         script
-            .expect(QStringLiteral("The report could not be saved, so it is not printed; the period's saved copy is "
+            .expect(QStringLiteral("The report could not be saved, so it is not printed; the "
+                                   "period's saved copy is "
                                    "as it was."),
                     ui::Answer::Ok)
             .containing();
@@ -388,9 +408,12 @@ TEST_F(Mandatory, a_failing_save_keeps_the_saved_copy_and_prints_nothing)
     uitest::typeInCell(grid(w, "geSurgical"), 3, 3, QStringLiteral("12345678901"));
     {
         PromptScript script;
-        script.expect(QStringLiteral("The NONNHIP count of row 3 of \"2. Surgical Output - Top 10 Procedures\" must "
-                                     "be a whole number from 0 to 999999999."),
-                      ui::Answer::Ok)
+        script
+            .expect(
+                QStringLiteral(
+                    "The NONNHIP count of row 3 of \"2. Surgical Output - Top 10 Procedures\" must "
+                    "be a whole number from 0 to 999999999."),
+                ui::Answer::Ok)
             .title(QStringLiteral("PLEASE CHECK"));
         uitest::click(&w, QStringLiteral("cmdBack"));
     }

@@ -2,8 +2,8 @@
 
 #include "statistics/frmMonthlySummary.h"
 
-#include "reports/clsSummary.h"
 #include "reports/ReportListMenu.h"
+#include "reports/clsSummary.h"
 #include "reports/frmReportList.h"
 
 #include <QDateEdit>
@@ -16,19 +16,23 @@ using uitest::PromptScript;
 
 namespace {
 
-const char *const kCounts[] = {"txtPrevMo", "txtAdmitted", "txtNHIP", "txtDischaged", "txtTotalDischaged",
-                               "txtRemaining"};
+const char *const kCounts[] = {"txtPrevMo",    "txtAdmitted",       "txtNHIP",
+                               "txtDischaged", "txtTotalDischaged", "txtRemaining"};
 
 } // namespace
 
 class MonthlySummary : public StatisticsTest
 {
 protected:
-    QString box(QWidget &w, const char *name) { return uitest::text(&w, QString::fromLatin1(name)); }
+    QString box(QWidget &w, const char *name)
+    {
+        return uitest::text(&w, QString::fromLatin1(name));
+    }
     qint64 section(const QDate &d, const char *code, const char *column)
     {
-        db::ResultSet rs = conn().callQuery(QStringLiteral("MedicRep_MonthlySummaryActivity"),
-                                            {d.toString(QStringLiteral("MM/dd/yyyy")), QString::fromLatin1(code)});
+        db::ResultSet rs =
+            conn().callQuery(QStringLiteral("MedicRep_MonthlySummaryActivity"),
+                             {d.toString(QStringLiteral("MM/dd/yyyy")), QString::fromLatin1(code)});
         qint64 last = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             last = rs.value(QString::fromLatin1(column)).toLongLong();
@@ -68,15 +72,17 @@ TEST_F(MonthlySummary, generates_the_months_counts_and_prints_them)
     EXPECT_FALSE(uitest::isEnabled(&w, QStringLiteral("cmdPrint")));
     const QDate day(2026, 10, 17);
     generate(w, day, true);
-    const qint64 nhip = section(day, "1", "VLDABenefit"), others = section(day, "3", "No. Discharge");
+    const qint64 nhip = section(day, "1", "VLDABenefit"),
+                 others = section(day, "3", "No. Discharge");
     EXPECT_EQ(box(w, "txtNHIP"), QString::number(nhip));
     EXPECT_EQ(box(w, "txtDischaged"), QString::number(others));
     EXPECT_EQ(box(w, "txtAdmitted"), QString::number(section(day, "2", "No. Admitted")));
     EXPECT_EQ(box(w, "txtPrevMo"), QString::number(section(day, "5", "No. PrevMonth")));
     EXPECT_EQ(box(w, "txtRemaining"), QString::number(section(day, "4", "No. Remaining")));
     EXPECT_EQ(box(w, "txtTotalDischaged"), QString::number(nhip + others));
-    EXPECT_EQ(box(w, "txtRemaining").toLongLong(),
-              box(w, "txtPrevMo").toLongLong() + box(w, "txtAdmitted").toLongLong() - nhip - others);
+    EXPECT_EQ(box(w, "txtRemaining").toLongLong(), box(w, "txtPrevMo").toLongLong() +
+                                                       box(w, "txtAdmitted").toLongLong() - nhip -
+                                                       others);
     auto *bar = uitest::find<QProgressBar>(&w, QStringLiteral("progBar1"));
     EXPECT_GT(bar->maximum(), 1);
     EXPECT_EQ(bar->value(), bar->maximum());
@@ -115,6 +121,7 @@ TEST_F(MonthlySummary, enter_in_the_carried_over_count_recomputes_the_remaining)
         const char *previous, *admitted, *total, *remaining;
         const char *message;
     };
+    // clang-format off
     const Case cases[] = {
         {"10", "20", "5", "25", nullptr},
         {"", "20", "5", "15", nullptr},
@@ -122,14 +129,18 @@ TEST_F(MonthlySummary, enter_in_the_carried_over_count_recomputes_the_remaining)
         {"1x", "20", "5", "69999", "\"Number of Patients Remaining Forwarded From Previous month :\" must hold a "
                                    "whole number."},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.previous);
-        uitest::find<QLineEdit>(&w, QStringLiteral("txtAdmitted"))->setText(QString::fromLatin1(c.admitted));
-        uitest::find<QLineEdit>(&w, QStringLiteral("txtTotalDischaged"))->setText(QString::fromLatin1(c.total));
+        uitest::find<QLineEdit>(&w, QStringLiteral("txtAdmitted"))
+            ->setText(QString::fromLatin1(c.admitted));
+        uitest::find<QLineEdit>(&w, QStringLiteral("txtTotalDischaged"))
+            ->setText(QString::fromLatin1(c.total));
         uitest::retype(&w, QStringLiteral("txtPrevMo"), QString::fromLatin1(c.previous));
         PromptScript script;
         if (c.message)
-            script.expect(QString::fromLatin1(c.message), ui::Answer::Ok).title(QStringLiteral("PLEASE CHECK"));
+            script.expect(QString::fromLatin1(c.message), ui::Answer::Ok)
+                .title(QStringLiteral("PLEASE CHECK"));
         uitest::key(&w, QStringLiteral("txtPrevMo"), Qt::Key_Return);
         EXPECT_EQ(box(w, "txtRemaining"), QString::fromLatin1(c.remaining));
         EXPECT_EQ(box(w, "txtPrevMo"), QString::fromLatin1(c.previous)); // Enter types nothing
@@ -158,17 +169,20 @@ TEST_F(MonthlySummary, an_empty_month_and_a_new_date_leave_nothing_to_print)
     EXPECT_EQ(box(w, "txtNHIP"), QStringLiteral("0"));
     EXPECT_EQ(box(w, "txtTotalDischaged"), QStringLiteral("0"));
     EXPECT_EQ(box(w, "txtAdmitted"), QStringLiteral("0")); // the database's count of that month
-    EXPECT_EQ(box(w, "txtRemaining"), QString::number(section(QDate(2030, 1, 15), "4", "No. Remaining")));
+    EXPECT_EQ(box(w, "txtRemaining"),
+              QString::number(section(QDate(2030, 1, 15), "4", "No. Remaining")));
 }
 
 // The director's caption follows the client; the reports-and-logbooks item opens the window.
 TEST_F(MonthlySummary, labels_the_signatory_by_client_and_opens_from_the_report_list)
 {
-    for (const auto &[client, caption] : {std::pair{"JOQA", "Hospital Administrator:"},
-                                          std::pair{"YBAV", "Medical Director:"}, std::pair{"joqa", "Medical Director:"}}) {
+    for (const auto &[client, caption] :
+         {std::pair{"JOQA", "Hospital Administrator:"}, std::pair{"YBAV", "Medical Director:"},
+          std::pair{"joqa", "Medical Director:"}}) {
         app::Settings().ClientName = QString::fromLatin1(client);
         frmMonthlySummary w;
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("Label8")), QString::fromLatin1(caption)) << client;
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("Label8")), QString::fromLatin1(caption))
+            << client;
     }
     app::Settings().ClientName = QStringLiteral("YBAV");
     frmReportList list;
@@ -179,7 +193,8 @@ TEST_F(MonthlySummary, labels_the_signatory_by_client_and_opens_from_the_report_
     ASSERT_NE(entry, nullptr);
     bool opened = false;
     uitest::onNextWindow<frmMonthlySummary>([&](frmMonthlySummary &w) {
-        opened = uitest::text(&w, QStringLiteral("lblTitle")) == QLatin1String("Summary of Activities for the Month");
+        opened = uitest::text(&w, QStringLiteral("lblTitle")) ==
+                 QLatin1String("Summary of Activities for the Month");
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
     list.choose(*entry);

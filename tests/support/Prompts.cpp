@@ -94,9 +94,8 @@ ui::Answer PromptScript::message(const ui::PromptRequest &r)
     if (m_expected.empty() || m_expected.front().isInput) {
         ADD_FAILURE() << "unexpected prompt " << describe(r)
                       << (m_expected.empty() ? std::string()
-                                             : ", expected input box \""
-                                                   + m_expected.front().m_text.toStdString()
-                                                   + "\"");
+                                             : ", expected input box \"" +
+                                                   m_expected.front().m_text.toStdString() + "\"");
         return ui::safeAnswer(r.buttons);
     }
     Expectation e = m_expected.front();

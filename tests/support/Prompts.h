@@ -24,10 +24,7 @@
 // Readable QString values in failure messages.
 #ifndef BENEVANT_QSTRING_PRINTTO
 #define BENEVANT_QSTRING_PRINTTO
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 #endif
 
 namespace uitest {
@@ -43,11 +40,27 @@ public:
     class Expectation
     {
     public:
-        Expectation &title(const QString &t) { m_title = t; return *this; }
-        Expectation &icon(ui::Icon i) { m_icon = i; return *this; }
-        Expectation &buttons(ui::Buttons b) { m_buttons = b; return *this; }
+        Expectation &title(const QString &t)
+        {
+            m_title = t;
+            return *this;
+        }
+        Expectation &icon(ui::Icon i)
+        {
+            m_icon = i;
+            return *this;
+        }
+        Expectation &buttons(ui::Buttons b)
+        {
+            m_buttons = b;
+            return *this;
+        }
         // The text need only contain this (for messages carrying a driver's text).
-        Expectation &containing() { m_containing = true; return *this; }
+        Expectation &containing()
+        {
+            m_containing = true;
+            return *this;
+        }
 
     private:
         friend class PromptScript;

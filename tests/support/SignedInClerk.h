@@ -27,7 +27,8 @@ inline void signInClerk(const FreshDatabase &db, int components)
     app::AppState &s = app::State();
     s.login = std::make_unique<clsCurrentUser>();
     s.login->setConnectionInfo(db.info());
-    ASSERT_EQ(s.login->Login(QStringLiteral("CLERK"), QStringLiteral("clerk")), clsCurrentUser::LoginResult::Accepted);
+    ASSERT_EQ(s.login->Login(QStringLiteral("CLERK"), QStringLiteral("clerk")),
+              clsCurrentUser::LoginResult::Accepted);
     QString cs = s.login->ConnectionString();
     if (components & Claims) {
         s.claims = std::make_unique<clsBenevant>();

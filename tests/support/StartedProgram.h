@@ -20,7 +20,8 @@ namespace testdb {
 
 // Logs `employee` in on `test`'s database and connects the claims component; call from
 // SetUpDb and stop on a fatal failure.
-inline void startProgram(const FreshDatabase &database, const QString &employee, const QString &password)
+inline void startProgram(const FreshDatabase &database, const QString &employee,
+                         const QString &password)
 {
     auto login = std::make_unique<clsCurrentUser>();
     login->setConnectionInfo(database.info());

@@ -17,10 +17,7 @@ namespace testdb {
 
 namespace {
 
-QString dataDir()
-{
-    return QStringLiteral(BENEVANT_TEST_DATA_DIR);
-}
+QString dataDir() { return QStringLiteral(BENEVANT_TEST_DATA_DIR); }
 
 // Changes when a schema file changes, so templates built from an older schema are rebuilt.
 QString schemaKey()
@@ -130,8 +127,9 @@ void buildPgTemplate(Content content)
 void ensureTemplate(Content content)
 {
     QDir().mkpath(dataDir());
-    const QString tag = (backend() == db::Backend::Sqlite ? QStringLiteral("sqlite-") : QStringLiteral("pg-"))
-        + contentTag(content);
+    const QString tag =
+        (backend() == db::Backend::Sqlite ? QStringLiteral("sqlite-") : QStringLiteral("pg-")) +
+        contentTag(content);
     QLockFile lock(QDir(dataDir()).filePath(tag + QStringLiteral(".lock")));
     lock.setStaleLockTime(0);
     if (!lock.lock())
@@ -181,22 +179,22 @@ void requireBackend(db::Connection &c, db::Backend expected)
     const bool pg = expected == db::Backend::Postgres;
     QString server;
     try {
-        server = c.query(pg ? QStringLiteral("SELECT version() AS v") : QStringLiteral("SELECT 'SQLite ' || sqlite_version() AS v"),
+        server = c.query(pg ? QStringLiteral("SELECT version() AS v")
+                            : QStringLiteral("SELECT 'SQLite ' || sqlite_version() AS v"),
                          {}, QStringLiteral("server version"))
                      .text(QStringLiteral("v"));
     } catch (const db::DbError &e) {
         server = e.text();
     }
-    if (c.backend() != expected || !server.startsWith(pg ? QLatin1String("PostgreSQL") : QLatin1String("SQLite ")))
-        throw db::DbError(QStringLiteral("test backend"),
-                          QStringLiteral("the test's label names %1 but its connection answers: %2")
-                              .arg(pg ? QStringLiteral("postgres") : QStringLiteral("sqlite"), server));
+    if (c.backend() != expected ||
+        !server.startsWith(pg ? QLatin1String("PostgreSQL") : QLatin1String("SQLite ")))
+        throw db::DbError(
+            QStringLiteral("test backend"),
+            QStringLiteral("the test's label names %1 but its connection answers: %2")
+                .arg(pg ? QStringLiteral("postgres") : QStringLiteral("sqlite"), server));
 }
 
-bool postgresAvailable()
-{
-    return !qEnvironmentVariable("BENEVANT_TEST_PG").isEmpty();
-}
+bool postgresAvailable() { return !qEnvironmentVariable("BENEVANT_TEST_PG").isEmpty(); }
 
 FreshDatabase::FreshDatabase(Content content)
 {
@@ -205,13 +203,15 @@ FreshDatabase::FreshDatabase(Content content)
     if (backend() == db::Backend::Sqlite) {
         const QString tag = QStringLiteral("sqlite-") + contentTag(content);
         const QString source = QDir(dataDir()).filePath(tag);
-        const QString target = QDir(dataDir()).filePath(QStringLiteral("run/%1-%2").arg(getpid()).arg(n));
+        const QString target =
+            QDir(dataDir()).filePath(QStringLiteral("run/%1-%2").arg(getpid()).arg(n));
         QDir(target).removeRecursively();
         QDir().mkpath(target);
         for (const QString &name : db::databaseNames()) {
             const QString file = name + QStringLiteral(".db");
             if (!QFile::copy(QDir(source).filePath(file), QDir(target).filePath(file)))
-                throw db::DbError(QStringLiteral("test database"), QStringLiteral("cannot copy ") + file);
+                throw db::DbError(QStringLiteral("test database"),
+                                  QStringLiteral("cannot copy ") + file);
         }
         m_info.backend = db::Backend::Sqlite;
         m_info.sqliteDir = target;
@@ -251,7 +251,8 @@ void DbTest::SetUp()
         if (testdb::backend() == db::Backend::Postgres && !testdb::postgresAvailable()) {
             // A run that promised a server must not pass by skipping.
             if (qEnvironmentVariable("BENEVANT_WITH_POSTGRES") == QLatin1String("1"))
-                FAIL() << "BENEVANT_WITH_POSTGRES=1 but no PostgreSQL server configured (BENEVANT_TEST_PG)";
+                FAIL() << "BENEVANT_WITH_POSTGRES=1 but no PostgreSQL server configured "
+                          "(BENEVANT_TEST_PG)";
             GTEST_SKIP() << "no PostgreSQL server configured (BENEVANT_TEST_PG)";
         }
         m_db = std::make_unique<testdb::FreshDatabase>(content());

@@ -4,16 +4,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -126,7 +126,8 @@ void click(QAbstractButton *button)
     if (qobject_cast<QCheckBox *>(button))
         at = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, button).center();
     else if (qobject_cast<QRadioButton *>(button))
-        at = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, button).center();
+        at =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, button).center();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
 }
 

@@ -42,8 +42,7 @@ QWidget *findWidget(QWidget *root, const QString &objectName, const char *typeNa
                     const std::function<bool(QWidget *)> &isType);
 
 // The one control named `objectName` under `root` (root itself included) of type T.
-template <typename T = QWidget>
-T *find(QWidget *root, const QString &objectName)
+template <typename T = QWidget> T *find(QWidget *root, const QString &objectName)
 {
     return static_cast<T *>(findWidget(root, objectName, T::staticMetaObject.className(),
                                        [](QWidget *w) { return qobject_cast<T *>(w) != nullptr; }));
@@ -80,8 +79,7 @@ void typeInCell(ui::GridEntry *grid, int row, int col, const QString &text);
 // Runs `action` on the next window shown through the modal host while it is open. The
 // action must close it (click its close button, or close()).
 void onNextWindow(std::function<void(QWidget *)> action);
-template <typename W>
-void onNextWindow(std::function<void(W &)> action)
+template <typename W> void onNextWindow(std::function<void(W &)> action)
 {
     onNextWindow([action](QWidget *w) {
         auto *typed = qobject_cast<W *>(w);

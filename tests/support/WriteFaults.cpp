@@ -10,17 +10,20 @@ namespace testdb {
 void refusePasswordUpdates(db::Connection &c)
 {
     if (c.backend() == db::Backend::Sqlite) {
-        c.execute(QStringLiteral("CREATE TRIGGER Password.test_refuse_password_update "
-                                 "BEFORE UPDATE ON tbPasswordMain "
-                                 "BEGIN SELECT RAISE(ABORT, 'updates of the accounts are refused'); END"));
+        c.execute(QStringLiteral(
+            "CREATE TRIGGER Password.test_refuse_password_update "
+            "BEFORE UPDATE ON tbPasswordMain "
+            "BEGIN SELECT RAISE(ABORT, 'updates of the accounts are refused'); END"));
         return;
     }
-    c.execute(QStringLiteral("CREATE FUNCTION Password.test_refuse_password_update() RETURNS trigger "
-                             "LANGUAGE plpgsql AS $fn$ BEGIN "
-                             "RAISE EXCEPTION 'updates of the accounts are refused (new value %)', NEW.Password; "
-                             "END $fn$"));
-    c.execute(QStringLiteral("CREATE TRIGGER test_refuse_password_update BEFORE UPDATE ON Password.tbPasswordMain "
-                             "FOR EACH ROW EXECUTE FUNCTION Password.test_refuse_password_update()"));
+    c.execute(QStringLiteral(
+        "CREATE FUNCTION Password.test_refuse_password_update() RETURNS trigger "
+        "LANGUAGE plpgsql AS $fn$ BEGIN "
+        "RAISE EXCEPTION 'updates of the accounts are refused (new value %)', NEW.Password; "
+        "END $fn$"));
+    c.execute(QStringLiteral(
+        "CREATE TRIGGER test_refuse_password_update BEFORE UPDATE ON Password.tbPasswordMain "
+        "FOR EACH ROW EXECUTE FUNCTION Password.test_refuse_password_update()"));
 }
 
 void allowPasswordUpdates(db::Connection &c)
@@ -28,23 +31,28 @@ void allowPasswordUpdates(db::Connection &c)
     if (c.backend() == db::Backend::Sqlite)
         c.execute(QStringLiteral("DROP TRIGGER Password.test_refuse_password_update"));
     else
-        c.execute(QStringLiteral("DROP TRIGGER test_refuse_password_update ON Password.tbPasswordMain"));
+        c.execute(
+            QStringLiteral("DROP TRIGGER test_refuse_password_update ON Password.tbPasswordMain"));
 }
 
-void refuseInserts(db::Connection &c, const QString &schema, const QString &table, const QString &message)
+void refuseInserts(db::Connection &c, const QString &schema, const QString &table,
+                   const QString &message)
 {
     const QString name = QStringLiteral("test_refuse_") + table;
     QString quoted = message;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     if (c.backend() == db::Backend::Sqlite) {
-        c.execute(QStringLiteral("CREATE TRIGGER %1.%2 BEFORE INSERT ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-                      .arg(schema, name, table, quoted));
+        c.execute(
+            QStringLiteral(
+                "CREATE TRIGGER %1.%2 BEFORE INSERT ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
+                .arg(schema, name, table, quoted));
         return;
     }
     c.execute(QStringLiteral("CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql "
                              "AS $fn$ BEGIN RAISE EXCEPTION '%3'; END $fn$")
                   .arg(schema, name, quoted));
-    c.execute(QStringLiteral("CREATE TRIGGER %2 BEFORE INSERT ON %1.%3 FOR EACH ROW EXECUTE FUNCTION %1.%2()")
+    c.execute(QStringLiteral(
+                  "CREATE TRIGGER %2 BEFORE INSERT ON %1.%3 FOR EACH ROW EXECUTE FUNCTION %1.%2()")
                   .arg(schema, name, table));
 }
 
@@ -94,7 +102,8 @@ QStringList MessageLog::warnings(const QString &category) const
     QMutexLocker lock(&g_mutex);
     if (category.isEmpty())
         return g_warnings;
-    return g_warnings.filter(QRegularExpression(QStringLiteral("^%1: ").arg(QRegularExpression::escape(category))));
+    return g_warnings.filter(
+        QRegularExpression(QStringLiteral("^%1: ").arg(QRegularExpression::escape(category))));
 }
 
 void expectNoSecret(const QStringList &lines, const QStringList &secrets)

@@ -23,7 +23,8 @@ QString useTheClerksScreen()
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    file.write(R"({"screens": [{"name": "clerk", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    file.write(
+        R"({"screens": [{"name": "clerk", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     return config;
@@ -37,10 +38,11 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     // The PostgreSQL run without a server runs nothing: every test it holds is reported
     // skipped, none passes for a backend that was never reached. Listing still works.
-    if (testdb::backend() == db::Backend::Postgres && !testdb::postgresAvailable()
-        && !::testing::GTEST_FLAG(list_tests)) {
+    if (testdb::backend() == db::Backend::Postgres && !testdb::postgresAvailable() &&
+        !::testing::GTEST_FLAG(list_tests)) {
         if (qEnvironmentVariable("BENEVANT_WITH_POSTGRES") == QLatin1String("1")) {
-            std::fprintf(stderr, "BENEVANT_WITH_POSTGRES=1 but no PostgreSQL server configured (BENEVANT_TEST_PG)\n");
+            std::fprintf(stderr, "BENEVANT_WITH_POSTGRES=1 but no PostgreSQL server configured "
+                                 "(BENEVANT_TEST_PG)\n");
             return 1;
         }
         std::printf("[  SKIPPED ] no PostgreSQL server configured (BENEVANT_TEST_PG)\n");

@@ -34,8 +34,8 @@ protected:
     void TearDownDb() override
     {
         if (!m_dropped.isEmpty())
-            db::Connection::openMaintenance(m_server)
-                ->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_dropped));
+            db::Connection::openMaintenance(m_server)->execute(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_dropped));
     }
     static schema::Step step()
     {
@@ -55,12 +55,15 @@ private:
 TEST_F(FiledMarkUpgrade, a_claim_without_a_mark_reads_0_and_none_is_stored_without_one)
 {
     auto c = olderInstallation();
-    c->execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, TagTransmittal) VALUES ('N1', NULL), "
-                              "('F1', 1)"));
+    c->execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedPatient (IDNum, TagTransmittal) VALUES ('N1', NULL), "
+        "('F1', 1)"));
     c->execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum) VALUES ('N2')"));
-    c->execute(QStringLiteral("INSERT INTO Benevant.tbMedTransmittalLetter (EmployeeCode, LineNo, IDNum, TransDate) "
-                              "VALUES ('CLERK', 1, 'F1', ?)"),
-               {QDateTime(QDate(2026, 11, 24), QTime(0, 0))});
+    c->execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedTransmittalLetter (EmployeeCode, LineNo, IDNum, TransDate) "
+            "VALUES ('CLERK', 1, 'F1', ?)"),
+        {QDateTime(QDate(2026, 11, 24), QTime(0, 0))});
     EXPECT_TRUE(schema::upgrade(*c).contains(step().name));
 
     c->execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum) VALUES ('N3')"));
@@ -70,17 +73,20 @@ TEST_F(FiledMarkUpgrade, a_claim_without_a_mark_reads_0_and_none_is_stored_witho
     for (const auto &row : rs.rows())
         marks << row[0].toString() + QLatin1Char('=') + row[1].toString();
     EXPECT_EQ(marks, QStringList({"F1=1", "N1=0", "N2=0", "N3=0"}));
-    EXPECT_THROW(c->execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, TagTransmittal) "
-                                           "VALUES ('N4', NULL)")),
-                 db::DbError);
-    EXPECT_THROW(c->execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = NULL WHERE IDNum = 'N1'")),
+    EXPECT_THROW(
+        c->execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, TagTransmittal) "
+                                  "VALUES ('N4', NULL)")),
+        db::DbError);
+    EXPECT_THROW(c->execute(QStringLiteral(
+                     "UPDATE Benevant.tbMedPatient SET TagTransmittal = NULL WHERE IDNum = 'N1'")),
                  db::DbError);
     // The letter left in work records a first filing.
-    EXPECT_EQ(c->query(QStringLiteral("SELECT isRefiled FROM Benevant.tbMedTransmittalLetter")).integer(
-                  QStringLiteral("isRefiled"), -1),
+    EXPECT_EQ(c->query(QStringLiteral("SELECT isRefiled FROM Benevant.tbMedTransmittalLetter"))
+                  .integer(QStringLiteral("isRefiled"), -1),
               0);
     if (c->backend() == db::Backend::Sqlite) {
-        EXPECT_EQ(c->query(QStringLiteral("PRAGMA Benevant.integrity_check")).at(0, 0).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(c->query(QStringLiteral("PRAGMA Benevant.integrity_check")).at(0, 0).toString(),
+                  QStringLiteral("ok"));
     }
 }
 

@@ -34,7 +34,7 @@ protected:
     };
     struct Laid
     {
-        QString numberLine;                  // the report header's transmittal number line
+        QString numberLine;                         // the report header's transmittal number line
         std::map<QString, std::vector<Cell>> lines; // by admission number
     };
 
@@ -63,7 +63,8 @@ protected:
             });
             app::WindowRequest r;
             r.window = QStringLiteral("frmView");
-            for (auto it = letters.back().properties.cbegin(); it != letters.back().properties.cend(); ++it)
+            for (auto it = letters.back().properties.cbegin();
+                 it != letters.back().properties.cend(); ++it)
                 r.set(it.key(), it.value());
             m_viewer(r);
         };
@@ -90,21 +91,25 @@ protected:
         for (const report::LaidItem &it : doc->pages[0].items) {
             if (it.kind != report::LaidItem::Text)
                 continue;
-            if (it.band == QLatin1String("reportheader") && it.text.startsWith(QLatin1String("Transmittal No")))
+            if (it.band == QLatin1String("reportheader") &&
+                it.text.startsWith(QLatin1String("Transmittal No")))
                 out.numberLine = it.text;
             if (it.band == QLatin1String("detail"))
                 rows[it.y].push_back(it);
         }
         for (auto &[y, items] : rows) {
-            std::sort(items.begin(), items.end(),
-                      [](const report::LaidItem &a, const report::LaidItem &b) { return a.x < b.x; });
+            std::sort(
+                items.begin(), items.end(),
+                [](const report::LaidItem &a, const report::LaidItem &b) { return a.x < b.x; });
             std::vector<Cell> cells;
             for (const report::LaidItem &it : items) {
-                QFont font(it.font.family.isEmpty() ? QStringLiteral("DejaVu Sans") : it.font.family);
+                QFont font(it.font.family.isEmpty() ? QStringLiteral("DejaVu Sans")
+                                                    : it.font.family);
                 // Pixels of a 1000-dot inch: mils, as the page measures.
                 font.setPixelSize(int((it.font.size > 0 ? it.font.size : 9) * 1000 / 72.0 + 0.5));
                 font.setBold(it.font.bold);
-                cells.push_back({it.text, it.x, it.w, report::Mils(QFontMetricsF(font).horizontalAdvance(it.text))});
+                cells.push_back({it.text, it.x, it.w,
+                                 report::Mils(QFontMetricsF(font).horizontalAdvance(it.text))});
             }
             if (cells.size() > 1)
                 out.lines[cells[1].text] = cells;
@@ -115,15 +120,19 @@ protected:
     // Discharged admissions of one member type that no claim row names yet.
     QStringList uncomputedAdmissions(int n)
     {
-        const QString type = one(QStringLiteral(
-            "SELECT t.MemberType FROM Patient_Data.tbPatient t WHERE t.DcrDate IS NOT NULL AND t.AdmDate >= ? "
-            "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPatient p WHERE p.IDNum = t.IDNum) "
-            "GROUP BY t.MemberType HAVING COUNT(*) >= ? ORDER BY t.MemberType LIMIT 1"),
+        const QString type = one(
+            QStringLiteral(
+                "SELECT t.MemberType FROM Patient_Data.tbPatient t WHERE t.DcrDate IS NOT NULL AND "
+                "t.AdmDate >= ? "
+                "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPatient p WHERE p.IDNum = t.IDNum) "
+                "GROUP BY t.MemberType HAVING COUNT(*) >= ? ORDER BY t.MemberType LIMIT 1"),
             {QDateTime(QDate(2016, 1, 1), QTime(0, 0)), n});
         const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT t.IDNum FROM Patient_Data.tbPatient t WHERE t.DcrDate IS NOT NULL AND t.AdmDate >= ? "
-                           "AND t.MemberType = ? AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPatient p WHERE "
-                           "p.IDNum = t.IDNum) ORDER BY t.IDNum LIMIT %1")
+            QStringLiteral(
+                "SELECT t.IDNum FROM Patient_Data.tbPatient t WHERE t.DcrDate IS NOT NULL AND "
+                "t.AdmDate >= ? "
+                "AND t.MemberType = ? AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPatient p WHERE "
+                "p.IDNum = t.IDNum) ORDER BY t.IDNum LIMIT %1")
                 .arg(n),
             {QDateTime(QDate(2016, 1, 1), QTime(0, 0)), type.toInt()});
         QStringList ids;
@@ -136,10 +145,12 @@ protected:
     // then the entry window's save of the claim with the hospital charges the clerk types.
     void enterClaim(const QString &id, const QStringList &actual, const QStringList &claimed)
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, FirstICDRVS, ActualRoomBoard, "
-                                      "ActualDrugs, ActualXrayLabOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
-                                      "MedOR) VALUES (?, 'A91', ?, ?, ?, ?, 1000, 500, 250, 0)"),
-                       {id, actual[0], actual[1], actual[2], actual[3]});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedActual (IDNum, FirstICDRVS, ActualRoomBoard, "
+                "ActualDrugs, ActualXrayLabOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
+                "MedOR) VALUES (?, 'A91', ?, ?, ?, ?, 1000, 500, 250, 0)"),
+            {id, actual[0], actual[1], actual[2], actual[3]});
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmEntryACR w;
@@ -157,10 +168,12 @@ protected:
 
     QString confinement(const QString &id, const char *column)
     {
-        return db::date::fromVariant(conn().query(QStringLiteral("SELECT %1 FROM Benevant.tbMedPatient WHERE IDNum = ?")
-                                                      .arg(QLatin1String(column)),
-                                                  {id})
-                                         .value(0))
+        return db::date::fromVariant(
+                   conn()
+                       .query(QStringLiteral("SELECT %1 FROM Benevant.tbMedPatient WHERE IDNum = ?")
+                                  .arg(QLatin1String(column)),
+                              {id})
+                       .value(0))
             ->toString(QStringLiteral("MM/dd/yy"));
     }
 
@@ -174,13 +187,16 @@ protected:
         QStringList texts;
         for (size_t i = 0; i < cells.size(); ++i) {
             texts << cells[i].text.trimmed();
-            EXPECT_LE(cells[i].needed, cells[i].w) << cells[i].text.toStdString() << " is wider than its box";
+            EXPECT_LE(cells[i].needed, cells[i].w)
+                << cells[i].text.toStdString() << " is wider than its box";
             if (i + 1 < cells.size()) {
                 EXPECT_LE(cells[i].x + cells[i].w, cells[i + 1].x) << cells[i].text.toStdString();
             }
         }
-        EXPECT_TRUE(texts.contains(confinement(id, "AdmissionDate"))) << texts.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(texts.contains(confinement(id, "DischargeDate"))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(confinement(id, "AdmissionDate")))
+            << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(confinement(id, "DischargeDate")))
+            << texts.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(texts.last(), claim);
     }
 
@@ -202,7 +218,8 @@ TEST_F(StoredClaimToLetter, a_claim_saved_at_the_desk_is_listed_transmitted_and_
         // The save leaves the claim not yet filed: its mark is 0, never null.
         EXPECT_EQ(mark(QStringLiteral("TagTransmittal"), id), "0") << id.toStdString();
     }
-    const QString type = one(QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {ids[0]});
+    const QString type = one(
+        QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {ids[0]});
 
     QStringList numbers;
     {
@@ -215,7 +232,8 @@ TEST_F(StoredClaimToLetter, a_claim_saved_at_the_desk_is_listed_transmitted_and_
             // Staged by number, the claim shows at once in the case-rate list it belongs to.
             numbers << one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
             add(w, id);
-            EXPECT_TRUE(uitest::find<QRadioButton>(&w, QStringLiteral("optTransType(2)"))->isChecked());
+            EXPECT_TRUE(
+                uitest::find<QRadioButton>(&w, QStringLiteral("optTransType(2)"))->isChecked());
             EXPECT_EQ(listed(w), QStringList{id});
             uitest::click(&w, QStringLiteral("cmdGenerate"));
             EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), id), numbers.last());
@@ -235,7 +253,8 @@ TEST_F(StoredClaimToLetter, a_claim_saved_at_the_desk_is_listed_transmitted_and_
         EXPECT_EQ(day, ids);
         uitest::click(&w, QStringLiteral("cmdGenerate"));
         ASSERT_EQ(laid.size(), 3u);
-        EXPECT_EQ(laid[2].numberLine, QStringLiteral("Transmittal Nos. %1, %2").arg(numbers[0], numbers[1]));
+        EXPECT_EQ(laid[2].numberLine,
+                  QStringLiteral("Transmittal Nos. %1, %2").arg(numbers[0], numbers[1]));
         expectLine(laid[2], ids[0], QStringLiteral("11,735.50"));
         expectLine(laid[2], ids[1], QStringLiteral("3,800.25"));
     }

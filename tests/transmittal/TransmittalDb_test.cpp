@@ -225,6 +225,7 @@ TEST_F(TransmittalData, case_types_by_operation_member_type_and_package)
         int package; // 0: no computation
         bool medical, surgical, nonPaying;
     };
+    // clang-format off
     const Case cases[] = {
         {"no operation", false, 0, 1, 0, true, false, false},
         {"operated on", true, 0, 1, 0, false, true, false},
@@ -232,6 +233,7 @@ TEST_F(TransmittalData, case_types_by_operation_member_type_and_package)
         {"member type 5, fee for service, operated", true, 0, 5, 1, false, false, true},
         {"member type 5, case rate, operated", true, 0, 5, 7, false, true, false},
     };
+    // clang-format on
     int n = 0;
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -268,20 +270,23 @@ TEST_F(TransmittalData, a_letter_names_each_number_of_the_filing_it_records)
     const char *first[] = {"T-2", "T-1", "T-2"};
     const char *refiled[] = {"R-7", "", "R-7"};
     for (int i = 0; i < 3; ++i)
-        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = ?, RefiledNum = ? WHERE IDNum = ?"),
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = ?, "
+                                      "RefiledNum = ? WHERE IDNum = ?"),
                        {QString::fromLatin1(first[i]), QString::fromLatin1(refiled[i]), ids[i]});
     TransmittalDb data(conn());
     for (const bool refiledLetter : {false, true}) {
         SCOPED_TRACE(refiledLetter);
         data.recordReprint(ids, QStringLiteral("CLERK"), QDate(2026, 11, 24), refiledLetter, 1);
-        db::ResultSet lines =
-            conn().callQuery(QStringLiteral("Benevant..MedicRep_TransmittalLetter"), {QStringLiteral("CLERK")});
+        db::ResultSet lines = conn().callQuery(
+            QStringLiteral("Benevant..MedicRep_TransmittalLetter"), {QStringLiteral("CLERK")});
         ASSERT_EQ(lines.rowCount(), 3);
         QStringList own;
         for (lines.moveFirst(); !lines.eof(); lines.moveNext())
             own << lines.text(QStringLiteral("TransmittalNum"));
         lines.moveFirst();
-        EXPECT_EQ(own, refiledLetter ? QStringList({"R-7", "", "R-7"}) : QStringList({"T-2", "T-1", "T-2"}));
-        EXPECT_EQ(lines.text(QStringLiteral("TransmittalNumbers")), refiledLetter ? "R-7" : "T-2, T-1");
+        EXPECT_EQ(own, refiledLetter ? QStringList({"R-7", "", "R-7"})
+                                     : QStringList({"T-2", "T-1", "T-2"}));
+        EXPECT_EQ(lines.text(QStringLiteral("TransmittalNumbers")),
+                  refiledLetter ? "R-7" : "T-2, T-1");
     }
 }

@@ -19,11 +19,13 @@ using Scheme = transmittal::rules::Scheme;
 
 namespace {
 
+// clang-format off
 const QStringList kCounters = {
     QStringLiteral("TransNum"),         QStringLiteral("RefiledNum"),
     QStringLiteral("TransNumFFS"),      QStringLiteral("RefiledNumFFS"),
     QStringLiteral("TransNumCaseRate"), QStringLiteral("RefiledNumCaseRate"),
     QStringLiteral("Sequence"),         QStringLiteral("YearNow")};
+// clang-format on
 
 QMap<QString, QString> counters(db::Connection &c)
 {
@@ -67,6 +69,7 @@ TEST_F(Numbering, issues_each_scheme_and_advances_its_one_counter)
                                          {"TransNumFFS", "101"},      {"RefiledNumFFS", "11"},
                                          {"TransNumCaseRate", "201"}, {"RefiledNumCaseRate", "21"},
                                          {"Sequence", "57"},          {"YearNow", "2024"}};
+    // clang-format off
     const std::vector<Case> cases = {
         {"default keeps the stored text",
          {},
@@ -126,6 +129,7 @@ TEST_F(Numbering, issues_each_scheme_and_advances_its_one_counter)
          {{"RefiledNumCaseRate", "22"}}},
         {"ZXOT without a transaction type", {}, {Scheme::Zxot, false, 5, 2024}, "", {}},
     };
+    // clang-format on
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         setCounters(conn(), base);
@@ -148,6 +152,7 @@ TEST_F(Numbering, a_draw_that_fails_writes_nothing)
         QMap<QString, QString> before;
         NumberRequest request;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"default counter null", {{"TransNum", "<null>"}}, {Scheme::Default, false, 1, 2024}},
         {"refiled counter not a number", {{"RefiledNum", "abc"}}, {Scheme::Default, true, 1, 2024}},
@@ -158,6 +163,7 @@ TEST_F(Numbering, a_draw_that_fails_writes_nothing)
         {"TQWN sequence null", {{"Sequence", "<null>"}}, {Scheme::Tqwn, false, 1, 2024}},
         {"ZXOT counter empty", {{"TransNumCaseRate", ""}}, {Scheme::Zxot, false, 2, 2024}},
     };
+    // clang-format on
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         setCounters(conn(), {{"TransNum", "5"},
@@ -205,12 +211,14 @@ TEST_F(Numbering, concurrent_draws_never_issue_one_number_twice)
         NumberRequest request;
         QString counter;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {{Scheme::Default, false, 1, 2026}, QStringLiteral("TransNum")},
         {{Scheme::Default, true, 1, 2026}, QStringLiteral("RefiledNum")},
         {{Scheme::Gotra, false, 1, 2026}, QStringLiteral("Sequence")},
         {{Scheme::Tqwn, false, 1, 2026}, QStringLiteral("Sequence")},
         {{Scheme::Zxot, false, 2, 2026}, QStringLiteral("TransNumCaseRate")}};
+    // clang-format on
     for (const Case &k : cases) {
         SCOPED_TRACE(k.counter.toStdString());
         setCounters(conn(), {{"TransNum", "1"},

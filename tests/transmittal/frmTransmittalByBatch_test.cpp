@@ -196,7 +196,8 @@ TEST_F(BatchWindow, the_older_batch_list_follows_the_chosen_day_and_type)
     // The allocation list asks for the same day and type.
     EXPECT_TRUE(uitest::find<QTabWidget>(&w, QStringLiteral("tabTransmittal"))->isTabEnabled(1));
     EXPECT_EQ(column(grid(w, "grdTransmittalList2"), 1),
-              TransmittalWindowTest::column(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate = ? "
-                                                           "AND COALESCE(TransmittalNum, '') = '' ORDER BY IDNum"),
-                                            {QDateTime(demoDay(), QTime(0, 0))}));
+              TransmittalWindowTest::column(
+                  QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate = ? "
+                                 "AND COALESCE(TransmittalNum, '') = '' ORDER BY IDNum"),
+                  {QDateTime(demoDay(), QTime(0, 0))}));
 }

@@ -161,6 +161,7 @@ TEST_F(TransmittalWindow, refuses_a_claim_in_order_and_writes_nothing)
         QString message;
         std::function<void()> before;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"already transmitted",
          transmitted,
@@ -183,6 +184,7 @@ TEST_F(TransmittalWindow, refuses_a_claim_in_order_and_writes_nothing)
              "Record does not belong in this group or you have not entered data for member."),
          {}},
     };
+    // clang-format on
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         if (k.before)

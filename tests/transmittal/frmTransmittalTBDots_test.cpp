@@ -61,12 +61,14 @@ TEST_F(TBDotsWindow, refuses_what_is_no_tb_dots_claim_ready_to_send)
 
     frmTransmittalTBDots w;
     w.show();
+    // clang-format off
     const std::vector<std::pair<QString, QString>> cases = {
         {transmitted, QStringLiteral("Patients already transmitted.! ") + day},
         {other, QStringLiteral("Record does not belong to TBDots Patient! ")},
         {unstored, QStringLiteral("Record not found!")},
         {noMember, QStringLiteral("You have not yet entered data for member.")},
     };
+    // clang-format on
     for (const auto &[id, message] : cases) {
         SCOPED_TRACE(id.toStdString());
         uitest::PromptScript script;

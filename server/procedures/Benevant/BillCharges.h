@@ -13,22 +13,25 @@ namespace procedures {
 
 // The charge totals per category of an admission for one user, from its bill lines (the
 // user's earlier totals of the admission are replaced). Arguments: admission number, user.
-inline db::ProcResult autoComputeCharges(db::Connection &conn, const db::ProcArgs &args, const QString &billTable,
-                                         const QString &source)
+inline db::ProcResult autoComputeCharges(db::Connection &conn, const db::ProcArgs &args,
+                                         const QString &billTable, const QString &source)
 {
     const QString id = args.value(0).toString().trimmed();
     const QString user = args.value(1).toString().trimmed();
     db::Transaction t(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedTempActual WHERE IDNum = ? AND UserID = ?"), {id, user},
-                 source);
+    conn.execute(
+        QStringLiteral("DELETE FROM Benevant.tbMedTempActual WHERE IDNum = ? AND UserID = ?"),
+        {id, user}, source);
     const QString category = chargeCategoryExpression(QStringLiteral("b.RevenueID"));
-    conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, Amount) "
-                                "SELECT ?, ?, x.Category, SUM(x.Amount) FROM ("
-                                "SELECT %1 AS Category, COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0) AS Amount "
-                                "FROM %2 b WHERE b.IDNum = ?) x "
-                                "WHERE x.Category <> '' GROUP BY x.Category")
-                     .arg(category, billTable),
-                 {id, user, id}, source);
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, Amount) "
+            "SELECT ?, ?, x.Category, SUM(x.Amount) FROM ("
+            "SELECT %1 AS Category, COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0) AS Amount "
+            "FROM %2 b WHERE b.IDNum = ?) x "
+            "WHERE x.Category <> '' GROUP BY x.Category")
+            .arg(category, billTable),
+        {id, user, id}, source);
     t.commit();
     return {};
 }
@@ -36,16 +39,17 @@ inline db::ProcResult autoComputeCharges(db::Connection &conn, const db::ProcArg
 // Gathers the bill lines of an admission into the user's charge work table for the
 // statement of charges (the hospital claim's 'SS' lines are no charge). Arguments: admission
 // number, employee code.
-inline db::ProcResult chargesPatient(db::Connection &conn, const db::ProcArgs &args, const QString &billTable,
-                                     const QString &source)
+inline db::ProcResult chargesPatient(db::Connection &conn, const db::ProcArgs &args,
+                                     const QString &billTable, const QString &source)
 {
     db::ProcResult r;
     r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.tbMedChargesWork "
-                       "(IDNum, UserID, RevenueID, ItemID, Description, Quantity, Amount, ChargeDate) "
-                       "SELECT b.IDNum, ?, b.RevenueID, b.ItemID, b.Description, b.Quantity, "
-                       "COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0), b.TransDate "
-                       "FROM %1 b WHERE b.IDNum = ? AND COALESCE(b.RevenueID, '') <> 'SS'")
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedChargesWork "
+            "(IDNum, UserID, RevenueID, ItemID, Description, Quantity, Amount, ChargeDate) "
+            "SELECT b.IDNum, ?, b.RevenueID, b.ItemID, b.Description, b.Quantity, "
+            "COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0), b.TransDate "
+            "FROM %1 b WHERE b.IDNum = ? AND COALESCE(b.RevenueID, '') <> 'SS'")
             .arg(billTable),
         {args.value(1).toString(), args.value(0).toString()}, source);
     return r;

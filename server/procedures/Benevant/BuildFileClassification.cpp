@@ -7,22 +7,24 @@
 // classification window lists them. Argument: the search text.
 BENEVANT_PROCEDURE("Benevant..MedicBuild_OR", 1)
 {
-    return db::ProcResult{buildfiles::listItems(conn, buildfiles::kOperatingRoomList, args.value(0).toString()), 0};
+    return db::ProcResult{
+        buildfiles::listItems(conn, buildfiles::kOperatingRoomList, args.value(0).toString()), 0};
 }
 
 BENEVANT_PROCEDURE("Benevant..MedicBuild_Supplies", 1)
 {
-    return db::ProcResult{buildfiles::listItems(conn, buildfiles::kSuppliesList, args.value(0).toString()), 0};
+    return db::ProcResult{
+        buildfiles::listItems(conn, buildfiles::kSuppliesList, args.value(0).toString()), 0};
 }
 
 // A not-covered item's classification, one procedure per department. Arguments: the item's
 // code and the value ("1" to "4" a type, "A" to "D" a category, "" no type).
-#define BNV_NONMED(name, department)                                                              \
-    BENEVANT_PROCEDURE(name, 2)                                                                   \
-    {                                                                                             \
-        buildfiles::storeClassification(conn, department, args.value(0).toString(),               \
-                                        args.value(1).toString(), QStringLiteral("N")); \
-        return db::ProcResult();                                                                  \
+#define BNV_NONMED(name, department)                                                               \
+    BENEVANT_PROCEDURE(name, 2)                                                                    \
+    {                                                                                              \
+        buildfiles::storeClassification(conn, department, args.value(0).toString(),                \
+                                        args.value(1).toString(), QStringLiteral("N"));            \
+        return db::ProcResult();                                                                   \
     }
 
 BNV_NONMED("Benevant..MedicUpdate_CTScanNonMed", QStringLiteral("CT"))
@@ -50,9 +52,10 @@ namespace {
 
 // The section codes the classification logs under for one department each; the Others'
 // rows carry their item's own section ("OR" among them), the revenue centres' their code.
-const QStringList kFixedSections = {QStringLiteral("CT"), QStringLiteral("INV"), QStringLiteral("HS"),
-                                    QStringLiteral("LB"), QStringLiteral("NU"),  QStringLiteral("PT"),
-                                    QStringLiteral("PA"), QStringLiteral("XR"),  QStringLiteral("US")};
+const QStringList kFixedSections = {
+    QStringLiteral("CT"), QStringLiteral("INV"), QStringLiteral("HS"),
+    QStringLiteral("LB"), QStringLiteral("NU"),  QStringLiteral("PT"),
+    QStringLiteral("PA"), QStringLiteral("XR"),  QStringLiteral("US")};
 
 } // namespace
 
@@ -68,7 +71,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBuildFileLog", 3)
 
     // A revenue centre's change is logged under its own code, which may also be a section
     // code ("LB"): a row naming a centre under its own code is the centre's.
-    const QString centre = QStringLiteral("(COALESCE(l.SectionID, '') = l.ItemID AND EXISTS (SELECT 1 FROM Build_File.tbCoBuildItem r "
+    const QString centre = QStringLiteral("(COALESCE(l.SectionID, '') = l.ItemID AND EXISTS "
+                                          "(SELECT 1 FROM Build_File.tbCoBuildItem r "
                                           "WHERE r.DepartmentID = 'RC' AND r.ItemID = l.ItemID))");
     QVariantList sectionArgs;
     QString department = section;
@@ -84,7 +88,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBuildFileLog", 3)
         }
         sectionWhere = QStringLiteral("NOT %1 AND COALESCE(l.SectionID, '') NOT IN (%2) "
                                       "AND EXISTS (SELECT 1 FROM Build_File.tbCoBuildItem o "
-                                      "WHERE o.DepartmentID = 'OT' AND o.ItemID = l.ItemID)").arg(centre, fixed);
+                                      "WHERE o.DepartmentID = 'OT' AND o.ItemID = l.ItemID)")
+                           .arg(centre, fixed);
     } else {
         sectionArgs = {section};
         sectionWhere = QStringLiteral("l.SectionID = ? AND NOT ") + centre;
@@ -100,20 +105,25 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBuildFileLog", 3)
         const auto day = db::date::fromMdy(key);
         keyWhere = QStringLiteral("l.ChangeDate >= ? AND l.ChangeDate < ?");
         keyArgs = {day ? QDateTime(*day, QTime(0, 0)) : QDateTime(QDate(9999, 12, 31), QTime(0, 0)),
-                   day ? QDateTime(day->addDays(1), QTime(0, 0)) : QDateTime(QDate(9999, 12, 31), QTime(0, 0))};
+                   day ? QDateTime(day->addDays(1), QTime(0, 0))
+                       : QDateTime(QDate(9999, 12, 31), QTime(0, 0))};
     }
     const QVariantList all = QVariantList{department} + sectionArgs + keyArgs;
 
-    const QString sql = QStringLiteral(
-        "SELECT l.ItemID AS Code, "
-        "COALESCE((SELECT MIN(i.ItemName) FROM Build_File.tbCoBuildItem i WHERE i.DepartmentID = ? "
-        "AND i.ItemID = l.ItemID), '') AS Description, "
-        "l.ChangeDate AS \"Change Date\", "
-        "COALESCE(NULLIF(TRIM(COALESCE(p.LastName, '') || "
-        "CASE WHEN COALESCE(p.FirstName, '') = '' THEN '' ELSE ', ' || p.FirstName END), ''), l.EmployeeCode, '') AS \"User Name\", "
-        "COALESCE(l.Remarks, '') AS Remarks "
-        "FROM Benevant.tbMedBuildFileLog l "
-        "LEFT JOIN Password.tbpasswordmaster p ON p.EmployeeID = l.EmployeeCode "
-        "WHERE %1 AND %2 ORDER BY l.ChangeDate, l.LogID").arg(sectionWhere, keyWhere);
-    return db::ProcResult{conn.query(sql, db::Params(all), QStringLiteral("Medic_GetBuildFileLog")), 0};
+    const QString sql =
+        QStringLiteral("SELECT l.ItemID AS Code, "
+                       "COALESCE((SELECT MIN(i.ItemName) FROM Build_File.tbCoBuildItem i WHERE "
+                       "i.DepartmentID = ? "
+                       "AND i.ItemID = l.ItemID), '') AS Description, "
+                       "l.ChangeDate AS \"Change Date\", "
+                       "COALESCE(NULLIF(TRIM(COALESCE(p.LastName, '') || "
+                       "CASE WHEN COALESCE(p.FirstName, '') = '' THEN '' ELSE ', ' || p.FirstName "
+                       "END), ''), l.EmployeeCode, '') AS \"User Name\", "
+                       "COALESCE(l.Remarks, '') AS Remarks "
+                       "FROM Benevant.tbMedBuildFileLog l "
+                       "LEFT JOIN Password.tbpasswordmaster p ON p.EmployeeID = l.EmployeeCode "
+                       "WHERE %1 AND %2 ORDER BY l.ChangeDate, l.LogID")
+            .arg(sectionWhere, keyWhere);
+    return db::ProcResult{conn.query(sql, db::Params(all), QStringLiteral("Medic_GetBuildFileLog")),
+                          0};
 }

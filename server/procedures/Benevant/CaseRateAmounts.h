@@ -16,7 +16,8 @@ namespace procedures {
 inline const QString kCaseRateByCode = QStringLiteral(
     "SELECT p.PackageID, p.Amount, p.PF, p.MedRoomBoard, p.HCIPercentage, p.PFPercentage "
     "FROM Benevant.tbmedpackage_New p WHERE p.Status = 1 AND p.isacr = 1 AND (p.Code = ? "
-    "OR p.PackageID IN (SELECT m.PackageID FROM Benevant.tbMed_MedicalCaseRates m WHERE m.ICDCode = ?) "
+    "OR p.PackageID IN (SELECT m.PackageID FROM Benevant.tbMed_MedicalCaseRates m WHERE m.ICDCode "
+    "= ?) "
     "OR p.PackageID IN (SELECT r.PackageID FROM Benevant.tbMed_Procedures r WHERE r.RVSCode = ?)) "
     "ORDER BY CASE WHEN p.Code = ? THEN 0 ELSE 1 END, p.PackageID LIMIT 1");
 
@@ -26,8 +27,9 @@ struct CaseRateAmount
 };
 
 // `second`: the hospital and fee shares by the second case rate's percentages.
-inline std::optional<CaseRateAmount> caseRateAmount(db::Connection &conn, const QString &code, int multiplier,
-                                                    bool second, const QString &source)
+inline std::optional<CaseRateAmount> caseRateAmount(db::Connection &conn, const QString &code,
+                                                    int multiplier, bool second,
+                                                    const QString &source)
 {
     const QString c = code.trimmed();
     if (c.isEmpty() || c == QLatin1String("1"))
@@ -47,8 +49,10 @@ inline std::optional<CaseRateAmount> caseRateAmount(db::Connection &conn, const 
     }
     // The percentages are exact (NUMERIC); each share is rounded once, to the cent, halves
     // away from zero, as the computation windows' own second case rate is.
-    const db::Ratio hci = db::Ratio::fromVariant(rs.value(QStringLiteral("HCIPercentage"))).value_or(db::Ratio());
-    const db::Ratio pfp = db::Ratio::fromVariant(rs.value(QStringLiteral("PFPercentage"))).value_or(db::Ratio());
+    const db::Ratio hci =
+        db::Ratio::fromVariant(rs.value(QStringLiteral("HCIPercentage"))).value_or(db::Ratio());
+    const db::Ratio pfp =
+        db::Ratio::fromVariant(rs.value(QStringLiteral("PFPercentage"))).value_or(db::Ratio());
     const db::Ratio whole(100);
     const db::Money hospital = hci == whole ? rs.money(QStringLiteral("MedRoomBoard")).rounded(2)
                                             : amount.times(hci.ofPercent(), 2);
@@ -67,14 +71,17 @@ inline int multiplierOf(const QVariant &v)
 
 // One row (Amount, PF, MedRoomBoard = the hospital share, MedDrugs, MedOthers, MedOR) for the
 // first case rate, the second, or both; no row when neither code names a case rate.
-inline db::ProcResult caseRateComputation(db::Connection &conn, const QString &firstCode, const QVariant &firstMultiplier,
-                                          const QString &secondCode, const QVariant &secondMultiplier,
-                                          const QString &source)
+inline db::ProcResult caseRateComputation(db::Connection &conn, const QString &firstCode,
+                                          const QVariant &firstMultiplier,
+                                          const QString &secondCode,
+                                          const QVariant &secondMultiplier, const QString &source)
 {
-    const auto first = caseRateAmount(conn, firstCode, multiplierOf(firstMultiplier), false, source);
-    const auto second = secondCode.isNull()
-                            ? std::nullopt
-                            : caseRateAmount(conn, secondCode, multiplierOf(secondMultiplier), true, source);
+    const auto first =
+        caseRateAmount(conn, firstCode, multiplierOf(firstMultiplier), false, source);
+    const auto second =
+        secondCode.isNull()
+            ? std::nullopt
+            : caseRateAmount(conn, secondCode, multiplierOf(secondMultiplier), true, source);
     db::ProcResult out;
     if (!first && !second)
         return out;
@@ -86,8 +93,9 @@ inline db::ProcResult caseRateComputation(db::Connection &conn, const QString &f
             sum.hospital += a->hospital;
         }
     const QVariant zero = QVariant::fromValue(db::Money());
-    out.rows = db::ResultSet({QStringLiteral("Amount"), QStringLiteral("PF"), QStringLiteral("MedRoomBoard"),
-                              QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")},
+    out.rows = db::ResultSet({QStringLiteral("Amount"), QStringLiteral("PF"),
+                              QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"),
+                              QStringLiteral("MedOthers"), QStringLiteral("MedOR")},
                              {{QVariant::fromValue(sum.amount), QVariant::fromValue(sum.pf),
                                QVariant::fromValue(sum.hospital), zero, zero, zero}});
     return out;

@@ -18,7 +18,8 @@ enum class CaseRateSearch { Description, Icd, Rvs };
 inline QString caseRateShareColumns(bool second)
 {
     if (!second)
-        return QStringLiteral("COALESCE(p.Amount, 0) - COALESCE(p.PF, 0) AS Hospital, COALESCE(p.PF, 0) AS PF");
+        return QStringLiteral(
+            "COALESCE(p.Amount, 0) - COALESCE(p.PF, 0) AS Hospital, COALESCE(p.PF, 0) AS PF");
     return QStringLiteral(
         "CASE WHEN COALESCE(p.HCIPercentage, 0) = 100 THEN COALESCE(p.MedRoomBoard, 0) "
         "ELSE COALESCE(p.Amount, 0) * COALESCE(p.HCIPercentage, 0) / 100 END AS Hospital, "
@@ -47,8 +48,8 @@ inline QString likeEscaped(const QString &text)
     return out;
 }
 
-inline db::ProcResult searchCaseRates(db::Connection &conn, const QString &pattern, CaseRateSearch kind, bool second,
-                                      const QString &source)
+inline db::ProcResult searchCaseRates(db::Connection &conn, const QString &pattern,
+                                      CaseRateSearch kind, bool second, const QString &source)
 {
     const QString prefix = searchPrefix(pattern);
     const QString filter = second ? QStringLiteral(" AND p.isAllowSecondCR = 1") : QString();
@@ -57,25 +58,30 @@ inline db::ProcResult searchCaseRates(db::Connection &conn, const QString &patte
     QString sql;
     switch (kind) {
     case CaseRateSearch::Description:
-        sql = QStringLiteral("SELECT p.PackageID, p.Code, p.Package, p.Package AS Description, %1, p.canMultiple "
-                             "FROM Benevant.tbmedpackage_New p WHERE p.Status = 1 AND p.isacr = 1%2 "
-                             "AND UPPER(p.Package) LIKE ? ESCAPE '\\' ORDER BY p.PackageID")
-                  .arg(shares, filter);
+        sql =
+            QStringLiteral("SELECT p.PackageID, p.Code, p.Package, p.Package AS Description, %1, "
+                           "p.canMultiple "
+                           "FROM Benevant.tbmedpackage_New p WHERE p.Status = 1 AND p.isacr = 1%2 "
+                           "AND UPPER(p.Package) LIKE ? ESCAPE '\\' ORDER BY p.PackageID")
+                .arg(shares, filter);
         params = {likeEscaped(prefix.toUpper()) + QLatin1Char('%')};
         break;
     case CaseRateSearch::Icd:
-        sql = QStringLiteral("SELECT p.PackageID, m.ICDCode AS Code, p.Package, m.Description, %1, p.canMultiple "
-                             "FROM Benevant.tbMed_MedicalCaseRates m JOIN Benevant.tbmedpackage_New p "
-                             "ON p.PackageID = m.PackageID WHERE p.Status = 1 AND p.isacr = 1%2 AND %3 "
-                             "ORDER BY p.PackageID, m.ICDCode")
+        sql = QStringLiteral(
+                  "SELECT p.PackageID, m.ICDCode AS Code, p.Package, m.Description, %1, "
+                  "p.canMultiple "
+                  "FROM Benevant.tbMed_MedicalCaseRates m JOIN Benevant.tbmedpackage_New p "
+                  "ON p.PackageID = m.PackageID WHERE p.Status = 1 AND p.isacr = 1%2 AND %3 "
+                  "ORDER BY p.PackageID, m.ICDCode")
                   .arg(shares, filter, db::search::prefixRange(QStringLiteral("m.ICDCode")));
         db::search::addPrefix(params, prefix.toUpper());
         break;
     case CaseRateSearch::Rvs:
-        sql = QStringLiteral("SELECT p.PackageID, r.RVSCode AS Code, p.Package, p.Package AS Description, %1, "
-                             "p.canMultiple FROM Benevant.tbMed_Procedures r JOIN Benevant.tbmedpackage_New p "
-                             "ON p.PackageID = r.PackageID WHERE p.Status = 1 AND p.isacr = 1%2 AND %3 "
-                             "ORDER BY p.PackageID, r.RVSCode")
+        sql = QStringLiteral(
+                  "SELECT p.PackageID, r.RVSCode AS Code, p.Package, p.Package AS Description, %1, "
+                  "p.canMultiple FROM Benevant.tbMed_Procedures r JOIN Benevant.tbmedpackage_New p "
+                  "ON p.PackageID = r.PackageID WHERE p.Status = 1 AND p.isacr = 1%2 AND %3 "
+                  "ORDER BY p.PackageID, r.RVSCode")
                   .arg(shares, filter, db::search::prefixRange(QStringLiteral("r.RVSCode")));
         db::search::addPrefix(params, prefix.toUpper());
         break;

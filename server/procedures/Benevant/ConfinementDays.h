@@ -24,11 +24,13 @@ inline db::ProcResult countConfinementDays(db::Connection &conn, const QString &
     const QDate first(year, 1, 1), last(year, 12, 31);
 
     QVariantList values = params.positional();
-    values << db::date::toIso(QDateTime(last, QTime(23, 59, 59))) << db::date::toIso(QDateTime(first, QTime(0, 0)));
-    const db::ResultSet rs = conn.query(
-        QStringLiteral("SELECT p.AdmDate, p.DcrDate %1 AND p.AdmDate <= ? AND (p.DcrDate IS NULL OR p.DcrDate >= ?)")
-            .arg(fromWhere),
-        db::Params(values), source);
+    values << db::date::toIso(QDateTime(last, QTime(23, 59, 59)))
+           << db::date::toIso(QDateTime(first, QTime(0, 0)));
+    const db::ResultSet rs =
+        conn.query(QStringLiteral("SELECT p.AdmDate, p.DcrDate %1 AND p.AdmDate <= ? AND "
+                                  "(p.DcrDate IS NULL OR p.DcrDate >= ?)")
+                       .arg(fromWhere),
+                   db::Params(values), source);
     qint64 days = 0;
     for (const auto &row : rs.rows()) {
         const auto adm = db::date::fromVariant(row[0]);

@@ -16,7 +16,9 @@ inline void saveDoctorRow(db::Connection &conn, const QString &docType, const QV
     const QString idNum = args.value(0).toString().trimmed();
     const QString code = args.value(1).toString();
     const int row = args.value(7).toInt();
-    const QDateTime date(db::date::fromMdy(args.value(3).toString()).value_or(db::date::sentinel1900()), QTime(0, 0));
+    const QDateTime date(
+        db::date::fromMdy(args.value(3).toString()).value_or(db::date::sentinel1900()),
+        QTime(0, 0));
     conn.execute(
         QStringLiteral(
             "INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, GridRow, DocCode, DocName, "

@@ -25,8 +25,9 @@ inline QString hospitalClaimBill(const QString &id)
 
 // Inserts into `bill` the 'SS' lines of the computations that `filter` (a condition over
 // tbMedActual's columns, its "?" bound by `params`) selects: one per category with a share.
-inline void insertHospitalClaimLines(db::Connection &conn, const QString &bill, const QString &filter,
-                                     const QVariantList &params, const QString &user, const QDateTime &when,
+inline void insertHospitalClaimLines(db::Connection &conn, const QString &bill,
+                                     const QString &filter, const QVariantList &params,
+                                     const QString &user, const QDateTime &when,
                                      const QString &source)
 {
     struct Category
@@ -42,27 +43,31 @@ inline void insertHospitalClaimLines(db::Connection &conn, const QString &bill, 
     for (const Category &k : kCategories) {
         parts << QStringLiteral("SELECT IDNum, '%1' AS ItemID, '%2' AS Description, %3 AS Amount "
                                 "FROM Benevant.tbMedActual WHERE (%4) AND COALESCE(%3, 0) <> 0")
-                     .arg(QLatin1String(k.item), QLatin1String(k.description), QLatin1String(k.column), filter);
+                     .arg(QLatin1String(k.item), QLatin1String(k.description),
+                          QLatin1String(k.column), filter);
         bound += params;
     }
-    conn.execute(QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RevenueID, ItemID, Description, Quantity, "
-                                "Amount, Discount, UserID) SELECT s.IDNum, ?, 'SS', s.ItemID, s.Description, 1, "
-                                "s.Amount, 0, ? FROM (%2) s")
-                     .arg(bill, parts.join(QStringLiteral(" UNION ALL "))),
-                 db::Params(bound), source);
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO %1 (IDNum, TransDate, RevenueID, ItemID, Description, Quantity, "
+            "Amount, Discount, UserID) SELECT s.IDNum, ?, 'SS', s.ItemID, s.Description, 1, "
+            "s.Amount, 0, ? FROM (%2) s")
+            .arg(bill, parts.join(QStringLiteral(" UNION ALL "))),
+        db::Params(bound), source);
 }
 
 // Replaces the 'SS' lines of the admission `id` with those of its saved computation (none
 // when it has none).
-inline void postHospitalClaim(db::Connection &conn, const QString &id, const QString &user, const QString &source)
+inline void postHospitalClaim(db::Connection &conn, const QString &id, const QString &user,
+                              const QString &source)
 {
     const QString bill = hospitalClaimBill(id);
     if (bill.isEmpty())
         return;
-    conn.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = 'SS'").arg(bill), {id.trimmed()},
-                 source);
-    insertHospitalClaimLines(conn, bill, QStringLiteral("IDNum = ?"), {id.trimmed()}, user, conn.serverNow(),
-                             source);
+    conn.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = 'SS'").arg(bill),
+                 {id.trimmed()}, source);
+    insertHospitalClaimLines(conn, bill, QStringLiteral("IDNum = ?"), {id.trimmed()}, user,
+                             conn.serverNow(), source);
 }
 
 } // namespace procedures

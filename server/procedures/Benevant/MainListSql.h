@@ -37,20 +37,23 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
             continue;
         const QString admissions = kind == 1 ? QStringLiteral("Patient_Data.tbPatient")
                                              : QStringLiteral("Patient_Data.tbOutPatient");
-        QString sql = QStringLiteral(
-                          "SELECT m.LastName, m.FirstName, m.MiddleName, a.IDNum, p.AccountNum, a.DateComputed, "
-                          "u.LastName AS ULast, u.FirstName AS UFirst, p.HospNum, a.HasCreditMemo, "
-                          "c.TransDate AS TagTransDate, c.isFiled "
-                          "FROM Benevant.tbMedActual a "
-                          "JOIN %1 p ON p.IDNum = a.IDNum "
-                          "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                          "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = a.IDNum "
-                          "LEFT JOIN Password.tbpasswordmaster u ON u.EmployeeID = a.UserID WHERE 1 = 1")
-                          .arg(admissions);
+        QString sql =
+            QStringLiteral(
+                "SELECT m.LastName, m.FirstName, m.MiddleName, a.IDNum, p.AccountNum, "
+                "a.DateComputed, "
+                "u.LastName AS ULast, u.FirstName AS UFirst, p.HospNum, a.HasCreditMemo, "
+                "c.TransDate AS TagTransDate, c.isFiled "
+                "FROM Benevant.tbMedActual a "
+                "JOIN %1 p ON p.IDNum = a.IDNum "
+                "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = a.IDNum "
+                "LEFT JOIN Password.tbpasswordmaster u ON u.EmployeeID = a.UserID WHERE 1 = 1")
+                .arg(admissions);
         db::Params params;
         if (!key.isEmpty()) {
-            sql += QStringLiteral(" AND ")
-                   + db::search::prefixRange(byId ? QStringLiteral("a.IDNum") : QStringLiteral("m.LastName"));
+            sql += QStringLiteral(" AND ") +
+                   db::search::prefixRange(byId ? QStringLiteral("a.IDNum")
+                                                : QStringLiteral("m.LastName"));
             db::search::addPrefix(params, key);
         }
         if (sex == 2 || sex == 3) {
@@ -80,19 +83,56 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
     }
     db::ProcResult r;
     r.rows = db::search::shape(std::move(all), {
-        {QStringLiteral("Patient Name"), [](const db::ResultSet &s) { return QVariant(db::search::fullName(s)); }},
-        {QStringLiteral("Admission #"), [](const db::ResultSet &s) { return s.value(QStringLiteral("IDNum")); }},
-        {QStringLiteral("Account #"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("AccountNum"))); }},
-        {QStringLiteral("Date Computed"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("DateComputed")))); }},
-        {QStringLiteral("Computed by"), [](const db::ResultSet &s) {
-             const QString last = s.text(QStringLiteral("ULast"));
-             return QVariant(last.isEmpty() ? QString() : last + QStringLiteral(" , ") + s.text(QStringLiteral("UFirst")));
-         }},
-        {QStringLiteral("Hospital #"), [](const db::ResultSet &s) { return QVariant(s.text(QStringLiteral("HospNum"))); }},
-        {QStringLiteral("CM"), [](const db::ResultSet &s) { return QVariant(flagText(s.value(QStringLiteral("HasCreditMemo")))); }},
-        {QStringLiteral("TagTransDate"), [](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(QStringLiteral("TagTransDate")))); }},
-        {QStringLiteral("ClaimFiled"), [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("isFiled"))); }},
-    });
+                                                   {QStringLiteral("Patient Name"),
+                                                    [](const db::ResultSet &s) {
+                                                        return QVariant(db::search::fullName(s));
+                                                    }},
+                                                   {QStringLiteral("Admission #"),
+                                                    [](const db::ResultSet &s) {
+                                                        return s.value(QStringLiteral("IDNum"));
+                                                    }},
+                                                   {QStringLiteral("Account #"),
+                                                    [](const db::ResultSet &s) {
+                                                        return QVariant(
+                                                            s.text(QStringLiteral("AccountNum")));
+                                                    }},
+                                                   {QStringLiteral("Date Computed"),
+                                                    [](const db::ResultSet &s) {
+                                                        return QVariant(db::search::mdy(s.value(
+                                                            QStringLiteral("DateComputed"))));
+                                                    }},
+                                                   {QStringLiteral("Computed by"),
+                                                    [](const db::ResultSet &s) {
+                                                        const QString last =
+                                                            s.text(QStringLiteral("ULast"));
+                                                        return QVariant(
+                                                            last.isEmpty()
+                                                                ? QString()
+                                                                : last + QStringLiteral(" , ") +
+                                                                      s.text(QStringLiteral(
+                                                                          "UFirst")));
+                                                    }},
+                                                   {QStringLiteral("Hospital #"),
+                                                    [](const db::ResultSet &s) {
+                                                        return QVariant(
+                                                            s.text(QStringLiteral("HospNum")));
+                                                    }},
+                                                   {QStringLiteral("CM"),
+                                                    [](const db::ResultSet &s) {
+                                                        return QVariant(flagText(s.value(
+                                                            QStringLiteral("HasCreditMemo"))));
+                                                    }},
+                                                   {QStringLiteral("TagTransDate"),
+                                                    [](const db::ResultSet &s) {
+                                                        return QVariant(db::search::mdy(s.value(
+                                                            QStringLiteral("TagTransDate"))));
+                                                    }},
+                                                   {QStringLiteral("ClaimFiled"),
+                                                    [](const db::ResultSet &s) {
+                                                        return QVariant(
+                                                            s.integer(QStringLiteral("isFiled")));
+                                                    }},
+                                               });
     return r;
 }
 
@@ -111,20 +151,24 @@ inline db::ResultSet filedRows(const db::ResultSet &rs)
     const auto at = [&rs](const char *column) {
         const int i = rs.columnIndex(QLatin1String(column));
         if (i < 0)
-            throw db::DbError(QStringLiteral("filed list"), QStringLiteral("no column named %1").arg(QLatin1String(column)));
+            throw db::DbError(QStringLiteral("filed list"),
+                              QStringLiteral("no column named %1").arg(QLatin1String(column)));
         return i;
     };
     const int last = at("LastName"), first = at("FirstName"), middle = at("MiddleName");
-    const int member = at("MemberNumber"), admitted = at("AdmissionDate"), discharged = at("DischargeDate");
+    const int member = at("MemberNumber"), admitted = at("AdmissionDate"),
+              discharged = at("DischargeDate");
     const int id = at("IDNum"), transmittal = at("TransmittalNum"), refiled = at("isRefiled");
     const int tag = at("TagTransDate"), filed = at("isFiled");
     rows.reserve(rs.rowCount());
     for (const QVector<QVariant> &v : rs.rows()) {
         namespace f = db::field;
-        rows.push_back({db::search::fullName(f::text(v[last]), f::text(v[first]), f::text(v[middle])),
-                        f::text(v[member]), db::search::mdy(v[admitted]), db::search::mdy(v[discharged]), v[id],
-                        f::text(v[transmittal]), f::integer(v[refiled]) != 0 ? QStringLiteral("Refiled") : QString(),
-                        db::search::mdy(v[tag]), f::integer(v[filed])});
+        rows.push_back(
+            {db::search::fullName(f::text(v[last]), f::text(v[first]), f::text(v[middle])),
+             f::text(v[member]), db::search::mdy(v[admitted]), db::search::mdy(v[discharged]),
+             v[id], f::text(v[transmittal]),
+             f::integer(v[refiled]) != 0 ? QStringLiteral("Refiled") : QString(),
+             db::search::mdy(v[tag]), f::integer(v[filed])});
     }
     return db::ResultSet(names, std::move(rows));
 }
@@ -141,14 +185,16 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
     const bool withPayments = args.value(4).toInt() == 1;
 
     QString sql = QStringLiteral(
-        "SELECT c.LastName, c.FirstName, c.MiddleName, r.MemberNumber, c.AdmissionDate, c.DischargeDate, "
+        "SELECT c.LastName, c.FirstName, c.MiddleName, r.MemberNumber, c.AdmissionDate, "
+        "c.DischargeDate, "
         "c.IDNum, c.TransmittalNum, c.isRefiled, c.TransDate AS TagTransDate, c.isFiled "
         "FROM Benevant.tbMedPatient c "
         "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = c.IDNum WHERE 1 = 1");
     db::Params params;
     if (!key.isEmpty()) {
-        sql += QStringLiteral(" AND ")
-               + db::search::prefixRange(byId ? QStringLiteral("c.IDNum") : QStringLiteral("c.LastName"));
+        sql +=
+            QStringLiteral(" AND ") + db::search::prefixRange(byId ? QStringLiteral("c.IDNum")
+                                                                   : QStringLiteral("c.LastName"));
         db::search::addPrefix(params, key);
     }
     if (mode == 2) {
@@ -163,7 +209,8 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
     else if (patientType == 3)
         sql += QStringLiteral(" AND %1 = 'D'").arg(last);
     if (withPayments)
-        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = c.IDNum)");
+        sql += QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = c.IDNum)");
     if (byId)
         sql += QStringLiteral(" ORDER BY c.IDNum");
     else if (!key.isEmpty())

@@ -13,8 +13,8 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AddInfo_Part34", 1)
     const QString table = db::isNumericIDNum(idNum) ? QStringLiteral("Patient_Data.tbPatient")
                                                     : QStringLiteral("Patient_Data.tbOutPatient");
     const db::ResultSet rs = conn.query(
-        QStringLiteral("SELECT AccountNum, AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(table), {idNum},
-        QStringLiteral("MedicRep_AddInfo_Part34"));
+        QStringLiteral("SELECT AccountNum, AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(table),
+        {idNum}, QStringLiteral("MedicRep_AddInfo_Part34"));
     db::ProcResult r;
     QVector<QVector<QVariant>> rows;
     for (const auto &row : rs.rows()) {
@@ -22,11 +22,12 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AddInfo_Part34", 1)
         const auto discharged = db::date::fromVariant(row[2]);
         QString days;
         if (admitted && discharged)
-            days = QString::number(std::max<qint64>(1, admitted->date().daysTo(discharged->date())));
+            days =
+                QString::number(std::max<qint64>(1, admitted->date().daysTo(discharged->date())));
         rows.push_back({days, row[0], row[1], row[2]});
     }
-    r.rows = db::ResultSet({QStringLiteral("Confinement"), QStringLiteral("AccountNumber"), QStringLiteral("AdmDate"),
-                            QStringLiteral("DCRDate")},
+    r.rows = db::ResultSet({QStringLiteral("Confinement"), QStringLiteral("AccountNumber"),
+                            QStringLiteral("AdmDate"), QStringLiteral("DCRDate")},
                            rows);
     return r;
 }

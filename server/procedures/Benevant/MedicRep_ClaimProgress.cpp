@@ -28,8 +28,7 @@ QString claimColumns()
                "MemberTypeName, "
                "p.AdmissionDate, p.DischargeDate, p.TransDate, p.TransmittalNum, p.VLDAReceived, "
                "COALESCE(p.TrackingNumber, '') AS TrackingNumber, %2 AS TotalClaim, %3 AS Paid")
-        .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimSql,
-             kPaidSql);
+        .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimSql, kPaidSql);
 }
 
 const char *const kFromClaims =

@@ -6,10 +6,10 @@
 //   MedicRep_ClaimReceivablesByYear(year, memberType, kind)
 //
 // Kinds: AGING (transmitted in the period, still owed, aged from the transmittal to the
-// period's end), LEDGER (transmitted in the period), RECEIVABLE (transmitted in the period, still owed), DENIED (denied,
-// discharged in the period), DENIEDALL (denied or returned to the hospital), RTH (returned
-// to the hospital), REFUND (refunded in the period), YEAR (discharged in the year, still
-// owed, aged to the year's end), TRANSYEAR (the same by the transmittal's year), DISCHARGED
+// period's end), LEDGER (transmitted in the period), RECEIVABLE (transmitted in the period, still
+// owed), DENIED (denied, discharged in the period), DENIEDALL (denied or returned to the hospital),
+// RTH (returned to the hospital), REFUND (refunded in the period), YEAR (discharged in the year,
+// still owed, aged to the year's end), TRANSYEAR (the same by the transmittal's year), DISCHARGED
 // (every claim discharged in the period).
 #include "procedures/Benevant/PaymentStatusSql.h"
 
@@ -42,8 +42,8 @@ QString agingRange(qint64 days)
 }
 
 db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &from, const QDate &to,
-                    const QString &memberType, const QString &kindText, const QString &account = QString(),
-                    const QString &hospNum = QString())
+                    const QString &memberType, const QString &kindText,
+                    const QString &account = QString(), const QString &hospNum = QString())
 {
     const QString kind = kindText.trimmed().toUpper();
     QString dateColumn = QStringLiteral("p.DischargeDate");
@@ -51,13 +51,15 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
     bool owedOnly = false;
     bool overOnly = false;
     QDate agedTo = to;
-    if (kind == QLatin1String("AGING") || kind == QLatin1String("RECEIVABLE") || kind == QLatin1String("TRANSYEAR")) {
+    if (kind == QLatin1String("AGING") || kind == QLatin1String("RECEIVABLE") ||
+        kind == QLatin1String("TRANSYEAR")) {
         dateColumn = QStringLiteral("p.TransDate");
         owedOnly = true;
     } else if (kind == QLatin1String("DISCHARGED")) {
     } else if (kind == QLatin1String("UNDERPAID")) {
         owedOnly = true;
-        condition = QStringLiteral(" AND EXISTS (SELECT 1 FROM Benevant.tbMedPayment e WHERE e.IDNum = p.IDNum)");
+        condition = QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM Benevant.tbMedPayment e WHERE e.IDNum = p.IDNum)");
     } else if (kind == QLatin1String("REFUNDABLE")) {
         overOnly = true;
         condition = QStringLiteral(" AND COALESCE(p.isRefunded, 0) = 0");
@@ -71,7 +73,8 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
     } else if (kind == QLatin1String("DENIED")) {
         condition = QStringLiteral(" AND COALESCE(p.PaymentDenied, 0) = 1");
     } else if (kind == QLatin1String("DENIEDALL")) {
-        condition = QStringLiteral(" AND (COALESCE(p.PaymentDenied, 0) = 1 OR COALESCE(p.istagrth, 0) = 1)");
+        condition = QStringLiteral(
+            " AND (COALESCE(p.PaymentDenied, 0) = 1 OR COALESCE(p.istagrth, 0) = 1)");
     } else if (kind == QLatin1String("RTH")) {
         condition = QStringLiteral(" AND COALESCE(p.istagrth, 0) = 1");
     } else if (kind == QLatin1String("REFUND")) {
@@ -80,24 +83,26 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
     } else {
         throw db::DbError(source, QStringLiteral("Unknown kind of list: %1").arg(kindText));
     }
-    QString sql = QStringLiteral(
-                      "SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.MemberType, "
-                      "COALESCE(t.Name, '') AS MemberTypeName, p.AdmissionDate, p.DischargeDate, p.TransDate, "
-                      "p.TransmittalNum, p.RefundDate, COALESCE(p.TotalRefunded, 0) AS TotalRefunded, "
-                      "COALESCE(p.PaymentDenied, 0) AS PaymentDenied, COALESCE(p.istagrth, 0) AS istagrth, "
-                      "%1 AS HospitalClaim, %2 AS ProfessionalFee, %3 AS Paid "
-                      "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                      "WHERE %4 >= ? AND %4 < ?%5")
-                      .arg(kClaimSql, kFeeSql, kPaidSql, dateColumn,
-                           condition);
+    QString sql =
+        QStringLiteral(
+            "SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.MemberType, "
+            "COALESCE(t.Name, '') AS MemberTypeName, p.AdmissionDate, p.DischargeDate, "
+            "p.TransDate, "
+            "p.TransmittalNum, p.RefundDate, COALESCE(p.TotalRefunded, 0) AS TotalRefunded, "
+            "COALESCE(p.PaymentDenied, 0) AS PaymentDenied, COALESCE(p.istagrth, 0) AS istagrth, "
+            "%1 AS HospitalClaim, %2 AS ProfessionalFee, %3 AS Paid "
+            "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+            "WHERE %4 >= ? AND %4 < ?%5")
+            .arg(kClaimSql, kFeeSql, kPaidSql, dateColumn, condition);
     db::Params params{QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
     if (!memberType.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND p.MemberType = ?");
         params.add(memberType.trimmed().toInt());
     }
     if (!account.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient ac WHERE ac.IDNum = p.IDNum "
-                              "AND ac.AccountNum = ?)");
+        sql += QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient ac WHERE ac.IDNum = p.IDNum "
+            "AND ac.AccountNum = ?)");
         params.add(account.trimmed());
     }
     if (!hospNum.trimmed().isEmpty()) {
@@ -109,8 +114,9 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
 
     db::ProcResult out;
     QStringList names = rs.columns();
-    names << QStringLiteral("PatientName") << QStringLiteral("TotalClaim") << QStringLiteral("Balance")
-          << QStringLiteral("DaysOut") << QStringLiteral("AgingRange") << QStringLiteral("Status");
+    names << QStringLiteral("PatientName") << QStringLiteral("TotalClaim")
+          << QStringLiteral("Balance") << QStringLiteral("DaysOut") << QStringLiteral("AgingRange")
+          << QStringLiteral("Status");
     QVector<QVector<QVariant>> kept;
     for (const auto &row : rs.rows()) {
         // Sums in the money type; the rows carry them as numbers, as the templates format them.
@@ -122,16 +128,18 @@ db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &fr
         if ((owedOnly && balance <= db::Money()) || (overOnly && balance >= db::Money()))
             continue;
         QVector<QVariant> r = row;
-        QString name = row[2].toString().trimmed() + QStringLiteral(", ") + row[3].toString().trimmed();
+        QString name =
+            row[2].toString().trimmed() + QStringLiteral(", ") + row[3].toString().trimmed();
         if (!row[4].toString().trimmed().isEmpty())
             name += QLatin1Char(' ') + row[4].toString().trimmed();
-        const auto since = db::date::fromVariant(dateColumn == QLatin1String("p.TransDate") ? row[9] : row[8]);
+        const auto since =
+            db::date::fromVariant(dateColumn == QLatin1String("p.TransDate") ? row[9] : row[8]);
         const qint64 days = since ? std::max<qint64>(0, since->date().daysTo(agedTo)) : 0;
-        const QString status = row[13].toInt() == 1   ? QStringLiteral("Denied")
-                               : row[14].toInt() == 1 ? QStringLiteral("Returned to hospital")
+        const QString status = row[13].toInt() == 1    ? QStringLiteral("Denied")
+                               : row[14].toInt() == 1  ? QStringLiteral("Returned to hospital")
                                : balance > db::Money() ? QStringLiteral("Under paid")
                                : balance < db::Money() ? QStringLiteral("Over paid")
-                                                      : QStringLiteral("Fully paid");
+                                                       : QStringLiteral("Fully paid");
         r[15] = QVariant::fromValue(hospital);
         r[16] = QVariant::fromValue(doctors);
         r[17] = QVariant::fromValue(paid);
@@ -168,9 +176,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AccountReceivables", 5)
     const QDate from = requireMdy(args.value(0), source, QStringLiteral("start date"));
     const QDate to = requireMdy(args.value(1), source, QStringLiteral("end date"));
     const QString kind = args.value(4).toString().trimmed().toUpper();
-    if (kind != QLatin1String("REFUNDABLE") && kind != QLatin1String("REFUNDED") && kind != QLatin1String("UNDERPAID"))
+    if (kind != QLatin1String("REFUNDABLE") && kind != QLatin1String("REFUNDED") &&
+        kind != QLatin1String("UNDERPAID"))
         throw db::DbError(source, QStringLiteral("Unknown kind of list: %1").arg(kind));
-    return rows(conn, source, from, to, QString(), kind, args.value(2).toString(), args.value(3).toString());
+    return rows(conn, source, from, to, QString(), kind, args.value(2).toString(),
+                args.value(3).toString());
 }
 
 BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimReceivablesByYear", 3)
@@ -180,7 +190,8 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimReceivablesByYear", 3)
     const int year = args.value(0).toString().trimmed().toInt(&ok);
     if (!ok || year < 1900 || year > 9999)
         throw db::DbError(source, QStringLiteral("The year is not a year."));
-    return rows(conn, source, QDate(year, 1, 1), QDate(year, 12, 31), args.value(1).toString(), args.value(2).toString());
+    return rows(conn, source, QDate(year, 1, 1), QDate(year, 12, 31), args.value(1).toString(),
+                args.value(2).toString());
 }
 
 namespace {
@@ -196,10 +207,14 @@ db::Params periodParams(const db::ProcArgs &args, const QString &source)
 QString patientTypeCondition(const QString &type)
 {
     switch (type.trimmed().toInt()) {
-    case 2: return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')");
-    case 3: return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'");
-    case 4: return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'");
-    default: return QString();
+    case 2:
+        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')");
+    case 3:
+        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'");
+    case 4:
+        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'");
+    default:
+        return QString();
     }
 }
 
@@ -221,14 +236,17 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsReceivable", 4)
     const QString source = QStringLiteral("MedicRep_DoctorsReceivable");
     db::Params params = periodParams(args, source);
     QString sql = QStringLiteral(
-        "SELECT d.DocCode, COALESCE(NULLIF(TRIM(COALESCE(r.LastName, '') || ', ' || COALESCE(r.FirstName, '')), ','), "
+        "SELECT d.DocCode, COALESCE(NULLIF(TRIM(COALESCE(r.LastName, '') || ', ' || "
+        "COALESCE(r.FirstName, '')), ','), "
         "d.DocName, d.DocCode) AS DoctorName, p.IDNum, "
-        "TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '')) AS PatientName, p.DischargeDate, "
+        "TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '')) AS PatientName, "
+        "p.DischargeDate, "
         "p.TransDate, COALESCE(d.BenevantPF, 0) AS BenevantPF, COALESCE(d.Payment, 0) AS Payment, "
         "COALESCE(d.BenevantPF, 0) - COALESCE(d.Payment, 0) AS Balance "
         "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
         "LEFT JOIN Build_File.tbcoDoctor r ON r.DoctorID = d.DocCode "
-        "WHERE p.TransDate >= ? AND p.TransDate < ? AND COALESCE(d.BenevantPF, 0) - COALESCE(d.Payment, 0) > 0");
+        "WHERE p.TransDate >= ? AND p.TransDate < ? AND COALESCE(d.BenevantPF, 0) - "
+        "COALESCE(d.Payment, 0) > 0");
     memberTypeCondition(sql, params, args.value(2));
     sql += patientTypeCondition(args.value(3).toString());
     sql += QStringLiteral(" ORDER BY 2, d.DocCode, p.IDNum");
@@ -245,11 +263,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentLines", 3)
     QString sql = QStringLiteral(
         "SELECT y.DatePaid, y.ORNumber, p.IDNum, "
         "TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '')) AS PatientName, "
-        "COALESCE(t.Name, '') AS MemberTypeName, COALESCE(y.Amount, 0) AS Amount, COALESCE(y.Tax, 0) AS Tax, "
+        "COALESCE(t.Name, '') AS MemberTypeName, COALESCE(y.Amount, 0) AS Amount, COALESCE(y.Tax, "
+        "0) AS Tax, "
         "COALESCE(y.RoomBoardAmt, 0) AS RoomBoardAmt, COALESCE(y.DrugAmt, 0) AS DrugAmt, "
         "COALESCE(y.OthersAmt, 0) AS OthersAmt, COALESCE(y.ORAmt, 0) AS ORAmt "
         "FROM Benevant.tbMedPayment y JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
-        "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType WHERE y.DatePaid >= ? AND y.DatePaid < ?");
+        "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType WHERE y.DatePaid >= ? AND "
+        "y.DatePaid < ?");
     memberTypeCondition(sql, params, args.value(2));
     sql += QStringLiteral(" ORDER BY y.DatePaid, y.ORNumber, p.IDNum, y.PaymentOrder");
     db::ProcResult out;
@@ -264,25 +284,29 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummary", 3)
     const QString source = QStringLiteral("MedicRep_MonthlySummary");
     db::Params params = periodParams(args, source);
     db::Params params2 = params;
-    QString claims = QStringLiteral(
-                         "SELECT SUBSTR(CAST(p.TransDate AS VARCHAR(30)), 1, 7) AS Period, COUNT(*) AS Claims, "
-                         "SUM(%1 + %2) AS Claimed, 0 AS Payments, 0 AS Paid FROM Benevant.tbMedPatient p "
-                         "WHERE p.TransDate >= ? AND p.TransDate < ?")
-                         .arg(kClaimSql, kFeeSql);
+    QString claims =
+        QStringLiteral(
+            "SELECT SUBSTR(CAST(p.TransDate AS VARCHAR(30)), 1, 7) AS Period, COUNT(*) AS Claims, "
+            "SUM(%1 + %2) AS Claimed, 0 AS Payments, 0 AS Paid FROM Benevant.tbMedPatient p "
+            "WHERE p.TransDate >= ? AND p.TransDate < ?")
+            .arg(kClaimSql, kFeeSql);
     memberTypeCondition(claims, params, args.value(2));
     claims += QStringLiteral(" GROUP BY SUBSTR(CAST(p.TransDate AS VARCHAR(30)), 1, 7)");
-    QString paid = QStringLiteral(
-        "SELECT SUBSTR(CAST(y.DatePaid AS VARCHAR(30)), 1, 7) AS Period, 0 AS Claims, 0 AS Claimed, COUNT(*) AS "
-        "Payments, SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) AS Paid FROM Benevant.tbMedPayment y "
-        "JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum WHERE y.DatePaid >= ? AND y.DatePaid < ?");
+    QString paid = QStringLiteral("SELECT SUBSTR(CAST(y.DatePaid AS VARCHAR(30)), 1, 7) AS Period, "
+                                  "0 AS Claims, 0 AS Claimed, COUNT(*) AS "
+                                  "Payments, SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) AS "
+                                  "Paid FROM Benevant.tbMedPayment y "
+                                  "JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum WHERE "
+                                  "y.DatePaid >= ? AND y.DatePaid < ?");
     memberTypeCondition(paid, params2, args.value(2));
     paid += QStringLiteral(" GROUP BY SUBSTR(CAST(y.DatePaid AS VARCHAR(30)), 1, 7)");
     for (const QVariant &v : params2.positional())
         params.add(v);
-    const QString sql = QStringLiteral("SELECT Period, SUM(Claims) AS Claims, SUM(Claimed) AS Claimed, "
-                                       "SUM(Payments) AS Payments, SUM(Paid) AS Paid FROM (%1 UNION ALL %2) m "
-                                       "GROUP BY Period ORDER BY Period")
-                            .arg(claims, paid);
+    const QString sql =
+        QStringLiteral("SELECT Period, SUM(Claims) AS Claims, SUM(Claimed) AS Claimed, "
+                       "SUM(Payments) AS Payments, SUM(Paid) AS Paid FROM (%1 UNION ALL %2) m "
+                       "GROUP BY Period ORDER BY Period")
+            .arg(claims, paid);
     db::ProcResult out;
     out.rows = conn.query(sql, params, source);
     return out;
@@ -298,8 +322,10 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DepartmentLogBook", 3)
     params.add(args.value(2).toString().trimmed().toUpper());
     const QString sql = QStringLiteral(
         "SELECT b.TransDate, b.IDNum, COALESCE(a.HospNum, o.HospNum, '') AS HospNum, "
-        "TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')) "
-        "AS PatientName, COALESCE(b.Description, b.ItemID, '') AS Examination, COALESCE(b.Quantity, 0) AS Quantity, "
+        "TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || "
+        "COALESCE(m.MiddleName, '')) "
+        "AS PatientName, COALESCE(b.Description, b.ItemID, '') AS Examination, "
+        "COALESCE(b.Quantity, 0) AS Quantity, "
         "COALESCE(b.Amount, 0) AS Amount, COALESCE(b.RefNum, '') AS RefNum "
         "FROM Billing.tbBillDailyBill b LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = b.IDNum "
         "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = b.IDNum "
@@ -334,21 +360,25 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
     if (kind == QLatin1String("REFUNDABLE") || kind == QLatin1String("UNDERPAID"))
         where += QStringLiteral(" AND %3 %4 %1 + %2")
                      .arg(kClaimSql, kFeeSql, kPaidSql,
-                          kind == QLatin1String("REFUNDABLE") ? QStringLiteral(">") : QStringLiteral("<"));
-    QString sql = QStringLiteral(
-                      "SELECT y.DatePaid, y.ORNumber, p.IDNum, "
-                      "TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '')) AS PatientName, "
-                      "COALESCE(t.Name, '') AS MemberTypeName, p.DischargeDate, COALESCE(y.Amount, 0) AS Amount, "
-                      "COALESCE(y.Tax, 0) AS Tax, COALESCE(y.RoomBoardAmt, 0) AS RoomBoardAmt, "
-                      "COALESCE(y.DrugAmt, 0) AS DrugAmt, COALESCE(y.OthersAmt, 0) AS OthersAmt, "
-                      "COALESCE(y.ORAmt, 0) AS ORAmt, %1 + %2 AS TotalClaim, %3 AS TotalPaid, "
-                      "%1 + %2 - %3 AS Balance "
-                      "FROM Benevant.tbMedPayment y JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
-                      "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType WHERE ")
-                      .arg(kClaimSql, kFeeSql, kPaidSql) +
-                  where;
+                          kind == QLatin1String("REFUNDABLE") ? QStringLiteral(">")
+                                                              : QStringLiteral("<"));
+    QString sql =
+        QStringLiteral(
+            "SELECT y.DatePaid, y.ORNumber, p.IDNum, "
+            "TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '')) AS PatientName, "
+            "COALESCE(t.Name, '') AS MemberTypeName, p.DischargeDate, COALESCE(y.Amount, 0) AS "
+            "Amount, "
+            "COALESCE(y.Tax, 0) AS Tax, COALESCE(y.RoomBoardAmt, 0) AS RoomBoardAmt, "
+            "COALESCE(y.DrugAmt, 0) AS DrugAmt, COALESCE(y.OthersAmt, 0) AS OthersAmt, "
+            "COALESCE(y.ORAmt, 0) AS ORAmt, %1 + %2 AS TotalClaim, %3 AS TotalPaid, "
+            "%1 + %2 - %3 AS Balance "
+            "FROM Benevant.tbMedPayment y JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
+            "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType WHERE ")
+            .arg(kClaimSql, kFeeSql, kPaidSql) +
+        where;
     memberTypeCondition(sql, params, args.value(3));
-    sql += QStringLiteral(" ORDER BY y.ORNumber, COALESCE(t.Name, ''), p.LastName, p.FirstName, p.IDNum, y.PaymentOrder");
+    sql += QStringLiteral(" ORDER BY y.ORNumber, COALESCE(t.Name, ''), p.LastName, p.FirstName, "
+                          "p.IDNum, y.PaymentOrder");
     db::ProcResult out;
     out.rows = conn.query(sql, params, source);
     return out;
@@ -363,20 +393,24 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantActual", 3)
     db::Params params = periodParams(args, source);
     const QString user = args.value(2).toString().trimmed();
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyActual WHERE UserID = ?"), {user}, source);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyActual WHERE UserID = ?"),
+                 {user}, source);
     db::Params insert{user};
     for (const QVariant &v : params.positional())
         insert.add(v);
     const int n = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.tbMedRepDailyActual (UserID, IDNum, PatientName, MemberType, DateComputed, "
-                       "RoomBoard, Drugs, Others, OperatingRoom, ProfessionalFee) "
-                       "SELECT ?, a.IDNum, TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '')), "
-                       "p.MemberType, a.DateComputed, COALESCE(a.MedRoomBoard, 0), COALESCE(a.MedDrug, 0), "
-                       "COALESCE(a.MedOthers, 0), COALESCE(a.MedOR, 0), "
-                       "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d "
-                       "WHERE d.IDNum = a.IDNum), 0) "
-                       "FROM Benevant.tbMedActual a JOIN Benevant.tbMedPatient p ON p.IDNum = a.IDNum "
-                       "WHERE a.DateComputed >= ? AND a.DateComputed < ?"),
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedRepDailyActual (UserID, IDNum, PatientName, MemberType, "
+            "DateComputed, "
+            "RoomBoard, Drugs, Others, OperatingRoom, ProfessionalFee) "
+            "SELECT ?, a.IDNum, TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, "
+            "'')), "
+            "p.MemberType, a.DateComputed, COALESCE(a.MedRoomBoard, 0), COALESCE(a.MedDrug, 0), "
+            "COALESCE(a.MedOthers, 0), COALESCE(a.MedOR, 0), "
+            "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d "
+            "WHERE d.IDNum = a.IDNum), 0) "
+            "FROM Benevant.tbMedActual a JOIN Benevant.tbMedPatient p ON p.IDNum = a.IDNum "
+            "WHERE a.DateComputed >= ? AND a.DateComputed < ?"),
         insert, source);
     tx.commit();
     db::ProcResult out;

@@ -18,14 +18,14 @@ namespace {
 const QString kClaimColumns = QStringLiteral("%1 AS HospitalShare, %2 AS DoctorsShare")
                                   .arg(procedures::hospitalClaimSql(QStringLiteral("p.IDNum")),
                                        procedures::doctorsFeesSql(QStringLiteral("p.IDNum")));
-const char *const kClaimJoins =
-    "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-    "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum ";
+const char *const kClaimJoins = "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+                                "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum ";
 
 // In-patient or out-patient by the admission number's ending.
 QString patientKind(const QString &idNum)
 {
-    return idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("OUT-PATIENT") : QStringLiteral("IN-PATIENT");
+    return idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("OUT-PATIENT")
+                                            : QStringLiteral("IN-PATIENT");
 }
 
 } // namespace
@@ -38,9 +38,10 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyStatistic", 2)
     const QString source = QStringLiteral("MedicRep_MonthlyStatistic");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
-        QStringLiteral("SELECT p.IDNum, p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
-                       "p.AdmissionDate, p.DischargeDate, %1 FROM Benevant.tbMedPatient p %2"
-                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
+        QStringLiteral(
+            "SELECT p.IDNum, p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
+            "p.AdmissionDate, p.DischargeDate, %1 FROM Benevant.tbMedPatient p %2"
+            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
             .arg(kClaimColumns, QLatin1String(kClaimJoins)),
         {period.from, period.until}, source);
     struct Line
@@ -68,13 +69,14 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyStatistic", 2)
     QVector<QVector<QVariant>> rows;
     rows.reserve(int(lines.size()));
     for (const auto &[key, l] : lines)
-        rows.push_back({key.first, l.monthName, key.second, l.typeName, l.claims, l.in, l.out, l.days,
-                        l.hospital.toVariant(), l.doctors.toVariant()});
+        rows.push_back({key.first, l.monthName, key.second, l.typeName, l.claims, l.in, l.out,
+                        l.days, l.hospital.toVariant(), l.doctors.toVariant()});
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("Month"), QStringLiteral("MonthName"), QStringLiteral("MemberType"),
-                            QStringLiteral("MemberTypeName"), QStringLiteral("Claims"), QStringLiteral("InPatients"),
-                            QStringLiteral("OutPatients"), QStringLiteral("PatientDays"), QStringLiteral("HospitalShare"),
-                            QStringLiteral("DoctorsShare")},
+    r.rows = db::ResultSet({QStringLiteral("Month"), QStringLiteral("MonthName"),
+                            QStringLiteral("MemberType"), QStringLiteral("MemberTypeName"),
+                            QStringLiteral("Claims"), QStringLiteral("InPatients"),
+                            QStringLiteral("OutPatients"), QStringLiteral("PatientDays"),
+                            QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare")},
                            std::move(rows));
     return r;
 }
@@ -88,20 +90,25 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsClassification", 2)
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
         QStringLiteral("SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
-                       "COALESCE(NULLIF(TRIM(COALESCE(p.CaseType, a.CaseType, '')), ''), '-') AS CaseType, p.IDNum, "
+                       "COALESCE(NULLIF(TRIM(COALESCE(p.CaseType, a.CaseType, '')), ''), '-') AS "
+                       "CaseType, p.IDNum, "
                        "%1 AS PatientName, p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
                        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
                        "ORDER BY p.MemberType, 3, p.IDNum")
-            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns, QLatin1String(kClaimJoins)),
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins)),
         {period.from, period.until}, source);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows())
-        rows.push_back({row[0], row[1], row[2], row[3], row[4], patientKind(row[3].toString()), row[5], row[6], row[7]});
+        rows.push_back({row[0], row[1], row[2], row[3], row[4], patientKind(row[3].toString()),
+                        row[5], row[6], row[7]});
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("MemberType"), QStringLiteral("MemberTypeName"), QStringLiteral("CaseType"),
-                            QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("PatientKind"),
-                            QStringLiteral("DischargeDate"), QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare")},
+    r.rows = db::ResultSet({QStringLiteral("MemberType"), QStringLiteral("MemberTypeName"),
+                            QStringLiteral("CaseType"), QStringLiteral("IDNum"),
+                            QStringLiteral("PatientName"), QStringLiteral("PatientKind"),
+                            QStringLiteral("DischargeDate"), QStringLiteral("HospitalShare"),
+                            QStringLiteral("DoctorsShare")},
                            std::move(rows));
     return r;
 }
@@ -116,36 +123,46 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
     const QString source = QStringLiteral("MedicRep_NotYetTransmitted");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
-        QStringLiteral(
-            "SELECT COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), COALESCE(ip.AttendingDr, op.AttendingDr, '')) AS DoctorID, "
-            "COALESCE(NULLIF(TRIM(COALESCE(f.DocName, '')), ''), "
-            "NULLIF(TRIM(COALESCE(dr.LastName, '') || ', ' || COALESCE(dr.FirstName, '')), ','), 'NO DOCTOR') AS DoctorName, p.IDNum, %1 AS PatientName, "
-            "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.AdmissionDate, p.DischargeDate, %2 "
-            "FROM Benevant.tbMedPatient p %3"
-            "LEFT JOIN (SELECT x.IDNum, x.DocCode, x.DocName FROM Benevant.tbMedDoctors x WHERE x.DocType = 'P' AND x.LineNo = "
-            "(SELECT MIN(y.LineNo) FROM Benevant.tbMedDoctors y WHERE y.IDNum = x.IDNum AND y.DocType = 'P')) f "
-            "ON f.IDNum = p.IDNum "
-            "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
-            "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
-            "LEFT JOIN Build_File.tbcoDoctor dr ON dr.DoctorID = COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), "
-            "ip.AttendingDr, op.AttendingDr) "
-            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
-            "ORDER BY p.DischargeDate, p.IDNum")
-            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns, QLatin1String(kClaimJoins)),
+        QStringLiteral("SELECT COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), "
+                       "COALESCE(ip.AttendingDr, op.AttendingDr, '')) AS DoctorID, "
+                       "COALESCE(NULLIF(TRIM(COALESCE(f.DocName, '')), ''), "
+                       "NULLIF(TRIM(COALESCE(dr.LastName, '') || ', ' || COALESCE(dr.FirstName, "
+                       "'')), ','), 'NO DOCTOR') AS DoctorName, p.IDNum, %1 AS PatientName, "
+                       "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.AdmissionDate, "
+                       "p.DischargeDate, %2 "
+                       "FROM Benevant.tbMedPatient p %3"
+                       "LEFT JOIN (SELECT x.IDNum, x.DocCode, x.DocName FROM Benevant.tbMedDoctors "
+                       "x WHERE x.DocType = 'P' AND x.LineNo = "
+                       "(SELECT MIN(y.LineNo) FROM Benevant.tbMedDoctors y WHERE y.IDNum = x.IDNum "
+                       "AND y.DocType = 'P')) f "
+                       "ON f.IDNum = p.IDNum "
+                       "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
+                       "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
+                       "LEFT JOIN Build_File.tbcoDoctor dr ON dr.DoctorID = "
+                       "COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), "
+                       "ip.AttendingDr, op.AttendingDr) "
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
+                       "ORDER BY p.DischargeDate, p.IDNum")
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins)),
         {period.from, period.until}, source);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows())
-        rows.push_back({row[0], row[1], row[2], row[3], patientKind(row[2].toString()), row[4], row[5], row[6], row[7], row[8]});
+        rows.push_back({row[0], row[1], row[2], row[3], patientKind(row[2].toString()), row[4],
+                        row[5], row[6], row[7], row[8]});
     if (args.value(2).toString().trimmed().toUpper() == QLatin1String("DOCTOR"))
-        std::stable_sort(rows.begin(), rows.end(), [](const QVector<QVariant> &x, const QVector<QVariant> &y) {
-            return std::pair(x[1].toString(), x[0].toString()) < std::pair(y[1].toString(), y[0].toString());
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const QVector<QVariant> &x, const QVector<QVariant> &y) {
+                             return std::pair(x[1].toString(), x[0].toString()) <
+                                    std::pair(y[1].toString(), y[0].toString());
+                         });
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("DoctorID"), QStringLiteral("DoctorName"), QStringLiteral("IDNum"),
-                            QStringLiteral("PatientName"), QStringLiteral("PatientKind"), QStringLiteral("MemberTypeName"),
-                            QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"), QStringLiteral("HospitalShare"),
-                            QStringLiteral("DoctorsShare")},
+    r.rows = db::ResultSet({QStringLiteral("DoctorID"), QStringLiteral("DoctorName"),
+                            QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                            QStringLiteral("PatientKind"), QStringLiteral("MemberTypeName"),
+                            QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
+                            QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare")},
                            std::move(rows));
     return r;
 }
@@ -161,11 +178,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const QDate asOf = period.until.date().addDays(-1);
     const db::ResultSet rs = conn.query(
-        QStringLiteral("SELECT p.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
+        QStringLiteral("SELECT p.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS "
+                       "MemberTypeName, "
                        "p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
                        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
                        "ORDER BY p.DischargeDate, p.IDNum")
-            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns, QLatin1String(kClaimJoins)),
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins)),
         {period.from, period.until}, source);
     const bool summary = args.value(2).toString().trimmed().toUpper() == QLatin1String("SUMMARY");
     QVector<QVector<QVariant>> rows;
@@ -179,24 +198,31 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
             if (!rows.isEmpty() && rows.back()[0] == due) {
                 QVector<QVariant> &last = rows.back();
                 last[2] = last[2].toInt() + 1;
-                last[3] = (db::Money::fromVariant(last[3]) + db::Money::fromVariant(row[4])).toVariant();
-                last[4] = (db::Money::fromVariant(last[4]) + db::Money::fromVariant(row[5])).toVariant();
+                last[3] =
+                    (db::Money::fromVariant(last[3]) + db::Money::fromVariant(row[4])).toVariant();
+                last[4] =
+                    (db::Money::fromVariant(last[4]) + db::Money::fromVariant(row[5])).toVariant();
             } else {
-                rows.push_back({due, left, 1, db::Money::fromVariant(row[4]).toVariant(), db::Money::fromVariant(row[5]).toVariant()});
+                rows.push_back({due, left, 1, db::Money::fromVariant(row[4]).toVariant(),
+                                db::Money::fromVariant(row[5]).toVariant()});
             }
         } else {
-            rows.push_back({due, left, row[0], row[1], patientKind(row[0].toString()), row[2], row[3], row[4], row[5]});
+            rows.push_back({due, left, row[0], row[1], patientKind(row[0].toString()), row[2],
+                            row[3], row[4], row[5]});
         }
     }
     db::ProcResult r;
-    r.rows = summary ? db::ResultSet({QStringLiteral("Deadline"), QStringLiteral("DaysLeft"), QStringLiteral("Claims"),
-                                      QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare")},
-                                     std::move(rows))
-                     : db::ResultSet({QStringLiteral("Deadline"), QStringLiteral("DaysLeft"), QStringLiteral("IDNum"),
-                                      QStringLiteral("PatientName"), QStringLiteral("PatientKind"),
-                                      QStringLiteral("MemberTypeName"), QStringLiteral("DischargeDate"),
-                                      QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare")},
-                                     std::move(rows));
+    r.rows = summary
+                 ? db::ResultSet({QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
+                                  QStringLiteral("Claims"), QStringLiteral("HospitalShare"),
+                                  QStringLiteral("DoctorsShare")},
+                                 std::move(rows))
+                 : db::ResultSet({QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
+                                  QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                                  QStringLiteral("PatientKind"), QStringLiteral("MemberTypeName"),
+                                  QStringLiteral("DischargeDate"), QStringLiteral("HospitalShare"),
+                                  QStringLiteral("DoctorsShare")},
+                                 std::move(rows));
     return r;
 }
 
@@ -210,9 +236,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
     const bool inPatients = args.value(2).toString().trimmed().toUpper() == QLatin1String("I");
     db::ProcResult r;
     r.rows = conn.query(
-        QStringLiteral("SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.IDNum, p.HospNum, "
+        QStringLiteral("SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
+                       "p.IDNum, p.HospNum, "
                        "%1 AS PatientName, p.AdmissionDate, p.DischargeDate, %2 AS RoomID, "
-                       "COALESCE(NULLIF(TRIM(COALESCE(dr.LastName, '') || ', ' || COALESCE(dr.FirstName, '')), ','), '') "
+                       "COALESCE(NULLIF(TRIM(COALESCE(dr.LastName, '') || ', ' || "
+                       "COALESCE(dr.FirstName, '')), ','), '') "
                        "AS DoctorName, COALESCE(%3, '') AS Diagnosis "
                        "FROM Benevant.tbMedPatient p "
                        "JOIN %4 a ON a.IDNum = p.IDNum "
@@ -222,8 +250,10 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
                        "ORDER BY p.MemberType, p.AdmissionDate, p.IDNum")
             .arg(procedures::claimPatientName(QStringLiteral("p")),
                  inPatients ? QStringLiteral("COALESCE(a.RoomID, '')") : QStringLiteral("''"),
-                 inPatients ? QStringLiteral("a.AdmittingDiagnosis") : QStringLiteral("a.Diagnosis"),
-                 inPatients ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient")),
+                 inPatients ? QStringLiteral("a.AdmittingDiagnosis")
+                            : QStringLiteral("a.Diagnosis"),
+                 inPatients ? QStringLiteral("Patient_Data.tbPatient")
+                            : QStringLiteral("Patient_Data.tbOutPatient")),
         {period.from, period.until}, source);
     return r;
 }
@@ -238,18 +268,22 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_RevenueLogbook", 4)
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const bool inPatients = args.value(3).toDouble() == 1;
     db::ProcResult r;
-    r.rows = conn.query(
-        QStringLiteral("SELECT b.TransDate, b.IDNum, p.HospNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
-                       "b.ItemID, COALESCE(NULLIF(TRIM(COALESCE(b.Description, '')), ''), x.Description, b.ItemID) AS Description, "
-                       "COALESCE(b.Quantity, 0) AS Quantity, COALESCE(b.Amount, 0) AS Amount, COALESCE(b.RefNum, '') AS RefNum "
-                       "FROM %2 b JOIN Benevant.tbMedPatient p ON p.IDNum = b.IDNum "
-                       "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                       "LEFT JOIN Build_File.tbCoLabExam x ON x.LabExamID = b.ItemID "
-                       "WHERE b.RevenueID = ? AND b.TransDate >= ? AND b.TransDate < ? "
-                       "ORDER BY b.TransDate, b.IDNum, b.LineID")
-            .arg(procedures::claimPatientName(QStringLiteral("p")),
-                 inPatients ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut")),
-        {args.value(2).toString().trimmed(), period.from, period.until}, source);
+    r.rows =
+        conn.query(QStringLiteral("SELECT b.TransDate, b.IDNum, p.HospNum, %1 AS PatientName, "
+                                  "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
+                                  "b.ItemID, COALESCE(NULLIF(TRIM(COALESCE(b.Description, '')), "
+                                  "''), x.Description, b.ItemID) AS Description, "
+                                  "COALESCE(b.Quantity, 0) AS Quantity, COALESCE(b.Amount, 0) AS "
+                                  "Amount, COALESCE(b.RefNum, '') AS RefNum "
+                                  "FROM %2 b JOIN Benevant.tbMedPatient p ON p.IDNum = b.IDNum "
+                                  "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+                                  "LEFT JOIN Build_File.tbCoLabExam x ON x.LabExamID = b.ItemID "
+                                  "WHERE b.RevenueID = ? AND b.TransDate >= ? AND b.TransDate < ? "
+                                  "ORDER BY b.TransDate, b.IDNum, b.LineID")
+                       .arg(procedures::claimPatientName(QStringLiteral("p")),
+                            inPatients ? QStringLiteral("Billing.tbBillDailyBill")
+                                       : QStringLiteral("Billing.tbBillOPDailyOut")),
+                   {args.value(2).toString().trimmed(), period.from, period.until}, source);
     return r;
 }
 
@@ -264,13 +298,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
     const QString source = QStringLiteral("MedicRep_PossibleBenefit");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(3).toString().trimmed().toInt();
-    QString sql = QStringLiteral(
-        "SELECT COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.IDNum, %1 AS PatientName, p.DischargeDate, p.TransDate, "
-        "%2 FROM Benevant.tbMedPatient p %3"
-        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND COALESCE(p.PaymentDenied, 0) = 0 "
-        "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = p.IDNum)")
-                      .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
-                           QLatin1String(kClaimJoins));
+    QString sql =
+        QStringLiteral(
+            "SELECT COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.IDNum, %1 AS "
+            "PatientName, p.DischargeDate, p.TransDate, "
+            "%2 FROM Benevant.tbMedPatient p %3"
+            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND COALESCE(p.PaymentDenied, 0) = "
+            "0 "
+            "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = p.IDNum)")
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins));
     db::Params params;
     params.add(period.from).add(period.until);
     if (type >= 0 && type <= 3) {
@@ -278,10 +315,17 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
         params.add(args.value(2).toString().trimmed().toInt());
     }
     switch (type == 4 ? 0 : (type > 4 ? type - 4 : type)) {
-    case 1: sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')"); break;
-    case 2: sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'"); break;
-    case 3: sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'"); break;
-    default: break;
+    case 1:
+        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')");
+        break;
+    case 2:
+        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'");
+        break;
+    case 3:
+        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'");
+        break;
+    default:
+        break;
     }
     sql += QStringLiteral(" ORDER BY p.MemberType, p.DischargeDate, p.IDNum");
     const db::ResultSet rs = conn.query(sql, params, source);
@@ -289,12 +333,15 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows()) {
         const db::Money total = db::Money::fromVariant(row[5]) + db::Money::fromVariant(row[6]);
-        rows.push_back({row[0], row[1], row[2], patientKind(row[1].toString()), row[3], row[4], row[5], row[6], total.toVariant()});
+        rows.push_back({row[0], row[1], row[2], patientKind(row[1].toString()), row[3], row[4],
+                        row[5], row[6], total.toVariant()});
     }
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
-                            QStringLiteral("PatientKind"), QStringLiteral("DischargeDate"), QStringLiteral("TransDate"),
-                            QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare"), QStringLiteral("Total")},
+    r.rows = db::ResultSet({QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"),
+                            QStringLiteral("PatientName"), QStringLiteral("PatientKind"),
+                            QStringLiteral("DischargeDate"), QStringLiteral("TransDate"),
+                            QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare"),
+                            QStringLiteral("Total")},
                            std::move(rows));
     return r;
 }
@@ -308,15 +355,17 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
     const QString source = QStringLiteral("MedicRep_NearlyElapsedClaims");
     const auto given = db::date::fromVariant(args.value(1));
     const QDate today = given ? given->date() : conn.serverNow().date();
-    QString sql = QStringLiteral(
-        "SELECT COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.IDNum, %1 AS PatientName, r.MemberNumber, "
-        "p.AdmissionDate, p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
-        "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
-        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
-                      .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
-                           QLatin1String(kClaimJoins));
+    QString sql =
+        QStringLiteral("SELECT COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.IDNum, %1 AS "
+                       "PatientName, r.MemberNumber, "
+                       "p.AdmissionDate, p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
+                       "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins));
     db::Params params;
-    params.add(QDateTime(today.addDays(-60), QTime(0, 0))).add(QDateTime(today.addDays(-44), QTime(0, 0)));
+    params.add(QDateTime(today.addDays(-60), QTime(0, 0)))
+        .add(QDateTime(today.addDays(-44), QTime(0, 0)));
     bool numeric = false;
     const int memberType = args.value(0).toString().trimmed().toInt(&numeric);
     if (numeric) {
@@ -331,13 +380,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
         const auto discharged = db::date::fromVariant(row[5]);
         const QDate deadline = discharged ? discharged->date().addDays(60) : QDate();
         const db::Money claims = db::Money::fromVariant(row[6]) + db::Money::fromVariant(row[7]);
-        rows.push_back({row[0], row[1], row[2], row[3], row[4], row[5], QDateTime(deadline, QTime(0, 0)),
-                        int(today.daysTo(deadline)), claims.toVariant()});
+        rows.push_back({row[0], row[1], row[2], row[3], row[4], row[5],
+                        QDateTime(deadline, QTime(0, 0)), int(today.daysTo(deadline)),
+                        claims.toVariant()});
     }
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
-                            QStringLiteral("MemberNumber"), QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
-                            QStringLiteral("Deadline"), QStringLiteral("DaysLeft"), QStringLiteral("Claims")},
+    r.rows = db::ResultSet({QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"),
+                            QStringLiteral("PatientName"), QStringLiteral("MemberNumber"),
+                            QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
+                            QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
+                            QStringLiteral("Claims")},
                            std::move(rows));
     return r;
 }
@@ -358,13 +410,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
     const int type = args.value(2).toString().trimmed().toInt();
     const int patientType = args.value(3).toString().trimmed().toInt();
     const QString memberType = args.value(4).toString().trimmed().toUpper();
-    QString sql = QStringLiteral(
-        "SELECT p.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.AdmissionDate, p.DischargeDate, "
-        "%2, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) FROM Benevant.tbMedPayment y "
-        "WHERE y.IDNum = p.IDNum), 0) AS Paid, COALESCE(p.EmployerNum, '') AS EmployerNum FROM Benevant.tbMedPatient p %3"
-        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
-                      .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
-                           QLatin1String(kClaimJoins));
+    QString sql =
+        QStringLiteral("SELECT p.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS "
+                       "MemberTypeName, p.AdmissionDate, p.DischargeDate, "
+                       "%2, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) FROM "
+                       "Benevant.tbMedPayment y "
+                       "WHERE y.IDNum = p.IDNum), 0) AS Paid, COALESCE(p.EmployerNum, '') AS "
+                       "EmployerNum FROM Benevant.tbMedPatient p %3"
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins));
     db::Params params;
     params.add(period.from).add(period.until);
     if (!memberType.isEmpty()) {
@@ -372,10 +427,17 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
         params.add(memberType);
     }
     switch (patientType) {
-    case 1: sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')"); break;
-    case 2: sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'"); break;
-    case 3: sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'"); break;
-    default: break;
+    case 1:
+        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')");
+        break;
+    case 2:
+        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'");
+        break;
+    case 3:
+        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'");
+        break;
+    default:
+        break;
     }
     sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
     const db::ResultSet rs = conn.query(sql, params, source);
@@ -385,29 +447,33 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
         const db::Money paid = db::Money::fromVariant(row[7]);
         const db::Money balance = claim - paid;
         const bool company = !row[8].toString().trimmed().isEmpty();
-        const QString status = paid.isZero()              ? QStringLiteral("UNPAID")
-                               : balance > db::Money()    ? QStringLiteral("UNDERPAID")
-                               : balance < db::Money()    ? QStringLiteral("OVERPAID")
-                                                          : QStringLiteral("FULLYPAID");
+        const QString status = paid.isZero()           ? QStringLiteral("UNPAID")
+                               : balance > db::Money() ? QStringLiteral("UNDERPAID")
+                               : balance < db::Money() ? QStringLiteral("OVERPAID")
+                                                       : QStringLiteral("FULLYPAID");
         bool keep = true;
         if (type >= 1 && type <= 4) {
             static const char *const kinds[] = {"UNPAID", "UNDERPAID", "FULLYPAID", "OVERPAID"};
             keep = status == QLatin1String(kinds[type - 1]);
         } else if (type >= 5 && type <= 13) {
             static const char *const kinds[] = {"UNDERPAID", "OVERPAID", "FULLYPAID"};
-            keep = status == QLatin1String(kinds[(type - 5) % 3]) && (type <= 7 || (type <= 10 ? !company : company));
+            keep = status == QLatin1String(kinds[(type - 5) % 3]) &&
+                   (type <= 7 || (type <= 10 ? !company : company));
         }
         if (!keep)
             continue;
         const auto admitted = db::date::fromVariant(row[3]);
         const auto discharged = db::date::fromVariant(row[4]);
-        const QString confinement = (admitted ? db::date::toMdy(*admitted) : QString()) + QStringLiteral(" - ")
-                                    + (discharged ? db::date::toMdy(*discharged) : QString());
-        rows.push_back({status, row[0], row[1], row[2], confinement, claim.toVariant(), paid.toVariant(), balance.toVariant()});
+        const QString confinement = (admitted ? db::date::toMdy(*admitted) : QString()) +
+                                    QStringLiteral(" - ") +
+                                    (discharged ? db::date::toMdy(*discharged) : QString());
+        rows.push_back({status, row[0], row[1], row[2], confinement, claim.toVariant(),
+                        paid.toVariant(), balance.toVariant()});
     }
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("Status"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
-                            QStringLiteral("MemberTypeName"), QStringLiteral("Confinement"), QStringLiteral("Claim"),
+    r.rows = db::ResultSet({QStringLiteral("Status"), QStringLiteral("IDNum"),
+                            QStringLiteral("PatientName"), QStringLiteral("MemberTypeName"),
+                            QStringLiteral("Confinement"), QStringLiteral("Claim"),
                             QStringLiteral("Paid"), QStringLiteral("Balance")},
                            std::move(rows));
     return r;
@@ -421,12 +487,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalDeleted", 2)
     const QString source = QStringLiteral("MedicRep_TransmittalDeleted");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
-    r.rows = conn.query(
-        QStringLiteral("SELECT x.DateDeleted, x.DeletedBy, x.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
-                       "x.TransDate, x.TransBatch, x.isRefiled, x.SentBy FROM Benevant.tbMedTransmittalDeleted x "
-                       "LEFT JOIN Benevant.tbMedPatient p ON p.IDNum = x.IDNum LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                       "WHERE x.DateDeleted >= ? AND x.DateDeleted < ? ORDER BY x.DateDeleted, x.IDNum, x.DeletedID")
-            .arg(procedures::claimPatientName(QStringLiteral("p"))),
-        {period.from, period.until}, source);
+    r.rows =
+        conn.query(QStringLiteral("SELECT x.DateDeleted, x.DeletedBy, x.IDNum, %1 AS PatientName, "
+                                  "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
+                                  "x.TransDate, x.TransBatch, x.isRefiled, x.SentBy FROM "
+                                  "Benevant.tbMedTransmittalDeleted x "
+                                  "LEFT JOIN Benevant.tbMedPatient p ON p.IDNum = x.IDNum LEFT "
+                                  "JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+                                  "WHERE x.DateDeleted >= ? AND x.DateDeleted < ? ORDER BY "
+                                  "x.DateDeleted, x.IDNum, x.DeletedID")
+                       .arg(procedures::claimPatientName(QStringLiteral("p"))),
+                   {period.from, period.until}, source);
     return r;
 }

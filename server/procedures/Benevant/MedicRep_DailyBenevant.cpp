@@ -11,7 +11,8 @@ namespace {
 
 enum class Kind { All, InPatients, OutPatients };
 
-db::ProcResult fillDaily(db::Connection &conn, const db::ProcArgs &args, Kind kind, const QString &source)
+db::ProcResult fillDaily(db::Connection &conn, const db::ProcArgs &args, Kind kind,
+                         const QString &source)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const QString user = args.value(2).toString().trimmed();
@@ -22,20 +23,25 @@ db::ProcResult fillDaily(db::Connection &conn, const db::ProcArgs &args, Kind ki
     else if (kind == Kind::OutPatients)
         only = QStringLiteral(" AND p.IDNum LIKE '%B'");
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyBenevant WHERE UserID = ?"), {user}, source);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyBenevant WHERE UserID = ?"),
+                 {user}, source);
     const int n = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.tbMedRepDailyBenevant (UserID, IDNum, PatientName, PatientKind, MemberType, "
-                       "MemberTypeName, DischargeDate, HospitalShare, DoctorsShare, Total) "
-                       "SELECT ?, p.IDNum, %1, CASE WHEN p.IDNum LIKE '%B' THEN 'O' ELSE 'I' END, p.MemberType, "
-                       "COALESCE(t.Name, 'UNCLASSIFIED'), p.DischargeDate, COALESCE(s.Amount, 0), COALESCE(d.Amount, 0), "
-                       "COALESCE(s.Amount, 0) + COALESCE(d.Amount, 0) "
-                       "FROM Benevant.tbMedPatient p "
-                       "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                       "LEFT JOIN (SELECT IDNum, SUM(COALESCE(VLDAAmount, BenevantAmount, 0)) AS Amount "
-                       "FROM Benevant.tbMedSOA GROUP BY IDNum) s ON s.IDNum = p.IDNum "
-                       "LEFT JOIN (SELECT IDNum, SUM(COALESCE(BenevantPF, 0)) AS Amount "
-                       "FROM Benevant.tbMedDoctors GROUP BY IDNum) d ON d.IDNum = p.IDNum "
-                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?%2")
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedRepDailyBenevant (UserID, IDNum, PatientName, PatientKind, "
+            "MemberType, "
+            "MemberTypeName, DischargeDate, HospitalShare, DoctorsShare, Total) "
+            "SELECT ?, p.IDNum, %1, CASE WHEN p.IDNum LIKE '%B' THEN 'O' ELSE 'I' END, "
+            "p.MemberType, "
+            "COALESCE(t.Name, 'UNCLASSIFIED'), p.DischargeDate, COALESCE(s.Amount, 0), "
+            "COALESCE(d.Amount, 0), "
+            "COALESCE(s.Amount, 0) + COALESCE(d.Amount, 0) "
+            "FROM Benevant.tbMedPatient p "
+            "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+            "LEFT JOIN (SELECT IDNum, SUM(COALESCE(VLDAAmount, BenevantAmount, 0)) AS Amount "
+            "FROM Benevant.tbMedSOA GROUP BY IDNum) s ON s.IDNum = p.IDNum "
+            "LEFT JOIN (SELECT IDNum, SUM(COALESCE(BenevantPF, 0)) AS Amount "
+            "FROM Benevant.tbMedDoctors GROUP BY IDNum) d ON d.IDNum = p.IDNum "
+            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?%2")
             .arg(procedures::claimPatientName(QStringLiteral("p")), only),
         {user, p.from, p.until}, source);
     tx.commit();
@@ -77,8 +83,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DeleteDailyBenevant", 1)
     const QString source = QStringLiteral("MedicRep_DeleteDailyBenevant");
     const QString user = args.value(0).toString().trimmed();
     db::Transaction tx(conn);
-    int n = conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyBenevant WHERE UserID = ?"), {user}, source);
-    n += conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyActual WHERE UserID = ?"), {user}, source);
+    int n =
+        conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyBenevant WHERE UserID = ?"),
+                     {user}, source);
+    n += conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyActual WHERE UserID = ?"),
+                      {user}, source);
     tx.commit();
     db::ProcResult out;
     out.affected = n;

@@ -18,10 +18,7 @@ void clear(db::Connection &conn, const QString &user, const char *logType, const
         {user, QLatin1String(logType)}, source);
 }
 
-QString employee(const db::ProcArgs &args, int at)
-{
-    return args.value(at).toString().trimmed();
-}
+QString employee(const db::ProcArgs &args, int at) { return args.value(at).toString().trimmed(); }
 
 db::ProcResult fill(db::Connection &conn, const db::ProcArgs &args, const char *logType,
                     const char *name)
@@ -111,9 +108,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DepartmentLogBookOf", 4)
     const QString user = employee(args, 0);
     const QString type = args.value(3).toString().trimmed().toUpper();
     if (!user.isEmpty()) {
-        db::ProcResult prepared = conn.call(QStringLiteral("Benevant..MedicRep_DepartmentLogBookRows"), {user, type});
+        db::ProcResult prepared =
+            conn.call(QStringLiteral("Benevant..MedicRep_DepartmentLogBookRows"), {user, type});
         if (!prepared.rows.isEmpty())
             return prepared;
     }
-    return conn.call(QStringLiteral("Benevant..MedicRep_DepartmentLogBook"), {args.value(1), args.value(2), type});
+    return conn.call(QStringLiteral("Benevant..MedicRep_DepartmentLogBook"),
+                     {args.value(1), args.value(2), type});
 }

@@ -12,14 +12,18 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsPatients", 3)
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const QString doctor = args.value(2).toString().trimmed();
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT COALESCE(d.DocCode, '') AS DocCode, COALESCE(d.DocName, '') AS DocName, "
-                                       "p.IDNum, %1 AS PatientName, p.DischargeDate, d.DocType, "
-                                       "COALESCE(d.ActualPF, 0) AS ActualPF, COALESCE(d.BenevantPF, 0) AS BenevantPF "
-                                       "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
-                                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND COALESCE(d.DocCode, '') <> '' %2"
-                                       "ORDER BY d.DocCode, p.DischargeDate, p.IDNum, d.DocType, d.LineNo")
-                            .arg(procedures::claimPatientName(QStringLiteral("p")),
-                                 doctor.isEmpty() ? QString() : QStringLiteral("AND d.DocCode = ? ")),
-                        doctor.isEmpty() ? db::Params{p.from, p.until} : db::Params{p.from, p.until, doctor}, source);
+    r.rows = conn.query(
+        QStringLiteral(
+            "SELECT COALESCE(d.DocCode, '') AS DocCode, COALESCE(d.DocName, '') AS DocName, "
+            "p.IDNum, %1 AS PatientName, p.DischargeDate, d.DocType, "
+            "COALESCE(d.ActualPF, 0) AS ActualPF, COALESCE(d.BenevantPF, 0) AS BenevantPF "
+            "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
+            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND COALESCE(d.DocCode, '') <> '' "
+            "%2"
+            "ORDER BY d.DocCode, p.DischargeDate, p.IDNum, d.DocType, d.LineNo")
+            .arg(procedures::claimPatientName(QStringLiteral("p")),
+                 doctor.isEmpty() ? QString() : QStringLiteral("AND d.DocCode = ? ")),
+        doctor.isEmpty() ? db::Params{p.from, p.until} : db::Params{p.from, p.until, doctor},
+        source);
     return r;
 }

@@ -20,20 +20,25 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_GenerateQualityObjective", 1)
     // month, not the table's history.
     r.affected = conn.execute(
         QStringLiteral(
-            "INSERT INTO Benevant.tbmedQO (QOMonth, IDNum, PatientName, MemberTypeName, DischargeDate, ReceivedDate, "
+            "INSERT INTO Benevant.tbmedQO (QOMonth, IDNum, PatientName, MemberTypeName, "
+            "DischargeDate, ReceivedDate, "
             "TransmittalDate, UserName) "
             "SELECT ?, q.IDNum, "
-            "TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '') || ' ' || COALESCE(p.MiddleName, '')), "
+            "TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '') || ' ' || "
+            "COALESCE(p.MiddleName, '')), "
             "COALESCE(t.Name, 'UNCLASSIFIED'), p.DischargeDate, "
-            "(SELECT MAX(r.StepDate) FROM Benevant.tbMedQualityObjective r WHERE r.IDNum = q.IDNum AND r.Step = 'RECEIVED'), "
+            "(SELECT MAX(r.StepDate) FROM Benevant.tbMedQualityObjective r WHERE r.IDNum = q.IDNum "
+            "AND r.Step = 'RECEIVED'), "
             "q.Sent, "
             "(SELECT MAX(u.UserName) FROM Benevant.tbMedQualityObjective u WHERE u.IDNum = q.IDNum "
             " AND u.Step IN ('TRANSMITTAL', 'TRANSMITTED')) "
             "FROM (SELECT IDNum, MIN(StepDate) AS Sent FROM Benevant.tbMedQualityObjective "
-            "      WHERE Step IN ('TRANSMITTAL', 'TRANSMITTED') AND StepDate >= ? AND StepDate < ? GROUP BY IDNum) q "
+            "      WHERE Step IN ('TRANSMITTAL', 'TRANSMITTED') AND StepDate >= ? AND StepDate < ? "
+            "GROUP BY IDNum) q "
             "JOIN Benevant.tbMedPatient p ON p.IDNum = q.IDNum "
             "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-            "WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedQualityObjective e WHERE e.IDNum = q.IDNum "
+            "WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedQualityObjective e WHERE e.IDNum = "
+            "q.IDNum "
             " AND e.Step IN ('TRANSMITTAL', 'TRANSMITTED') AND e.StepDate < ?)"),
         {from, from, to, from}, source);
     tx.commit();
@@ -41,4 +46,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_GenerateQualityObjective", 1)
 }
 
 // Empties the quality-objective table (every month, for every workstation).
-BENEVANT_SQL_PROCEDURE("Benevant..MedicRep_ClearQualityObjective", 0, "DELETE FROM Benevant.tbmedQO");
+BENEVANT_SQL_PROCEDURE("Benevant..MedicRep_ClearQualityObjective", 0,
+                       "DELETE FROM Benevant.tbmedQO");

@@ -73,10 +73,7 @@ std::vector<DeniedRow> deniedCandidates(db::Connection &conn, const QString &kin
     return out;
 }
 
-QString amount(const db::Money &m)
-{
-    return m.format(QStringLiteral("##,###,##0.00"));
-}
+QString amount(const db::Money &m) { return m.format(QStringLiteral("##,###,##0.00")); }
 
 } // namespace
 

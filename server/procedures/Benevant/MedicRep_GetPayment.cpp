@@ -91,6 +91,7 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
     return r;
 }
 
+// clang-format off
 constexpr Variant kVariants[] = {
     {"Benevant..MedicRep_GetPaymentUnderPaid", Status::Under, Scope::Both, false},
     {"Benevant..MedicRep_GetPaymentUnderPaidAll", Status::Under, Scope::Both, true},
@@ -113,6 +114,7 @@ constexpr Variant kVariants[] = {
     {"Benevant..MedicRep_GetPaymentFullyPaidByCompany", Status::Fully, Scope::Company, false},
     {"Benevant..MedicRep_GetPaymentFullyPaidAllByCompany", Status::Fully, Scope::Company, true},
 };
+// clang-format on
 
 const bool kRegistered = [] {
     for (const Variant &v : kVariants)

@@ -38,7 +38,8 @@ QString mdySql(db::Backend backend, const QString &column)
                : QStringLiteral("COALESCE(STRFTIME('%m/%d/%Y', %1), '')").arg(column);
 }
 
-db::ProcResult fill(db::Connection &conn, const db::ProcArgs &args, Scope scope, const QString &source)
+db::ProcResult fill(db::Connection &conn, const db::ProcArgs &args, Scope scope,
+                    const QString &source)
 {
     const QDate start = db::date::requireDate(args.value(0), source, QStringLiteral("start date"));
     const QDate end = db::date::requireDate(args.value(1), source, QStringLiteral("end date"));
@@ -51,8 +52,9 @@ db::ProcResult fill(db::Connection &conn, const db::ProcArgs &args, Scope scope,
         bool ok = false;
         const int type = args.value(2).toString().trimmed().toInt(&ok);
         if (!ok)
-            throw db::DbError(source, QStringLiteral("The member type is not a member-type code: %1")
-                                          .arg(args.value(2).toString()));
+            throw db::DbError(source,
+                              QStringLiteral("The member type is not a member-type code: %1")
+                                  .arg(args.value(2).toString()));
         typeCondition = QStringLiteral(" AND p.MemberType = ?");
         params.add(type);
     }
@@ -65,25 +67,33 @@ db::ProcResult fill(db::Connection &conn, const db::ProcArgs &args, Scope scope,
 
     const QString name = QStringLiteral(
         "TRIM(COALESCE(p.LastName, '')) || ', ' || TRIM(COALESCE(p.FirstName, '')) || "
-        "CASE WHEN TRIM(COALESCE(p.MiddleName, '')) <> '' THEN ' ' || TRIM(p.MiddleName) ELSE '' END");
-    const QString confinement = mdySql(conn.backend(), QStringLiteral("p.AdmissionDate")) + QStringLiteral(" || '-' || ") +
+        "CASE WHEN TRIM(COALESCE(p.MiddleName, '')) <> '' THEN ' ' || TRIM(p.MiddleName) ELSE '' "
+        "END");
+    const QString confinement = mdySql(conn.backend(), QStringLiteral("p.AdmissionDate")) +
+                                QStringLiteral(" || '-' || ") +
                                 mdySql(conn.backend(), QStringLiteral("p.DischargeDate"));
     const QString sql =
         QStringLiteral(
-            "INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, HospitalClaim, Payments, "
-            "Balance, Confinement, MemberNumber, MemberType, DischargeDate, TransmittalNum, TransDate) "
-            "SELECT ?, c.IDNum, c.PatientName, c.Claim, 0, c.Claim, c.Confinement, c.MemberNumber, c.MemberType, "
+            "INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, "
+            "HospitalClaim, Payments, "
+            "Balance, Confinement, MemberNumber, MemberType, DischargeDate, TransmittalNum, "
+            "TransDate) "
+            "SELECT ?, c.IDNum, c.PatientName, c.Claim, 0, c.Claim, c.Confinement, c.MemberNumber, "
+            "c.MemberType, "
             "c.DischargeDate, c.TransmittalNum, c.TransDate FROM ("
-            "SELECT p.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Confinement, p.MemberNumber, p.MemberType, "
+            "SELECT p.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Confinement, p.MemberNumber, "
+            "p.MemberType, "
             "p.DischargeDate, p.TransmittalNum, p.TransDate FROM Benevant.tbMedPatient p "
             "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?%4 "
             "AND COALESCE(p.TransmittalNum, '') <> '' AND COALESCE(p.PaymentDenied, 0) = 0 "
             "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = p.IDNum%5)) c "
             "WHERE c.Claim > 0")
-            .arg(name, procedures::hospitalClaimSql(QStringLiteral("p.IDNum")), confinement, typeCondition, paidBy);
+            .arg(name, procedures::hospitalClaimSql(QStringLiteral("p.IDNum")), confinement,
+                 typeCondition, paidBy);
 
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"), {employee}, source);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
+                 {employee}, source);
     db::ProcResult r;
     r.affected = conn.execute(sql, params, source);
     tx.commit();
@@ -96,18 +106,21 @@ struct Fill
     Scope scope;
 };
 
+// clang-format off
 constexpr Fill kFills[] = {
     {"Benevant..MedicRep_GetUnPaid", Scope::OneType},
     {"Benevant..MedicRep_GetUnPaidAll", Scope::AllTypes},
     {"Benevant..MedicRep_GetUnPaidUpdated", Scope::Updated},
 };
+// clang-format on
 
 const bool kRegistered = [] {
     for (const Fill &f : kFills) {
         const QString name = QString::fromLatin1(f.name);
-        db::ProcedureRegistry::instance().add(name, 4, [f, name](db::Connection &c, const db::ProcArgs &a) {
-            return fill(c, a, f.scope, name);
-        });
+        db::ProcedureRegistry::instance().add(name, 4,
+                                              [f, name](db::Connection &c, const db::ProcArgs &a) {
+                                                  return fill(c, a, f.scope, name);
+                                              });
     }
     return true;
 }();
@@ -118,7 +131,8 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DeleteUnderPaid", 1)
 {
     const QString source = QStringLiteral("Benevant..MedicRep_DeleteUnderPaid");
     db::ProcResult r;
-    r.affected = conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
-                              {employeeOf(args.value(0), source)}, source);
+    r.affected =
+        conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
+                     {employeeOf(args.value(0), source)}, source);
     return r;
 }

@@ -35,7 +35,8 @@ struct Variant
 QString mdySql(const QString &column)
 {
     const QString text = QStringLiteral("CAST(%1 AS VARCHAR(30))").arg(column);
-    return QStringLiteral("COALESCE(SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 1, 4), '')")
+    return QStringLiteral("COALESCE(SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 9, 2) || '/' || "
+                          "SUBSTR(%1, 1, 4), '')")
         .arg(text);
 }
 
@@ -46,7 +47,8 @@ QString nameSql()
         "(CASE WHEN TRIM(COALESCE(p.LastName, '')) = '' AND TRIM(COALESCE(p.FirstName, '')) = '' "
         "AND TRIM(COALESCE(p.MiddleName, '')) = '' THEN '' ELSE "
         "TRIM(COALESCE(p.LastName, '')) || ', ' || TRIM(COALESCE(p.FirstName, '')) || "
-        "CASE WHEN TRIM(COALESCE(p.MiddleName, '')) = '' THEN '' ELSE ' ' || TRIM(p.MiddleName) END END)");
+        "CASE WHEN TRIM(COALESCE(p.MiddleName, '')) = '' THEN '' ELSE ' ' || TRIM(p.MiddleName) "
+        "END END)");
 }
 
 db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant &v)
@@ -60,21 +62,26 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
     bool numeric = false;
     const int memberType = args.value(2).toString().trimmed().toInt(&numeric);
     if (!numeric && v.form != Form::AllTypes)
-        throw db::DbError(source, QStringLiteral("The member type is not a member-type code: %1").arg(args.value(2).toString()));
+        throw db::DbError(source, QStringLiteral("The member type is not a member-type code: %1")
+                                      .arg(args.value(2).toString()));
     const QDateTime periodEnd(end.addDays(1), QTime(0, 0));
 
-    const QString paid = QStringLiteral(
-                             "COALESCE((SELECT SUM(COALESCE(tp.Amount, 0) + COALESCE(tp.Tax, 0)) "
-                             "FROM Benevant.tbMedPayment tp WHERE tp.IDNum = p.IDNum%1), 0)")
-                             .arg(v.form == Form::Updated ? QString()
-                                                          // an undated payment counts as made by then
-                                                          : QStringLiteral(" AND (tp.DatePaid IS NULL OR tp.DatePaid < ?)"));
-    QString inner = QStringLiteral("SELECT p.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
-                                   "%4 || '-' || %5 AS Confinement, p.MemberNumber, p.MemberType, p.DischargeDate, "
-                                   "p.TransmittalNum, p.TransDate "
-                                   "FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
-                        .arg(nameSql(), procedures::hospitalClaimSql(QStringLiteral("p.IDNum")), paid,
-                             mdySql(QStringLiteral("p.AdmissionDate")), mdySql(QStringLiteral("p.DischargeDate")));
+    const QString paid =
+        QStringLiteral("COALESCE((SELECT SUM(COALESCE(tp.Amount, 0) + COALESCE(tp.Tax, 0)) "
+                       "FROM Benevant.tbMedPayment tp WHERE tp.IDNum = p.IDNum%1), 0)")
+            .arg(v.form == Form::Updated
+                     ? QString()
+                     // an undated payment counts as made by then
+                     : QStringLiteral(" AND (tp.DatePaid IS NULL OR tp.DatePaid < ?)"));
+    QString inner =
+        QStringLiteral(
+            "SELECT p.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
+            "%4 || '-' || %5 AS Confinement, p.MemberNumber, p.MemberType, p.DischargeDate, "
+            "p.TransmittalNum, p.TransDate "
+            "FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
+            .arg(nameSql(), procedures::hospitalClaimSql(QStringLiteral("p.IDNum")), paid,
+                 mdySql(QStringLiteral("p.AdmissionDate")),
+                 mdySql(QStringLiteral("p.DischargeDate")));
     db::Params params{employee};
     if (v.form != Form::Updated)
         params.add(periodEnd);
@@ -85,26 +92,33 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
         params.add(memberType);
     }
     const QString balance = QStringLiteral("ROUND(s.Claim - s.Paid, 2)");
-    const QString keep = v.status == Status::Under  ? QStringLiteral("s.Paid > 0 AND %1 > 0").arg(balance)
-                         : v.status == Status::Over ? QStringLiteral("%1 < 0").arg(balance)
-                                                    : QStringLiteral("s.Paid > 0 AND %1 = 0").arg(balance);
+    const QString keep =
+        v.status == Status::Under  ? QStringLiteral("s.Paid > 0 AND %1 > 0").arg(balance)
+        : v.status == Status::Over ? QStringLiteral("%1 < 0").arg(balance)
+                                   : QStringLiteral("s.Paid > 0 AND %1 = 0").arg(balance);
 
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"), {employee}, source);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
+                 {employee}, source);
     db::ProcResult r;
     r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, HospitalClaim, "
-                       "Payments, Balance, Confinement, MemberNumber, MemberType, DischargeDate, TransmittalNum, "
-                       "TransDate) "
-                       "SELECT CAST(? AS VARCHAR(20)), s.IDNum, s.PatientName, s.Claim, s.Paid, %1, s.Confinement, "
-                       "s.MemberNumber, s.MemberType, s.DischargeDate, s.TransmittalNum, s.TransDate "
-                       "FROM (%2) s WHERE %3")
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, "
+            "HospitalClaim, "
+            "Payments, Balance, Confinement, MemberNumber, MemberType, DischargeDate, "
+            "TransmittalNum, "
+            "TransDate) "
+            "SELECT CAST(? AS VARCHAR(20)), s.IDNum, s.PatientName, s.Claim, s.Paid, %1, "
+            "s.Confinement, "
+            "s.MemberNumber, s.MemberType, s.DischargeDate, s.TransmittalNum, s.TransDate "
+            "FROM (%2) s WHERE %3")
             .arg(balance, inner, keep),
         params, source);
     tx.commit();
     return r;
 }
 
+// clang-format off
 constexpr Variant kVariants[] = {
     {"Benevant..MedicRep_GetUnderPaid", Status::Under, Form::OneType},
     {"Benevant..MedicRep_GetUnderPaidAll", Status::Under, Form::AllTypes},
@@ -116,11 +130,13 @@ constexpr Variant kVariants[] = {
     {"Benevant..MedicRep_GetFullyPaidAll", Status::Fully, Form::AllTypes},
     {"Benevant..MedicRep_GetFullyPaidUpdated", Status::Fully, Form::Updated},
 };
+// clang-format on
 
 const bool kRegistered = [] {
     for (const Variant &v : kVariants)
-        db::ProcedureRegistry::instance().add(QString::fromLatin1(v.name), 4,
-                                              [v](db::Connection &c, const db::ProcArgs &a) { return run(c, a, v); });
+        db::ProcedureRegistry::instance().add(
+            QString::fromLatin1(v.name), 4,
+            [v](db::Connection &c, const db::ProcArgs &a) { return run(c, a, v); });
     return true;
 }();
 

@@ -9,10 +9,7 @@
 
 namespace {
 
-bool isSet(const QVariant &v)
-{
-    return !v.isNull() && !v.toString().trimmed().isEmpty();
-}
+bool isSet(const QVariant &v) { return !v.isNull() && !v.toString().trimmed().isEmpty(); }
 
 } // namespace
 
@@ -22,11 +19,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AgingByTransYear", 4)
 {
     db::ProcResult r;
     if (isSet(args.value(0)))
-        r.rows = conn.callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivablesByYear"),
-                                {args.value(0).toString(), args.value(3), QStringLiteral("TRANSYEAR")});
+        r.rows =
+            conn.callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivablesByYear"),
+                           {args.value(0).toString(), args.value(3), QStringLiteral("TRANSYEAR")});
     else
-        r.rows = conn.callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
-                                {args.value(1), args.value(2), args.value(3), QStringLiteral("TRANSYEAR")});
+        r.rows = conn.callQuery(
+            QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
+            {args.value(1), args.value(2), args.value(3), QStringLiteral("TRANSYEAR")});
     return r;
 }
 
@@ -58,18 +57,22 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PackageBreakdown", 5)
     }
     db::ProcResult r;
     r.rows = conn.query(
-        QStringLiteral("SELECT c.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
-                       "c.DischargeDate, COALESCE(k.Package, '') AS Package, COALESCE(k.Amount, 0) AS PackageAmount, "
-                       "y.Paid, y.Tax, y.Net, COALESCE(k.Amount, 0) - y.Paid AS Difference, y.LastPaid "
-                       "FROM Benevant.tbMedPatient c "
-                       "JOIN Benevant.tbMedActual a ON a.IDNum = c.IDNum "
-                       "JOIN Benevant.tbMedPackage k ON k.PackageID = a.PackageID "
-                       "JOIN (SELECT IDNum, SUM(COALESCE(Amount, 0) + COALESCE(Tax, 0)) AS Paid, "
-                       "SUM(COALESCE(Tax, 0)) AS Tax, SUM(COALESCE(Amount, 0)) AS Net, MAX(DatePaid) AS LastPaid "
-                       "FROM Benevant.tbMedPayment GROUP BY IDNum) y ON y.IDNum = c.IDNum "
-                       "LEFT JOIN Benevant.tbMedType t ON t.code = c.MemberType "
-                       "WHERE a.PackageID > 1 AND y.LastPaid >= ? AND y.LastPaid < ?%2 "
-                       "ORDER BY COALESCE(t.Name, 'UNCLASSIFIED'), c.LastName, c.FirstName, c.IDNum")
+        QStringLiteral(
+            "SELECT c.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS "
+            "MemberTypeName, "
+            "c.DischargeDate, COALESCE(k.Package, '') AS Package, COALESCE(k.Amount, 0) AS "
+            "PackageAmount, "
+            "y.Paid, y.Tax, y.Net, COALESCE(k.Amount, 0) - y.Paid AS Difference, y.LastPaid "
+            "FROM Benevant.tbMedPatient c "
+            "JOIN Benevant.tbMedActual a ON a.IDNum = c.IDNum "
+            "JOIN Benevant.tbMedPackage k ON k.PackageID = a.PackageID "
+            "JOIN (SELECT IDNum, SUM(COALESCE(Amount, 0) + COALESCE(Tax, 0)) AS Paid, "
+            "SUM(COALESCE(Tax, 0)) AS Tax, SUM(COALESCE(Amount, 0)) AS Net, MAX(DatePaid) AS "
+            "LastPaid "
+            "FROM Benevant.tbMedPayment GROUP BY IDNum) y ON y.IDNum = c.IDNum "
+            "LEFT JOIN Benevant.tbMedType t ON t.code = c.MemberType "
+            "WHERE a.PackageID > 1 AND y.LastPaid >= ? AND y.LastPaid < ?%2 "
+            "ORDER BY COALESCE(t.Name, 'UNCLASSIFIED'), c.LastName, c.FirstName, c.IDNum")
             .arg(procedures::claimPatientName(QStringLiteral("c")), condition),
         params, source);
     return r;
@@ -85,21 +88,23 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorFeePayments", 3)
     const QString kind = args.value(2).toString().trimmed().toUpper();
     QString condition;
     if (kind == QLatin1String("HEMO"))
-        condition = QStringLiteral(" AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient o WHERE o.IDNum = d.IDNum "
-                                   "AND COALESCE(o.IsHemodialysis, 0) = 1)");
+        condition = QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient o WHERE o.IDNum = d.IDNum "
+            "AND COALESCE(o.IsHemodialysis, 0) = 1)");
     else if (kind != QLatin1String("ALL"))
         throw db::DbError(source, QStringLiteral("Unknown kind of list: %1").arg(kind));
     db::ProcResult r;
     r.rows = conn.query(
-        QStringLiteral("SELECT d.DocCode, COALESCE(NULLIF(TRIM(COALESCE(o.LastName, '') || ', ' || "
-                       "COALESCE(o.FirstName, '')), ','), d.DocName, d.DocCode) AS DoctorName, d.IDNum, "
-                       "%1 AS PatientName, d.DatePaid, COALESCE(d.ORNumber, '') AS ORNumber, "
-                       "COALESCE(d.BenevantPF, 0) AS BenevantPF, COALESCE(d.Payment, 0) AS Payment, "
-                       "COALESCE(d.Net, 0) AS Net "
-                       "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient c ON c.IDNum = d.IDNum "
-                       "LEFT JOIN Build_File.tbcoDoctor o ON o.DoctorID = d.DocCode "
-                       "WHERE d.DatePaid >= ? AND d.DatePaid < ? AND COALESCE(d.Payment, 0) <> 0%2 "
-                       "ORDER BY 2, d.DocCode, d.DatePaid, d.IDNum")
+        QStringLiteral(
+            "SELECT d.DocCode, COALESCE(NULLIF(TRIM(COALESCE(o.LastName, '') || ', ' || "
+            "COALESCE(o.FirstName, '')), ','), d.DocName, d.DocCode) AS DoctorName, d.IDNum, "
+            "%1 AS PatientName, d.DatePaid, COALESCE(d.ORNumber, '') AS ORNumber, "
+            "COALESCE(d.BenevantPF, 0) AS BenevantPF, COALESCE(d.Payment, 0) AS Payment, "
+            "COALESCE(d.Net, 0) AS Net "
+            "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient c ON c.IDNum = d.IDNum "
+            "LEFT JOIN Build_File.tbcoDoctor o ON o.DoctorID = d.DocCode "
+            "WHERE d.DatePaid >= ? AND d.DatePaid < ? AND COALESCE(d.Payment, 0) <> 0%2 "
+            "ORDER BY 2, d.DocCode, d.DatePaid, d.IDNum")
             .arg(procedures::claimPatientName(QStringLiteral("c")), condition),
         {p.from, p.until}, source);
     return r;
@@ -112,12 +117,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PettyCashRefunds", 2)
     const QString source = QStringLiteral("MedicRep_PettyCashRefunds");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT e.idnum AS IDNum, COALESCE(e.PatientName, '') AS PatientName, "
-                                       "COALESCE(e.ORNumber, '') AS ORNumber, e.DatePaid, "
-                                       "COALESCE(e.paymentfor, '') AS PaymentFor, COALESCE(e.Entry, '') AS Entry, "
-                                       "COALESCE(e.Payments, 0) AS Payments, COALESCE(e.Refund, 0) AS Refund "
-                                       "FROM Benevant.tbMedPettyCash e WHERE e.DatePaid >= ? AND e.DatePaid < ? "
-                                       "ORDER BY e.DatePaid, e.idnum, e.EntryID"),
-                        {p.from, p.until}, source);
+    r.rows = conn.query(
+        QStringLiteral("SELECT e.idnum AS IDNum, COALESCE(e.PatientName, '') AS PatientName, "
+                       "COALESCE(e.ORNumber, '') AS ORNumber, e.DatePaid, "
+                       "COALESCE(e.paymentfor, '') AS PaymentFor, COALESCE(e.Entry, '') AS Entry, "
+                       "COALESCE(e.Payments, 0) AS Payments, COALESCE(e.Refund, 0) AS Refund "
+                       "FROM Benevant.tbMedPettyCash e WHERE e.DatePaid >= ? AND e.DatePaid < ? "
+                       "ORDER BY e.DatePaid, e.idnum, e.EntryID"),
+        {p.from, p.until}, source);
     return r;
 }

@@ -1,8 +1,8 @@
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
-#include "procedures/Benevant/Part34Patient.h"
 #include "platform/db/SearchText.h"
+#include "procedures/Benevant/Part34Patient.h"
 
 #include <array>
 
@@ -27,33 +27,40 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Part34Lines", 5)
     const QString source = QStringLiteral("MedicRep_Part34Lines");
     const QString idNum = args.value(0).toString().trimmed();
     const QString user = args.value(1).toString().trimmed();
-    const QString positions[3] = {args.value(2).toString().trimmed(), args.value(3).toString().trimmed(),
+    const QString positions[3] = {args.value(2).toString().trimmed(),
+                                  args.value(3).toString().trimmed(),
                                   args.value(4).toString().trimmed()};
-    const bool everyDoctor = positions[0].isEmpty() && positions[1].isEmpty() && positions[2].isEmpty();
+    const bool everyDoctor =
+        positions[0].isEmpty() && positions[1].isEmpty() && positions[2].isEmpty();
 
     const procedures::Part34Patient who = procedures::part34PatientOf(conn, idNum, source);
     const QVariant &hospNum = who.hospNum, &admitted = who.admitted, &discharged = who.discharged;
     const QString &patient = who.name;
     QVector<QVector<QVariant>> rows;
-    auto add = [&](const char *section, int line, const QString &description, const QVariant &accreditation,
-                   db::Money actual, db::Money insurer) {
-        rows.push_back({idNum, patient, hospNum, admitted, discharged, QString::fromLatin1(section), line, description,
-                        accreditation, QVariant::fromValue(actual), QVariant::fromValue(insurer),
-                        QVariant::fromValue(actual - insurer)});
+    auto add = [&](const char *section, int line, const QString &description,
+                   const QVariant &accreditation, db::Money actual, db::Money insurer) {
+        rows.push_back({idNum, patient, hospNum, admitted, discharged, QString::fromLatin1(section),
+                        line, description, accreditation, QVariant::fromValue(actual),
+                        QVariant::fromValue(insurer), QVariant::fromValue(actual - insurer)});
     };
 
     // Hospital charges: only when there is a computation or rebuilt totals to print.
-    const db::ResultSet saved = conn.query(
-        QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, MedRoomBoard, MedDrug, "
-                       "MedOthers, MedOR FROM Benevant.tbMedActual WHERE IDNum = ?"),
-        {idNum}, source);
-    const db::ResultSet rebuilt = user.isEmpty()
-        ? db::ResultSet()
-        : conn.query(QStringLiteral("SELECT Category, Amount FROM Benevant.tbMedTempActual WHERE IDNum = ? AND UserID = ?"),
-                     {idNum, user}, source);
+    const db::ResultSet saved =
+        conn.query(QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, "
+                                  "ActualOR, MedRoomBoard, MedDrug, "
+                                  "MedOthers, MedOR FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                   {idNum}, source);
+    const db::ResultSet rebuilt =
+        user.isEmpty()
+            ? db::ResultSet()
+            : conn.query(QStringLiteral("SELECT Category, Amount FROM Benevant.tbMedTempActual "
+                                        "WHERE IDNum = ? AND UserID = ?"),
+                         {idNum, user}, source);
     if (!saved.isEmpty() || !rebuilt.isEmpty()) {
-        static const char *const actualColumns[4] = {"ActualRoomBoard", "ActualDrugs", "ActualXrayLabOthers", "ActualOR"};
-        static const char *const insurerColumns[4] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+        static const char *const actualColumns[4] = {"ActualRoomBoard", "ActualDrugs",
+                                                     "ActualXrayLabOthers", "ActualOR"};
+        static const char *const insurerColumns[4] = {"MedRoomBoard", "MedDrug", "MedOthers",
+                                                      "MedOR"};
         std::array<db::Money, 4> actual{}, insurer{};
         for (size_t k = 0; k < 4 && !saved.isEmpty(); ++k) {
             actual[k] = saved.money(QLatin1String(actualColumns[k]));
@@ -68,14 +75,17 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Part34Lines", 5)
             }
         }
         for (size_t k = 0; k < 4; ++k)
-            add("1", int(k) + 1, QString::fromLatin1(procedures::kPart34Categories[k]), QVariant(), actual[k], insurer[k]);
+            add("1", int(k) + 1, QString::fromLatin1(procedures::kPart34Categories[k]), QVariant(),
+                actual[k], insurer[k]);
     }
 
     // Professional fees, role by role.
     const db::ResultSet doctors = conn.query(
-        QStringLiteral("SELECT d.DocType, d.LineNo, d.GridRow, d.DocCode, d.DocName, d.VLDANumber, d.ActualPF, "
+        QStringLiteral("SELECT d.DocType, d.LineNo, d.GridRow, d.DocCode, d.DocName, d.VLDANumber, "
+                       "d.ActualPF, "
                        "d.BenevantPF, m.LastName, m.FirstName, m.MiddleName, m.VLDAAccreditationNo "
-                       "FROM Benevant.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                       "FROM Benevant.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON "
+                       "m.DoctorID = d.DocCode "
                        "WHERE d.IDNum = ? AND d.DocType IN ('P', 'S', 'A') "
                        "AND (d.GridRow IS NULL OR (d.DocType = 'P' AND d.GridRow IN (9, 13))) "
                        "ORDER BY d.DocType, COALESCE(d.GridRow, 0), d.LineNo"),
@@ -106,18 +116,20 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Part34Lines", 5)
             }
             QString name = row[4].toString().trimmed();
             if (name.isEmpty())
-                name = db::search::fullName(row[8].toString(), row[9].toString(), row[10].toString());
+                name =
+                    db::search::fullName(row[8].toString(), row[9].toString(), row[10].toString());
             QVariant accreditation = row[5].toString().trimmed().isEmpty() ? row[11] : row[5];
-            add("2", ++line, QString::fromLatin1(roleNames[role]) + QStringLiteral(": ") + name, accreditation,
-                db::Money::fromVariant(row[6]), db::Money::fromVariant(row[7]));
+            add("2", ++line, QString::fromLatin1(roleNames[role]) + QStringLiteral(": ") + name,
+                accreditation, db::Money::fromVariant(row[6]), db::Money::fromVariant(row[7]));
         }
     }
 
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("HospNum"),
-                            QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("Section"),
-                            QStringLiteral("Line"), QStringLiteral("Description"), QStringLiteral("Accreditation"),
-                            QStringLiteral("Actual"), QStringLiteral("Benevant"), QStringLiteral("Patient")},
-                           rows);
+    r.rows = db::ResultSet(
+        {QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("HospNum"),
+         QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("Section"),
+         QStringLiteral("Line"), QStringLiteral("Description"), QStringLiteral("Accreditation"),
+         QStringLiteral("Actual"), QStringLiteral("Benevant"), QStringLiteral("Patient")},
+        rows);
     return r;
 }

@@ -83,102 +83,100 @@ const Form A = eclaimssql::amount;
 const Form YN = eclaimssql::yesNo;
 
 // ICD-10 codes open with a letter; relative value scale codes are digits.
-bool isIcd(const QString &code)
-{
-    return !code.isEmpty() && code.at(0).isLetter();
-}
+bool isIcd(const QString &code) { return !code.isEmpty() && code.at(0).isLetter(); }
 
 // ---- the claims ----------------------------------------------------------------------------
 
-const QString kClaimsSql = QStringLiteral("SELECT p.IDNum, p.TrackingNumber, a.PackageID, "
-                                          "COALESCE(p.MemberNumber, r.MemberNumber), " // 0-3
-                                          "COALESCE(p.MemberLastName, mm.LastName), "
-                                          "COALESCE(p.MemberFirstName, mm.FirstName), " // 4-5
-                                          "COALESCE(p.MemberMiddleName, mm.MiddleName), "
-                                          "COALESCE(p.MemberBirthDate, mm.BirthDate), " // 6-7
-                                          "p.TransMemberType, p.ZipCode, "              // 8-9
-                                          "e.MemberSex, e.LandlineNo, e.MobileNo, e.EmailAddress, "
-                                          "COALESCE(p.Relationship, r.Relationship), " // 10-14
-                                          "e.PatientPIN, p.LastName, p.FirstName, p.MiddleName, "
-                                          "m.BirthDate, " // 15-19
-                                          "COALESCE(p.Sex, m.Sex), COALESCE(p.EmployerNum, "
-                                          "mm.EmployerNum), p.EmployerName, " // 20-22
-                                          "ci.isPatientReferred, "            // 23
-                                          "e.ReferredIHCPAccreCode, p.AdmissionDate, "
-                                          "p.DischargeDate, ci.PatientDisposition, " // 24-27
-                                          "e.ExpiredDateTime, e.ReferralIHCPAccreCode, "
-                                          "ci.ReferralReason, ci.AccomodationType, " // 28-31
-                                          "p.AdmittingDiagnosis, "                   // 32
-                                          "(SELECT x.Diagnosis FROM Benevant.tbMedDiagnosis x "
-                                          "WHERE x.IDNum = p.IDNum "
-                                          "ORDER BY x.DiagID LIMIT 1), " // 33
-                                          "(SELECT x.Diagnosis FROM Benevant.tbMedDiagnosis x "
-                                          "WHERE x.IDNum = p.IDNum "
-                                          "ORDER BY x.DiagID LIMIT 1 OFFSET 1), " // 34
-                                          "e.HemoSessionDate, e.ChemoSessionDate, "
-                                          "e.PeritonealSessionDate, " // 35-37
-                                          "e.RadioLINACSessionDate, e.RadioCOBALTSessionDate, "
-                                          "e.BloodSessionDate, "                           // 38-40
-                                          "e.BrachySessionDate, e.SDebrimentSessionDate, " // 41-42
-                                          "ci.MCPPackageFirst, ci.MCPPackageSecond, "
-                                          "ci.MCPPackageThird, ci.MCPPackageFourth, " // 43-46
-                                          "e.TBType, e.NTPCardNo, ci.ABPackageDayZero, "
-                                          "ci.ABPackageDayThree, " // 47-50
-                                          "ci.ABPackageDaySeven, ci.ABPackageRIG, "
-                                          "ci.ABPackageOthers, e.ABPSpecify, " // 51-54
-                                          "ci.NewbornCarePackge, e.NewbornHearingScreeningTest, "
-                                          "e.NewbornScreeningTest, " // 55-57
-                                          "ci.FilterCardNo, ci.ENewbornCareIDON, "
-                                          "ci.ENewbornCareEStSC, ci.ENewbornCareTCC, " // 58-61
-                                          "ci.ENewbornCareEP, ci.ENewbornCareWotN, "
-                                          "ci.ENewbornCareVkA, ci.ENewbornCareBCGV, " // 62-65
-                                          "ci.ENewbornCareNsoMBfEBFI, ci.ENewbornCareHepaB, " // 66-67
-                                          "cc.ActualRoomBoard + cc.ActualDrugs + "
-                                          "cc.ActualXrayLabOthers + cc.ActualOR "
-                                          "+ cc.ActualOutside, " // 68
-                                          "cc.ClaimRoomBoard + cc.ClaimDrugs + "
-                                          "cc.ClaimXrayLabOthers + cc.ClaimOR "
-                                          "+ cc.ClaimOutside, " // 69
-                                          "cc.PatientRoomBoard + cc.PatientDrugs + "
-                                          "cc.PatientXrayLabOthers + cc.PatientOR "
-                                          "+ cc.PatientOutside, "                  // 70
-                                          "e.HCIDiscount, e.HCIHMO, e.HCIOthers, " // 71-73
-                                          "(SELECT SUM(d.ActualPF) FROM Benevant.tbMedDoctors d "
-                                          "WHERE d.IDNum = p.IDNum), " // 74
-                                          "(SELECT SUM(d.BenevantPF) FROM Benevant.tbMedDoctors d "
-                                          "WHERE d.IDNum = p.IDNum), " // 75
-                                          "(SELECT SUM(d.PatientPF) FROM Benevant.tbMedDoctors d "
-                                          "WHERE d.IDNum = p.IDNum), " // 76
-                                          "e.PFDiscount, e.PFHMO, e.PFOthers, "
-                                          "e.DrugsMedicinesSupplies, e.DMSTotalAmount, " // 77-81
-                                          "e.Examinations, e.ExamTotalAmount, ci.CataractPreAuth, "
-                                          "e.IsEmergency, " // 82-85
-                                          "(SELECT InsurerUserName FROM "
-                                          "Benevant.tbMedEClaimsSetting ORDER BY SettingID LIMIT "
-                                          "1), " // 86
-                                          "(SELECT InsurerPassword FROM "
-                                          "Benevant.tbMedEClaimsSetting ORDER BY SettingID LIMIT "
-                                          "1), " // 87
-                                          "(SELECT AccreditationNo FROM Benevant.tbMedHospital "
-                                          "ORDER BY HospitalID LIMIT 1), " // 88
-                                          "(SELECT HospitalEmail FROM Benevant.tbMedEClaimsSetting "
-                                          "ORDER BY SettingID LIMIT 1) " // 89
-                                          "FROM Benevant.tbmed_dumpXMLTransmittal s "
-                                          "JOIN Benevant.tbMedPatient p ON p.TransmittalNum = "
-                                          "s.TransmittalNum "
-                                          "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = "
-                                          "p.HospNum "
-                                          "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = "
-                                          "p.IDNum "
-                                          "LEFT JOIN Benevant.tbMedMember mm ON mm.MemberNumber = "
-                                          "COALESCE(p.MemberNumber, r.MemberNumber) "
-                                          "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
-                                          "LEFT JOIN Benevant.tbMedConfinementInfo ci ON ci.IDNum "
-                                          "= p.IDNum "
-                                          "LEFT JOIN Benevant.tbMedEClaim e ON e.IDNum = p.IDNum "
-                                          "LEFT JOIN Benevant.tbMedClaimCharges cc ON cc.IDNum = "
-                                          "p.IDNum "
-                                          "WHERE s.UserID = ? ORDER BY s.TransmittalNum, p.IDNum");
+const QString kClaimsSql =
+    QStringLiteral("SELECT p.IDNum, p.TrackingNumber, a.PackageID, "
+                   "COALESCE(p.MemberNumber, r.MemberNumber), " // 0-3
+                   "COALESCE(p.MemberLastName, mm.LastName), "
+                   "COALESCE(p.MemberFirstName, mm.FirstName), " // 4-5
+                   "COALESCE(p.MemberMiddleName, mm.MiddleName), "
+                   "COALESCE(p.MemberBirthDate, mm.BirthDate), " // 6-7
+                   "p.TransMemberType, p.ZipCode, "              // 8-9
+                   "e.MemberSex, e.LandlineNo, e.MobileNo, e.EmailAddress, "
+                   "COALESCE(p.Relationship, r.Relationship), " // 10-14
+                   "e.PatientPIN, p.LastName, p.FirstName, p.MiddleName, "
+                   "m.BirthDate, " // 15-19
+                   "COALESCE(p.Sex, m.Sex), COALESCE(p.EmployerNum, "
+                   "mm.EmployerNum), p.EmployerName, " // 20-22
+                   "ci.isPatientReferred, "            // 23
+                   "e.ReferredIHCPAccreCode, p.AdmissionDate, "
+                   "p.DischargeDate, ci.PatientDisposition, " // 24-27
+                   "e.ExpiredDateTime, e.ReferralIHCPAccreCode, "
+                   "ci.ReferralReason, ci.AccomodationType, " // 28-31
+                   "p.AdmittingDiagnosis, "                   // 32
+                   "(SELECT x.Diagnosis FROM Benevant.tbMedDiagnosis x "
+                   "WHERE x.IDNum = p.IDNum "
+                   "ORDER BY x.DiagID LIMIT 1), " // 33
+                   "(SELECT x.Diagnosis FROM Benevant.tbMedDiagnosis x "
+                   "WHERE x.IDNum = p.IDNum "
+                   "ORDER BY x.DiagID LIMIT 1 OFFSET 1), " // 34
+                   "e.HemoSessionDate, e.ChemoSessionDate, "
+                   "e.PeritonealSessionDate, " // 35-37
+                   "e.RadioLINACSessionDate, e.RadioCOBALTSessionDate, "
+                   "e.BloodSessionDate, "                           // 38-40
+                   "e.BrachySessionDate, e.SDebrimentSessionDate, " // 41-42
+                   "ci.MCPPackageFirst, ci.MCPPackageSecond, "
+                   "ci.MCPPackageThird, ci.MCPPackageFourth, " // 43-46
+                   "e.TBType, e.NTPCardNo, ci.ABPackageDayZero, "
+                   "ci.ABPackageDayThree, " // 47-50
+                   "ci.ABPackageDaySeven, ci.ABPackageRIG, "
+                   "ci.ABPackageOthers, e.ABPSpecify, " // 51-54
+                   "ci.NewbornCarePackge, e.NewbornHearingScreeningTest, "
+                   "e.NewbornScreeningTest, " // 55-57
+                   "ci.FilterCardNo, ci.ENewbornCareIDON, "
+                   "ci.ENewbornCareEStSC, ci.ENewbornCareTCC, " // 58-61
+                   "ci.ENewbornCareEP, ci.ENewbornCareWotN, "
+                   "ci.ENewbornCareVkA, ci.ENewbornCareBCGV, "         // 62-65
+                   "ci.ENewbornCareNsoMBfEBFI, ci.ENewbornCareHepaB, " // 66-67
+                   "cc.ActualRoomBoard + cc.ActualDrugs + "
+                   "cc.ActualXrayLabOthers + cc.ActualOR "
+                   "+ cc.ActualOutside, " // 68
+                   "cc.ClaimRoomBoard + cc.ClaimDrugs + "
+                   "cc.ClaimXrayLabOthers + cc.ClaimOR "
+                   "+ cc.ClaimOutside, " // 69
+                   "cc.PatientRoomBoard + cc.PatientDrugs + "
+                   "cc.PatientXrayLabOthers + cc.PatientOR "
+                   "+ cc.PatientOutside, "                  // 70
+                   "e.HCIDiscount, e.HCIHMO, e.HCIOthers, " // 71-73
+                   "(SELECT SUM(d.ActualPF) FROM Benevant.tbMedDoctors d "
+                   "WHERE d.IDNum = p.IDNum), " // 74
+                   "(SELECT SUM(d.BenevantPF) FROM Benevant.tbMedDoctors d "
+                   "WHERE d.IDNum = p.IDNum), " // 75
+                   "(SELECT SUM(d.PatientPF) FROM Benevant.tbMedDoctors d "
+                   "WHERE d.IDNum = p.IDNum), " // 76
+                   "e.PFDiscount, e.PFHMO, e.PFOthers, "
+                   "e.DrugsMedicinesSupplies, e.DMSTotalAmount, " // 77-81
+                   "e.Examinations, e.ExamTotalAmount, ci.CataractPreAuth, "
+                   "e.IsEmergency, " // 82-85
+                   "(SELECT InsurerUserName FROM "
+                   "Benevant.tbMedEClaimsSetting ORDER BY SettingID LIMIT "
+                   "1), " // 86
+                   "(SELECT InsurerPassword FROM "
+                   "Benevant.tbMedEClaimsSetting ORDER BY SettingID LIMIT "
+                   "1), " // 87
+                   "(SELECT AccreditationNo FROM Benevant.tbMedHospital "
+                   "ORDER BY HospitalID LIMIT 1), " // 88
+                   "(SELECT HospitalEmail FROM Benevant.tbMedEClaimsSetting "
+                   "ORDER BY SettingID LIMIT 1) " // 89
+                   "FROM Benevant.tbmed_dumpXMLTransmittal s "
+                   "JOIN Benevant.tbMedPatient p ON p.TransmittalNum = "
+                   "s.TransmittalNum "
+                   "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = "
+                   "p.HospNum "
+                   "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = "
+                   "p.IDNum "
+                   "LEFT JOIN Benevant.tbMedMember mm ON mm.MemberNumber = "
+                   "COALESCE(p.MemberNumber, r.MemberNumber) "
+                   "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
+                   "LEFT JOIN Benevant.tbMedConfinementInfo ci ON ci.IDNum "
+                   "= p.IDNum "
+                   "LEFT JOIN Benevant.tbMedEClaim e ON e.IDNum = p.IDNum "
+                   "LEFT JOIN Benevant.tbMedClaimCharges cc ON cc.IDNum = "
+                   "p.IDNum "
+                   "WHERE s.UserID = ? ORDER BY s.TransmittalNum, p.IDNum");
 
 // "ABC" marks benefits that cover the whole of that side: a side with amounts of which the
 // patient pays nothing.
@@ -369,6 +367,7 @@ const Kind &kind(int k)
     static const Kind k1{
         QStringLiteral("x.ICDCode"), QStringLiteral("Benevant.tbMedDiagnosis x"), QString(),
         QStringLiteral("x.DiagID"),  {{"PxID", 0, T}, {"ICDCode", 1, T}},         {}};
+    // clang-format off
     static const Kind k2{
         QStringLiteral("x.RelatedOperation, x.RVSCode, x.DateOfOperation, x.Laterality"),
         QStringLiteral("Benevant.tbMedDiagnosis x"),
@@ -380,6 +379,8 @@ const Kind &kind(int k)
          {"ProcedureDate", 3, D},
          {"Laterality", 4, T}},
         {}};
+    // clang-format on
+    // clang-format off
     static const Kind k3{
         QStringLiteral("COALESCE(NULLIF(x.VLDANumber, ''), m.VLDAAccreditationNo), "
                        "COALESCE(m.LastName, x.DocName), m.FirstName, m.MiddleName, "
@@ -400,6 +401,8 @@ const Kind &kind(int k)
             out[5] =
                 db::Money::fromVariant(in[5]).isZero() ? QStringLiteral("N") : QStringLiteral("Y");
         }};
+    // clang-format on
+    // clang-format off
     static const Kind k4{
         QStringLiteral("x.FirstICDRVS, x.SecondICDRVS, k1.Code, k1.Amount, k2.Code, k2.Amount"),
         QStringLiteral("Benevant.tbMedActual x LEFT JOIN Benevant.tbmedpackage_New k1 ON "
@@ -420,6 +423,8 @@ const Kind &kind(int k)
             splitCode(in, 1, out, 1, 2);
             splitCode(in, 2, out, 3, 4);
         }};
+    // clang-format on
+    // clang-format off
     static const Kind k6{
         QStringLiteral("x.PurchaseDate, x.DrugCode, x.PNDFCode, x.GenericName, x.BrandName, "
                        "x.Preparation, x.Quantity"),
@@ -435,6 +440,7 @@ const Kind &kind(int k)
          {"Preparation", 6, T},
          {"DRGQuantity", 7, A}},
         {}};
+    // clang-format on
     switch (k) {
     case 1:
         return k1;

@@ -19,31 +19,39 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummary", 3)
     db::ProcResult r;
     if (kind == QLatin1String("HOSPITAL")) {
         r.rows = conn.query(
-            QStringLiteral("SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, y.IDNum, %1 AS PatientName, "
-                           "y.ORNumber, y.DatePaid, COALESCE(y.Amount, 0) AS Amount, COALESCE(y.Tax, 0) AS Tax, "
-                           "COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0) AS Gross "
-                           "FROM Benevant.tbMedPayment y JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
-                           "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                           "WHERE y.DatePaid >= ? AND y.DatePaid < ? "
-                           "ORDER BY p.MemberType, y.DatePaid, y.IDNum, y.PaymentOrder")
+            QStringLiteral(
+                "SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, y.IDNum, "
+                "%1 AS PatientName, "
+                "y.ORNumber, y.DatePaid, COALESCE(y.Amount, 0) AS Amount, COALESCE(y.Tax, 0) AS "
+                "Tax, "
+                "COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0) AS Gross "
+                "FROM Benevant.tbMedPayment y JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
+                "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+                "WHERE y.DatePaid >= ? AND y.DatePaid < ? "
+                "ORDER BY p.MemberType, y.DatePaid, y.IDNum, y.PaymentOrder")
                 .arg(patient),
             {period.from, period.until}, source);
         return r;
     }
     const QString which =
         kind == QLatin1String("ALL")
-            ? QStringLiteral("d.IDNum IN (SELECT y.IDNum FROM Benevant.tbMedPayment y WHERE y.DatePaid >= ? AND y.DatePaid < ?)")
+            ? QStringLiteral("d.IDNum IN (SELECT y.IDNum FROM Benevant.tbMedPayment y WHERE "
+                             "y.DatePaid >= ? AND y.DatePaid < ?)")
             : QStringLiteral("d.DatePaid >= ? AND d.DatePaid < ? AND COALESCE(d.Payment, 0) <> 0");
     r.rows = conn.query(
-        QStringLiteral("SELECT COALESCE(d.DocCode, '') AS DoctorID, "
-                       "COALESCE(NULLIF(TRIM(COALESCE(d.DocName, '')), ''), "
-                       "NULLIF(TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '')), ','), d.DocCode, '') AS DoctorName, "
-                       "d.IDNum, %1 AS PatientName, d.DocType, d.ORNumber, d.DatePaid, COALESCE(d.BenevantPF, 0) AS BenevantPF, "
-                       "COALESCE(d.Payment, 0) AS Payment, COALESCE(d.WTax, 0) AS WTax, COALESCE(d.Net, 0) AS Net, "
-                       "COALESCE(d.BenevantPF, 0) - COALESCE(d.Payment, 0) AS Unpaid "
-                       "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
-                       "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE %2 ORDER BY 2, 1, d.IDNum, d.DocType, d.LineNo")
+        QStringLiteral(
+            "SELECT COALESCE(d.DocCode, '') AS DoctorID, "
+            "COALESCE(NULLIF(TRIM(COALESCE(d.DocName, '')), ''), "
+            "NULLIF(TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '')), ','), "
+            "d.DocCode, '') AS DoctorName, "
+            "d.IDNum, %1 AS PatientName, d.DocType, d.ORNumber, d.DatePaid, COALESCE(d.BenevantPF, "
+            "0) AS BenevantPF, "
+            "COALESCE(d.Payment, 0) AS Payment, COALESCE(d.WTax, 0) AS WTax, COALESCE(d.Net, 0) AS "
+            "Net, "
+            "COALESCE(d.BenevantPF, 0) - COALESCE(d.Payment, 0) AS Unpaid "
+            "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
+            "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+            "WHERE %2 ORDER BY 2, 1, d.IDNum, d.DocType, d.LineNo")
             .arg(patient, which),
         {period.from, period.until}, source);
     return r;
@@ -58,14 +66,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalReprint", 4)
 {
     const QString source = QStringLiteral("MedicRep_TransmittalReprint");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
-    QString sql = QStringLiteral(
-        "SELECT r.DatePrinted, r.EmployeeCode, r.TransDate, r.TransBatch, r.isRefiled, r.IDNum, %1 AS PatientName, "
-        "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
-        "CASE WHEN r.isRefiled = 1 THEN p.RefiledNum ELSE p.TransmittalNum END AS TransmittalNum, "
-        "p.AdmissionDate, p.DischargeDate "
-        "FROM Benevant.tbMedTransmittalReprint r JOIN Benevant.tbMedPatient p ON p.IDNum = r.IDNum "
-        "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-        "WHERE r.DatePrinted >= ? AND r.DatePrinted < ?")
+    QString sql = QStringLiteral("SELECT r.DatePrinted, r.EmployeeCode, r.TransDate, r.TransBatch, "
+                                 "r.isRefiled, r.IDNum, %1 AS PatientName, "
+                                 "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
+                                 "CASE WHEN r.isRefiled = 1 THEN p.RefiledNum ELSE "
+                                 "p.TransmittalNum END AS TransmittalNum, "
+                                 "p.AdmissionDate, p.DischargeDate "
+                                 "FROM Benevant.tbMedTransmittalReprint r JOIN "
+                                 "Benevant.tbMedPatient p ON p.IDNum = r.IDNum "
+                                 "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+                                 "WHERE r.DatePrinted >= ? AND r.DatePrinted < ?")
                       .arg(procedures::claimPatientName(QStringLiteral("p")));
     db::Params params;
     params.add(period.from).add(period.until);

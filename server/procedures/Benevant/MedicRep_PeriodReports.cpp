@@ -9,13 +9,15 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LicensingServices", 2)
     const QString source = QStringLiteral("MedicRep_LicensingServices");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT d.DocType, CASE d.DocType WHEN 'P' THEN 'PHYSICIAN' WHEN 'S' THEN 'SURGEON' "
-                                       "WHEN 'A' THEN 'ANESTHESIOLOGIST' ELSE 'OTHERS' END AS Role, COUNT(*) AS Services, "
-                                       "SUM(COALESCE(d.BenevantPF, 0)) AS BenevantPF "
-                                       "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
-                                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
-                                       "GROUP BY d.DocType ORDER BY d.DocType"),
-                        {p.from, p.until}, source);
+    r.rows = conn.query(
+        QStringLiteral(
+            "SELECT d.DocType, CASE d.DocType WHEN 'P' THEN 'PHYSICIAN' WHEN 'S' THEN 'SURGEON' "
+            "WHEN 'A' THEN 'ANESTHESIOLOGIST' ELSE 'OTHERS' END AS Role, COUNT(*) AS Services, "
+            "SUM(COALESCE(d.BenevantPF, 0)) AS BenevantPF "
+            "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
+            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
+            "GROUP BY d.DocType ORDER BY d.DocType"),
+        {p.from, p.until}, source);
     return r;
 }
 
@@ -26,11 +28,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummaryByReceipt", 2)
     const QString source = QStringLiteral("MedicRep_PaymentSummaryByReceipt");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT MIN(DatePaid) AS DatePaid, ORNumber, COUNT(DISTINCT IDNum) AS Claims, "
-                                       "SUM(COALESCE(Amount, 0)) AS Amount, SUM(COALESCE(Tax, 0)) AS Tax "
-                                       "FROM Benevant.tbMedPayment WHERE DatePaid >= ? AND DatePaid < ? "
-                                       "GROUP BY ORNumber ORDER BY MIN(DatePaid), ORNumber"),
-                        {p.from, p.until}, source);
+    r.rows = conn.query(
+        QStringLiteral(
+            "SELECT MIN(DatePaid) AS DatePaid, ORNumber, COUNT(DISTINCT IDNum) AS Claims, "
+            "SUM(COALESCE(Amount, 0)) AS Amount, SUM(COALESCE(Tax, 0)) AS Tax "
+            "FROM Benevant.tbMedPayment WHERE DatePaid >= ? AND DatePaid < ? "
+            "GROUP BY ORNumber ORDER BY MIN(DatePaid), ORNumber"),
+        {p.from, p.until}, source);
     return r;
 }
 
@@ -41,14 +45,15 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_QualityObjective", 2)
     const QString source = QStringLiteral("MedicRep_QualityObjective");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT q.IDNum, %1 AS PatientName, c.DischargeDate, q.Step, "
-                                       "COALESCE(q.UserName, '') AS UserName, q.StepDate "
-                                       "FROM Benevant.tbMedQualityObjective q "
-                                       "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = q.IDNum "
-                                       "WHERE q.StepDate >= ? AND q.StepDate < ? "
-                                       "ORDER BY q.IDNum, q.StepDate, q.Step")
-                            .arg(procedures::claimPatientName(QStringLiteral("c"))),
-                        {p.from, p.until}, source);
+    r.rows =
+        conn.query(QStringLiteral("SELECT q.IDNum, %1 AS PatientName, c.DischargeDate, q.Step, "
+                                  "COALESCE(q.UserName, '') AS UserName, q.StepDate "
+                                  "FROM Benevant.tbMedQualityObjective q "
+                                  "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = q.IDNum "
+                                  "WHERE q.StepDate >= ? AND q.StepDate < ? "
+                                  "ORDER BY q.IDNum, q.StepDate, q.Step")
+                       .arg(procedures::claimPatientName(QStringLiteral("c"))),
+                   {p.from, p.until}, source);
     return r;
 }
 
@@ -60,13 +65,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AdmissionLogbook", 2)
     const QString source = QStringLiteral("MedicRep_AdmissionLogbook");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
-        QStringLiteral("SELECT 0 AS SeqNo, a.IDNum, a.HospNum, TRIM(COALESCE(m.LastName, '') || ', ' || "
-                       "COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')) AS PatientName, a.AdmDate, "
-                       "COALESCE(a.RoomID, '') AS RoomID, COALESCE(a.AttendingDr, '') AS AttendingDr, "
-                       "CASE WHEN COALESCE(a.IsVLDA, 0) <> 0 THEN 'YES' ELSE 'NO' END AS Member, "
-                       "COALESCE(a.AdmittingDiagnosis, '') AS AdmittingDiagnosis "
-                       "FROM Patient_Data.tbPatient a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
-                       "WHERE a.AdmDate >= ? AND a.AdmDate < ? ORDER BY a.AdmDate, a.IDNum"),
+        QStringLiteral(
+            "SELECT 0 AS SeqNo, a.IDNum, a.HospNum, TRIM(COALESCE(m.LastName, '') || ', ' || "
+            "COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')) AS PatientName, "
+            "a.AdmDate, "
+            "COALESCE(a.RoomID, '') AS RoomID, COALESCE(a.AttendingDr, '') AS AttendingDr, "
+            "CASE WHEN COALESCE(a.IsVLDA, 0) <> 0 THEN 'YES' ELSE 'NO' END AS Member, "
+            "COALESCE(a.AdmittingDiagnosis, '') AS AdmittingDiagnosis "
+            "FROM Patient_Data.tbPatient a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = "
+            "a.HospNum "
+            "WHERE a.AdmDate >= ? AND a.AdmDate < ? ORDER BY a.AdmDate, a.IDNum"),
         {p.from, p.until}, source);
     QVector<QVector<QVariant>> rows;
     int seq = 0;

@@ -5,6 +5,7 @@
 // active case rate.
 BENEVANT_PROCEDURE("Benevant..Medic_CaseRateComputation_New", 2)
 {
-    return procedures::caseRateComputation(conn, args.value(0).toString(), args.value(1), QString(), QVariant(),
+    return procedures::caseRateComputation(conn, args.value(0).toString(), args.value(1), QString(),
+                                           QVariant(),
                                            QStringLiteral("Medic_CaseRateComputation_New"));
 }

@@ -13,37 +13,43 @@
 BENEVANT_PROCEDURE("Benevant..Medic_CheckNearlyElapsedClaims", -1)
 {
     const QDate today = conn.serverNow().date();
-    QString sql = QStringLiteral(
-        "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, p.AdmissionDate, "
-        "p.DischargeDate, %1 AS Claims "
-        "FROM Benevant.tbMedPatient p "
-        "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
-        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
-        .arg(procedures::hospitalClaimSql(QStringLiteral("p.IDNum")));
+    QString sql =
+        QStringLiteral("SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, "
+                       "p.AdmissionDate, "
+                       "p.DischargeDate, %1 AS Claims "
+                       "FROM Benevant.tbMedPatient p "
+                       "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
+            .arg(procedures::hospitalClaimSql(QStringLiteral("p.IDNum")));
     db::Params params;
-    params.add(QDateTime(today.addDays(-60), QTime(0, 0))).add(QDateTime(today.addDays(-44), QTime(0, 0)));
+    params.add(QDateTime(today.addDays(-60), QTime(0, 0)))
+        .add(QDateTime(today.addDays(-44), QTime(0, 0)));
     const QString memberType = args.isEmpty() ? QString() : args.value(0).toString().trimmed();
     if (!memberType.isEmpty()) {
         sql += QStringLiteral(" AND p.MemberType = ?");
         params.add(memberType.toInt());
     }
     sql += QStringLiteral(" ORDER BY p.DischargeDate, p.IDNum");
-    const db::ResultSet rs = conn.query(sql, params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
+    const db::ResultSet rs =
+        conn.query(sql, params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
     int n = 0;
     for (const auto &row : rs.rows()) {
         const auto discharged = db::date::fromVariant(row[6]);
         const int daysLeft = discharged ? int(today.daysTo(discharged->date().addDays(60))) : 0;
-        rows.push_back({++n, row[0].toString(),
-                        db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-                        row[4].toString(), db::search::mdy(row[5]) + QStringLiteral(" - ") + db::search::mdy(row[6]),
-                        db::Money::fromVariant(row[7]).format(QStringLiteral("##,###,##0.00")), daysLeft});
+        rows.push_back(
+            {++n, row[0].toString(),
+             db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+             row[4].toString(),
+             db::search::mdy(row[5]) + QStringLiteral(" - ") + db::search::mdy(row[6]),
+             db::Money::fromVariant(row[7]).format(QStringLiteral("##,###,##0.00")), daysLeft});
     }
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("#"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
-                            QStringLiteral("MemberNumber"), QStringLiteral("ConfinementDate"), QStringLiteral("Claims"),
-                            QStringLiteral("Days")},
-                           std::move(rows));
+    r.rows =
+        db::ResultSet({QStringLiteral("#"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                       QStringLiteral("MemberNumber"), QStringLiteral("ConfinementDate"),
+                       QStringLiteral("Claims"), QStringLiteral("Days")},
+                      std::move(rows));
     return r;
 }

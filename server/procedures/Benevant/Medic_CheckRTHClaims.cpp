@@ -16,14 +16,13 @@ namespace {
 db::ResultSet returnedClaims(db::Connection &conn, const QString &keys, const db::Params &params)
 {
     const db::ResultSet rs = conn.query(
-        QStringLiteral(
-            "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, "
-            "p.AdmissionDate, "
-            "p.DischargeDate, p.TransDate, "
-            "%2 AS Claims "
-            "FROM (%1) k JOIN Benevant.tbMedPatient p ON p.IDNum = k.IDNum "
-            "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
-            "ORDER BY p.TransDate DESC, p.IDNum")
+        QStringLiteral("SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, "
+                       "p.AdmissionDate, "
+                       "p.DischargeDate, p.TransDate, "
+                       "%2 AS Claims "
+                       "FROM (%1) k JOIN Benevant.tbMedPatient p ON p.IDNum = k.IDNum "
+                       "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
+                       "ORDER BY p.TransDate DESC, p.IDNum")
             .arg(keys, procedures::hospitalClaimSql(QStringLiteral("p.IDNum"))),
         params, QStringLiteral("Medic_CheckRTHClaims"));
     const QDate today = conn.serverNow().date();
@@ -31,12 +30,13 @@ db::ResultSet returnedClaims(db::Connection &conn, const QString &keys, const db
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows()) {
         const auto trans = db::date::fromVariant(row[7]);
-        rows.push_back({row[0].toString(),
-                        db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-                        row[4].toString(),
-                        db::search::mdy(row[5]) + QStringLiteral(" - ") + db::search::mdy(row[6]),
-                        db::Money::fromVariant(row[8]).format(QStringLiteral("##,###,##0.00")),
-                        trans ? QVariant(int(trans->date().daysTo(today))) : QVariant()});
+        rows.push_back(
+            {row[0].toString(),
+             db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+             row[4].toString(),
+             db::search::mdy(row[5]) + QStringLiteral(" - ") + db::search::mdy(row[6]),
+             db::Money::fromVariant(row[8]).format(QStringLiteral("##,###,##0.00")),
+             trans ? QVariant(int(trans->date().daysTo(today))) : QVariant()});
     }
     return db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("PatientName"),
                           QStringLiteral("MemberNumber"), QStringLiteral("ConfinementDate"),

@@ -15,10 +15,7 @@ namespace {
 
 using namespace procedures::deductions;
 
-QString arg(const db::ProcArgs &args, int i)
-{
-    return args.value(i).toString().trimmed();
-}
+QString arg(const db::ProcArgs &args, int i) { return args.value(i).toString().trimmed(); }
 
 // Stores items as work rows, 13 arguments an item (Code; Description; Quantity; Amount;
 // RevenueID; Position; admission number; user; charge date; LocationID; case type; member
@@ -41,13 +38,15 @@ db::ProcResult insertItems(db::Connection &conn, const db::ProcArgs &args, const
         QStringList tuples;
         db::Params p;
         for (int i = first; i < first + count; ++i) {
-            tuples << QStringLiteral("(?, ?, CAST(? AS NUMERIC(14,2)), CAST(? AS NUMERIC(14,2)), ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            tuples << QStringLiteral("(?, ?, CAST(? AS NUMERIC(14,2)), CAST(? AS NUMERIC(14,2)), "
+                                     "?, ?, ?, ?, ?, ?, ?, ?, ?)");
             for (int f = 0; f < kFields; ++f) {
                 const QVariant v = args.at(i * kFields + f);
                 if (f == 2 || f == 3)
                     p.add(db::Money::fromVariant(v).rounded(2).toDecimalText());
                 else if (f == 8 && v.metaType().id() == QMetaType::QDateTime)
-                    p.add(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))); // the charge date as text
+                    p.add(v.toDateTime().toString(
+                        QStringLiteral("yyyy-MM-dd HH:mm:ss"))); // the charge date as text
                 else if (f == 8 && v.metaType().id() == QMetaType::QDate)
                     p.add(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
                 else if (f == 1)
@@ -58,12 +57,17 @@ db::ProcResult insertItems(db::Connection &conn, const db::ProcArgs &args, const
         }
         r.affected += conn.execute(
             QStringLiteral(
-                "INSERT INTO Benevant.Medic_DumpCompensable (Code, Description, Quantity, Amount, RevenueID, Position, "
-                "IDNum, UserID, ChargeDate, LocationID, CaseType, MedType, RefNum, isCompensable, QtyAllowed, "
+                "INSERT INTO Benevant.Medic_DumpCompensable (Code, Description, Quantity, Amount, "
+                "RevenueID, Position, "
+                "IDNum, UserID, ChargeDate, LocationID, CaseType, MedType, RefNum, isCompensable, "
+                "QtyAllowed, "
                 "AmountAllowed, isHMO, SlashedDate) "
-                "SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.column7, v.column8, "
-                "v.column9, v.column10, v.column11, v.column12, v.column13, 0, v.column3, v.column4, 0, {{NOW}} "
-                "FROM (VALUES %1) AS v WHERE NOT EXISTS (SELECT 1 FROM Benevant.Medic_DumpCompensable d "
+                "SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, "
+                "v.column7, v.column8, "
+                "v.column9, v.column10, v.column11, v.column12, v.column13, 0, v.column3, "
+                "v.column4, 0, {{NOW}} "
+                "FROM (VALUES %1) AS v WHERE NOT EXISTS (SELECT 1 FROM "
+                "Benevant.Medic_DumpCompensable d "
                 "WHERE d.IDNum = v.column7 AND d.UserID = v.column8 AND d.Code = v.column1 "
                 "AND d.RevenueID = v.column5 AND d.RefNum = v.column13)")
                 .arg(tuples.join(QStringLiteral(", "))),
@@ -85,23 +89,27 @@ db::ProcResult autoComputeCompensable(db::Connection &conn, const QString &id, c
         p.add(user);
     db::ProcResult r;
     r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, RevenueID, Description, Amount, "
-                       "Position, isCompensable, isDistribute, UserID, RefNum, LocationID, Quantity) "
-                       "SELECT l.IDNum, l.Code, l.RevenueID, l.Description, "
-                       "CASE WHEN l.Tag = 1 THEN l.Amount ELSE l.VLDA END, l.Position, l.Tag, 0, l.UserID, "
-                       "l.RefNum, l.LocationID, l.Quantity FROM (%1) l WHERE l.Position IN ('2', '3', '4')")
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, RevenueID, Description, "
+            "Amount, "
+            "Position, isCompensable, isDistribute, UserID, RefNum, LocationID, Quantity) "
+            "SELECT l.IDNum, l.Code, l.RevenueID, l.Description, "
+            "CASE WHEN l.Tag = 1 THEN l.Amount ELSE l.VLDA END, l.Position, l.Tag, 0, l.UserID, "
+            "l.RefNum, l.LocationID, l.Quantity FROM (%1) l WHERE l.Position IN ('2', '3', '4')")
             .arg(workLinesSql(oneUser)),
         p, source);
     db::Params q{id};
     if (oneUser)
         q.add(user);
     q.add(id);
-    conn.execute(QStringLiteral("UPDATE Benevant.tbMedTempActual SET Amount = (SELECT COALESCE(SUM(l.VLDA), 0) "
-                                "FROM (%1) l WHERE l.Position = Benevant.tbMedTempActual.Category) "
-                                "WHERE IDNum = ? AND Category IN (SELECT DISTINCT d.Position "
-                                "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = Benevant.tbMedTempActual.IDNum)")
-                     .arg(workLinesSql(oneUser)),
-                 q, source);
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedTempActual SET Amount = (SELECT COALESCE(SUM(l.VLDA), 0) "
+            "FROM (%1) l WHERE l.Position = Benevant.tbMedTempActual.Category) "
+            "WHERE IDNum = ? AND Category IN (SELECT DISTINCT d.Position "
+            "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = Benevant.tbMedTempActual.IDNum)")
+            .arg(workLinesSql(oneUser)),
+        q, source);
     tx.commit();
     return r;
 }
@@ -115,8 +123,10 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetNewCompensable", 2)
     const QString id = arg(args, 0);
     const bool pharmacy = arg(args, 1) == QLatin1String("2");
     db::ProcResult r;
-    r.rows = conn.query(chargeItemsSql(id, false, true, pharmacy ? QStringLiteral(" AND b.LocationID = '20'") : QString()),
-                        {id}, QStringLiteral("Medic_GetNewCompensable"));
+    r.rows = conn.query(
+        chargeItemsSql(id, false, true,
+                       pharmacy ? QStringLiteral(" AND b.LocationID = '20'") : QString()),
+        {id}, QStringLiteral("Medic_GetNewCompensable"));
     return r;
 }
 
@@ -125,7 +135,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetCompensableNew", 1)
 {
     const QString id = arg(args, 0);
     db::ProcResult r;
-    r.rows = conn.query(chargeItemsSql(id, false, true), {id}, QStringLiteral("Medic_GetCompensableNew"));
+    r.rows = conn.query(chargeItemsSql(id, false, true), {id},
+                        QStringLiteral("Medic_GetCompensableNew"));
     return r;
 }
 
@@ -134,7 +145,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetCompensable", 2)
 {
     const QString id = arg(args, 0);
     db::ProcResult r;
-    r.rows = conn.query(chargeItemsSql(id, true, false), {arg(args, 1), id}, QStringLiteral("Medic_GetCompensable"));
+    r.rows = conn.query(chargeItemsSql(id, true, false), {arg(args, 1), id},
+                        QStringLiteral("Medic_GetCompensable"));
     return r;
 }
 
@@ -155,19 +167,23 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetLoadCompensable", -1)
     const QString id = arg(args, 0);
     db::ProcResult r;
     if (args.size() >= 2) {
-        r.rows = conn.query(QStringLiteral("SELECT %1 FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? "
-                                           "AND d.UserID = ? ORDER BY d.Position, d.Description, d.RefNum")
-                                .arg(workRowColumns(false)),
-                            {id, arg(args, 1)}, QStringLiteral("Medic_GetLoadCompensable"));
+        r.rows = conn.query(
+            QStringLiteral("SELECT %1 FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? "
+                           "AND d.UserID = ? ORDER BY d.Position, d.Description, d.RefNum")
+                .arg(workRowColumns(false)),
+            {id, arg(args, 1)}, QStringLiteral("Medic_GetLoadCompensable"));
         return r;
     }
     r.rows = conn.query(
         QStringLiteral(
-            "SELECT '' AS \" \", d.Code AS Code, MAX(d.Description) AS Description, MAX(d.Amount) AS Amount, d.RevenueID AS RevenueID, "
+            "SELECT '' AS \" \", d.Code AS Code, MAX(d.Description) AS Description, MAX(d.Amount) "
+            "AS Amount, d.RevenueID AS RevenueID, "
             "MAX(d.Quantity) AS Quantity, MAX(d.Position) AS Position, "
             "CASE WHEN MAX(COALESCE(d.isCompensable, 0)) = 1 THEN '1' ELSE '0' END AS Tag, "
-            "MAX(d.ChargeDate) AS ChargeDate, MIN(d.QtyAllowed) AS QtyAllowed, MAX(COALESCE(d.LocationID, '')) AS LocationID, "
-            "COALESCE(d.RefNum, '') AS RefNum, MIN(d.AmountAllowed) AS AmountAllowed, MIN(d.UserID) AS LineUser "
+            "MAX(d.ChargeDate) AS ChargeDate, MIN(d.QtyAllowed) AS QtyAllowed, "
+            "MAX(COALESCE(d.LocationID, '')) AS LocationID, "
+            "COALESCE(d.RefNum, '') AS RefNum, MIN(d.AmountAllowed) AS AmountAllowed, "
+            "MIN(d.UserID) AS LineUser "
             "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? "
             "GROUP BY d.Code, d.RevenueID, COALESCE(d.RefNum, '') "
             "ORDER BY MAX(d.Position), MAX(d.Description), COALESCE(d.RefNum, '')"),
@@ -185,17 +201,19 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetSearchCompensable", 3)
     if (!all)
         p.add(category);
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT %1 FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? "
-                                       "AND d.UserID = ?%2 ORDER BY d.Position, d.Description, d.RefNum")
-                            .arg(workRowColumns(true), all ? QString() : QStringLiteral(" AND d.Position = ?")),
-                        p, QStringLiteral("Medic_GetSearchCompensable"));
+    r.rows = conn.query(
+        QStringLiteral("SELECT %1 FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? "
+                       "AND d.UserID = ?%2 ORDER BY d.Position, d.Description, d.RefNum")
+            .arg(workRowColumns(true), all ? QString() : QStringLiteral(" AND d.Position = ?")),
+        p, QStringLiteral("Medic_GetSearchCompensable"));
     return r;
 }
 
 // The admission's compensable items rebuilt from every user's tags (admission number).
 BENEVANT_PROCEDURE("Benevant..Medic_AutoComputeCompensableNew", 1)
 {
-    return autoComputeCompensable(conn, arg(args, 0), QString(), QStringLiteral("Medic_AutoComputeCompensableNew"));
+    return autoComputeCompensable(conn, arg(args, 0), QString(),
+                                  QStringLiteral("Medic_AutoComputeCompensableNew"));
 }
 
 // The same from one user's tags (admission number, user).
@@ -204,14 +222,16 @@ BENEVANT_PROCEDURE("Benevant..Medic_AutoComputeCompensable", 2)
     QString user = arg(args, 1);
     if (user.isNull())
         user = QStringLiteral("");
-    return autoComputeCompensable(conn, arg(args, 0), user, QStringLiteral("Medic_AutoComputeCompensable"));
+    return autoComputeCompensable(conn, arg(args, 0), user,
+                                  QStringLiteral("Medic_AutoComputeCompensable"));
 }
 
 // One row per charge line of the admission's work rows with the 22 fields of the charge dump.
 BENEVANT_PROCEDURE("Benevant..Medic_GetDumpChargesNew", 1)
 {
     db::ProcResult r;
-    r.rows = conn.query(dumpChargesSql(), {arg(args, 0)}, QStringLiteral("Medic_GetDumpChargesNew"));
+    r.rows =
+        conn.query(dumpChargesSql(), {arg(args, 0)}, QStringLiteral("Medic_GetDumpChargesNew"));
     return r;
 }
 
@@ -228,12 +248,15 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertDumpCharges", 22)
             p.add(v);
     }
     db::ProcResult r;
-    r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.Medic_DumpCharges (code, Description, Quantity, Amount, RevenueID, "
-                       "Position, IDNum, UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, MedOthers, "
-                       "TotalActualDed, ClaimMedDrug, ClaimMedOthers, Category, counter, TotalAmount, VLDAAmount, "
-                       "VLDAAmount2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        p, QStringLiteral("Medic_InsertDumpCharges"));
+    r.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCharges (code, "
+                                             "Description, Quantity, Amount, RevenueID, "
+                                             "Position, IDNum, UserID, ActualDrug, ActualOthers, "
+                                             "PatDrug, PatOthers, MedDrug, MedOthers, "
+                                             "TotalActualDed, ClaimMedDrug, ClaimMedOthers, "
+                                             "Category, counter, TotalAmount, VLDAAmount, "
+                                             "VLDAAmount2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              p, QStringLiteral("Medic_InsertDumpCharges"));
     return r;
 }
 
@@ -245,19 +268,28 @@ BENEVANT_PROCEDURE("Benevant..Medic_RebuildChargeDump", 1)
     const QString id = arg(args, 0);
     const QString source = QStringLiteral("Medic_RebuildChargeDump");
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id}, source);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id},
+                 source);
     autoComputeCompensable(conn, id, QString(), source);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCharges WHERE IDNum = ?"), {id}, source);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCharges WHERE IDNum = ?"), {id},
+                 source);
     db::ProcResult r;
     r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.Medic_DumpCharges (code, Description, Quantity, Amount, RevenueID, "
-                       "Position, IDNum, UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, MedOthers, "
-                       "TotalActualDed, ClaimMedDrug, ClaimMedOthers, Category, counter, TotalAmount, VLDAAmount, "
-                       "VLDAAmount2) SELECT x.code, x.Description, x.Quantity, x.Amount, x.RevenueID, x.Position, "
-                       "x.IDNum, x.UserID, x.ActualDrug, x.ActualOthers, x.PatDrug, x.PatOthers, x.MedDrug, "
-                       "x.MedOthers, x.TotalActualDed, x.ClaimMedDrug, x.ClaimMedOthers, x.Category, x.counter, "
-                       "COALESCE(x.TotalAmount, 0), COALESCE(x.\"VLDA AMount\", 0), COALESCE(x.\"VLDA Amount2\", 0) "
-                       "FROM (%1) x")
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_DumpCharges (code, Description, Quantity, Amount, "
+            "RevenueID, "
+            "Position, IDNum, UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, "
+            "MedOthers, "
+            "TotalActualDed, ClaimMedDrug, ClaimMedOthers, Category, counter, TotalAmount, "
+            "VLDAAmount, "
+            "VLDAAmount2) SELECT x.code, x.Description, x.Quantity, x.Amount, x.RevenueID, "
+            "x.Position, "
+            "x.IDNum, x.UserID, x.ActualDrug, x.ActualOthers, x.PatDrug, x.PatOthers, x.MedDrug, "
+            "x.MedOthers, x.TotalActualDed, x.ClaimMedDrug, x.ClaimMedOthers, x.Category, "
+            "x.counter, "
+            "COALESCE(x.TotalAmount, 0), COALESCE(x.\"VLDA AMount\", 0), COALESCE(x.\"VLDA "
+            "Amount2\", 0) "
+            "FROM (%1) x")
             .arg(dumpChargesSql()),
         {id}, source);
     tx.commit();
@@ -279,25 +311,29 @@ BENEVANT_PROCEDURE("Benevant..Medic_LoadCompensable", -1)
         if (!all)
             p.add(category);
         r.rows = conn.query(
-            QStringLiteral("SELECT d.RevenueID AS RevenueID, d.Code AS Code, d.Description AS Description, "
-                           "d.Quantity AS Quantity, d.Amount AS Amount, d.MedType AS MedType, d.QtyAllowed AS QtyAllowed, "
-                           "d.AmountAllowed AS AmountAllowed, COALESCE(d.LocationID, '') AS LocationID, "
-                           "CASE WHEN d.isHMO = 1 THEN 'Y' ELSE 'N' END AS HMO "
-                           "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? AND d.UserID = ?%1 "
-                           "AND COALESCE(d.isCompensable, 0) = 0 ORDER BY d.Position, d.Description, d.RefNum")
+            QStringLiteral(
+                "SELECT d.RevenueID AS RevenueID, d.Code AS Code, d.Description AS Description, "
+                "d.Quantity AS Quantity, d.Amount AS Amount, d.MedType AS MedType, d.QtyAllowed AS "
+                "QtyAllowed, "
+                "d.AmountAllowed AS AmountAllowed, COALESCE(d.LocationID, '') AS LocationID, "
+                "CASE WHEN d.isHMO = 1 THEN 'Y' ELSE 'N' END AS HMO "
+                "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? AND d.UserID = ?%1 "
+                "AND COALESCE(d.isCompensable, 0) = 0 ORDER BY d.Position, d.Description, d.RefNum")
                 .arg(all ? QString() : QStringLiteral(" AND d.Position = ?")),
             p, QStringLiteral("Medic_LoadCompensable"));
         return r;
     }
     r.rows = conn.query(
-        QStringLiteral("SELECT d.RevenueID AS RevenueID, d.Code AS Code, MAX(d.Description) AS Description, "
-                       "MAX(d.Quantity) AS Quantity, MAX(d.Amount) AS Amount, MAX(d.MedType) AS MedType, "
-                       "MIN(d.QtyAllowed) AS QtyAllowed, MIN(d.AmountAllowed) AS AmountAllowed, "
-                       "COALESCE(d.LocationID, '') AS LocationID, "
-                       "CASE WHEN MAX(COALESCE(d.isHMO, 0)) = 1 THEN 'Y' ELSE 'N' END AS HMO "
-                       "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? AND COALESCE(d.isCompensable, 0) = 0 "
-                       "GROUP BY d.RevenueID, d.Code, COALESCE(d.LocationID, ''), COALESCE(d.RefNum, '') "
-                       "ORDER BY MAX(d.Position), MAX(d.Description), COALESCE(d.RefNum, '')"),
+        QStringLiteral(
+            "SELECT d.RevenueID AS RevenueID, d.Code AS Code, MAX(d.Description) AS Description, "
+            "MAX(d.Quantity) AS Quantity, MAX(d.Amount) AS Amount, MAX(d.MedType) AS MedType, "
+            "MIN(d.QtyAllowed) AS QtyAllowed, MIN(d.AmountAllowed) AS AmountAllowed, "
+            "COALESCE(d.LocationID, '') AS LocationID, "
+            "CASE WHEN MAX(COALESCE(d.isHMO, 0)) = 1 THEN 'Y' ELSE 'N' END AS HMO "
+            "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? AND COALESCE(d.isCompensable, "
+            "0) = 0 "
+            "GROUP BY d.RevenueID, d.Code, COALESCE(d.LocationID, ''), COALESCE(d.RefNum, '') "
+            "ORDER BY MAX(d.Position), MAX(d.Description), COALESCE(d.RefNum, '')"),
         {id}, QStringLiteral("Medic_LoadCompensable"));
     return r;
 }
@@ -314,11 +350,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertUpdatePatientCase", 2)
     const QString letter = args.value(1).toString();
     db::Transaction tx(conn);
     db::ProcResult r;
-    r.affected = conn.execute(QStringLiteral("UPDATE Benevant.tbMedPatientCase SET CaseType = ? WHERE IDNum = ?"),
-                              {letter, id}, QStringLiteral("Medic_InsertUpdatePatientCase"));
+    r.affected = conn.execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatientCase SET CaseType = ? WHERE IDNum = ?"),
+        {letter, id}, QStringLiteral("Medic_InsertUpdatePatientCase"));
     if (r.affected == 0)
-        r.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedPatientCase (IDNum, CaseType) VALUES (?, ?)"),
-                                  {id, letter}, QStringLiteral("Medic_InsertUpdatePatientCase"));
+        r.affected = conn.execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedPatientCase (IDNum, CaseType) VALUES (?, ?)"),
+            {id, letter}, QStringLiteral("Medic_InsertUpdatePatientCase"));
     tx.commit();
     return r;
 }

@@ -9,11 +9,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_DeleteDirectFiling", 1)
     if (!id.endsWith(QLatin1Char('D')))
         return r;
     db::Transaction t(conn);
-    for (const char *table : {"Benevant.tbMedDoctors", "Benevant.tbMedDiagnosis", "Benevant.tbMedRelationship",
-                              "Benevant.tbMedActual", "Benevant.tbMedClaim", "Benevant.tbMedPayment",
-                              "Benevant.tbMedPatient"})
-        r.affected += conn.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {id},
-                                   QStringLiteral("Medic_DeleteDirectFiling"));
+    for (const char *table :
+         {"Benevant.tbMedDoctors", "Benevant.tbMedDiagnosis", "Benevant.tbMedRelationship",
+          "Benevant.tbMedActual", "Benevant.tbMedClaim", "Benevant.tbMedPayment",
+          "Benevant.tbMedPatient"})
+        r.affected +=
+            conn.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                         {id}, QStringLiteral("Medic_DeleteDirectFiling"));
     t.commit();
     return r;
 }

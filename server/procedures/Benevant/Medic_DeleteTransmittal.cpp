@@ -26,10 +26,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittal", 2)
 BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittalLogs", 3)
 {
     conn.execute(
-        QStringLiteral("INSERT INTO Benevant.tbMedTransmittalDeleted (IDNum, isRefiled, TransDate, TransBatch, SentBy, "
-                       "DeletedBy, DateDeleted) SELECT IDNum, isRefiled, TransDate, TransBatch, EmployeeCode, ?, {{NOW}} "
+        QStringLiteral("INSERT INTO Benevant.tbMedTransmittalDeleted (IDNum, isRefiled, TransDate, "
+                       "TransBatch, SentBy, "
+                       "DeletedBy, DateDeleted) SELECT IDNum, isRefiled, TransDate, TransBatch, "
+                       "EmployeeCode, ?, {{NOW}} "
                        "FROM Benevant.tbMedTransmittalLog WHERE IDNum = ? AND isRefiled = ?"),
-        {args.value(1).toString().trimmed(), args.value(0).toString().trimmed(), transmittalsql::flag(args.value(2)) ? 1 : 0},
+        {args.value(1).toString().trimmed(), args.value(0).toString().trimmed(),
+         transmittalsql::flag(args.value(2)) ? 1 : 0},
         QStringLiteral("Medic_DeleteTransmittalLogs"));
     db::ProcResult r;
     r.affected = conn.execute(

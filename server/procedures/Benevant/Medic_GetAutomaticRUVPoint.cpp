@@ -16,7 +16,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetAutomaticRUVPoint", 1)
         QVariant unit;
         if (!r[1].isNull()) {
             QString t = db::Money::fromVariant(r[1]).toDecimalText();
-            while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+            while (t.contains(QLatin1Char('.')) &&
+                   (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
                 t.chop(1);
             unit = t;
         }

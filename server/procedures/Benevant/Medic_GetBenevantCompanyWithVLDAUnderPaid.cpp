@@ -14,11 +14,13 @@
 BENEVANT_PROCEDURE("Benevant..Medic_GetBenevantCompanyWithVLDAUnderPaid", 2)
 {
     const QString source = QStringLiteral("Medic_GetBenevantCompanyWithVLDAUnderPaid");
-    const bool anyPeriod = args.value(0).toString().trimmed().isEmpty() && args.value(1).toString().trimmed().isEmpty();
+    const bool anyPeriod = args.value(0).toString().trimmed().isEmpty() &&
+                           args.value(1).toString().trimmed().isEmpty();
     db::Params params;
     QString period;
     if (!anyPeriod) {
-        const QDate from = db::date::requireDate(args.value(0), source, QStringLiteral("start date"));
+        const QDate from =
+            db::date::requireDate(args.value(0), source, QStringLiteral("start date"));
         const QDate to = db::date::requireDate(args.value(1), source, QStringLiteral("end date"));
         period = QStringLiteral(" AND p.DischargeDate >= ? AND p.DischargeDate < ?");
         params.add(QDateTime(from, QTime(0, 0)));
@@ -28,13 +30,16 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBenevantCompanyWithVLDAUnderPaid", 2)
     const QString claim = procedures::computedClaimSql(QStringLiteral("p.IDNum"));
     const QString paid = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
     const QString sql =
-        QStringLiteral("SELECT SUBSTR(TRIM(COALESCE(c.Company, '')) || '%1', 1, 100) || "
-                       "SUBSTR(TRIM(c.AccountNum) || '%2', 1, 10) AS Company "
-                       "FROM Patient_Data.tbCompany c WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient ac "
-                       "JOIN Benevant.tbMedPatient p ON p.IDNum = ac.IDNum WHERE ac.AccountNum = c.AccountNum%3 "
-                       "AND EXISTS (SELECT 1 FROM Benevant.tbMedPayment e WHERE e.IDNum = p.IDNum) "
-                       "AND ROUND(%4 - %5, 2) > 0) ORDER BY c.Company, c.AccountNum")
-            .arg(QString(100, QLatin1Char(' ')), QString(10, QLatin1Char(' ')), period, claim, paid);
+        QStringLiteral(
+            "SELECT SUBSTR(TRIM(COALESCE(c.Company, '')) || '%1', 1, 100) || "
+            "SUBSTR(TRIM(c.AccountNum) || '%2', 1, 10) AS Company "
+            "FROM Patient_Data.tbCompany c WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient ac "
+            "JOIN Benevant.tbMedPatient p ON p.IDNum = ac.IDNum WHERE ac.AccountNum = "
+            "c.AccountNum%3 "
+            "AND EXISTS (SELECT 1 FROM Benevant.tbMedPayment e WHERE e.IDNum = p.IDNum) "
+            "AND ROUND(%4 - %5, 2) > 0) ORDER BY c.Company, c.AccountNum")
+            .arg(QString(100, QLatin1Char(' ')), QString(10, QLatin1Char(' ')), period, claim,
+                 paid);
     db::ProcResult r;
     r.rows = conn.query(sql, params, source);
     return r;

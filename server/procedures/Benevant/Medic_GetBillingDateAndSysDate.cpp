@@ -7,8 +7,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBillingDateAndSysDate", 1)
     const QString id = args.value(0).toString().trimmed();
     db::ProcResult out;
     const db::ResultSet rs = conn.query(
-        QStringLiteral("SELECT BillingDate FROM Patient_Data.tbPatient WHERE IDNum = ? "
-                       "UNION ALL SELECT BillingDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT BillingDate FROM Patient_Data.tbPatient WHERE IDNum = ? "
+            "UNION ALL SELECT BillingDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
         {id, id}, QStringLiteral("Medic_GetBillingDateAndSysDate"));
     if (rs.isEmpty())
         return out;

@@ -16,11 +16,12 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetConfinedDaysDiffer", 2)
         return out;
     const QDateTime admitted = current.dateTime(QStringLiteral("AdmDate"));
     const db::ResultSet earlier = conn.query(
-        QStringLiteral("SELECT MAX(p.AdmDate) AS AdmDate FROM Patient_Data.tbPatient p "
-                       "JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
-                       "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? "
-                       "AND COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
-                       "+ COALESCE(a.MedOR, 0) > 0"),
+        QStringLiteral(
+            "SELECT MAX(p.AdmDate) AS AdmDate FROM Patient_Data.tbPatient p "
+            "JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
+            "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? "
+            "AND COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
+            "+ COALESCE(a.MedOR, 0) > 0"),
         {hospNum, id, admitted}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
     if (earlier.isEmpty() || earlier.isNull(QStringLiteral("AdmDate")))
         return out;

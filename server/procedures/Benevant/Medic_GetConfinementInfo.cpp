@@ -21,18 +21,22 @@ QString packageDate(const QVariant &v)
 // "mm/dd/yyyy" or "" (none given).
 BENEVANT_PROCEDURE("Benevant..Medic_GetConfinementInfo", 1)
 {
+    // clang-format off
     static const QStringList flags = {
         QStringLiteral("isPatientReferred"),  QStringLiteral("isHemoProcedure"),
         QStringLiteral("isPDProcedure"),      QStringLiteral("isRLINACProcedure"),
         QStringLiteral("isRCOBALTProcedure"), QStringLiteral("isBTProcedure"),
         QStringLiteral("isBrachyProcedure"),  QStringLiteral("isChemoProcedure"),
         QStringLiteral("isSDProcedure")};
+    // clang-format on
+    // clang-format off
     static const QStringList dates = {
         QStringLiteral("ABPackageDayZero"),  QStringLiteral("ABPackageDayThree"),
         QStringLiteral("ABPackageDaySeven"), QStringLiteral("ABPackageRIG"),
         QStringLiteral("ABPackageOthers"),   QStringLiteral("MCPPackageFirst"),
         QStringLiteral("MCPPackageSecond"),  QStringLiteral("MCPPackageThird"),
         QStringLiteral("MCPPackageFourth")};
+    // clang-format on
     const db::ResultSet rs = conn.query(
         QStringLiteral("SELECT * FROM Benevant.tbMedConfinementInfo WHERE IDNum = ?"),
         {args.value(0).toString().trimmed()}, QStringLiteral("Medic_GetConfinementInfo"));

@@ -10,11 +10,12 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetDiscountAmount", 2)
 {
     const QString idNum = args.value(0).toString().trimmed();
     const QString table = db::isNumericIDNum(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
-                                                         : QStringLiteral("Billing.tbBillOPDailyOut");
+                                                    : QStringLiteral("Billing.tbBillOPDailyOut");
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT COALESCE(SUM(Discount), 0) AS Discount FROM %1 "
-                                       "WHERE IDNum = ? AND %2 = ?")
-                            .arg(table, procedures::chargeCategoryExpression(QStringLiteral("RevenueID"))),
-                        {idNum, args.value(1).toString().trimmed()}, QStringLiteral("Medic_GetDiscountAmount"));
+    r.rows = conn.query(
+        QStringLiteral("SELECT COALESCE(SUM(Discount), 0) AS Discount FROM %1 "
+                       "WHERE IDNum = ? AND %2 = ?")
+            .arg(table, procedures::chargeCategoryExpression(QStringLiteral("RevenueID"))),
+        {idNum, args.value(1).toString().trimmed()}, QStringLiteral("Medic_GetDiscountAmount"));
     return r;
 }

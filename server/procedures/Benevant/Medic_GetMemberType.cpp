@@ -9,12 +9,19 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMemberType", 1)
     db::ProcResult r;
     QString table;
     switch (db::admissionKind(idNum)) {
-    case db::AdmissionKind::InPatient: table = QStringLiteral("Patient_Data.tbPatient"); break;
-    case db::AdmissionKind::OutPatient: table = QStringLiteral("Patient_Data.tbOutPatient"); break;
-    case db::AdmissionKind::Direct: table = QStringLiteral("Benevant.tbMedPatient"); break;
-    case db::AdmissionKind::None: return r;
+    case db::AdmissionKind::InPatient:
+        table = QStringLiteral("Patient_Data.tbPatient");
+        break;
+    case db::AdmissionKind::OutPatient:
+        table = QStringLiteral("Patient_Data.tbOutPatient");
+        break;
+    case db::AdmissionKind::Direct:
+        table = QStringLiteral("Benevant.tbMedPatient");
+        break;
+    case db::AdmissionKind::None:
+        return r;
     }
-    r.rows = conn.query(QStringLiteral("SELECT MemberType FROM %1 WHERE IDNum = ?").arg(table), {idNum},
-                        QStringLiteral("Medic_GetMemberType"));
+    r.rows = conn.query(QStringLiteral("SELECT MemberType FROM %1 WHERE IDNum = ?").arg(table),
+                        {idNum}, QStringLiteral("Medic_GetMemberType"));
     return r;
 }

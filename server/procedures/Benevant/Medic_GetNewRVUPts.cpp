@@ -1,7 +1,8 @@
 #include "platform/db/Procedures.h"
 
 // The money amount of a relative unit value: the units times the hospital's PCF, to the
-// cent (halves away from zero), the units read exactly. Column Amount; no row for a text that is no number of units.
+// cent (halves away from zero), the units read exactly. Column Amount; no row for a text that is no
+// number of units.
 BENEVANT_PROCEDURE("Benevant..Medic_GetNewRVUPts", 1)
 {
     const QString text = args.value(0).toString().trimmed();

@@ -8,17 +8,22 @@
 BENEVANT_PROCEDURE("Benevant..Medic_GetPatientInfoForSOA", 1)
 {
     const QString source = QStringLiteral("Medic_GetPatientInfoForSOA");
-    const db::ResultSet admission = conn.callQuery(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_vlda"), {args.value(0)});
+    const db::ResultSet admission =
+        conn.callQuery(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_vlda"), {args.value(0)});
     db::ProcResult r;
     QStringList columns = admission.columns();
-    columns << QStringLiteral("HospAdd") << QStringLiteral("BillingDate") << QStringLiteral("BillingTime");
+    columns << QStringLiteral("HospAdd") << QStringLiteral("BillingDate")
+            << QStringLiteral("BillingTime");
     QVector<QVector<QVariant>> rows;
     if (!admission.isEmpty()) {
         const db::ResultSet h = conn.query(
-            QStringLiteral("SELECT Address1 FROM Patient_Data.tbHospitalInfo ORDER BY HospitalID LIMIT 1"), {}, source);
+            QStringLiteral(
+                "SELECT Address1 FROM Patient_Data.tbHospitalInfo ORDER BY HospitalID LIMIT 1"),
+            {}, source);
         const QDateTime now = conn.serverNow();
         QVector<QVariant> row = admission.rows().first();
-        row << (h.isEmpty() ? QVariant() : h.at(0, 0)) << now.date().toString(QStringLiteral("MM/dd/yyyy"))
+        row << (h.isEmpty() ? QVariant() : h.at(0, 0))
+            << now.date().toString(QStringLiteral("MM/dd/yyyy"))
             << now.time().toString(QStringLiteral("hh:mm AP"));
         rows << row;
     }

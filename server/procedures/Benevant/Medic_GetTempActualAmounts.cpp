@@ -10,13 +10,15 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetTempActualAmounts", 3)
     const QString user = args.value(2).toString().trimmed();
     db::ProcResult r;
     if (code == QLatin1String("5")) {
-        r.rows = conn.query(QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Total FROM Benevant.tbMedTempActual "
-                                           "WHERE IDNum = ? AND UserID = ? GROUP BY IDNum"),
-                            {idNum, user}, QStringLiteral("Medic_GetTempActualAmounts"));
+        r.rows = conn.query(
+            QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Total FROM Benevant.tbMedTempActual "
+                           "WHERE IDNum = ? AND UserID = ? GROUP BY IDNum"),
+            {idNum, user}, QStringLiteral("Medic_GetTempActualAmounts"));
     } else {
-        r.rows = conn.query(QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Total FROM Benevant.tbMedTempActual "
-                                           "WHERE Category = ? AND IDNum = ? AND UserID = ? GROUP BY IDNum"),
-                            {code, idNum, user}, QStringLiteral("Medic_GetTempActualAmounts"));
+        r.rows = conn.query(
+            QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Total FROM Benevant.tbMedTempActual "
+                           "WHERE Category = ? AND IDNum = ? AND UserID = ? GROUP BY IDNum"),
+            {code, idNum, user}, QStringLiteral("Medic_GetTempActualAmounts"));
     }
     return r;
 }

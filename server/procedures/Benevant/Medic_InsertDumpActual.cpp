@@ -10,10 +10,12 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertDumpActual", 18)
     const QString user = args.value(14).toString().trimmed();
     const QString source = QStringLiteral("Medic_InsertDumpActual");
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"), {id, user},
-                 source);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpDoctorPF WHERE IDNum = ? AND UserID = ?"), {id, user},
-                 source);
+    conn.execute(
+        QStringLiteral("DELETE FROM Benevant.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"),
+        {id, user}, source);
+    conn.execute(
+        QStringLiteral("DELETE FROM Benevant.Medic_DumpDoctorPF WHERE IDNum = ? AND UserID = ?"),
+        {id, user}, source);
     db::Params p = {id, user, args.value(1).toString().trimmed()};
     for (int i = 2; i < 14; ++i)
         p.add(QVariant::fromValue(db::Money::fromVariant(args.value(i))));
@@ -23,10 +25,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertDumpActual", 18)
     p.add(conn.serverNow());
     db::ProcResult r;
     r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.Medic_DumpActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrugs, "
-                       "ActualXrayLabOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, "
-                       "PatientDrugs, PatientXrayLabOthers, PatientOR, CaseType, RVSCode, RUV, DateDumped) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_DumpActual (IDNum, UserID, HospNum, ActualRoomBoard, "
+            "ActualDrugs, "
+            "ActualXrayLabOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+            "PatientRoomBoard, "
+            "PatientDrugs, PatientXrayLabOthers, PatientOR, CaseType, RVSCode, RUV, DateDumped) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         p, source);
     tx.commit();
     return r;

@@ -9,15 +9,18 @@
 BENEVANT_PROCEDURE("Benevant..Medic_ListDoctorsForExpiry", 2)
 {
     const QString source = QStringLiteral("Medic_ListDoctorsForExpiry");
-    const QDate start = db::date::requireDate(args.value(0), source, QStringLiteral("the start date"));
+    const QDate start =
+        db::date::requireDate(args.value(0), source, QStringLiteral("the start date"));
     const QDate end = db::date::requireDate(args.value(1), source, QStringLiteral("the end date"));
     db::ProcResult r;
     r.rows = conn.query(
         QStringLiteral("SELECT DoctorID, "
-                       "COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '') "
+                       "COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
+                       "COALESCE(MiddleName, '') "
                        "AS DoctorName, Specialization, VLDAAccreditationNo, AccreditationExpiry "
                        "FROM Build_File.tbcoDoctor "
-                       "WHERE COALESCE(Deleted, 0) = 0 AND AccreditationExpiry >= ? AND AccreditationExpiry < ? "
+                       "WHERE COALESCE(Deleted, 0) = 0 AND AccreditationExpiry >= ? AND "
+                       "AccreditationExpiry < ? "
                        "ORDER BY AccreditationExpiry, LastName, FirstName, DoctorID"),
         {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))}, source);
     return r;

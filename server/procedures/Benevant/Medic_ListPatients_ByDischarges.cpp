@@ -13,7 +13,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_ListPatients_ByDischarges", 4)
     const auto to = db::date::fromMdy(args.value(2).toString().trimmed());
     const bool withoutPayment = args.value(3).toString().trimmed() == QLatin1String("0");
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("MemberName"), QStringLiteral("Confinement")}, {});
+    r.rows = db::ResultSet(
+        {QStringLiteral("IDNum"), QStringLiteral("MemberName"), QStringLiteral("Confinement")}, {});
     if (!from || !to)
         return r;
 
@@ -23,21 +24,26 @@ BENEVANT_PROCEDURE("Benevant..Medic_ListPatients_ByDischarges", 4)
     db::Params params{*from, to->addDays(1)};
     if (!text.isEmpty()) {
         sql += QStringLiteral(" AND ((%1) OR (%2))")
-                   .arg(db::search::prefixRange(QStringLiteral("p.LastName")), db::search::prefixRange(QStringLiteral("p.IDNum")));
+                   .arg(db::search::prefixRange(QStringLiteral("p.LastName")),
+                        db::search::prefixRange(QStringLiteral("p.IDNum")));
         db::search::addPrefix(params, text);
         db::search::addPrefix(params, text);
     }
     if (withoutPayment)
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment pay WHERE pay.IDNum = p.IDNum)");
-    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum LIMIT %1").arg(db::search::kRowLimit);
+        sql += QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment pay WHERE pay.IDNum = p.IDNum)");
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum LIMIT %1")
+               .arg(db::search::kRowLimit);
 
-    const db::ResultSet rs = conn.query(sql, params, QStringLiteral("Medic_ListPatients_ByDischarges"));
+    const db::ResultSet rs =
+        conn.query(sql, params, QStringLiteral("Medic_ListPatients_ByDischarges"));
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows())
-        rows.push_back({row[0].toString(),
-                        db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-                        db::search::mdy(row[4]) + QStringLiteral(" - ") + db::search::mdy(row[5])});
+        rows.push_back(
+            {row[0].toString(),
+             db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
+             db::search::mdy(row[4]) + QStringLiteral(" - ") + db::search::mdy(row[5])});
     r.rows = db::ResultSet(r.rows.columns(), std::move(rows));
     return r;
 }

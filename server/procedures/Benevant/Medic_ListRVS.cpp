@@ -13,11 +13,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_ListRVS", 1)
         escaped += c;
     }
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT Node_Key || ' - ' || COALESCE(Description, '') AS RVSDescription, "
-                                       "Node_Key AS RVS FROM Benevant.tbMedRVS "
-                                       "WHERE UPPER(Node_Key) LIKE ? ESCAPE '\\' OR UPPER(Description) LIKE ? ESCAPE '\\' "
-                                       "ORDER BY Node_Key"),
-                        {escaped + QLatin1Char('%'), QLatin1Char('%') + escaped + QLatin1Char('%')},
-                        QStringLiteral("Medic_ListRVS"));
+    r.rows = conn.query(
+        QStringLiteral(
+            "SELECT Node_Key || ' - ' || COALESCE(Description, '') AS RVSDescription, "
+            "Node_Key AS RVS FROM Benevant.tbMedRVS "
+            "WHERE UPPER(Node_Key) LIKE ? ESCAPE '\\' OR UPPER(Description) LIKE ? ESCAPE '\\' "
+            "ORDER BY Node_Key"),
+        {escaped + QLatin1Char('%'), QLatin1Char('%') + escaped + QLatin1Char('%')},
+        QStringLiteral("Medic_ListRVS"));
     return r;
 }

@@ -19,11 +19,13 @@ QString rankedDiagnoses(const QString &only, int limit)
 {
     return QStringLiteral(
                "SELECT t.ICDDiagnosis, SUM(t.Member) AS VLDA, SUM(1 - t.Member) AS NONVLDA FROM ("
-               "SELECT p.IDNum, TRIM(COALESCE(NULLIF(TRIM(i.Description), ''), d.ICDCode)) AS ICDDiagnosis, "
+               "SELECT p.IDNum, TRIM(COALESCE(NULLIF(TRIM(i.Description), ''), d.ICDCode)) AS "
+               "ICDDiagnosis, "
                "%1 AS Member "
                "FROM Patient_Data.tbPatient p "
                "JOIN Patient_Data.tbPatientICDDiagnosis d ON d.IDNum = p.IDNum AND d.Seq = "
-               "(SELECT MIN(x.Seq) FROM Patient_Data.tbPatientICDDiagnosis x WHERE x.IDNum = p.IDNum) "
+               "(SELECT MIN(x.Seq) FROM Patient_Data.tbPatientICDDiagnosis x WHERE x.IDNum = "
+               "p.IDNum) "
                "LEFT JOIN Benevant.tbMedICD10 i ON i.ICDCode = d.ICDCode "
                "WHERE p.DcrDate >= ? AND p.DcrDate < ?%2) t "
                "WHERE COALESCE(t.ICDDiagnosis, '') <> '' "
@@ -103,14 +105,16 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetSurgicalOutput", 2)
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
-        QStringLiteral("SELECT t.SurgicalDesc, SUM(t.Member) AS VLDA, SUM(1 - t.Member) AS NONVLDA FROM ("
-                       "SELECT DISTINCT p.IDNum, "
-                       "TRIM(COALESCE(NULLIF(TRIM(s.Description), ''), s.ProcedureCode)) AS SurgicalDesc, "
-                       "%1 AS Member "
-                       "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbPatientICDProcedure s ON s.IDNum = p.IDNum "
-                       "WHERE p.DcrDate >= ? AND p.DcrDate < ?) t "
-                       "WHERE COALESCE(t.SurgicalDesc, '') <> '' "
-                       "GROUP BY t.SurgicalDesc ORDER BY COUNT(*) DESC, t.SurgicalDesc LIMIT 10")
+        QStringLiteral(
+            "SELECT t.SurgicalDesc, SUM(t.Member) AS VLDA, SUM(1 - t.Member) AS NONVLDA FROM ("
+            "SELECT DISTINCT p.IDNum, "
+            "TRIM(COALESCE(NULLIF(TRIM(s.Description), ''), s.ProcedureCode)) AS SurgicalDesc, "
+            "%1 AS Member "
+            "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbPatientICDProcedure s ON s.IDNum = "
+            "p.IDNum "
+            "WHERE p.DcrDate >= ? AND p.DcrDate < ?) t "
+            "WHERE COALESCE(t.SurgicalDesc, '') <> '' "
+            "GROUP BY t.SurgicalDesc ORDER BY COUNT(*) DESC, t.SurgicalDesc LIMIT 10")
             .arg(kMember),
         {p.from, p.until}, source);
     return r;
@@ -124,9 +128,10 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMandatoryNewBorn", 2)
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
-        QStringLiteral("SELECT COALESCE(SUM(%1), 0) AS NHIP, COALESCE(SUM(1 - %1), 0) AS NONNHIP "
-                       "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                       "WHERE p.AdmDate >= ? AND p.AdmDate < ? AND m.BirthDate >= ? AND m.BirthDate < ?")
+        QStringLiteral(
+            "SELECT COALESCE(SUM(%1), 0) AS NHIP, COALESCE(SUM(1 - %1), 0) AS NONNHIP "
+            "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+            "WHERE p.AdmDate >= ? AND p.AdmDate < ? AND m.BirthDate >= ? AND m.BirthDate < ?")
             .arg(kMember),
         {p.from, p.until, p.from, p.until}, source);
     return r;
@@ -139,10 +144,11 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMandatoryReportData", 2)
 {
     const QString source = QStringLiteral("Medic_GetMandatoryReportData");
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT TransType, Description, NHIP, NONNHIP, RowNo "
-                                       "FROM Benevant.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ? "
-                                       "ORDER BY TransType, RowNo"),
-                        savedPeriod(args, source), source);
+    r.rows = conn.query(
+        QStringLiteral("SELECT TransType, Description, NHIP, NONNHIP, RowNo "
+                       "FROM Benevant.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ? "
+                       "ORDER BY TransType, RowNo"),
+        savedPeriod(args, source), source);
     return r;
 }
 
@@ -169,10 +175,11 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveMandatoryData", 7)
         .add(wholeCount(args.value(4), source, QStringLiteral("NHIP count")))
         .add(wholeCount(args.value(5), source, QStringLiteral("NONNHIP count")));
     db::ProcResult r;
-    r.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedStatisticsReport "
-                                             "(StartDate, EndDate, TransType, RowNo, Description, NHIP, NONNHIP) "
-                                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                              params, source);
+    r.affected = conn.execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedStatisticsReport "
+                       "(StartDate, EndDate, TransType, RowNo, Description, NHIP, NONNHIP) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        params, source);
     return r;
 }
 
@@ -192,10 +199,12 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummaryActivity", 2)
     db::ProcResult r;
     if (section == QLatin1String("1")) {
         const db::ResultSet byType = conn.query(
-            QStringLiteral("SELECT COALESCE(t.Name, 'UNCLASSIFIED') AS MemberType, COUNT(*) AS Discharges "
-                           "FROM Patient_Data.tbPatient p LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                           "WHERE p.DcrDate >= ? AND p.DcrDate < ? AND COALESCE(p.IsVLDA, 0) <> 0 "
-                           "GROUP BY COALESCE(t.Name, 'UNCLASSIFIED') ORDER BY 1"),
+            QStringLiteral(
+                "SELECT COALESCE(t.Name, 'UNCLASSIFIED') AS MemberType, COUNT(*) AS Discharges "
+                "FROM Patient_Data.tbPatient p LEFT JOIN Benevant.tbMedType t ON t.code = "
+                "p.MemberType "
+                "WHERE p.DcrDate >= ? AND p.DcrDate < ? AND COALESCE(p.IsVLDA, 0) <> 0 "
+                "GROUP BY COALESCE(t.Name, 'UNCLASSIFIED') ORDER BY 1"),
             {first, next}, source);
         QVector<QVector<QVariant>> rows;
         qint64 running = 0;
@@ -207,9 +216,10 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummaryActivity", 2)
                                 QStringLiteral("VLDABenefit")},
                                rows);
     } else if (section == QLatin1String("2")) {
-        const db::ResultSet rs = conn.query(
-            QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p WHERE p.AdmDate >= ? AND p.AdmDate < ?"),
-            {first, next}, source);
+        const db::ResultSet rs =
+            conn.query(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p WHERE "
+                                      "p.AdmDate >= ? AND p.AdmDate < ?"),
+                       {first, next}, source);
         r.rows = oneCount(QStringLiteral("No. Admitted"), rs.at(0, 0).toLongLong());
     } else if (section == QLatin1String("3")) {
         const db::ResultSet rs = conn.query(
@@ -222,7 +232,8 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummaryActivity", 2)
     } else if (section == QLatin1String("5")) {
         r.rows = oneCount(QStringLiteral("No. PrevMonth"), inHospitalAt(conn, first, source));
     } else {
-        throw db::DbError(source, QStringLiteral("Unknown section of the summary: %1").arg(section));
+        throw db::DbError(source,
+                          QStringLiteral("Unknown section of the summary: %1").arg(section));
     }
     return r;
 }
@@ -235,10 +246,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MandatorySection", 3)
     db::Params params = savedPeriod(args, source);
     params.add(args.value(2).toString().trimmed());
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT RowNo, Description, NHIP, NONNHIP, NHIP + NONNHIP AS Total "
-                                       "FROM Benevant.tbMedStatisticsReport "
-                                       "WHERE StartDate = ? AND EndDate = ? AND TransType = ? ORDER BY RowNo"),
-                        params, source);
+    r.rows = conn.query(
+        QStringLiteral("SELECT RowNo, Description, NHIP, NONNHIP, NHIP + NONNHIP AS Total "
+                       "FROM Benevant.tbMedStatisticsReport "
+                       "WHERE StartDate = ? AND EndDate = ? AND TransType = ? ORDER BY RowNo"),
+        params, source);
     return r;
 }
 
@@ -249,7 +261,9 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MandatoryCensus", 2)
 {
     const QString source = QStringLiteral("MedicRep_MandatoryCensus");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    const QString split = QStringLiteral("COALESCE(SUM(%1), 0) AS NHIP, COALESCE(SUM(1 - %1), 0) AS NONNHIP ").arg(kMember);
+    const QString split =
+        QStringLiteral("COALESCE(SUM(%1), 0) AS NHIP, COALESCE(SUM(1 - %1), 0) AS NONNHIP ")
+            .arg(kMember);
     struct Line
     {
         const char *caption;
@@ -257,6 +271,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MandatoryCensus", 2)
         db::Params params;
         QString from = QStringLiteral("Patient_Data.tbPatient p");
     };
+    // clang-format off
     const Line lines[] = {
         {"Patients in the hospital at the start", kInHospital, {p.from, p.from}},
         {"Admissions", QStringLiteral("p.AdmDate >= ? AND p.AdmDate < ?"), {p.from, p.until}},
@@ -268,17 +283,20 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MandatoryCensus", 2)
          QStringLiteral("Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum")},
         {"Patients in the hospital at the end", kInHospital, {p.until, p.until}},
     };
+    // clang-format on
     QVector<QVector<QVariant>> rows;
     int seq = 0;
     for (const Line &l : lines) {
         const db::ResultSet rs =
-            conn.query(QStringLiteral("SELECT %1FROM %2 WHERE %3").arg(split, l.from, l.where), l.params, source);
+            conn.query(QStringLiteral("SELECT %1FROM %2 WHERE %3").arg(split, l.from, l.where),
+                       l.params, source);
         const qint64 nhip = rs.at(0, 0).toLongLong(), others = rs.at(0, 1).toLongLong();
         rows.push_back({++seq, QString::fromLatin1(l.caption), nhip, others, nhip + others});
     }
     db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("Seq"), QStringLiteral("Description"), QStringLiteral("NHIP"),
-                            QStringLiteral("NONNHIP"), QStringLiteral("Total")},
-                           rows);
+    r.rows =
+        db::ResultSet({QStringLiteral("Seq"), QStringLiteral("Description"), QStringLiteral("NHIP"),
+                       QStringLiteral("NONNHIP"), QStringLiteral("Total")},
+                      rows);
     return r;
 }

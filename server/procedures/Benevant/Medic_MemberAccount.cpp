@@ -116,11 +116,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMemberAccount", -1)
             rows.push_back({r[0].toString(), name, db::search::mdy(r[5]), db::search::mdy(r[6]),
                             money(r[8]), money(r[9]), money(r[10]), money(r[11]), money(r[12])});
     }
+    // clang-format off
     QStringList columns = {
         QStringLiteral("IDNum"),     QStringLiteral("HospNum"),   QStringLiteral("PatientName"),
         QStringLiteral("AdmDate"),   QStringLiteral("DcrDate"),   QStringLiteral("Period"),
         QStringLiteral("RoomBoard"), QStringLiteral("Drugs"),     QStringLiteral("Others"),
         QStringLiteral("OR"),        QStringLiteral("OutsideMed")};
+    // clang-format on
     if (!withStart) {
         columns.removeAt(5);
         columns.removeAt(1);

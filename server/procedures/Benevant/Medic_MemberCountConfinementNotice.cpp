@@ -8,8 +8,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_MemberCountConfinementNotice", 2)
 {
     return procedures::countConfinementDays(
         conn,
-        QStringLiteral("FROM Benevant.tbMedRelationship r JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
-                       "WHERE r.MemberNumber = ?"),
+        QStringLiteral(
+            "FROM Benevant.tbMedRelationship r JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
+            "WHERE r.MemberNumber = ?"),
         {args.value(0).toString().trimmed()}, args.value(1).toString(),
         QStringLiteral("Medic_MemberCountConfinementNotice"));
 }

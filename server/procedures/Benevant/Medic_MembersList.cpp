@@ -9,22 +9,24 @@
 BENEVANT_PROCEDURE("Benevant..Medic_MembersList", 1)
 {
     db::ProcResult r;
-    r.rows = db::search::prefixRows(conn,
-                                    QStringLiteral("SELECT MemberNumber AS \"Member #\", "
-                                                   "TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
-                                                   "COALESCE(MiddleName, '')) AS \"Name of Member\" FROM Benevant.tbMedMember"),
-                                    {QStringLiteral("MemberNumber"), QStringLiteral("LastName"), QStringLiteral("FirstName")},
-                                    QStringLiteral("2, 1"), args.value(0).toString(), QStringLiteral("Medic_MembersList"));
+    r.rows = db::search::prefixRows(
+        conn,
+        QStringLiteral("SELECT MemberNumber AS \"Member #\", "
+                       "TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
+                       "COALESCE(MiddleName, '')) AS \"Name of Member\" FROM Benevant.tbMedMember"),
+        {QStringLiteral("MemberNumber"), QStringLiteral("LastName"), QStringLiteral("FirstName")},
+        QStringLiteral("2, 1"), args.value(0).toString(), QStringLiteral("Medic_MembersList"));
     return r;
 }
 
 BENEVANT_PROCEDURE("Benevant..Medic_EmployersList", 1)
 {
     db::ProcResult r;
-    r.rows = db::search::prefixRows(conn,
-                                    QStringLiteral("SELECT EmployerNum AS \"Employer #\", EmployerName AS \"Name of Employer\" "
-                                                   "FROM Benevant.tbMedEmployer"),
-                                    {QStringLiteral("EmployerNum"), QStringLiteral("EmployerName")}, QStringLiteral("2, 1"),
-                                    args.value(0).toString(), QStringLiteral("Medic_EmployersList"));
+    r.rows = db::search::prefixRows(
+        conn,
+        QStringLiteral("SELECT EmployerNum AS \"Employer #\", EmployerName AS \"Name of Employer\" "
+                       "FROM Benevant.tbMedEmployer"),
+        {QStringLiteral("EmployerNum"), QStringLiteral("EmployerName")}, QStringLiteral("2, 1"),
+        args.value(0).toString(), QStringLiteral("Medic_EmployersList"));
     return r;
 }

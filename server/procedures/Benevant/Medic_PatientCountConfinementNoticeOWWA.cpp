@@ -8,8 +8,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientCountConfinementNoticeOWWA", 2)
 {
     return procedures::countConfinementDays(
         conn,
-        QStringLiteral("FROM Patient_Data.tbPatient p JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                       "WHERE p.HospNum = ? AND UPPER(t.Name) LIKE '%OWWA%'"),
+        QStringLiteral(
+            "FROM Patient_Data.tbPatient p JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+            "WHERE p.HospNum = ? AND UPPER(t.Name) LIKE '%OWWA%'"),
         {args.value(0).toString().trimmed()}, args.value(1).toString(),
         QStringLiteral("Medic_PatientCountConfinementNoticeOWWA"));
 }

@@ -30,16 +30,26 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientLoadForPurging", 4)
     if (kind == 5) {
         where = QStringLiteral("p.ForPurging = '1'");
     } else {
-        const QDate from = db::date::requireDate(args.value(0), source, QStringLiteral("the start date"));
-        const QDate to = db::date::requireDate(args.value(1), source, QStringLiteral("the end date"));
+        const QDate from =
+            db::date::requireDate(args.value(0), source, QStringLiteral("the start date"));
+        const QDate to =
+            db::date::requireDate(args.value(1), source, QStringLiteral("the end date"));
         where = QStringLiteral("p.DischargeDate >= ? AND p.DischargeDate < ?");
         p.add(QDateTime(from, QTime(0, 0))).add(QDateTime(to.addDays(1), QTime(0, 0)));
         const QString &owed = kOwedSql, &paid = kPaidSql;
         switch (kind) {
-        case 1: where += QStringLiteral(" AND %1 > 0 AND %1 = %2").arg(paid, owed); break;
-        case 2: where += QStringLiteral(" AND %1 > %2").arg(paid, owed); break;
-        case 3: where += QStringLiteral(" AND %1 > 0 AND %1 < %2").arg(paid, owed); break;
-        default: where += QStringLiteral(" AND COALESCE(p.PaymentDenied, 0) = 1"); break;
+        case 1:
+            where += QStringLiteral(" AND %1 > 0 AND %1 = %2").arg(paid, owed);
+            break;
+        case 2:
+            where += QStringLiteral(" AND %1 > %2").arg(paid, owed);
+            break;
+        case 3:
+            where += QStringLiteral(" AND %1 > 0 AND %1 < %2").arg(paid, owed);
+            break;
+        default:
+            where += QStringLiteral(" AND COALESCE(p.PaymentDenied, 0) = 1");
+            break;
         }
     }
     const QString name = args.value(3).toString().trimmed().toUpper();
@@ -48,8 +58,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientLoadForPurging", 4)
         p.add(int(name.size())).add(name);
     }
     db::ResultSet rs = conn.query(
-        QStringLiteral("SELECT p.ForPurging, p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, "
-                       "p.AdmissionDate, p.DischargeDate FROM Benevant.tbMedPatient p WHERE ") +
+        QStringLiteral(
+            "SELECT p.ForPurging, p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, "
+            "p.AdmissionDate, p.DischargeDate FROM Benevant.tbMedPatient p WHERE ") +
             where + QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum"),
         p, source);
     using db::search::Column;
@@ -58,14 +69,19 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientLoadForPurging", 4)
         std::move(rs),
         {Column{QStringLiteral("Marked"),
                 [](const db::ResultSet &row) {
-                    return row.text(QStringLiteral("ForPurging")).trimmed() == QLatin1String("1") ? QStringLiteral("*")
-                                                                                                  : QString();
+                    return row.text(QStringLiteral("ForPurging")).trimmed() == QLatin1String("1")
+                               ? QStringLiteral("*")
+                               : QString();
                 }},
-         Column{QStringLiteral("ADM #"), [](const db::ResultSet &row) { return row.value(QStringLiteral("IDNum")); }},
-         Column{QStringLiteral("Hosp #"), [](const db::ResultSet &row) { return row.value(QStringLiteral("HospNum")); }},
-         Column{QStringLiteral("Full Name"), [](const db::ResultSet &row) { return db::search::fullName(row); }},
+         Column{QStringLiteral("ADM #"),
+                [](const db::ResultSet &row) { return row.value(QStringLiteral("IDNum")); }},
+         Column{QStringLiteral("Hosp #"),
+                [](const db::ResultSet &row) { return row.value(QStringLiteral("HospNum")); }},
+         Column{QStringLiteral("Full Name"),
+                [](const db::ResultSet &row) { return db::search::fullName(row); }},
          Column{QStringLiteral("Confinement"), [](const db::ResultSet &row) {
-                    return db::search::mdy(row.value(QStringLiteral("AdmissionDate"))) + QStringLiteral(" - ") +
+                    return db::search::mdy(row.value(QStringLiteral("AdmissionDate"))) +
+                           QStringLiteral(" - ") +
                            db::search::mdy(row.value(QStringLiteral("DischargeDate")));
                 }}});
     return r;
@@ -73,5 +89,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientLoadForPurging", 4)
 
 // Tags a claim for purging or takes the tag off: (flag '1'/'0', employee code, admission
 // number). Returns the rows changed.
-BENEVANT_SQL_PROCEDURE("Benevant..Medic_TagForPurging", 3,
-                       "UPDATE Benevant.tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?");
+BENEVANT_SQL_PROCEDURE(
+    "Benevant..Medic_TagForPurging", 3,
+    "UPDATE Benevant.tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?");

@@ -8,7 +8,8 @@
 BENEVANT_PROCEDURE("Benevant..Medic_PostHospitalClaim", 2)
 {
     db::Transaction tx(conn);
-    procedures::postHospitalClaim(conn, args.value(0).toString().trimmed(), args.value(1).toString().trimmed(),
+    procedures::postHospitalClaim(conn, args.value(0).toString().trimmed(),
+                                  args.value(1).toString().trimmed(),
                                   QStringLiteral("Medic_PostHospitalClaim"));
     tx.commit();
     return {};

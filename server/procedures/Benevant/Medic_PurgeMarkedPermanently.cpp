@@ -8,6 +8,7 @@
 BENEVANT_PROCEDURE("Benevant..Medic_PurgeMarkedPermanently", 2)
 {
     const QString idNum = args.value(0).toString().trimmed();
+    // clang-format off
     static const QStringList satellites = {
         QStringLiteral("Benevant.tbMedActual"),        QStringLiteral("Benevant.tbMedActual_Package"),
         QStringLiteral("Benevant.tbMedActualDoctor"),  QStringLiteral("Benevant.tbMedDoctors"),
@@ -18,22 +19,25 @@ BENEVANT_PROCEDURE("Benevant..Medic_PurgeMarkedPermanently", 2)
         QStringLiteral("Benevant.tbMedLetterOfUnderpaid"),
         QStringLiteral("Benevant.tbMedPatient"),
     };
+    // clang-format on
     db::Transaction tx(conn);
     db::ProcResult r;
     for (const QString &table : satellites) {
         if (!conn.tableExists(table))
             continue;
         // The key is spelt IDNum, Idnum or idnum; tables of other areas may still lack it.
-        const db::ResultSet shape = conn.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table), {},
-                                               QStringLiteral("Medic_PurgeMarkedPermanently"));
+        const db::ResultSet shape =
+            conn.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table), {},
+                       QStringLiteral("Medic_PurgeMarkedPermanently"));
         if (!shape.hasColumn(QStringLiteral("IDNum")))
             continue;
-        r.affected += conn.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(table), {idNum},
-                                   QStringLiteral("Medic_PurgeMarkedPermanently"));
+        r.affected += conn.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(table),
+                                   {idNum}, QStringLiteral("Medic_PurgeMarkedPermanently"));
     }
     conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedPurgeLog (IDNum, PurgedBy, DatePurged) "
                                 "VALUES (?, ?, {{NOW}})"),
-                 {idNum, args.value(1).toString().trimmed()}, QStringLiteral("Medic_PurgeMarkedPermanently"));
+                 {idNum, args.value(1).toString().trimmed()},
+                 QStringLiteral("Medic_PurgeMarkedPermanently"));
     tx.commit();
     return r;
 }

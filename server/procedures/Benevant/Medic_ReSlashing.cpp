@@ -9,26 +9,35 @@ BENEVANT_PROCEDURE("Benevant..Medic_ReSlashing", -1)
 {
     static const QString source = QStringLiteral("Medic_ReSlashing");
     if (args.isEmpty() || args.size() > 2)
-        throw db::DbError(source, QStringLiteral("takes the admission number and, optionally, the employee code"));
+        throw db::DbError(
+            source,
+            QStringLiteral("takes the admission number and, optionally, the employee code"));
     const QString id = args.value(0).toString().trimmed();
     QString user = args.size() > 1 ? args.value(1).toString().trimmed() : QString();
     db::Transaction tx(conn);
     if (user.isEmpty())
-        user = conn.query(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}, source)
+        user = conn.query(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                          {id}, source)
                    .text(QStringLiteral("UserID"))
                    .trimmed();
-    conn.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = NULL, TransBatch = NULL, "
-                                "TransmittalNum = NULL, IndexNumber = NULL, BatchType = NULL, TransUserID = NULL "
-                                "WHERE IDNum = ? AND COALESCE(TransmittalNum, '') <> ''"),
-                 {id}, source);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id}, source);
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedPatient SET TransDate = NULL, TransBatch = NULL, "
+            "TransmittalNum = NULL, IndexNumber = NULL, BatchType = NULL, TransUserID = NULL "
+            "WHERE IDNum = ? AND COALESCE(TransmittalNum, '') <> ''"),
+        {id}, source);
+    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id},
+                 source);
     db::ProcResult r;
     r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, RevenueID, Description, Amount, "
-                       "Position, isCompensable, isDistribute, UserID, RefNum, LocationID, Quantity) "
-                       "SELECT IDNum, Code, RevenueID, Description, Amount, Position, COALESCE(isCompensable, 0), 0, "
-                       "UserID, RefNum, LocationID, Quantity FROM Benevant.Medic_DumpCompensable "
-                       "WHERE IDNum = ? AND UserID = ?"),
+        QStringLiteral(
+            "INSERT INTO Benevant.Medic_Compensable (IDNum, ItemID, RevenueID, Description, "
+            "Amount, "
+            "Position, isCompensable, isDistribute, UserID, RefNum, LocationID, Quantity) "
+            "SELECT IDNum, Code, RevenueID, Description, Amount, Position, COALESCE(isCompensable, "
+            "0), 0, "
+            "UserID, RefNum, LocationID, Quantity FROM Benevant.Medic_DumpCompensable "
+            "WHERE IDNum = ? AND UserID = ?"),
         {id, user}, source);
     tx.commit();
     return r;

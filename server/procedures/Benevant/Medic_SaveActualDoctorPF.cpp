@@ -5,10 +5,12 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SaveActualDoctorPF", 4)
 {
     db::ProcResult r;
-    r.affected = conn.execute(
-        QStringLiteral("UPDATE Benevant.tbMedActualDoctor SET ActualPF = ?, UserID = ? WHERE IDNum = ? AND DoctorID = ?"),
-        {QVariant::fromValue(db::Money::fromVariant(args.value(2))), args.value(3).toString().trimmed(),
-         args.value(0).toString().trimmed(), args.value(1).toString().trimmed()},
-        QStringLiteral("Medic_SaveActualDoctorPF"));
+    r.affected =
+        conn.execute(QStringLiteral("UPDATE Benevant.tbMedActualDoctor SET ActualPF = ?, UserID = "
+                                    "? WHERE IDNum = ? AND DoctorID = ?"),
+                     {QVariant::fromValue(db::Money::fromVariant(args.value(2))),
+                      args.value(3).toString().trimmed(), args.value(0).toString().trimmed(),
+                      args.value(1).toString().trimmed()},
+                     QStringLiteral("Medic_SaveActualDoctorPF"));
     return r;
 }

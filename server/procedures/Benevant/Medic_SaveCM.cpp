@@ -9,15 +9,16 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveCM", 7)
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedCM WHERE IDNum = ?"), {id}, source);
     db::ProcResult r;
-    r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.tbMedCM (IDNum, RoomBoard, Drugs, Others, ORAmt, CMNumber, UserID, "
-                       "DateCreated) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, QVariant::fromValue(db::Money::fromVariant(args.value(1))),
-         QVariant::fromValue(db::Money::fromVariant(args.value(2))),
-         QVariant::fromValue(db::Money::fromVariant(args.value(3))),
-         QVariant::fromValue(db::Money::fromVariant(args.value(4))), args.value(5).toString().trimmed(),
-         args.value(6).toString().trimmed(), conn.serverNow()},
-        source);
+    r.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedCM (IDNum, RoomBoard, "
+                                             "Drugs, Others, ORAmt, CMNumber, UserID, "
+                                             "DateCreated) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {id, QVariant::fromValue(db::Money::fromVariant(args.value(1))),
+                               QVariant::fromValue(db::Money::fromVariant(args.value(2))),
+                               QVariant::fromValue(db::Money::fromVariant(args.value(3))),
+                               QVariant::fromValue(db::Money::fromVariant(args.value(4))),
+                               args.value(5).toString().trimmed(),
+                               args.value(6).toString().trimmed(), conn.serverNow()},
+                              source);
     tx.commit();
     return r;
 }

@@ -5,6 +5,7 @@
 
 namespace {
 // Columns in the order of the 46 values after the admission number.
+// clang-format off
 const QStringList kColumns = {
     "isPatientReferred", "NameOfReferralHCI", "ReferralAddress", "ReferralReason", "PatientDisposition",
     "AccomodationType", "isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
@@ -16,6 +17,7 @@ const QStringList kColumns = {
     "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN", "ENewbornCareVkA", "ENewbornCareBCGV",
     "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB", "TBDotsPackge", "NewbornCarePackge", "LaboratoryNumber",
     "CataractPreAuth", "FilterCardNo"};
+// clang-format on
 } // namespace
 
 // Stores an admission's confinement details, replacing the block stored before. Flags come
@@ -30,13 +32,15 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveConfinementInfo", 47)
         const QString v = args.value(i + 1).toString();
         if (col.startsWith(QLatin1String("is")))
             values.add(v == QLatin1String("1") ? 1 : 0);
-        else if (col.startsWith(QLatin1String("ABPackage")) || col.startsWith(QLatin1String("MCPPackage")))
-            values.add(QDateTime(db::date::fromMdy(v).value_or(db::date::sentinel1900()), QTime(0, 0)));
+        else if (col.startsWith(QLatin1String("ABPackage")) ||
+                 col.startsWith(QLatin1String("MCPPackage")))
+            values.add(
+                QDateTime(db::date::fromMdy(v).value_or(db::date::sentinel1900()), QTime(0, 0)));
         else
             values.add(v);
     }
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedConfinementInfo WHERE IDNum = ?"), {idNum},
-                 QStringLiteral("Medic_SaveConfinementInfo"));
+    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedConfinementInfo WHERE IDNum = ?"),
+                 {idNum}, QStringLiteral("Medic_SaveConfinementInfo"));
     QStringList marks;
     for (int i = 0; i <= kColumns.size(); ++i)
         marks << QStringLiteral("?");

@@ -14,17 +14,20 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDoctorPF", 6)
     const QString role = args.value(4).toString().trimmed();
     db::Transaction tx(conn);
     db::ProcResult r;
-    r.affected = conn.execute(QStringLiteral("UPDATE Benevant.tbMedActualDoctor SET BenevantPF = ?, ActualPF = ?, "
-                                             "DocType = ?, UserID = ? WHERE IDNum = ? AND DoctorID = ?"),
-                              {insurer, actual, role, user, id, code}, source);
+    r.affected = conn.execute(
+        QStringLiteral("UPDATE Benevant.tbMedActualDoctor SET BenevantPF = ?, ActualPF = ?, "
+                       "DocType = ?, UserID = ? WHERE IDNum = ? AND DoctorID = ?"),
+        {insurer, actual, role, user, id, code}, source);
     if (r.affected == 0) {
-        const db::ResultSet last = conn.query(
-            QStringLiteral("SELECT MAX(SortOrder) AS SortOrder FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id},
-            source);
+        const db::ResultSet last =
+            conn.query(QStringLiteral("SELECT MAX(SortOrder) AS SortOrder FROM "
+                                      "Benevant.tbMedActualDoctor WHERE IDNum = ?"),
+                       {id}, source);
         const int next = last.integer(QStringLiteral("SortOrder")) + 1;
-        r.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, "
-                                                 "DocType, ActualPF, BenevantPF, UserID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                  {id, next, code, role, actual, insurer, user}, source);
+        r.affected = conn.execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, "
+                           "DocType, ActualPF, BenevantPF, UserID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {id, next, code, role, actual, insurer, user}, source);
     }
     tx.commit();
     return r;

@@ -6,16 +6,19 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveLetterUnderPayment", 3)
 {
     const QString source = QStringLiteral("Medic_SaveLetterUnderPayment");
     const QString id = args.value(0).toString().trimmed();
-    const db::Params values{args.value(1).toString(), args.value(2).toString().trimmed(), conn.serverNow(), id};
+    const db::Params values{args.value(1).toString(), args.value(2).toString().trimmed(),
+                            conn.serverNow(), id};
     db::Transaction tx(conn);
     db::ProcResult out;
-    out.affected = conn.execute(QStringLiteral("UPDATE Benevant.tbMedLetterOfUnderpaid SET Document = ?, EmployeeCode = ?, "
-                                               "DateSaved = ? WHERE Idnum = ?"),
-                                values, source);
+    out.affected = conn.execute(
+        QStringLiteral("UPDATE Benevant.tbMedLetterOfUnderpaid SET Document = ?, EmployeeCode = ?, "
+                       "DateSaved = ? WHERE Idnum = ?"),
+        values, source);
     if (out.affected == 0)
-        out.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedLetterOfUnderpaid (Document, EmployeeCode, "
-                                                   "DateSaved, Idnum) VALUES (?, ?, ?, ?)"),
-                                    values, source);
+        out.affected = conn.execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedLetterOfUnderpaid (Document, EmployeeCode, "
+                           "DateSaved, Idnum) VALUES (?, ?, ?, ?)"),
+            values, source);
     tx.commit();
     return out;
 }

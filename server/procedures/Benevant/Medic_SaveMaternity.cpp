@@ -6,12 +6,14 @@
 namespace {
 
 // The record's columns in the order of the procedure's 31 values after the admission number.
+// clang-format off
 const char *const kColumns[] = {
     "PrenatalDate", "PrenatalVitalSigns", "PrenatalAscertain", "MenstrualHistLMP", "MenarcheAge",
     "ObstetricHist", "ObstetricRisk", "MedSurgRisk", "AdmDiagnosis", "BenefitsAvailment",
     "ExpectedDeliveryDate", "VisitDate", "AOG", "Weight", "CR", "RR", "BP", "Temperature",
     "DeliveryDate", "ObstetricIndex", "AOGbyLMP", "DeliveryManner", "Presentation", "FetalOutcome",
     "Sex", "BirthWeight", "APGARScore", "PostpartumDate", "DCRDate", "PostpartumCare", "PospartumRemarks"};
+// clang-format on
 constexpr int kCount = int(std::size(kColumns));
 
 enum class Kind { Text, Flag, Date, DateTime };
@@ -19,10 +21,20 @@ enum class Kind { Text, Flag, Date, DateTime };
 Kind kindOf(int i)
 {
     switch (i) {
-    case 0: case 3: case 10: case 27: return Kind::Date;
-    case 18: case 28: return Kind::DateTime;
-    case 1: case 2: case 9: return Kind::Flag;
-    default: return Kind::Text;
+    case 0:
+    case 3:
+    case 10:
+    case 27:
+        return Kind::Date;
+    case 18:
+    case 28:
+        return Kind::DateTime;
+    case 1:
+    case 2:
+    case 9:
+        return Kind::Flag;
+    default:
+        return Kind::Text;
     }
 }
 
@@ -32,11 +44,13 @@ QVariant value(const QString &column, Kind kind, const QString &text)
     case Kind::Date: {
         const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
         if (!d.isValid())
-            throw db::DbError(QStringLiteral("Medic_SaveMaternity"), column + QStringLiteral(" is no date: ") + text);
+            throw db::DbError(QStringLiteral("Medic_SaveMaternity"),
+                              column + QStringLiteral(" is no date: ") + text);
         return QDateTime(d, QTime(0, 0));
     }
     case Kind::DateTime: {
-        const QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        const QDateTime t =
+            QDateTime::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
         if (!t.isValid())
             throw db::DbError(QStringLiteral("Medic_SaveMaternity"),
                               column + QStringLiteral(" is no date and time: ") + text);
@@ -59,7 +73,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveMaternity", 32)
 {
     const QString id = args.value(0).toString().trimmed();
     if (id.isEmpty())
-        throw db::DbError(QStringLiteral("Medic_SaveMaternity"), QStringLiteral("no admission number"));
+        throw db::DbError(QStringLiteral("Medic_SaveMaternity"),
+                          QStringLiteral("no admission number"));
     db::Params values{id};
     QStringList columns{QStringLiteral("IDNum")};
     QStringList marks{QStringLiteral("?")};
@@ -76,9 +91,10 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveMaternity", 32)
                  QStringLiteral("Medic_SaveMaternity"));
     db::ProcResult r;
     // The column list is the fixed list above.
-    r.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedMaternity (%1) VALUES (%2)")
-                                  .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                              values, QStringLiteral("Medic_SaveMaternity"));
+    r.affected =
+        conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedMaternity (%1) VALUES (%2)")
+                         .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                     values, QStringLiteral("Medic_SaveMaternity"));
     tx.commit();
     return r;
 }

@@ -9,13 +9,15 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveOPServices", 3)
     const QVariant day = args.value(2);
     const QString source = QStringLiteral("Medic_SaveOPServices");
     db::ProcResult r;
-    const bool known = !conn.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedicOutDischarges "
-                                                  "WHERE IDNum = ? AND DocCode = ? AND DateDischarges = ?"),
-                                   {idNum, code, day}, source)
-                            .isEmpty();
+    const bool known =
+        !conn.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedicOutDischarges "
+                                   "WHERE IDNum = ? AND DocCode = ? AND DateDischarges = ?"),
+                    {idNum, code, day}, source)
+             .isEmpty();
     if (!known)
-        r.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedicOutDischarges (IDNum, DocCode, "
-                                                 "DateDischarges) VALUES (?, ?, ?)"),
-                                  {idNum, code, day}, source);
+        r.affected = conn.execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedicOutDischarges (IDNum, DocCode, "
+                           "DateDischarges) VALUES (?, ?, ?)"),
+            {idNum, code, day}, source);
     return r;
 }

@@ -11,11 +11,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveUserRights", 3)
                           QStringLiteral("an employee ID and a menu ID are needed"));
     const int status = args[2].toInt() == 1 ? 1 : 0;
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ?"),
-                 {employeeId, menuId}, QStringLiteral("Medic_SaveUserRights"));
+    conn.execute(
+        QStringLiteral("DELETE FROM Benevant.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ?"),
+        {employeeId, menuId}, QStringLiteral("Medic_SaveUserRights"));
     db::ProcResult result;
     result.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)"),
         {employeeId, menuId, status}, QStringLiteral("Medic_SaveUserRights"));
     tx.commit();
     return result;

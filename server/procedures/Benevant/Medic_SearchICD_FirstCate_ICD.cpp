@@ -4,6 +4,7 @@
 // column holds the ICD code and the description its own title.
 BENEVANT_PROCEDURE("Benevant..Medic_SearchICD_FirstCate_ICD", 1)
 {
-    return procedures::searchCaseRates(conn, args.value(0).toString(), procedures::CaseRateSearch::Icd, false,
+    return procedures::searchCaseRates(conn, args.value(0).toString(),
+                                       procedures::CaseRateSearch::Icd, false,
                                        QStringLiteral("Medic_SearchICD_FirstCate_ICD"));
 }

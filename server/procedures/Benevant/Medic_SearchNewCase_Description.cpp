@@ -4,6 +4,7 @@
 // with the pattern, with the first case rate's shares.
 BENEVANT_PROCEDURE("Benevant..Medic_SearchNewCase_Description", 1)
 {
-    return procedures::searchCaseRates(conn, args.value(0).toString(), procedures::CaseRateSearch::Description, false,
+    return procedures::searchCaseRates(conn, args.value(0).toString(),
+                                       procedures::CaseRateSearch::Description, false,
                                        QStringLiteral("Medic_SearchNewCase_Description"));
 }

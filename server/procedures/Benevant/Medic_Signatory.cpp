@@ -5,7 +5,6 @@
 // clears the others in the same transaction. Flags arrive as "1"/"0".
 namespace {
 
-
 QString mark(const QVariant &flag)
 {
     return flag.toString().trimmed() == QLatin1String("1") ? QStringLiteral("X") : QString();
@@ -22,9 +21,12 @@ int code(const QVariant &v, const QString &source)
 
 void activate(db::Connection &conn, int code, const QString &source)
 {
-    conn.execute(QStringLiteral("UPDATE Benevant.tbMedSignatory SET Status = '' WHERE Code <> ? AND Status = 'X'"),
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedSignatory SET Status = '' WHERE Code <> ? AND Status = 'X'"),
+        {code}, source);
+    conn.execute(QStringLiteral("UPDATE Benevant.tbMedSignatory SET Status = 'X' WHERE Code = ?"),
                  {code}, source);
-    conn.execute(QStringLiteral("UPDATE Benevant.tbMedSignatory SET Status = 'X' WHERE Code = ?"), {code}, source);
 }
 
 } // namespace
@@ -48,24 +50,29 @@ BENEVANT_PROCEDURE("Benevant..Medic_SignatoryAdd", 4)
         bool full = false;
         try {
             db::Transaction tx(conn);
-            const db::ResultSet next = conn.query(
-                QStringLiteral("SELECT COALESCE(MAX(Code), 0) + 1 AS Code, "
-                               "COUNT(CASE WHEN Status = 'X' THEN 1 END) AS Active FROM Benevant.tbMedSignatory"),
-                {}, source);
+            const db::ResultSet next =
+                conn.query(QStringLiteral("SELECT COALESCE(MAX(Code), 0) + 1 AS Code, "
+                                          "COUNT(CASE WHEN Status = 'X' THEN 1 END) AS Active FROM "
+                                          "Benevant.tbMedSignatory"),
+                           {}, source);
             const int taken = next.at(0, 0).toInt();
             full = taken > 32767;
             if (full)
                 throw db::DbError(source, QStringLiteral("No signatory code is left."));
             const bool active = next.at(0, 1).toInt() == 0;
-            conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedSignatory (Code, SignatoryName, OfficialCapacity, "
-                                        "Status, TransmittalSig) VALUES (?, ?, ?, ?, ?)"),
-                         {taken, args.value(0).toString().trimmed(), args.value(1).toString().trimmed(),
-                          active ? QStringLiteral("X") : QString(), mark(args.value(3))},
-                         source);
+            conn.execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.tbMedSignatory (Code, SignatoryName, OfficialCapacity, "
+                    "Status, TransmittalSig) VALUES (?, ?, ?, ?, ?)"),
+                {taken, args.value(0).toString().trimmed(), args.value(1).toString().trimmed(),
+                 active ? QStringLiteral("X") : QString(), mark(args.value(3))},
+                source);
             tx.commit();
             db::ProcResult r;
             r.affected = 1;
-            r.rows = conn.query(QStringLiteral("SELECT Code FROM Benevant.tbMedSignatory WHERE Code = ?"), {taken}, source);
+            r.rows = conn.query(
+                QStringLiteral("SELECT Code FROM Benevant.tbMedSignatory WHERE Code = ?"), {taken},
+                source);
             return r;
         } catch (const db::DbError &) {
             // Another workstation took the same code between the read and the insert.
@@ -82,11 +89,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_SignatoryEdit", 5)
     const int c = code(args.value(2), source);
     db::Transaction tx(conn);
     db::ProcResult r;
-    r.affected = conn.execute(QStringLiteral("UPDATE Benevant.tbMedSignatory SET SignatoryName = ?, OfficialCapacity = ?, "
-                                             "Status = ?, TransmittalSig = ? WHERE Code = ?"),
-                              {args.value(0).toString().trimmed(), args.value(1).toString().trimmed(),
-                               QString(), mark(args.value(4)), c},
-                              source);
+    r.affected = conn.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedSignatory SET SignatoryName = ?, OfficialCapacity = ?, "
+            "Status = ?, TransmittalSig = ? WHERE Code = ?"),
+        {args.value(0).toString().trimmed(), args.value(1).toString().trimmed(), QString(),
+         mark(args.value(4)), c},
+        source);
     if (mark(args.value(3)) == QLatin1String("X"))
         activate(conn, c, source);
     tx.commit();

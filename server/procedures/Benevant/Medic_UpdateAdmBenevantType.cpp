@@ -4,9 +4,10 @@
 BENEVANT_PROCEDURE("Benevant..Medic_UpdateAdmBenevantType", 2)
 {
     const QString idNum = args.value(0).toString().trimmed();
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"), {idNum},
-                 QStringLiteral("Medic_UpdateAdmBenevantType"));
-    conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedAdmBenevantType (IDNum, VLDACode) VALUES (?, ?)"),
-                 {idNum, args.value(1).toString()}, QStringLiteral("Medic_UpdateAdmBenevantType"));
+    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"),
+                 {idNum}, QStringLiteral("Medic_UpdateAdmBenevantType"));
+    conn.execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedAdmBenevantType (IDNum, VLDACode) VALUES (?, ?)"),
+        {idNum, args.value(1).toString()}, QStringLiteral("Medic_UpdateAdmBenevantType"));
     return {};
 }

@@ -18,18 +18,21 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdateDoctorType", 4)
                                              "WHERE IDNum = ? AND DoctorID = ?"),
                               {role, idNum, code}, source);
     if (numeric && order >= 1 && order <= 12 && r.affected > 0) {
-        db::ResultSet taken = conn.query(QStringLiteral("SELECT SortOrder FROM Benevant.tbMedActualDoctor "
-                                                        "WHERE IDNum = ? AND SortOrder >= ? AND SortOrder < ? "
-                                                        "ORDER BY SortOrder"),
-                                         {idNum, order * 100, order * 100 + 100}, source);
+        db::ResultSet taken =
+            conn.query(QStringLiteral("SELECT SortOrder FROM Benevant.tbMedActualDoctor "
+                                      "WHERE IDNum = ? AND SortOrder >= ? AND SortOrder < ? "
+                                      "ORDER BY SortOrder"),
+                       {idNum, order * 100, order * 100 + 100}, source);
         int place = order * 100;
         for (taken.moveFirst(); !taken.eof(); taken.moveNext())
             if (taken.integer(QStringLiteral("SortOrder")) == place)
                 ++place;
         if (place < order * 100 + 100)
-            conn.execute(QStringLiteral("UPDATE Benevant.tbMedActualDoctor SET SortOrder = ? "
-                                        "WHERE IDNum = ? AND DoctorID = ? AND (SortOrder < ? OR SortOrder >= ?)"),
-                         {place, idNum, code, order * 100, order * 100 + 100}, source);
+            conn.execute(
+                QStringLiteral(
+                    "UPDATE Benevant.tbMedActualDoctor SET SortOrder = ? "
+                    "WHERE IDNum = ? AND DoctorID = ? AND (SortOrder < ? OR SortOrder >= ?)"),
+                {place, idNum, code, order * 100, order * 100 + 100}, source);
     }
     tx.commit();
     return r;

@@ -32,29 +32,48 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdateHospitalInfo", 16)
             return db::Params::null();
         return QDateTime(db::date::requireDate(t, source, QLatin1String(what)), QTime(0, 0));
     };
-    auto flag = [&](int i) { return args.value(i).toString().trimmed() == QLatin1String("1") ? 1 : 0; };
+    auto flag = [&](int i) {
+        return args.value(i).toString().trimmed() == QLatin1String("1") ? 1 : 0;
+    };
     const QVariant forms = day(10, "the forms implementation date");
     const QVariant benefits = day(11, "the benefit package implementation date");
-    const db::Params values{text(0), text(1), text(2), beds, text(4), pcf->rounded(2).toVariant(),
-                            text(6).trimmed(), text(7).trimmed(), text(8), text(9), forms, benefits,
-                            flag(12), flag(13), flag(14), text(15)};
+    const db::Params values{text(0),
+                            text(1),
+                            text(2),
+                            beds,
+                            text(4),
+                            pcf->rounded(2).toVariant(),
+                            text(6).trimmed(),
+                            text(7).trimmed(),
+                            text(8),
+                            text(9),
+                            forms,
+                            benefits,
+                            flag(12),
+                            flag(13),
+                            flag(14),
+                            text(15)};
     db::Transaction tx(conn);
-    const db::ResultSet first =
-        conn.query(QStringLiteral("SELECT MIN(HospitalID) AS id FROM Benevant.tbMedHospital"), {}, source);
+    const db::ResultSet first = conn.query(
+        QStringLiteral("SELECT MIN(HospitalID) AS id FROM Benevant.tbMedHospital"), {}, source);
     QVariant id = first.isEmpty() ? QVariant() : first.at(0, 0);
     if (id.isNull()) {
         id = 1;
-        conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedHospital (HospitalID) VALUES (?)"), {id}, source);
+        conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedHospital (HospitalID) VALUES (?)"),
+                     {id}, source);
     }
     db::Params p = values;
     p.add(id);
     db::ProcResult r;
     r.affected = conn.execute(
-        QStringLiteral("UPDATE Benevant.tbMedHospital SET HospitalName = ?, HospitalAddress = ?, AccreditationNo = ?, "
-                       "AuthorizedBeds = ?, Category = ?, PCF = ?, AccountNum = ?, NewBornPackageID = ?, "
-                       "Administrator = ?, AdminTitle = ?, FormsImplementationDate = ?, BenefitsImplementationDate = ?, "
-                       "ActivatePhase1 = ?, ActivatePhase1_2 = ?, isAllowShowReportDescription = ?, MSSD = ? "
-                       "WHERE HospitalID = ?"),
+        QStringLiteral(
+            "UPDATE Benevant.tbMedHospital SET HospitalName = ?, HospitalAddress = ?, "
+            "AccreditationNo = ?, "
+            "AuthorizedBeds = ?, Category = ?, PCF = ?, AccountNum = ?, NewBornPackageID = ?, "
+            "Administrator = ?, AdminTitle = ?, FormsImplementationDate = ?, "
+            "BenefitsImplementationDate = ?, "
+            "ActivatePhase1 = ?, ActivatePhase1_2 = ?, isAllowShowReportDescription = ?, MSSD = ? "
+            "WHERE HospitalID = ?"),
         p, source);
     tx.commit();
     return r;

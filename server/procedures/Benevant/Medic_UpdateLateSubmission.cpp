@@ -6,8 +6,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdateLateSubmission", 2)
 {
     const int late = args.value(1).toString().trimmed() == QLatin1String("1") ? 1 : 0;
     db::ProcResult r;
-    r.affected = conn.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET LateSubmission = ? WHERE IDNum = ?"),
-                              {late, args.value(0).toString()},
-                              QStringLiteral("Medic_UpdateLateSubmission"));
+    r.affected = conn.execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET LateSubmission = ? WHERE IDNum = ?"),
+        {late, args.value(0).toString()}, QStringLiteral("Medic_UpdateLateSubmission"));
     return r;
 }

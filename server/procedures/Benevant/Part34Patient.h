@@ -22,16 +22,19 @@ struct Part34Patient
 inline const char *const kPart34Categories[4] = {"Room and Board", "Drugs and Medicines",
                                                  "X-Ray, Laboratory and Others", "Operating Room"};
 
-inline Part34Patient part34PatientOf(db::Connection &conn, const QString &idNum, const QString &source)
+inline Part34Patient part34PatientOf(db::Connection &conn, const QString &idNum,
+                                     const QString &source)
 {
-    const QString admissions = db::isNumericIDNum(idNum) ? QStringLiteral("Patient_Data.tbPatient")
-                                                         : QStringLiteral("Patient_Data.tbOutPatient");
+    const QString admissions = db::isNumericIDNum(idNum)
+                                   ? QStringLiteral("Patient_Data.tbPatient")
+                                   : QStringLiteral("Patient_Data.tbOutPatient");
     const db::ResultSet who = conn.query(
-        QStringLiteral("SELECT a.HospNum, a.AdmDate, a.DcrDate, COALESCE(c.LastName, m.LastName) AS LastName, "
-                       "COALESCE(c.FirstName, m.FirstName) AS FirstName, "
-                       "COALESCE(c.MiddleName, m.MiddleName) AS MiddleName "
-                       "FROM %1 a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
-                       "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = a.IDNum WHERE a.IDNum = ?")
+        QStringLiteral(
+            "SELECT a.HospNum, a.AdmDate, a.DcrDate, COALESCE(c.LastName, m.LastName) AS LastName, "
+            "COALESCE(c.FirstName, m.FirstName) AS FirstName, "
+            "COALESCE(c.MiddleName, m.MiddleName) AS MiddleName "
+            "FROM %1 a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+            "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = a.IDNum WHERE a.IDNum = ?")
             .arg(admissions),
         {idNum}, source);
     Part34Patient p;
@@ -39,7 +42,8 @@ inline Part34Patient part34PatientOf(db::Connection &conn, const QString &idNum,
         p.hospNum = who.value(QStringLiteral("HospNum"));
         p.admitted = who.value(QStringLiteral("AdmDate"));
         p.discharged = who.value(QStringLiteral("DcrDate"));
-        p.name = db::search::fullName(who.text(QStringLiteral("LastName")), who.text(QStringLiteral("FirstName")),
+        p.name = db::search::fullName(who.text(QStringLiteral("LastName")),
+                                      who.text(QStringLiteral("FirstName")),
                                       who.text(QStringLiteral("MiddleName")));
     }
     return p;

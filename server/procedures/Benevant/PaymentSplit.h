@@ -28,20 +28,23 @@ inline void postPaymentSplit(db::Connection &conn, const db::ProcArgs &args, con
     QVariantList values;
     for (int i = 2; i <= 6; ++i)
         values << QVariant::fromValue(db::Money::fromVariant(args.value(i)).rounded());
-    values << *paid << args.value(8).toString().trimmed() << args.value(10).toString().trimmed() << idNum
-           << orNumber;
+    values << *paid << args.value(8).toString().trimmed() << args.value(10).toString().trimmed()
+           << idNum << orNumber;
     QString where = QStringLiteral("IDNum = ? AND ORNumber = ?");
     if (order != 0) {
         where += QStringLiteral(" AND PaymentOrder = ?");
         values << order;
     }
-    const int n = conn.execute(QStringLiteral("UPDATE Benevant.tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, "
-                                              "ORAmt = ?, Tax = ?, DatePaid = ?, UserID = ?, APVNum = ?, "
-                                              "DatePosted = {{NOW}} WHERE %1")
-                                   .arg(where),
-                               db::Params(values), source);
+    const int n = conn.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, "
+            "ORAmt = ?, Tax = ?, DatePaid = ?, UserID = ?, APVNum = ?, "
+            "DatePosted = {{NOW}} WHERE %1")
+            .arg(where),
+        db::Params(values), source);
     if (n == 0)
-        throw db::DbError(source, QStringLiteral("there is no payment of this receipt for the admission"));
+        throw db::DbError(source,
+                          QStringLiteral("there is no payment of this receipt for the admission"));
 }
 
 } // namespace procedures

@@ -34,8 +34,9 @@ inline QString hospitalClaimSql(const QString &id)
 // that show the fees beside it, or add them to it, read them here.
 inline QString doctorsFeesSql(const QString &id)
 {
-    return QStringLiteral("(COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d "
-                          "WHERE d.IDNum = %1), 0))")
+    return QStringLiteral(
+               "(COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM Benevant.tbMedDoctors d "
+               "WHERE d.IDNum = %1), 0))")
         .arg(id);
 }
 // The hospital claim and the doctors' fees together.

@@ -24,8 +24,9 @@ inline Period periodOf(const QVariant &start, const QVariant &end, const QString
 // The patient's name as the reports print it: "LAST, FIRST MIDDLE" from the claim header `p`.
 inline QString claimPatientName(const QString &p)
 {
-    return QStringLiteral("TRIM(COALESCE(%1.LastName, '') || ', ' || COALESCE(%1.FirstName, '') || ' ' || "
-                          "COALESCE(%1.MiddleName, ''))")
+    return QStringLiteral(
+               "TRIM(COALESCE(%1.LastName, '') || ', ' || COALESCE(%1.FirstName, '') || ' ' || "
+               "COALESCE(%1.MiddleName, ''))")
         .arg(p);
 }
 

@@ -12,8 +12,8 @@ namespace procedures {
 
 // Arguments: admission number, employee code. `distributedOnly`: only the items the
 // insurer's amount was spread over.
-inline db::ProcResult saveStatementOfAccount(db::Connection &conn, const db::ProcArgs &args, bool distributedOnly,
-                                             const QString &source)
+inline db::ProcResult saveStatementOfAccount(db::Connection &conn, const db::ProcArgs &args,
+                                             bool distributedOnly, const QString &source)
 {
     const QString id = args.value(0).toString().trimmed();
     const QString user = args.value(1).toString().trimmed();
@@ -21,12 +21,15 @@ inline db::ProcResult saveStatementOfAccount(db::Connection &conn, const db::Pro
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedSOA WHERE IDNum = ?"), {id}, source);
     db::ProcResult r;
     r.affected = conn.execute(
-        QStringLiteral("INSERT INTO Benevant.tbMedSOA (IDNum, ItemID, RevenueID, Description, Amount, BenevantAmount, "
-                       "VLDAAmount, UserID) SELECT IDNum, ItemID, RevenueID, Description, Amount, %2, %2, ? "
-                       "FROM Benevant.Medic_Compensable WHERE IDNum = ? AND COALESCE(isCompensable, 0) = 0%1")
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedSOA (IDNum, ItemID, RevenueID, Description, Amount, "
+            "BenevantAmount, "
+            "VLDAAmount, UserID) SELECT IDNum, ItemID, RevenueID, Description, Amount, %2, %2, ? "
+            "FROM Benevant.Medic_Compensable WHERE IDNum = ? AND COALESCE(isCompensable, 0) = 0%1")
             .arg(distributedOnly ? QStringLiteral(" AND isDistribute = 1") : QString(),
                  // A distributed item carries the insurer amount the clerk gave it.
-                 distributedOnly ? QStringLiteral("COALESCE(VLDAAmount, 0)") : QStringLiteral("Amount")),
+                 distributedOnly ? QStringLiteral("COALESCE(VLDAAmount, 0)")
+                                 : QStringLiteral("Amount")),
         {user, id}, source);
     postHospitalClaim(conn, id, user, source);
     tx.commit();

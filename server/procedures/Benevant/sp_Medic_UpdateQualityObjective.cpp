@@ -8,11 +8,13 @@ BENEVANT_PROCEDURE("Benevant..sp_Medic_UpdateQualityObjective", 5)
     const QString id = args.value(0).toString().trimmed();
     const QString source = QStringLiteral("sp_Medic_UpdateQualityObjective");
     const QDateTime now = conn.serverNow();
-    const QString step = args.value(2).toString().trimmed() == QLatin1String("1") ? QStringLiteral("FORM1")
-                                                                                  : QStringLiteral("COMPUTATION");
+    const QString step = args.value(2).toString().trimmed() == QLatin1String("1")
+                             ? QStringLiteral("FORM1")
+                             : QStringLiteral("COMPUTATION");
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedQualityObjective WHERE IDNum = ? AND Step = ?"), {id, step},
-                 source);
+    conn.execute(
+        QStringLiteral("DELETE FROM Benevant.tbMedQualityObjective WHERE IDNum = ? AND Step = ?"),
+        {id, step}, source);
     db::ProcResult r;
     r.affected = conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedQualityObjective (IDNum, "
                                              "Step, UserName, StepDate, DateRecorded) "

@@ -22,7 +22,8 @@ struct Line
 
 db::Money money(const QVariant &v) { return db::Money::fromVariant(v.isNull() ? QVariant(0) : v); }
 
-db::ProcResult load(db::Connection &conn, const db::ProcArgs &args, bool split, const QString &source)
+db::ProcResult load(db::Connection &conn, const db::ProcArgs &args, bool split,
+                    const QString &source)
 {
     const QString id = args.value(0).toString().trimmed();
     const bool complete = args.value(2).toString().trimmed().toUpper() == QLatin1String("Y");
@@ -31,9 +32,12 @@ db::ProcResult load(db::Connection &conn, const db::ProcArgs &args, bool split, 
                                                        : QStringLiteral("Billing.tbBillDailyBill");
     std::map<QString, Line> byRevenue;
     const db::ResultSet charges = conn.query(
-        QStringLiteral("SELECT b.RevenueID, COALESCE(MAX(r.ItemName), b.RevenueID) AS ItemName, SUM(COALESCE(b.Amount, 0)), "
-                       "SUM(COALESCE(b.Discount, 0)) FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                       "WHERE b.IDNum = ? AND COALESCE(b.RevenueID, '') <> 'SS' GROUP BY b.RevenueID")
+        QStringLiteral(
+            "SELECT b.RevenueID, COALESCE(MAX(r.ItemName), b.RevenueID) AS ItemName, "
+            "SUM(COALESCE(b.Amount, 0)), "
+            "SUM(COALESCE(b.Discount, 0)) FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON "
+            "r.RevenueID = b.RevenueID "
+            "WHERE b.IDNum = ? AND COALESCE(b.RevenueID, '') <> 'SS' GROUP BY b.RevenueID")
             .arg(bill),
         {id}, source);
     for (const auto &row : charges.rows()) {
@@ -45,15 +49,17 @@ db::ProcResult load(db::Connection &conn, const db::ProcArgs &args, bool split, 
         l.discount = money(row[3]);
     }
     const db::ResultSet hmo = conn.query(
-        QStringLiteral("SELECT RevenueID, SUM(COALESCE(HMO, 0)) FROM Billing.tbBillHMOChargesDetailed WHERE IDNum = ? GROUP BY RevenueID"),
+        QStringLiteral("SELECT RevenueID, SUM(COALESCE(HMO, 0)) FROM "
+                       "Billing.tbBillHMOChargesDetailed WHERE IDNum = ? GROUP BY RevenueID"),
         {id}, source);
     for (const auto &row : hmo.rows())
         if (byRevenue.count(row[0].toString()))
             byRevenue[row[0].toString()].hmo = money(row[1]);
-    const db::ResultSet share = conn.query(
-        QStringLiteral("SELECT RevenueID, SUM(COALESCE(VLDAAmount, BenevantAmount, 0)) FROM Benevant.tbMedSOA WHERE IDNum = ? "
-                       "GROUP BY RevenueID"),
-        {id}, source);
+    const db::ResultSet share =
+        conn.query(QStringLiteral("SELECT RevenueID, SUM(COALESCE(VLDAAmount, BenevantAmount, 0)) "
+                                  "FROM Benevant.tbMedSOA WHERE IDNum = ? "
+                                  "GROUP BY RevenueID"),
+                   {id}, source);
     for (const auto &row : share.rows())
         if (byRevenue.count(row[0].toString()))
             byRevenue[row[0].toString()].benevant = money(row[1]);
@@ -62,17 +68,30 @@ db::ProcResult load(db::Connection &conn, const db::ProcArgs &args, bool split, 
         lines.push_back(l);
     if (complete) {
         const db::ResultSet fees = conn.query(
-            QStringLiteral("SELECT d.DocCode, COALESCE(NULLIF(TRIM(COALESCE(d.DocName, '')), ''), "
-                           "NULLIF(TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '')), ','), d.DocCode, '') AS DocName, "
-                           "COALESCE(d.ActualPF, 0), COALESCE(d.BenevantPF, 0) FROM Benevant.tbMedDoctors d "
-                           "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode WHERE d.IDNum = ? "
-                           "ORDER BY d.DocType, d.LineNo"),
+            QStringLiteral(
+                "SELECT d.DocCode, COALESCE(NULLIF(TRIM(COALESCE(d.DocName, '')), ''), "
+                "NULLIF(TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '')), ','), "
+                "d.DocCode, '') AS DocName, "
+                "COALESCE(d.ActualPF, 0), COALESCE(d.BenevantPF, 0) FROM Benevant.tbMedDoctors d "
+                "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode WHERE d.IDNum = ? "
+                "ORDER BY d.DocType, d.LineNo"),
             {id}, source);
-        Line together{QStringLiteral("P"), QStringLiteral("PF"), QStringLiteral("PROFESSIONAL FEES"), {}, {}, {}, {}};
+        Line together{QStringLiteral("P"),
+                      QStringLiteral("PF"),
+                      QStringLiteral("PROFESSIONAL FEES"),
+                      {},
+                      {},
+                      {},
+                      {}};
         for (const auto &row : fees.rows()) {
             if (split) {
-                lines.push_back({QStringLiteral("P"), row[0].toString(), QStringLiteral("DR. ") + row[1].toString(), money(row[2]),
-                                 {}, {}, money(row[3])});
+                lines.push_back({QStringLiteral("P"),
+                                 row[0].toString(),
+                                 QStringLiteral("DR. ") + row[1].toString(),
+                                 money(row[2]),
+                                 {},
+                                 {},
+                                 money(row[3])});
             } else {
                 together.charges += money(row[2]);
                 together.benevant += money(row[3]);
@@ -83,16 +102,21 @@ db::ProcResult load(db::Connection &conn, const db::ProcArgs &args, bool split, 
     }
 
     db::Transaction tx(conn);
-    conn.execute(QStringLiteral("DELETE FROM Billing.tbBillSOASummary WHERE EmployeeCode = ?"), {user}, source);
-    auto insert = conn.prepare(QStringLiteral("INSERT INTO Billing.tbBillSOASummary (EmployeeCode, IDNum, LineNo, Kind, Code, "
-                                              "Description, Charges, Discount, HMO, Benevant, PatientShare, Complete) "
-                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                               source);
+    conn.execute(QStringLiteral("DELETE FROM Billing.tbBillSOASummary WHERE EmployeeCode = ?"),
+                 {user}, source);
+    auto insert = conn.prepare(
+        QStringLiteral(
+            "INSERT INTO Billing.tbBillSOASummary (EmployeeCode, IDNum, LineNo, Kind, Code, "
+            "Description, Charges, Discount, HMO, Benevant, PatientShare, Complete) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        source);
     int n = 0;
     for (const Line &l : lines) {
         const db::Money patient = l.charges - l.discount - l.hmo - l.benevant;
-        insert->execute({user, id, ++n, l.kind, l.code, l.description, l.charges.toVariant(), l.discount.toVariant(),
-                         l.hmo.toVariant(), l.benevant.toVariant(), patient.toVariant(), complete ? QStringLiteral("Y") : QStringLiteral("N")});
+        insert->execute({user, id, ++n, l.kind, l.code, l.description, l.charges.toVariant(),
+                         l.discount.toVariant(), l.hmo.toVariant(), l.benevant.toVariant(),
+                         patient.toVariant(),
+                         complete ? QStringLiteral("Y") : QStringLiteral("N")});
     }
     tx.commit();
     db::ProcResult r;

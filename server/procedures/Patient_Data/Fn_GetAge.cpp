@@ -12,7 +12,8 @@ BENEVANT_PROCEDURE("Patient_Data..Fn_GetAge", 2)
     QVariant age = db::Params::null();
     if (birth && on) {
         int years = on->year() - birth->year();
-        if (on->month() < birth->month() || (on->month() == birth->month() && on->day() < birth->day()))
+        if (on->month() < birth->month() ||
+            (on->month() == birth->month() && on->day() < birth->day()))
             --years;
         age = QString::number(std::max(0, years));
     }

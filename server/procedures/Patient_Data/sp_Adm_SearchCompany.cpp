@@ -9,8 +9,8 @@ BENEVANT_PROCEDURE("Patient_Data..sp_Adm_SearchCompany", 1)
 {
     const QString source = QStringLiteral("sp_Adm_SearchCompany");
     const QString text = args.value(0).toString().trimmed();
-    const QString select =
-        QStringLiteral("SELECT Company AS Description, AccountNum AS code FROM Patient_Data.tbCompany WHERE ");
+    const QString select = QStringLiteral(
+        "SELECT Company AS Description, AccountNum AS code FROM Patient_Data.tbCompany WHERE ");
     db::ProcResult r;
     if (!text.isEmpty()) {
         r.rows = conn.query(select + QStringLiteral("AccountNum = ?"), {text}, source);
@@ -27,7 +27,9 @@ BENEVANT_PROCEDURE("Patient_Data..sp_Adm_SearchCompany", 1)
         db::search::addPrefix(p, key);
         db::search::addPrefix(p, key);
     }
-    r.rows = conn.query(select + where + QStringLiteral(" ORDER BY Company, AccountNum LIMIT %1").arg(db::search::kRowLimit),
-                        p, source);
+    r.rows = conn.query(
+        select + where +
+            QStringLiteral(" ORDER BY Company, AccountNum LIMIT %1").arg(db::search::kRowLimit),
+        p, source);
     return r;
 }

@@ -11,9 +11,10 @@ BENEVANT_PROCEDURE("Patient_Data..sp_Adm_SearchPackage", 1)
     bool isNumber = false;
     const int id = text.toInt(&isNumber);
     if (isNumber) {
-        r.rows = conn.query(QStringLiteral("SELECT Package AS Description, CAST(PackageID AS VARCHAR(20)) AS code "
-                                           "FROM Benevant.tbMedPackage WHERE PackageID = ?"),
-                            {id}, QStringLiteral("sp_Adm_SearchPackage"));
+        r.rows = conn.query(
+            QStringLiteral("SELECT Package AS Description, CAST(PackageID AS VARCHAR(20)) AS code "
+                           "FROM Benevant.tbMedPackage WHERE PackageID = ?"),
+            {id}, QStringLiteral("sp_Adm_SearchPackage"));
         if (!r.rows.isEmpty())
             return r;
     }

@@ -10,13 +10,16 @@ BENEVANT_PROCEDURE("REPORTS..sp_VLDALogbook", 3)
     const QDate from = db::date::requireDate(args.value(1), source, QStringLiteral("start date"));
     const QDate to = db::date::requireDate(args.value(2), source, QStringLiteral("end date"));
     db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT l.IDNum, l.HospNum, COALESCE(l.PatientName, '') AS PatientName, l.LogDate, "
-                                       "COALESCE(t.Name, '') AS MemberTypeName, COALESCE(l.MemberNumber, '') AS MemberNumber, "
-                                       "COALESCE(l.ERNum, '') AS ERNum, COALESCE(l.Diagnosis, '') AS Diagnosis, "
-                                       "COALESCE(l.AttendingDr, '') AS AttendingDr "
-                                       "FROM REPORTS.tbVLDALogbook l LEFT JOIN Benevant.tbMedType t ON t.code = l.MemberType "
-                                       "WHERE l.LogType = ? AND l.LogDate >= ? AND l.LogDate < ? ORDER BY l.LogDate, l.IDNum"),
-                        {args.value(0).toString().trimmed(), QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))},
-                        source);
+    r.rows = conn.query(
+        QStringLiteral(
+            "SELECT l.IDNum, l.HospNum, COALESCE(l.PatientName, '') AS PatientName, l.LogDate, "
+            "COALESCE(t.Name, '') AS MemberTypeName, COALESCE(l.MemberNumber, '') AS MemberNumber, "
+            "COALESCE(l.ERNum, '') AS ERNum, COALESCE(l.Diagnosis, '') AS Diagnosis, "
+            "COALESCE(l.AttendingDr, '') AS AttendingDr "
+            "FROM REPORTS.tbVLDALogbook l LEFT JOIN Benevant.tbMedType t ON t.code = l.MemberType "
+            "WHERE l.LogType = ? AND l.LogDate >= ? AND l.LogDate < ? ORDER BY l.LogDate, l.IDNum"),
+        {args.value(0).toString().trimmed(), QDateTime(from, QTime(0, 0)),
+         QDateTime(to.addDays(1), QTime(0, 0))},
+        source);
     return r;
 }

@@ -12,10 +12,7 @@ namespace app {
 
 namespace {
 
-QVariant amount(db::Money v)
-{
-    return QVariant::fromValue(v);
-}
+QVariant amount(db::Money v) { return QVariant::fromValue(v); }
 
 // The screens pass "mm/dd/yyyy"; the column stores the layer's date form. A text that is
 // no date is stored as null rather than as an unreadable text.
@@ -33,10 +30,7 @@ AdditionalClass &AdditionalClass::instance()
     return s;
 }
 
-db::Connection &AdditionalClass::conn() const
-{
-    return m_conn ? *m_conn : Db();
-}
+db::Connection &AdditionalClass::conn() const { return m_conn ? *m_conn : Db(); }
 
 void AdditionalClass::InsertPettycash(const QString &idNum, const QString &orNumber,
                                       const QString &datePaid, const QString &paymentFor,
@@ -64,8 +58,9 @@ bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orN
         db::Connection &c = conn();
         db::Transaction tx(c);
         const int updated = c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, "
-                           "WTax = ?, Net = ? WHERE Idnum = ? AND DocCode = ?"),
+            QStringLiteral(
+                "UPDATE Benevant.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, "
+                "WTax = ?, Net = ? WHERE Idnum = ? AND DocCode = ?"),
             {orNumber, amount(amountPaid), dateValue(datePaid), amount(tax), amount(net), idNum,
              docCode},
             QStringLiteral("AdditionalClass.SavePaymentDoctor"));

@@ -6,7 +6,9 @@
 
 #include <functional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app {
 
@@ -19,9 +21,9 @@ public:
     // source the login component's EmployeeCode.
     explicit AdditionalClass(db::Connection *conn = nullptr,
                              std::function<QString()> employeeCode = {})
-        : m_conn(conn), m_employeeCode(std::move(employeeCode))
-    {
-    }
+        : m_conn(conn)
+        , m_employeeCode(std::move(employeeCode))
+    {}
 
     // The program-wide instance.
     static AdditionalClass &instance();

@@ -12,16 +12,13 @@ LateSubmission &LateSubmission::instance()
     return s;
 }
 
-db::Connection &LateSubmission::conn() const
-{
-    return m_conn ? *m_conn : Db();
-}
+db::Connection &LateSubmission::conn() const { return m_conn ? *m_conn : Db(); }
 
 bool LateSubmission::IsLateSubmission(const QString &idNum)
 {
     try {
-        const db::ResultSet rs =
-            conn().callQuery(QStringLiteral("Benevant..Medic_LateSubmissionInfo"), {idNum.trimmed()});
+        const db::ResultSet rs = conn().callQuery(
+            QStringLiteral("Benevant..Medic_LateSubmissionInfo"), {idNum.trimmed()});
         if (rs.isEmpty() || rs.isNull(QStringLiteral("LateSubmission")))
             return false;
         // Only the number 1 marks a late claim; 2, -1 or a text do not.
@@ -37,7 +34,8 @@ bool LateSubmission::ComputationInBilling(const QString &idNum)
 {
     try {
         return !conn()
-                    .callQuery(QStringLiteral("Benevant..Medic_ComputationInBilling"), {idNum.trimmed()})
+                    .callQuery(QStringLiteral("Benevant..Medic_ComputationInBilling"),
+                               {idNum.trimmed()})
                     .isEmpty();
     } catch (const db::DbError &e) {
         throw db::DbError(QStringLiteral("LateSubmission"), e.message());

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app {
 
@@ -12,7 +14,9 @@ class LateSubmission
 {
 public:
     // Without a connection the login component's one is used at each call.
-    explicit LateSubmission(db::Connection *conn = nullptr) : m_conn(conn) {}
+    explicit LateSubmission(db::Connection *conn = nullptr)
+        : m_conn(conn)
+    {}
 
     // The program-wide instance.
     static LateSubmission &instance();

@@ -12,7 +12,9 @@
 
 namespace app {
 
-ListPatients::ListPatients(const QString &connectionString) : m_connectionString(connectionString) {}
+ListPatients::ListPatients(const QString &connectionString)
+    : m_connectionString(connectionString)
+{}
 
 ListPatients::~ListPatients() = default;
 
@@ -47,7 +49,8 @@ QString ListPatients::ShowList(const QString &search, const QString &option)
 bool ListPatients::SearchPackage(const QString &code)
 {
     db::Connection &c = connection();
-    const db::ResultSet rows = c.callQuery(QStringLiteral("Patient_Data..sp_Adm_SearchPackage"), {code});
+    const db::ResultSet rows =
+        c.callQuery(QStringLiteral("Patient_Data..sp_Adm_SearchPackage"), {code});
     if (rows.rowCount() == 1) {
         m_code = rows.text(QStringLiteral("code"));
         m_description = rows.text(QStringLiteral("Description"));

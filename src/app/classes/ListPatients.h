@@ -4,7 +4,9 @@
 
 #include <memory>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app {
 

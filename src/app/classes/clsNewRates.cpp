@@ -34,10 +34,7 @@ clsNewRates &clsNewRates::instance()
     return s;
 }
 
-db::Connection &clsNewRates::conn() const
-{
-    return m_conn ? *m_conn : Db();
-}
+db::Connection &clsNewRates::conn() const { return m_conn ? *m_conn : Db(); }
 
 db::Money clsNewRates::ORRates(int index) const
 {
@@ -88,9 +85,10 @@ bool clsNewRates::LoadNewRates(const QString &caseType, const QString &memberTyp
 
     bool found = false;
     const db::ResultSet rs = conn().query(
-        QStringLiteral("SELECT COALESCE(RoomAndBoard, 0) AS RoomAndBoard, COALESCE(Drugs, 0) AS Drugs, "
-                       "COALESCE(Others, 0) AS Others FROM Benevant.tbMedNewRates "
-                       "WHERE Type = ? AND Category = ? AND AppliedDate = ?"),
+        QStringLiteral(
+            "SELECT COALESCE(RoomAndBoard, 0) AS RoomAndBoard, COALESCE(Drugs, 0) AS Drugs, "
+            "COALESCE(Others, 0) AS Others FROM Benevant.tbMedNewRates "
+            "WHERE Type = ? AND Category = ? AND AppliedDate = ?"),
         {type, caseType, rateDate(appliedDate)}, QStringLiteral("clsNewRates.LoadNewRates"));
     if (!rs.isEmpty()) {
         m_roomAndBoard = rs.money(QStringLiteral("RoomAndBoard"));

@@ -6,7 +6,9 @@
 
 #include <array>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app {
 
@@ -16,7 +18,9 @@ namespace app {
 class clsNewRates
 {
 public:
-    explicit clsNewRates(db::Connection *conn = nullptr) : m_conn(conn) {}
+    explicit clsNewRates(db::Connection *conn = nullptr)
+        : m_conn(conn)
+    {}
 
     // The program-wide instance.
     static clsNewRates &instance();
@@ -33,7 +37,8 @@ public:
     // caseType "O", "I", "C" or "D"; memberType the admission's member-type index as text;
     // appliedDate "MM/DD/YYYY" or "". True when a ceilings row was found. Every value is
     // cleared first, so nothing of an earlier claim survives a load that finds no row.
-    bool LoadNewRates(const QString &caseType, const QString &memberType, const QString &appliedDate);
+    bool LoadNewRates(const QString &caseType, const QString &memberType,
+                      const QString &appliedDate);
 
 private:
     bool HasNewRatesRow(const QString &category, const QString &type);

@@ -8,10 +8,7 @@ namespace {
 
 const QString kSource = QStringLiteral("AdmissionLookups.%1");
 
-QString source(const char *name)
-{
-    return kSource.arg(QLatin1String(name));
-}
+QString source(const char *name) { return kSource.arg(QLatin1String(name)); }
 
 } // namespace
 
@@ -31,7 +28,8 @@ QString GetAdmissionDate(db::Connection &c, const QString &IDNumber)
         break;
     case db::AdmissionKind::Direct:
         // Only the claims database knows a direct filer; the claim keeps its admission date.
-        sql = QStringLiteral("SELECT AdmissionDate AS AdmDate FROM Benevant.tbMedPatient WHERE IDNum = ?");
+        sql = QStringLiteral(
+            "SELECT AdmissionDate AS AdmDate FROM Benevant.tbMedPatient WHERE IDNum = ?");
         break;
     case db::AdmissionKind::None:
         return QString();
@@ -45,7 +43,8 @@ QString GetAdmissionDate(db::Connection &c, const QString &IDNumber)
 
 int GetAdmissionMemberType(db::Connection &c, const QString &IDNum)
 {
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetMemberType"), {IDNum.trimmed()});
+    const db::ResultSet rs =
+        c.callQuery(QStringLiteral("Benevant..Medic_GetMemberType"), {IDNum.trimmed()});
     if (rs.isEmpty())
         return 1;
     const int type = rs.integer(QStringLiteral("MemberType"), 1);
@@ -62,9 +61,10 @@ bool IsDateAfter(const QDateTime &later, const QDateTime &reference)
 QString GetDischargeDate(db::Connection &c, const QString &IDNumber)
 {
     const QString IDNum = IDNumber.trimmed();
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(AdmissionTable(db::isNumericIDNum(IDNum))),
-        {IDNum}, source("GetDischargeDate"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?")
+                    .arg(AdmissionTable(db::isNumericIDNum(IDNum))),
+                {IDNum}, source("GetDischargeDate"));
     if (rs.isEmpty())
         return QString();
     const auto adm = DateOf(rs, QStringLiteral("AdmDate"));
@@ -80,8 +80,9 @@ QString GetDischargeDateRaw(db::Connection &c, const QString &IDNumber)
     LookupResults &r = Results();
     r.DischargeDateRaw.clear();
     const bool inPatient = !IDNum.isEmpty() && IDNum.back().isDigit();
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(AdmissionTable(inPatient)),
-                                     {IDNum}, source("GetDischargeDateRaw"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(AdmissionTable(inPatient)),
+        {IDNum}, source("GetDischargeDateRaw"));
     if (!rs.isEmpty())
         if (const auto dcr = DateOf(rs, QStringLiteral("DcrDate")))
             r.DischargeDateRaw = GeneralDateText(*dcr);
@@ -92,9 +93,10 @@ QString GetAdmissionDateTime(db::Connection &c, const QString &IDNumber)
 {
     const QString IDNum = IDNumber.trimmed();
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT AdmDate, 1 AS Source FROM Patient_Data.tbPatient WHERE IDNum = ? "
-                       "UNION ALL SELECT AdmDate, 2 AS Source FROM Patient_Data.tbOutPatient WHERE IDNum = ? "
-                       "ORDER BY Source"),
+        QStringLiteral(
+            "SELECT AdmDate, 1 AS Source FROM Patient_Data.tbPatient WHERE IDNum = ? "
+            "UNION ALL SELECT AdmDate, 2 AS Source FROM Patient_Data.tbOutPatient WHERE IDNum = ? "
+            "ORDER BY Source"),
         {IDNum, IDNum}, source("GetAdmissionDateTime"));
     if (rs.isEmpty())
         return QString();
@@ -104,8 +106,9 @@ QString GetAdmissionDateTime(db::Connection &c, const QString &IDNumber)
 
 QString GetAdmittingDiagnosis(db::Connection &c, const QString &IDNum)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                                     {IDNum.trimmed()}, source("GetAdmittingDiagnosis"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+        {IDNum.trimmed()}, source("GetAdmittingDiagnosis"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("AdmDiagnosis"));
 }
 
@@ -118,18 +121,20 @@ bool LoadPatientRelationship(db::Connection &c, const QString &IDNum, const QStr
     // The admission's own answer first: its relationship row, else what its stored claim
     // holds ("" the member himself). Only an admission that has neither borrows the newest
     // answer of the same patient's other admissions, and only with a hospital number.
-    QString sql = QStringLiteral(
-        "SELECT Relationship, 1 AS Pick, CAST(NULL AS TIMESTAMP) AS AdmDate FROM Benevant.tbMedRelationship WHERE IDNum = ? "
-        "UNION ALL "
-        "SELECT Relationship, 2 AS Pick, CAST(NULL AS TIMESTAMP) AS AdmDate FROM Benevant.tbMedPatient "
-        "WHERE IDNum = ? AND isClaimStored = 1 ");
+    QString sql = QStringLiteral("SELECT Relationship, 1 AS Pick, CAST(NULL AS TIMESTAMP) AS "
+                                 "AdmDate FROM Benevant.tbMedRelationship WHERE IDNum = ? "
+                                 "UNION ALL "
+                                 "SELECT Relationship, 2 AS Pick, CAST(NULL AS TIMESTAMP) AS "
+                                 "AdmDate FROM Benevant.tbMedPatient "
+                                 "WHERE IDNum = ? AND isClaimStored = 1 ");
     db::Params p{idNum, idNum};
     if (!hospNum.isEmpty()) {
-        sql += QStringLiteral("UNION ALL "
-                              "SELECT r.Relationship, 3 AS Pick, p.AdmDate FROM Benevant.tbMedMember m "
-                              "JOIN Benevant.tbMedRelationship r ON r.MemberNumber = m.MemberNumber "
-                              "JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
-                              "WHERE p.HospNum = ? AND r.IDNum <> ? ");
+        sql += QStringLiteral(
+            "UNION ALL "
+            "SELECT r.Relationship, 3 AS Pick, p.AdmDate FROM Benevant.tbMedMember m "
+            "JOIN Benevant.tbMedRelationship r ON r.MemberNumber = m.MemberNumber "
+            "JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
+            "WHERE p.HospNum = ? AND r.IDNum <> ? ");
         p.add(hospNum).add(idNum);
     }
     sql += QStringLiteral("ORDER BY Pick, AdmDate DESC LIMIT 1");
@@ -144,12 +149,13 @@ QString GetPackageName(db::Connection &c, const QString &IDNum)
 {
     const QString idNum = IDNum.trimmed();
     const QString table = db::isNumericIDNum(idNum) ? QStringLiteral("Patient_Data.tbPatient2")
-                                                : QStringLiteral("Patient_Data.tbOutPatient");
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT k.Package FROM %1 a "
-                                                    "LEFT JOIN Benevant.tbMedPackage k ON k.PackageID = a.PackageID "
-                                                    "WHERE a.IDNum = ?")
-                                         .arg(table),
-                                     {idNum}, source("GetPackageName"));
+                                                    : QStringLiteral("Patient_Data.tbOutPatient");
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT k.Package FROM %1 a "
+                               "LEFT JOIN Benevant.tbMedPackage k ON k.PackageID = a.PackageID "
+                               "WHERE a.IDNum = ?")
+                    .arg(table),
+                {idNum}, source("GetPackageName"));
     LookupResults &r = Results();
     r.PackageNameText = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Package"));
     r.HasPackage = !r.PackageNameText.isEmpty();
@@ -158,19 +164,23 @@ QString GetPackageName(db::Connection &c, const QString &IDNum)
 
 QString GetPatientFullName(db::Connection &c, const QString &IDNum)
 {
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant.dbo.funcGetFullName"), {IDNum.trimmed()});
+    const db::ResultSet rs =
+        c.callQuery(QStringLiteral("Benevant.dbo.funcGetFullName"), {IDNum.trimmed()});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PatientName"));
 }
 
 bool HasConfinementInOtherHospital(db::Connection &c, const QString &IDNum)
 {
-    return !c.callQuery(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital"), {IDNum.trimmed()}).isEmpty();
+    return !c.callQuery(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital"),
+                        {IDNum.trimmed()})
+                .isEmpty();
 }
 
 QString GetOperationDate(db::Connection &c, const QString &IDNum)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"),
-                                     {IDNum.trimmed()}, source("GetOperationDate"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"),
+        {IDNum.trimmed()}, source("GetOperationDate"));
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("OperationDate"));
@@ -179,7 +189,8 @@ QString GetOperationDate(db::Connection &c, const QString &IDNum)
 
 bool HasOutDischarges(db::Connection &c, const QString &IDNum)
 {
-    return !c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedicOutDischarges WHERE IDNum = ? LIMIT 1"),
+    return !c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedicOutDischarges WHERE "
+                                   "IDNum = ? LIMIT 1"),
                     {IDNum.trimmed()}, source("HasOutDischarges"))
                 .isEmpty();
 }
@@ -193,9 +204,10 @@ QString GetFirstOutDischarge(db::Connection &c, const QString &IDNum)
 {
     if (!HasOutDischarges(c, IDNum))
         return QString();
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT MIN(COALESCE(DateDischarges, {{NOW}})) AS FirstDate "
-                                                    "FROM Benevant.tbMedicOutDischarges WHERE IDNum = ?"),
-                                     {IDNum.trimmed()}, source("GetFirstOutDischarge"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT MIN(COALESCE(DateDischarges, {{NOW}})) AS FirstDate "
+                               "FROM Benevant.tbMedicOutDischarges WHERE IDNum = ?"),
+                {IDNum.trimmed()}, source("GetFirstOutDischarge"));
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("FirstDate"));
@@ -206,9 +218,10 @@ QString GetLastOutDischarge(db::Connection &c, const QString &IDNum)
 {
     if (!HasOutDischarges(c, IDNum))
         return QString();
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT MAX(DateDischarges) AS LastDate FROM Benevant.tbMedicOutDischarges "
-                                                    "WHERE IDNum = ?"),
-                                     {IDNum.trimmed()}, source("GetLastOutDischarge"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT MAX(DateDischarges) AS LastDate FROM Benevant.tbMedicOutDischarges "
+                       "WHERE IDNum = ?"),
+        {IDNum.trimmed()}, source("GetLastOutDischarge"));
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("LastDate"));

@@ -12,7 +12,9 @@
 #include <QDateTime>
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app::lookups {
 
@@ -48,22 +50,43 @@ QString GetFirstOutDischarge(db::Connection &c, const QString &IDNum);
 QString GetLastOutDischarge(db::Connection &c, const QString &IDNum);
 
 inline QString GetAdmissionDate(const QString &IDNum) { return GetAdmissionDate(Db(), IDNum); }
-inline int GetAdmissionMemberType(const QString &IDNum) { return GetAdmissionMemberType(Db(), IDNum); }
+inline int GetAdmissionMemberType(const QString &IDNum)
+{
+    return GetAdmissionMemberType(Db(), IDNum);
+}
 inline QString GetDischargeDate(const QString &IDNum) { return GetDischargeDate(Db(), IDNum); }
-inline QString GetDischargeDateRaw(const QString &IDNum) { return GetDischargeDateRaw(Db(), IDNum); }
-inline QString GetAdmissionDateTime(const QString &IDNum) { return GetAdmissionDateTime(Db(), IDNum); }
-inline QString GetAdmittingDiagnosis(const QString &IDNum) { return GetAdmittingDiagnosis(Db(), IDNum); }
+inline QString GetDischargeDateRaw(const QString &IDNum)
+{
+    return GetDischargeDateRaw(Db(), IDNum);
+}
+inline QString GetAdmissionDateTime(const QString &IDNum)
+{
+    return GetAdmissionDateTime(Db(), IDNum);
+}
+inline QString GetAdmittingDiagnosis(const QString &IDNum)
+{
+    return GetAdmittingDiagnosis(Db(), IDNum);
+}
 inline bool LoadPatientRelationship(const QString &IDNum, const QString &HospNum)
 {
     return LoadPatientRelationship(Db(), IDNum, HospNum);
 }
 inline QString GetPackageName(const QString &IDNum) { return GetPackageName(Db(), IDNum); }
 inline QString GetPatientFullName(const QString &IDNum) { return GetPatientFullName(Db(), IDNum); }
-inline bool HasConfinementInOtherHospital(const QString &IDNum) { return HasConfinementInOtherHospital(Db(), IDNum); }
+inline bool HasConfinementInOtherHospital(const QString &IDNum)
+{
+    return HasConfinementInOtherHospital(Db(), IDNum);
+}
 inline QString GetOperationDate(const QString &IDNum) { return GetOperationDate(Db(), IDNum); }
 inline bool HasOutDischarges(const QString &IDNum) { return HasOutDischarges(Db(), IDNum); }
 inline bool OpenOutDischarges(const QString &IDNum) { return OpenOutDischarges(Db(), IDNum); }
-inline QString GetFirstOutDischarge(const QString &IDNum) { return GetFirstOutDischarge(Db(), IDNum); }
-inline QString GetLastOutDischarge(const QString &IDNum) { return GetLastOutDischarge(Db(), IDNum); }
+inline QString GetFirstOutDischarge(const QString &IDNum)
+{
+    return GetFirstOutDischarge(Db(), IDNum);
+}
+inline QString GetLastOutDischarge(const QString &IDNum)
+{
+    return GetLastOutDischarge(Db(), IDNum);
+}
 
 } // namespace app::lookups

@@ -36,18 +36,21 @@ bool GetORAmount(db::Connection &c, QString receipt)
     if (clients::isAnyClient({clients::YJU, clients::GOTRA})) {
         sql = QStringLiteral("SELECT Amount FROM Billing.tbCashLumpSum WHERE RefNum = ?");
     } else if (clients::isClient(clients::KZV)) {
-        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') "
+        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND "
+                             "RevenueID IN ('MU', 'PM') "
                              "AND IDNum = 'CASH'");
     } else if (clients::isClient(clients::VTLORB)) {
-        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
-                             "AND IDNum = 'P12'");
+        sql = QStringLiteral(
+            "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
+            "AND IDNum = 'P12'");
     } else if (clients::isClient(clients::ZVEO)) {
         sql = QStringLiteral("SELECT CheckAmount FROM Billing.tbCashORMaster WHERE RefNum = ?");
         amountColumn = QStringLiteral("CheckAmount");
     } else {
         // The insurer's accounts and the hospital's own; an unset hospital account matches none.
-        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
-                             "AND IDNum IN ('VLDA', 'VLGS', 'VLOW', 'VLDA-SSS', 'VLDA-GSI', 'VLDA-OWW', ?)");
+        sql = QStringLiteral(
+            "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
+            "AND IDNum IN ('VLDA', 'VLGS', 'VLOW', 'VLDA-SSS', 'VLDA-GSI', 'VLDA-OWW', ?)");
         const QString account = Settings().AccountNum.trimmed();
         params.add(account.isEmpty() ? db::Params::null() : QVariant(account));
     }
@@ -69,12 +72,14 @@ db::Money GetORBalance(db::Connection &c, const QString &ORNumber, const QString
     params.add(orNumber);
     if (!idNum.isEmpty())
         params.add(idNum);
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT (SELECT COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0) FROM Benevant.tbMedPayment "
-                       "WHERE ORNumber = ?%1) AS Payments, "
-                       "(SELECT COALESCE(SUM(Payment), 0) FROM Benevant.tbMedDoctors WHERE ORNumber = ?%1) AS Doctors")
-            .arg(others),
-        params, source("GetORBalance"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT (SELECT COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0) "
+                               "FROM Benevant.tbMedPayment "
+                               "WHERE ORNumber = ?%1) AS Payments, "
+                               "(SELECT COALESCE(SUM(Payment), 0) FROM Benevant.tbMedDoctors WHERE "
+                               "ORNumber = ?%1) AS Doctors")
+                    .arg(others),
+                params, source("GetORBalance"));
     if (rs.isEmpty())
         return {};
     return rs.money(QStringLiteral("Payments")) + rs.money(QStringLiteral("Doctors"));
@@ -82,28 +87,31 @@ db::Money GetORBalance(db::Connection &c, const QString &ORNumber, const QString
 
 bool IsCompanyAccount(db::Connection &c, const QString &accountNum)
 {
-    return !c.callQuery(QStringLiteral("Patient_Data..SP_AOPD_CheckCompanyAccount"), {accountNum.trimmed()}).isEmpty();
+    return !c.callQuery(QStringLiteral("Patient_Data..SP_AOPD_CheckCompanyAccount"),
+                        {accountNum.trimmed()})
+                .isEmpty();
 }
 
 double GetHMOAmount(db::Connection &c, const QString &IDNum, const QString &category)
 {
-    const db::ResultSet rs =
-        c.callQuery(QStringLiteral("Benevant..Medic_GetHMOAmount"), {IDNum.trimmed(), category.trimmed()});
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetHMOAmount"),
+                                         {IDNum.trimmed(), category.trimmed()});
     return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("HMO"));
 }
 
 double GetDiscountAmount(db::Connection &c, const QString &IDNum, const QString &category)
 {
-    const db::ResultSet rs =
-        c.callQuery(QStringLiteral("Benevant..Medic_GetDiscountAmount"), {IDNum.trimmed(), category.trimmed()});
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetDiscountAmount"),
+                                         {IDNum.trimmed(), category.trimmed()});
     return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("Discount"));
 }
 
 double GetDoctorHMO(db::Connection &c, const QString &IDNum, const QString &docCode)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT HMO FROM Billing.tbBillHMOChargesDetailed "
-                                                    "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'MD' LIMIT 1"),
-                                     {IDNum.trimmed(), docCode.trimmed()}, source("GetDoctorHMO"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT HMO FROM Billing.tbBillHMOChargesDetailed "
+                               "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'MD' LIMIT 1"),
+                {IDNum.trimmed(), docCode.trimmed()}, source("GetDoctorHMO"));
     return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("HMO"));
 }
 

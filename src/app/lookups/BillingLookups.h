@@ -10,7 +10,9 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app::lookups {
 
@@ -28,14 +30,26 @@ double GetDoctorHMO(db::Connection &c, const QString &IDNum, const QString &docC
 double GetDoctorFDAmount(db::Connection &c, const QString &IDNum, const QString &docCode);
 
 inline bool GetORAmount(const QString &receipt) { return GetORAmount(Db(), receipt); }
-inline db::Money GetORBalance(const QString &ORNumber, const QString &IDNum) { return GetORBalance(Db(), ORNumber, IDNum); }
-inline bool IsCompanyAccount(const QString &accountNum) { return IsCompanyAccount(Db(), accountNum); }
-inline double GetHMOAmount(const QString &IDNum, const QString &category) { return GetHMOAmount(Db(), IDNum, category); }
+inline db::Money GetORBalance(const QString &ORNumber, const QString &IDNum)
+{
+    return GetORBalance(Db(), ORNumber, IDNum);
+}
+inline bool IsCompanyAccount(const QString &accountNum)
+{
+    return IsCompanyAccount(Db(), accountNum);
+}
+inline double GetHMOAmount(const QString &IDNum, const QString &category)
+{
+    return GetHMOAmount(Db(), IDNum, category);
+}
 inline double GetDiscountAmount(const QString &IDNum, const QString &category)
 {
     return GetDiscountAmount(Db(), IDNum, category);
 }
-inline double GetDoctorHMO(const QString &IDNum, const QString &docCode) { return GetDoctorHMO(Db(), IDNum, docCode); }
+inline double GetDoctorHMO(const QString &IDNum, const QString &docCode)
+{
+    return GetDoctorHMO(Db(), IDNum, docCode);
+}
 inline double GetDoctorFDAmount(const QString &IDNum, const QString &docCode)
 {
     return GetDoctorFDAmount(Db(), IDNum, docCode);

@@ -8,7 +8,9 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app::lookups {
 
@@ -37,13 +39,19 @@ bool AnyReturnedClaims(db::Connection &c);
 inline bool GetPTBFlag(const QString &IDNum) { return GetPTBFlag(Db(), IDNum); }
 inline QString GetClaimUserID(const QString &IDNum) { return GetClaimUserID(Db(), IDNum); }
 inline bool IsCashMeds(const QString &IDNum) { return IsCashMeds(Db(), IDNum); }
-inline bool IsSlashingDistributed(const QString &IDNum) { return IsSlashingDistributed(Db(), IDNum); }
+inline bool IsSlashingDistributed(const QString &IDNum)
+{
+    return IsSlashingDistributed(Db(), IDNum);
+}
 inline bool IsTransmitted(const QString &IDNum) { return IsTransmitted(Db(), IDNum); }
 inline QString GetFirstCaseRate(const QString &IDNum) { return GetFirstCaseRate(Db(), IDNum); }
 inline QString GetSecondCaseRate(const QString &IDNum) { return GetSecondCaseRate(Db(), IDNum); }
 inline bool IsForm2Printed(const QString &IDNum) { return IsForm2Printed(Db(), IDNum); }
 inline bool GetPackageID(const QString &IDNum) { return GetPackageID(Db(), IDNum); }
-inline QString GetPackageDescription(const QString &IDNum) { return GetPackageDescription(Db(), IDNum); }
+inline QString GetPackageDescription(const QString &IDNum)
+{
+    return GetPackageDescription(Db(), IDNum);
+}
 inline QString GetTrackingNumber(const QString &IDNum) { return GetTrackingNumber(Db(), IDNum); }
 
 } // namespace app::lookups

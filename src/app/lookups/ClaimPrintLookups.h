@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app::lookups {
 
@@ -41,7 +43,10 @@ inline HospitalNumberAndRoom GetHospitalNumberAndRoom(const QString &IDNum)
 {
     return GetHospitalNumberAndRoom(Db(), IDNum);
 }
-inline DeductionAndPFTexts GetDeductionAndPFTexts(const QString &IDNum) { return GetDeductionAndPFTexts(Db(), IDNum); }
+inline DeductionAndPFTexts GetDeductionAndPFTexts(const QString &IDNum)
+{
+    return GetDeductionAndPFTexts(Db(), IDNum);
+}
 inline QString GetStoredPTB(const QString &IDNum) { return GetStoredPTB(Db(), IDNum); }
 inline QStringList GetMemberTypeNames() { return GetMemberTypeNames(Db()); }
 

@@ -14,18 +14,23 @@ QString source(const char *name)
     return QStringLiteral("DoctorRateLookups.%1").arg(QLatin1String(name));
 }
 
-QString doctorColumn(db::Connection &c, const QString &column, const QString &doctorID, const char *name)
+QString doctorColumn(db::Connection &c, const QString &column, const QString &doctorID,
+                     const char *name)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT %1 FROM Build_File.tbcoDoctor WHERE DoctorID = ?").arg(column),
-                                     {doctorID}, source(name));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT %1 FROM Build_File.tbcoDoctor WHERE DoctorID = ?").arg(column),
+        {doctorID}, source(name));
     return rs.isEmpty() ? QString() : rs.text(column);
 }
 
 // A value of the hospital's settings row as text: "" without a row, `ifNull` when unset.
-QString hospitalValue(db::Connection &c, const QString &column, const QString &ifNull, const char *name)
+QString hospitalValue(db::Connection &c, const QString &column, const QString &ifNull,
+                      const char *name)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT %1 FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1").arg(column), {}, source(name));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT %1 FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1")
+                    .arg(column),
+                {}, source(name));
     if (rs.isEmpty())
         return QString();
     if (rs.isNull(column))
@@ -33,15 +38,17 @@ QString hospitalValue(db::Connection &c, const QString &column, const QString &i
     return rs.value(column).toString();
 }
 
-QString bandRate(db::Connection &c, const QString &table, const QString &order, const QString &ruv, const QString &type,
-                 const char *name)
+QString bandRate(db::Connection &c, const QString &table, const QString &order, const QString &ruv,
+                 const QString &type, const char *name)
 {
     bool ok = false;
     const double value = ruv.trimmed().toDouble(&ok);
     if (!ok)
         return QString(); // no band holds a value that is not a number
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT RUVRate FROM %1 WHERE Type = ? AND FromRUV <= ? AND ToRUV >= ? %2 LIMIT 1").arg(table, order),
+        QStringLiteral(
+            "SELECT RUVRate FROM %1 WHERE Type = ? AND FromRUV <= ? AND ToRUV >= ? %2 LIMIT 1")
+            .arg(table, order),
         {type, value, value}, source(name));
     if (rs.isEmpty() || rs.isNull(QStringLiteral("RUVRate")))
         return QString();
@@ -53,11 +60,12 @@ QString bandRate(db::Connection &c, const QString &table, const QString &order, 
 void GetDoctorBenevantPF(db::Connection &c, const QString &docCode, const QString &role)
 {
     // A doctor with lines in several roles: the line of the asked role counts first.
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT COALESCE(BenevantPF, 0) AS BenevanPF FROM Benevant.tbMedDoctors "
-                                                    "WHERE IDNum = ? AND DocCode = ? "
-                                                    "ORDER BY CASE WHEN DocType = ? THEN 0 ELSE 1 END, DocType, LineNo "
-                                                    "LIMIT 1"),
-                                     {State().CurrentIDNum, docCode, role}, source("GetDoctorBenevantPF"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT COALESCE(BenevantPF, 0) AS BenevanPF FROM Benevant.tbMedDoctors "
+                       "WHERE IDNum = ? AND DocCode = ? "
+                       "ORDER BY CASE WHEN DocType = ? THEN 0 ELSE 1 END, DocType, LineNo "
+                       "LIMIT 1"),
+        {State().CurrentIDNum, docCode, role}, source("GetDoctorBenevantPF"));
     ClaimFormDoctorFees &fees = Results().ClaimFormFees;
     if (!rs.isEmpty()) {
         const double fee = rs.dbl(QStringLiteral("BenevanPF"));
@@ -78,9 +86,10 @@ QString GetDoctorPMCC(db::Connection &c, const QString &doctorID)
 
 QString GetDoctorAccreditationExpiry(db::Connection &c, const QString &doctorID)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT AccreditationExpiry AS VLDAExpireDate FROM Build_File.tbcoDoctor "
-                                                    "WHERE DoctorID = ?"),
-                                     {doctorID}, source("GetDoctorAccreditationExpiry"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT AccreditationExpiry AS VLDAExpireDate FROM Build_File.tbcoDoctor "
+                       "WHERE DoctorID = ?"),
+        {doctorID}, source("GetDoctorAccreditationExpiry"));
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("VLDAExpireDate"));
@@ -89,17 +98,20 @@ QString GetDoctorAccreditationExpiry(db::Connection &c, const QString &doctorID)
 
 QString GetDoctorClaimGroup(db::Connection &c, const QString &doctorID)
 {
-    return doctorColumn(c, QStringLiteral("VLDAClaimGroup"), doctorID.trimmed(), "GetDoctorClaimGroup");
+    return doctorColumn(c, QStringLiteral("VLDAClaimGroup"), doctorID.trimmed(),
+                        "GetDoctorClaimGroup");
 }
 
 QString GetDaysToPromptPFExpiry(db::Connection &c)
 {
-    return hospitalValue(c, QStringLiteral("DaysToPromptPFExpiry"), QStringLiteral("60"), "GetDaysToPromptPFExpiry");
+    return hospitalValue(c, QStringLiteral("DaysToPromptPFExpiry"), QStringLiteral("60"),
+                         "GetDaysToPromptPFExpiry");
 }
 
 QString GetAuthorizedBeds(db::Connection &c)
 {
-    return hospitalValue(c, QStringLiteral("AuthorizedBeds"), QStringLiteral("300"), "GetAuthorizedBeds");
+    return hospitalValue(c, QStringLiteral("AuthorizedBeds"), QStringLiteral("300"),
+                         "GetAuthorizedBeds");
 }
 
 QString GetMSSD(db::Connection &c)
@@ -109,21 +121,24 @@ QString GetMSSD(db::Connection &c)
 
 QString GetEmployeeInitial(db::Connection &c, const QString &employeeCode)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT Initial FROM Password.tbpasswordmaster WHERE EmployeeID = ?"),
-                                     {employeeCode.trimmed()}, source("GetEmployeeInitial"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT Initial FROM Password.tbpasswordmaster WHERE EmployeeID = ?"),
+        {employeeCode.trimmed()}, source("GetEmployeeInitial"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Initial"));
 }
 
 QString GetORRate(db::Connection &c, const QString &ruv, const QString &type)
 {
-    return bandRate(c, QStringLiteral("Benevant.tbMedORRates"), QStringLiteral("ORDER BY FromRUV"), ruv, type, "GetORRate");
+    return bandRate(c, QStringLiteral("Benevant.tbMedORRates"), QStringLiteral("ORDER BY FromRUV"),
+                    ruv, type, "GetORRate");
 }
 
 QString GetNewORRate(db::Connection &c, const QString &ruv, const QString &type)
 {
     // The newest rates first when several rate dates have the band.
-    return bandRate(c, QStringLiteral("Benevant.tbMedNewORRates"), QStringLiteral("ORDER BY AppliedDate DESC, FromRUV"),
-                    ruv, type, "GetNewORRate");
+    return bandRate(c, QStringLiteral("Benevant.tbMedNewORRates"),
+                    QStringLiteral("ORDER BY AppliedDate DESC, FromRUV"), ruv, type,
+                    "GetNewORRate");
 }
 
 QString GetRatesAppliedDate(db::Connection &c, const QString &date)
@@ -131,9 +146,10 @@ QString GetRatesAppliedDate(db::Connection &c, const QString &date)
     const auto day = db::date::fromMdy(date.trimmed());
     if (!day)
         return QString();
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT DISTINCT AppliedDate FROM Benevant.tbMedNewRates "
-                                                    "WHERE AppliedDate < ? ORDER BY AppliedDate DESC LIMIT 1"),
-                                     {QDateTime(day->addDays(1), QTime(0, 0))}, source("GetRatesAppliedDate"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT DISTINCT AppliedDate FROM Benevant.tbMedNewRates "
+                               "WHERE AppliedDate < ? ORDER BY AppliedDate DESC LIMIT 1"),
+                {QDateTime(day->addDays(1), QTime(0, 0))}, source("GetRatesAppliedDate"));
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("AppliedDate"));
@@ -144,10 +160,11 @@ bool LoadDoctorRates(db::Connection &c, const QString &groupCode, const QString 
 {
     DoctorRates &rates = Results().DoctorRateCeilings;
     rates = DoctorRates{};
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, "
-                                                    "AnesBelow500, AnesUp500 FROM Benevant.tbMedDoctorRates "
-                                                    "WHERE GroupCode = ? AND CaseType = ?"),
-                                     {groupCode.trimmed(), caseType.trimmed()}, source("LoadDoctorRates"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, "
+                               "AnesBelow500, AnesUp500 FROM Benevant.tbMedDoctorRates "
+                               "WHERE GroupCode = ? AND CaseType = ?"),
+                {groupCode.trimmed(), caseType.trimmed()}, source("LoadDoctorRates"));
     if (rs.isEmpty())
         return false;
     rates.MaxDailyVisit = rs.dbl(QStringLiteral("MaxDailyVisit"));

@@ -8,7 +8,9 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app::lookups {
 
@@ -32,16 +34,31 @@ QString GetRatesAppliedDate(db::Connection &c, const QString &date);
 // Sets DoctorRateCeilings (all 0 when no row).
 bool LoadDoctorRates(db::Connection &c, const QString &groupCode, const QString &caseType);
 
-inline void GetDoctorBenevantPF(const QString &docCode, const QString &role) { GetDoctorBenevantPF(Db(), docCode, role); }
+inline void GetDoctorBenevantPF(const QString &docCode, const QString &role)
+{
+    GetDoctorBenevantPF(Db(), docCode, role);
+}
 inline QString GetDoctorPMCC(const QString &doctorID) { return GetDoctorPMCC(Db(), doctorID); }
-inline QString GetDoctorAccreditationExpiry(const QString &doctorID) { return GetDoctorAccreditationExpiry(Db(), doctorID); }
-inline QString GetDoctorClaimGroup(const QString &doctorID) { return GetDoctorClaimGroup(Db(), doctorID); }
+inline QString GetDoctorAccreditationExpiry(const QString &doctorID)
+{
+    return GetDoctorAccreditationExpiry(Db(), doctorID);
+}
+inline QString GetDoctorClaimGroup(const QString &doctorID)
+{
+    return GetDoctorClaimGroup(Db(), doctorID);
+}
 inline QString GetDaysToPromptPFExpiry() { return GetDaysToPromptPFExpiry(Db()); }
 inline QString GetAuthorizedBeds() { return GetAuthorizedBeds(Db()); }
 inline QString GetMSSD() { return GetMSSD(Db()); }
 inline QString GetEmployeeInitial() { return GetEmployeeInitial(Db(), EmployeeCode()); }
-inline QString GetORRate(const QString &ruv, const QString &type) { return GetORRate(Db(), ruv, type); }
-inline QString GetNewORRate(const QString &ruv, const QString &type) { return GetNewORRate(Db(), ruv, type); }
+inline QString GetORRate(const QString &ruv, const QString &type)
+{
+    return GetORRate(Db(), ruv, type);
+}
+inline QString GetNewORRate(const QString &ruv, const QString &type)
+{
+    return GetNewORRate(Db(), ruv, type);
+}
 inline QString GetRatesAppliedDate(const QString &date) { return GetRatesAppliedDate(Db(), date); }
 inline bool LoadDoctorRates(const QString &groupCode, const QString &caseType)
 {

@@ -11,7 +11,9 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace app::lookups {
 
@@ -69,13 +71,19 @@ bool IsHMOAccount(db::Connection &c, const QString &IDNum);
 bool IsClaimFiled(const QString &IDNum);
 inline bool IsTaggedRTH(const QString &IDNum) { return IsTaggedRTH(Db(), IDNum); }
 inline QString GetTransmittalDate(const QString &IDNum) { return GetTransmittalDate(Db(), IDNum); }
-inline QString GetVLDAReceivedDate(const QString &IDNum) { return GetVLDAReceivedDate(Db(), IDNum); }
+inline QString GetVLDAReceivedDate(const QString &IDNum)
+{
+    return GetVLDAReceivedDate(Db(), IDNum);
+}
 inline int GetPatientDays(const QString &IDNum) { return GetPatientDays(Db(), IDNum); }
 inline bool HasActualRecord(const QString &IDNum) { return HasActualRecord(Db(), IDNum); }
 inline bool HasCompensableDump(const QString &IDNum) { return HasCompensableDump(Db(), IDNum); }
 inline QString GetActualOutside(const QString &IDNum) { return GetActualOutside(Db(), IDNum); }
 inline QString GetDiagnosisCount(const QString &IDNum) { return GetDiagnosisCount(Db(), IDNum); }
-inline QString GetBenevantCategory(const QString &IDNum) { return GetBenevantCategory(Db(), IDNum); }
+inline QString GetBenevantCategory(const QString &IDNum)
+{
+    return GetBenevantCategory(Db(), IDNum);
+}
 inline db::Money GetTotalPayment(const QString &IDNum) { return GetTotalPayment(Db(), IDNum); }
 inline QString GetTempActualTotal(const QString &IDNum, const QString &code)
 {
@@ -84,7 +92,10 @@ inline QString GetTempActualTotal(const QString &IDNum, const QString &code)
 inline QString GetBirthDate(const QString &HospNum) { return GetBirthDate(Db(), HospNum); }
 inline QString GetPatientAge(const QString &birthDate) { return GetPatientAge(Db(), birthDate); }
 inline QString GetAccountNumber(const QString &IDNum) { return GetAccountNumber(Db(), IDNum); }
-inline bool IsHemodialysisPatient(const QString &IDNum) { return IsHemodialysisPatient(Db(), IDNum); }
+inline bool IsHemodialysisPatient(const QString &IDNum)
+{
+    return IsHemodialysisPatient(Db(), IDNum);
+}
 inline QString GetERFlag(const QString &IDNum) { return GetERFlag(Db(), IDNum); }
 inline int GetConfinementCount(const QString &HospNum, const QString &date, bool owwa)
 {
@@ -98,14 +109,23 @@ inline db::Money GetCFAmount(const QString &IDNum) { return GetCFAmount(Db(), ID
 inline bool HasEAECCharges(const QString &IDNum) { return HasEAECCharges(Db(), IDNum); }
 inline QString GetBloodBagCount(const QString &IDNum) { return GetBloodBagCount(Db(), IDNum); }
 inline QString HasBloodComponent(const QString &IDNum) { return HasBloodComponent(Db(), IDNum); }
-inline QString GetKidneySessionCount(const QString &IDNum) { return GetKidneySessionCount(Db(), IDNum); }
+inline QString GetKidneySessionCount(const QString &IDNum)
+{
+    return GetKidneySessionCount(Db(), IDNum);
+}
 inline db::Money GetDoctorPF(const QString &IDNum, const QString &docCode, int mode)
 {
     return GetDoctorPF(Db(), IDNum, docCode, mode);
 }
 inline QString GetUserName(const QString &employeeCode) { return GetUserName(Db(), employeeCode); }
-inline bool HasMenuRight(const QString &menuID) { return HasMenuRight(Db(), menuID, EmployeeCode()); }
-inline QString GetReportDescription(const QString &reportID) { return GetReportDescription(Db(), reportID); }
+inline bool HasMenuRight(const QString &menuID)
+{
+    return HasMenuRight(Db(), menuID, EmployeeCode());
+}
+inline QString GetReportDescription(const QString &reportID)
+{
+    return GetReportDescription(Db(), reportID);
+}
 inline QString GetMembershipName(int code) { return GetMembershipName(Db(), code); }
 inline bool IsHMOAccount(const QString &IDNum) { return IsHMOAccount(Db(), IDNum); }
 

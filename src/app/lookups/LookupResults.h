@@ -29,16 +29,16 @@ struct ClaimFormDoctorFees
 // lookup, which clears it first, so a claim never reads another claim's value.
 struct LookupResults
 {
-    QString PatientRelationship;    // LoadPatientRelationship: "" self, "S", "C", "P"
-    QString DischargeDateRaw;       // GetDischargeDateRaw
-    QString PackageNameText;        // GetPackageName
-    bool HasPackage = false;        // GetPackageName
-    QString PTBAnswer;              // GetPTBFlag ("Y"/"N"); the claim-form printing also sets it
-    QString ClaimUserID;            // GetClaimUserID
-    DoctorRates DoctorRateCeilings;       // LoadDoctorRates
-    ClaimFormDoctorFees ClaimFormFees;     // GetDoctorBenevantPF
+    QString PatientRelationship;       // LoadPatientRelationship: "" self, "S", "C", "P"
+    QString DischargeDateRaw;          // GetDischargeDateRaw
+    QString PackageNameText;           // GetPackageName
+    bool HasPackage = false;           // GetPackageName
+    QString PTBAnswer;                 // GetPTBFlag ("Y"/"N"); the claim-form printing also sets it
+    QString ClaimUserID;               // GetClaimUserID
+    DoctorRates DoctorRateCeilings;    // LoadDoctorRates
+    ClaimFormDoctorFees ClaimFormFees; // GetDoctorBenevantPF
     QString ORAmountText = QStringLiteral("0"); // GetORAmount, "########0.00"
-    QString LastBirthDate;          // GetBirthDate
+    QString LastBirthDate;                      // GetBirthDate
 };
 
 // The program-wide instance.

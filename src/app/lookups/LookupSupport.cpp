@@ -6,12 +6,14 @@ namespace app::lookups {
 
 QString AdmissionTable(bool inPatient)
 {
-    return inPatient ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
+    return inPatient ? QStringLiteral("Patient_Data.tbPatient")
+                     : QStringLiteral("Patient_Data.tbOutPatient");
 }
 
 QString BillTable(bool inPatient)
 {
-    return inPatient ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    return inPatient ? QStringLiteral("Billing.tbBillDailyBill")
+                     : QStringLiteral("Billing.tbBillOPDailyOut");
 }
 
 std::optional<QDateTime> DateOf(const db::ResultSet &rs, const QString &column)
@@ -48,9 +50,6 @@ QString PlainAmountText(db::Money m)
     return s;
 }
 
-QString NumberText(double v)
-{
-    return QString::number(v, 'g', 15);
-}
+QString NumberText(double v) { return QString::number(v, 'g', 15); }
 
 } // namespace app::lookups

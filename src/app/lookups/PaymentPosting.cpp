@@ -35,32 +35,44 @@ bool post(db::Connection &c, const QString &procedure, const QVariantList &args)
     }
 }
 
-QVariantList splitArguments(const QString &IDNum, const QString &ORNumber, double roomBoard, double drugs,
-                            double others, double orAmount, double tax, const QString &datePaid,
-                            const QString &employeeCode, const QString &paymentOrder, const QString &APVNumber)
+QVariantList splitArguments(const QString &IDNum, const QString &ORNumber, double roomBoard,
+                            double drugs, double others, double orAmount, double tax,
+                            const QString &datePaid, const QString &employeeCode,
+                            const QString &paymentOrder, const QString &APVNumber)
 {
-    return {IDNum.trimmed(), ORNumber.trimmed(), roomBoard, drugs, others, orAmount, tax, datePaid,
-            employeeCode, paymentOrder, APVNumber.trimmed()};
+    return {IDNum.trimmed(),
+            ORNumber.trimmed(),
+            roomBoard,
+            drugs,
+            others,
+            orAmount,
+            tax,
+            datePaid,
+            employeeCode,
+            paymentOrder,
+            APVNumber.trimmed()};
 }
 
 } // namespace
 
-bool UpdatePayment(db::Connection &c, const QString &IDNum, const QString &ORNumber, double roomBoard,
-                   double drugs, double others, double orAmount, double tax, const QString &datePaid,
-                   const QString &employeeCode, const QString &paymentOrder, const QString &APVNumber)
+bool UpdatePayment(db::Connection &c, const QString &IDNum, const QString &ORNumber,
+                   double roomBoard, double drugs, double others, double orAmount, double tax,
+                   const QString &datePaid, const QString &employeeCode,
+                   const QString &paymentOrder, const QString &APVNumber)
 {
     return post(c, QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers"),
-                splitArguments(IDNum, ORNumber, roomBoard, drugs, others, orAmount, tax, datePaid, employeeCode,
-                               paymentOrder, APVNumber));
+                splitArguments(IDNum, ORNumber, roomBoard, drugs, others, orAmount, tax, datePaid,
+                               employeeCode, paymentOrder, APVNumber));
 }
 
-bool UpdatePaymentBatch(db::Connection &c, const QString &IDNum, const QString &ORNumber, double roomBoard,
-                        double drugs, double others, double orAmount, double tax, const QString &datePaid,
-                        const QString &employeeCode, const QString &paymentOrder, const QString &APVNumber,
+bool UpdatePaymentBatch(db::Connection &c, const QString &IDNum, const QString &ORNumber,
+                        double roomBoard, double drugs, double others, double orAmount, double tax,
+                        const QString &datePaid, const QString &employeeCode,
+                        const QString &paymentOrder, const QString &APVNumber,
                         const QString &overPayment, const QString &paymentAmount)
 {
-    QVariantList args = splitArguments(IDNum, ORNumber, roomBoard, drugs, others, orAmount, tax, datePaid,
-                                       employeeCode, paymentOrder, APVNumber);
+    QVariantList args = splitArguments(IDNum, ORNumber, roomBoard, drugs, others, orAmount, tax,
+                                       datePaid, employeeCode, paymentOrder, APVNumber);
     args << overPayment.trimmed() << paymentAmount.trimmed();
     return post(c, QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers_Batch"), args);
 }
@@ -68,9 +80,10 @@ bool UpdatePaymentBatch(db::Connection &c, const QString &IDNum, const QString &
 void DeleteSOAIfOverPackage(db::Connection &c, const QString &IDNum, const QString &mode)
 {
     if (mode == QLatin1String("2"))
-        ui::Prompt::show(QStringLiteral("Previous computation is greater than the amount of this package. "
-                                        "It will be automatically deleted. "),
-                         QStringLiteral("MESSAGE"), ui::Icon::Information, ui::Buttons::Ok);
+        ui::Prompt::show(
+            QStringLiteral("Previous computation is greater than the amount of this package. "
+                           "It will be automatically deleted. "),
+            QStringLiteral("MESSAGE"), ui::Icon::Information, ui::Buttons::Ok);
     c.execute(QStringLiteral("DELETE FROM Benevant.tbMedSOA WHERE IDNum = ?"), {IDNum},
               QStringLiteral("PaymentPosting.DeleteSOAIfOverPackage"));
 }

@@ -9,11 +9,13 @@
 
 namespace app::lookups {
 
-void SetGridSelColor(ui::BoundGrid &grid, [[maybe_unused]] bool entering, [[maybe_unused]] const QColor &colour)
+void SetGridSelColor(ui::BoundGrid &grid, [[maybe_unused]] bool entering,
+                     [[maybe_unused]] const QColor &colour)
 {
     if (grid.Rows() <= grid.FixedRows())
         return;
-    grid.setCellForeColor(grid.Row(), grid.Col(), QApplication::palette().color(QPalette::WindowText));
+    grid.setCellForeColor(grid.Row(), grid.Col(),
+                          QApplication::palette().color(QPalette::WindowText));
 }
 
 void NumericKeyFilter(qint16 &keyCode)
@@ -26,8 +28,8 @@ void NumericKeyFilter(qint16 &keyCode)
 QString SplitNameSuffix(QString &name)
 {
     name = name.trimmed();
-    static const QStringList suffixes = {QStringLiteral(" JR"), QStringLiteral(" SR"), QStringLiteral(" III"),
-                                         QStringLiteral(" II")};
+    static const QStringList suffixes = {QStringLiteral(" JR"), QStringLiteral(" SR"),
+                                         QStringLiteral(" III"), QStringLiteral(" II")};
     for (const QString &suffix : suffixes) {
         // Only as a word of its own: "ABC SRI" holds no suffix. A following "." or ","
         // belongs to the suffix ("JR.").

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QString>
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 namespace app::lookups {
 

@@ -13,8 +13,7 @@
 namespace {
 
 // The component as start-up connected it, or connected now on its first use.
-template <typename C>
-const C &connected(app::Owned<C> &component, const char *name)
+template <typename C> const C &connected(app::Owned<C> &component, const char *name)
 {
     if (!component) {
         const auto &login = app::State().login;
@@ -23,7 +22,8 @@ const C &connected(app::Owned<C> &component, const char *name)
         auto made = std::make_unique<C>();
         QString connection = login->ConnectionString();
         if (!made->InitConnection(connection))
-            throw db::DbError(QLatin1String(name), QStringLiteral("The list cannot reach its database."));
+            throw db::DbError(QLatin1String(name),
+                              QStringLiteral("The list cannot reach its database."));
         component = std::move(made);
     }
     return *component;
@@ -44,7 +44,8 @@ app::WindowResult openMemberList(const app::WindowRequest &request)
     const auto &list = connected(app::State().memberList, "clsMemberList");
     return chosen(QStringLiteral("MemberNumber"),
                   list.ShowList(request.property(QStringLiteral("Filter")).toString(),
-                                request.property(QStringLiteral("TypeID")).toString(), request.parent));
+                                request.property(QStringLiteral("TypeID")).toString(),
+                                request.parent));
 }
 
 // Out: EmployerNumber.
@@ -60,8 +61,9 @@ app::WindowResult openZipCodeList(const app::WindowRequest &request)
 {
     request.checkInputs({QStringLiteral("Filter")});
     const auto &list = connected(app::State().zipCodeList, "clsZipCodeList");
-    return chosen(QStringLiteral("ZipCode"),
-                  list.ShowList(request.property(QStringLiteral("Filter")).toString(), request.parent));
+    return chosen(
+        QStringLiteral("ZipCode"),
+        list.ShowList(request.property(QStringLiteral("Filter")).toString(), request.parent));
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 
 namespace app {
 
-ReadOnlyList::ReadOnlyList(QWidget *parent, const QString &name, const QString &title, const QString &gridName,
-                           int width)
+ReadOnlyList::ReadOnlyList(QWidget *parent, const QString &name, const QString &title,
+                           const QString &gridName, int width)
     : ui::TaskWindow(parent)
 {
     setObjectName(name);
@@ -45,7 +45,8 @@ void ReadOnlyList::Load()
     fill(m_conn ? *m_conn : Db());
 }
 
-void ReadOnlyList::showRows(const db::ResultSet &rows, const QString &formatString, std::initializer_list<int> widths)
+void ReadOnlyList::showRows(const db::ResultSet &rows, const QString &formatString,
+                            std::initializer_list<int> widths)
 {
     if (!rows.isEmpty()) {
         m_grid->setEnabled(true);

@@ -9,8 +9,13 @@
 class QGroupBox;
 class QPushButton;
 
-namespace db { class Connection; class ResultSet; }
-namespace ui { class BoundGrid; }
+namespace db {
+class Connection;
+class ResultSet;
+} // namespace db
+namespace ui {
+class BoundGrid;
+}
 
 namespace app {
 
@@ -29,14 +34,16 @@ public:
     QPushButton *cmdExit;
 
 protected:
-    ReadOnlyList(QWidget *parent, const QString &name, const QString &title, const QString &gridName, int width);
+    ReadOnlyList(QWidget *parent, const QString &name, const QString &title,
+                 const QString &gridName, int width);
 
     // Reads the rows and shows them through showRows.
     virtual void fill(db::Connection &c) = 0;
 
     // The rows behind a blank first column (enabling the grid when there are any), then the
     // headings and the widths of the first columns; the columns past them are hidden.
-    void showRows(const db::ResultSet &rows, const QString &formatString, std::initializer_list<int> widths);
+    void showRows(const db::ResultSet &rows, const QString &formatString,
+                  std::initializer_list<int> widths);
 
     ui::BoundGrid *grid() const { return m_grid; }
 

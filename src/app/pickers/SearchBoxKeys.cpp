@@ -12,7 +12,9 @@ SearchBoxKeys *SearchBoxKeys::install(QLineEdit *box, Apostrophe apostrophe)
 }
 
 SearchBoxKeys::SearchBoxKeys(QLineEdit *box, Apostrophe apostrophe)
-    : QObject(box), m_box(box), m_apostrophe(apostrophe)
+    : QObject(box)
+    , m_box(box)
+    , m_apostrophe(apostrophe)
 {
     box->installEventFilter(this);
 }
@@ -30,8 +32,8 @@ bool SearchBoxKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint()
-        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (text.isEmpty() || !text.at(0).isPrint() ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     QString typed = text;
     if (m_apostrophe != Apostrophe::Keep)

@@ -5,7 +5,8 @@
 namespace app {
 
 frmListOtherHospital::frmListOtherHospital(QWidget *parent)
-    : ReadOnlyList(parent, QStringLiteral("frmListOtherHospital"), QStringLiteral("List of Confinement in Other Hospital"),
+    : ReadOnlyList(parent, QStringLiteral("frmListOtherHospital"),
+                   QStringLiteral("List of Confinement in Other Hospital"),
                    QStringLiteral("grdOtherHospital"), 900)
 {
     grdOtherHospital = grid();
@@ -13,9 +14,11 @@ frmListOtherHospital::frmListOtherHospital(QWidget *parent)
 
 void frmListOtherHospital::fill(db::Connection &c)
 {
-    showRows(c.callQuery(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital"), {IDNum}),
-             QStringLiteral("|<Member #|<Confinement Period|<Hospital Name|>Room and Board|>Drugs|>Others|>OR Fee"),
-             {200, 1500, 2000, 3000, 1500, 1500, 1500, 1500});
+    showRows(
+        c.callQuery(QStringLiteral("Benevant..Medic_ConfinementinOtherHospital"), {IDNum}),
+        QStringLiteral(
+            "|<Member #|<Confinement Period|<Hospital Name|>Room and Board|>Drugs|>Others|>OR Fee"),
+        {200, 1500, 2000, 3000, 1500, 1500, 1500, 1500});
 }
 
 } // namespace app

@@ -35,7 +35,8 @@ QDate today()
 
 } // namespace
 
-frmListPatients::frmListPatients(QWidget *parent) : ui::TaskWindow(parent)
+frmListPatients::frmListPatients(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmListPatients"));
     setWindowTitle(QStringLiteral("List of Patients"));
@@ -44,7 +45,8 @@ frmListPatients::frmListPatients(QWidget *parent) : ui::TaskWindow(parent)
 
     auto *top = new QVBoxLayout(this);
 
-    chkRange = ui::named<QCheckBox>(this, QStringLiteral("chkRange"), QStringLiteral("Discharges Range"));
+    chkRange =
+        ui::named<QCheckBox>(this, QStringLiteral("chkRange"), QStringLiteral("Discharges Range"));
     chkRange->setChecked(true);
     chkRange->setEnabled(false); // the range always applies
     top->addWidget(chkRange);
@@ -68,8 +70,9 @@ frmListPatients::frmListPatients(QWidget *parent) : ui::TaskWindow(parent)
     chkWithOutPayment->setChecked(true);
     top->addWidget(chkWithOutPayment);
 
-    auto *fraSearch = ui::named<QGroupBox>(this, QStringLiteral("fraSearch"),
-                                           QStringLiteral("&1. Type first few letters of name or Member Number"));
+    auto *fraSearch =
+        ui::named<QGroupBox>(this, QStringLiteral("fraSearch"),
+                             QStringLiteral("&1. Type first few letters of name or Member Number"));
     auto *searchRow = new QHBoxLayout(fraSearch);
     txtSearch = ui::named<QLineEdit>(fraSearch, QStringLiteral("txtSearch"));
     searchRow->addWidget(txtSearch);
@@ -108,18 +111,16 @@ frmListPatients::frmListPatients(QWidget *parent) : ui::TaskWindow(parent)
     bind(cmdOK, &QPushButton::clicked, &frmListPatients::cmdOK_Click);
     bind(cmdCancel, &QPushButton::clicked, &frmListPatients::cmdCancel_Click);
     // Entering or leaving a cell keeps the current cell readable.
-    bind(flexMSHList, &ui::BoundGrid::RowColChange,
-         [this] { lookups::SetGridSelColor(*flexMSHList, true, palette().color(QPalette::ToolTipBase)); });
+    bind(flexMSHList, &ui::BoundGrid::RowColChange, [this] {
+        lookups::SetGridSelColor(*flexMSHList, true, palette().color(QPalette::ToolTipBase));
+    });
     bind(flexMSHList, &ui::BoundGrid::DblClick, [this] {
         if (cmdOK->isEnabled())
             cmdOK_Click();
     });
 }
 
-db::Connection &frmListPatients::conn() const
-{
-    return m_conn ? *m_conn : Db();
-}
+db::Connection &frmListPatients::conn() const { return m_conn ? *m_conn : Db(); }
 
 void frmListPatients::Load()
 {
@@ -153,10 +154,10 @@ void frmListPatients::LoadList()
     flexMSHList->setEnabled(false);
     cmdOK->setEnabled(false);
 
-    const db::ResultSet rows = conn().callQuery(
-        QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
-        {txtSearch->text(), db::date::toMdy(dtStart->date()), db::date::toMdy(dtEnd->date()),
-         chkWithOutPayment->isChecked() ? 0 : 1});
+    const db::ResultSet rows =
+        conn().callQuery(QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
+                         {txtSearch->text(), db::date::toMdy(dtStart->date()),
+                          db::date::toMdy(dtEnd->date()), chkWithOutPayment->isChecked() ? 0 : 1});
     const bool any = !rows.isEmpty();
     if (any) {
         flexMSHList->setResultSet(rows);
@@ -178,7 +179,8 @@ bool frmListPatients::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (watched == txtSearch && key == Qt::Key_Down) {
             // Only a row with both a number and a name is worth going down to.
-            if (!flexMSHList->TextMatrix(1, 0).isEmpty() && !flexMSHList->TextMatrix(1, 1).isEmpty())
+            if (!flexMSHList->TextMatrix(1, 0).isEmpty() &&
+                !flexMSHList->TextMatrix(1, 1).isEmpty())
                 flexMSHList->setFocus();
             return true;
         }

@@ -9,8 +9,12 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
-namespace db { class Connection; }
-namespace ui { class BoundGrid; }
+namespace db {
+class Connection;
+}
+namespace ui {
+class BoundGrid;
+}
 
 namespace app {
 

@@ -15,8 +15,8 @@ const QString kFormat =
 } // namespace
 
 frmRTHList::frmRTHList(QWidget *parent)
-    : ReadOnlyList(parent, QStringLiteral("frmRTHList"), QStringLiteral("Returned To Hospital"), QStringLiteral("grdRTH"),
-                   760)
+    : ReadOnlyList(parent, QStringLiteral("frmRTHList"), QStringLiteral("Returned To Hospital"),
+                   QStringLiteral("grdRTH"), 760)
 {
     grdRTH = grid();
     bind(grdRTH->verticalScrollBar(), &QScrollBar::valueChanged, &frmRTHList::scrolled);

@@ -22,7 +22,8 @@
 
 namespace app {
 
-frmSearch::frmSearch(QWidget *parent) : ui::TaskWindow(parent)
+frmSearch::frmSearch(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Searching..."));
@@ -32,7 +33,8 @@ frmSearch::frmSearch(QWidget *parent) : ui::TaskWindow(parent)
     auto *top = new QVBoxLayout(this);
     auto *searchRow = new QHBoxLayout;
     cmbSearch = ui::named<QComboBox>(this, QStringLiteral("cmbSearch"));
-    cmbSearch->addItems({QStringLiteral("Advanced"), QStringLiteral("IDNum"), QStringLiteral("Lastname")});
+    cmbSearch->addItems(
+        {QStringLiteral("Advanced"), QStringLiteral("IDNum"), QStringLiteral("Lastname")});
     txtSearch0 = ui::named<QLineEdit>(this, ui::arrayName(QStringLiteral("txtSearch"), 0));
     cmdSearch0 = ui::named<QPushButton>(this, ui::arrayName(QStringLiteral("cmdSearch"), 0),
                                         QStringLiteral("Search"));
@@ -43,17 +45,21 @@ frmSearch::frmSearch(QWidget *parent) : ui::TaskWindow(parent)
     top->addLayout(searchRow);
 
     auto *typeRow = new QHBoxLayout;
-    typeRow->addWidget(ui::named<QLabel>(this, QStringLiteral("lblType"), QStringLiteral("Patient Type:")));
-    const QStringList types = {QStringLiteral("Both"), QStringLiteral("Inpatient"), QStringLiteral("Outpatient")};
+    typeRow->addWidget(
+        ui::named<QLabel>(this, QStringLiteral("lblType"), QStringLiteral("Patient Type:")));
+    const QStringList types = {QStringLiteral("Both"), QStringLiteral("Inpatient"),
+                               QStringLiteral("Outpatient")};
     for (int i = 0; i < 3; ++i) {
-        OptType[size_t(i)] = ui::named<QRadioButton>(this, ui::arrayName(QStringLiteral("OptType"), i), types[i]);
+        OptType[size_t(i)] =
+            ui::named<QRadioButton>(this, ui::arrayName(QStringLiteral("OptType"), i), types[i]);
         typeRow->addWidget(OptType[size_t(i)]);
     }
     OptType[0]->setChecked(true);
     typeRow->addStretch();
     top->addLayout(typeRow);
 
-    fraList = ui::named<QGroupBox>(this, QStringLiteral("fraList"), QStringLiteral("List of Patients"));
+    fraList =
+        ui::named<QGroupBox>(this, QStringLiteral("fraList"), QStringLiteral("List of Patients"));
     auto *listBox = new QVBoxLayout(fraList);
     grdAdmInfo = ui::named<ui::BoundGrid>(fraList, QStringLiteral("grdAdmInfo"));
     listBox->addWidget(grdAdmInfo);
@@ -69,10 +75,7 @@ frmSearch::frmSearch(QWidget *parent) : ui::TaskWindow(parent)
     bind(grdAdmInfo, &ui::BoundGrid::DblClick, &frmSearch::grdAdmInfo_DblClick);
 }
 
-db::Connection &frmSearch::conn() const
-{
-    return m_conn ? *m_conn : Db();
-}
+db::Connection &frmSearch::conn() const { return m_conn ? *m_conn : Db(); }
 
 QString frmSearch::searchMode(int fieldIndex, int type)
 {
@@ -116,8 +119,8 @@ void frmSearch::RunSearch()
         m_lastMode = searchMode(field, patientType());
         m_hasLast = true;
     }
-    const db::ResultSet rows =
-        conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {m_lastText, m_lastMode});
+    const db::ResultSet rows = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
+                                                {m_lastText, m_lastMode});
     if (rows.isEmpty()) {
         grdAdmInfo->Clear();
         grdAdmInfo->setRows(2);
@@ -132,7 +135,8 @@ void frmSearch::LayoutGrid()
 {
     if (grdAdmInfo->Cols() < 8)
         grdAdmInfo->setCols(8);
-    grdAdmInfo->setFormatString(QStringLiteral("|<Hospnum|<Patient Name|<IDNum|^Adm. Date|^Dcr. Date|<Account #|"));
+    grdAdmInfo->setFormatString(
+        QStringLiteral("|<Hospnum|<Patient Name|<IDNum|^Adm. Date|^Dcr. Date|<Account #|"));
     const int widths[] = {250, 800, 4150, 1000, 1200, 1200, 1200, 0};
     for (int c = 0; c < 8; ++c)
         grdAdmInfo->setColWidth(c, widths[c]);

@@ -14,8 +14,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace db { class Connection; }
-namespace ui { class BoundGrid; }
+namespace db {
+class Connection;
+}
+namespace ui {
+class BoundGrid;
+}
 
 namespace app {
 
@@ -45,8 +49,8 @@ public:
     static QString searchMode(int fieldIndex, int patientType);
 
     QComboBox *cmbSearch;
-    QLineEdit *txtSearch0;       // "txtSearch(0)"
-    QPushButton *cmdSearch0;     // "cmdSearch(0)"
+    QLineEdit *txtSearch0;   // "txtSearch(0)"
+    QPushButton *cmdSearch0; // "cmdSearch(0)"
     QGroupBox *fraList;
     ui::BoundGrid *grdAdmInfo;
     std::array<QRadioButton *, 3> OptType{}; // "OptType(0)" .. "OptType(2)"

@@ -41,8 +41,8 @@ QVariant procedureArgument(const QString &arg, const QString &criteria)
     static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
     if (number.match(a).hasMatch())
         return a;
-    if (a.size() >= 2 && a.startsWith(QLatin1Char('\'')) && a.endsWith(QLatin1Char('\''))
-        && !a.mid(1, a.size() - 2).contains(QLatin1Char('\'')))
+    if (a.size() >= 2 && a.startsWith(QLatin1Char('\'')) && a.endsWith(QLatin1Char('\'')) &&
+        !a.mid(1, a.size() - 2).contains(QLatin1Char('\'')))
         return a.mid(1, a.size() - 2);
     refuse(QStringLiteral("unsupported argument in the search statement"));
 }
@@ -73,7 +73,8 @@ db::ResultSet frmSearcher::run(db::Connection &conn, const QString &query, const
     const int space = q.indexOf(QRegularExpression(QStringLiteral("\\s")));
     const QString name = space < 0 ? q : q.left(space);
     const QString rest = space < 0 ? QString() : q.mid(space + 1).trimmed();
-    static const QRegularExpression procName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.{1,2}[A-Za-z_][A-Za-z0-9_]*)?$"));
+    static const QRegularExpression procName(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.{1,2}[A-Za-z_][A-Za-z0-9_]*)?$"));
     if (!procName.match(name).hasMatch())
         refuse(QStringLiteral("the search statement names no procedure"));
     QVariantList args;
@@ -83,7 +84,8 @@ db::ResultSet frmSearcher::run(db::Connection &conn, const QString &query, const
     return conn.callQuery(name, args);
 }
 
-frmSearcher::frmSearcher(QWidget *parent) : ui::TaskWindow(parent)
+frmSearcher::frmSearcher(QWidget *parent)
+    : ui::TaskWindow(parent)
 {
     setObjectName(QStringLiteral("frmSearcher"));
     setEnterMovesToNextField(false);
@@ -111,7 +113,8 @@ frmSearcher::frmSearcher(QWidget *parent) : ui::TaskWindow(parent)
     txtSearchStr = ui::named<QLineEdit>(this, QStringLiteral("txtSearchStr"));
     top->addWidget(txtSearchStr);
 
-    fraDispWinFrame = ui::named<QGroupBox>(this, QStringLiteral("fraDispWinFrame"), QStringLiteral("Records List"));
+    fraDispWinFrame = ui::named<QGroupBox>(this, QStringLiteral("fraDispWinFrame"),
+                                           QStringLiteral("Records List"));
     auto *frameBox = new QVBoxLayout(fraDispWinFrame);
     grdDispWindow = ui::named<ui::BoundGrid>(fraDispWinFrame, QStringLiteral("grdDispWindow"));
     QFont bold = grdDispWindow->horizontalHeader()->font();
@@ -149,10 +152,7 @@ frmSearcher::frmSearcher(QWidget *parent) : ui::TaskWindow(parent)
     });
 }
 
-db::Connection &frmSearcher::conn() const
-{
-    return m_conn ? *m_conn : Db();
-}
+db::Connection &frmSearcher::conn() const { return m_conn ? *m_conn : Db(); }
 
 void frmSearcher::Load()
 {

@@ -9,8 +9,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace db { class Connection; class ResultSet; }
-namespace ui { class BoundGrid; }
+namespace db {
+class Connection;
+class ResultSet;
+} // namespace db
+namespace ui {
+class BoundGrid;
+}
 
 namespace app {
 

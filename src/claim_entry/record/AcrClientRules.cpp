@@ -6,7 +6,10 @@ using namespace app::clients;
 
 bool inPatientAdmissionTimeEditable() { return isClient(KZV); }
 bool inPatientDischargeEditable() { return isAnyClient({TQWN, RWYF, UVQ, KZV, KWO}); }
-bool outPatientDischargeTimeEditable() { return isAnyClient({TQWN, RWYF, UVQ, XPB, OQRV, KZV, KWO}); }
+bool outPatientDischargeTimeEditable()
+{
+    return isAnyClient({TQWN, RWYF, UVQ, XPB, OQRV, KZV, KWO});
+}
 bool keepsStoredDischarge() { return isClient(RWYF); }
 bool labelsBenefitPackage() { return isAnyClient({EXBNT, QRV}); }
 bool usesTransmittalCategory() { return isClient(QRV); }

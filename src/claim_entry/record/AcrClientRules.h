@@ -8,9 +8,9 @@
 namespace claim_record::rules {
 
 // In-patient pickers the clerk may change.
-bool inPatientAdmissionTimeEditable();     // KZV
-bool inPatientDischargeEditable();         // TQWN, RWYF, UVQ, KZV, KWO
-bool outPatientDischargeTimeEditable();    // TQWN, RWYF, UVQ, XPB, OQRV, KZV, KWO
+bool inPatientAdmissionTimeEditable();  // KZV
+bool inPatientDischargeEditable();      // TQWN, RWYF, UVQ, KZV, KWO
+bool outPatientDischargeTimeEditable(); // TQWN, RWYF, UVQ, XPB, OQRV, KZV, KWO
 // RWYF keeps a stored discharge the hospital record contradicts, and stores the discharge
 // time picker's time with an in-patient's discharge date.
 bool keepsStoredDischarge();

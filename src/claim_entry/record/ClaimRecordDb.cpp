@@ -18,28 +18,32 @@ QVariant packageValue(const QString &id)
 
 std::optional<CaseTypeRow> readCaseType(db::Connection &c, const QString &idNum)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT CaseType, isPTB FROM Benevant.tbMedActual WHERE IDNum = ?"), {idNum.trimmed()},
-        QStringLiteral("frmEntryACR.GetCaseType"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT CaseType, isPTB FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("frmEntryACR.GetCaseType"));
     if (rs.isEmpty())
         return std::nullopt;
-    return CaseTypeRow{rs.text(QStringLiteral("CaseType")), rs.text(QStringLiteral("isPTB"), QStringLiteral("Y"))};
+    return CaseTypeRow{rs.text(QStringLiteral("CaseType")),
+                       rs.text(QStringLiteral("isPTB"), QStringLiteral("Y"))};
 }
 
 QString footerRemarks(db::Connection &c, const QString &idNum)
 {
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_SearchFooterRemarks"), {idNum.trimmed()});
+    const db::ResultSet rs =
+        c.callQuery(QStringLiteral("Benevant..Medic_SearchFooterRemarks"), {idNum.trimmed()});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
 }
 
 void saveFooterRemarks(db::Connection &c, const QString &idNum, const QString &remarks)
 {
-    c.call(QStringLiteral("Benevant..Medic_SaveFooterRemarks"), {idNum.trimmed(), remarks.trimmed()});
+    c.call(QStringLiteral("Benevant..Medic_SaveFooterRemarks"),
+           {idNum.trimmed(), remarks.trimmed()});
 }
 
 std::optional<std::pair<QString, QString>> admBenevantType(db::Connection &c, const QString &idNum)
 {
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetAdmBenevantType"), {idNum.trimmed()});
+    const db::ResultSet rs =
+        c.callQuery(QStringLiteral("Benevant..Medic_GetAdmBenevantType"), {idNum.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
     return std::make_pair(rs.text(QStringLiteral("code")), rs.text(QStringLiteral("Description")));
@@ -52,16 +56,17 @@ void updateAdmBenevantType(db::Connection &c, const QString &idNum, const QStrin
 
 bool isExistsVLDATable(db::Connection &c, const QString &code)
 {
-    return !c.query(QStringLiteral("SELECT VLDACode FROM Benevant.tbAdmVLDATable WHERE VLDACode = ?"), {code},
-                    QStringLiteral("isExistsVLDATable"))
+    return !c.query(
+                 QStringLiteral("SELECT VLDACode FROM Benevant.tbAdmVLDATable WHERE VLDACode = ?"),
+                 {code}, QStringLiteral("isExistsVLDATable"))
                 .isEmpty();
 }
 
 std::optional<QString> transmittalCategory(db::Connection &c, const QString &idNum)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT TransMemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()},
-        QStringLiteral("Medic_GetTransmittalCategory"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT TransMemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("Medic_GetTransmittalCategory"));
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("TransMemberType"));
@@ -69,31 +74,35 @@ std::optional<QString> transmittalCategory(db::Connection &c, const QString &idN
 
 void setTransmittalCategory(db::Connection &c, const QString &idNum, const QString &letter)
 {
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {letter, idNum.trimmed()},
-              QStringLiteral("UpdateTransmittalCategory"));
+    c.execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"),
+        {letter, idNum.trimmed()}, QStringLiteral("UpdateTransmittalCategory"));
 }
 
 namespace {
 
 DiagnosisDetails detailsOf(const db::ResultSet &rs)
 {
-    return DiagnosisDetails{rs.text(QStringLiteral("Laterality")), rs.text(QStringLiteral("RVSCode")),
-                            rs.text(QStringLiteral("RelatedOperation")), rs.text(QStringLiteral("DateOfOperation"))};
+    return DiagnosisDetails{
+        rs.text(QStringLiteral("Laterality")), rs.text(QStringLiteral("RVSCode")),
+        rs.text(QStringLiteral("RelatedOperation")), rs.text(QStringLiteral("DateOfOperation"))};
 }
 
 } // namespace
 
-std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QString &idNum, const QString &diagId)
+std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QString &idNum,
+                                                 const QString &diagId)
 {
     // The line number is compared as a number, so the index on (IDNum, DiagID) serves it.
     bool isNumber = false;
     const int line = diagId.trimmed().toInt(&isNumber);
     if (!isNumber)
         return std::nullopt;
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT Laterality, RVSCode, RelatedOperation, DateOfOperation FROM Benevant.tbMedDiagnosis "
-                       "WHERE IDNum = ? AND DiagID = ?"),
-        {idNum.trimmed(), line}, QStringLiteral("GetDiagnosisLaterality"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT Laterality, RVSCode, RelatedOperation, DateOfOperation FROM "
+                               "Benevant.tbMedDiagnosis "
+                               "WHERE IDNum = ? AND DiagID = ?"),
+                {idNum.trimmed(), line}, QStringLiteral("GetDiagnosisLaterality"));
     if (rs.isEmpty())
         return std::nullopt;
     return detailsOf(rs);
@@ -101,14 +110,16 @@ std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QStrin
 
 QHash<int, DiagnosisDetails> diagnosisDetailsOfClaim(db::Connection &c, const QString &idNum)
 {
-    db::ResultSet rs = c.query(
-        QStringLiteral("SELECT DiagID, Laterality, RVSCode, RelatedOperation, DateOfOperation FROM Benevant.tbMedDiagnosis "
-                       "WHERE IDNum = ? ORDER BY DiagID"),
-        {idNum.trimmed()}, QStringLiteral("GetDiagnosisLaterality"));
+    db::ResultSet rs =
+        c.query(QStringLiteral("SELECT DiagID, Laterality, RVSCode, RelatedOperation, "
+                               "DateOfOperation FROM Benevant.tbMedDiagnosis "
+                               "WHERE IDNum = ? ORDER BY DiagID"),
+                {idNum.trimmed()}, QStringLiteral("GetDiagnosisLaterality"));
     QHash<int, DiagnosisDetails> out;
     for (int i = 0; i < rs.rowCount(); ++i) {
         rs.move(i);
-        if (!rs.isNull(QStringLiteral("DiagID")) && !out.contains(rs.integer(QStringLiteral("DiagID"))))
+        if (!rs.isNull(QStringLiteral("DiagID")) &&
+            !out.contains(rs.integer(QStringLiteral("DiagID"))))
             out.insert(rs.integer(QStringLiteral("DiagID")), detailsOf(rs));
     }
     return out;
@@ -147,16 +158,18 @@ void saveDiagnosisDetails(db::Connection &c, const QString &idNum,
 
 bool hasDiagnosis(db::Connection &c, const QString &idNum)
 {
-    return !c.callQuery(QStringLiteral("Benevant..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
+    return !c.callQuery(QStringLiteral("Benevant..Medic_GetDiagnosis"), {idNum.trimmed()})
+                .isEmpty();
 }
 
 std::optional<QString> patientHistoryText(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();
     if (id.endsWith(QLatin1Char('B'))) {
-        const db::ResultSet rs = c.query(
-            QStringLiteral("SELECT Findings, DiagnosisID1 FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?"), {id},
-            QStringLiteral("GetPatientHistory"));
+        const db::ResultSet rs =
+            c.query(QStringLiteral("SELECT Findings, DiagnosisID1 FROM "
+                                   "Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
+                    {id}, QStringLiteral("GetPatientHistory"));
         if (rs.isEmpty())
             return std::nullopt;
         QString text = rs.text(QStringLiteral("Findings")).left(250);
@@ -166,8 +179,8 @@ std::optional<QString> patientHistoryText(db::Connection &c, const QString &idNu
         return text;
     }
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"), {id},
-        QStringLiteral("GetPatientHistory"));
+        QStringLiteral("SELECT FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+        {id}, QStringLiteral("GetPatientHistory"));
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("FinalDiagnosis"));
@@ -186,7 +199,8 @@ QStringList medicalRecordsIcdCodes(db::Connection &c, const QString &idNum)
 
 QVector<ListedDoctor> listActualDoctors(db::Connection &c, const QString &idNum)
 {
-    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_ListActualDoctor"), {idNum.trimmed()});
+    db::ResultSet rs =
+        c.callQuery(QStringLiteral("Benevant..Medic_ListActualDoctor"), {idNum.trimmed()});
     QVector<ListedDoctor> list;
     for (int i = 0; i < rs.rowCount(); ++i) {
         rs.move(i);
@@ -197,14 +211,16 @@ QVector<ListedDoctor> listActualDoctors(db::Connection &c, const QString &idNum)
 
 QVector<StoredDoctorLine> storedCardiologists(db::Connection &c, const QString &idNum)
 {
-    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_DoctorInfo"), {idNum.trimmed(), QStringLiteral("C")});
+    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_DoctorInfo"),
+                                   {idNum.trimmed(), QStringLiteral("C")});
     QVector<StoredDoctorLine> lines;
     for (int i = 0; i < rs.rowCount(); ++i) {
         rs.move(i);
-        lines.push_back({rs.text(QStringLiteral("DocCode")), rs.text(QStringLiteral("DoctorName")),
-                         rs.text(QStringLiteral("ServicePerformed")), rs.date(QStringLiteral("DatePerformed")),
-                         rs.money(QStringLiteral("ActualPF")), rs.money(QStringLiteral("BenevantPF")),
-                         rs.money(QStringLiteral("PatientPF"))});
+        lines.push_back(
+            {rs.text(QStringLiteral("DocCode")), rs.text(QStringLiteral("DoctorName")),
+             rs.text(QStringLiteral("ServicePerformed")), rs.date(QStringLiteral("DatePerformed")),
+             rs.money(QStringLiteral("ActualPF")), rs.money(QStringLiteral("BenevantPF")),
+             rs.money(QStringLiteral("PatientPF"))});
     }
     return lines;
 }
@@ -218,14 +234,16 @@ void saveDoctorRow(db::Connection &c, bool cardiologist, const QVariantList &arg
 
 QVector<Package> activeCaseRatePackages(db::Connection &c)
 {
-    db::ResultSet rs = c.query(
-        QStringLiteral("SELECT PackageID, Package, Code FROM Benevant.tbmedpackage_New WHERE Status = 1 AND isacr = 1 "
-                       "ORDER BY PackageID"),
-        {}, QStringLiteral("LoadFirstCaseRates"));
+    db::ResultSet rs =
+        c.query(QStringLiteral("SELECT PackageID, Package, Code FROM Benevant.tbmedpackage_New "
+                               "WHERE Status = 1 AND isacr = 1 "
+                               "ORDER BY PackageID"),
+                {}, QStringLiteral("LoadFirstCaseRates"));
     QVector<Package> list;
     for (int i = 0; i < rs.rowCount(); ++i) {
         rs.move(i);
-        list.push_back({rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("Package"), QStringLiteral("1")),
+        list.push_back({rs.text(QStringLiteral("PackageID")),
+                        rs.text(QStringLiteral("Package"), QStringLiteral("1")),
                         rs.text(QStringLiteral("Code"))});
     }
     return list;
@@ -233,13 +251,14 @@ QVector<Package> activeCaseRatePackages(db::Connection &c)
 
 std::optional<Package> caseRatePackageByCode(db::Connection &c, const QString &code)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT PackageID, Package, Code FROM Benevant.tbmedpackage_New "
-                       "WHERE Status = 1 AND isacr = 1 AND Code = ? ORDER BY PackageID"),
-        {code.trimmed()}, QStringLiteral("LoadFirstCaseRate"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT PackageID, Package, Code FROM Benevant.tbmedpackage_New "
+                               "WHERE Status = 1 AND isacr = 1 AND Code = ? ORDER BY PackageID"),
+                {code.trimmed()}, QStringLiteral("LoadFirstCaseRate"));
     if (rs.isEmpty())
         return std::nullopt;
-    return Package{rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("Package"), QStringLiteral("1")),
+    return Package{rs.text(QStringLiteral("PackageID")),
+                   rs.text(QStringLiteral("Package"), QStringLiteral("1")),
                    rs.text(QStringLiteral("Code"))};
 }
 
@@ -261,31 +280,38 @@ ComputedCaseRates computedCaseRates(db::Connection &c, const QString &idNum)
     return r;
 }
 
-std::optional<std::pair<QString, QString>> savedCaseRatePackages(db::Connection &c, const QString &idNum)
+std::optional<std::pair<QString, QString>> savedCaseRatePackages(db::Connection &c,
+                                                                 const QString &idNum)
 {
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT PackageID, PackageIDSecondary FROM Benevant.tbMedActual WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT PackageID, PackageIDSecondary FROM Benevant.tbMedActual WHERE IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("frmEntryACR saved case rates"));
     if (rs.isEmpty())
         return std::nullopt;
-    return std::make_pair(rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("PackageIDSecondary")));
+    return std::make_pair(rs.text(QStringLiteral("PackageID")),
+                          rs.text(QStringLiteral("PackageIDSecondary")));
 }
 
-std::optional<std::pair<QString, QString>> claimCaseRateCodes(db::Connection &c, const QString &idNum)
+std::optional<std::pair<QString, QString>> claimCaseRateCodes(db::Connection &c,
+                                                              const QString &idNum)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT FirstICDRVS, SecondICDRVS FROM Benevant.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()},
-        QStringLiteral("GetICDRVSInfo"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral(
+                    "SELECT FirstICDRVS, SecondICDRVS FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("GetICDRVSInfo"));
     if (rs.isEmpty())
         return std::nullopt;
-    return std::make_pair(rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS")));
+    return std::make_pair(rs.text(QStringLiteral("FirstICDRVS")),
+                          rs.text(QStringLiteral("SecondICDRVS")));
 }
 
-std::optional<std::pair<QString, QString>> claimIllnessAndRvs(db::Connection &c, const QString &idNum)
+std::optional<std::pair<QString, QString>> claimIllnessAndRvs(db::Connection &c,
+                                                              const QString &idNum)
 {
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT IllnessCode, RVS FROM Benevant.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()},
-        QStringLiteral("GetRVSInfo"));
+        QStringLiteral("SELECT IllnessCode, RVS FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("GetRVSInfo"));
     if (rs.isEmpty())
         return std::nullopt;
     return std::make_pair(rs.text(QStringLiteral("IllnessCode")), rs.text(QStringLiteral("RVS")));
@@ -293,8 +319,9 @@ std::optional<std::pair<QString, QString>> claimIllnessAndRvs(db::Connection &c,
 
 std::optional<QString> computedClaimRvs(db::Connection &c, const QString &idNum)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT RVS FROM Benevant.tbMedActual WHERE IDNum = ?"),
-                                     {idNum.trimmed()}, QStringLiteral("GetRVSInfo"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT RVS FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("GetRVSInfo"));
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("RVS"));
@@ -302,8 +329,9 @@ std::optional<QString> computedClaimRvs(db::Connection &c, const QString &idNum)
 
 std::optional<QString> form1MemberNumber(db::Connection &c, const QString &idNum)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT MemberNumber FROM Benevant.tbMedForm1 WHERE IDNum = ?"),
-                                     {idNum.trimmed()}, QStringLiteral("frmEntryACR form 1 member"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT MemberNumber FROM Benevant.tbMedForm1 WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("frmEntryACR form 1 member"));
     if (rs.isEmpty())
         return std::nullopt;
     return rs.text(QStringLiteral("MemberNumber"));
@@ -362,28 +390,33 @@ void saveOutsidePayments(db::Connection &c, const QString &idNum, const OutsideP
 void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v)
 {
     const QString id = idNum.trimmed();
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, RVS = ?, FirstICDRVS = ?, "
-                             "SecondICDRVS = ?, FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?, TagRefiled = ? WHERE IDNum = ?"),
-              {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.firstCode, v.secondCode, v.firstAddOn, v.secondAddOn,
-               v.refiled ? 1 : 0, id},
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
+                             "RVS = ?, FirstICDRVS = ?, "
+                             "SecondICDRVS = ?, FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?, "
+                             "TagRefiled = ? WHERE IDNum = ?"),
+              {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.firstCode, v.secondCode, v.firstAddOn,
+               v.secondAddOn, v.refiled ? 1 : 0, id},
               QStringLiteral("frmEntryACR.Save claim header"));
     if (v.storePatientDays)
-        c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {v.patientDays, id},
-                  QStringLiteral("frmEntryACR.Save patient days"));
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ?, FirstICDRVSAddOn = ?, "
-                             "SecondICDRVSAddOn = ?, PackageID = ?, PackageIDSecondary = ? WHERE IDNum = ?"),
+        c.execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+            {v.patientDays, id}, QStringLiteral("frmEntryACR.Save patient days"));
+    c.execute(QStringLiteral(
+                  "UPDATE Benevant.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ?, "
+                  "FirstICDRVSAddOn = ?, "
+                  "SecondICDRVSAddOn = ?, PackageID = ?, PackageIDSecondary = ? WHERE IDNum = ?"),
               {v.firstCode, v.secondCode, v.firstAddOn, v.secondAddOn, packageValue(v.packageId),
                packageValue(v.packageIdSecondary), id},
               QStringLiteral("frmEntryACR.Save computed claim"));
     if (!v.memberNumber.trimmed().isEmpty())
-        c.execute(QStringLiteral("UPDATE Benevant.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"), {v.memberNumber, id},
-                  QStringLiteral("frmEntryACR.Save form 1 member"));
+        c.execute(QStringLiteral("UPDATE Benevant.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"),
+                  {v.memberNumber, id}, QStringLiteral("frmEntryACR.Save form 1 member"));
 }
 
 void updateCaseType(db::Connection &c, const QString &idNum, const QString &caseType)
 {
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET CaseType = ? WHERE IDNum = ?"), {caseType, idNum.trimmed()},
-              QStringLiteral("frmEntryACR.LoadSaveInfo case type"));
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
+              {caseType, idNum.trimmed()}, QStringLiteral("frmEntryACR.LoadSaveInfo case type"));
 }
 
 } // namespace claim_record

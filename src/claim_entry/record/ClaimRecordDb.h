@@ -17,12 +17,18 @@
 #include <optional>
 #include <utility>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace claim_record {
 
 // The computed claim's case type and PTB answer ("Y" when the answer is null).
-struct CaseTypeRow { QString caseType; QString isPTB; };
+struct CaseTypeRow
+{
+    QString caseType;
+    QString isPTB;
+};
 std::optional<CaseTypeRow> readCaseType(db::Connection &c, const QString &idNum);
 // The hospital records' one-query facts (discharge, admitting diagnosis, member type, fees,
 // case-rate codes ...) come from the shared lookups in app/lookups.
@@ -37,8 +43,12 @@ std::optional<QString> transmittalCategory(db::Connection &c, const QString &idN
 void setTransmittalCategory(db::Connection &c, const QString &idNum, const QString &letter);
 
 // Diagnoses.
-struct DiagnosisDetails { QString laterality, rvsCode, relatedOperation, dateOfOperation; };
-std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QString &idNum, const QString &diagId);
+struct DiagnosisDetails
+{
+    QString laterality, rvsCode, relatedOperation, dateOfOperation;
+};
+std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QString &idNum,
+                                                 const QString &diagId);
 // The details of every diagnosis line of the claim, by DiagID, in one statement.
 QHash<int, DiagnosisDetails> diagnosisDetailsOfClaim(db::Connection &c, const QString &idNum);
 void saveDiagnosisNew(db::Connection &c, const QVariantList &args121);
@@ -55,7 +65,11 @@ std::optional<QString> patientHistoryText(db::Connection &c, const QString &idNu
 QStringList medicalRecordsIcdCodes(db::Connection &c, const QString &idNum);
 
 // Doctors.
-struct ListedDoctor { QString docType; QString doctorId; };
+struct ListedDoctor
+{
+    QString docType;
+    QString doctorId;
+};
 QVector<ListedDoctor> listActualDoctors(db::Connection &c, const QString &idNum);
 struct StoredDoctorLine
 {
@@ -69,7 +83,10 @@ QVector<StoredDoctorLine> storedCardiologists(db::Connection &c, const QString &
 void saveDoctorRow(db::Connection &c, bool cardiologist, const QVariantList &args8);
 
 // Case rates.
-struct Package { QString packageId, name, code; };
+struct Package
+{
+    QString packageId, name, code;
+};
 QVector<Package> activeCaseRatePackages(db::Connection &c);
 std::optional<Package> caseRatePackageByCode(db::Connection &c, const QString &code);
 // The computed claim's case rates in one read: its first and second codes ("1" where none,
@@ -81,9 +98,12 @@ struct ComputedCaseRates
 };
 ComputedCaseRates computedCaseRates(db::Connection &c, const QString &idNum);
 // The first and second package IDs saved with the computed claim, empty where none.
-std::optional<std::pair<QString, QString>> savedCaseRatePackages(db::Connection &c, const QString &idNum);
-std::optional<std::pair<QString, QString>> claimCaseRateCodes(db::Connection &c, const QString &idNum);
-std::optional<std::pair<QString, QString>> claimIllnessAndRvs(db::Connection &c, const QString &idNum);
+std::optional<std::pair<QString, QString>> savedCaseRatePackages(db::Connection &c,
+                                                                 const QString &idNum);
+std::optional<std::pair<QString, QString>> claimCaseRateCodes(db::Connection &c,
+                                                              const QString &idNum);
+std::optional<std::pair<QString, QString>> claimIllnessAndRvs(db::Connection &c,
+                                                              const QString &idNum);
 std::optional<QString> computedClaimRvs(db::Connection &c, const QString &idNum);
 
 // The member of the admission's claim form 1.

@@ -7,10 +7,14 @@ namespace {
 int roleOffset(DoctorRole role)
 {
     switch (role) {
-    case DoctorRole::Physician: return 1;
-    case DoctorRole::Surgeon: return 2;
-    case DoctorRole::Cardiologist: return 3;
-    case DoctorRole::Anesthesiologist: return 4;
+    case DoctorRole::Physician:
+        return 1;
+    case DoctorRole::Surgeon:
+        return 2;
+    case DoctorRole::Cardiologist:
+        return 3;
+    case DoctorRole::Anesthesiologist:
+        return 4;
     }
     return 1;
 }
@@ -39,10 +43,7 @@ DoctorRole roleOfCode(const QString &docType)
     return DoctorRole::Physician;
 }
 
-int doctorRow(DoctorRole role, int n)
-{
-    return 4 * (n - 1) + roleOffset(role);
-}
+int doctorRow(DoctorRole role, int n) { return 4 * (n - 1) + roleOffset(role); }
 
 std::optional<int> listedDoctorRow(const QString &docType, int counter)
 {
@@ -56,8 +57,9 @@ std::optional<int> listedDoctorRow(const QString &docType, int counter)
             return std::nullopt;
         return doctorRow(role, counter);
     }
-    const QChar letter = role == DoctorRole::Surgeon ? QLatin1Char('S')
-                         : role == DoctorRole::Anesthesiologist ? QLatin1Char('A') : QLatin1Char('C');
+    const QChar letter = role == DoctorRole::Surgeon            ? QLatin1Char('S')
+                         : role == DoctorRole::Anesthesiologist ? QLatin1Char('A')
+                                                                : QLatin1Char('C');
     const int rank = rankOf(docType, letter);
     bool placed = rank == counter;
     if (rank == 1 && counter == 4)
@@ -87,10 +89,7 @@ std::optional<int> listedOutPatientDoctorRow(const QString &docType, int counter
     return doctorRow(outPatientRoleOfCode(docType), counter);
 }
 
-bool isCardiologistCode(const QString &docType)
-{
-    return rankOf(docType, QLatin1Char('C')) > 0;
-}
+bool isCardiologistCode(const QString &docType) { return rankOf(docType, QLatin1Char('C')) > 0; }
 
 std::optional<int> listedCardiologistRow(const QString &docType, int counter)
 {

@@ -7,8 +7,12 @@ clsBuildFiles::~clsBuildFiles() = default;
 
 bool clsBuildFiles::InitConnection(QString &connectionString)
 {
-    m_conn = components::connectShared(connectionString, {QStringLiteral("Build_File.tbcoRevenueCode"), QStringLiteral("Build_File.tbcoBuildFileSetting")},
-                                    QStringLiteral("SELECT RevenueID, ItemName, LGRP, LocationID FROM Build_File.tbcoRevenueCode LIMIT 1"));
+    m_conn =
+        components::connectShared(connectionString,
+                                  {QStringLiteral("Build_File.tbcoRevenueCode"),
+                                   QStringLiteral("Build_File.tbcoBuildFileSetting")},
+                                  QStringLiteral("SELECT RevenueID, ItemName, LGRP, LocationID "
+                                                 "FROM Build_File.tbcoRevenueCode LIMIT 1"));
     return m_conn != nullptr;
 }
 
@@ -18,7 +22,8 @@ db::Connection &connectionOf(const clsBuildFiles &files)
 {
     db::Connection *c = files.Connection();
     if (!c)
-        throw db::DbError(QStringLiteral("clsBuildFiles"), QStringLiteral("The build-file component is not connected."));
+        throw db::DbError(QStringLiteral("clsBuildFiles"),
+                          QStringLiteral("The build-file component is not connected."));
     return *c;
 }
 
@@ -26,11 +31,13 @@ db::Connection &connectionOf(const clsBuildFiles &files)
 
 db::ResultSet clsBuildDepartment::ListItems(const QString &search, bool compensableFlag) const
 {
-    return connectionOf(m_owner).callQuery(QStringLiteral("Build_File..BuildItem_List"),
-                                           {m_code, search, compensableFlag ? QStringLiteral("NC") : QStringLiteral("D")});
+    return connectionOf(m_owner).callQuery(
+        QStringLiteral("Build_File..BuildItem_List"),
+        {m_code, search, compensableFlag ? QStringLiteral("NC") : QStringLiteral("D")});
 }
 
 void clsBuildDepartment::UpdateClassification(const QString &code, const QString &value) const
 {
-    connectionOf(m_owner).call(QStringLiteral("Build_File..BuildItem_Store"), {m_code, code, value, QStringLiteral("M")});
+    connectionOf(m_owner).call(QStringLiteral("Build_File..BuildItem_Store"),
+                               {m_code, code, value, QStringLiteral("M")});
 }

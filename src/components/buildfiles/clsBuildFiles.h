@@ -15,7 +15,10 @@ class clsBuildFiles;
 class clsBuildDepartment
 {
 public:
-    clsBuildDepartment(const clsBuildFiles &owner, QString code) : m_owner(owner), m_code(std::move(code)) {}
+    clsBuildDepartment(const clsBuildFiles &owner, QString code)
+        : m_owner(owner)
+        , m_code(std::move(code))
+    {}
 
     // The items whose code or name begins with the text (any case; all for ""), in twelve
     // columns: Code, Description, M, NM, RB, PH, OT, OR, A, B, C, D ("X" where marked).
@@ -45,7 +48,8 @@ public:
     // False when the databases cannot be reached or the component's tables are missing;
     // throws db::DbError on a text that is no connection string or tables it cannot read.
     bool InitConnection(QString &connectionString);
-    // The component's connection, shared with the other components; nullptr before a successful InitConnection.
+    // The component's connection, shared with the other components; nullptr before a successful
+    // InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
 
     // The departments.
@@ -62,7 +66,8 @@ public:
     const clsBuildDepartment &RevenueCenters() const { return m_revenueCenters; }
 
 private:
-    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
+    std::shared_ptr<db::Connection>
+        m_conn; // shared with the other components (ComponentConnection.h)
     clsBuildDepartment m_ctScan{*this, QStringLiteral("CT")};
     clsBuildDepartment m_drugsSupplies{*this, QStringLiteral("INV")};
     clsBuildDepartment m_heartStation{*this, QStringLiteral("HS")};

@@ -45,7 +45,8 @@ void upsert(db::Connection &c, const QString &table, const QStringList &keyColum
 
 QVariant dateValue(const QDate &d)
 {
-    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QDateTime(db::date::zeroDateTime()));
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0)))
+                       : QVariant(QDateTime(db::date::zeroDateTime()));
 }
 
 // The stored discharge text back into a date and time; "01/01/1900" and any text that is
@@ -58,8 +59,8 @@ QDateTime dischargeValue(const QString &text)
 }
 
 // A stored diagnosis row that holds a diagnosis: its text or its code is not blank.
-const QString kDiagnosisWritten = QStringLiteral(
-    "(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')");
+const QString kDiagnosisWritten =
+    QStringLiteral("(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')");
 // A line number past this is no grid row; such a row comes back after the others, unpadded.
 constexpr int kMostDiagnosisLines = 999;
 
@@ -71,6 +72,7 @@ int leadingInt(const QString &text)
     return i == 0 ? 0 : text.left(i).toInt();
 }
 
+// clang-format off
 const QStringList kChargeColumns = {
     QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"), QStringLiteral("ActualXrayLabOthers"),
     QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"),
@@ -79,12 +81,25 @@ const QStringList kChargeColumns = {
     QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrugs"), QStringLiteral("PatientXrayLabOthers"),
     QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
 };
+// clang-format on
 
 std::vector<db::Money *> chargeFields(clsHospitalCharges &h)
 {
-    return {&h.ActualRoomBoard, &h.ActualDrugs, &h.ActualXrayLabOthers, &h.ActualOR, &h.ActualOutside,
-            &h.ClaimRoomBoard, &h.ClaimDrugs, &h.ClaimXrayLabOthers, &h.ClaimOR, &h.ClaimOutside,
-            &h.PatientRoomBoard, &h.PatientDrugs, &h.PatientXrayLabOthers, &h.PatientOR, &h.PatientOutside};
+    return {&h.ActualRoomBoard,
+            &h.ActualDrugs,
+            &h.ActualXrayLabOthers,
+            &h.ActualOR,
+            &h.ActualOutside,
+            &h.ClaimRoomBoard,
+            &h.ClaimDrugs,
+            &h.ClaimXrayLabOthers,
+            &h.ClaimOR,
+            &h.ClaimOutside,
+            &h.PatientRoomBoard,
+            &h.PatientDrugs,
+            &h.PatientXrayLabOthers,
+            &h.PatientOR,
+            &h.PatientOutside};
 }
 
 // Physician lines 3 and 4 are kept as the rows of grid rows 9 and 13 (stored beside the
@@ -92,8 +107,7 @@ std::vector<db::Money *> chargeFields(clsHospitalCharges &h)
 constexpr int kPhysician3Row = 9;
 constexpr int kPhysician4Row = 13;
 
-template <typename Line>
-void readLine(const db::ResultSet &rs, Line &l)
+template <typename Line> void readLine(const db::ResultSet &rs, Line &l)
 {
     l.DocCode = rs.text(QStringLiteral("DocCode"));
     l.DocName = rs.text(QStringLiteral("DocName"));
@@ -112,8 +126,7 @@ void readLine(const db::ResultSet &rs, Line &l)
     }
 }
 
-template <typename Fee>
-QVariant feeValue(Fee f)
+template <typename Fee> QVariant feeValue(Fee f)
 {
     if constexpr (std::is_same_v<Fee, db::Money>)
         return f.toVariant();
@@ -123,12 +136,14 @@ QVariant feeValue(Fee f)
 
 const QStringList kDoctorKey = {QStringLiteral("IDNum"), QStringLiteral("DocType"),
                                 QStringLiteral("LineNo")};
+// clang-format off
 const QStringList kDoctorColumns = {
     QStringLiteral("DocCode"),          QStringLiteral("DocName"),
     QStringLiteral("ServicePerformed"), QStringLiteral("DatePerformed"),
     QStringLiteral("ActualPF"),         QStringLiteral("BenevantPF"),
     QStringLiteral("PatientPF"),        QStringLiteral("TinNumber"),
     QStringLiteral("VLDANumber")};
+// clang-format on
 
 // One doctor line as upsertRows takes it: its key, then kDoctorColumns.
 template <typename Line>
@@ -151,10 +166,10 @@ QVariantList doctorLineRow(const QString &idNum, const QString &type, int lineNo
 } // namespace
 
 StaleClaimError::StaleClaimError()
-    : db::DbError(QStringLiteral("clsBenevant.Save"),
-                  QStringLiteral("This claim was changed at another workstation since you opened it."))
-{
-}
+    : db::DbError(
+          QStringLiteral("clsBenevant.Save"),
+          QStringLiteral("This claim was changed at another workstation since you opened it."))
+{}
 
 QString claimDateTimeText(const QDateTime &value)
 {
@@ -168,9 +183,9 @@ QString claimDateTimeText(const QDateTime &value)
 
 bool clsMember::Load(db::Connection &c, const QString &memberNumber)
 {
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT * FROM Benevant.tbMedMember WHERE MemberNumber = ?"), {memberNumber},
-        QStringLiteral("clsMember.Load"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT * FROM Benevant.tbMedMember WHERE MemberNumber = ?"),
+                {memberNumber}, QStringLiteral("clsMember.Load"));
     if (rs.isEmpty())
         return false;
     MemberNumber = rs.text(QStringLiteral("MemberNumber"));
@@ -182,12 +197,14 @@ bool clsMember::Load(db::Connection &c, const QString &memberNumber)
     Barangay = rs.text(QStringLiteral("Barangay"));
     ZipCode = rs.text(QStringLiteral("ZipCode"));
     Province = rs.text(QStringLiteral("TownProvince"));
-    BirthDate = rs.isNull(QStringLiteral("BirthDate")) ? db::date::zeroDate() : rs.date(QStringLiteral("BirthDate"));
+    BirthDate = rs.isNull(QStringLiteral("BirthDate")) ? db::date::zeroDate()
+                                                       : rs.date(QStringLiteral("BirthDate"));
     Employer = clsEmployer();
     Employer.EmployerNumber = rs.text(QStringLiteral("EmployerNum"));
     if (!Employer.EmployerNumber.isEmpty()) {
         const db::ResultSet e = c.query(
-            QStringLiteral("SELECT EmployerName, Address FROM Benevant.tbMedEmployer WHERE EmployerNum = ?"),
+            QStringLiteral(
+                "SELECT EmployerName, Address FROM Benevant.tbMedEmployer WHERE EmployerNum = ?"),
             {Employer.EmployerNumber}, QStringLiteral("clsMember.Load employer"));
         if (!e.isEmpty()) {
             Employer.EmployerName = e.text(QStringLiteral("EmployerName"));
@@ -227,8 +244,9 @@ void colPhysicians::Add(int /*position*/, const QString &docName, const QString 
 
 bool clsHospitalCharges::Load(db::Connection &c, const QString &idNum)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT * FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
-                                     {idNum}, QStringLiteral("clsHospitalCharges.Load"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT * FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"), {idNum},
+                QStringLiteral("clsHospitalCharges.Load"));
     Loaded = !rs.isEmpty();
     if (!Loaded)
         return false;
@@ -240,7 +258,8 @@ bool clsHospitalCharges::Load(db::Connection &c, const QString &idNum)
 
 db::Money clsComputation::TotalHospitalClaim(db::Connection &c, const QString &idNum) const
 {
-    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_PaymentHospitalClaim"), {idNum.trimmed()});
+    const db::ResultSet rs =
+        c.callQuery(QStringLiteral("Benevant..Medic_PaymentHospitalClaim"), {idNum.trimmed()});
     return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("HospitalClaim"));
 }
 
@@ -248,7 +267,8 @@ bool clsComputation::Load(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(
         QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, "
-                       "MedRoomBoard, MedDrug, MedOthers, MedOR, RUV, RVSCode FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                       "MedRoomBoard, MedDrug, MedOthers, MedOR, RUV, RVSCode FROM "
+                       "Benevant.tbMedActual WHERE IDNum = ?"),
         {idNum}, QStringLiteral("clsComputation.Load"));
     if (rs.isEmpty())
         return false;
@@ -274,20 +294,28 @@ void clsComputation::SaveComputation(db::Connection &c, const SaveArgs &a)
 {
     const QString id = a.idNum.trimmed();
     const QString source = QStringLiteral("clsComputation.SaveComputation");
-    if (c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}, source).isEmpty())
-        c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum) VALUES (?)"), {id}, source);
+    if (c.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedActual WHERE IDNum = ?"), {id},
+                source)
+            .isEmpty())
+        c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum) VALUES (?)"), {id},
+                  source);
     db::Params p;
     for (const auto *column : {&a.actual, &a.claim})
         for (const db::Money &m : *column)
             p.add(QVariant::fromValue(m));
-    p.add(a.hospNum.trimmed()).add(a.employeeCode.trimmed()).add(c.serverNow()).add(QVariant::fromValue(a.ruv));
+    p.add(a.hospNum.trimmed())
+        .add(a.employeeCode.trimmed())
+        .add(c.serverNow())
+        .add(QVariant::fromValue(a.ruv));
     p.add(a.rvsCode.trimmed()).add(a.hospitalClaim).add(id);
     // The patient's share is what the insurer leaves of the bill; Load gives it back so.
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET ActualRoomBoard = ?, ActualDrugs = ?, "
-                             "ActualXrayLabOthers = ?, ActualOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
-                             "MedOR = ?, HospNum = ?, UserID = ?, DateComputed = ?, RUV = ?, RVSCode = ?, "
-                             "HospitalClaim = ? WHERE IDNum = ?"),
-              p, source);
+    c.execute(
+        QStringLiteral(
+            "UPDATE Benevant.tbMedActual SET ActualRoomBoard = ?, ActualDrugs = ?, "
+            "ActualXrayLabOthers = ?, ActualOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
+            "MedOR = ?, HospNum = ?, UserID = ?, DateComputed = ?, RUV = ?, RVSCode = ?, "
+            "HospitalClaim = ? WHERE IDNum = ?"),
+        p, source);
 }
 
 bool clsHospitalInfo::Load(db::Connection &c)
@@ -295,17 +323,22 @@ bool clsHospitalInfo::Load(db::Connection &c)
     // The header the hospital keeps with its claim options; a hospital that has not filled
     // its name and address there prints those of its own record.
     const db::ResultSet h = c.query(
-        QStringLiteral("SELECT HospitalName, HospitalAddress, AccreditationNo, AuthorizedBeds, Category, AddressLine1, "
-                       "AddressLine2, AddressLine3, AddressLine4, AddressLine5 FROM Benevant.tbMedHospital "
-                       "ORDER BY HospitalID LIMIT 1"),
+        QStringLiteral(
+            "SELECT HospitalName, HospitalAddress, AccreditationNo, AuthorizedBeds, Category, "
+            "AddressLine1, "
+            "AddressLine2, AddressLine3, AddressLine4, AddressLine5 FROM Benevant.tbMedHospital "
+            "ORDER BY HospitalID LIMIT 1"),
         {}, QStringLiteral("clsHospitalInfo.Load"));
-    const db::ResultSet i = c.query(
-        QStringLiteral("SELECT Company, Address1 FROM Patient_Data.tbHospitalInfo ORDER BY HospitalID LIMIT 1"), {},
-        QStringLiteral("clsHospitalInfo.Load"));
+    const db::ResultSet i =
+        c.query(QStringLiteral("SELECT Company, Address1 FROM Patient_Data.tbHospitalInfo ORDER BY "
+                               "HospitalID LIMIT 1"),
+                {}, QStringLiteral("clsHospitalInfo.Load"));
     if (h.isEmpty() && i.isEmpty())
         return false;
     *this = clsHospitalInfo();
-    auto own = [&](const char *column) { return h.isEmpty() ? QString() : h.text(QLatin1String(column)); };
+    auto own = [&](const char *column) {
+        return h.isEmpty() ? QString() : h.text(QLatin1String(column));
+    };
     HospitalName = own("HospitalName");
     Address = own("HospitalAddress");
     if (!i.isEmpty()) {
@@ -328,18 +361,20 @@ bool clsHospitalInfo::Load(db::Connection &c)
 bool clsSignatory::Load(db::Connection &c)
 {
     // The active one of the report signatories; without one, the hospital's administrator.
-    const db::ResultSet active = c.query(
-        QStringLiteral("SELECT SignatoryName, OfficialCapacity FROM Benevant.tbMedSignatory WHERE Status = 'X' "
-                       "ORDER BY Code LIMIT 1"),
-        {}, QStringLiteral("clsSignatory.Load"));
+    const db::ResultSet active =
+        c.query(QStringLiteral("SELECT SignatoryName, OfficialCapacity FROM "
+                               "Benevant.tbMedSignatory WHERE Status = 'X' "
+                               "ORDER BY Code LIMIT 1"),
+                {}, QStringLiteral("clsSignatory.Load"));
     if (!active.isEmpty()) {
         SignatoryName = active.text(QStringLiteral("SignatoryName"));
         OfficialCapacity = active.text(QStringLiteral("OfficialCapacity"));
         return true;
     }
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT Administrator, AdminTitle FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1"), {},
-        QStringLiteral("clsSignatory.Load"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT Administrator, AdminTitle FROM Benevant.tbMedHospital ORDER "
+                               "BY HospitalID LIMIT 1"),
+                {}, QStringLiteral("clsSignatory.Load"));
     if (rs.isEmpty())
         return false;
     SignatoryName = rs.text(QStringLiteral("Administrator"));
@@ -355,7 +390,8 @@ void clsActualCharges::Prepare(const QString &idNum, const QString &employeeCode
     Amounts = {};
 }
 
-bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QString &employeeCode, int patientType)
+bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QString &employeeCode,
+                               int patientType)
 {
     RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
     Amounts = {};
@@ -363,7 +399,8 @@ bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QS
     // Only the admission prepared last is computed, for the user it was prepared for.
     if (id.isEmpty() || id != m_idNum || employeeCode.trimmed() != m_employeeCode)
         return false;
-    db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetActualCharges"), {id, patientType});
+    db::ResultSet rs =
+        c.callQuery(QStringLiteral("Benevant..Medic_GetActualCharges"), {id, patientType});
     if (rs.isEmpty())
         return false;
     double *totals[] = {&RoomBoard, &Drugs, &XrayLabOthers, &OperatingRoom};
@@ -380,8 +417,8 @@ bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QS
 bool clsPayments::Load(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT SUM(Payment) AS Paid FROM Benevant.tbMedDoctors WHERE IDNum = ?"), {idNum},
-        QStringLiteral("clsPayments.Load"));
+        QStringLiteral("SELECT SUM(Payment) AS Paid FROM Benevant.tbMedDoctors WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("clsPayments.Load"));
     TotalPaid = rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Paid"));
     return !rs.isEmpty();
 }
@@ -410,8 +447,9 @@ QString ClaimObject::PatientName() const
 bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
 {
     const QString idNum = idNumber.trimmed();
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT * FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                                     {idNum}, QStringLiteral("clsBenevant.Load"));
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT * FROM Benevant.tbMedPatient WHERE IDNum = ?"), {idNum},
+                QStringLiteral("clsBenevant.Load"));
     clearClaim();
     if (!rs.isEmpty()) {
         m_headerId = rs.text(QStringLiteral("IDNum"));
@@ -439,16 +477,20 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
     AdmissionTime = AdmissionDate.time().toString(QStringLiteral("HH:mm:ss"));
     const auto dcr = db::date::fromVariant(rs.value(QStringLiteral("DischargeDate")));
     DischargeDate = dcr ? claimDateTimeText(*dcr) : db::date::sentinelText();
-    DischargeTime = dcr ? dcr->time().toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("00:00:00");
+    DischargeTime =
+        dcr ? dcr->time().toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("00:00:00");
     Encoder.User.EmployeeCode = rs.text(QStringLiteral("EncoderID"));
     Encoder.DateEncoded = rs.dateTime(QStringLiteral("DateEncoded"));
     Diagnosis.AdmittingDiagnosis = rs.text(QStringLiteral("AdmittingDiagnosis"));
-    const QDateTime claimed = rs.isNull(QStringLiteral("DateOfClaim")) ? Encoder.DateEncoded
-                                                                        : rs.dateTime(QStringLiteral("DateOfClaim"));
+    const QDateTime claimed = rs.isNull(QStringLiteral("DateOfClaim"))
+                                  ? Encoder.DateEncoded
+                                  : rs.dateTime(QStringLiteral("DateOfClaim"));
     m_dateOfClaim = claimed.isValid() ? claimed.date() : QDate();
     m_isDenied = rs.integer(QStringLiteral("PaymentDenied")) == 1;
     m_isRefunded = rs.flag(QStringLiteral("isRefunded"));
-    m_refundDate = m_isRefunded && !rs.isNull(QStringLiteral("RefundDate")) ? rs.date(QStringLiteral("RefundDate")) : QDate();
+    m_refundDate = m_isRefunded && !rs.isNull(QStringLiteral("RefundDate"))
+                       ? rs.date(QStringLiteral("RefundDate"))
+                       : QDate();
 
     // The member as the claim stored it; the windows reload it from the member file.
     Member.MemberNumber = rs.text(QStringLiteral("MemberNumber"));
@@ -460,8 +502,9 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
     Member.Barangay = rs.text(QStringLiteral("MemberBarangay"));
     Member.ZipCode = rs.text(QStringLiteral("MemberZipCode"));
     Member.Province = rs.text(QStringLiteral("MemberProvince"));
-    Member.BirthDate = rs.isNull(QStringLiteral("MemberBirthDate")) ? db::date::zeroDate()
-                                                                     : rs.date(QStringLiteral("MemberBirthDate"));
+    Member.BirthDate = rs.isNull(QStringLiteral("MemberBirthDate"))
+                           ? db::date::zeroDate()
+                           : rs.date(QStringLiteral("MemberBirthDate"));
     Member.Employer.EmployerNumber = rs.text(QStringLiteral("EmployerNum"));
     Member.Employer.EmployerName = rs.text(QStringLiteral("EmployerName"));
     Member.Employer.EmployerAddress = rs.text(QStringLiteral("EmployerAddress"));
@@ -469,7 +512,8 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
     // Line n comes back as line n: a blank line between two diagnoses is kept nowhere, so it
     // is put back empty, and blank rows an earlier save left are no lines at all.
     const db::ResultSet dx = c.query(
-        QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
+        QStringLiteral(
+            "SELECT DiagID, Diagnosis, ICDCode FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
             kDiagnosisWritten + QStringLiteral(" ORDER BY DiagID"),
         {idNum}, QStringLiteral("clsBenevant.Load diagnoses"));
     colFinalDiagnoses &lines = Diagnosis.FinalDiagnoses;
@@ -538,18 +582,21 @@ void ClaimObject::SaveClaim(db::Connection &c)
     // can open again.
     IDNum = IDNum.trimmed();
     if (IDNum.isEmpty())
-        throw db::DbError(QStringLiteral("clsBenevant.Save"), QStringLiteral("the claim has no admission number"));
+        throw db::DbError(QStringLiteral("clsBenevant.Save"),
+                          QStringLiteral("the claim has no admission number"));
 
     db::Transaction tx(c);
     const QDateTime now = c.serverNow();
     // The entry window does not carry the town and province into the claim: a claim first
     // stored from the hospital's records keeps the patient's own, so it reopens as shown.
     if (Province.trimmed().isEmpty() && !HospitalNumber.trimmed().isEmpty()) {
-        const db::ResultSet m = c.query(QStringLiteral("SELECT Province FROM Patient_Data.tbMaster WHERE HospNum = ?"),
-                                        {HospitalNumber.trimmed()}, QStringLiteral("clsBenevant.Save province"));
+        const db::ResultSet m =
+            c.query(QStringLiteral("SELECT Province FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                    {HospitalNumber.trimmed()}, QStringLiteral("clsBenevant.Save province"));
         if (!m.isEmpty())
             Province = m.text(QStringLiteral("Province"));
     }
+    // clang-format off
     const QStringList headerColumns = {
         QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
         QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"),
@@ -562,9 +609,12 @@ void ClaimObject::SaveClaim(db::Connection &c)
         QStringLiteral("MemberBarangay"), QStringLiteral("MemberZipCode"), QStringLiteral("MemberProvince"),
         QStringLiteral("MemberBirthDate"), QStringLiteral("EmployerNum"), QStringLiteral("EmployerName"),
         QStringLiteral("EmployerAddress"), QStringLiteral("isClaimStored")};
+    // clang-format on
     QDateTime admitted = AdmissionDate;
-    if (const QTime t = QTime::fromString(AdmissionTime.trimmed(), QStringLiteral("HH:mm:ss")); t.isValid())
+    if (const QTime t = QTime::fromString(AdmissionTime.trimmed(), QStringLiteral("HH:mm:ss"));
+        t.isValid())
         admitted = QDateTime(AdmissionDate.date(), t);
+    // clang-format off
     const QVariantList headerValues = {
         HospitalNumber, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
         Relationship, Condition, CaseType, IsPTB ? 1 : 0, admitted, dischargeValue(DischargeDate),
@@ -572,6 +622,7 @@ void ClaimObject::SaveClaim(db::Connection &c)
         leadingInt(Member.MemberType), Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
         Member.Barangay, Member.ZipCode, Member.Province, dateValue(Member.BirthDate),
         Member.Employer.EmployerNumber, Member.Employer.EmployerName, Member.Employer.EmployerAddress, 1};
+    // clang-format on
     // The header goes first and checks the change counter in the same statement: a claim
     // saved at another workstation since this object read it leaves 0 rows, and the throw
     // rolls back before anything else is written.
@@ -586,11 +637,12 @@ void ClaimObject::SaveClaim(db::Connection &c)
         p.add(now); // the day of the claim is the day it was first stored
         p.add(IDNum);
         p.add(*m_rowVersion);
-        if (c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1, DateOfClaim = COALESCE(DateOfClaim, ?), "
-                                     "RowVersion = RowVersion + 1 WHERE IDNum = ? AND RowVersion = ?")
-                          .arg(sets.join(QStringLiteral(", "))),
-                      p, QStringLiteral("clsBenevant.Save"))
-            == 0)
+        if (c.execute(
+                QStringLiteral(
+                    "UPDATE Benevant.tbMedPatient SET %1, DateOfClaim = COALESCE(DateOfClaim, ?), "
+                    "RowVersion = RowVersion + 1 WHERE IDNum = ? AND RowVersion = ?")
+                    .arg(sets.join(QStringLiteral(", "))),
+                p, QStringLiteral("clsBenevant.Save")) == 0)
             throw StaleClaimError();
         version = *m_rowVersion + 1;
     } else {
@@ -603,23 +655,27 @@ void ClaimObject::SaveClaim(db::Connection &c)
             p.add(v);
         }
         p.add(now);
-        if (c.execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, %1, DateOfClaim, RowVersion) "
-                                     "VALUES (?, %2, ?, 0) ON CONFLICT (IDNum) DO NOTHING")
-                          .arg(headerColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                      p, QStringLiteral("clsBenevant.Save"))
-            == 0)
+        if (c.execute(QStringLiteral(
+                          "INSERT INTO Benevant.tbMedPatient (IDNum, %1, DateOfClaim, RowVersion) "
+                          "VALUES (?, %2, ?, 0) ON CONFLICT (IDNum) DO NOTHING")
+                          .arg(headerColumns.join(QStringLiteral(", ")),
+                               marks.join(QStringLiteral(", "))),
+                      p, QStringLiteral("clsBenevant.Save")) == 0)
             throw StaleClaimError();
     }
 
     // The member file and the employer file follow the claim's member.
     if (!Member.MemberNumber.trimmed().isEmpty()) {
-        upsert(c, QStringLiteral("Benevant.tbMedMember"), {QStringLiteral("MemberNumber")}, {Member.MemberNumber},
-               {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"),
-                QStringLiteral("ZipCode"), QStringLiteral("TownProvince"), QStringLiteral("BirthDate"),
+        upsert(c, QStringLiteral("Benevant.tbMedMember"), {QStringLiteral("MemberNumber")},
+               {Member.MemberNumber},
+               {QStringLiteral("MemberType"), QStringLiteral("LastName"),
+                QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("Street"),
+                QStringLiteral("Barangay"), QStringLiteral("ZipCode"),
+                QStringLiteral("TownProvince"), QStringLiteral("BirthDate"),
                 QStringLiteral("EmployerNum")},
-               {leadingInt(Member.MemberType), Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
-                Member.Barangay, Member.ZipCode, Member.Province, dateValue(Member.BirthDate), Member.Employer.EmployerNumber},
+               {leadingInt(Member.MemberType), Member.LastName, Member.FirstName, Member.MiddleName,
+                Member.Street, Member.Barangay, Member.ZipCode, Member.Province,
+                dateValue(Member.BirthDate), Member.Employer.EmployerNumber},
                QStringLiteral("clsBenevant.Save member"));
     }
     if (!Member.Employer.EmployerNumber.trimmed().isEmpty()) {
@@ -634,15 +690,16 @@ void ClaimObject::SaveClaim(db::Connection &c)
     // it to what the patient's other admissions recorded.
     upsert(c, QStringLiteral("Benevant.tbMedRelationship"), {QStringLiteral("IDNum")}, {IDNum},
            {QStringLiteral("MemberNumber"), QStringLiteral("Relationship")},
-           {Member.MemberNumber.trimmed(), Relationship.trimmed()}, QStringLiteral("clsBenevant.Save relationship"));
+           {Member.MemberNumber.trimmed(), Relationship.trimmed()},
+           QStringLiteral("clsBenevant.Save relationship"));
 
     saveDiagnosisLines(c);
 
     QVariantList charges;
     for (db::Money *m : chargeFields(Amounts.HospitalCharges))
         charges << m->toVariant();
-    upsert(c, QStringLiteral("Benevant.tbMedClaimCharges"), {QStringLiteral("IDNum")}, {IDNum}, kChargeColumns,
-           charges, QStringLiteral("clsBenevant.Save charges"));
+    upsert(c, QStringLiteral("Benevant.tbMedClaimCharges"), {QStringLiteral("IDNum")}, {IDNum},
+           kChargeColumns, charges, QStringLiteral("clsBenevant.Save charges"));
 
     // The doctor lines in one statement. Physician lines 3 and 4 belong to the rows stored
     // beside the claim.
@@ -667,10 +724,7 @@ void ClaimObject::SaveClaim(db::Connection &c)
         m_dateOfClaim = now.date();
 }
 
-QString storedDiagnosisCondition()
-{
-    return kDiagnosisWritten;
-}
+QString storedDiagnosisCondition() { return kDiagnosisWritten; }
 
 bool isBlankDiagnosisLine(const clsFinalDiagnosisLine &line)
 {
@@ -701,10 +755,13 @@ void ClaimObject::saveDiagnosisLines(db::Connection &c) const
         lines.add(l.ICDCode);
     }
     // One statement whatever the lines hold: the rows of the blank lines go.
-    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID BETWEEN 1 AND ?") +
-                  (keptMarks.isEmpty() ? QString()
-                                       : QStringLiteral(" AND DiagID NOT IN (%1)").arg(keptMarks.join(QStringLiteral(", ")))),
-              gone, QStringLiteral("clsBenevant.Save diagnoses"));
+    c.execute(
+        QStringLiteral(
+            "DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID BETWEEN 1 AND ?") +
+            (keptMarks.isEmpty() ? QString()
+                                 : QStringLiteral(" AND DiagID NOT IN (%1)")
+                                       .arg(keptMarks.join(QStringLiteral(", ")))),
+        gone, QStringLiteral("clsBenevant.Save diagnoses"));
     if (tuples.isEmpty())
         return;
     const QString values = tuples.join(QStringLiteral(", "));

@@ -19,7 +19,9 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 class clsEmployer
 {
@@ -33,7 +35,7 @@ class clsMember
 {
 public:
     QString MemberNumber;
-    QString MemberType;     // member-type list position + 1 as text; "0" none
+    QString MemberType; // member-type list position + 1 as text; "0" none
     QString LastName;
     QString FirstName;
     QString MiddleName;
@@ -65,15 +67,18 @@ bool isBlankDiagnosisLine(const clsFinalDiagnosisLine &line);
 QString storedDiagnosisCondition();
 
 // Lines are addressed from 1, as the windows do.
-template <typename Line>
-class LineList
+template <typename Line> class LineList
 {
 public:
     int Count() const { return int(m_lines.size()); }
     Line &Item(int position) { return m_lines.at(size_t(position - 1)); }
     const Line &Item(int position) const { return m_lines.at(size_t(position - 1)); }
     void clear() { m_lines.clear(); }
-    Line &append(Line line) { m_lines.push_back(std::move(line)); return m_lines.back(); }
+    Line &append(Line line)
+    {
+        m_lines.push_back(std::move(line));
+        return m_lines.back();
+    }
 
 private:
     std::vector<Line> m_lines;
@@ -95,8 +100,7 @@ public:
 
 // One doctor's fee line. Physicians carry currency fees, surgeons and anesthesiologists
 // double-precision ones, as the claim form keeps them.
-template <typename Fee>
-class DoctorLine
+template <typename Fee> class DoctorLine
 {
 public:
     QString DocCode;
@@ -111,8 +115,12 @@ public:
     QString Key;
 };
 
-class clsPhysicianLine : public DoctorLine<db::Money> {};
-class clsAnesthesiologistLine : public DoctorLine<double> {};
+class clsPhysicianLine : public DoctorLine<db::Money>
+{
+};
+class clsAnesthesiologistLine : public DoctorLine<double>
+{
+};
 class clsSurgeonLine : public DoctorLine<double>
 {
 public:
@@ -129,8 +137,7 @@ public:
              const QString &vldaNumber, const QString &key);
 };
 
-template <typename Line>
-class colDoctorLines : public LineList<Line>
+template <typename Line> class colDoctorLines : public LineList<Line>
 {
 public:
     void Add(int /*position*/, const QString &docCode, const QString &docName,
@@ -238,7 +245,7 @@ public:
     QString Address;
     QString AccreditationNo;
     QString Beds;
-    QString Category;       // "1" primary, "2" secondary, "3" tertiary, "4"
+    QString Category; // "1" primary, "2" secondary, "3" tertiary, "4"
     QString AddressLine1, AddressLine2, AddressLine3, AddressLine4, AddressLine5;
     bool Load(db::Connection &c);
 };
@@ -262,7 +269,8 @@ public:
     // True when the admission prepared last has bill lines of the patient type; the totals
     // are then those lines by category. False (totals 0) for an admission not prepared or
     // without charges.
-    bool Compute(db::Connection &c, const QString &idNum, const QString &employeeCode, int patientType);
+    bool Compute(db::Connection &c, const QString &idNum, const QString &employeeCode,
+                 int patientType);
 
     double RoomBoard = 0;
     double Drugs = 0;
@@ -287,7 +295,9 @@ public:
     int PaymentOrder = 0;
 };
 
-class colPayments : public LineList<clsPaymentLine> {};
+class colPayments : public LineList<clsPaymentLine>
+{
+};
 
 // Payments recorded against the claim (official receipts).
 class clsPayments

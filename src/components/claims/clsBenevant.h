@@ -40,7 +40,8 @@ public:
     // a letter's claims are recorded and after it closes; the date ("mm/dd/yyyy") is the letter's.
     void ResetTransmittal(const QString &employeeCode, const QString &transDate);
 
-    // The component's connection, shared with the other components; nullptr before a successful InitConnection.
+    // The component's connection, shared with the other components; nullptr before a successful
+    // InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
 
     // The claim of an admission into the object (true when one is stored), and the object
@@ -54,5 +55,6 @@ protected:
     db::Connection &conn() const;
 
 private:
-    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
+    std::shared_ptr<db::Connection>
+        m_conn; // shared with the other components (ComponentConnection.h)
 };

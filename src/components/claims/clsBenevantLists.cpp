@@ -11,18 +11,16 @@ namespace {
 
 using db::search::Column;
 
-bool startsWithDigit(const QString &key)
-{
-    return !key.isEmpty() && key[0].isDigit();
-}
+bool startsWithDigit(const QString &key) { return !key.isEmpty() && key[0].isDigit(); }
 
 // The prefix range on the number column when the key begins with a digit, else on the last name.
 void addKey(QString &sql, db::Params &params, const QString &key, const QString &numberColumn)
 {
     if (key.isEmpty())
         return;
-    sql += QStringLiteral(" AND ")
-           + db::search::prefixRange(startsWithDigit(key) ? numberColumn : QStringLiteral("m.LastName"));
+    sql +=
+        QStringLiteral(" AND ") +
+        db::search::prefixRange(startsWithDigit(key) ? numberColumn : QStringLiteral("m.LastName"));
     db::search::addPrefix(params, key);
 }
 
@@ -36,12 +34,15 @@ void addSex(QString &sql, db::Params &params, int searchBy)
 
 Column nameColumn()
 {
-    return {QStringLiteral("Patient Name"), [](const db::ResultSet &s) { return QVariant(db::search::fullName(s)); }};
+    return {QStringLiteral("Patient Name"),
+            [](const db::ResultSet &s) { return QVariant(db::search::fullName(s)); }};
 }
 
 Column dateColumn(const QString &caption, const QString &column)
 {
-    return {caption, [column](const db::ResultSet &s) { return QVariant(db::search::mdy(s.value(column))); }};
+    return {caption, [column](const db::ResultSet &s) {
+                return QVariant(db::search::mdy(s.value(column)));
+            }};
 }
 
 Column textColumn(const QString &caption, const QString &column)
@@ -60,21 +61,23 @@ db::ResultSet clsBenevant::ListConfinedPatients(const QString &search)
 {
     const QString key = db::search::searchKey(search);
     QString sql = QStringLiteral(
-        "SELECT m.LastName, m.FirstName, m.MiddleName, p.AdmDate, p.DcrDate, p.AccountNum, p.IDNum, "
+        "SELECT m.LastName, m.FirstName, m.MiddleName, p.AdmDate, p.DcrDate, p.AccountNum, "
+        "p.IDNum, "
         "CASE WHEN f.IDNum IS NULL THEN 0 ELSE 1 END AS HasForm1 "
         "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
         "LEFT JOIN Benevant.tbMedForm1 f ON f.IDNum = p.IDNum WHERE p.DcrDate IS NULL");
     db::Params params;
     addKey(sql, params, key, QStringLiteral("p.IDNum"));
     sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName LIMIT %1").arg(db::search::kRowLimit);
-    return db::search::shape(
-        conn().query(sql, params, QStringLiteral("confined list")),
-        {nameColumn(), dateColumn(QStringLiteral("Admitted"), QStringLiteral("AdmDate")),
-         dateColumn(QStringLiteral("Discharged"), QStringLiteral("DcrDate")),
-         textColumn(QStringLiteral("Account #"), QStringLiteral("AccountNum")),
-         valueColumn(QStringLiteral("Admission #"), QStringLiteral("IDNum")),
-         {QStringLiteral("HasForm1"),
-          [](const db::ResultSet &s) { return QVariant(s.integer(QStringLiteral("HasForm1"))); }}});
+    return db::search::shape(conn().query(sql, params, QStringLiteral("confined list")),
+                             {nameColumn(),
+                              dateColumn(QStringLiteral("Admitted"), QStringLiteral("AdmDate")),
+                              dateColumn(QStringLiteral("Discharged"), QStringLiteral("DcrDate")),
+                              textColumn(QStringLiteral("Account #"), QStringLiteral("AccountNum")),
+                              valueColumn(QStringLiteral("Admission #"), QStringLiteral("IDNum")),
+                              {QStringLiteral("HasForm1"), [](const db::ResultSet &s) {
+                                   return QVariant(s.integer(QStringLiteral("HasForm1")));
+                               }}});
 }
 
 db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registration, int searchBy)
@@ -82,7 +85,8 @@ db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registrati
     const QString key = db::search::searchKey(search);
     QString sql = QStringLiteral(
         "SELECT m.LastName, m.FirstName, m.MiddleName, o.IDNum, o.AccountNum, m.BirthDate "
-        "FROM Patient_Data.tbOutPatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum WHERE 1 = 1");
+        "FROM Patient_Data.tbOutPatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum "
+        "WHERE 1 = 1");
     db::Params params;
     if (registration == 1)
         sql += QStringLiteral(" AND o.DcrDate IS NULL");
@@ -98,10 +102,11 @@ db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registrati
     else
         sql += QStringLiteral(" ORDER BY o.AdmDate DESC");
     sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
-    return db::search::shape(conn().query(sql, params, QStringLiteral("out-patient list")),
-                             {nameColumn(), valueColumn(QStringLiteral("OPD Number"), QStringLiteral("IDNum")),
-                              textColumn(QStringLiteral("Account Number"), QStringLiteral("AccountNum")),
-                              dateColumn(QStringLiteral("Birth Date"), QStringLiteral("BirthDate"))});
+    return db::search::shape(
+        conn().query(sql, params, QStringLiteral("out-patient list")),
+        {nameColumn(), valueColumn(QStringLiteral("OPD Number"), QStringLiteral("IDNum")),
+         textColumn(QStringLiteral("Account Number"), QStringLiteral("AccountNum")),
+         dateColumn(QStringLiteral("Birth Date"), QStringLiteral("BirthDate"))});
 }
 
 db::ResultSet clsBenevant::ListDischargedPatients(const QString &search, int searchBy)
@@ -117,32 +122,37 @@ db::ResultSet clsBenevant::ListDischargedPatients(const QString &search, int sea
     const bool byNumber = startsWithDigit(key);
     addKey(sql, params, key, QStringLiteral("m.HospNum"));
     addSex(sql, params, searchBy);
-    sql += byNumber ? QStringLiteral(" ORDER BY m.HospNum") : QStringLiteral(" ORDER BY m.LastName, m.FirstName");
+    sql += byNumber ? QStringLiteral(" ORDER BY m.HospNum")
+                    : QStringLiteral(" ORDER BY m.LastName, m.FirstName");
     sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
-    return db::search::shape(conn().query(sql, params, QStringLiteral("discharged list")),
-                             {nameColumn(), dateColumn(QStringLiteral("Birth Date"), QStringLiteral("BirthDate")),
-                              valueColumn(QStringLiteral("Hospital Number"), QStringLiteral("HospNum")),
-                              textColumn(QStringLiteral("Admission Number"), QStringLiteral("LastIDNum"))});
+    return db::search::shape(
+        conn().query(sql, params, QStringLiteral("discharged list")),
+        {nameColumn(), dateColumn(QStringLiteral("Birth Date"), QStringLiteral("BirthDate")),
+         valueColumn(QStringLiteral("Hospital Number"), QStringLiteral("HospNum")),
+         textColumn(QStringLiteral("Admission Number"), QStringLiteral("LastIDNum"))});
 }
 
 db::ResultSet clsBenevant::ListSubReceivables(const QString &hospitalNumber)
 {
-    const QString sql = QStringLiteral(
-        "SELECT m.LastName, m.FirstName, m.MiddleName, p.DcrDate, p.IDNum, p.AccountNum "
-        "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-        "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL ORDER BY p.AdmDate DESC LIMIT %1")
-                            .arg(db::search::kRowLimit);
-    return db::search::shape(conn().query(sql, {hospitalNumber.trimmed()}, QStringLiteral("confinements list")),
-                             {nameColumn(), dateColumn(QStringLiteral("Discharged"), QStringLiteral("DcrDate")),
-                              valueColumn(QStringLiteral("Admission #"), QStringLiteral("IDNum")),
-                              textColumn(QStringLiteral("Account#"), QStringLiteral("AccountNum"))});
+    const QString sql =
+        QStringLiteral(
+            "SELECT m.LastName, m.FirstName, m.MiddleName, p.DcrDate, p.IDNum, p.AccountNum "
+            "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+            "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL ORDER BY p.AdmDate DESC LIMIT %1")
+            .arg(db::search::kRowLimit);
+    return db::search::shape(
+        conn().query(sql, {hospitalNumber.trimmed()}, QStringLiteral("confinements list")),
+        {nameColumn(), dateColumn(QStringLiteral("Discharged"), QStringLiteral("DcrDate")),
+         valueColumn(QStringLiteral("Admission #"), QStringLiteral("IDNum")),
+         textColumn(QStringLiteral("Account#"), QStringLiteral("AccountNum"))});
 }
 
 void clsBenevant::SavePrintLog(const QString &idNum, const QString &employeeCode)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPrintLog (IDNum, EmployeeCode, DatePrinted) "
-                                  "VALUES (?, ?, {{NOW}})"),
-                   {idNum.trimmed(), employeeCode.trimmed()}, QStringLiteral("print log"));
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedPrintLog (IDNum, EmployeeCode, DatePrinted) "
+                       "VALUES (?, ?, {{NOW}})"),
+        {idNum.trimmed(), employeeCode.trimmed()}, QStringLiteral("print log"));
 }
 
 void clsBenevant::ResetTransmittal(const QString &employeeCode, const QString &transDate)
@@ -150,6 +160,7 @@ void clsBenevant::ResetTransmittal(const QString &employeeCode, const QString &t
     // A clerk has one letter in work at a time: every row of the employee goes, whatever its
     // date, so a letter left by a program that ended while it showed never joins the next.
     Q_UNUSED(transDate);
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTransmittalLetter WHERE EmployeeCode = ?"),
-                   {employeeCode.trimmed()}, QStringLiteral("reset transmittal"));
+    conn().execute(
+        QStringLiteral("DELETE FROM Benevant.tbMedTransmittalLetter WHERE EmployeeCode = ?"),
+        {employeeCode.trimmed()}, QStringLiteral("reset transmittal"));
 }

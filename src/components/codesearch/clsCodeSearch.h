@@ -1,6 +1,8 @@
 #pragma once
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 // The account search of the hospital system. Start-up sets its search mode, sets up its
 // classes and hands it the login's connection, which it keeps (an unlock does not renew it).

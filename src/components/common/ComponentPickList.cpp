@@ -5,14 +5,16 @@
 
 #include <QLineEdit>
 
-ComponentPickList::ComponentPickList(const QString &objectName, const QString &title, const Columns &columns,
-                                     std::function<db::ResultSet(const QString &)> rows, QWidget *parent)
-    : SearchPickList({objectName, title, QStringLiteral("Sea&rch"), QStringLiteral("grdList"), QSize(640, 420), true},
+ComponentPickList::ComponentPickList(const QString &objectName, const QString &title,
+                                     const Columns &columns,
+                                     std::function<db::ResultSet(const QString &)> rows,
+                                     QWidget *parent)
+    : SearchPickList({objectName, title, QStringLiteral("Sea&rch"), QStringLiteral("grdList"),
+                      QSize(640, 420), true},
                      parent)
     , m_columns(columns)
     , m_rows(std::move(rows))
-{
-}
+{}
 
 void ComponentPickList::fill(const QString &text)
 {

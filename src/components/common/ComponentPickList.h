@@ -21,7 +21,8 @@ public:
         int nameWidth = 5000;
     };
     ComponentPickList(const QString &objectName, const QString &title, const Columns &columns,
-                      std::function<db::ResultSet(const QString &)> rows, QWidget *parent = nullptr);
+                      std::function<db::ResultSet(const QString &)> rows,
+                      QWidget *parent = nullptr);
 
     // What the clerk chose; empty when nothing was.
     QString Chosen() const { return m_chosen; }

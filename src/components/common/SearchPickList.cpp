@@ -29,8 +29,10 @@ SearchPickList::SearchPickList(const Design &design, QWidget *parent)
     top->addWidget(m_grid, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdSelect = ui::named<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
-    cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdSelect =
+        ui::named<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCancel =
+        ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     for (QPushButton *b : {cmdSelect, cmdCancel}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -43,13 +45,11 @@ SearchPickList::SearchPickList(const Design &design, QWidget *parent)
     bind(cmdSelect, &QPushButton::clicked, &SearchPickList::cmdSelect_Click);
     bind(cmdCancel, &QPushButton::clicked, std::function<void()>([this] { reject(); }));
     bind(m_grid, &ui::BoundGrid::DblClick, &SearchPickList::cmdSelect_Click);
-    bind(txtSearch, &QLineEdit::textChanged, std::function<void()>([this] { fill(txtSearch->text()); }));
+    bind(txtSearch, &QLineEdit::textChanged,
+         std::function<void()>([this] { fill(txtSearch->text()); }));
 }
 
-QString SearchPickList::initialSearch() const
-{
-    return txtSearch->text();
-}
+QString SearchPickList::initialSearch() const { return txtSearch->text(); }
 
 void SearchPickList::Load()
 {

@@ -12,7 +12,9 @@
 class QLineEdit;
 class QPushButton;
 
-namespace ui { class BoundGrid; }
+namespace ui {
+class BoundGrid;
+}
 
 class SearchPickList : public ui::TaskWindow
 {

@@ -20,8 +20,10 @@ clsDoctorList::~clsDoctorList() = default;
 
 bool clsDoctorList::InitConnection(QString &connectionString)
 {
-    m_conn = components::connectShared(connectionString, {QStringLiteral("Build_File.tbcoDoctor")},
-                                    QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialization FROM Build_File.tbcoDoctor LIMIT 1"));
+    m_conn = components::connectShared(
+        connectionString, {QStringLiteral("Build_File.tbcoDoctor")},
+        QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialization FROM "
+                       "Build_File.tbcoDoctor LIMIT 1"));
     return m_conn != nullptr;
 }
 
@@ -39,10 +41,12 @@ db::ResultSet doctorsLike(db::Connection &c, const QString &filter)
         db::search::addPrefix(p, text);
         db::search::addPrefix(p, text);
     }
-    return c.query(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialization "
-                                  "FROM Build_File.tbcoDoctor%1 ORDER BY LastName, FirstName, DoctorID LIMIT 200")
-                       .arg(where),
-                   p, QStringLiteral("doctor list"));
+    return c.query(
+        QStringLiteral(
+            "SELECT DoctorID, LastName, FirstName, MiddleName, Specialization "
+            "FROM Build_File.tbcoDoctor%1 ORDER BY LastName, FirstName, DoctorID LIMIT 200")
+            .arg(where),
+        p, QStringLiteral("doctor list"));
 }
 
 } // namespace
@@ -91,8 +95,9 @@ QString clsDoctorList::ShowList(const QString &filter, QWidget *parent)
         int r = 0;
         for (const auto &row : rs.rows()) {
             list->setItem(r, 0, new QTableWidgetItem(row[0].toString()));
-            list->setItem(r, 1, new QTableWidgetItem(
-                                    db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString())));
+            list->setItem(r, 1,
+                          new QTableWidgetItem(db::search::fullName(
+                              row[1].toString(), row[2].toString(), row[3].toString())));
             list->setItem(r, 2, new QTableWidgetItem(row[4].toString()));
             ++r;
         }

@@ -21,7 +21,8 @@ public:
     // False when the databases cannot be reached or the component's tables are missing;
     // throws db::DbError on a text that is no connection string or tables it cannot read.
     bool InitConnection(QString &connectionString);
-    // The component's connection, shared with the other components; nullptr before a successful InitConnection.
+    // The component's connection, shared with the other components; nullptr before a successful
+    // InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
 
     // Shows the doctors whose last name or code starts with `filter` (all when empty), in
@@ -30,5 +31,6 @@ public:
     QString ShowList(const QString &filter, QWidget *parent = nullptr);
 
 private:
-    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
+    std::shared_ptr<db::Connection>
+        m_conn; // shared with the other components (ComponentConnection.h)
 };

@@ -36,8 +36,8 @@ public:
     };
     QHash<QString, Doctor> LoadMany(const QStringList &docCodes);
 
-    QString DocCode;     // the code as stored
-    QString DocName;     // "LASTNAME, FIRSTNAME MIDDLENAME"
+    QString DocCode; // the code as stored
+    QString DocName; // "LASTNAME, FIRSTNAME MIDDLENAME"
     QString TinNumber;
     QString VLDANumber;
 

@@ -19,25 +19,29 @@ QString literal(const QString &text)
 
 } // namespace
 
-QVector<ICDCodeSearch::Code> ICDCodeSearch::Search(db::Connection &c, const QString &text, int limit) const
+QVector<ICDCodeSearch::Code> ICDCodeSearch::Search(db::Connection &c, const QString &text,
+                                                   int limit) const
 {
     const QString t = literal(text.trimmed().toUpper());
     db::ResultSet rs = c.query(
         QStringLiteral("SELECT ICDCode, Description, "
                        "CASE WHEN UPPER(ICDCode) LIKE ? ESCAPE '\\' THEN 0 ELSE 1 END AS ByTitle "
                        "FROM Benevant.tbMedICD10 "
-                       "WHERE UPPER(ICDCode) LIKE ? ESCAPE '\\' OR UPPER(COALESCE(Description, '')) LIKE ? ESCAPE '\\' "
+                       "WHERE UPPER(ICDCode) LIKE ? ESCAPE '\\' OR UPPER(COALESCE(Description, "
+                       "'')) LIKE ? ESCAPE '\\' "
                        "ORDER BY ByTitle, ICDCode LIMIT ?"),
         {t + QLatin1Char('%'), t + QLatin1Char('%'), QLatin1Char('%') + t + QLatin1Char('%'),
          std::clamp(limit, 1, kMaxRows)},
         QStringLiteral("ICDCodeSearch.Search"));
     QVector<Code> codes;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        codes.push_back({rs.text(QStringLiteral("ICDCode")), rs.text(QStringLiteral("Description"))});
+        codes.push_back(
+            {rs.text(QStringLiteral("ICDCode")), rs.text(QStringLiteral("Description"))});
     return codes;
 }
 
-std::optional<QString> ICDCodeSearch::ValidateDiagnosis(db::Connection &c, const QString &code) const
+std::optional<QString> ICDCodeSearch::ValidateDiagnosis(db::Connection &c,
+                                                        const QString &code) const
 {
     const QString t = code.trimmed().toUpper();
     if (t.isEmpty())

@@ -7,7 +7,9 @@
 
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 // The ICD-10 search of the hospital system: the code table Benevant.tbMedICD10 with the
 // codes' titles. Created at start-up and given nothing: its callers pass the connection

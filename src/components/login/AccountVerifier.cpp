@@ -64,8 +64,9 @@ void storeLegacyAsHash(db::Connection &conn, const QString &employeeId, const QS
     } catch (const db::DbError &e) {
         // The error names the statement and the server's reason, never a bound value.
         qCWarning(lcLogin).noquote()
-            << QStringLiteral("The password of account %1 is still stored in the older form: "
-                              "storing it as a hash failed (%2). It is tried again at the next sign-in.")
+            << QStringLiteral(
+                   "The password of account %1 is still stored in the older form: "
+                   "storing it as a hash failed (%2). It is tried again at the next sign-in.")
                    .arg(employeeId, e.text());
     }
 }
@@ -89,7 +90,8 @@ std::optional<QString> verifyAccount(db::Connection &conn, const QString &employ
     const db::ResultSet rows = conn.query(
         QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain "
                        "WHERE UPPER(EmployeeID) = UPPER(?) AND Right_Code1 = ? AND Right_Code2 = ? "
-                       "AND DepartmentID IN (%1)").arg(marks.join(QStringLiteral(", "))),
+                       "AND DepartmentID IN (%1)")
+            .arg(marks.join(QStringLiteral(", "))),
         params, QStringLiteral("account verification"));
     if (rows.rowCount() == 0)
         checkWithoutAccount(password);

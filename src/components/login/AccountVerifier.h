@@ -5,7 +5,9 @@
 
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace login {
 

@@ -9,8 +9,7 @@
 
 clsCurrentUser::clsCurrentUser(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 clsCurrentUser::~clsCurrentUser() = default;
 
@@ -24,11 +23,12 @@ bool clsCurrentUser::Have_Rights(const QString &code) const
 {
     if (!Connected() || code.trimmed().isEmpty())
         return false;
-    return m_right1.compare(code.trimmed(), Qt::CaseInsensitive) == 0
-        || m_right2.compare(code.trimmed(), Qt::CaseInsensitive) == 0;
+    return m_right1.compare(code.trimmed(), Qt::CaseInsensitive) == 0 ||
+           m_right2.compare(code.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId, const QString &password)
+clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId,
+                                                  const QString &password)
 {
     m_connected = false;
     m_connectionError.clear();
@@ -58,14 +58,17 @@ clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId, con
         params.add(department);
     try {
         db::ResultSet acct = m_connection->query(
-            QStringLiteral("SELECT M.EmployeeID, M.Password, M.Right_Code1, M.Right_Code2, M.CheckUserSettings, "
+            QStringLiteral("SELECT M.EmployeeID, M.Password, M.Right_Code1, M.Right_Code2, "
+                           "M.CheckUserSettings, "
                            "P.LastName, P.FirstName, P.Initial "
-                           "FROM Password.tbPasswordMain M LEFT JOIN Password.tbpasswordmaster P ON P.EmployeeID = M.EmployeeID "
+                           "FROM Password.tbPasswordMain M LEFT JOIN Password.tbpasswordmaster P "
+                           "ON P.EmployeeID = M.EmployeeID "
                            "WHERE UPPER(M.EmployeeID) = UPPER(?)%1")
                 .arg(department.isEmpty() ? QString() : QStringLiteral(" AND M.DepartmentID = ?")),
             params, QStringLiteral("login account"));
         if (acct.rowCount() == 0) {
-            // No such account (or not of this department): refused after as long as a wrong password.
+            // No such account (or not of this department): refused after as long as a wrong
+            // password.
             login::checkWithoutAccount(password);
             return LoginResult::Refused;
         }
@@ -73,7 +76,8 @@ clsCurrentUser::LoginResult clsCurrentUser::Login(const QString &employeeId, con
         if (!login::passwordMatches(stored, password))
             return LoginResult::Refused;
         // An account written by an older login component: stored as a hash from now on.
-        login::storeLegacyAsHash(*m_connection, acct.text(QStringLiteral("EmployeeID")), stored, password);
+        login::storeLegacyAsHash(*m_connection, acct.text(QStringLiteral("EmployeeID")), stored,
+                                 password);
         m_employeeCode = acct.text(QStringLiteral("EmployeeID"));
         const QString first = acct.text(QStringLiteral("FirstName")).trimmed();
         const QString last = acct.text(QStringLiteral("LastName")).trimmed();

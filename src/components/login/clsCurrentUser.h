@@ -38,12 +38,18 @@ public:
 
     bool Connected() const { return m_connection != nullptr && m_connected; }
     db::Connection *SQLConnection() const { return m_connection.get(); }
-    QString ConnectionString() const { return m_connection ? m_connection->connectionString() : QString(); }
+    QString ConnectionString() const
+    {
+        return m_connection ? m_connection->connectionString() : QString();
+    }
 
     QString EmployeeCode() const { return m_employeeCode; }
     QString EmployeeName() const { return m_employeeName; }
     QString Initial() const { return m_initial; }
-    QString ServerName() const { return m_connection ? m_connection->info().serverName() : QString(); }
+    QString ServerName() const
+    {
+        return m_connection ? m_connection->info().serverName() : QString();
+    }
     // The database login of the connection (reports reuse the connection itself).
     QString UserID() const { return m_connection ? m_connection->info().user : QString(); }
     // Never handed out: the server password stays in the server's own password file.
@@ -53,12 +59,17 @@ public:
     bool Have_Rights(const QString &code) const;
 
     // Where the databases are; by default the installation's settings file.
-    void setConnectionInfo(const db::ConnectionInfo &info) { m_info = info; m_infoSet = true; }
+    void setConnectionInfo(const db::ConnectionInfo &info)
+    {
+        m_info = info;
+        m_infoSet = true;
+    }
 
 private:
     db::ConnectionInfo m_info;
     bool m_infoSet = false;
-    std::shared_ptr<db::Connection> m_connection; // offered to the components (ComponentConnection.h)
+    std::shared_ptr<db::Connection>
+        m_connection; // offered to the components (ComponentConnection.h)
     bool m_connected = false;
     QString m_connectionError;
     QString m_employeeCode;

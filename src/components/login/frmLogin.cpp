@@ -68,11 +68,12 @@ void frmLogin::cmdOK_Click()
         accept();
         return;
     case clsCurrentUser::LoginResult::Refused:
-        lblMessage->setText(QStringLiteral("Login failed: the employee ID or password is not correct."));
+        lblMessage->setText(
+            QStringLiteral("Login failed: the employee ID or password is not correct."));
         break;
     case clsCurrentUser::LoginResult::NoConnection:
-        lblMessage->setText(QStringLiteral("Login failed: the database could not be reached.\n")
-                            + m_user.LastConnectionError());
+        lblMessage->setText(QStringLiteral("Login failed: the database could not be reached.\n") +
+                            m_user.LastConnectionError());
         break;
     }
     txtPassword->setFocus();

@@ -31,7 +31,8 @@ Reply DemoService::check(const Request &request)
         r.message = refusedMessage();
         return r;
     }
-    r.trackingNumber = QStringLiteral("D") + request.admissionNumber + QLatin1Char('-') + number.right(4);
+    r.trackingNumber =
+        QStringLiteral("D") + request.admissionNumber + QLatin1Char('-') + number.right(4);
     return r;
 }
 
@@ -84,20 +85,11 @@ membercheck::UserIdentity clsMemberCheck::identityOf(const clsCurrentUser *login
     return {login->EmployeeCode(), login->UserID(), login->EmployeeName()};
 }
 
-void clsMemberCheck::Initialize()
-{
-    m_last = {};
-}
+void clsMemberCheck::Initialize() { m_last = {}; }
 
-QString clsMemberCheck::TrackingNumber()
-{
-    return run(QString());
-}
+QString clsMemberCheck::TrackingNumber() { return run(QString()); }
 
-QString clsMemberCheck::CheckMember(const QString &idNum)
-{
-    return run(idNum.trimmed());
-}
+QString clsMemberCheck::CheckMember(const QString &idNum) { return run(idNum.trimmed()); }
 
 QString clsMemberCheck::run(const QString &idNum)
 {

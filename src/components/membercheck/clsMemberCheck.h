@@ -28,7 +28,7 @@ struct UserIdentity
 // What one check sends.
 struct Request
 {
-    QString admissionNumber;       // empty for a check by member only
+    QString admissionNumber; // empty for a check by member only
     QString memberNumberText;
     QString memberNumber;
     QString hospitalCode;
@@ -36,16 +36,16 @@ struct Request
     db::Money totalActualCharges;
     db::Money totalClaim;
     int checkMode = 0;
-    QString employeeCode;          // of CurrentUser, "" when none is set
+    QString employeeCode; // of CurrentUser, "" when none is set
     QString userId;
     QString userName;
 };
 
 struct Reply
 {
-    bool available = false;        // false: the check did not run; trackingNumber is empty
-    QString trackingNumber;        // empty when the insurer refused the member
-    QString message;               // why the check is not available, or why it was refused
+    bool available = false; // false: the check did not run; trackingNumber is empty
+    QString trackingNumber; // empty when the insurer refused the member
+    QString message;        // why the check is not available, or why it was refused
 };
 
 // The insurer's online service as the component reaches it.
@@ -64,8 +64,14 @@ class DemoService : public Service
 {
 public:
     Reply check(const Request &request) override;
-    static QString refusedMessage() { return QStringLiteral("The insurer found no member of that number."); }
-    static QString timeOutMessage() { return QStringLiteral("The insurer's online service did not answer in time."); }
+    static QString refusedMessage()
+    {
+        return QStringLiteral("The insurer found no member of that number.");
+    }
+    static QString timeOutMessage()
+    {
+        return QStringLiteral("The insurer's online service did not answer in time.");
+    }
 };
 
 // The installation's service: the address is the setting ServiceAddress of the section

@@ -15,9 +15,9 @@ bool clsBenevantType::InitConnection(QString &connectionString)
                        "XrayLabOthersCeiling, ORAmount FROM Benevant.tbMedTypeRates LIMIT 1"));
     if (!m_conn)
         return false;
-    db::ResultSet rs = m_conn->query(
-        QStringLiteral("SELECT code, Name FROM Benevant.tbMedType ORDER BY code"), {},
-        QStringLiteral("member types"));
+    db::ResultSet rs =
+        m_conn->query(QStringLiteral("SELECT code, Name FROM Benevant.tbMedType ORDER BY code"), {},
+                      QStringLiteral("member types"));
     for (int i = 0; i < rs.rowCount(); ++i) {
         rs.move(i);
         // The code is the list position plus one, whatever the table holds.
@@ -42,8 +42,9 @@ bool clsBenevantType::Load(const QString &code)
     if (type.rowCount() == 0)
         return false;
     db::ResultSet rates = m_conn->query(
-        QStringLiteral("SELECT CaseType, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, ORAmount "
-                       "FROM Benevant.tbMedTypeRates WHERE MemberType = ?"),
+        QStringLiteral(
+            "SELECT CaseType, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, ORAmount "
+            "FROM Benevant.tbMedTypeRates WHERE MemberType = ?"),
         {type.integer(QStringLiteral("code"))}, QStringLiteral("member-type rates"));
 
     Description = type.text(QStringLiteral("Name")).trimmed();

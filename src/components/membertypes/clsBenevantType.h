@@ -11,7 +11,7 @@
 class clsMemberTypeLine
 {
 public:
-    int TypeID = 0;         // the member-type code: the entry's position plus one
+    int TypeID = 0; // the member-type code: the entry's position plus one
     QString Description;
 };
 
@@ -92,6 +92,7 @@ public:
     colORRates ORRates;
 
 private:
-    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
+    std::shared_ptr<db::Connection>
+        m_conn; // shared with the other components (ComponentConnection.h)
     colMemberTypes m_types;
 };

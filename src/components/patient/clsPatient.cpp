@@ -40,7 +40,8 @@ void clsPatientRecord::fill(const db::ResultSet &rs)
     IDNumber = rs.text(QStringLiteral("IDNum"));
     HospitalNumber = rs.text(QStringLiteral("HospNum"));
     AdmissionDate = rs.dateTime(QStringLiteral("AdmDate"));
-    DischargeDate = rs.isNull(QStringLiteral("DcrDate")) ? db::date::zeroDateTime() : rs.dateTime(QStringLiteral("DcrDate"));
+    DischargeDate = rs.isNull(QStringLiteral("DcrDate")) ? db::date::zeroDateTime()
+                                                         : rs.dateTime(QStringLiteral("DcrDate"));
     Patient.LastName = rs.text(QStringLiteral("LastName"));
     Patient.FirstName = rs.text(QStringLiteral("FirstName"));
     Patient.MiddleName = rs.text(QStringLiteral("MiddleName"));
@@ -61,11 +62,13 @@ void clsAdmission::OpenAdmission(const QString &idNum)
     History = clsPatientHistory();
     AttendingDoctor1 = clsAttendingDoctor();
     const db::ResultSet rs = m_owner.conn().query(
-        recordSelect(QStringLiteral("Patient_Data.tbPatient"),
-                     QStringLiteral(", V.DischargeCondition, V.AdmittingDiagnosis, V.AttendingDr, "
-                                    "D.LastName AS DocLast, D.FirstName AS DocFirst, D.MiddleName AS DocMiddle"))
-            + QStringLiteral(" LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = V.AttendingDr "
-                             "WHERE V.IDNum = ?"),
+        recordSelect(
+            QStringLiteral("Patient_Data.tbPatient"),
+            QStringLiteral(
+                ", V.DischargeCondition, V.AdmittingDiagnosis, V.AttendingDr, "
+                "D.LastName AS DocLast, D.FirstName AS DocFirst, D.MiddleName AS DocMiddle")) +
+            QStringLiteral(" LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = V.AttendingDr "
+                           "WHERE V.IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("admission"));
     if (rs.rowCount() == 0)
         return;
@@ -74,9 +77,11 @@ void clsAdmission::OpenAdmission(const QString &idNum)
     History.AdmittingDiagnosis = rs.text(QStringLiteral("AdmittingDiagnosis"));
     AttendingDoctor1.code = rs.text(QStringLiteral("AttendingDr")).trimmed();
     if (!rs.isNull(QStringLiteral("DocLast")) || !rs.isNull(QStringLiteral("DocFirst"))) {
-        AttendingDoctor1.CompleteName = (rs.text(QStringLiteral("DocFirst")).trimmed() + QLatin1Char(' ')
-                                         + rs.text(QStringLiteral("DocMiddle")).trimmed()).simplified()
-            + QLatin1Char(' ') + rs.text(QStringLiteral("DocLast")).trimmed();
+        AttendingDoctor1.CompleteName =
+            (rs.text(QStringLiteral("DocFirst")).trimmed() + QLatin1Char(' ') +
+             rs.text(QStringLiteral("DocMiddle")).trimmed())
+                .simplified() +
+            QLatin1Char(' ') + rs.text(QStringLiteral("DocLast")).trimmed();
         AttendingDoctor1.CompleteName = AttendingDoctor1.CompleteName.trimmed();
     }
     Found = true;
@@ -85,10 +90,10 @@ void clsAdmission::OpenAdmission(const QString &idNum)
 bool clsOutPatient::OpenOutPatient(const QString &idNum)
 {
     reset();
-    const db::ResultSet rs = m_owner.conn().query(
-        recordSelect(QStringLiteral("Patient_Data.tbOutPatient"), QString())
-            + QStringLiteral(" WHERE V.IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("out-patient visit"));
+    const db::ResultSet rs =
+        m_owner.conn().query(recordSelect(QStringLiteral("Patient_Data.tbOutPatient"), QString()) +
+                                 QStringLiteral(" WHERE V.IDNum = ?"),
+                             {idNum.trimmed()}, QStringLiteral("out-patient visit"));
     if (rs.rowCount() == 0)
         return false;
     fill(rs);
@@ -104,7 +109,8 @@ void clsPatient::OpenConnection(QString &connectionString)
         connectionString,
         {QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("Patient_Data.tbOutPatient"),
          QStringLiteral("Patient_Data.tbMaster")},
-        recordSelect(QStringLiteral("Patient_Data.tbPatient"), QString()) + QStringLiteral(" LIMIT 1"));
+        recordSelect(QStringLiteral("Patient_Data.tbPatient"), QString()) +
+            QStringLiteral(" LIMIT 1"));
 }
 
 db::Connection &clsPatient::conn()

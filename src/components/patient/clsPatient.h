@@ -24,9 +24,9 @@ public:
     QString LastName;
     QString FirstName;
     QString MiddleName;
-    QString Sex;            // "F" female, "M" male
-    int Age = 0;            // whole years at admission
-    QString SSSGSIS;        // the patient's insurer member number; "" when none
+    QString Sex;     // "F" female, "M" male
+    int Age = 0;     // whole years at admission
+    QString SSSGSIS; // the patient's insurer member number; "" when none
     clsPatientAddress Address;
 };
 
@@ -50,7 +50,8 @@ public:
     QString IDNumber;
     QString HospitalNumber;
     QDateTime AdmissionDate = db::date::zeroDateTime();
-    QDateTime DischargeDate = db::date::zeroDateTime(); // date and time; 12/30/1899 while not discharged
+    QDateTime DischargeDate =
+        db::date::zeroDateTime(); // date and time; 12/30/1899 while not discharged
     clsPatientInfo Patient;
 
 protected:
@@ -64,14 +65,16 @@ class clsPatient;
 class clsAdmission : public clsPatientRecord
 {
 public:
-    explicit clsAdmission(clsPatient &owner) : m_owner(owner) {}
+    explicit clsAdmission(clsPatient &owner)
+        : m_owner(owner)
+    {}
 
     // Opens the admission; Found tells whether it exists. Every field is reset first, so a
     // number that is not found leaves nothing of the previous admission behind.
     void OpenAdmission(const QString &idNum);
     bool Found = false;
 
-    QString Condition;      // "4" expired
+    QString Condition; // "4" expired
     clsPatientHistory History;
     clsAttendingDoctor AttendingDoctor1;
 
@@ -83,7 +86,9 @@ private:
 class clsOutPatient : public clsPatientRecord
 {
 public:
-    explicit clsOutPatient(clsPatient &owner) : m_owner(owner) {}
+    explicit clsOutPatient(clsPatient &owner)
+        : m_owner(owner)
+    {}
 
     // True when the visit is found; every field is reset first.
     bool OpenOutPatient(const QString &idNum);
@@ -115,7 +120,8 @@ public:
     db::Connection &conn();
 
 private:
-    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
+    std::shared_ptr<db::Connection>
+        m_conn; // shared with the other components (ComponentConnection.h)
     clsAdmission m_admission{*this};
     clsOutPatient m_outPatient{*this};
 };

@@ -7,7 +7,9 @@ clsRVS::~clsRVS() = default;
 
 bool clsRVS::InitConnection(QString &connectionString)
 {
-    m_conn = components::connectShared(connectionString, {QStringLiteral("Benevant.tbMedRVS")},
-                                    QStringLiteral("SELECT Node_Key, Description, Unit, NewUnit FROM Benevant.tbMedRVS LIMIT 1"));
+    m_conn = components::connectShared(
+        connectionString, {QStringLiteral("Benevant.tbMedRVS")},
+        QStringLiteral(
+            "SELECT Node_Key, Description, Unit, NewUnit FROM Benevant.tbMedRVS LIMIT 1"));
     return m_conn != nullptr;
 }

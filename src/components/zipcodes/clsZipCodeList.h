@@ -23,7 +23,8 @@ public:
     // False when the databases cannot be reached or the component's tables are missing;
     // throws db::DbError on a text that is no connection string or tables it cannot read.
     bool InitConnection(QString &connectionString);
-    // The component's connection, shared with the other components; nullptr before a successful InitConnection.
+    // The component's connection, shared with the other components; nullptr before a successful
+    // InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
 
     // The zip codes whose code or town begins with the typed text; code and place.
@@ -32,5 +33,6 @@ public:
     QString ShowList(const QString &filter, QWidget *parent = nullptr) const;
 
 private:
-    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
+    std::shared_ptr<db::Connection>
+        m_conn; // shared with the other components (ComponentConnection.h)
 };

@@ -27,7 +27,8 @@ QString clsZipCodes::Location(const QString &zipCode)
     if (rs.rowCount() == 0)
         return QString();
     QStringList parts;
-    for (const QString &p : {rs.text(QStringLiteral("Town")).trimmed(), rs.text(QStringLiteral("Province")).trimmed()})
+    for (const QString &p :
+         {rs.text(QStringLiteral("Town")).trimmed(), rs.text(QStringLiteral("Province")).trimmed()})
         if (!p.isEmpty())
             parts << p;
     return parts.join(QStringLiteral(", "));

@@ -25,5 +25,6 @@ public:
     QString Location(const QString &zipCode);
 
 private:
-    std::shared_ptr<db::Connection> m_conn; // shared with the other components (ComponentConnection.h)
+    std::shared_ptr<db::Connection>
+        m_conn; // shared with the other components (ComponentConnection.h)
 };

@@ -29,17 +29,15 @@ QString iniPath()
     return QDir(programFolder()).filePath(QStringLiteral("benevant.ini"));
 }
 
-void setIniPathForTests(const QString &path)
-{
-    overridePath() = path;
-}
+void setIniPathForTests(const QString &path) { overridePath() = path; }
 
 QString programFolder()
 {
     const QString env = qEnvironmentVariable("BENEVANT_HOME");
     if (!env.isEmpty())
         return env;
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                        : QDir::currentPath();
 }
 
 db::ConnectionInfo connectionInfo()
@@ -47,7 +45,8 @@ db::ConnectionInfo connectionInfo()
     QSettings s(iniPath(), QSettings::IniFormat);
     db::ConnectionInfo info;
     s.beginGroup(QStringLiteral("Database"));
-    const QString backend = s.value(QStringLiteral("Backend"), QStringLiteral("sqlite")).toString().toLower();
+    const QString backend =
+        s.value(QStringLiteral("Backend"), QStringLiteral("sqlite")).toString().toLower();
     if (backend == QLatin1String("postgres") || backend == QLatin1String("postgresql")) {
         info.backend = db::Backend::Postgres;
         info.host = s.value(QStringLiteral("Host"), info.host).toString();

@@ -16,16 +16,15 @@ namespace {
 // cache never passes for another, nor for the same one after a schema change.
 std::atomic<int> g_generation{0};
 
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_');
-}
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 // Walks a statement as Connection counts its "?": quoted text and "--" comments hold none.
 class Scanner
 {
 public:
-    explicit Scanner(QStringView sql) : m_s(sql) {}
+    explicit Scanner(QStringView sql)
+        : m_s(sql)
+    {}
 
     int placeholders() const { return m_placeholders; }
 
@@ -33,8 +32,8 @@ public:
     {
         skipSpace();
         const qsizetype end = m_i + word.size();
-        if (end > m_s.size() || m_s.mid(m_i, word.size()).compare(word, Qt::CaseInsensitive) != 0
-            || (end < m_s.size() && isWordChar(m_s[end])))
+        if (end > m_s.size() || m_s.mid(m_i, word.size()).compare(word, Qt::CaseInsensitive) != 0 ||
+            (end < m_s.size() && isWordChar(m_s[end])))
             return false;
         m_i = end;
         return true;
@@ -90,8 +89,8 @@ public:
             }
             if (depth == 0 && (c == QLatin1Char(',') || c == QLatin1Char(')')))
                 break;
-            if (depth == 0 && clauseEnds && isWordChar(c)
-                && (m_i == 0 || !isWordChar(m_s[m_i - 1]))) {
+            if (depth == 0 && clauseEnds && isWordChar(c) &&
+                (m_i == 0 || !isWordChar(m_s[m_i - 1]))) {
                 qsizetype end = m_i;
                 while (end < m_s.size() && isWordChar(m_s[end]))
                     ++end;
@@ -124,8 +123,8 @@ private:
         while (m_i < m_s.size()) {
             if (m_s[m_i].isSpace()) {
                 ++m_i;
-            } else if (m_s[m_i] == QLatin1Char('-') && m_i + 1 < m_s.size()
-                       && m_s[m_i + 1] == QLatin1Char('-')) {
+            } else if (m_s[m_i] == QLatin1Char('-') && m_i + 1 < m_s.size() &&
+                       m_s[m_i + 1] == QLatin1Char('-')) {
                 while (m_i < m_s.size() && m_s[m_i] != QLatin1Char('\n'))
                     ++m_i;
             } else {
@@ -220,7 +219,9 @@ void checkValue(const QVariant &v, int width, const QString &column, const QStri
 
 // ---- ColumnWidthCache ------------------------------------------------------------------
 
-ColumnWidthCache::ColumnWidthCache() : m_generation(++g_generation) {}
+ColumnWidthCache::ColumnWidthCache()
+    : m_generation(++g_generation)
+{}
 
 const ColumnWidthCache::Widths &ColumnWidthCache::widths(Connection &c, const QString &key)
 {
@@ -241,11 +242,10 @@ const ColumnWidthCache::Widths &ColumnWidthCache::widths(Connection &c, const QS
         }
     } else {
         // Unquoted names fold to lower case on the server; each database is a schema.
-        const ResultSet rs = c.query(
-            QStringLiteral("SELECT column_name, character_maximum_length "
-                           "FROM information_schema.columns "
-                           "WHERE table_schema = ? AND table_name = ?"),
-            {database.toLower(), table}, QStringLiteral("column widths"));
+        const ResultSet rs = c.query(QStringLiteral("SELECT column_name, character_maximum_length "
+                                                    "FROM information_schema.columns "
+                                                    "WHERE table_schema = ? AND table_name = ?"),
+                                     {database.toLower(), table}, QStringLiteral("column widths"));
         for (int i = 0; i < rs.rowCount(); ++i) {
             const QVariant width = rs.at(i, 1);
             w.insert(rs.at(i, 0).toString().toLower(), width.isNull() ? 0 : width.toInt());
@@ -386,8 +386,8 @@ void refuseNulCharacters(Connection &c, const QString &sql, const Params &params
 void checkTextWidths(Connection &c, const QString &sql, const Params &params, const QString &name)
 {
     Scanner s(sql);
-    if (s.keyword(QLatin1StringView("CREATE")) || s.keyword(QLatin1StringView("ALTER"))
-        || s.keyword(QLatin1StringView("DROP"))) {
+    if (s.keyword(QLatin1StringView("CREATE")) || s.keyword(QLatin1StringView("ALTER")) ||
+        s.keyword(QLatin1StringView("DROP"))) {
         c.columnWidthCache().clear();
         return;
     }

@@ -12,7 +12,8 @@
 namespace db {
 
 const QString LostConnection = QStringLiteral("The connection to the database server was lost.");
-const QString LockWaitOver = QStringLiteral("Another workstation is saving this record; try again.");
+const QString LockWaitOver =
+    QStringLiteral("Another workstation is saving this record; try again.");
 
 namespace {
 
@@ -82,7 +83,8 @@ QString withoutValues(QString message, std::initializer_list<const Params *> val
         for (const auto &[key, v] : p->namedValues())
             add(v);
     }
-    std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    std::sort(texts.begin(), texts.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QString &t : texts) {
         if (t.size() >= 3) {
             message.replace(t, QStringLiteral("?"));
@@ -126,20 +128,11 @@ qsizetype logStatement(const Connection *c, const QString &text, const Params &b
 
 } // namespace
 
-void setStatementLog(std::vector<SentStatement> *log)
-{
-    g_statementLog = log;
-}
+void setStatementLog(std::vector<SentStatement> *log) { g_statementLog = log; }
 
-std::vector<SentStatement> *statementLog()
-{
-    return g_statementLog;
-}
+std::vector<SentStatement> *statementLog() { return g_statementLog; }
 
-QVariant toBindValue(const QVariant &v)
-{
-    return bindValue(v, Backend::Postgres);
-}
+QVariant toBindValue(const QVariant &v) { return bindValue(v, Backend::Postgres); }
 
 // ---- ConnectionInfo ----------------------------------------------------------------------
 
@@ -149,7 +142,10 @@ QString ConnectionInfo::toConnectionString() const
     if (backend == Backend::Sqlite) {
         s = QStringLiteral("Backend=sqlite;Dir=%1").arg(sqliteDir);
     } else {
-        s = QStringLiteral("Backend=postgres;Host=%1;Port=%2;Database=%3").arg(host).arg(port).arg(database);
+        s = QStringLiteral("Backend=postgres;Host=%1;Port=%2;Database=%3")
+                .arg(host)
+                .arg(port)
+                .arg(database);
         if (!user.isEmpty())
             s += QStringLiteral(";User=%1").arg(user);
     }
@@ -178,8 +174,9 @@ ConnectionInfo ConnectionInfo::fromConnectionString(const QString &text)
         info.database = kv.value(QStringLiteral("database"), info.database);
         info.user = kv.value(QStringLiteral("user"));
     } else {
-        throw DbError(QStringLiteral("connection string"),
-                      QStringLiteral("no backend named (expected Backend=sqlite or Backend=postgres)"));
+        throw DbError(
+            QStringLiteral("connection string"),
+            QStringLiteral("no backend named (expected Backend=sqlite or Backend=postgres)"));
     }
     bool ok = false;
     const int wait = kv.value(QStringLiteral("lockwaitseconds")).toInt(&ok);
@@ -222,8 +219,7 @@ QString ConnectionInfo::serverName() const
 Connection::Connection(const ConnectionInfo &info)
     : m_info(info)
     , m_dialect(&Dialect::of(info.backend))
-{
-}
+{}
 
 std::unique_ptr<Connection> Connection::open(const ConnectionInfo &info)
 {
@@ -266,10 +262,7 @@ Connection::~Connection()
     }
 }
 
-bool Connection::isOpen() const
-{
-    return m_driver && m_driver->isConnected();
-}
+bool Connection::isOpen() const { return m_driver && m_driver->isConnected(); }
 
 void Connection::setCommandTimeout(int seconds)
 {
@@ -347,8 +340,8 @@ void requireParameterCount(const QString &label, const QString &text, const Para
 
 } // namespace
 
-ResultSet Connection::run(const QString &label, const QString &sql, const Params &params, bool fetch,
-                          int *affected)
+ResultSet Connection::run(const QString &label, const QString &sql, const Params &params,
+                          bool fetch, int *affected)
 {
     const QString text = m_dialect->translate(sql);
     requireParameterCount(label, text, params);
@@ -385,7 +378,8 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params 
         ++m_statements;
         const qsizetype logged = g_statementLog ? logStatement(this, text, bound, true, true) : -1;
         auto source = m_driver->openCursor(text, bound);
-        std::unique_ptr<Cursor> cursor(new Cursor(*this, label, std::move(source), params, std::move(bound)));
+        std::unique_ptr<Cursor> cursor(
+            new Cursor(*this, label, std::move(source), params, std::move(bound)));
         if (logged >= 0) {
             cursor->m_log = g_statementLog;
             cursor->m_logIndex = logged;
@@ -423,8 +417,8 @@ ResultSet Connection::callQuery(const QString &procedure, const QVariantList &ar
 
 QDateTime Connection::serverNow()
 {
-    ResultSet r = query(QStringLiteral("SELECT {{NOW}} AS ServerDate"), {},
-                        QStringLiteral("server date"));
+    ResultSet r =
+        query(QStringLiteral("SELECT {{NOW}} AS ServerDate"), {}, QStringLiteral("server date"));
     QDateTime dt = r.dateTime(QStringLiteral("ServerDate"));
     dt.setTime(QTime(dt.time().hour(), dt.time().minute(), dt.time().second()));
     return dt;
@@ -442,13 +436,17 @@ bool Connection::tableExists(const QString &qualified)
         if (dbName.isEmpty())
             return false;
     }
-    ResultSet r = backend() == Backend::Sqlite
-        ? query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view') "
-                               "AND lower(name) = lower(?)").arg(dbName),
-                {table}, QStringLiteral("table exists"))
-        : query(QStringLiteral("SELECT table_name FROM information_schema.tables "
-                               "WHERE table_schema = lower(?) AND lower(table_name) = lower(?)"),
-                {dbName, table}, QStringLiteral("table exists"));
+    ResultSet r =
+        backend() == Backend::Sqlite
+            ? query(
+                  QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view') "
+                                 "AND lower(name) = lower(?)")
+                      .arg(dbName),
+                  {table}, QStringLiteral("table exists"))
+            : query(
+                  QStringLiteral("SELECT table_name FROM information_schema.tables "
+                                 "WHERE table_schema = lower(?) AND lower(table_name) = lower(?)"),
+                  {dbName, table}, QStringLiteral("table exists"));
     return r.rowCount() > 0;
 }
 
@@ -457,8 +455,8 @@ void Connection::begin()
     const QString label = QStringLiteral("begin transaction");
     releaseCursor();
     ensureUsable(label);
-    const QString sql = m_depth == 0 ? m_driver->beginText()
-                                     : QStringLiteral("SAVEPOINT bnv_sp%1").arg(m_depth);
+    const QString sql =
+        m_depth == 0 ? m_driver->beginText() : QStringLiteral("SAVEPOINT bnv_sp%1").arg(m_depth);
     try {
         send(sql, {}, false);
     } catch (const detail::DriverFailure &f) {
@@ -477,8 +475,9 @@ void Connection::commit()
         rollback();
         throw DbError(label, LostConnection);
     }
-    const QString sql = m_depth == 1 ? QStringLiteral("COMMIT")
-                                     : QStringLiteral("RELEASE SAVEPOINT bnv_sp%1").arg(m_depth - 1);
+    const QString sql = m_depth == 1
+                            ? QStringLiteral("COMMIT")
+                            : QStringLiteral("RELEASE SAVEPOINT bnv_sp%1").arg(m_depth - 1);
     try {
         send(sql, {}, false);
     } catch (const detail::DriverFailure &f) {

@@ -28,7 +28,7 @@ struct Outcome;
 struct ConnectionInfo
 {
     Backend backend = Backend::Sqlite;
-    QString sqliteDir;              // folder with one file per database
+    QString sqliteDir; // folder with one file per database
     QString host = QStringLiteral("127.0.0.1");
     int port = 5432;
     QString database = QStringLiteral("benevant");
@@ -116,13 +116,14 @@ public:
     public:
         ~Statement();
         int execute(const Params &params);
+
     private:
         friend class Connection;
         Statement(Connection &c, const QString &sql, const QString &name);
         Connection &m_conn;
         std::unique_ptr<detail::Prepared> m_prepared;
         QString m_name;
-        QString m_sql; // for the statement log
+        QString m_sql;               // for the statement log
         TextWidthCheck m_widthCheck; // read once from the sql, checked per row
     };
     std::unique_ptr<Statement> prepare(const QString &sql, const QString &name = {});
@@ -166,7 +167,11 @@ private:
 class Transaction
 {
 public:
-    explicit Transaction(Connection &c) : m_conn(c) { m_conn.begin(); }
+    explicit Transaction(Connection &c)
+        : m_conn(c)
+    {
+        m_conn.begin();
+    }
     ~Transaction();
     void commit();
     Transaction(const Transaction &) = delete;

@@ -23,10 +23,7 @@ Cursor::Cursor(Connection &connection, QString label, std::unique_ptr<detail::Cu
     }
 }
 
-Cursor::~Cursor()
-{
-    close();
-}
+Cursor::~Cursor() { close(); }
 
 void Cursor::release()
 {
@@ -46,10 +43,7 @@ void Cursor::close()
     m_onRow = false;
 }
 
-int Cursor::columnIndex(const QString &name) const
-{
-    return m_index.value(name.toLower(), -1);
-}
+int Cursor::columnIndex(const QString &name) const { return m_index.value(name.toLower(), -1); }
 
 bool Cursor::next()
 {
@@ -97,7 +91,8 @@ void Cursor::detach()
 {
     m_source.reset();
     m_conn = nullptr;
-    m_fault = DbError(m_label, QStringLiteral("the connection was closed while its rows were read"));
+    m_fault =
+        DbError(m_label, QStringLiteral("the connection was closed while its rows were read"));
 }
 
 const QVariant &Cursor::field(int column) const

@@ -81,10 +81,7 @@ QString toMdy(const QDate &d)
     return out;
 }
 
-QString toMdy(const QDateTime &d)
-{
-    return toMdy(d.date());
-}
+QString toMdy(const QDateTime &d) { return toMdy(d.date()); }
 
 std::optional<QDate> fromMdy(const QString &text)
 {
@@ -113,8 +110,9 @@ QDate requireDate(const QVariant &value, const QString &source, const QString &w
 
 std::optional<QDateTime> fromMdyTime(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?\\s*$"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/"
+                       "(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?\\s*$"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -181,8 +179,9 @@ enum class StoredForm { Other, None, Date };
 StoredForm storedForm(const QString &s)
 {
     const qsizetype n = s.size();
-    if (!(n == 10 || (n == 19 && (s[10] == u' ' || s[10] == u'T') && s[13] == u':' && s[16] == u':'))
-        || s[4] != u'-' || s[7] != u'-')
+    if (!(n == 10 ||
+          (n == 19 && (s[10] == u' ' || s[10] == u'T') && s[13] == u':' && s[16] == u':')) ||
+        s[4] != u'-' || s[7] != u'-')
         return StoredForm::Other;
     const int y = digitsAt(s, 0, 4), mo = digitsAt(s, 5, 2), d = digitsAt(s, 8, 2);
     if (y < 0 || mo < 0 || d < 0)
@@ -191,7 +190,8 @@ StoredForm storedForm(const QString &s)
     const int sec = n == 19 ? digitsAt(s, 17, 2) : 0;
     if (h < 0 || mi < 0 || sec < 0)
         return StoredForm::Other;
-    return QDate::isValid(y, mo, d) && QTime::isValid(h, mi, sec) ? StoredForm::Date : StoredForm::None;
+    return QDate::isValid(y, mo, d) && QTime::isValid(h, mi, sec) ? StoredForm::Date
+                                                                  : StoredForm::None;
 }
 
 // "MM/dd/yyyy" from the stored form's digits into `out` (ten characters).

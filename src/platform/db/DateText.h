@@ -13,12 +13,12 @@ namespace db {
 // that means "none yet" holds the sentinel 01/01/1900.
 namespace date {
 
-QDate zeroDate();                       // 12/30/1899
+QDate zeroDate(); // 12/30/1899
 QDateTime zeroDateTime();
-QDate sentinel1900();                   // 01/01/1900
+QDate sentinel1900(); // 01/01/1900
 inline QString sentinelText() { return QStringLiteral("01/01/1900"); }
 
-QString toMdy(const QDate &d);          // "MM/dd/yyyy"; an invalid date gives ""
+QString toMdy(const QDate &d); // "MM/dd/yyyy"; an invalid date gives ""
 QString toMdy(const QDateTime &d);
 // Strict "m/d/yyyy" (one or two digits for month and day); nothing for any other text.
 std::optional<QDate> fromMdy(const QString &text);

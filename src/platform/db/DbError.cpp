@@ -6,8 +6,7 @@ DbError::DbError(const QString &source, const QString &message)
     : std::runtime_error((source + QStringLiteral(": ") + message).toStdString())
     , m_source(source)
     , m_message(message)
-{
-}
+{}
 
 QString DbError::text() const
 {

@@ -11,6 +11,7 @@ Dialect makeSqlite()
     Dialect d;
     d.backend = Backend::Sqlite;
     d.driver = QStringLiteral("QSQLITE");
+    // clang-format off
     d.tokens = {
         {QStringLiteral("{{NOW}}"), QStringLiteral("datetime('now','localtime')")},
         {QStringLiteral("{{TODAY}}"), QStringLiteral("datetime(date('now','localtime'))")},
@@ -18,6 +19,7 @@ Dialect makeSqlite()
         {QStringLiteral("{{BLOB}}"), QStringLiteral("BLOB")},
         {QStringLiteral("{{ILIKE}}"), QStringLiteral("LIKE")},
     };
+    // clang-format on
     return d;
 }
 
@@ -25,6 +27,7 @@ Dialect makePostgres()
 {
     Dialect d;
     d.backend = Backend::Postgres;
+    // clang-format off
     d.tokens = {
         {QStringLiteral("{{NOW}}"), QStringLiteral("LOCALTIMESTAMP(0)")},
         {QStringLiteral("{{TODAY}}"), QStringLiteral("CAST(CURRENT_DATE AS TIMESTAMP)")},
@@ -32,6 +35,7 @@ Dialect makePostgres()
         {QStringLiteral("{{BLOB}}"), QStringLiteral("BYTEA")},
         {QStringLiteral("{{ILIKE}}"), QStringLiteral("ILIKE")},
     };
+    // clang-format on
     return d;
 }
 
@@ -47,8 +51,9 @@ const Dialect &Dialect::of(Backend backend)
 QString Dialect::translate(const QString &sql) const
 {
     static const QRegularExpression qualified(
-        QStringLiteral("\\b(Benevant|Patient_Data|Billing|Build_File|Password|Station|Inventory|REPORTS)"
-                       "\\.(?:dbo)?\\."),
+        QStringLiteral(
+            "\\b(Benevant|Patient_Data|Billing|Build_File|Password|Station|Inventory|REPORTS)"
+            "\\.(?:dbo)?\\."),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression getdate(QStringLiteral("\\bgetdate\\s*\\(\\s*\\)"),
                                             QRegularExpression::CaseInsensitiveOption);
@@ -57,7 +62,8 @@ QString Dialect::translate(const QString &sql) const
     QString out = sql;
     // Each expression runs only when the text holds what it needs: most statements hold none
     // of these forms, and a list's keystroke should not pay three searches for them.
-    if (out.contains(QLatin1String("..")) || out.contains(QLatin1String(".dbo."), Qt::CaseInsensitive))
+    if (out.contains(QLatin1String("..")) ||
+        out.contains(QLatin1String(".dbo."), Qt::CaseInsensitive))
         out.replace(qualified, QStringLiteral("\\1."));
     if (out.contains(QLatin1String("getdate"), Qt::CaseInsensitive))
         out.replace(getdate, tokens.value(QStringLiteral("{{NOW}}")));
@@ -72,6 +78,7 @@ QString Dialect::translate(const QString &sql) const
 
 const QStringList &databaseNames()
 {
+    // clang-format off
     static const QStringList names = {
         QStringLiteral("Benevant"), QStringLiteral("Patient_Data"), QStringLiteral("Billing"),
         QStringLiteral("Build_File"), QStringLiteral("Password"), QStringLiteral("Station"),
@@ -79,6 +86,7 @@ const QStringList &databaseNames()
         // The logbooks' own database, which two admission logbook reports read.
         QStringLiteral("REPORTS"),
     };
+    // clang-format on
     return names;
 }
 

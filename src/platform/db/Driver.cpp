@@ -10,15 +10,9 @@ namespace db::detail {
 
 namespace {
 
-bool isNameStart(QChar c)
-{
-    return c.isLetter() || c == QLatin1Char('_');
-}
+bool isNameStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 
-bool isNameChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_');
-}
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 // Walks a statement's text, calling `onCode(i)` for each character outside quoted text
 // ('...', "...") and comments (-- to the line end, /* ... */). `onCode` may advance i.

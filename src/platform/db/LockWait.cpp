@@ -17,10 +17,7 @@ LockWaitObserver *setLockWaitObserver(LockWaitObserver *observer)
     return std::exchange(g_observer, observer);
 }
 
-LockWaitObserver *lockWaitObserver()
-{
-    return g_observer;
-}
+LockWaitObserver *lockWaitObserver() { return g_observer; }
 
 namespace detail {
 

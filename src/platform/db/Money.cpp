@@ -91,8 +91,8 @@ Wide divRoundWide(Wide a, Wide b, Rounding mode)
 
 std::int64_t narrow(Wide v)
 {
-    if (v > Wide(std::numeric_limits<std::int64_t>::max())
-        || v < Wide(std::numeric_limits<std::int64_t>::min()))
+    if (v > Wide(std::numeric_limits<std::int64_t>::max()) ||
+        v < Wide(std::numeric_limits<std::int64_t>::min()))
         overflow();
     return std::int64_t(v);
 }
@@ -197,10 +197,7 @@ Ratio Ratio::ofPercent() const
     return Ratio(m_num / g, checkedMul(m_den, 100 / g));
 }
 
-std::int64_t Ratio::roundedWhole(Rounding mode) const
-{
-    return divRound(m_num, m_den, mode);
-}
+std::int64_t Ratio::roundedWhole(Rounding mode) const { return divRound(m_num, m_den, mode); }
 
 QString Ratio::toPlainText(int maxDecimals) const
 {
@@ -247,20 +244,14 @@ Ratio reduced(Wide num, Wide den)
 
 } // namespace
 
-Ratio Ratio::operator-() const
-{
-    return reduced(-Wide(m_num), m_den);
-}
+Ratio Ratio::operator-() const { return reduced(-Wide(m_num), m_den); }
 
 Ratio Ratio::operator+(const Ratio &o) const
 {
     return reduced(Wide(m_num) * o.m_den + Wide(o.m_num) * m_den, Wide(m_den) * o.m_den);
 }
 
-Ratio Ratio::operator-(const Ratio &o) const
-{
-    return *this + -o;
-}
+Ratio Ratio::operator-(const Ratio &o) const { return *this + -o; }
 
 Ratio Ratio::operator*(const Ratio &o) const
 {
@@ -315,8 +306,8 @@ std::optional<Money> Money::fromDecimalText(const QString &text)
     int digits = 0;
     bool tooLarge = false;
     for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
-        if (!tooLarge && (__builtin_mul_overflow(whole, 10, &whole)
-                          || __builtin_add_overflow(whole, t[i].digitValue(), &whole)))
+        if (!tooLarge && (__builtin_mul_overflow(whole, 10, &whole) ||
+                          __builtin_add_overflow(whole, t[i].digitValue(), &whole)))
             tooLarge = true;
     }
     std::int64_t frac = 0;
@@ -346,8 +337,8 @@ std::optional<Money> Money::fromDecimalText(const QString &text)
     }
     frac *= pow10(4 - fracDigits);
     std::int64_t units = 0;
-    if (tooLarge || __builtin_mul_overflow(whole, Scale, &units)
-        || __builtin_add_overflow(units, frac + (extra >= 5 ? 1 : 0), &units))
+    if (tooLarge || __builtin_mul_overflow(whole, Scale, &units) ||
+        __builtin_add_overflow(units, frac + (extra >= 5 ? 1 : 0), &units))
         return std::nullopt;
     return fromUnits(negative ? -units : units);
 }
@@ -426,8 +417,8 @@ std::optional<Money> Money::parse(const QString &typed, QString *refusal)
     if (frac.size() > 4)
         return std::nullopt;
     // Only digits are left, so a text fromDecimalText cannot hold is too large as well.
-    auto m = fromDecimalText((whole.isEmpty() ? QStringLiteral("0") : whole)
-                             + (frac.isEmpty() ? QString() : QStringLiteral(".") + frac));
+    auto m = fromDecimalText((whole.isEmpty() ? QStringLiteral("0") : whole) +
+                             (frac.isEmpty() ? QString() : QStringLiteral(".") + frac));
     if (!m || *m > maxAmount()) {
         if (refusal)
             *refusal = outOfRangeMessage();
@@ -480,30 +471,18 @@ QString Money::format(const QString &pattern, Rounding mode) const
     }
     QString out = (r < 0 ? QStringLiteral("-") : QString()) + whole;
     if (decimals > 0)
-        out += QLatin1Char('.') + QStringLiteral("%1").arg(a % div, d, 10, QLatin1Char('0'))
-               + QString(decimals - d, QLatin1Char('0'));
+        out += QLatin1Char('.') + QStringLiteral("%1").arg(a % div, d, 10, QLatin1Char('0')) +
+               QString(decimals - d, QLatin1Char('0'));
     return out;
 }
 
-Money Money::operator-() const
-{
-    return fromUnits(checkedSub(0, m_units));
-}
+Money Money::operator-() const { return fromUnits(checkedSub(0, m_units)); }
 
-Money Money::operator+(Money o) const
-{
-    return fromUnits(checkedAdd(m_units, o.m_units));
-}
+Money Money::operator+(Money o) const { return fromUnits(checkedAdd(m_units, o.m_units)); }
 
-Money Money::operator-(Money o) const
-{
-    return fromUnits(checkedSub(m_units, o.m_units));
-}
+Money Money::operator-(Money o) const { return fromUnits(checkedSub(m_units, o.m_units)); }
 
-Money Money::timesWhole(std::int64_t n) const
-{
-    return fromUnits(checkedMul(m_units, n));
-}
+Money Money::timesWhole(std::int64_t n) const { return fromUnits(checkedMul(m_units, n)); }
 
 Money Money::times(const Ratio &r, int decimals, Rounding mode) const
 {

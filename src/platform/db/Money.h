@@ -22,8 +22,7 @@ public:
     // den 0 or below throws std::invalid_argument; the sign is kept in num.
     Ratio(std::int64_t num = 0, std::int64_t den = 1);
     // A binary fraction is no exact ratio: read its decimal text instead.
-    template <std::floating_point F>
-    Ratio(F) = delete;
+    template <std::floating_point F> Ratio(F) = delete;
     static Ratio percent(std::int64_t p) { return Ratio(p, 100); }
     // "33.335", "-2.5", "+7", ".5": exact. Blanks around are ignored; no grouping, no
     // exponent. Nothing for other text or more than 18 significant digits.
@@ -67,7 +66,12 @@ public:
     static constexpr std::int64_t Scale = 10000;
 
     constexpr Money() = default;
-    static constexpr Money fromUnits(std::int64_t units) { Money m; m.m_units = units; return m; }
+    static constexpr Money fromUnits(std::int64_t units)
+    {
+        Money m;
+        m.m_units = units;
+        return m;
+    }
     // Not a number gives zero.
     static Money fromDouble(double value);
     // Exact for decimal texts such as NUMERIC values read from the server ("1250.5");
@@ -113,16 +117,12 @@ public:
     Money &operator+=(Money o) { return *this = *this + o; }
     Money &operator-=(Money o) { return *this = *this - o; }
     // A whole multiple is exact.
-    template <std::integral I>
-    Money operator*(I n) const { return timesWhole(std::int64_t(n)); }
+    template <std::integral I> Money operator*(I n) const { return timesWhole(std::int64_t(n)); }
     // No amount is scaled by a binary fraction: use times(Ratio).
-    template <std::floating_point F>
-    Money operator*(F) const = delete;
-    template <std::floating_point F>
-    Money operator/(F) const = delete;
+    template <std::floating_point F> Money operator*(F) const = delete;
+    template <std::floating_point F> Money operator/(F) const = delete;
     // The amount × r, exact, then rounded once to `decimals` (at most 4) as `mode` says.
-    Money times(const Ratio &r, int decimals = 4,
-                Rounding mode = Rounding::HalfAwayFromZero) const;
+    Money times(const Ratio &r, int decimals = 4, Rounding mode = Rounding::HalfAwayFromZero) const;
     // this / o as an exact ratio (o not zero; zero throws std::invalid_argument).
     Ratio ratioTo(Money o) const;
     // The amount as an exact ratio of whole currency units, for a rule that compares and

@@ -20,8 +20,12 @@ class Params
 {
 public:
     Params() = default;
-    Params(std::initializer_list<QVariant> positional) : m_positional(positional) {}
-    explicit Params(QVariantList positional) : m_positional(std::move(positional)) {}
+    Params(std::initializer_list<QVariant> positional)
+        : m_positional(positional)
+    {}
+    explicit Params(QVariantList positional)
+        : m_positional(std::move(positional))
+    {}
 
     static Params named(std::initializer_list<std::pair<QString, QVariant>> values)
     {
@@ -31,8 +35,16 @@ public:
         return p;
     }
 
-    Params &add(const QVariant &v) { m_positional.push_back(v); return *this; }
-    Params &bind(const QString &name, const QVariant &v) { m_named.push_back({name, v}); return *this; }
+    Params &add(const QVariant &v)
+    {
+        m_positional.push_back(v);
+        return *this;
+    }
+    Params &bind(const QString &name, const QVariant &v)
+    {
+        m_named.push_back({name, v});
+        return *this;
+    }
 
     const QVariantList &positional() const { return m_positional; }
     const std::vector<std::pair<QString, QVariant>> &namedValues() const { return m_named; }

@@ -344,12 +344,14 @@ bool surelyReads(Oid type, const QByteArray &bytes)
         return ok && std::isfinite(d) && (type == Float8Oid || std::fabs(d) <= FLT_MAX);
     }
     case BoolOid: {
+        // clang-format off
         static const QStringList words = {
             QStringLiteral("t"),     QStringLiteral("true"), QStringLiteral("f"),
             QStringLiteral("false"), QStringLiteral("y"),    QStringLiteral("yes"),
             QStringLiteral("n"),     QStringLiteral("no"),   QStringLiteral("on"),
             QStringLiteral("off"),   QStringLiteral("1"),    QStringLiteral("0"),
         };
+        // clang-format on
         return words.contains(text.trimmed().toLower());
     }
     case DateOid:
@@ -499,10 +501,10 @@ public:
         const Call call = callOf(sql, values);
         const Values &v = *call.values;
         const int sent =
-            call.prepared
-                ? PQsendQueryPrepared(m_conn, "", v.count(), v.values(), v.lengths(), v.formats(), 0)
-                : PQsendQueryParams(m_conn, call.text.constData(), v.count(), v.types(), v.values(),
-                                    v.lengths(), v.formats(), 0);
+            call.prepared ? PQsendQueryPrepared(m_conn, "", v.count(), v.values(), v.lengths(),
+                                                v.formats(), 0)
+                          : PQsendQueryParams(m_conn, call.text.constData(), v.count(), v.types(),
+                                              v.values(), v.lengths(), v.formats(), 0);
         if (!sent)
             throw failureOf(nullptr);
         Result r = awaitResult();
@@ -523,9 +525,10 @@ public:
             const Call call = callOf(sql, values);
             const Values &v = *call.values;
             sent = call.prepared
-                ? PQsendQueryPrepared(m_conn, "", v.count(), v.values(), v.lengths(), v.formats(), 0)
-                : PQsendQueryParams(m_conn, call.text.constData(), v.count(), v.types(), v.values(),
-                                    v.lengths(), v.formats(), 0);
+                       ? PQsendQueryPrepared(m_conn, "", v.count(), v.values(), v.lengths(),
+                                             v.formats(), 0)
+                       : PQsendQueryParams(m_conn, call.text.constData(), v.count(), v.types(),
+                                           v.values(), v.lengths(), v.formats(), 0);
         }
         if (!sent)
             throw failureOf(nullptr);
@@ -769,7 +772,8 @@ private:
             return DriverFailure(DriverFailure::Kind::LockWait, QString());
         const char *primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
         // 23505: unique_violation.
-        const auto kind = sqlstate == "23505" ? DriverFailure::Kind::KeyClash : DriverFailure::Kind::Error;
+        const auto kind =
+            sqlstate == "23505" ? DriverFailure::Kind::KeyClash : DriverFailure::Kind::Error;
         if (primary)
             return DriverFailure(kind, QString::fromUtf8(primary));
         const QString all = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
@@ -893,10 +897,7 @@ PgPrepared::~PgPrepared()
         m_driver.deallocate(m_name, m_generation);
 }
 
-Outcome PgPrepared::execute(const Params &values)
-{
-    return m_driver.runPrepared(*this, values);
-}
+Outcome PgPrepared::execute(const Params &values) { return m_driver.runPrepared(*this, values); }
 
 PgCursor::PgCursor(PgDriver &driver, bool inTransaction)
     : m_driver(driver)

@@ -33,7 +33,8 @@ void ProcedureRegistry::add(const QString &qualifiedName, int argCount, ProcFunc
 void ProcedureRegistry::addSql(const QString &qualifiedName, int argCount, const QString &sql)
 {
     const QString head = sql.trimmed().left(6).toUpper();
-    const bool returnsRows = head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH"));
+    const bool returnsRows =
+        head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH"));
     QString display = qualifiedName;
     display.replace(QLatin1String(".."), QLatin1String("."));
     add(qualifiedName, argCount, [sql, returnsRows, display](Connection &c, const ProcArgs &args) {

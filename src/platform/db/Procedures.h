@@ -66,16 +66,18 @@ struct ProcRegistrar
 #define BNV_CONCAT_(a, b) a##b
 #define BNV_CONCAT(a, b) BNV_CONCAT_(a, b)
 
-// Registers a one-statement procedure: BENEVANT_SQL_PROCEDURE("Benevant..Medic_X", 2, "SELECT ...");
-#define BENEVANT_SQL_PROCEDURE(name, argc, sql) \
+// Registers a one-statement procedure: BENEVANT_SQL_PROCEDURE("Benevant..Medic_X", 2, "SELECT
+// ...");
+#define BENEVANT_SQL_PROCEDURE(name, argc, sql)                                                    \
     static const ::db::detail::ProcRegistrar BNV_CONCAT(bnv_proc_, __LINE__)(name, argc, sql)
 
 // Registers a procedure with a C++ body:
 //   BENEVANT_PROCEDURE("Benevant..Medic_X", 2) { ... return result; }
 // The body sees `db::Connection &conn` and `const db::ProcArgs &args`.
-#define BENEVANT_PROCEDURE(name, argc)                                                      \
-    static ::db::ProcResult BNV_CONCAT(bnv_proc_fn_, __LINE__)(::db::Connection &, const ::db::ProcArgs &); \
-    static const ::db::detail::ProcRegistrar BNV_CONCAT(bnv_proc_, __LINE__)(                \
-        name, argc, ::db::ProcFunction(&BNV_CONCAT(bnv_proc_fn_, __LINE__)));                \
-    static ::db::ProcResult BNV_CONCAT(bnv_proc_fn_, __LINE__)([[maybe_unused]] ::db::Connection &conn, \
-                                                             [[maybe_unused]] const ::db::ProcArgs &args)
+#define BENEVANT_PROCEDURE(name, argc)                                                             \
+    static ::db::ProcResult BNV_CONCAT(bnv_proc_fn_, __LINE__)(::db::Connection &,                 \
+                                                               const ::db::ProcArgs &);            \
+    static const ::db::detail::ProcRegistrar BNV_CONCAT(bnv_proc_, __LINE__)(                      \
+        name, argc, ::db::ProcFunction(&BNV_CONCAT(bnv_proc_fn_, __LINE__)));                      \
+    static ::db::ProcResult BNV_CONCAT(bnv_proc_fn_, __LINE__)(                                    \
+        [[maybe_unused]] ::db::Connection & conn, [[maybe_unused]] const ::db::ProcArgs &args)

@@ -9,8 +9,7 @@ namespace db {
 ResultSet::ResultSet(QStringList columns, QVector<QVector<QVariant>> rows)
     : m_columns(std::move(columns))
     , m_rows(std::move(rows))
-{
-}
+{}
 
 int ResultSet::columnIndex(const QString &name) const
 {
@@ -55,15 +54,9 @@ const QVariant &ResultSet::field(int column) const
     return m_rows[m_pos][column];
 }
 
-QVariant ResultSet::value(const QString &column) const
-{
-    return field(requireColumn(column));
-}
+QVariant ResultSet::value(const QString &column) const { return field(requireColumn(column)); }
 
-QVariant ResultSet::value(int column) const
-{
-    return field(column);
-}
+QVariant ResultSet::value(int column) const { return field(column); }
 
 bool ResultSet::isNull(const QString &column) const
 {
@@ -138,15 +131,9 @@ qint64 integer64(const QVariant &v, qint64 ifNull)
     return ok ? i : qint64(v.toDouble());
 }
 
-double dbl(const QVariant &v, double ifNull)
-{
-    return v.isNull() ? ifNull : v.toDouble();
-}
+double dbl(const QVariant &v, double ifNull) { return v.isNull() ? ifNull : v.toDouble(); }
 
-Money money(const QVariant &v)
-{
-    return Money::fromVariant(v);
-}
+Money money(const QVariant &v) { return Money::fromVariant(v); }
 
 bool flag(const QVariant &v, bool ifNull)
 {
@@ -155,11 +142,11 @@ bool flag(const QVariant &v, bool ifNull)
     if (v.metaType().id() == QMetaType::Bool)
         return v.toBool();
     const QString s = v.toString().trimmed().toLower();
-    if (s == QLatin1String("true") || s == QLatin1String("t") || s == QLatin1String("y")
-        || s == QLatin1String("yes"))
+    if (s == QLatin1String("true") || s == QLatin1String("t") || s == QLatin1String("y") ||
+        s == QLatin1String("yes"))
         return true;
-    if (s == QLatin1String("false") || s == QLatin1String("f") || s == QLatin1String("n")
-        || s == QLatin1String("no") || s.isEmpty())
+    if (s == QLatin1String("false") || s == QLatin1String("f") || s == QLatin1String("n") ||
+        s == QLatin1String("no") || s.isEmpty())
         return false;
     return v.toDouble() != 0.0;
 }

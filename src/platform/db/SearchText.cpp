@@ -20,15 +20,9 @@ QString prefixRange(const QString &column)
     return QStringLiteral("%1 >= ? AND %1 < ?").arg(column);
 }
 
-void addPrefix(Params &params, const QString &prefix)
-{
-    params.add(prefix).add(prefixEnd(prefix));
-}
+void addPrefix(Params &params, const QString &prefix) { params.add(prefix).add(prefixEnd(prefix)); }
 
-QString searchKey(const QString &typed)
-{
-    return typed.trimmed().toUpper();
-}
+QString searchKey(const QString &typed) { return typed.trimmed().toUpper(); }
 
 QString likePrefix(const QString &text)
 {
@@ -41,8 +35,9 @@ QString likePrefix(const QString &text)
     return escaped + QLatin1Char('%');
 }
 
-ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns, const QString &order,
-                     const QString &typed, const QString &source, const QString &where, const QVariantList &whereParams)
+ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns,
+                     const QString &order, const QString &typed, const QString &source,
+                     const QString &where, const QVariantList &whereParams)
 {
     const QString key = searchKey(typed);
     if (key.isEmpty())
@@ -74,10 +69,7 @@ QVariant dateOnly(const QVariant &v)
     return d ? QVariant(d->date) : QVariant();
 }
 
-QString mdy(const QVariant &v)
-{
-    return date::mdyOf(v);
-}
+QString mdy(const QVariant &v) { return date::mdyOf(v); }
 
 QString fullName(const QString &last, const QString &first, const QString &middle)
 {

@@ -47,9 +47,9 @@ QString likePrefix(const QString &text);
 // begin with the typed text, one indexed range per column, at most kRowLimit of them in
 // `order`; `where` (with its `whereParams`) narrows every range further. An empty text
 // lists nothing.
-ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns, const QString &order,
-                     const QString &typed, const QString &source, const QString &where = QString(),
-                     const QVariantList &whereParams = {});
+ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns,
+                     const QString &order, const QString &typed, const QString &source,
+                     const QString &where = QString(), const QVariantList &whereParams = {});
 
 // The date part of a date column as the driver returns it; null when empty.
 QVariant dateOnly(const QVariant &v);

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QThread>
 
@@ -118,7 +118,8 @@ public:
         const WaitEnds ends{m_watch};
         m_query.setForwardOnly(true);
         if (!m_query.prepare(sql))
-            throw failureOf(m_query.lastError(), QStringLiteral("the statement cannot be prepared"));
+            throw failureOf(m_query.lastError(),
+                            QStringLiteral("the statement cannot be prepared"));
         bindAll(m_query, values);
         if (!m_query.exec())
             throw failureOf(m_query.lastError(), QStringLiteral("the statement failed"));

@@ -38,7 +38,11 @@ std::vector<SentStatement> *statementLog();
 class StatementCapture
 {
 public:
-    StatementCapture() : m_previous(statementLog()) { setStatementLog(&m_log); }
+    StatementCapture()
+        : m_previous(statementLog())
+    {
+        setStatementLog(&m_log);
+    }
     ~StatementCapture() { setStatementLog(m_previous); }
     StatementCapture(const StatementCapture &) = delete;
     StatementCapture &operator=(const StatementCapture &) = delete;

@@ -14,17 +14,11 @@ namespace report {
 
 namespace {
 
-bool isCode39(const QString &symbology)
-{
-    return symbology == QLatin1String("code39");
-}
+bool isCode39(const QString &symbology) { return symbology == QLatin1String("code39"); }
 
 // Set B only: what a form's barcode font prints, so a scanner reads the same characters in
 // the same set as the font text beside it.
-bool isCode128B(const QString &symbology)
-{
-    return symbology == QLatin1String("code128b");
-}
+bool isCode128B(const QString &symbology) { return symbology == QLatin1String("code128b"); }
 
 QString symbologyName(const QString &symbology)
 {
@@ -54,7 +48,8 @@ BarcodeSymbol encodeBarcode(const QString &data, const QString &symbology)
     if (isCode128B(symbology)) {
         for (const QChar c : data) {
             if (c.unicode() < 32 || c.unicode() > 127) {
-                out.error = QStringLiteral("Code 128 set B has no character %1").arg(int(c.unicode()));
+                out.error =
+                    QStringLiteral("Code 128 set B has no character %1").arg(int(c.unicode()));
                 return out;
             }
         }
@@ -64,7 +59,9 @@ BarcodeSymbol encodeBarcode(const QString &data, const QString &symbology)
         out.error = QStringLiteral("the barcode library is not available");
         return out;
     }
-    sym->symbology = isCode39(symbology) ? BARCODE_CODE39 : isCode128B(symbology) ? BARCODE_CODE128B : BARCODE_CODE128;
+    sym->symbology = isCode39(symbology)     ? BARCODE_CODE39
+                     : isCode128B(symbology) ? BARCODE_CODE128B
+                                             : BARCODE_CODE128;
     // UTF-8 in, so a character outside Latin-1 is refused by the library instead of being
     // narrowed to "?" here.
     sym->input_mode = UNICODE_MODE;
@@ -74,8 +71,9 @@ BarcodeSymbol encodeBarcode(const QString &data, const QString &symbology)
     sym->whitespace_width = 0;
     sym->scale = 1;
     const QByteArray bytes = data.toUtf8();
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(sym.get(), reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                                     int(bytes.size()), 0);
+    const int rc = ZBarcode_Encode_and_Buffer_Vector(
+        sym.get(), reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()),
+        0);
     if (rc != 0) {
         out.error = QString::fromLatin1(sym->errtxt);
         if (out.error.isEmpty())
@@ -99,19 +97,22 @@ BarcodeSymbol encodeBarcode(const QString &data, const QString &symbology)
     const double perModule = (maxX - minX) / sym->width;
     for (zint_vector_rect *r = sym->vector->rectangles; r; r = r->next)
         out.bars.push_back(QRectF((r->x - minX) / perModule, 0, r->width / perModule, 1));
-    std::sort(out.bars.begin(), out.bars.end(), [](const QRectF &a, const QRectF &b) { return a.x() < b.x(); });
+    std::sort(out.bars.begin(), out.bars.end(),
+              [](const QRectF &a, const QRectF &b) { return a.x() < b.x(); });
     out.width = sym->width;
     return out;
 }
 
-BarcodeSymbol requireBarcode(const QString &data, const QString &symbology, const QString &templateFile, int line)
+BarcodeSymbol requireBarcode(const QString &data, const QString &symbology,
+                             const QString &templateFile, int line)
 {
     BarcodeSymbol sym = encodeBarcode(data, symbology);
     if (!sym.error.isEmpty())
-        throw ReportError(QStringLiteral("%1, line %2: the barcode \"%3\" cannot be printed as %4: %5")
-                              .arg(QFileInfo(templateFile).fileName())
-                              .arg(line)
-                              .arg(data, symbologyName(symbology), sym.error));
+        throw ReportError(
+            QStringLiteral("%1, line %2: the barcode \"%3\" cannot be printed as %4: %5")
+                .arg(QFileInfo(templateFile).fileName())
+                .arg(line)
+                .arg(data, symbologyName(symbology), sym.error));
     return sym;
 }
 
@@ -123,10 +124,12 @@ void requireBarcodes(const Document &doc)
                 continue;
             const BarcodeSymbol sym = encodeBarcode(it.text, it.symbology);
             if (!sym.error.isEmpty())
-                throw ReportError(QStringLiteral("The report %1, page %2: the barcode \"%3\" cannot be printed as %4: %5")
-                                      .arg(doc.name)
-                                      .arg(p + 1)
-                                      .arg(it.text, symbologyName(it.symbology), sym.error));
+                throw ReportError(
+                    QStringLiteral(
+                        "The report %1, page %2: the barcode \"%3\" cannot be printed as %4: %5")
+                        .arg(doc.name)
+                        .arg(p + 1)
+                        .arg(it.text, symbologyName(it.symbology), sym.error));
         }
     }
 }

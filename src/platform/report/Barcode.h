@@ -27,8 +27,8 @@ BarcodeSymbol encodeBarcode(const QString &data, const QString &symbology);
 // The symbol, or a ReportError "<file>, line <n>: …" saying why the data cannot be
 // encoded: what the layout calls for each barcode it places, so a bad symbol stops the
 // report at its object instead of printing blank or wrong bars.
-BarcodeSymbol requireBarcode(const QString &data, const QString &symbology, const QString &templateFile,
-                             int line);
+BarcodeSymbol requireBarcode(const QString &data, const QString &symbology,
+                             const QString &templateFile, int line);
 
 // Throws ReportError naming the report and the data of the first barcode on the pages
 // that cannot be encoded: the last guard of the printer and the exports.

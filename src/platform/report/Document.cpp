@@ -69,7 +69,10 @@ public:
         return *it;
     }
 
-    QString text(quint32 id) const { return id < quint32(m_texts.size()) ? m_texts[id] : QString(); }
+    QString text(quint32 id) const
+    {
+        return id < quint32(m_texts.size()) ? m_texts[id] : QString();
+    }
 
 private:
     static constexpr qsizetype FlushSize = 1 << 20;
@@ -109,7 +112,10 @@ namespace {
 class Writer
 {
 public:
-    explicit Writer(QByteArray &out) : m_out(out), m_used(out.size()) {}
+    explicit Writer(QByteArray &out)
+        : m_out(out)
+        , m_used(out.size())
+    {}
     ~Writer() { m_out.truncate(m_used); }
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
@@ -157,7 +163,10 @@ private:
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &in) : m_p(in.constData()), m_end(in.constData() + in.size()) {}
+    explicit Reader(const QByteArray &in)
+        : m_p(in.constData())
+        , m_end(in.constData() + in.size())
+    {}
 
     template <typename T> T raw()
     {
@@ -216,8 +225,17 @@ private:
 
 // The values the layout leaves, each by its own few bytes; others as Qt streams them.
 enum ValueTag : quint8 {
-    NoValue, NullValue, MoneyValue, TextValue, IntValue, LongValue, DoubleValue, DateValue,
-    DateTimeValue, BoolValue, StreamedValue
+    NoValue,
+    NullValue,
+    MoneyValue,
+    TextValue,
+    IntValue,
+    LongValue,
+    DoubleValue,
+    DateValue,
+    DateTimeValue,
+    BoolValue,
+    StreamedValue
 };
 
 void writeValue(Writer &out, const QVariant &v)
@@ -237,12 +255,30 @@ void writeValue(Writer &out, const QVariant &v)
         return;
     }
     switch (v.metaType().id()) {
-    case QMetaType::QString: out.u8(TextValue); out.text(v.toString()); return;
-    case QMetaType::Int: out.u8(IntValue); out.raw(qint32(v.toInt())); return;
-    case QMetaType::LongLong: out.u8(LongValue); out.raw(qint64(v.toLongLong())); return;
-    case QMetaType::Double: out.u8(DoubleValue); out.raw(v.toDouble()); return;
-    case QMetaType::Bool: out.u8(BoolValue); out.u8(v.toBool() ? 1 : 0); return;
-    case QMetaType::QDate: out.u8(DateValue); out.raw(qint64(v.toDate().toJulianDay())); return;
+    case QMetaType::QString:
+        out.u8(TextValue);
+        out.text(v.toString());
+        return;
+    case QMetaType::Int:
+        out.u8(IntValue);
+        out.raw(qint32(v.toInt()));
+        return;
+    case QMetaType::LongLong:
+        out.u8(LongValue);
+        out.raw(qint64(v.toLongLong()));
+        return;
+    case QMetaType::Double:
+        out.u8(DoubleValue);
+        out.raw(v.toDouble());
+        return;
+    case QMetaType::Bool:
+        out.u8(BoolValue);
+        out.u8(v.toBool() ? 1 : 0);
+        return;
+    case QMetaType::QDate:
+        out.u8(DateValue);
+        out.raw(qint64(v.toDate().toJulianDay()));
+        return;
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         if (dt.isValid() && (dt.timeSpec() == Qt::LocalTime || dt.timeSpec() == Qt::UTC)) {
@@ -264,21 +300,31 @@ void writeValue(Writer &out, const QVariant &v)
 QVariant readValue(Reader &in)
 {
     switch (in.u8()) {
-    case NullValue: return QVariant(QMetaType(in.raw<qint32>()));
-    case MoneyValue: return QVariant::fromValue(db::Money::fromUnits(in.raw<qint64>()));
-    case TextValue: return in.text();
-    case IntValue: return in.raw<qint32>();
-    case LongValue: return qlonglong(in.raw<qint64>());
-    case DoubleValue: return in.raw<double>();
-    case BoolValue: return in.u8() != 0;
-    case DateValue: return QDate::fromJulianDay(in.raw<qint64>());
+    case NullValue:
+        return QVariant(QMetaType(in.raw<qint32>()));
+    case MoneyValue:
+        return QVariant::fromValue(db::Money::fromUnits(in.raw<qint64>()));
+    case TextValue:
+        return in.text();
+    case IntValue:
+        return in.raw<qint32>();
+    case LongValue:
+        return qlonglong(in.raw<qint64>());
+    case DoubleValue:
+        return in.raw<double>();
+    case BoolValue:
+        return in.u8() != 0;
+    case DateValue:
+        return QDate::fromJulianDay(in.raw<qint64>());
     case DateTimeValue: {
         const QDate d = QDate::fromJulianDay(in.raw<qint64>());
         const QTime t = QTime::fromMSecsSinceStartOfDay(in.raw<qint32>());
         return QDateTime(d, t, in.u8() ? Qt::UTC : Qt::LocalTime);
     }
-    case StreamedValue: return in.streamed<QVariant>();
-    default: return QVariant();
+    case StreamedValue:
+        return in.streamed<QVariant>();
+    default:
+        return QVariant();
     }
 }
 
@@ -323,10 +369,7 @@ enum : quint32 {
 } // namespace part
 using namespace part;
 
-quint32 when(bool on, quint32 bit)
-{
-    return on ? bit : 0;
-}
+quint32 when(bool on, quint32 bit) { return on ? bit : 0; }
 
 const LaidItem &defaultItem()
 {
@@ -466,8 +509,7 @@ void readEntries(Reader &in, const detail::SpillFile &, QVector<QVector<QVariant
 
 // ---- SpillList -----------------------------------------------------------------------------
 
-template <typename T, int Chunk, int Resident>
-SpillList<T, Chunk, Resident>::SpillList() = default;
+template <typename T, int Chunk, int Resident> SpillList<T, Chunk, Resident>::SpillList() = default;
 
 template <typename T, int Chunk, int Resident>
 SpillList<T, Chunk, Resident>::~SpillList() = default;
@@ -521,7 +563,8 @@ SpillList<T, Chunk, Resident>::SpillList(std::initializer_list<T> values)
 }
 
 template <typename T, int Chunk, int Resident>
-SpillList<T, Chunk, Resident> &SpillList<T, Chunk, Resident>::operator=(std::initializer_list<T> values)
+SpillList<T, Chunk, Resident> &
+SpillList<T, Chunk, Resident>::operator=(std::initializer_list<T> values)
 {
     *this = SpillList(values);
     return *this;
@@ -538,8 +581,7 @@ const T &SpillList<T, Chunk, Resident>::operator[](int i) const
     return chunk(c)[i % Chunk];
 }
 
-template <typename T, int Chunk, int Resident>
-T &SpillList<T, Chunk, Resident>::operator[](int i)
+template <typename T, int Chunk, int Resident> T &SpillList<T, Chunk, Resident>::operator[](int i)
 {
     Q_ASSERT(i >= 0 && i < m_count);
     const int full = int(m_written.size());
@@ -564,8 +606,7 @@ void SpillList<T, Chunk, Resident>::push_back(T value)
     ++m_count;
 }
 
-template <typename T, int Chunk, int Resident>
-void SpillList<T, Chunk, Resident>::clear()
+template <typename T, int Chunk, int Resident> void SpillList<T, Chunk, Resident>::clear()
 {
     *this = SpillList();
 }
@@ -634,27 +675,29 @@ QString Document::itemText(const LaidItem &item) const
     if (!item.text.contains(pageCountMark()))
         return item.text;
     QString t = item.text;
-    return t.replace(pageCountMark(), complete ? QString::number(pageCount()) : QStringLiteral("?"));
+    return t.replace(pageCountMark(),
+                     complete ? QString::number(pageCount()) : QStringLiteral("?"));
 }
 
-static QString mils(Mils v)
-{
-    return QString::number(v / 1000.0, 'f', 3);
-}
+static QString mils(Mils v) { return QString::number(v / 1000.0, 'f', 3); }
 
 QString Document::dump() const
 {
     QString out;
     out += QStringLiteral("report %1\n").arg(name);
-    out += QStringLiteral("page %1 x %2 in, %3 page(s)\n").arg(mils(page.pageWidth()), mils(page.pageHeight())).arg(pageCount());
+    out += QStringLiteral("page %1 x %2 in, %3 page(s)\n")
+               .arg(mils(page.pageWidth()), mils(page.pageHeight()))
+               .arg(pageCount());
     for (int p = 0; p < pages.size(); ++p) {
         out += QStringLiteral("--- page %1\n").arg(p + 1);
         for (const LaidItem &it : pages[p].items) {
-            out += QStringLiteral("%1 %2 x=%3 y=%4 w=%5 h=%6").arg(it.band, it.object, mils(it.x), mils(it.y), mils(it.w), mils(it.h));
+            out += QStringLiteral("%1 %2 x=%3 y=%4 w=%5 h=%6")
+                       .arg(it.band, it.object, mils(it.x), mils(it.y), mils(it.w), mils(it.h));
             switch (it.kind) {
             case LaidItem::Text: {
                 QString t = itemText(it);
-                t.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+                t.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                    .replace(QLatin1Char('\n'), QLatin1String("\\n"));
                 out += QStringLiteral(" \"%1\"").arg(t);
                 break;
             }

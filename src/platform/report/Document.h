@@ -21,10 +21,10 @@ struct LaidItem
 {
     enum Kind { Text, Line, Box, Picture, Barcode };
     Kind kind = Text;
-    QString band;    // band label, "detail", "groupfooter Doctor", "detail/Doctors" in a subreport
-    QString object;  // the template's word: text, field, formula, parameter, sum, ...
+    QString band;   // band label, "detail", "groupfooter Doctor", "detail/Doctors" in a subreport
+    QString object; // the template's word: text, field, formula, parameter, sum, ...
     Mils x = 0, y = 0, w = 0, h = 0;
-    QString text;    // printed text; a barcode's data; a picture's file
+    QString text; // printed text; a barcode's data; a picture's file
     FontSpec font;
     Align align = Align::Left;
     VAlign valign = VAlign::Top;
@@ -32,13 +32,13 @@ struct LaidItem
     QColor fill;
     QString symbology;
     bool readable = false;
-    QColor color;          // text colour; invalid = black
-    QColor background;     // filled behind a text; invalid = none
-    int border = 0;        // sides drawn around a text object: BorderTop | BorderRight | ...
+    QColor color;      // text colour; invalid = black
+    QColor background; // filled behind a text; invalid = none
+    int border = 0;    // sides drawn around a text object: BorderTop | BorderRight | ...
     double borderWidth = 0.5;
-    int rotation = 0;      // text turned by 0, 90 or 270 degrees (counter-clockwise)
-    QVariant value;        // the typed value a text shows (date, amount, number), for exports
-    QString format;        // the object's format, for exports
+    int rotation = 0; // text turned by 0, 90 or 270 degrees (counter-clockwise)
+    QVariant value;   // the typed value a text shows (date, amount, number), for exports
+    QString format;   // the object's format, for exports
 
     enum BorderSide { BorderTop = 1, BorderRight = 2, BorderBottom = 4, BorderLeft = 8 };
 };
@@ -59,8 +59,7 @@ class SpillFile;
 // entry changed through the non-const operator[] is written again when its chunk leaves
 // memory. A reference to an entry other than the last holds until `Resident` other chunks
 // have been read. Not for use from two threads.
-template <typename T, int Chunk, int Resident>
-class SpillList
+template <typename T, int Chunk, int Resident> class SpillList
 {
 public:
     SpillList();
@@ -100,11 +99,23 @@ public:
         using difference_type = int;
         using pointer = const T *;
         using reference = const T &;
-        const_iterator(const SpillList *list, int i) : m_list(list), m_i(i) {}
+        const_iterator(const SpillList *list, int i)
+            : m_list(list)
+            , m_i(i)
+        {}
         const T &operator*() const { return (*m_list)[m_i]; }
         const T *operator->() const { return &(*m_list)[m_i]; }
-        const_iterator &operator++() { ++m_i; return *this; }
-        const_iterator operator++(int) { const_iterator before = *this; ++m_i; return before; }
+        const_iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_i;
+            return before;
+        }
         bool operator==(const const_iterator &o) const { return m_i == o.m_i; }
         bool operator!=(const const_iterator &o) const { return m_i != o.m_i; }
 
@@ -129,10 +140,11 @@ private:
     const QVector<T> &chunk(int c) const;
     void keep(int c, std::unique_ptr<QVector<T>> entries) const;
 
-    mutable std::shared_ptr<detail::SpillFile> m_file; // shared by copies: written chunks never change
-    mutable QVector<Written> m_written;        // per full chunk
-    mutable std::list<Cached> m_cache;         // full chunks in memory, last read first
-    QVector<T> m_open;                         // the chunk being filled
+    mutable std::shared_ptr<detail::SpillFile>
+        m_file;                         // shared by copies: written chunks never change
+    mutable QVector<Written> m_written; // per full chunk
+    mutable std::list<Cached> m_cache;  // full chunks in memory, last read first
+    QVector<T> m_open;                  // the chunk being filled
     int m_count = 0;
 };
 
@@ -149,7 +161,7 @@ public:
     QString name;
     QString title;
     PageStore pages;
-    bool complete = false;  // every page laid out
+    bool complete = false; // every page laid out
     bool cancelled = false;
 
     // The detail rows as a table, for spreadsheet export: one column per value object of the

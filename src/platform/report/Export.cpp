@@ -36,13 +36,17 @@ namespace {
 void requireComplete(const Document &doc)
 {
     if (!doc.complete || doc.cancelled)
-        throw ReportError(QStringLiteral("The report %1 is not laid out completely; nothing was exported.").arg(doc.name));
+        throw ReportError(
+            QStringLiteral("The report %1 is not laid out completely; nothing was exported.")
+                .arg(doc.name));
     requireBarcodes(doc);
 }
 
 [[noreturn]] void cancelled(const Document &doc)
 {
-    throw ReportCancelled(QStringLiteral("The export of the report %1 was cancelled; no file was written.").arg(doc.name));
+    throw ReportCancelled(
+        QStringLiteral("The export of the report %1 was cancelled; no file was written.")
+            .arg(doc.name));
 }
 
 bool goOn(const ProgressFn &progress, int done, int total)
@@ -52,14 +56,16 @@ bool goOn(const ProgressFn &progress, int done, int total)
 
 QPageLayout pageLayoutOf(const PageDef &page)
 {
-    const QPageSize size(QSizeF(page.width / 1000.0, page.height / 1000.0), QPageSize::Inch, QString(),
-                         QPageSize::ExactMatch);
-    return QPageLayout(size, page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    const QPageSize size(QSizeF(page.width / 1000.0, page.height / 1000.0), QPageSize::Inch,
+                         QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
 }
 
 QString failureText(const QString &file, const QString &why)
 {
-    return QStringLiteral("The report could not be exported to %1: %2").arg(QDir::toNativeSeparators(file), why);
+    return QStringLiteral("The report could not be exported to %1: %2")
+        .arg(QDir::toNativeSeparators(file), why);
 }
 
 // What a file the program creates gets: read and write for all, less the process's umask.
@@ -68,10 +74,12 @@ QFileDevice::Permissions newFilePermissions()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     QFileDevice::Permissions p;
+    // clang-format off
     const std::pair<mode_t, QFileDevice::Permission> bits[] = {
         {S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner},
         {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup},
         {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}};
+    // clang-format on
     for (const auto &[bit, perm] : bits)
         if (!(mask & bit))
             p |= perm;
@@ -99,7 +107,8 @@ void writePdf(const Document &doc, const QString &fileName, const ProgressFn &pr
         pdf.setPageLayout(pageLayoutOf(doc.page));
         QPainter painter;
         if (!painter.begin(&pdf))
-            throw ReportError(failureText(fileName, QStringLiteral("the PDF could not be started")));
+            throw ReportError(
+                failureText(fileName, QStringLiteral("the PDF could not be started")));
         const int n = doc.pageCount();
         for (int i = 0; i < n; ++i) {
             if (!goOn(progress, i, n)) {
@@ -156,19 +165,35 @@ QString spreadsheetFormat(const QString &pattern)
             ++run;
         const auto repeat = [](char ch, int count) { return QString(count, QLatin1Char(ch)); };
         switch (c.unicode()) {
-        case 'd': out += repeat('d', std::min(run, 4)); break;
-        case 'M': out += repeat('m', std::min(run, 4)); break;
-        case 'y': out += repeat('y', run <= 2 ? 2 : 4); break;
+        case 'd':
+            out += repeat('d', std::min(run, 4));
+            break;
+        case 'M':
+            out += repeat('m', std::min(run, 4));
+            break;
+        case 'y':
+            out += repeat('y', run <= 2 ? 2 : 4);
+            break;
         case 'h':
-        case 'H': out += repeat('h', std::min(run, 2)); break;
-        case 'm': out += repeat('m', std::min(run, 2)); break;
-        case 's': out += repeat('s', std::min(run, 2)); break;
-        case 'z': out += QStringLiteral("000"); break;
-        case 't': break; // no time zones in a cell
+        case 'H':
+            out += repeat('h', std::min(run, 2));
+            break;
+        case 'm':
+            out += repeat('m', std::min(run, 2));
+            break;
+        case 's':
+            out += repeat('s', std::min(run, 2));
+            break;
+        case 'z':
+            out += QStringLiteral("000");
+            break;
+        case 't':
+            break; // no time zones in a cell
         case 'A':
         case 'a':
             out += QStringLiteral("AM/PM");
-            if (i + run < n && (pattern[i + run] == QLatin1Char('P') || pattern[i + run] == QLatin1Char('p')))
+            if (i + run < n &&
+                (pattern[i + run] == QLatin1Char('P') || pattern[i + run] == QLatin1Char('p')))
                 ++run;
             break;
         default:
@@ -199,17 +224,21 @@ struct CellStyle
 
     bool isPlain() const
     {
-        return numFormat.isEmpty() && !bold && !italic && !underline && !alignSet && rotation == 0
-               && !color.isValid() && !background.isValid() && border == 0;
+        return numFormat.isEmpty() && !bold && !italic && !underline && !alignSet &&
+               rotation == 0 && !color.isValid() && !background.isValid() && border == 0;
     }
     QString key() const
     {
         return QStringLiteral("%1|%2%3%4|%5%6|%7|%8|%9|%10")
             .arg(numFormat)
-            .arg(int(bold)).arg(int(italic)).arg(int(underline))
-            .arg(int(alignSet)).arg(int(align))
+            .arg(int(bold))
+            .arg(int(italic))
+            .arg(int(underline))
+            .arg(int(alignSet))
+            .arg(int(align))
             .arg(rotation)
-            .arg(color.isValid() ? color.name() : QString(), background.isValid() ? background.name() : QString())
+            .arg(color.isValid() ? color.name() : QString(),
+                 background.isValid() ? background.name() : QString())
             .arg(border);
     }
 };
@@ -270,10 +299,18 @@ public:
             format_set_underline(f, LXW_UNDERLINE_SINGLE);
         if (s.alignSet) {
             switch (s.align) {
-            case Align::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
-            case Align::Center: format_set_align(f, LXW_ALIGN_CENTER); break;
-            case Align::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
-            case Align::Justify: format_set_align(f, LXW_ALIGN_JUSTIFY); break;
+            case Align::Left:
+                format_set_align(f, LXW_ALIGN_LEFT);
+                break;
+            case Align::Center:
+                format_set_align(f, LXW_ALIGN_CENTER);
+                break;
+            case Align::Right:
+                format_set_align(f, LXW_ALIGN_RIGHT);
+                break;
+            case Align::Justify:
+                format_set_align(f, LXW_ALIGN_JUSTIFY);
+                break;
             }
         }
         if (s.rotation == 90)
@@ -309,7 +346,8 @@ class TempFile
 public:
     TempFile(const QString &target)
     {
-        QTemporaryFile tmp(QFileInfo(target).absoluteDir().filePath(QStringLiteral(".export-XXXXXX.xlsx")));
+        QTemporaryFile tmp(
+            QFileInfo(target).absoluteDir().filePath(QStringLiteral(".export-XXXXXX.xlsx")));
         tmp.setAutoRemove(false);
         if (tmp.open())
             m_name = tmp.fileName();
@@ -348,7 +386,8 @@ private:
 std::optional<double> numberOf(const QVariant &v, bool numericPattern)
 {
     if (isNumericValue(v))
-        return v.typeId() == qMetaTypeId<db::Money>() ? v.value<db::Money>().toDouble() : v.toDouble();
+        return v.typeId() == qMetaTypeId<db::Money>() ? v.value<db::Money>().toDouble()
+                                                      : v.toDouble();
     if (numericPattern && v.typeId() == QMetaType::QString)
         if (auto m = db::Money::fromDecimalText(v.toString().trimmed()))
             return m->toDouble();
@@ -362,8 +401,8 @@ std::optional<QDateTime> dateOf(const QVariant &v, const QString &pattern)
     std::optional<QDateTime> d;
     if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
         d = db::date::fromVariant(v);
-    else if (!pattern.isEmpty() && !isNumberPattern(pattern) && v.typeId() == QMetaType::QString
-             && !v.toString().trimmed().isEmpty())
+    else if (!pattern.isEmpty() && !isNumberPattern(pattern) && v.typeId() == QMetaType::QString &&
+             !v.toString().trimmed().isEmpty())
         d = db::date::fromVariant(v);
     if (!d || !d->isValid() || d->date().year() < 1900 || d->date().year() > 9999)
         return std::nullopt;
@@ -388,12 +427,13 @@ void writeCell(Workbook &wb, lxw_worksheet *ws, lxw_row_t row, lxw_col_t col, co
     if (const auto d = dateOf(v, pattern)) {
         QString p = pattern;
         if (p.isEmpty())
-            p = v.typeId() == QMetaType::QDateTime && d->time() != QTime(0, 0) ? QStringLiteral("MM/dd/yyyy hh:mm AP")
-                                                                              : QStringLiteral("MM/dd/yyyy");
+            p = v.typeId() == QMetaType::QDateTime && d->time() != QTime(0, 0)
+                    ? QStringLiteral("MM/dd/yyyy hh:mm AP")
+                    : QStringLiteral("MM/dd/yyyy");
         style.numFormat = spreadsheetFormat(p);
         const QTime t = d->time();
-        lxw_datetime dt{d->date().year(), d->date().month(), d->date().day(), t.hour(), t.minute(),
-                        t.second() + t.msec() / 1000.0};
+        lxw_datetime dt{d->date().year(), d->date().month(), d->date().day(),
+                        t.hour(),         t.minute(),        t.second() + t.msec() / 1000.0};
         worksheet_write_datetime(ws, row, col, &dt, wb.format(style));
         return;
     }
@@ -445,11 +485,13 @@ void writeTable(const Document &doc, Workbook &wb, const ProgressFn &progress)
     lxw_worksheet *ws = wb.addSheet();
     for (int c = 0; c < doc.columnWidths.size(); ++c)
         if (doc.columnWidths[c] > 0)
-            worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c), lxw_col_t(pixelsOf(doc.columnWidths[c])), nullptr);
+            worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c),
+                                        lxw_col_t(pixelsOf(doc.columnWidths[c])), nullptr);
     CellStyle heading;
     heading.bold = true;
     for (int c = 0; c < doc.captions.size(); ++c)
-        worksheet_write_string(ws, 0, lxw_col_t(c), doc.captions[c].toUtf8().constData(), wb.format(heading));
+        worksheet_write_string(ws, 0, lxw_col_t(c), doc.captions[c].toUtf8().constData(),
+                               wb.format(heading));
     const int n = int(doc.rows.size());
     for (int r = 0; r < n; ++r) {
         if (r % 256 == 0 && !goOn(progress, r, n))
@@ -512,30 +554,36 @@ void writePositioned(const Document &doc, Workbook &wb, const ProgressFn &progre
             cells[{r, c}].push_back(&e);
         }
         for (int c = 0; c < cols.size(); ++c) {
-            const Mils w = c + 1 < cols.size() ? cols[c + 1] - cols[c] : std::max<Mils>(500, colRight[c] - cols[c]);
-            worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c), lxw_col_t(pixelsOf(w)), nullptr);
+            const Mils w = c + 1 < cols.size() ? cols[c + 1] - cols[c]
+                                               : std::max<Mils>(500, colRight[c] - cols[c]);
+            worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c), lxw_col_t(pixelsOf(w)),
+                                        nullptr);
         }
         // Row by row: the workbook writes a row out once the next one starts.
         auto cell = cells.begin();
         for (int r = 0; r < rows.size(); ++r) {
             const Mils h = r + 1 < rows.size() ? rows[r + 1] - rows[r] : rowBottom[r] - rows[r];
             // Never lower than its text, which would cut the text off.
-            const double points = std::clamp(std::max(h * 72 / 1000.0, rowFont[r] * 1.25), 1.0, 409.0);
+            const double points =
+                std::clamp(std::max(h * 72 / 1000.0, rowFont[r] * 1.25), 1.0, 409.0);
             worksheet_set_row(ws, lxw_row_t(r), points, nullptr);
             for (; cell != cells.end() && cell->first.first == r; ++cell) {
                 QVector<const Entry *> &list = cell->second;
-                std::stable_sort(list.begin(), list.end(),
-                                 [](const Entry *a, const Entry *b) { return a->item->x < b->item->x; });
+                std::stable_sort(list.begin(), list.end(), [](const Entry *a, const Entry *b) {
+                    return a->item->x < b->item->x;
+                });
                 const LaidItem &first = *list.first()->item;
                 const auto col = lxw_col_t(cell->first.second);
-                if (list.size() == 1 && first.kind == LaidItem::Text && first.value.isValid() && !first.value.isNull()) {
+                if (list.size() == 1 && first.kind == LaidItem::Text && first.value.isValid() &&
+                    !first.value.isNull()) {
                     writeCell(wb, ws, lxw_row_t(r), col, first.value, first.format, styleOf(first));
                     continue;
                 }
                 QStringList texts;
                 for (const Entry *e : list)
                     texts << e->text;
-                worksheet_write_string(ws, lxw_row_t(r), col, texts.join(QLatin1Char(' ')).toUtf8().constData(),
+                worksheet_write_string(ws, lxw_row_t(r), col,
+                                       texts.join(QLatin1Char(' ')).toUtf8().constData(),
                                        wb.format(styleOf(first)));
             }
         }
@@ -557,7 +605,8 @@ void writeXlsx(const Document &doc, const QString &fileName, const ProgressFn &p
         throw ReportError(failureText(fileName, tmp.error()));
     Workbook wb(tmp.name());
     if (!wb.ok())
-        throw ReportError(failureText(fileName, QStringLiteral("the spreadsheet could not be started")));
+        throw ReportError(
+            failureText(fileName, QStringLiteral("the spreadsheet could not be started")));
     if (doc.positioned)
         writePositioned(doc, wb, progress);
     else
@@ -601,10 +650,7 @@ int twips(Mils m)
     return int(m * 1.44 + (m < 0 ? -0.5 : 0.5)); // 1440 twips an inch
 }
 
-QByteArray num(qint64 v)
-{
-    return QByteArray::number(v);
-}
+QByteArray num(qint64 v) { return QByteArray::number(v); }
 
 QByteArray prop(const char *name, const QByteArray &value)
 {
@@ -632,7 +678,9 @@ QByteArray hexOf(const QByteArray &data)
 class RtfWriter
 {
 public:
-    explicit RtfWriter(const Document &doc) : m_doc(doc) {}
+    explicit RtfWriter(const Document &doc)
+        : m_doc(doc)
+    {}
 
     QByteArray text(const ProgressFn &progress)
     {
@@ -655,10 +703,12 @@ public:
         if (!m_colors.isEmpty()) {
             out += "{\\colortbl;";
             for (const QColor &c : m_colors)
-                out += "\\red" + num(c.red()) + "\\green" + num(c.green()) + "\\blue" + num(c.blue()) + ';';
+                out += "\\red" + num(c.red()) + "\\green" + num(c.green()) + "\\blue" +
+                       num(c.blue()) + ';';
             out += "}\n";
         }
-        out += "\\paperw" + num(twips(m_doc.page.pageWidth())) + "\\paperh" + num(twips(m_doc.page.pageHeight()));
+        out += "\\paperw" + num(twips(m_doc.page.pageWidth())) + "\\paperh" +
+               num(twips(m_doc.page.pageHeight()));
         out += "\\margl0\\margr0\\margt0\\margb0\n";
         out += body;
         out += "}\n";
@@ -691,10 +741,11 @@ private:
     QByteArray shapeStart(Mils left, Mils top, Mils right, Mils bottom)
     {
         ++m_shapes;
-        return "{\\shp{\\*\\shpinst\\shpleft" + num(twips(left)) + "\\shptop" + num(twips(top)) + "\\shpright"
-               + num(twips(right)) + "\\shpbottom" + num(twips(bottom))
-               + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz"
-               + num(m_shapes) + "\\shplid" + num(1024 + m_shapes);
+        return "{\\shp{\\*\\shpinst\\shpleft" + num(twips(left)) + "\\shptop" + num(twips(top)) +
+               "\\shpright" + num(twips(right)) + "\\shpbottom" + num(twips(bottom)) +
+               "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfbl"
+               "wtxt1\\shpz" +
+               num(m_shapes) + "\\shplid" + num(1024 + m_shapes);
     }
 
     static QByteArray lineProps(double points, bool drawn)
@@ -709,16 +760,19 @@ private:
     {
         const Mils x2 = it.x + it.w, y2 = it.y + it.h;
         const bool flip = it.w != 0 && it.h != 0 && ((it.w < 0) != (it.h < 0));
-        QByteArray out = shapeStart(std::min(it.x, x2), std::min(it.y, y2), std::max(it.x, x2), std::max(it.y, y2));
-        out += prop("shapeType", "20") + prop("fFlipH", "0") + prop("fFlipV", flip ? "1" : "0")
-               + lineProps(it.lineWidth, true) + prop("fFilled", "0") + prop("fBehindDocument", "1") + '}';
+        QByteArray out = shapeStart(std::min(it.x, x2), std::min(it.y, y2), std::max(it.x, x2),
+                                    std::max(it.y, y2));
+        out += prop("shapeType", "20") + prop("fFlipH", "0") + prop("fFlipV", flip ? "1" : "0") +
+               lineProps(it.lineWidth, true) + prop("fFilled", "0") + prop("fBehindDocument", "1") +
+               '}';
         // Readers without drawing objects take the older form.
         const int w = twips(std::abs(it.w)), h = twips(std::abs(it.h));
-        out += "{\\shprslt{\\*\\do\\dobxpage\\dobypage\\dodhgt" + num(8192 + m_shapes) + "\\dpline\\dpptx0\\dppty"
-               + num(flip ? h : 0) + "\\dpptx" + num(w) + "\\dppty" + num(flip ? 0 : h) + "\\dpx"
-               + num(twips(std::min(it.x, x2))) + "\\dpy" + num(twips(std::min(it.y, y2))) + "\\dpxsize" + num(w)
-               + "\\dpysize" + num(h) + "\\dplinew" + num(twips(Mils(it.lineWidth * 1000 / 72)))
-               + "\\dplinecor0\\dplinecog0\\dplinecob0}}}\n";
+        out += "{\\shprslt{\\*\\do\\dobxpage\\dobypage\\dodhgt" + num(8192 + m_shapes) +
+               "\\dpline\\dpptx0\\dppty" + num(flip ? h : 0) + "\\dpptx" + num(w) + "\\dppty" +
+               num(flip ? 0 : h) + "\\dpx" + num(twips(std::min(it.x, x2))) + "\\dpy" +
+               num(twips(std::min(it.y, y2))) + "\\dpxsize" + num(w) + "\\dpysize" + num(h) +
+               "\\dplinew" + num(twips(Mils(it.lineWidth * 1000 / 72))) +
+               "\\dplinecor0\\dplinecog0\\dplinecob0}}}\n";
         return out;
     }
 
@@ -730,15 +784,17 @@ private:
         if (it.fill.isValid())
             out += prop("fillColor", shapeColor(it.fill));
         out += prop("fBehindDocument", "1") + '}';
-        out += "{\\shprslt{\\*\\do\\dobxpage\\dobypage\\dodhgt" + num(8192 + m_shapes) + "\\dprect\\dpx" + num(twips(it.x))
-               + "\\dpy" + num(twips(it.y)) + "\\dpxsize" + num(twips(it.w)) + "\\dpysize" + num(twips(it.h));
+        out += "{\\shprslt{\\*\\do\\dobxpage\\dobypage\\dodhgt" + num(8192 + m_shapes) +
+               "\\dprect\\dpx" + num(twips(it.x)) + "\\dpy" + num(twips(it.y)) + "\\dpxsize" +
+               num(twips(it.w)) + "\\dpysize" + num(twips(it.h));
         if (it.lineWidth > 0)
-            out += "\\dplinew" + num(twips(Mils(it.lineWidth * 1000 / 72))) + "\\dplinecor0\\dplinecog0\\dplinecob0";
+            out += "\\dplinew" + num(twips(Mils(it.lineWidth * 1000 / 72))) +
+                   "\\dplinecor0\\dplinecog0\\dplinecob0";
         else
             out += "\\dplinehollow";
         if (it.fill.isValid())
-            out += "\\dpfillbgcr" + num(it.fill.red()) + "\\dpfillbgcg" + num(it.fill.green()) + "\\dpfillbgcb"
-                   + num(it.fill.blue()) + "\\dpfillpat1";
+            out += "\\dpfillbgcr" + num(it.fill.red()) + "\\dpfillbgcg" + num(it.fill.green()) +
+                   "\\dpfillbgcb" + num(it.fill.blue()) + "\\dpfillpat1";
         else
             out += "\\dpfillpat0";
         out += "}}}\n";
@@ -750,8 +806,9 @@ private:
     {
         QByteArray out = shapeStart(it.x, it.y, it.x + it.w, it.y + it.h);
         out += prop("shapeType", "75") + prop("fLine", "0");
-        out += prop("pib", "{\\pict\\pngblip\\picw" + num(pixels.width()) + "\\pich" + num(pixels.height())
-                               + "\\picwgoal" + num(twips(it.w)) + "\\pichgoal" + num(twips(it.h)) + hexOf(png) + '}');
+        out += prop("pib", "{\\pict\\pngblip\\picw" + num(pixels.width()) + "\\pich" +
+                               num(pixels.height()) + "\\picwgoal" + num(twips(it.w)) +
+                               "\\pichgoal" + num(twips(it.h)) + hexOf(png) + '}');
         out += "}}\n";
         return out;
     }
@@ -784,7 +841,8 @@ private:
     QImage barcodeImage(const LaidItem &it) const
     {
         constexpr double dpi = 600;
-        const QSize size(std::max(1, int(it.w * dpi / 1000 + 0.5)), std::max(1, int(it.h * dpi / 1000 + 0.5)));
+        const QSize size(std::max(1, int(it.w * dpi / 1000 + 0.5)),
+                         std::max(1, int(it.h * dpi / 1000 + 0.5)));
         QImage img(size, QImage::Format_RGB32);
         img.fill(Qt::white);
         Document one;
@@ -811,8 +869,12 @@ private:
                 if (!m_doc.itemText(it).isEmpty())
                     lines[it.y].push_back(&it);
                 break;
-            case LaidItem::Line: shapes += lineShape(it); break;
-            case LaidItem::Box: shapes += boxShape(it); break;
+            case LaidItem::Line:
+                shapes += lineShape(it);
+                break;
+            case LaidItem::Box:
+                shapes += boxShape(it);
+                break;
             case LaidItem::Picture:
                 if (const auto png = pngOfFile(it.text))
                     shapes += pictureShape(it, png->first, png->second);
@@ -835,7 +897,8 @@ private:
         Mils cursor = 0;
         bool first = true;
         for (auto &[y, items] : lines) {
-            std::stable_sort(items.begin(), items.end(), [](const LaidItem *a, const LaidItem *b) { return a->x < b->x; });
+            std::stable_sort(items.begin(), items.end(),
+                             [](const LaidItem *a, const LaidItem *b) { return a->x < b->x; });
             Mils lineH = 0;
             double size = 0;
             for (const LaidItem *it : items) {
@@ -849,9 +912,15 @@ private:
             out += "\\sl-" + num(std::max(1, twips(lineH)));
             for (const LaidItem *it : items) {
                 switch (it->align) {
-                case Align::Right: out += "\\tqr\\tx" + num(twips(it->x + it->w)); break;
-                case Align::Center: out += "\\tqc\\tx" + num(twips(it->x + it->w / 2)); break;
-                default: out += "\\tx" + num(twips(it->x)); break;
+                case Align::Right:
+                    out += "\\tqr\\tx" + num(twips(it->x + it->w));
+                    break;
+                case Align::Center:
+                    out += "\\tqc\\tx" + num(twips(it->x + it->w / 2));
+                    break;
+                default:
+                    out += "\\tx" + num(twips(it->x));
+                    break;
                 }
             }
             out += ' ';
@@ -860,7 +929,8 @@ private:
                 first = false;
             }
             for (const LaidItem *it : items) {
-                out += "\\tab{\\f" + num(fontIndex(it->font.family)) + "\\fs" + num(int(it->font.size * 2 + 0.5));
+                out += "\\tab{\\f" + num(fontIndex(it->font.family)) + "\\fs" +
+                       num(int(it->font.size * 2 + 0.5));
                 if (it->font.bold)
                     out += "\\b";
                 if (it->font.italic)

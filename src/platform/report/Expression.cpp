@@ -51,7 +51,8 @@ bool truthOf(const QVariant &v)
         return v.toBool();
     case QMetaType::QString: {
         const QString s = v.toString().trimmed();
-        if (s.isEmpty() || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || s == QLatin1String("0"))
+        if (s.isEmpty() || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
+            s == QLatin1String("0"))
             return false;
         return true;
     }
@@ -99,31 +100,27 @@ double numberOf(const QVariant &v)
 
 namespace {
 
-bool isNull(const QVariant &v)
-{
-    return !v.isValid() || v.isNull();
-}
+bool isNull(const QVariant &v) { return !v.isValid() || v.isNull(); }
 
-bool isMoney(const QVariant &v)
-{
-    return v.typeId() == qMetaTypeId<db::Money>();
-}
+bool isMoney(const QVariant &v) { return v.typeId() == qMetaTypeId<db::Money>(); }
 
 bool isNumeric(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
         return true;
     default:
         return isMoney(v);
     }
 }
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // "1250.50": a decimal as the server writes a NUMERIC value. Texts without a fraction
 // ("000101", "12") stay texts: codes and numbers kept in text columns look like that.
@@ -191,11 +188,7 @@ std::optional<db::Money> amountOf(const QVariant &v)
     return std::nullopt;
 }
 
-template<typename T>
-int order(const T &x, const T &y)
-{
-    return x < y ? -1 : (y < x ? 1 : 0);
-}
+template <typename T> int order(const T &x, const T &y) { return x < y ? -1 : (y < x ? 1 : 0); }
 
 // Days since a fixed origin plus the time, in seconds: date arithmetic without time zones.
 qint64 secondsOf(const QDateTime &d)
@@ -333,13 +326,20 @@ enum class Interval { Year, Month, Day, Week, Hour, Minute, Second };
 std::optional<Interval> intervalOf(const QString &text)
 {
     const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("yyyy")) return Interval::Year;
-    if (t == QLatin1String("m")) return Interval::Month;
-    if (t == QLatin1String("d")) return Interval::Day;
-    if (t == QLatin1String("ww")) return Interval::Week;
-    if (t == QLatin1String("h")) return Interval::Hour;
-    if (t == QLatin1String("n")) return Interval::Minute;
-    if (t == QLatin1String("s")) return Interval::Second;
+    if (t == QLatin1String("yyyy"))
+        return Interval::Year;
+    if (t == QLatin1String("m"))
+        return Interval::Month;
+    if (t == QLatin1String("d"))
+        return Interval::Day;
+    if (t == QLatin1String("ww"))
+        return Interval::Week;
+    if (t == QLatin1String("h"))
+        return Interval::Hour;
+    if (t == QLatin1String("n"))
+        return Interval::Minute;
+    if (t == QLatin1String("s"))
+        return Interval::Second;
     return std::nullopt;
 }
 
@@ -360,13 +360,20 @@ QVariant dateAdd(const QVariantList &a)
     const qint64 n = std::llround(numberOf(a[1]));
     const bool asDate = a[2].typeId() == QMetaType::QDate;
     switch (in) {
-    case Interval::Year: return dateResult(QDateTime(d->date().addYears(int(n)), d->time()), asDate);
-    case Interval::Month: return dateResult(QDateTime(d->date().addMonths(int(n)), d->time()), asDate);
-    case Interval::Day: return dateResult(fromSeconds(secondsOf(*d) + n * 86400), asDate);
-    case Interval::Week: return dateResult(fromSeconds(secondsOf(*d) + 7 * n * 86400), asDate);
-    case Interval::Hour: return fromSeconds(secondsOf(*d) + n * 3600);
-    case Interval::Minute: return fromSeconds(secondsOf(*d) + n * 60);
-    case Interval::Second: return fromSeconds(secondsOf(*d) + n);
+    case Interval::Year:
+        return dateResult(QDateTime(d->date().addYears(int(n)), d->time()), asDate);
+    case Interval::Month:
+        return dateResult(QDateTime(d->date().addMonths(int(n)), d->time()), asDate);
+    case Interval::Day:
+        return dateResult(fromSeconds(secondsOf(*d) + n * 86400), asDate);
+    case Interval::Week:
+        return dateResult(fromSeconds(secondsOf(*d) + 7 * n * 86400), asDate);
+    case Interval::Hour:
+        return fromSeconds(secondsOf(*d) + n * 3600);
+    case Interval::Minute:
+        return fromSeconds(secondsOf(*d) + n * 60);
+    case Interval::Second:
+        return fromSeconds(secondsOf(*d) + n);
     }
     return QVariant();
 }
@@ -399,18 +406,24 @@ QVariant dateDiff(const QVariantList &a)
         return QVariant();
     const QDate dx = x->date(), dy = y->date();
     switch (in) {
-    case Interval::Year: return double(dy.year() - dx.year());
-    case Interval::Month: return double((dy.year() * 12 + dy.month()) - (dx.year() * 12 + dx.month()));
-    case Interval::Day: return double(dx.daysTo(dy));
+    case Interval::Year:
+        return double(dy.year() - dx.year());
+    case Interval::Month:
+        return double((dy.year() * 12 + dy.month()) - (dx.year() * 12 + dx.month()));
+    case Interval::Day:
+        return double(dx.daysTo(dy));
     case Interval::Week: {
         const int first = a.size() > 3 ? int(numberOf(a[3])) : 1;
         const QDate wx = dx.addDays(1 - dayOfWeek(dx, first));
         const QDate wy = dy.addDays(1 - dayOfWeek(dy, first));
         return double(wx.daysTo(wy) / 7);
     }
-    case Interval::Hour: return double(floorDiv(secondsOf(*y), 3600) - floorDiv(secondsOf(*x), 3600));
-    case Interval::Minute: return double(floorDiv(secondsOf(*y), 60) - floorDiv(secondsOf(*x), 60));
-    case Interval::Second: return double(secondsOf(*y) - secondsOf(*x));
+    case Interval::Hour:
+        return double(floorDiv(secondsOf(*y), 3600) - floorDiv(secondsOf(*x), 3600));
+    case Interval::Minute:
+        return double(floorDiv(secondsOf(*y), 60) - floorDiv(secondsOf(*x), 60));
+    case Interval::Second:
+        return double(secondsOf(*y) - secondsOf(*x));
     }
     return QVariant();
 }
@@ -458,7 +471,8 @@ QString replaceText(const QVariantList &a)
     const QString with = displayText(a[2]);
     const int start = a.size() > 3 ? int(numberOf(a[3])) : 1;
     qint64 count = a.size() > 4 ? qint64(numberOf(a[4])) : -1;
-    const Qt::CaseSensitivity cs = a.size() > 5 && numberOf(a[5]) != 0 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        a.size() > 5 && numberOf(a[5]) != 0 ? Qt::CaseInsensitive : Qt::CaseSensitive;
     // As the language has it, the text before `start` is not part of the result.
     QString rest = s.mid(std::max(0, start - 1));
     if (find.isEmpty() || count == 0)
@@ -490,7 +504,9 @@ struct Token
 class Lexer
 {
 public:
-    explicit Lexer(const QString &s) : m_s(s) {}
+    explicit Lexer(const QString &s)
+        : m_s(s)
+    {}
 
     QVector<Token> run()
     {
@@ -499,7 +515,10 @@ public:
         const int n = int(m_s.size());
         while (i < n) {
             const QChar c = m_s[i];
-            if (c.isSpace()) { ++i; continue; }
+            if (c.isSpace()) {
+                ++i;
+                continue;
+            }
             Token t;
             t.pos = i;
             if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && m_s[i + 1].isDigit())) {
@@ -520,7 +539,11 @@ public:
                     if (j >= n)
                         fail(i, QStringLiteral("text not closed"));
                     if (m_s[j] == c) {
-                        if (j + 1 < n && m_s[j + 1] == c) { text += c; j += 2; continue; }
+                        if (j + 1 < n && m_s[j + 1] == c) {
+                            text += c;
+                            j += 2;
+                            continue;
+                        }
                         break;
                     }
                     text += m_s[j++];
@@ -580,9 +603,10 @@ class Node : public Expr
 {
 public:
     Node(Fn f, QVector<Reference> refs, QVector<SummaryCall> sums)
-        : m_f(std::move(f)), m_refs(std::move(refs)), m_sums(std::move(sums))
-    {
-    }
+        : m_f(std::move(f))
+        , m_refs(std::move(refs))
+        , m_sums(std::move(sums))
+    {}
     QVariant eval(ExprContext &ctx) const override { return m_f(ctx); }
     void collect(QVector<Reference> &out) const override { out += m_refs; }
     void collectSummaries(QVector<SummaryCall> &out) const override { out += m_sums; }
@@ -668,7 +692,8 @@ const QHash<QString, Function> &functions()
             t.insert(QString::fromLatin1(name), Function{arities, std::move(b)});
         };
         // Texts.
-        add("isnull", arity(1), eager([](const QVariantList &v) { return QVariant(isNull(v[0])); }));
+        add("isnull", arity(1),
+            eager([](const QVariantList &v) { return QVariant(isNull(v[0])); }));
         add("trim", arity(1), ofText([](const QString &s) { return s.trimmed(); }));
         add("uppercase", arity(1), ofText([](const QString &s) { return s.toUpper(); }));
         add("lowercase", arity(1), ofText([](const QString &s) { return s.toLower(); }));
@@ -694,18 +719,23 @@ const QHash<QString, Function> &functions()
         // InStr(text, find[, compare]) or InStr(start, text, find[, compare]); compare 1
         // ignores case.
         add("instr", arity(2, 4), eager([](const QVariantList &v) {
-                const bool withStart = v.size() == 4 || (v.size() == 3 && isNumeric(v[0]) && v[0].typeId() != QMetaType::Bool);
+                const bool withStart = v.size() == 4 || (v.size() == 3 && isNumeric(v[0]) &&
+                                                         v[0].typeId() != QMetaType::Bool);
                 const int start = withStart ? int(numberOf(v[0])) : 1;
                 const int first = withStart ? 1 : 0;
                 const bool caseless = int(v.size()) > first + 2 && numberOf(v[first + 2]) != 0;
-                return QVariant(double(inStr(start, displayText(v[first]), displayText(v[first + 1]), caseless)));
+                return QVariant(double(
+                    inStr(start, displayText(v[first]), displayText(v[first + 1]), caseless)));
             }));
-        add("replace", arity(3, 6), eager([](const QVariantList &v) { return QVariant(replaceText(v)); }));
+        add("replace", arity(3, 6),
+            eager([](const QVariantList &v) { return QVariant(replaceText(v)); }));
         add("space", arity(1), eager([](const QVariantList &v) {
-                return QVariant(repeated(QStringLiteral("Space"), QStringLiteral(" "), numberOf(v[0])));
+                return QVariant(
+                    repeated(QStringLiteral("Space"), QStringLiteral(" "), numberOf(v[0])));
             }));
         add("replicatestring", arity(2), eager([](const QVariantList &v) {
-                return QVariant(repeated(QStringLiteral("ReplicateString"), displayText(v[0]), numberOf(v[1])));
+                return QVariant(
+                    repeated(QStringLiteral("ReplicateString"), displayText(v[0]), numberOf(v[1])));
             }));
         add("totext", arity(1, 4), eager(toText));
         // Numbers.
@@ -730,9 +760,12 @@ const QHash<QString, Function> &functions()
                 return std::fabs(numberOf(v[0]));
             }));
         // Dates.
-        add("year", arity(1), ofDate([](const QDateTime &d) { return QVariant(double(d.date().year())); }));
-        add("month", arity(1), ofDate([](const QDateTime &d) { return QVariant(double(d.date().month())); }));
-        add("day", arity(1), ofDate([](const QDateTime &d) { return QVariant(double(d.date().day())); }));
+        add("year", arity(1),
+            ofDate([](const QDateTime &d) { return QVariant(double(d.date().year())); }));
+        add("month", arity(1),
+            ofDate([](const QDateTime &d) { return QVariant(double(d.date().month())); }));
+        add("day", arity(1),
+            ofDate([](const QDateTime &d) { return QVariant(double(d.date().day())); }));
         // Date(y, m, d) or Date(value): the date part of a date, a date and time or a text.
         add("date", arity(1) | arity(3), eager([](const QVariantList &v) {
                 if (v.size() == 3)
@@ -742,7 +775,8 @@ const QHash<QString, Function> &functions()
             }));
         add("dateadd", arity(3), eager(dateAdd));
         add("datediff", arity(3, 4), eager(dateDiff));
-        add("currentdate", arity(0), eager([](const QVariantList &) { return QVariant(QDate::currentDate()); }));
+        add("currentdate", arity(0),
+            eager([](const QVariantList &) { return QVariant(QDate::currentDate()); }));
         // Choices.
         add("iif", arity(3), [](const Args &a) -> Fn {
             return [a](ExprContext &c) { return truthOf(a[0](c)) ? a[1](c) : a[2](c); };
@@ -754,6 +788,7 @@ const QHash<QString, Function> &functions()
 
 QString summaryFunction(const QString &lower)
 {
+    // clang-format off
     static const QHash<QString, QString> names{
         {QStringLiteral("sum"), QStringLiteral("sum")},
         {QStringLiteral("count"), QStringLiteral("count")},
@@ -762,13 +797,17 @@ QString summaryFunction(const QString &lower)
         {QStringLiteral("max"), QStringLiteral("max")},
         {QStringLiteral("avg"), QStringLiteral("avg")},
     };
+    // clang-format on
     return names.value(lower);
 }
 
 class Parser
 {
 public:
-    explicit Parser(const QString &s) : m_lex(s), m_t(m_lex.run()) {}
+    explicit Parser(const QString &s)
+        : m_lex(s)
+        , m_t(m_lex.run())
+    {}
 
     P program()
     {
@@ -801,7 +840,8 @@ private:
     bool isOp(const QString &op) const { return cur().kind == Token::Op && cur().text == op; }
     bool isWord(const char *w) const
     {
-        return cur().kind == Token::Ident && cur().text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        return cur().kind == Token::Ident &&
+               cur().text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     }
     void expectOp(const QString &op)
     {
@@ -818,7 +858,8 @@ private:
 
     P statement()
     {
-        // [Global|Shared|Local] BooleanVar|NumberVar|StringVar|DateVar|CurrencyVar Name := expr [as type]
+        // [Global|Shared|Local] BooleanVar|NumberVar|StringVar|DateVar|CurrencyVar Name := expr [as
+        // type]
         if (isWord("global") || isWord("shared") || isWord("local"))
             ++m_i;
         static const QStringList varTypes{QStringLiteral("booleanvar"), QStringLiteral("numbervar"),
@@ -837,10 +878,10 @@ private:
                 p.f = [name, type](ExprContext &c) {
                     auto &vars = c.variables();
                     if (!vars.contains(name))
-                        vars.insert(name, type == QLatin1String("booleanvar") ? QVariant(false)
+                        vars.insert(name, type == QLatin1String("booleanvar")  ? QVariant(false)
                                           : type == QLatin1String("stringvar") ? QVariant(QString())
-                                          : type == QLatin1String("datevar") ? QVariant()
-                                                                                 : QVariant(0.0));
+                                          : type == QLatin1String("datevar")   ? QVariant()
+                                                                               : QVariant(0.0));
                     return vars.value(name);
                 };
                 return p;
@@ -903,7 +944,9 @@ private:
             p.take(c);
             p.take(a);
             p.take(b);
-            p.f = [c = c.f, a = a.f, b = b.f](ExprContext &x) { return truthOf(c(x)) ? a(x) : b(x); };
+            p.f = [c = c.f, a = a.f, b = b.f](ExprContext &x) {
+                return truthOf(c(x)) ? a(x) : b(x);
+            };
             return p;
         }
         if (isWord("select"))
@@ -1009,7 +1052,9 @@ private:
             P p;
             p.take(l);
             p.take(r);
-            p.f = [a = l.f, b = r.f](ExprContext &x) { return QVariant(truthOf(a(x)) || truthOf(b(x))); };
+            p.f = [a = l.f, b = r.f](ExprContext &x) {
+                return QVariant(truthOf(a(x)) || truthOf(b(x)));
+            };
             l = p;
         }
         return l;
@@ -1024,7 +1069,9 @@ private:
             P p;
             p.take(l);
             p.take(r);
-            p.f = [a = l.f, b = r.f](ExprContext &x) { return QVariant(truthOf(a(x)) && truthOf(b(x))); };
+            p.f = [a = l.f, b = r.f](ExprContext &x) {
+                return QVariant(truthOf(a(x)) && truthOf(b(x)));
+            };
             l = p;
         }
         return l;
@@ -1046,8 +1093,9 @@ private:
     P comparison()
     {
         P l = additive();
-        static const QStringList ops{QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
-                                     QStringLiteral(">"), QStringLiteral("<="), QStringLiteral(">=")};
+        static const QStringList ops{QStringLiteral("="),  QStringLiteral("<>"),
+                                     QStringLiteral("<"),  QStringLiteral(">"),
+                                     QStringLiteral("<="), QStringLiteral(">=")};
         if (isWord("in"))
             return inTest(std::move(l));
         if (cur().kind == Token::Op && ops.contains(cur().text)) {
@@ -1060,12 +1108,18 @@ private:
             p.f = [op, a = l.f, b = r.f](ExprContext &x) {
                 const int c = compareValues(a(x), b(x));
                 bool v = false;
-                if (op == QLatin1String("=")) v = c == 0;
-                else if (op == QLatin1String("<>")) v = c != 0;
-                else if (op == QLatin1String("<")) v = c < 0;
-                else if (op == QLatin1String(">")) v = c > 0;
-                else if (op == QLatin1String("<=")) v = c <= 0;
-                else v = c >= 0;
+                if (op == QLatin1String("="))
+                    v = c == 0;
+                else if (op == QLatin1String("<>"))
+                    v = c != 0;
+                else if (op == QLatin1String("<"))
+                    v = c < 0;
+                else if (op == QLatin1String(">"))
+                    v = c > 0;
+                else if (op == QLatin1String("<="))
+                    v = c <= 0;
+                else
+                    v = c >= 0;
                 return QVariant(v);
             };
             return p;
@@ -1109,7 +1163,8 @@ private:
     P additive()
     {
         P l = multiplicative();
-        while (isOp(QStringLiteral("+")) || isOp(QStringLiteral("-")) || isOp(QStringLiteral("&"))) {
+        while (isOp(QStringLiteral("+")) || isOp(QStringLiteral("-")) ||
+               isOp(QStringLiteral("&"))) {
             const QString op = cur().text;
             ++m_i;
             P r = multiplicative();
@@ -1117,7 +1172,9 @@ private:
             p.take(l);
             p.take(r);
             if (op == QLatin1String("&"))
-                p.f = [a = l.f, b = r.f](ExprContext &x) { return QVariant(displayText(a(x)) + displayText(b(x))); };
+                p.f = [a = l.f, b = r.f](ExprContext &x) {
+                    return QVariant(displayText(a(x)) + displayText(b(x)));
+                };
             else if (op == QLatin1String("+"))
                 p.f = [a = l.f, b = r.f](ExprContext &x) { return plus(a(x), b(x)); };
             else
@@ -1145,7 +1202,8 @@ private:
 
     static QVariant minus(const QVariant &va, const QVariant &vb)
     {
-        const auto da = isDateType(va) || va.typeId() == QMetaType::QString ? dateOf(va) : std::nullopt;
+        const auto da =
+            isDateType(va) || va.typeId() == QMetaType::QString ? dateOf(va) : std::nullopt;
         if (da || isDateType(va)) {
             if (!da)
                 return QVariant();
@@ -1254,7 +1312,8 @@ private:
             if (isOp(QStringLiteral("(")))
                 return call(t);
             // CurrentDate is written without parentheses.
-            if (const auto fn = functions().constFind(w); fn != functions().constEnd() && (fn->arities & arity(0))) {
+            if (const auto fn = functions().constFind(w);
+                fn != functions().constEnd() && (fn->arities & arity(0))) {
                 p.f = fn->build({});
                 return p;
             }
@@ -1277,7 +1336,8 @@ private:
             const Token &t = cur();
             const Reference r = t.kind == Token::Ref ? Reference::parse(t.text) : Reference();
             if (t.kind != Token::Ref || r.kind != Reference::Field || r.name.isEmpty())
-                m_lex.fail(t.pos, QStringLiteral("%1 takes a field of the data and optionally a group field, as %1({Amount}, {Doctor})")
+                m_lex.fail(t.pos, QStringLiteral("%1 takes a field of the data and optionally a "
+                                                 "group field, as %1({Amount}, {Doctor})")
                                       .arg(name.text));
             ++m_i;
             return r;
@@ -1306,11 +1366,13 @@ private:
         for (int i = 0; i < 32; ++i)
             if (mask & (1u << i))
                 counts << QString::number(i);
-        QString text = counts.size() > 1 ? counts.mid(0, counts.size() - 1).join(QStringLiteral(", "))
-                                               + QStringLiteral(" or ") + counts.last()
-                                         : counts.value(0);
-        return text + (counts.size() == 1 && counts.first() == QLatin1String("1") ? QStringLiteral(" argument")
-                                                                                 : QStringLiteral(" arguments"));
+        QString text = counts.size() > 1
+                           ? counts.mid(0, counts.size() - 1).join(QStringLiteral(", ")) +
+                                 QStringLiteral(" or ") + counts.last()
+                           : counts.value(0);
+        return text + (counts.size() == 1 && counts.first() == QLatin1String("1")
+                           ? QStringLiteral(" argument")
+                           : QStringLiteral(" arguments"));
     }
 
     P call(const Token &name)
@@ -1336,10 +1398,11 @@ private:
         if (n >= 32 || !(mask & (1u << n)))
             m_lex.fail(name.pos, QStringLiteral("%1 takes %2").arg(name.text, arityText(mask)));
         // A date part written out is checked now, not when the report prints.
-        if ((fn == QLatin1String("dateadd") || fn == QLatin1String("datediff")) && args[0].constant
-            && !intervalOf(args[0].constant->toString()))
-            m_lex.fail(name.pos, QStringLiteral("%1: \"%2\" is not a date part (yyyy, m, d, ww, h, n, s)")
-                                     .arg(name.text, args[0].constant->toString()));
+        if ((fn == QLatin1String("dateadd") || fn == QLatin1String("datediff")) &&
+            args[0].constant && !intervalOf(args[0].constant->toString()))
+            m_lex.fail(name.pos,
+                       QStringLiteral("%1: \"%2\" is not a date part (yyyy, m, d, ww, h, n, s)")
+                           .arg(name.text, args[0].constant->toString()));
         P p;
         Args f;
         for (const P &a : args) {

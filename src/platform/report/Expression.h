@@ -42,7 +42,7 @@ struct SummaryCall
 {
     QString function; // sum, count, distinctcount, min, max, avg
     QString column;
-    QString group;    // empty: the whole report
+    QString group; // empty: the whole report
     bool operator==(const SummaryCall &) const = default;
 };
 

@@ -16,8 +16,8 @@ bool isNumberPattern(const QString &pattern)
     if (pattern.isEmpty())
         return false;
     for (const QChar c : pattern) {
-        if (!(c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',')
-              || c == QLatin1Char('.')))
+        if (!(c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') ||
+              c == QLatin1Char('.')))
             return false;
     }
     return true;
@@ -26,8 +26,14 @@ bool isNumberPattern(const QString &pattern)
 bool isNumericValue(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
         return !value.isNull();
     default:
         return value.typeId() == qMetaTypeId<db::Money>();

@@ -21,8 +21,8 @@
 #include <QTextLayout>
 #include <QTime>
 
-#include <optional>
 #include <QVarLengthArray>
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -40,19 +40,22 @@ enum class Fn { Sum, Count, DistinctCount, Min, Max, Avg };
 std::optional<Fn> fnOf(const QString &name)
 {
     const QString n = name.trimmed().toLower();
-    if (n == QLatin1String("sum")) return Fn::Sum;
-    if (n == QLatin1String("count")) return Fn::Count;
-    if (n == QLatin1String("distinctcount")) return Fn::DistinctCount;
-    if (n == QLatin1String("min") || n == QLatin1String("minimum")) return Fn::Min;
-    if (n == QLatin1String("max") || n == QLatin1String("maximum")) return Fn::Max;
-    if (n == QLatin1String("avg") || n == QLatin1String("average")) return Fn::Avg;
+    if (n == QLatin1String("sum"))
+        return Fn::Sum;
+    if (n == QLatin1String("count"))
+        return Fn::Count;
+    if (n == QLatin1String("distinctcount"))
+        return Fn::DistinctCount;
+    if (n == QLatin1String("min") || n == QLatin1String("minimum"))
+        return Fn::Min;
+    if (n == QLatin1String("max") || n == QLatin1String("maximum"))
+        return Fn::Max;
+    if (n == QLatin1String("avg") || n == QLatin1String("average"))
+        return Fn::Avg;
     return std::nullopt;
 }
 
-Fn fnOf(ObjectKind k)
-{
-    return *fnOf(summaryFunction(k));
-}
+Fn fnOf(ObjectKind k) { return *fnOf(summaryFunction(k)); }
 
 bool isDateValue(const QVariant &v)
 {
@@ -76,7 +79,10 @@ class Aggregate
 {
 public:
     Aggregate() = default;
-    Aggregate(Fn fn, bool countRows) : m_fn(fn), m_rows(countRows) {}
+    Aggregate(Fn fn, bool countRows)
+        : m_fn(fn)
+        , m_rows(countRows)
+    {}
 
     void reset() { *this = Aggregate(m_fn, m_rows); }
 
@@ -107,7 +113,8 @@ public:
         case Fn::Max:
             if (null)
                 break;
-            if (!m_best.isValid() || (m_fn == Fn::Min ? compareValues(v, m_best) < 0 : compareValues(v, m_best) > 0))
+            if (!m_best.isValid() ||
+                (m_fn == Fn::Min ? compareValues(v, m_best) < 0 : compareValues(v, m_best) > 0))
                 m_best = v;
             break;
         }
@@ -116,8 +123,10 @@ public:
     QVariant value() const
     {
         switch (m_fn) {
-        case Fn::Count: return QVariant(m_n);
-        case Fn::DistinctCount: return QVariant(qint64(m_distinct.size()));
+        case Fn::Count:
+            return QVariant(m_n);
+        case Fn::DistinctCount:
+            return QVariant(qint64(m_distinct.size()));
         case Fn::Sum:
             if (m_integral)
                 return QVariant(qint64(m_sum.units() / db::Money::Scale));
@@ -247,7 +256,8 @@ struct SummaryUse
     int line = 0;
 };
 
-void summaryUses(const std::shared_ptr<Expr> &e, const QString &file, int line, QVector<SummaryUse> &out)
+void summaryUses(const std::shared_ptr<Expr> &e, const QString &file, int line,
+                 QVector<SummaryUse> &out)
 {
     if (!e)
         return;
@@ -273,12 +283,12 @@ struct LayoutChunk
 {
     struct Grow
     {
-        int item = 0;       // index into items
-        QStringList lines;  // the wrapped text, one entry a line
+        int item = 0;      // index into items
+        QStringList lines; // the wrapped text, one entry a line
         Mils lineHeight = 0;
     };
     Mils height = 0;
-    Mils baseHeight = -1;       // before its texts grew; -1 = height
+    Mils baseHeight = -1; // before its texts grew; -1 = height
     QVector<LaidItem> items;
     QVector<Grow> grows;        // items that may continue on the next page
     bool breakBefore = false;   // new-page-before
@@ -306,7 +316,10 @@ struct LayoutChunk
 class Runner : public ExprContext
 {
 public:
-    Runner(Report &report, bool paged) : m_report(report), m_def(*report.m_def), m_paged(paged)
+    Runner(Report &report, bool paged)
+        : m_report(report)
+        , m_def(*report.m_def)
+        , m_paged(paged)
     {
         m_doc = std::make_shared<Document>();
         m_doc->page = m_def.page;
@@ -345,14 +358,21 @@ public:
                 ph += b->height;
             for (const BandDef *b : bandsOf(BandKind::PageFooter))
                 m_footerHeight += b->height;
-            const Mils body = m_def.page.pageHeight() - m_def.page.top - m_def.page.bottom - m_footerHeight - ph;
+            const Mils body =
+                m_def.page.pageHeight() - m_def.page.top - m_def.page.bottom - m_footerHeight - ph;
             if (body <= 0)
-                throw ReportError(QStringLiteral("The report %1: the page header and footer leave no room on the page.").arg(m_def.name));
+                throw ReportError(
+                    QStringLiteral(
+                        "The report %1: the page header and footer leave no room on the page.")
+                        .arg(m_def.name));
             m_bodyHeight = body;
             for (const BandDef &b : m_def.bands)
-                if (b.kind != BandKind::PageHeader && b.kind != BandKind::PageFooter && b.height > body)
-                    throw ReportError(QStringLiteral("The report %1: band %2 (%3) is taller than the page leaves room for.")
-                                          .arg(m_def.name, b.label(), b.where()));
+                if (b.kind != BandKind::PageHeader && b.kind != BandKind::PageFooter &&
+                    b.height > body)
+                    throw ReportError(
+                        QStringLiteral(
+                            "The report %1: band %2 (%3) is taller than the page leaves room for.")
+                            .arg(m_def.name, b.label(), b.where()));
         }
         // Formulas that set variables take effect before anything prints.
         m_row = have(0) ? 0 : -1;
@@ -413,7 +433,8 @@ public:
     QVector<LayoutChunk> runUnpaged(const QHash<QString, QVariant> &overrides)
     {
         start(overrides);
-        while (!step(1 << 30)) {}
+        while (!step(1 << 30)) {
+        }
         return std::move(m_chunks);
     }
 
@@ -474,7 +495,8 @@ public:
         if (!f)
             return QVariant();
         if (m_evaluating.contains(key))
-            throw ReportError(QStringLiteral("The report %1: formula %2 refers to itself.").arg(m_def.name, f->name()));
+            throw ReportError(QStringLiteral("The report %1: formula %2 refers to itself.")
+                                  .arg(m_def.name, f->name()));
         auto expr = compiled(*f);
         m_evaluating.insert(key);
         QVariant v;
@@ -492,16 +514,26 @@ public:
     QVariant special(const QString &name) const override
     {
         const QString n = name.toUpper();
-        if (n == QLatin1String("PAGENUMBER")) return m_pageNumber;
-        if (n == QLatin1String("PAGECOUNT")) return QString(Document::pageCountMark());
-        if (n == QLatin1String("HOSPITALNAME")) return m_report.hospitalNameText();
-        if (n == QLatin1String("HOSPITALADDRESS")) return m_report.hospitalAddressText();
-        if (n == QLatin1String("PRINTDATE")) return QDate::currentDate();
-        if (n == QLatin1String("PRINTTIME")) return QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm AP"));
-        if (n == QLatin1String("RECORDNUMBER")) return m_recordNumber;
-        if (n == QLatin1String("GROUPNUMBER")) return m_groupNumber;
-        if (n == QLatin1String("TITLE")) return m_report.title();
-        if (n == QLatin1String("DATABASE")) return m_report.logonDatabase();
+        if (n == QLatin1String("PAGENUMBER"))
+            return m_pageNumber;
+        if (n == QLatin1String("PAGECOUNT"))
+            return QString(Document::pageCountMark());
+        if (n == QLatin1String("HOSPITALNAME"))
+            return m_report.hospitalNameText();
+        if (n == QLatin1String("HOSPITALADDRESS"))
+            return m_report.hospitalAddressText();
+        if (n == QLatin1String("PRINTDATE"))
+            return QDate::currentDate();
+        if (n == QLatin1String("PRINTTIME"))
+            return QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm AP"));
+        if (n == QLatin1String("RECORDNUMBER"))
+            return m_recordNumber;
+        if (n == QLatin1String("GROUPNUMBER"))
+            return m_groupNumber;
+        if (n == QLatin1String("TITLE"))
+            return m_report.title();
+        if (n == QLatin1String("DATABASE"))
+            return m_report.logonDatabase();
         return QVariant();
     }
 
@@ -511,17 +543,22 @@ public:
     {
         const auto fn = fnOf(function);
         if (!fn)
-            throw ReportError(QStringLiteral("The report %1: %2 is no summary.").arg(m_def.name, function));
+            throw ReportError(
+                QStringLiteral("The report %1: %2 is no summary.").arg(m_def.name, function));
         const QString col = stripBraces(column);
         const int c = col.isEmpty() ? -1 : m_columns.value(col.toLower(), -1);
         if (!col.isEmpty() && c < 0)
-            throw ReportError(QStringLiteral("The report %1: %2({%3}) names no column of the report's data.").arg(m_def.name, function, col));
+            throw ReportError(
+                QStringLiteral("The report %1: %2({%3}) names no column of the report's data.")
+                    .arg(m_def.name, function, col));
         const QString g = stripBraces(group);
         if (g.isEmpty())
             return reportSummary(*fn, c);
         const int level = groupLevel(g);
         if (level < 0)
-            throw ReportError(QStringLiteral("The report %1: %2({%3}, {%4}) names no group of the report.").arg(m_def.name, function, col, g));
+            throw ReportError(
+                QStringLiteral("The report %1: %2({%3}, {%4}) names no group of the report.")
+                    .arg(m_def.name, function, col, g));
         return groupSummary(*fn, c, level);
     }
 
@@ -546,7 +583,8 @@ private:
             try {
                 more = m_stream->next();
             } catch (const db::DbError &e) {
-                throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def.name, e.text()));
+                throw ReportError(QStringLiteral("The report %1 could not read its data: %2")
+                                      .arg(m_def.name, e.text()));
             }
             if (more)
                 m_buf.push_back(m_stream->row());
@@ -603,13 +641,16 @@ private:
         if (m_row < 0)
             return Aggregate(fn, column < 0).value();
         const qint64 start = m_groupStart[level];
-        const QString key = QStringLiteral("%1|%2|%3|%4").arg(int(fn)).arg(column).arg(level).arg(start);
+        const QString key =
+            QStringLiteral("%1|%2|%3|%4").arg(int(fn)).arg(column).arg(level).arg(start);
         if (auto it = m_groupSums.constFind(key); it != m_groupSums.constEnd())
             return it.value();
         const qint64 end = groupEnd(level);
         if (!held(start))
-            throw ReportError(QStringLiteral("The report %1: the rows of group %2 are no longer at hand for its summary.")
-                                  .arg(m_def.name, m_def.groups[level]));
+            throw ReportError(
+                QStringLiteral(
+                    "The report %1: the rows of group %2 are no longer at hand for its summary.")
+                    .arg(m_def.name, m_def.groups[level]));
         Aggregate a(fn, column < 0);
         for (qint64 i = start; i < end; ++i)
             a.add(cell(i, column));
@@ -637,10 +678,13 @@ private:
             while (pass->next()) {
                 const QVector<QVariant> &row = pass->row();
                 for (auto &w : wanted)
-                    w.second.second.add(w.second.first >= 0 && w.second.first < row.size() ? row[w.second.first] : QVariant());
+                    w.second.second.add(w.second.first >= 0 && w.second.first < row.size()
+                                            ? row[w.second.first]
+                                            : QVariant());
             }
         } catch (const db::DbError &e) {
-            throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def.name, e.text()));
+            throw ReportError(QStringLiteral("The report %1 could not read its data: %2")
+                                  .arg(m_def.name, e.text()));
         }
         for (const auto &w : wanted)
             m_reportSums.insert(w.first, w.second.second.value());
@@ -658,7 +702,9 @@ private:
             wanted.push_back({k, {fc.second, Aggregate(fc.first, fc.second < 0)}});
         auto add = [&](const QVector<QVariant> &row) {
             for (auto &w : wanted)
-                w.second.second.add(w.second.first >= 0 && w.second.first < row.size() ? row[w.second.first] : QVariant());
+                w.second.second.add(w.second.first >= 0 && w.second.first < row.size()
+                                        ? row[w.second.first]
+                                        : QVariant());
         };
         for (const QVector<QVariant> &row : m_buf)
             add(row);
@@ -666,7 +712,8 @@ private:
             while (!m_eof && m_stream->next())
                 add(m_stream->row());
         } catch (const db::DbError &e) {
-            throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def.name, e.text()));
+            throw ReportError(QStringLiteral("The report %1 could not read its data: %2")
+                                  .arg(m_def.name, e.text()));
         }
         for (const auto &w : wanted)
             m_reportSums.insert(w.first, w.second.second.value());
@@ -707,19 +754,23 @@ private:
 
     QString fileLine(const QString &file, int line) const
     {
-        return QStringLiteral("%1, line %2").arg(file.isEmpty() ? QFileInfo(m_def.fileName).fileName() : file).arg(line);
+        return QStringLiteral("%1, line %2")
+            .arg(file.isEmpty() ? QFileInfo(m_def.fileName).fileName() : file)
+            .arg(line);
     }
 
     static QString whereOf(const QString &file, int line)
     {
-        return file.isEmpty() ? QStringLiteral("line %1").arg(line) : QStringLiteral("%1, line %2").arg(file).arg(line);
+        return file.isEmpty() ? QStringLiteral("line %1").arg(line)
+                              : QStringLiteral("%1, line %2").arg(file).arg(line);
     }
 
     void requireColumn(const QString &column, const QString &where, const QString &what)
     {
         if (!m_columns.contains(column.trimmed().toLower()))
-            throw ReportError(QStringLiteral("The report %1: %2 %3 (%4) is not in the report's data.")
-                                  .arg(m_def.name, what, column.trimmed(), where));
+            throw ReportError(
+                QStringLiteral("The report %1: %2 %3 (%4) is not in the report's data.")
+                    .arg(m_def.name, what, column.trimmed(), where));
     }
 
     void checkRefs(const QVector<Reference> &refs, const QString &where)
@@ -735,11 +786,16 @@ private:
     {
         if ((fn != Fn::Sum && fn != Fn::Avg) || column.isEmpty())
             return;
-        const QVariant v = have(0) ? cell(0, m_columns.value(column.trimmed().toLower(), -1)) : QVariant();
+        const QVariant v =
+            have(0) ? cell(0, m_columns.value(column.trimmed().toLower(), -1)) : QVariant();
         if (isTextValue(v))
-            throw ReportError(QStringLiteral("%1: %2 of %3 cannot add up its values: the column holds %4, not numbers")
-                                  .arg(fileLine(file, line), fn == Fn::Sum ? QStringLiteral("the sum") : QStringLiteral("the average"),
-                                       column.trimmed(), isDateValue(v) ? QStringLiteral("dates") : QStringLiteral("texts")));
+            throw ReportError(
+                QStringLiteral(
+                    "%1: %2 of %3 cannot add up its values: the column holds %4, not numbers")
+                    .arg(fileLine(file, line),
+                         fn == Fn::Sum ? QStringLiteral("the sum") : QStringLiteral("the average"),
+                         column.trimmed(),
+                         isDateValue(v) ? QStringLiteral("dates") : QStringLiteral("texts")));
     }
 
     void checkFields()
@@ -748,7 +804,8 @@ private:
             const BandDef *b = m_def.band(BandKind::GroupHeader, g);
             if (!b)
                 b = m_def.band(BandKind::GroupFooter, g);
-            requireColumn(g, b ? b->where() : QStringLiteral("line 0"), QStringLiteral("the group field"));
+            requireColumn(g, b ? b->where() : QStringLiteral("line 0"),
+                          QStringLiteral("the group field"));
         }
         for (const FormulaField &f : m_report.m_formulas) {
             QVector<Reference> refs;
@@ -804,13 +861,15 @@ private:
                 m_objectBand.insert(&o, &b);
                 if (!isSummary(o.kind))
                     continue;
-                const int col = o.source.isEmpty() ? -1 : m_columns.value(o.source.trimmed().toLower(), -1);
+                const int col =
+                    o.source.isEmpty() ? -1 : m_columns.value(o.source.trimmed().toLower(), -1);
                 if (b.kind == BandKind::GroupHeader) {
                     // Read ahead: the group's rows are all there when its header prints.
                     continue;
                 }
                 if (b.kind == BandKind::ReportHeader) {
-                    m_reportNeeds[QStringLiteral("%1|%2").arg(int(fnOf(o.kind))).arg(col)] = {fnOf(o.kind), col};
+                    m_reportNeeds[QStringLiteral("%1|%2").arg(int(fnOf(o.kind))).arg(col)] = {
+                        fnOf(o.kind), col};
                     continue;
                 }
                 Acc a;
@@ -850,8 +909,9 @@ private:
             }
             const int level = groupLevel(u.group);
             if (level < 0)
-                throw ReportError(QStringLiteral("%1: the summary of %2 names %3, no group of the report")
-                                      .arg(fileLine(u.file, u.line), u.column, u.group));
+                throw ReportError(
+                    QStringLiteral("%1: the summary of %2 names %3, no group of the report")
+                        .arg(fileLine(u.file, u.line), u.column, u.group));
             m_retainLevel = m_retainLevel < 0 ? level : std::min(m_retainLevel, level);
         }
     }
@@ -900,8 +960,9 @@ private:
 
     static bool valued(const ObjectDef &o)
     {
-        return o.kind == ObjectKind::Field || o.kind == ObjectKind::Formula || o.kind == ObjectKind::Parameter
-               || isSummary(o.kind) || (o.kind == ObjectKind::Text && !textRefs(o.source).isEmpty());
+        return o.kind == ObjectKind::Field || o.kind == ObjectKind::Formula ||
+               o.kind == ObjectKind::Parameter || isSummary(o.kind) ||
+               (o.kind == ObjectKind::Text && !textRefs(o.source).isEmpty());
     }
 
     void setUpTable()
@@ -943,28 +1004,40 @@ private:
             if (suppressed(o.suppressIf))
                 continue;
             const QVariant v = rawValue(o);
-            if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+            if (!v.isValid() || v.isNull() ||
+                (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
                 continue;
             QVariant &c = row[columnAt(o.x)];
-            c = c.isValid() && !c.isNull() ? QVariant(displayText(c) + QLatin1Char(' ') + displayText(v)) : v;
+            c = c.isValid() && !c.isNull()
+                    ? QVariant(displayText(c) + QLatin1Char(' ') + displayText(v))
+                    : v;
             any = true;
         }
         if (!any)
             return;
         m_doc->rows.push_back(std::move(row));
-        m_doc->rowKinds.push_back(b.kind == BandKind::GroupHeader ? Document::RowKind::GroupHeader : Document::RowKind::GroupFooter);
+        m_doc->rowKinds.push_back(b.kind == BandKind::GroupHeader ? Document::RowKind::GroupHeader
+                                                                  : Document::RowKind::GroupFooter);
     }
 
     QVariant rawValue(const ObjectDef &o)
     {
         switch (o.kind) {
-        case ObjectKind::Field: return field(o.source);
-        case ObjectKind::Formula: return formula(formulaName(o.source));
-        case ObjectKind::Parameter: return parameter(o.source);
-        case ObjectKind::Sum: case ObjectKind::Count: case ObjectKind::DistinctCount:
-        case ObjectKind::Minimum: case ObjectKind::Maximum: case ObjectKind::Average:
+        case ObjectKind::Field:
+            return field(o.source);
+        case ObjectKind::Formula:
+            return formula(formulaName(o.source));
+        case ObjectKind::Parameter:
+            return parameter(o.source);
+        case ObjectKind::Sum:
+        case ObjectKind::Count:
+        case ObjectKind::DistinctCount:
+        case ObjectKind::Minimum:
+        case ObjectKind::Maximum:
+        case ObjectKind::Average:
             return summaryValue(o);
-        default: return substitute(o.source);
+        default:
+            return substitute(o.source);
         }
     }
 
@@ -980,10 +1053,14 @@ private:
     QVariant refValue(const Reference &r)
     {
         switch (r.kind) {
-        case Reference::Field: return field(r.name);
-        case Reference::Parameter: return parameter(r.name);
-        case Reference::Formula: return formula(r.name);
-        case Reference::Special: return special(r.name);
+        case Reference::Field:
+            return field(r.name);
+        case Reference::Parameter:
+            return parameter(r.name);
+        case Reference::Formula:
+            return formula(r.name);
+        case Reference::Special:
+            return special(r.name);
         }
         return QVariant();
     }
@@ -1016,7 +1093,8 @@ private:
         return out;
     }
 
-    QString paramText(const QString &ref, const QString &join, const QString &format, bool withoutFlags = false) const
+    QString paramText(const QString &ref, const QString &join, const QString &format,
+                      bool withoutFlags = false) const
     {
         if (valueIndexOf(ref))
             return formatValue(parameter(ref), format);
@@ -1024,11 +1102,14 @@ private:
         if (!p)
             return QString();
         // A position two fillers share for a date and a flag prints the date alone.
-        auto shown = [&](const QVariant &v) { return !withoutFlags || v.typeId() != QMetaType::Bool; };
+        auto shown = [&](const QVariant &v) {
+            return !withoutFlags || v.typeId() != QMetaType::Bool;
+        };
         // One value prints as the statement binds it (an empty date takes its default).
         if (p->currentValues().size() <= 1)
-            return p->currentValues().isEmpty() || shown(p->currentValues().first()) ? formatValue(p->value(), format)
-                                                                                    : QString();
+            return p->currentValues().isEmpty() || shown(p->currentValues().first())
+                       ? formatValue(p->value(), format)
+                       : QString();
         QStringList parts;
         for (const QVariant &v : p->currentValues())
             if (shown(v))
@@ -1042,7 +1123,8 @@ private:
     }
 
     // The colour a condition gives; an empty text keeps the object's own.
-    QColor colourIf(const std::shared_ptr<Expr> &e, const QColor &fallback, const ObjectDef &o, const char *option)
+    QColor colourIf(const std::shared_ptr<Expr> &e, const QColor &fallback, const ObjectDef &o,
+                    const char *option)
     {
         if (!e)
             return fallback;
@@ -1051,7 +1133,8 @@ private:
             return fallback;
         const QColor c(text);
         if (!c.isValid())
-            throw ReportError(QStringLiteral("%1: %2 gives \"%3\", which is not a colour").arg(fileLine(o.file, o.line), QLatin1String(option), text));
+            throw ReportError(QStringLiteral("%1: %2 gives \"%3\", which is not a colour")
+                                  .arg(fileLine(o.file, o.line), QLatin1String(option), text));
         return c;
     }
 
@@ -1060,7 +1143,8 @@ private:
     // Builds the item of one object into `it`, a fresh item; false when it prints nothing. A
     // can-grow text that needs more lines than its height holds comes back taller, with its
     // lines in `grow`.
-    bool render(const ObjectDef &o, const QString &bandLabel, Mils dx, Mils dy, LaidItem &it, LayoutChunk::Grow *grow)
+    bool render(const ObjectDef &o, const QString &bandLabel, Mils dx, Mils dy, LaidItem &it,
+                LayoutChunk::Grow *grow)
     {
         if (suppressed(o.suppressIf))
             return false;
@@ -1089,7 +1173,8 @@ private:
             it.object = QStringLiteral("text");
             it.text = substitute(o.source);
             const QString src = o.source.trimmed();
-            if (src.startsWith(QLatin1Char('{')) && src.endsWith(QLatin1Char('}')) && src.count(QLatin1Char('{')) == 1) {
+            if (src.startsWith(QLatin1Char('{')) && src.endsWith(QLatin1Char('}')) &&
+                src.count(QLatin1Char('{')) == 1) {
                 const Reference ref = Reference::parse(src.mid(1, src.size() - 2));
                 if (ref.kind != Reference::Parameter)
                     it.value = typedValue(refValue(ref), o.format);
@@ -1118,16 +1203,28 @@ private:
                 it.value = typedValue(p->value(), o.format);
             break;
         }
-        case ObjectKind::Sum: case ObjectKind::Count: case ObjectKind::DistinctCount:
-        case ObjectKind::Minimum: case ObjectKind::Maximum: case ObjectKind::Average: {
+        case ObjectKind::Sum:
+        case ObjectKind::Count:
+        case ObjectKind::DistinctCount:
+        case ObjectKind::Minimum:
+        case ObjectKind::Maximum:
+        case ObjectKind::Average: {
             it.object = summaryFunction(o.kind);
             const QVariant v = summaryValue(o);
             it.text = formatValue(v, o.format);
             it.value = typedValue(v, o.format);
             break;
         }
-        case ObjectKind::Line: it.object = QStringLiteral("line"); it.kind = LaidItem::Line; it.format.clear(); return true;
-        case ObjectKind::Box: it.object = QStringLiteral("box"); it.kind = LaidItem::Box; it.format.clear(); return true;
+        case ObjectKind::Line:
+            it.object = QStringLiteral("line");
+            it.kind = LaidItem::Line;
+            it.format.clear();
+            return true;
+        case ObjectKind::Box:
+            it.object = QStringLiteral("box");
+            it.kind = LaidItem::Box;
+            it.format.clear();
+            return true;
         case ObjectKind::Picture: {
             it.object = QStringLiteral("picture");
             it.kind = LaidItem::Picture;
@@ -1143,7 +1240,8 @@ private:
             if (o.suppressIfEmpty && it.text.trimmed().isEmpty())
                 return false;
             // A symbol the data cannot make stops the report at its object.
-            requireBarcode(it.text, it.symbology, o.file.isEmpty() ? m_def.fileName : o.file, o.line);
+            requireBarcode(it.text, it.symbology, o.file.isEmpty() ? m_def.fileName : o.file,
+                           o.line);
             return true;
         case ObjectKind::Subreport:
             return false;
@@ -1164,7 +1262,8 @@ private:
 
     // Objects of a band (or of a part of it between subreports) as one chunk; can-grow
     // objects lengthen it by the most any of them grew.
-    LayoutChunk segment(const QVector<const ObjectDef *> &objects, const QString &label, Mils top, Mils height, bool fixed)
+    LayoutChunk segment(const QVector<const ObjectDef *> &objects, const QString &label, Mils top,
+                        Mils height, bool fixed)
     {
         LayoutChunk c;
         c.height = height;
@@ -1252,7 +1351,8 @@ private:
         p.label = m_paged ? b.label() : b.label() + QLatin1Char('/') + m_def.name;
         for (const ObjectDef &o : b.objects)
             (o.kind == ObjectKind::Subreport ? p.subs : p.others).push_back(&o);
-        std::stable_sort(p.subs.begin(), p.subs.end(), [](const ObjectDef *x, const ObjectDef *y) { return x->y < y->y; });
+        std::stable_sort(p.subs.begin(), p.subs.end(),
+                         [](const ObjectDef *x, const ObjectDef *y) { return x->y < y->y; });
         return m_plans.emplace(&b, std::move(p)).first->second;
     }
 
@@ -1467,7 +1567,10 @@ private:
     // The page being laid out. A report that numbers its pages by group keeps a run's pages
     // until the run ends and its page count is known.
     Page &page() { return m_runs ? m_runPages.back() : m_doc->pages.back(); }
-    int pageIndex() const { return int(m_doc->pages.size()) + (m_runs ? int(m_runPages.size()) : 0) - 1; }
+    int pageIndex() const
+    {
+        return int(m_doc->pages.size()) + (m_runs ? int(m_runPages.size()) : 0) - 1;
+    }
 
     // Moves the chunk's items onto the page at `y` (the chunk keeps its height and flags).
     void putAt(LayoutChunk &c, Mils y)
@@ -1523,12 +1626,15 @@ private:
                     }
                     const bool forced = fresh && !a.placed;
                     const Mils room = bodyBottom() - a.y;
-                    const Mils base = c.baseHeight >= 0 && !c.grows.isEmpty() ? c.baseHeight : c.height;
+                    const Mils base =
+                        c.baseHeight >= 0 && !c.grows.isEmpty() ? c.baseHeight : c.height;
                     bool stop = !forced && ((c.breakBefore || a.carry) && (a.placed || !fresh));
                     stop = stop || (!forced && base > room);
-                    if (!stop && !forced && c.keepGroup != 0 && (a.next == 0 || chunks[a.next - 1].keepGroup != c.keepGroup)) {
+                    if (!stop && !forced && c.keepGroup != 0 &&
+                        (a.next == 0 || chunks[a.next - 1].keepGroup != c.keepGroup)) {
                         Mils total = 0;
-                        for (size_t j = a.next; j < chunks.size() && chunks[j].keepGroup == c.keepGroup; ++j)
+                        for (size_t j = a.next;
+                             j < chunks.size() && chunks[j].keepGroup == c.keepGroup; ++j)
                             total += chunks[j].height;
                         stop = total > room && total <= m_bodyHeight;
                     }
@@ -1675,7 +1781,8 @@ private:
     bool groupHas(int level, bool BandDef::*flag) const
     {
         for (const BandDef &b : m_def.bands)
-            if (!b.group.isEmpty() && b.group.compare(m_def.groups[level], Qt::CaseInsensitive) == 0 && b.*flag)
+            if (!b.group.isEmpty() &&
+                b.group.compare(m_def.groups[level], Qt::CaseInsensitive) == 0 && b.*flag)
                 return true;
         return false;
     }
@@ -1691,7 +1798,8 @@ private:
             ++m_groupNumber;
             if (m_paged && m_report.groupTree()) {
                 m_treePending.push_back(int(m_doc->groupTree.size()));
-                m_doc->groupTree.push_back({level, displayText(field(m_def.groups[level])), pageIndex()});
+                m_doc->groupTree.push_back(
+                    {level, displayText(field(m_def.groups[level])), pageIndex()});
             }
             if (m_paged && row > 0 && groupHas(level, &BandDef::resetPageNumber)) {
                 LayoutChunk mark;
@@ -1856,22 +1964,17 @@ private:
     bool m_cancel = false;
 };
 
-LayoutJob::LayoutJob(Report &report) : m_runner(std::make_unique<Runner>(report, true))
+LayoutJob::LayoutJob(Report &report)
+    : m_runner(std::make_unique<Runner>(report, true))
 {
     m_runner->start();
 }
 
 LayoutJob::~LayoutJob() = default;
 
-bool LayoutJob::step(int rows)
-{
-    return m_runner->step(rows);
-}
+bool LayoutJob::step(int rows) { return m_runner->step(rows); }
 
-bool LayoutJob::isDone() const
-{
-    return m_runner->done();
-}
+bool LayoutJob::isDone() const { return m_runner->done(); }
 
 void LayoutJob::cancel()
 {
@@ -1879,19 +1982,10 @@ void LayoutJob::cancel()
     m_runner->step(0);
 }
 
-int LayoutJob::rowsDone() const
-{
-    return m_runner->rowsDone();
-}
+int LayoutJob::rowsDone() const { return m_runner->rowsDone(); }
 
-int LayoutJob::rowCount() const
-{
-    return m_runner->rowCount();
-}
+int LayoutJob::rowCount() const { return m_runner->rowCount(); }
 
-std::shared_ptr<Document> LayoutJob::document() const
-{
-    return m_runner->document();
-}
+std::shared_ptr<Document> LayoutJob::document() const { return m_runner->document(); }
 
 } // namespace report

@@ -20,7 +20,7 @@ namespace report {
 namespace {
 Printing::Script g_script;
 QString g_reportsFolder;
-}
+} // namespace
 
 Printing::Script Printing::setScriptForTests(Script script)
 {
@@ -32,7 +32,9 @@ Printing::Script Printing::setScriptForTests(Script script)
 static void requireComplete(const Document &doc)
 {
     if (!doc.complete || doc.cancelled)
-        throw ReportError(QStringLiteral("The report %1 is not laid out completely; nothing was printed.").arg(doc.name));
+        throw ReportError(
+            QStringLiteral("The report %1 is not laid out completely; nothing was printed.")
+                .arg(doc.name));
     requireBarcodes(doc);
 }
 
@@ -42,22 +44,26 @@ bool Printing::print(const Document &doc, QWidget *parent)
     if (g_script)
         return g_script(doc);
     if (ui::seams::headless()) {
-        ui::seams::reportFailure(QStringLiteral("A report was sent to the printer with no test script to answer the print dialog."));
+        ui::seams::reportFailure(QStringLiteral(
+            "A report was sent to the printer with no test script to answer the print dialog."));
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(doc.title);
-    const QPageSize size(QSizeF(doc.page.width / 1000.0, doc.page.height / 1000.0), QPageSize::Inch, QString(),
-                         QPageSize::FuzzyMatch);
-    printer.setPageLayout(QPageLayout(size, doc.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0)));
+    const QPageSize size(QSizeF(doc.page.width / 1000.0, doc.page.height / 1000.0), QPageSize::Inch,
+                         QString(), QPageSize::FuzzyMatch);
+    printer.setPageLayout(
+        QPageLayout(size, doc.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(0, 0, 0, 0)));
     printer.setFromTo(1, doc.pageCount());
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, doc.pageCount());
     if (ui::ModalHost::exec(dialog) != QDialog::Accepted)
         return false;
     const QString what = doc.title.isEmpty() ? doc.name : doc.title;
-    return printTo(doc, printer, progressWindow(QCoreApplication::translate("report", "Printing %1 ...").arg(what), parent));
+    return printTo(
+        doc, printer,
+        progressWindow(QCoreApplication::translate("report", "Printing %1 ...").arg(what), parent));
 }
 
 bool Printing::printTo(const Document &doc, QPrinter &printer, const ProgressFn &progress)
@@ -66,7 +72,8 @@ bool Printing::printTo(const Document &doc, QPrinter &printer, const ProgressFn 
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw ReportError(QStringLiteral("The printer %1 cannot print.").arg(printer.printerName()));
+        throw ReportError(
+            QStringLiteral("The printer %1 cannot print.").arg(printer.printerName()));
     int from = 1, to = doc.pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from = std::max(1, printer.fromPage());
@@ -100,9 +107,6 @@ QString reportsFolder()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"));
 }
 
-void setReportsFolder(const QString &folder)
-{
-    g_reportsFolder = folder;
-}
+void setReportsFolder(const QString &folder) { g_reportsFolder = folder; }
 
 } // namespace report

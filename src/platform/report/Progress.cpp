@@ -35,8 +35,9 @@ ProgressFn progressWindow(const QString &label, QWidget *parent)
     state->parent = parent;
     return [state](int done, int total) {
         if (!state->dialog) {
-            auto *d = new QProgressDialog(state->label, QCoreApplication::translate("report", "Cancel"), 0, 0,
-                                          state->parent.data());
+            auto *d =
+                new QProgressDialog(state->label, QCoreApplication::translate("report", "Cancel"),
+                                    0, 0, state->parent.data());
             d->setObjectName(QStringLiteral("dlgReportProgress"));
             d->setWindowModality(Qt::WindowModal);
             d->setAutoClose(false);

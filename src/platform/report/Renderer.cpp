@@ -27,15 +27,29 @@ int alignmentOf(const LaidItem &it)
 {
     int a = 0;
     switch (it.align) {
-    case Align::Left: a |= Qt::AlignLeft; break;
-    case Align::Center: a |= Qt::AlignHCenter; break;
-    case Align::Right: a |= Qt::AlignRight; break;
-    case Align::Justify: a |= Qt::AlignJustify; break;
+    case Align::Left:
+        a |= Qt::AlignLeft;
+        break;
+    case Align::Center:
+        a |= Qt::AlignHCenter;
+        break;
+    case Align::Right:
+        a |= Qt::AlignRight;
+        break;
+    case Align::Justify:
+        a |= Qt::AlignJustify;
+        break;
     }
     switch (it.valign) {
-    case VAlign::Top: a |= Qt::AlignTop; break;
-    case VAlign::Middle: a |= Qt::AlignVCenter; break;
-    case VAlign::Bottom: a |= Qt::AlignBottom; break;
+    case VAlign::Top:
+        a |= Qt::AlignTop;
+        break;
+    case VAlign::Middle:
+        a |= Qt::AlignVCenter;
+        break;
+    case VAlign::Bottom:
+        a |= Qt::AlignBottom;
+        break;
     }
     return a;
 }
@@ -59,7 +73,8 @@ void drawBorder(QPainter &p, const QRectF &r, int sides, double width)
 
 } // namespace
 
-void renderPage(QPainter &p, const Document &doc, int pageIndex, double dpi, const QString &highlight)
+void renderPage(QPainter &p, const Document &doc, int pageIndex, double dpi,
+                const QString &highlight)
 {
     if (pageIndex < 0 || pageIndex >= doc.pageCount())
         return;
@@ -123,12 +138,15 @@ void renderPage(QPainter &p, const Document &doc, int pageIndex, double dpi, con
             QRectF area = rect(it);
             QRectF textArea;
             if (it.readable) {
-                textArea = QRectF(area.left(), area.bottom() - area.height() * 0.25, area.width(), area.height() * 0.25);
+                textArea = QRectF(area.left(), area.bottom() - area.height() * 0.25, area.width(),
+                                  area.height() * 0.25);
                 area.setBottom(textArea.top());
             }
             const double mw = area.width() / sym.width;
             for (const QRectF &b : sym.bars)
-                p.fillRect(QRectF(area.left() + b.x() * mw, area.top(), b.width() * mw, area.height()), Qt::black);
+                p.fillRect(
+                    QRectF(area.left() + b.x() * mw, area.top(), b.width() * mw, area.height()),
+                    Qt::black);
             if (it.readable) {
                 p.setFont(fontOf(it.font, dpi, p.device()));
                 p.setPen(Qt::black);

@@ -26,8 +26,8 @@ QVariant ParameterField::value() const
     if (!m_values.isEmpty()) {
         const QVariant &v = m_values.last();
         // A date parameter given an empty text (a caller that set no date) takes its default.
-        const bool emptyDate = m_def.type == ParamType::Date && v.typeId() == QMetaType::QString
-                               && v.toString().trimmed().isEmpty() && !m_def.defaultValue.isEmpty();
+        const bool emptyDate = m_def.type == ParamType::Date && v.typeId() == QMetaType::QString &&
+                               v.toString().trimmed().isEmpty() && !m_def.defaultValue.isEmpty();
         if (!emptyDate)
             return v;
     }
@@ -35,10 +35,12 @@ QVariant ParameterField::value() const
         return QVariant();
     if (m_def.type == ParamType::Date) {
         // "today", "today+30", "today-7": the workstation's date, moved by whole days.
-        static const QRegularExpression re(QStringLiteral("^today\\s*([+-]\\s*\\d+)?$"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression re(QStringLiteral("^today\\s*([+-]\\s*\\d+)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
         const auto m = re.match(m_def.defaultValue.trimmed());
         if (m.hasMatch())
-            return QDate::currentDate().addDays(QString(m.captured(1)).remove(QLatin1Char(' ')).toInt());
+            return QDate::currentDate().addDays(
+                QString(m.captured(1)).remove(QLatin1Char(' ')).toInt());
     }
     return m_def.defaultValue;
 }
@@ -46,8 +48,11 @@ QVariant ParameterField::value() const
 ParameterField &ParameterFields::item(int position)
 {
     if (position < 1 || position > count())
-        throw ReportError(QStringLiteral("The report %1 has %2 parameter(s); there is no parameter %3.")
-                              .arg(m_report).arg(count()).arg(position));
+        throw ReportError(
+            QStringLiteral("The report %1 has %2 parameter(s); there is no parameter %3.")
+                .arg(m_report)
+                .arg(count())
+                .arg(position));
     return m_fields[size_t(position - 1)];
 }
 
@@ -90,7 +95,9 @@ FormulaField &FormulaFields::item(int position)
 {
     if (position < 1 || position > count())
         throw ReportError(QStringLiteral("The report %1 has %2 formula(s); there is no formula %3.")
-                              .arg(m_report).arg(count()).arg(position));
+                              .arg(m_report)
+                              .arg(count())
+                              .arg(position));
     return m_fields[size_t(position - 1)];
 }
 
@@ -107,7 +114,9 @@ FormulaField *FormulaFields::find(const QString &name)
     return nullptr;
 }
 
-Report::Report(std::shared_ptr<const TemplateDef> def, Report *parent) : m_def(std::move(def)), m_parent(parent)
+Report::Report(std::shared_ptr<const TemplateDef> def, Report *parent)
+    : m_def(std::move(def))
+    , m_parent(parent)
 {
     m_params.m_report = m_def->name;
     m_formulas.m_report = m_def->name;
@@ -142,15 +151,9 @@ QString Report::templatePath(const QString &folder, const QString &name)
     return QDir(folder).filePath(base);
 }
 
-const QString &Report::name() const
-{
-    return m_def->name;
-}
+const QString &Report::name() const { return m_def->name; }
 
-QString Report::title() const
-{
-    return m_def->title.isEmpty() ? m_def->name : m_def->title;
-}
+QString Report::title() const { return m_def->title.isEmpty() ? m_def->name : m_def->title; }
 
 QString Report::hospitalNameText() const
 {
@@ -159,7 +162,8 @@ QString Report::hospitalNameText() const
 
 QString Report::hospitalAddressText() const
 {
-    return m_parent && m_hospitalAddress.isEmpty() ? m_parent->hospitalAddressText() : m_hospitalAddress;
+    return m_parent && m_hospitalAddress.isEmpty() ? m_parent->hospitalAddressText()
+                                                   : m_hospitalAddress;
 }
 
 Report &Report::openSubreport(const QString &name)
@@ -171,7 +175,8 @@ Report &Report::openSubreport(const QString &name)
             return *s;
     auto def = m_def->subreport(name);
     if (!def)
-        throw ReportError(QStringLiteral("The report %1 has no subreport %2.").arg(m_def->name, name));
+        throw ReportError(
+            QStringLiteral("The report %1 has no subreport %2.").arg(m_def->name, name));
     m_subs.push_back(std::unique_ptr<Report>(new Report(def, this)));
     return *m_subs.back();
 }
@@ -188,7 +193,8 @@ void Report::setLogonDatabase(const QString &database)
 {
     const QString canonical = db::canonicalDatabase(database.trimmed());
     if (canonical.isEmpty())
-        throw ReportError(QStringLiteral("%1 is not one of the program's databases.").arg(database));
+        throw ReportError(
+            QStringLiteral("%1 is not one of the program's databases.").arg(database));
     m_logonDb = canonical;
     for (const auto &s : m_subs)
         s->m_logonDb = canonical;
@@ -203,10 +209,7 @@ db::Connection *Report::connection() const
     return g_defaultConnection;
 }
 
-void Report::setDefaultConnection(db::Connection *connection)
-{
-    g_defaultConnection = connection;
-}
+void Report::setDefaultConnection(db::Connection *connection) { g_defaultConnection = connection; }
 
 namespace {
 
@@ -218,7 +221,8 @@ QVariant bindValue(const ParameterField &p, const QString &report)
         return db::Params::null();
     switch (p.type()) {
     case ParamType::Text:
-        return v.typeId() == QMetaType::QDate ? QVariant(db::date::toMdy(v.toDate())) : QVariant(v.toString());
+        return v.typeId() == QMetaType::QDate ? QVariant(db::date::toMdy(v.toDate()))
+                                              : QVariant(v.toString());
     case ParamType::Number:
         return numberOf(v);
     case ParamType::Boolean:
@@ -226,7 +230,8 @@ QVariant bindValue(const ParameterField &p, const QString &report)
     case ParamType::Date: {
         if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
             return db::Params::null();
-        if (auto mdy = db::date::fromMdyTime(v.toString().trimmed()); v.typeId() == QMetaType::QString && mdy)
+        if (auto mdy = db::date::fromMdyTime(v.toString().trimmed());
+            v.typeId() == QMetaType::QString && mdy)
             return mdy->time() == QTime(0, 0) ? QVariant(mdy->date()) : QVariant(*mdy);
         if (auto d = db::date::fromVariant(v))
             return d->time() == QTime(0, 0) ? QVariant(d->date()) : QVariant(*d);
@@ -243,11 +248,13 @@ db::Connection &Report::dataConnection() const
 {
     db::Connection *c = connection();
     if (!c)
-        throw ReportError(QStringLiteral("The report %1 has no database connection.").arg(m_def->name));
+        throw ReportError(
+            QStringLiteral("The report %1 has no database connection.").arg(m_def->name));
     return *c;
 }
 
-bool Report::statementOf(const QHash<QString, QVariant> &overrides, QString *text, QVariantList *args)
+bool Report::statementOf(const QHash<QString, QVariant> &overrides, QString *text,
+                         QVariantList *args)
 {
     const DataDef &data = m_def->data;
     auto paramValue = [&](const QString &ref) -> QVariant {
@@ -258,7 +265,8 @@ bool Report::statementOf(const QHash<QString, QVariant> &overrides, QString *tex
         else
             p = m_params.find(r);
         if (!p)
-            throw ReportError(QStringLiteral("The report %1 has no parameter %2.").arg(m_def->name, r));
+            throw ReportError(
+                QStringLiteral("The report %1 has no parameter %2.").arg(m_def->name, r));
         const QString key = p->name().trimmed().toUpper();
         if (overrides.contains(key)) {
             ParameterField tmp = *p;
@@ -294,15 +302,20 @@ bool Report::statementOf(const QHash<QString, QVariant> &overrides, QString *tex
         if (!inQuote && ch == QLatin1Char('{')) {
             const int j = int(t.indexOf(QLatin1Char('}'), i));
             if (j < 0)
-                throw ReportError(QStringLiteral("The report %1: a reference in the statement is not closed.").arg(m_def->name));
+                throw ReportError(
+                    QStringLiteral("The report %1: a reference in the statement is not closed.")
+                        .arg(m_def->name));
             const Reference r = Reference::parse(t.mid(i + 1, j - i - 1));
             if (r.kind == Reference::Parameter) {
                 sql += QLatin1Char('?');
                 *args << paramValue(r.name);
-            } else if (r.kind == Reference::Special && r.name.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0) {
+            } else if (r.kind == Reference::Special &&
+                       r.name.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0) {
                 sql += m_logonDb; // one of the seven names, checked when it was set
             } else {
-                throw ReportError(QStringLiteral("The report %1: only parameters and {%Database} can stand in the statement.").arg(m_def->name));
+                throw ReportError(QStringLiteral("The report %1: only parameters and {%Database} "
+                                                 "can stand in the statement.")
+                                      .arg(m_def->name));
             }
             i = j;
             continue;
@@ -327,7 +340,8 @@ db::ResultSet Report::fetch(const QHash<QString, QVariant> &overrides)
             return dataConnection().callQuery(text, args);
         return dataConnection().query(text, db::Params(args), m_def->name);
     } catch (const db::DbError &e) {
-        throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def->name, e.text()));
+        throw ReportError(
+            QStringLiteral("The report %1 could not read its data: %2").arg(m_def->name, e.text()));
     }
 }
 
@@ -344,7 +358,8 @@ std::unique_ptr<RowStream> Report::openRows(const QHash<QString, QVariant> &over
             return streamOf(dataConnection().callQuery(text, args));
         return openStream(dataConnection(), text, db::Params(args), m_def->name);
     } catch (const db::DbError &e) {
-        throw ReportError(QStringLiteral("The report %1 could not read its data: %2").arg(m_def->name, e.text()));
+        throw ReportError(
+            QStringLiteral("The report %1 could not read its data: %2").arg(m_def->name, e.text()));
     }
 }
 
@@ -364,10 +379,7 @@ std::shared_ptr<const Document> Report::document(const ProgressFn &progress)
     return m_doc;
 }
 
-std::unique_ptr<LayoutJob> Report::startLayout()
-{
-    return std::make_unique<LayoutJob>(*this);
-}
+std::unique_ptr<LayoutJob> Report::startLayout() { return std::make_unique<LayoutJob>(*this); }
 
 QString Report::exportTo(const ExportOptions &options)
 {
@@ -379,13 +391,20 @@ QString Report::exportTo(const ExportOptions &options, const ProgressFn &progres
     if (options.fileName.trimmed().isEmpty())
         throw ReportError(QStringLiteral("No file name was given for the export."));
     QString file = options.fileName;
-    if (options.format == ExportFormat::Xlsx && file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+    if (options.format == ExportFormat::Xlsx &&
+        file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         file += QLatin1Char('x');
     const auto doc = document(progress);
     switch (options.format) {
-    case ExportFormat::Pdf: writePdf(*doc, file, progress); break;
-    case ExportFormat::Xlsx: writeXlsx(*doc, file, progress); break;
-    case ExportFormat::Rtf: writeRtf(*doc, file, progress); break;
+    case ExportFormat::Pdf:
+        writePdf(*doc, file, progress);
+        break;
+    case ExportFormat::Xlsx:
+        writeXlsx(*doc, file, progress);
+        break;
+    case ExportFormat::Rtf:
+        writeRtf(*doc, file, progress);
+        break;
     }
     return file;
 }

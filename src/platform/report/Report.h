@@ -29,7 +29,10 @@ class Runner;
 class ParameterField
 {
 public:
-    ParameterField(const ParameterDef &def, int position) : m_def(def), m_position(position) {}
+    ParameterField(const ParameterDef &def, int position)
+        : m_def(def)
+        , m_position(position)
+    {}
 
     // The name as the template writes it (blanks and case kept): the callers compare it
     // trimmed and upper-cased.
@@ -90,7 +93,9 @@ int bindByName(ParameterFields &fields, const QVector<NamedValue> &list);
 class FormulaField
 {
 public:
-    FormulaField(const FormulaDef &def) : m_def(def) {}
+    FormulaField(const FormulaDef &def)
+        : m_def(def)
+    {}
     // "{@Name}", the form the program compares.
     QString name() const { return QStringLiteral("{@") + m_def.name + QLatin1Char('}'); }
     const QString &text() const { return m_def.text; }
@@ -206,7 +211,11 @@ public:
 
     // Rows the caller has already read, in place of the template's data step (fixtures, and
     // reports whose rows the program builds itself).
-    void setData(db::ResultSet rows) { m_data = std::move(rows); m_doc.reset(); }
+    void setData(db::ResultSet rows)
+    {
+        m_data = std::move(rows);
+        m_doc.reset();
+    }
 
     // The data as the template reads it, whole (public for tests and benches).
     db::ResultSet fetch(const QHash<QString, QVariant> &overrides = {});
@@ -243,7 +252,7 @@ class LayoutJob
 public:
     explicit LayoutJob(Report &report);
     ~LayoutJob();
-    bool step(int rows);   // true when the layout is complete
+    bool step(int rows); // true when the layout is complete
     bool isDone() const;
     void cancel();
     int rowsDone() const;

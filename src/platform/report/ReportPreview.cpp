@@ -30,7 +30,11 @@ namespace report {
 class PageView : public QWidget
 {
 public:
-    explicit PageView(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("pageView")); }
+    explicit PageView(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("pageView"));
+    }
 
     void show(std::shared_ptr<const Document> doc, int page, int zoom, const QString &highlight)
     {
@@ -40,7 +44,8 @@ public:
         m_highlight = highlight;
         const double dpi = this->dpi();
         if (m_doc)
-            setFixedSize(int(m_doc->page.pageWidth() * dpi / 1000.0), int(m_doc->page.pageHeight() * dpi / 1000.0));
+            setFixedSize(int(m_doc->page.pageWidth() * dpi / 1000.0),
+                         int(m_doc->page.pageHeight() * dpi / 1000.0));
         update();
     }
 
@@ -80,7 +85,8 @@ QToolButton *tool(QWidget *parent, const char *name, const QString &text, const 
 }
 } // namespace
 
-ReportPreview::ReportPreview(QWidget *parent) : QWidget(parent)
+ReportPreview::ReportPreview(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     auto *bar = new QHBoxLayout;
@@ -110,8 +116,9 @@ ReportPreview::ReportPreview(QWidget *parent) : QWidget(parent)
     m_progress->setMaximumWidth(160);
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cmdCancelLayout"));
-    for (QWidget *w : std::initializer_list<QWidget *>{m_print, m_export, m_first, m_prev, m_goTo, m_pageLabel, m_next,
-                                                       m_last, m_zoomBox, m_search, m_find, m_progress, m_cancel})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_print, m_export, m_first, m_prev, m_goTo,
+                                                       m_pageLabel, m_next, m_last, m_zoomBox,
+                                                       m_search, m_find, m_progress, m_cancel})
         bar->addWidget(w);
     bar->addStretch();
     m_progress->hide();
@@ -151,7 +158,8 @@ ReportPreview::ReportPreview(QWidget *parent) : QWidget(parent)
     connect(m_next, &QToolButton::clicked, this, &ReportPreview::nextPage);
     connect(m_last, &QToolButton::clicked, this, [this] { showPage(pageCount()); });
     connect(m_goTo, &QSpinBox::editingFinished, this, [this] { showPage(m_goTo->value()); });
-    connect(m_zoomBox, &QComboBox::currentIndexChanged, this, [this](int i) { setZoom(m_zoomBox->itemData(i).toInt()); });
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
+            [this](int i) { setZoom(m_zoomBox->itemData(i).toInt()); });
     connect(m_find, &QToolButton::clicked, this, [this] { findText(m_search->text()); });
     connect(m_search, &QLineEdit::returnPressed, this, [this] { findText(m_search->text()); });
     connect(m_print, &QToolButton::clicked, this, &ReportPreview::onPrintButton);
@@ -273,7 +281,7 @@ void ReportPreview::fillTree()
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
         item->setText(0, e.text);
         item->setData(0, Qt::UserRole, m_treeFilled); // its page is read when clicked: the
-                                                       // layout may still move it
+                                                      // layout may still move it
         m_treeLevels.resize(level);
         m_treeLevels.push_back(item);
     }
@@ -309,10 +317,7 @@ std::shared_ptr<const Document> ReportPreview::finishLayout()
     return m_doc;
 }
 
-bool ReportPreview::isLaidOut() const
-{
-    return m_doc && m_doc->complete;
-}
+bool ReportPreview::isLaidOut() const { return m_doc && m_doc->complete; }
 
 int ReportPreview::pageCount() const
 {
@@ -377,7 +382,8 @@ bool ReportPreview::exportReport()
         return false;
     ExportOptions options;
     options.fileName = file;
-    if (file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+    if (file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ||
+        file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         options.format = ExportFormat::Xlsx;
     else if (file.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
         options.format = ExportFormat::Rtf;
@@ -419,8 +425,10 @@ void ReportPreview::refresh()
     const bool complete = m_doc && m_doc->complete;
     m_goTo->setRange(n > 0 ? 1 : 0, n);
     m_goTo->setValue(m_page);
-    m_pageLabel->setText(n == 0 ? QString()
-                                : tr("%1 of %2%3").arg(m_page).arg(n).arg(complete ? QString() : QStringLiteral("+")));
+    m_pageLabel->setText(
+        n == 0
+            ? QString()
+            : tr("%1 of %2%3").arg(m_page).arg(n).arg(complete ? QString() : QStringLiteral("+")));
     m_first->setEnabled(m_page > 1);
     m_prev->setEnabled(m_page > 1);
     m_next->setEnabled(m_page < n);

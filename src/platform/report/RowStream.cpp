@@ -11,7 +11,9 @@ namespace {
 class ResultStream final : public RowStream
 {
 public:
-    explicit ResultStream(db::ResultSet rows) : m_rows(std::move(rows)) {}
+    explicit ResultStream(db::ResultSet rows)
+        : m_rows(std::move(rows))
+    {}
     const QStringList &columns() const override { return m_rows.columns(); }
     bool next() override { return ++m_pos < m_rows.rowCount(); }
     const QVector<QVariant> &row() const override { return m_rows.rows()[m_pos]; }
@@ -25,7 +27,9 @@ private:
 class CursorStream final : public RowStream
 {
 public:
-    explicit CursorStream(std::unique_ptr<db::Cursor> cursor) : m_cursor(std::move(cursor)) {}
+    explicit CursorStream(std::unique_ptr<db::Cursor> cursor)
+        : m_cursor(std::move(cursor))
+    {}
     const QStringList &columns() const override { return m_cursor->columns(); }
     bool next() override { return m_cursor->next(); }
     const QVector<QVariant> &row() const override { return m_cursor->row(); }

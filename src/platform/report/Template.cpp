@@ -21,8 +21,12 @@ namespace report {
 bool isSummary(ObjectKind kind)
 {
     switch (kind) {
-    case ObjectKind::Sum: case ObjectKind::Count: case ObjectKind::DistinctCount:
-    case ObjectKind::Minimum: case ObjectKind::Maximum: case ObjectKind::Average:
+    case ObjectKind::Sum:
+    case ObjectKind::Count:
+    case ObjectKind::DistinctCount:
+    case ObjectKind::Minimum:
+    case ObjectKind::Maximum:
+    case ObjectKind::Average:
         return true;
     default:
         return false;
@@ -32,42 +36,58 @@ bool isSummary(ObjectKind kind)
 QString summaryFunction(ObjectKind kind)
 {
     switch (kind) {
-    case ObjectKind::Sum: return QStringLiteral("sum");
-    case ObjectKind::Count: return QStringLiteral("count");
-    case ObjectKind::DistinctCount: return QStringLiteral("distinctcount");
-    case ObjectKind::Minimum: return QStringLiteral("min");
-    case ObjectKind::Maximum: return QStringLiteral("max");
-    case ObjectKind::Average: return QStringLiteral("avg");
-    default: return {};
+    case ObjectKind::Sum:
+        return QStringLiteral("sum");
+    case ObjectKind::Count:
+        return QStringLiteral("count");
+    case ObjectKind::DistinctCount:
+        return QStringLiteral("distinctcount");
+    case ObjectKind::Minimum:
+        return QStringLiteral("min");
+    case ObjectKind::Maximum:
+        return QStringLiteral("max");
+    case ObjectKind::Average:
+        return QStringLiteral("avg");
+    default:
+        return {};
     }
 }
 
 static QString whereOf(const QString &file, int line)
 {
-    return file.isEmpty() ? QStringLiteral("line %1").arg(line) : QStringLiteral("%1, line %2").arg(file).arg(line);
+    return file.isEmpty() ? QStringLiteral("line %1").arg(line)
+                          : QStringLiteral("%1, line %2").arg(file).arg(line);
 }
 
-QString ObjectDef::where() const
-{
-    return whereOf(file, line);
-}
+QString ObjectDef::where() const { return whereOf(file, line); }
 
-QString BandDef::where() const
-{
-    return whereOf(file, line);
-}
+QString BandDef::where() const { return whereOf(file, line); }
 
 QString BandDef::label() const
 {
     QString base;
     switch (kind) {
-    case BandKind::ReportHeader: base = QStringLiteral("reportheader"); break;
-    case BandKind::PageHeader: base = QStringLiteral("pageheader"); break;
-    case BandKind::GroupHeader: base = QStringLiteral("groupheader ") + group; break;
-    case BandKind::Detail: base = QStringLiteral("detail"); break;
-    case BandKind::GroupFooter: base = QStringLiteral("groupfooter ") + group; break;
-    case BandKind::PageFooter: base = QStringLiteral("pagefooter"); break;
-    case BandKind::ReportFooter: base = QStringLiteral("reportfooter"); break;
+    case BandKind::ReportHeader:
+        base = QStringLiteral("reportheader");
+        break;
+    case BandKind::PageHeader:
+        base = QStringLiteral("pageheader");
+        break;
+    case BandKind::GroupHeader:
+        base = QStringLiteral("groupheader ") + group;
+        break;
+    case BandKind::Detail:
+        base = QStringLiteral("detail");
+        break;
+    case BandKind::GroupFooter:
+        base = QStringLiteral("groupfooter ") + group;
+        break;
+    case BandKind::PageFooter:
+        base = QStringLiteral("pagefooter");
+        break;
+    case BandKind::ReportFooter:
+        base = QStringLiteral("reportfooter");
+        break;
     }
     if (sections > 1)
         base += QLatin1Char(' ') + QChar(QLatin1Char('a').unicode() + section);
@@ -106,7 +126,7 @@ namespace {
 struct Tok
 {
     QString text;
-    QString key;     // for key=value options
+    QString key; // for key=value options
     bool option = false;
     bool quoted = false;
 };
@@ -129,7 +149,8 @@ struct SrcFile
 class TemplateParser
 {
 public:
-    TemplateParser(const QString &text, const QString &fileName) : m_file(fileName)
+    TemplateParser(const QString &text, const QString &fileName)
+        : m_file(fileName)
     {
         m_files.push_back({fileName, QFileInfo(fileName).fileName(), -1});
         const QStringList lines = text.split(QLatin1Char('\n'));
@@ -176,10 +197,16 @@ private:
 
     [[noreturn]] void failAt(const QString &file, int line, const QString &why) const
     {
-        throw ReportError(QStringLiteral("%1, line %2: %3").arg(file.isEmpty() ? m_files[0].name : file).arg(line).arg(why));
+        throw ReportError(QStringLiteral("%1, line %2: %3")
+                              .arg(file.isEmpty() ? m_files[0].name : file)
+                              .arg(line)
+                              .arg(why));
     }
 
-    int lineOf(int pos) const { return pos >= 1 && pos <= m_lines.size() ? m_lines[pos - 1].line : pos; }
+    int lineOf(int pos) const
+    {
+        return pos >= 1 && pos <= m_lines.size() ? m_lines[pos - 1].line : pos;
+    }
     QString fileOf(int pos) const
     {
         if (pos < 1 || pos > m_lines.size() || m_lines[pos - 1].file == 0)
@@ -253,7 +280,10 @@ private:
                 return false;
         return true;
     }
-    static bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+    static bool isAsciiLetter(QChar c)
+    {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    }
     static bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
     // "1.25", "-0.5", ".75", "12mm", "18pt", "3in": the number and its unit ("" for inches
@@ -286,7 +316,8 @@ private:
     {
         QStringView number, unit;
         if (!splitLength(QStringView(s).trimmed(), &number, &unit))
-            fail(line, QStringLiteral("\"%1\" is not a length (inches, or a number with mm or pt)").arg(s));
+            fail(line, QStringLiteral("\"%1\" is not a length (inches, or a number with mm or pt)")
+                           .arg(s));
         // The digits read by hand: the locale's number reader costs more than the rest of a line.
         double v = 0, scale = 1;
         bool fraction = false;
@@ -356,7 +387,8 @@ private:
     {
         const QColor c(text.trimmed());
         if (!c.isValid())
-            fail(line, QStringLiteral("\"%1\" is not a colour (#rrggbb or a colour name)").arg(text));
+            fail(line,
+                 QStringLiteral("\"%1\" is not a colour (#rrggbb or a colour name)").arg(text));
         return c;
     }
 
@@ -364,10 +396,14 @@ private:
     {
         *ok = true;
         const QString t = s.toLower();
-        if (t == QLatin1String("text") || t == QLatin1String("string")) return ParamType::Text;
-        if (t == QLatin1String("number")) return ParamType::Number;
-        if (t == QLatin1String("date")) return ParamType::Date;
-        if (t == QLatin1String("bool") || t == QLatin1String("boolean")) return ParamType::Boolean;
+        if (t == QLatin1String("text") || t == QLatin1String("string"))
+            return ParamType::Text;
+        if (t == QLatin1String("number"))
+            return ParamType::Number;
+        if (t == QLatin1String("date"))
+            return ParamType::Date;
+        if (t == QLatin1String("bool") || t == QLatin1String("boolean"))
+            return ParamType::Boolean;
         *ok = false;
         return ParamType::Text;
     }
@@ -381,12 +417,15 @@ private:
         const QString absolute = QFileInfo(path).absoluteFilePath();
         for (int f = at.file; f >= 0; f = m_files[f].parent)
             if (QFileInfo(m_files[f].path).absoluteFilePath() == absolute)
-                fail(lineNo, QStringLiteral("include \"%1\" loops: %2 is already being read").arg(name, m_files[f].name));
+                fail(lineNo, QStringLiteral("include \"%1\" loops: %2 is already being read")
+                                 .arg(name, m_files[f].name));
         QFile file(path);
         if (!file.exists())
-            fail(lineNo, QStringLiteral("the include file %1 is not in %2").arg(name, QDir::toNativeSeparators(dir.path())));
+            fail(lineNo, QStringLiteral("the include file %1 is not in %2")
+                             .arg(name, QDir::toNativeSeparators(dir.path())));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            fail(lineNo, QStringLiteral("the include file %1 cannot be read: %2").arg(name, file.errorString()));
+            fail(lineNo, QStringLiteral("the include file %1 cannot be read: %2")
+                             .arg(name, file.errorString()));
         const int index = int(m_files.size());
         m_files.push_back({path, QFileInfo(path).fileName(), at.file});
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -416,14 +455,16 @@ private:
 
             if (word == QLatin1String("end")) {
                 if (root)
-                    fail(lineNo, QStringLiteral("\"end\" without a subreport or data block to close"));
+                    fail(lineNo,
+                         QStringLiteral("\"end\" without a subreport or data block to close"));
                 if (inInclude(lineNo))
                     fail(lineNo, QStringLiteral("an include cannot close a subreport"));
                 return;
             }
             if (word == QLatin1String("formula") && !isObjectLine(trimmed, lineNo)) {
-                static const QRegularExpression re(QStringLiteral("^formula\\s+\\{?@?([^=\\s}]+)\\}?\\s*=(.*)$"),
-                                                   QRegularExpression::CaseInsensitiveOption);
+                static const QRegularExpression re(
+                    QStringLiteral("^formula\\s+\\{?@?([^=\\s}]+)\\}?\\s*=(.*)$"),
+                    QRegularExpression::CaseInsensitiveOption);
                 const auto m = re.match(trimmed);
                 if (!m.hasMatch())
                     fail(lineNo, QStringLiteral("a formula is written: formula Name = expression"));
@@ -440,9 +481,14 @@ private:
                 continue;
             }
             static const QStringList notInInclude{QStringLiteral("report"), QStringLiteral("page"),
-                                                  QStringLiteral("margins"), QStringLiteral("data")};
-            if (inInclude(lineNo) && (notInInclude.contains(word) || (word == QLatin1String("font") && !band)))
-                fail(lineNo, QStringLiteral("an include holds bands, objects, parameters and formulas, not \"%1\"").arg(word));
+                                                  QStringLiteral("margins"),
+                                                  QStringLiteral("data")};
+            if (inInclude(lineNo) &&
+                (notInInclude.contains(word) || (word == QLatin1String("font") && !band)))
+                fail(lineNo,
+                     QStringLiteral(
+                         "an include holds bands, objects, parameters and formulas, not \"%1\"")
+                         .arg(word));
             if (word == QLatin1String("data")) {
                 parseData(def, trimmed, lineNo);
                 continue;
@@ -455,7 +501,9 @@ private:
 
             if (kw == QLatin1String("include")) {
                 if (t.size() != 2 || t[1].option)
-                    fail(lineNo, QStringLiteral("include takes one file name: include \"HospitalHeader.brti\""));
+                    fail(lineNo,
+                         QStringLiteral(
+                             "include takes one file name: include \"HospitalHeader.brti\""));
                 include(t[1].text, lineNo);
             } else if (kw == QLatin1String("report")) {
                 if (t.size() < 2)
@@ -465,9 +513,11 @@ private:
                 parsePage(def.page, t, lineNo);
             } else if (kw == QLatin1String("margins")) {
                 if (t.size() != 5 && t.size() != 2)
-                    fail(lineNo, QStringLiteral("margins takes one length, or four: top right bottom left"));
+                    fail(lineNo, QStringLiteral(
+                                     "margins takes one length, or four: top right bottom left"));
                 if (t.size() == 2) {
-                    def.page.top = def.page.right = def.page.bottom = def.page.left = length(t[1].text, lineNo);
+                    def.page.top = def.page.right = def.page.bottom = def.page.left =
+                        length(t[1].text, lineNo);
                 } else {
                     def.page.top = length(t[1].text, lineNo);
                     def.page.right = length(t[2].text, lineNo);
@@ -483,7 +533,8 @@ private:
                 parseParameter(def, t, lineNo);
             } else if (kw == QLatin1String("subreport") && !(t.size() > 1 && isLength(t[1].text))) {
                 if (inInclude(lineNo))
-                    fail(lineNo, QStringLiteral("an include holds bands, objects, parameters and formulas, not \"subreport\""));
+                    fail(lineNo, QStringLiteral("an include holds bands, objects, parameters and "
+                                                "formulas, not \"subreport\""));
                 if (!root)
                     fail(lineNo, QStringLiteral("a subreport cannot hold another subreport"));
                 if (t.size() != 2)
@@ -502,7 +553,10 @@ private:
                 band = parseBandHeader(def, t, lineNo);
             } else if (isObjectWord(kw)) {
                 if (!band)
-                    fail(lineNo, QStringLiteral("%1 must stand in a band (reportheader, pageheader, groupheader, detail, groupfooter, pagefooter, reportfooter)").arg(kw));
+                    fail(lineNo, QStringLiteral(
+                                     "%1 must stand in a band (reportheader, pageheader, "
+                                     "groupheader, detail, groupfooter, pagefooter, reportfooter)")
+                                     .arg(kw));
                 band->objects.push_back(parseObject(*band, t, lineNo));
             } else {
                 fail(lineNo, QStringLiteral("unknown word \"%1\"").arg(t[0].text));
@@ -521,14 +575,15 @@ private:
     static bool isBandWord(const QString &w)
     {
         static const QStringList words{QStringLiteral("reportheader"), QStringLiteral("pageheader"),
-                                       QStringLiteral("groupheader"), QStringLiteral("detail"),
-                                       QStringLiteral("groupfooter"), QStringLiteral("pagefooter"),
+                                       QStringLiteral("groupheader"),  QStringLiteral("detail"),
+                                       QStringLiteral("groupfooter"),  QStringLiteral("pagefooter"),
                                        QStringLiteral("reportfooter")};
         return words.contains(w);
     }
 
     static const QHash<QString, ObjectKind> &objectKinds()
     {
+        // clang-format off
         static const QHash<QString, ObjectKind> kinds{
             {QStringLiteral("text"), ObjectKind::Text}, {QStringLiteral("field"), ObjectKind::Field},
             {QStringLiteral("formula"), ObjectKind::Formula}, {QStringLiteral("parameter"), ObjectKind::Parameter},
@@ -539,6 +594,7 @@ private:
             {QStringLiteral("line"), ObjectKind::Line}, {QStringLiteral("box"), ObjectKind::Box},
             {QStringLiteral("picture"), ObjectKind::Picture}, {QStringLiteral("barcode"), ObjectKind::Barcode},
             {QStringLiteral("subreport"), ObjectKind::Subreport}};
+        // clang-format on
         return kinds;
     }
 
@@ -548,13 +604,26 @@ private:
     {
         int i = 1;
         if (i >= t.size())
-            fail(lineNo, QStringLiteral("page takes a size: letter, legal, long, a4, or width and height"));
+            fail(lineNo,
+                 QStringLiteral("page takes a size: letter, legal, long, a4, or width and height"));
         const QString size = t[i].text.toLower();
-        if (size == QLatin1String("letter")) { page.width = 8500; page.height = 11000; ++i; }
-        else if (size == QLatin1String("legal")) { page.width = 8500; page.height = 14000; ++i; }
-        else if (size == QLatin1String("long")) { page.width = 8500; page.height = 13000; ++i; }
-        else if (size == QLatin1String("a4")) { page.width = 8268; page.height = 11693; ++i; }
-        else if (isLength(t[i].text) && i + 1 < t.size()) {
+        if (size == QLatin1String("letter")) {
+            page.width = 8500;
+            page.height = 11000;
+            ++i;
+        } else if (size == QLatin1String("legal")) {
+            page.width = 8500;
+            page.height = 14000;
+            ++i;
+        } else if (size == QLatin1String("long")) {
+            page.width = 8500;
+            page.height = 13000;
+            ++i;
+        } else if (size == QLatin1String("a4")) {
+            page.width = 8268;
+            page.height = 11693;
+            ++i;
+        } else if (isLength(t[i].text) && i + 1 < t.size()) {
             page.width = length(t[i].text, lineNo);
             page.height = length(t[i + 1].text, lineNo);
             i += 2;
@@ -566,9 +635,12 @@ private:
         page.sizeName = size;
         for (; i < t.size(); ++i) {
             const QString o = t[i].text.toLower();
-            if (o == QLatin1String("portrait")) page.landscape = false;
-            else if (o == QLatin1String("landscape")) page.landscape = true;
-            else fail(lineNo, QStringLiteral("unknown page orientation \"%1\"").arg(t[i].text));
+            if (o == QLatin1String("portrait"))
+                page.landscape = false;
+            else if (o == QLatin1String("landscape"))
+                page.landscape = true;
+            else
+                fail(lineNo, QStringLiteral("unknown page orientation \"%1\"").arg(t[i].text));
         }
     }
 
@@ -585,15 +657,20 @@ private:
             bool ok = false;
             p.type = paramType(t[i].text, &ok);
             if (!ok)
-                fail(lineNo, QStringLiteral("unknown parameter type \"%1\" (text, number, date, bool)").arg(t[i].text));
+                fail(lineNo,
+                     QStringLiteral("unknown parameter type \"%1\" (text, number, date, bool)")
+                         .arg(t[i].text));
             ++i;
         }
         for (; i < t.size(); ++i) {
             if (!t[i].option)
                 fail(lineNo, QStringLiteral("unexpected \"%1\"").arg(t[i].text));
-            if (t[i].key == QLatin1String("default")) p.defaultValue = t[i].text;
-            else if (t[i].key == QLatin1String("prompt")) p.prompt = t[i].text;
-            else fail(lineNo, QStringLiteral("unknown parameter option \"%1\"").arg(t[i].key));
+            if (t[i].key == QLatin1String("default"))
+                p.defaultValue = t[i].text;
+            else if (t[i].key == QLatin1String("prompt"))
+                p.prompt = t[i].text;
+            else
+                fail(lineNo, QStringLiteral("unknown parameter option \"%1\"").arg(t[i].key));
         }
         if (p.name.trimmed().isEmpty())
             fail(lineNo, QStringLiteral("a parameter needs a name"));
@@ -608,7 +685,8 @@ private:
                                            QRegularExpression::CaseInsensitiveOption);
         const auto m = re.match(trimmed);
         if (!m.hasMatch())
-            fail(lineNo, QStringLiteral("data is \"data sql\" (then the statement and \"end\") or \"data procedure Name args...\""));
+            fail(lineNo, QStringLiteral("data is \"data sql\" (then the statement and \"end\") or "
+                                        "\"data procedure Name args...\""));
         def.data.line = lineOf(lineNo);
         const QString rest = m.captured(2).trimmed();
         if (m.captured(1).toLower() == QLatin1String("sql")) {
@@ -647,13 +725,19 @@ private:
         b.file = fileOf(lineNo);
         const QString kw = t[0].text.toLower();
         int i = 1;
-        if (kw == QLatin1String("reportheader")) b.kind = BandKind::ReportHeader;
-        else if (kw == QLatin1String("pageheader")) b.kind = BandKind::PageHeader;
-        else if (kw == QLatin1String("detail")) b.kind = BandKind::Detail;
-        else if (kw == QLatin1String("pagefooter")) b.kind = BandKind::PageFooter;
-        else if (kw == QLatin1String("reportfooter")) b.kind = BandKind::ReportFooter;
+        if (kw == QLatin1String("reportheader"))
+            b.kind = BandKind::ReportHeader;
+        else if (kw == QLatin1String("pageheader"))
+            b.kind = BandKind::PageHeader;
+        else if (kw == QLatin1String("detail"))
+            b.kind = BandKind::Detail;
+        else if (kw == QLatin1String("pagefooter"))
+            b.kind = BandKind::PageFooter;
+        else if (kw == QLatin1String("reportfooter"))
+            b.kind = BandKind::ReportFooter;
         else {
-            b.kind = kw == QLatin1String("groupheader") ? BandKind::GroupHeader : BandKind::GroupFooter;
+            b.kind =
+                kw == QLatin1String("groupheader") ? BandKind::GroupHeader : BandKind::GroupFooter;
             if (i >= t.size() || t[i].option)
                 fail(lineNo, QStringLiteral("%1 takes the group's field: %1 Field").arg(kw));
             b.group = t[i++].text;
@@ -669,14 +753,19 @@ private:
                     b.newPageAfter = true;
                 } else if (flag == QLatin1String("keep-together")) {
                     if (!groupBand)
-                        fail(lineNo, QStringLiteral("keep-together is for a group's header or footer"));
+                        fail(lineNo,
+                             QStringLiteral("keep-together is for a group's header or footer"));
                     b.keepTogether = true;
                 } else if (flag == QLatin1String("reset-page-number")) {
                     if (b.kind != BandKind::GroupHeader)
                         fail(lineNo, QStringLiteral("reset-page-number is for a group's header"));
                     b.resetPageNumber = true;
                 } else {
-                    fail(lineNo, QStringLiteral("unexpected \"%1\" (band options are height=, suppress-if=, new-page-before, new-page-after, keep-together, reset-page-number)").arg(t[i].text));
+                    fail(lineNo,
+                         QStringLiteral(
+                             "unexpected \"%1\" (band options are height=, suppress-if=, "
+                             "new-page-before, new-page-after, keep-together, reset-page-number)")
+                             .arg(t[i].text));
                 }
                 continue;
             }
@@ -707,13 +796,20 @@ private:
         int mask = 0;
         for (const QString &raw : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QString s = raw.trimmed().toLower();
-            if (s == QLatin1String("all") || s == QLatin1String("box")) mask |= 15;
-            else if (s == QLatin1String("none")) mask |= 0;
-            else if (s == QLatin1String("top")) mask |= LaidItem::BorderTop;
-            else if (s == QLatin1String("right")) mask |= LaidItem::BorderRight;
-            else if (s == QLatin1String("bottom")) mask |= LaidItem::BorderBottom;
-            else if (s == QLatin1String("left")) mask |= LaidItem::BorderLeft;
-            else *ok = false;
+            if (s == QLatin1String("all") || s == QLatin1String("box"))
+                mask |= 15;
+            else if (s == QLatin1String("none"))
+                mask |= 0;
+            else if (s == QLatin1String("top"))
+                mask |= LaidItem::BorderTop;
+            else if (s == QLatin1String("right"))
+                mask |= LaidItem::BorderRight;
+            else if (s == QLatin1String("bottom"))
+                mask |= LaidItem::BorderBottom;
+            else if (s == QLatin1String("left"))
+                mask |= LaidItem::BorderLeft;
+            else
+                *ok = false;
         }
         return mask;
     }
@@ -736,11 +832,12 @@ private:
             o.w = length(t[3].text, lineNo);
         o.h = length(t[4].text, lineNo);
         int i = 5;
-        const bool needsSource = o.kind != ObjectKind::Line && o.kind != ObjectKind::Box
-                                 && o.kind != ObjectKind::Count;
+        const bool needsSource =
+            o.kind != ObjectKind::Line && o.kind != ObjectKind::Box && o.kind != ObjectKind::Count;
         if (needsSource) {
             if (i >= t.size() || (t[i].option && !t[i].quoted))
-                fail(lineNo, QStringLiteral("%1 needs its %2 after the four lengths").arg(kw, sourceWord(o.kind)));
+                fail(lineNo, QStringLiteral("%1 needs its %2 after the four lengths")
+                                 .arg(kw, sourceWord(o.kind)));
             o.source = t[i].option ? t[i].key + QLatin1Char('=') + t[i].text : t[i].text;
             ++i;
         } else if (o.kind == ObjectKind::Count && i < t.size() && !t[i].option) {
@@ -752,26 +849,38 @@ private:
             const Tok &k = t[i];
             if (!k.option) {
                 const QString flag = k.text.toLower();
-                if (flag == QLatin1String("suppress-if-empty")) o.suppressIfEmpty = true;
-                else if (flag == QLatin1String("readable")) o.humanReadable = true;
-                else if (flag == QLatin1String("can-grow")) o.canGrow = true;
-                else if (flag == QLatin1String("without-flags") && o.kind == ObjectKind::Parameter) o.withoutFlags = true;
-                else fail(lineNo, QStringLiteral("unexpected \"%1\"").arg(k.text));
+                if (flag == QLatin1String("suppress-if-empty"))
+                    o.suppressIfEmpty = true;
+                else if (flag == QLatin1String("readable"))
+                    o.humanReadable = true;
+                else if (flag == QLatin1String("can-grow"))
+                    o.canGrow = true;
+                else if (flag == QLatin1String("without-flags") && o.kind == ObjectKind::Parameter)
+                    o.withoutFlags = true;
+                else
+                    fail(lineNo, QStringLiteral("unexpected \"%1\"").arg(k.text));
                 continue;
             }
-            if (k.key == QLatin1String("font")) o.font = font(k.text, FontSpec{}, lineNo);
-            else if (k.key == QLatin1String("align")) o.align = alignOf(k.text, lineNo);
-            else if (k.key == QLatin1String("valign")) o.valign = valignOf(k.text, lineNo);
-            else if (k.key == QLatin1String("format")) o.format = k.text;
-            else if (k.key == QLatin1String("caption")) o.caption = k.text;
+            if (k.key == QLatin1String("font"))
+                o.font = font(k.text, FontSpec{}, lineNo);
+            else if (k.key == QLatin1String("align"))
+                o.align = alignOf(k.text, lineNo);
+            else if (k.key == QLatin1String("valign"))
+                o.valign = valignOf(k.text, lineNo);
+            else if (k.key == QLatin1String("format"))
+                o.format = k.text;
+            else if (k.key == QLatin1String("caption"))
+                o.caption = k.text;
             else if (k.key == QLatin1String("suppress-if")) {
                 o.suppressIf = expression(k.text, lineNo);
-            } else if (k.key == QLatin1String("reset")) o.resetGroup = k.text;
+            } else if (k.key == QLatin1String("reset"))
+                o.resetGroup = k.text;
             else if (k.key == QLatin1String("width")) {
                 bool ok = false;
                 o.lineWidth = k.text.toDouble(&ok);
                 if (!ok || o.lineWidth < 0)
-                    fail(lineNo, QStringLiteral("line width \"%1\" is not a number of points").arg(k.text));
+                    fail(lineNo,
+                         QStringLiteral("line width \"%1\" is not a number of points").arg(k.text));
             } else if (k.key == QLatin1String("fill")) {
                 o.fill = colour(k.text, lineNo);
             } else if (k.key == QLatin1String("color") || k.key == QLatin1String("colour")) {
@@ -786,12 +895,14 @@ private:
                 bool ok = false;
                 o.border = borderOf(k.text, &ok);
                 if (!ok)
-                    fail(lineNo, QStringLiteral("border is all, or some of top, right, bottom, left (joined by commas)"));
+                    fail(lineNo, QStringLiteral("border is all, or some of top, right, bottom, "
+                                                "left (joined by commas)"));
             } else if (k.key == QLatin1String("border-width")) {
                 bool ok = false;
                 o.borderWidth = k.text.toDouble(&ok);
                 if (!ok || o.borderWidth < 0)
-                    fail(lineNo, QStringLiteral("border width \"%1\" is not a number of points").arg(k.text));
+                    fail(lineNo, QStringLiteral("border width \"%1\" is not a number of points")
+                                     .arg(k.text));
             } else if (k.key == QLatin1String("rotate")) {
                 bool ok = false;
                 o.rotation = k.text.toInt(&ok);
@@ -799,7 +910,8 @@ private:
                     fail(lineNo, QStringLiteral("rotate is 0, 90 or 270"));
             } else if (k.key == QLatin1String("symbology")) {
                 o.symbology = k.text.toLower();
-                if (o.symbology != QLatin1String("code128") && o.symbology != QLatin1String("code128b") &&
+                if (o.symbology != QLatin1String("code128") &&
+                    o.symbology != QLatin1String("code128b") &&
                     o.symbology != QLatin1String("code39"))
                     fail(lineNo, QStringLiteral("barcodes are code128, code128b or code39"));
             } else if (k.key == QLatin1String("link")) {
@@ -818,15 +930,18 @@ private:
         if (isSummary(o.kind) && band.kind == BandKind::PageHeader)
             fail(lineNo, QStringLiteral("a summary of the page stands in the page footer"));
         if (o.kind == ObjectKind::DistinctCount && o.source.isEmpty())
-            fail(lineNo, QStringLiteral("distinctcount needs its column name after the four lengths"));
+            fail(lineNo,
+                 QStringLiteral("distinctcount needs its column name after the four lengths"));
         if (!o.resetGroup.isEmpty() && band.kind != BandKind::Detail)
             fail(lineNo, QStringLiteral("reset= is for running totals in the detail band"));
-        const bool printsText = o.kind == ObjectKind::Text || o.kind == ObjectKind::Field || o.kind == ObjectKind::Formula
-                                || o.kind == ObjectKind::Parameter || isSummary(o.kind);
+        const bool printsText = o.kind == ObjectKind::Text || o.kind == ObjectKind::Field ||
+                                o.kind == ObjectKind::Formula || o.kind == ObjectKind::Parameter ||
+                                isSummary(o.kind);
         if (o.canGrow && !printsText)
             fail(lineNo, QStringLiteral("can-grow is for objects that print text"));
         if (o.canGrow && (band.kind == BandKind::PageHeader || band.kind == BandKind::PageFooter))
-            fail(lineNo, QStringLiteral("a page header or footer keeps its height: no can-grow in it"));
+            fail(lineNo,
+                 QStringLiteral("a page header or footer keeps its height: no can-grow in it"));
         if (o.canGrow && o.rotation != 0)
             fail(lineNo, QStringLiteral("rotated text cannot grow"));
         return o;
@@ -835,34 +950,53 @@ private:
     static QString sourceWord(ObjectKind k)
     {
         switch (k) {
-        case ObjectKind::Text: return QStringLiteral("text in quotes");
-        case ObjectKind::Field: case ObjectKind::Sum: case ObjectKind::DistinctCount: case ObjectKind::Minimum:
-        case ObjectKind::Maximum: case ObjectKind::Average: return QStringLiteral("column name");
-        case ObjectKind::Formula: return QStringLiteral("formula name");
-        case ObjectKind::Parameter: return QStringLiteral("parameter name or #position");
-        case ObjectKind::Picture: return QStringLiteral("picture file");
-        case ObjectKind::Barcode: return QStringLiteral("text in quotes");
-        case ObjectKind::Subreport: return QStringLiteral("subreport name");
-        default: return QStringLiteral("source");
+        case ObjectKind::Text:
+            return QStringLiteral("text in quotes");
+        case ObjectKind::Field:
+        case ObjectKind::Sum:
+        case ObjectKind::DistinctCount:
+        case ObjectKind::Minimum:
+        case ObjectKind::Maximum:
+        case ObjectKind::Average:
+            return QStringLiteral("column name");
+        case ObjectKind::Formula:
+            return QStringLiteral("formula name");
+        case ObjectKind::Parameter:
+            return QStringLiteral("parameter name or #position");
+        case ObjectKind::Picture:
+            return QStringLiteral("picture file");
+        case ObjectKind::Barcode:
+            return QStringLiteral("text in quotes");
+        case ObjectKind::Subreport:
+            return QStringLiteral("subreport name");
+        default:
+            return QStringLiteral("source");
         }
     }
 
     Align alignOf(const QString &s, int line) const
     {
         const QString a = s.toLower();
-        if (a == QLatin1String("left")) return Align::Left;
-        if (a == QLatin1String("center") || a == QLatin1String("centre")) return Align::Center;
-        if (a == QLatin1String("right")) return Align::Right;
-        if (a == QLatin1String("justify")) return Align::Justify;
+        if (a == QLatin1String("left"))
+            return Align::Left;
+        if (a == QLatin1String("center") || a == QLatin1String("centre"))
+            return Align::Center;
+        if (a == QLatin1String("right"))
+            return Align::Right;
+        if (a == QLatin1String("justify"))
+            return Align::Justify;
         fail(line, QStringLiteral("align is left, center, right or justify"));
     }
 
     VAlign valignOf(const QString &s, int line) const
     {
         const QString a = s.toLower();
-        if (a == QLatin1String("top")) return VAlign::Top;
-        if (a == QLatin1String("middle")) return VAlign::Middle;
-        if (a == QLatin1String("bottom")) return VAlign::Bottom;
+        if (a == QLatin1String("top"))
+            return VAlign::Top;
+        if (a == QLatin1String("middle"))
+            return VAlign::Middle;
+        if (a == QLatin1String("bottom"))
+            return VAlign::Bottom;
         fail(line, QStringLiteral("valign is top, middle or bottom"));
     }
 
@@ -913,18 +1047,22 @@ private:
         return false;
     }
 
-    void checkRefs(const TemplateDef &def, const QVector<Reference> &refs, const QString &file, int line) const
+    void checkRefs(const TemplateDef &def, const QVector<Reference> &refs, const QString &file,
+                   int line) const
     {
-        static const QStringList specials{QStringLiteral("PAGENUMBER"), QStringLiteral("PAGECOUNT"),
-                                          QStringLiteral("HOSPITALNAME"), QStringLiteral("HOSPITALADDRESS"),
-                                          QStringLiteral("PRINTDATE"), QStringLiteral("PRINTTIME"),
-                                          QStringLiteral("RECORDNUMBER"), QStringLiteral("TITLE"),
-                                          QStringLiteral("GROUPNUMBER"), QStringLiteral("DATABASE")};
+        static const QStringList specials{
+            QStringLiteral("PAGENUMBER"),   QStringLiteral("PAGECOUNT"),
+            QStringLiteral("HOSPITALNAME"), QStringLiteral("HOSPITALADDRESS"),
+            QStringLiteral("PRINTDATE"),    QStringLiteral("PRINTTIME"),
+            QStringLiteral("RECORDNUMBER"), QStringLiteral("TITLE"),
+            QStringLiteral("GROUPNUMBER"),  QStringLiteral("DATABASE")};
         for (const Reference &r : refs) {
             if (r.kind == Reference::Parameter && !hasParameter(def, r.name))
-                failAt(file, line, QStringLiteral("parameter %1 is not declared in %2").arg(r.name, def.name));
+                failAt(file, line,
+                       QStringLiteral("parameter %1 is not declared in %2").arg(r.name, def.name));
             if (r.kind == Reference::Formula && !hasFormula(def, r.name))
-                failAt(file, line, QStringLiteral("formula %1 is not declared in %2").arg(r.name, def.name));
+                failAt(file, line,
+                       QStringLiteral("formula %1 is not declared in %2").arg(r.name, def.name));
             if (r.kind == Reference::Special && !specials.contains(r.name.toUpper()))
                 failAt(file, line, QStringLiteral("unknown special field {%%1}").arg(r.name));
         }
@@ -941,15 +1079,20 @@ private:
                 if (o.fullWidth) {
                     o.w = width - o.x;
                     if (o.w <= 0 && o.kind != ObjectKind::Line)
-                        failAt(o.file, o.line, QStringLiteral("width * leaves no room: x is past the band's right edge"));
+                        failAt(o.file, o.line,
+                               QStringLiteral(
+                                   "width * leaves no room: x is past the band's right edge"));
                 }
                 const Mils x0 = std::min(o.x, o.x + (o.kind == ObjectKind::Line ? o.w : 0));
                 const Mils x1 = std::max(o.x, o.x + o.w);
                 const Mils y0 = std::min(o.y, o.y + (o.kind == ObjectKind::Line ? o.h : 0));
                 const Mils y1 = std::max(o.y, o.y + o.h);
                 if (x0 < 0 || y0 < 0 || x1 > width || y1 > b.height)
-                    failAt(o.file, o.line, QStringLiteral("the object lies outside its band %1 (from %2, %3 to %4, %5 in; the band is %6 by %7 in)")
-                                               .arg(b.label(), inches(x0), inches(y0), inches(x1), inches(y1), inches(width), inches(b.height)));
+                    failAt(o.file, o.line,
+                           QStringLiteral("the object lies outside its band %1 (from %2, %3 to %4, "
+                                          "%5 in; the band is %6 by %7 in)")
+                               .arg(b.label(), inches(x0), inches(y0), inches(x1), inches(y1),
+                                    inches(width), inches(b.height)));
             }
         }
     }
@@ -967,7 +1110,8 @@ private:
             checkRefs(def, refs, f.file, f.line);
         }
         if (!def.band(BandKind::Detail) && def.data.kind != DataDef::None)
-            failAt(QString(), def.data.line, QStringLiteral("%1 reads data but has no detail band").arg(def.name));
+            failAt(QString(), def.data.line,
+                   QStringLiteral("%1 reads data but has no detail band").arg(def.name));
         for (const BandDef &b : def.bands) {
             QVector<Reference> brefs;
             if (b.suppressIf)
@@ -987,22 +1131,31 @@ private:
                     refs.push_back({Reference::Parameter, o.source});
                     break;
                 case ObjectKind::Formula:
-                    refs.push_back({Reference::Formula, QString(o.source).remove(QLatin1Char('@')).remove(QLatin1Char('{')).remove(QLatin1Char('}'))});
+                    refs.push_back({Reference::Formula, QString(o.source)
+                                                            .remove(QLatin1Char('@'))
+                                                            .remove(QLatin1Char('{'))
+                                                            .remove(QLatin1Char('}'))});
                     break;
                 case ObjectKind::Subreport: {
                     if (!parent && !def.subreport(o.source))
-                        failAt(o.file, o.line, QStringLiteral("subreport %1 is not declared").arg(o.source));
+                        failAt(o.file, o.line,
+                               QStringLiteral("subreport %1 is not declared").arg(o.source));
                     if (auto sub = def.subreport(o.source))
                         for (const auto &[param, column] : o.links)
                             if (!hasParameter(*sub, param))
-                                failAt(o.file, o.line, QStringLiteral("subreport %1 has no parameter %2").arg(o.source, param));
+                                failAt(o.file, o.line,
+                                       QStringLiteral("subreport %1 has no parameter %2")
+                                           .arg(o.source, param));
                     break;
                 }
                 default:
                     break;
                 }
-                if (!o.resetGroup.isEmpty() && !def.groups.contains(o.resetGroup, Qt::CaseInsensitive))
-                    failAt(o.file, o.line, QStringLiteral("reset=%1 names no group of the report").arg(o.resetGroup));
+                if (!o.resetGroup.isEmpty() &&
+                    !def.groups.contains(o.resetGroup, Qt::CaseInsensitive))
+                    failAt(
+                        o.file, o.line,
+                        QStringLiteral("reset=%1 names no group of the report").arg(o.resetGroup));
                 checkRefs(def, refs, o.file, o.line);
             }
         }
@@ -1108,9 +1261,11 @@ std::shared_ptr<const TemplateDef> loadTemplate(const QString &path)
     const auto stamp = stampOf(path);
     QFile f(path);
     if (!f.exists())
-        throw ReportError(QStringLiteral("The report template %1 does not exist.").arg(QDir::toNativeSeparators(path)));
+        throw ReportError(QStringLiteral("The report template %1 does not exist.")
+                              .arg(QDir::toNativeSeparators(path)));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw ReportError(QStringLiteral("The report template %1 cannot be read: %2").arg(path, f.errorString()));
+        throw ReportError(
+            QStringLiteral("The report template %1 cannot be read: %2").arg(path, f.errorString()));
     TemplateParser parser(QString::fromUtf8(f.readAll()), path);
     std::shared_ptr<const TemplateDef> def = parser.run();
     ++g_reads;
@@ -1133,9 +1288,6 @@ std::shared_ptr<const TemplateDef> loadTemplate(const QString &path)
     return def;
 }
 
-int templateReadsForTests()
-{
-    return g_reads.load();
-}
+int templateReadsForTests() { return g_reads.load(); }
 
 } // namespace report

@@ -20,7 +20,7 @@ enum class ParamType { Text, Number, Date, Boolean };
 
 struct ParameterDef
 {
-    QString name;       // as written, blanks and case kept
+    QString name; // as written, blanks and case kept
     ParamType type = ParamType::Text;
     QString defaultValue; // "today" for a date parameter means the workstation's date
     QString prompt;
@@ -30,9 +30,9 @@ struct ParameterDef
 
 struct FormulaDef
 {
-    QString name;  // without braces or "@"
+    QString name; // without braces or "@"
     QString text;
-    QString file;  // the include file it comes from; empty for the template itself
+    QString file; // the include file it comes from; empty for the template itself
     int line = 0;
 };
 
@@ -48,8 +48,23 @@ struct FontSpec
 enum class Align { Left, Center, Right, Justify };
 enum class VAlign { Top, Middle, Bottom };
 
-enum class ObjectKind { Text, Field, Formula, Parameter, Sum, Count, Line, Box, Picture, Barcode,
-                        Subreport, DistinctCount, Minimum, Maximum, Average };
+enum class ObjectKind {
+    Text,
+    Field,
+    Formula,
+    Parameter,
+    Sum,
+    Count,
+    Line,
+    Box,
+    Picture,
+    Barcode,
+    Subreport,
+    DistinctCount,
+    Minimum,
+    Maximum,
+    Average
+};
 
 // sum, count, distinctcount, min, max, avg: the summary objects.
 bool isSummary(ObjectKind kind);
@@ -61,7 +76,7 @@ struct ObjectDef
 {
     ObjectKind kind = ObjectKind::Text;
     Mils x = 0, y = 0, w = 0, h = 0; // for a line: x, y to x + w, y + h
-    QString source;  // text template, column, formula, parameter, picture file, subreport
+    QString source; // text template, column, formula, parameter, picture file, subreport
     FontSpec font;
     Align align = Align::Left;
     VAlign valign = VAlign::Top;
@@ -69,32 +84,39 @@ struct ObjectDef
     QString caption; // column heading in spreadsheet exports
     bool suppressIfEmpty = false;
     std::shared_ptr<Expr> suppressIf;
-    QString resetGroup;  // running totals in the detail band: reset at this group
+    QString resetGroup;     // running totals in the detail band: reset at this group
     double lineWidth = 0.5; // points
-    QColor fill;           // boxes: no fill when invalid
+    QColor fill;            // boxes: no fill when invalid
     QString symbology = QStringLiteral("code128");
     bool humanReadable = false;
     QVector<QPair<QString, QString>> links; // subreport parameter <- main column
     QString join = QStringLiteral(", ");    // several values of one parameter
-    bool withoutFlags = false; // a parameter leaves out its true/false values
-    bool canGrow = false;   // wraps its text and grows the band
-    bool fullWidth = false; // width "*": to the band's right edge (resolved when read)
-    QColor color;           // text (or line) colour; invalid = black
-    QColor background;      // behind a text; invalid = none
+    bool withoutFlags = false;              // a parameter leaves out its true/false values
+    bool canGrow = false;                   // wraps its text and grows the band
+    bool fullWidth = false;             // width "*": to the band's right edge (resolved when read)
+    QColor color;                       // text (or line) colour; invalid = black
+    QColor background;                  // behind a text; invalid = none
     std::shared_ptr<Expr> colorIf;      // gives a colour text; empty or null keeps `color`
     std::shared_ptr<Expr> backgroundIf; // likewise for the background
-    int border = 0;         // LaidItem::BorderTop | ... around a text
+    int border = 0;                     // LaidItem::BorderTop | ... around a text
     double borderWidth = 0.5;
-    int rotation = 0;       // 0, 90 or 270
-    QString file;           // the include file it comes from; empty for the template itself
+    int rotation = 0; // 0, 90 or 270
+    QString file;     // the include file it comes from; empty for the template itself
     int line = 0;
 
     // "line 12", or "HospitalHeader.brti, line 3" for an object from an include.
     QString where() const;
 };
 
-enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter,
-                      ReportFooter };
+enum class BandKind {
+    ReportHeader,
+    PageHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    PageFooter,
+    ReportFooter
+};
 
 struct BandDef
 {
@@ -139,7 +161,7 @@ struct PageDef
 // One report or subreport as the template declares it.
 struct TemplateDef
 {
-    QString name;   // base file name, or the subreport's name
+    QString name; // base file name, or the subreport's name
     QString title;
     QString fileName;
     PageDef page;

@@ -22,9 +22,9 @@ QString hashPassword(const QString &plain)
     ensureInit();
     QByteArray utf8 = plain.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    const int rc = crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()),
-                                     crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                     crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const int rc =
+        crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
     sodium_memzero(utf8.data(), size_t(utf8.size()));
     if (rc != 0)
         throw std::runtime_error("out of memory while hashing a password");
@@ -43,7 +43,8 @@ bool verifyPassword(const QString &stored, const QString &plain)
     ensureInit();
     const QByteArray hash = stored.toLatin1();
     QByteArray utf8 = plain.toUtf8();
-    const bool ok = crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+    const bool ok =
+        crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
     sodium_memzero(utf8.data(), size_t(utf8.size()));
     return ok;
 }

@@ -21,15 +21,9 @@ QString hexPair(int v)
 
 } // namespace
 
-ScramblerSettings scramblerSettings()
-{
-    return current();
-}
+ScramblerSettings scramblerSettings() { return current(); }
 
-void setScramblerSettings(const ScramblerSettings &s)
-{
-    current() = s;
-}
+void setScramblerSettings(const ScramblerSettings &s) { current() = s; }
 
 QString scramble(const QString &key, int start, const QString &text)
 {

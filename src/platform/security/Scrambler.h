@@ -11,8 +11,8 @@ namespace security {
 
 struct ScramblerSettings
 {
-    QString key;    // PasswordScrambleKey: 13 upper-case letters
-    int start = 0;  // PasswordScrambleStart: 16 to 254
+    QString key;   // PasswordScrambleKey: 13 upper-case letters
+    int start = 0; // PasswordScrambleStart: 16 to 254
     bool isValid() const { return !key.isEmpty() && start >= 16 && start <= 254; }
 };
 

@@ -25,10 +25,7 @@ SecretBytes::SecretBytes(QByteArray bytes)
     m_bytes.detach();
 }
 
-SecretBytes::~SecretBytes()
-{
-    wipe();
-}
+SecretBytes::~SecretBytes() { wipe(); }
 
 SecretBytes::SecretBytes(SecretBytes &&other) noexcept
     : m_bytes(std::move(other.m_bytes))

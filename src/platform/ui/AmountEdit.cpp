@@ -53,7 +53,8 @@ QString fieldName(const QString &caption)
     return t;
 }
 
-AmountEdit::AmountEdit(QWidget *parent) : QLineEdit(parent)
+AmountEdit::AmountEdit(QWidget *parent)
+    : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -70,10 +71,7 @@ QString AmountEdit::caption() const
     return QString();
 }
 
-QString AmountEdit::refusal() const
-{
-    return m_rule.refusal(text(), caption());
-}
+QString AmountEdit::refusal() const { return m_rule.refusal(text(), caption()); }
 
 bool AmountEdit::check()
 {
@@ -109,8 +107,8 @@ void AmountEdit::focusOutEvent(QFocusEvent *event)
 
 void AmountEdit::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isReadOnly()
-        && !check()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isReadOnly() &&
+        !check()) {
         event->accept();
         return;
     }

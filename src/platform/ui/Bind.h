@@ -28,25 +28,21 @@ namespace ui {
 
 namespace detail {
 
-template <typename F, typename Tuple, typename Seq>
-struct PrefixInvocable;
+template <typename F, typename Tuple, typename Seq> struct PrefixInvocable;
 template <typename F, typename Tuple, std::size_t... I>
 struct PrefixInvocable<F, Tuple, std::index_sequence<I...>>
     : std::is_invocable<F &, std::tuple_element_t<I, Tuple> &...>
 {
 };
 
-template <typename>
-inline constexpr bool kNoPrefixFits = false;
+template <typename> inline constexpr bool kNoPrefixFits = false;
 
 // Calls `f` with the longest first part of `args` it accepts.
-template <std::size_t N, typename F, typename Tuple>
-void callWithPrefix(F &f, Tuple &args)
+template <std::size_t N, typename F, typename Tuple> void callWithPrefix(F &f, Tuple &args)
 {
     if constexpr (PrefixInvocable<F, Tuple, std::make_index_sequence<N>>::value) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            std::invoke(f, std::get<I>(args)...);
-        }(std::make_index_sequence<N>{});
+        [&]<std::size_t... I>(std::index_sequence<I...>) { std::invoke(f, std::get<I>(args)...); }
+        (std::make_index_sequence<N>{});
     } else if constexpr (N == 0) {
         static_assert(kNoPrefixFits<F>, "the handler takes arguments the signal does not give");
     } else {
@@ -65,8 +61,8 @@ inline QWidget *errorParentOf(QObject *context)
 } // namespace detail
 
 template <typename Sender, typename Signal, typename Handler>
-    requires(!std::is_member_function_pointer_v<std::decay_t<Handler>>)
-QMetaObject::Connection bind(Sender *sender, Signal signal, QObject *context, Handler handler)
+requires(!std::is_member_function_pointer_v<std::decay_t<Handler>>) QMetaObject::Connection
+    bind(Sender *sender, Signal signal, QObject *context, Handler handler)
 {
     return QObject::connect(sender, signal, context, [context, handler](auto &&...args) mutable {
         auto values = std::forward_as_tuple(args...);
@@ -77,8 +73,9 @@ QMetaObject::Connection bind(Sender *sender, Signal signal, QObject *context, Ha
 
 // A member function of the context object (`this` of a window or of a window's helper).
 template <typename Sender, typename Signal, typename Object, typename Class, typename... Args>
-    requires std::is_base_of_v<Class, Object> && std::is_base_of_v<QObject, Object>
-QMetaObject::Connection bind(Sender *sender, Signal signal, Object *object, void (Class::*handler)(Args...))
+requires std::is_base_of_v<Class, Object> && std::is_base_of_v<QObject, Object>
+    QMetaObject::Connection bind(Sender *sender, Signal signal, Object *object,
+                                 void (Class::*handler)(Args...))
 {
     return bind(sender, signal, static_cast<QObject *>(object),
                 [object, handler](Args... args) { (object->*handler)(args...); });

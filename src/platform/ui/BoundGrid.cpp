@@ -16,7 +16,10 @@ namespace ui {
 class BoundGridModel : public QAbstractTableModel
 {
 public:
-    explicit BoundGridModel(BoundGrid *grid) : QAbstractTableModel(grid), g(grid) {}
+    explicit BoundGridModel(BoundGrid *grid)
+        : QAbstractTableModel(grid)
+        , g(grid)
+    {}
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -115,7 +118,9 @@ private:
     BoundGrid *g;
 };
 
-BoundGrid::BoundGrid(QWidget *parent) : QTableView(parent), m_model(new BoundGridModel(this))
+BoundGrid::BoundGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new BoundGridModel(this))
 {
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -128,12 +133,10 @@ BoundGrid::BoundGrid(QWidget *parent) : QTableView(parent), m_model(new BoundGri
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
-        Q_EMIT Click(i.row() + 1, i.column());
-    });
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
-        Q_EMIT DblClick(i.row() + 1, i.column());
-    });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { Q_EMIT Click(i.row() + 1, i.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { Q_EMIT DblClick(i.row() + 1, i.column()); });
 }
 
 BoundGrid::~BoundGrid() = default;
@@ -296,7 +299,8 @@ int BoundGrid::contentWidth(int col)
         m_headingWidths.clear();
     auto heading = m_headingWidths.constFind(m_headings[col]);
     if (heading == m_headingWidths.constEnd())
-        heading = m_headingWidths.insert(m_headings[col], heads.horizontalAdvance(m_headings[col].trimmed()));
+        heading = m_headingWidths.insert(m_headings[col],
+                                         heads.horizontalAdvance(m_headings[col].trimmed()));
     int widest = *heading;
     const int last = qMin(m_rows - 1, kSampleRows);
     samples.reserve(last);
@@ -329,9 +333,10 @@ int BoundGrid::contentWidth(int col)
     for (auto it = samples.begin(); it != top && it->bound > widest; ++it)
         widest = qMax(widest, measure(it->text));
     if (top != samples.end())
-        widest = qMax(widest, std::max_element(top, samples.end(), [](const Sample &a, const Sample &b) {
-                                  return a.bound < b.bound;
-                              })->bound);
+        widest =
+            qMax(widest, std::max_element(top, samples.end(), [](const Sample &a, const Sample &b) {
+                             return a.bound < b.bound;
+                         })->bound);
     known = widest + pad;
     return known;
 }
@@ -545,7 +550,8 @@ void BoundGrid::RemoveItem(int row)
     for (int r : std::as_const(m_hiddenRows))
         setRowHidden(r - 1, true);
     if (m_rows > 1 && m_cols > 0)
-        setCurrentIndex(m_model->index(qBound(1, current > row ? current - 1 : current, m_rows - 1) - 1, qMax(0, Col())));
+        setCurrentIndex(m_model->index(
+            qBound(1, current > row ? current - 1 : current, m_rows - 1) - 1, qMax(0, Col())));
 }
 
 void BoundGrid::setCellPicture(int row, int col, const QIcon &picture)
@@ -618,8 +624,8 @@ void BoundGrid::setTextMatrix(int row, int col, const QString &text)
 
 QVariant BoundGrid::value(int row, int col) const
 {
-    if (row < 1 || row >= m_rows || row - 1 >= m_rs.rowCount() || col < 0
-        || col >= m_rs.columnCount())
+    if (row < 1 || row >= m_rows || row - 1 >= m_rs.rowCount() || col < 0 ||
+        col >= m_rs.columnCount())
         return {};
     return m_rs.at(row - 1, col);
 }
@@ -635,8 +641,8 @@ QString BoundGrid::defaultText(const QVariant &v)
         const QDateTime d = v.toDateTime();
         if (d.time() == QTime(0, 0))
             return db::date::toMdy(d.date());
-        return db::date::toMdy(d.date()) + QLatin1Char(' ')
-            + d.time().toString(QStringLiteral("h:mm:ss AP"));
+        return db::date::toMdy(d.date()) + QLatin1Char(' ') +
+               d.time().toString(QStringLiteral("h:mm:ss AP"));
     }
     case QMetaType::QString:
         return *static_cast<const QString *>(v.constData());
@@ -693,10 +699,7 @@ void BoundGrid::setColWidth(int col, int twips)
     refit();
 }
 
-int BoundGrid::WidthTwips() const
-{
-    return pixelsToTwips(width(), this);
-}
+int BoundGrid::WidthTwips() const { return pixelsToTwips(width(), this); }
 
 void BoundGrid::setRowForeColor(int row, const QColor &color)
 {

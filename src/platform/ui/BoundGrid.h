@@ -40,8 +40,8 @@ public:
     Qt::Alignment ColAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
 
-    int Rows() const { return m_rows; }           // heading row included
-    void setRows(int rows);                       // extra rows are empty; fewer cut
+    int Rows() const { return m_rows; } // heading row included
+    void setRows(int rows);             // extra rows are empty; fewer cut
     int Cols() const { return m_cols; }
     void setCols(int cols);
     int FixedRows() const { return 1; }
@@ -81,7 +81,10 @@ public:
     QIcon cellPicture(int row, int col) const { return m_pictures.value(key(row, col)); }
     // One of the shared marks; the cell remembers which (CellPicture::None removes it).
     void setCellPicture(int row, int col, CellPicture picture);
-    CellPicture cellPictureKind(int row, int col) const { return m_pictureKinds.value(key(row, col), CellPicture::None); }
+    CellPicture cellPictureKind(int row, int col) const
+    {
+        return m_pictureKinds.value(key(row, col), CellPicture::None);
+    }
 
     // A data row of height 0: not shown, skipped by the arrow keys, but it keeps its cells
     // and counts in Rows(). Binding rows, Clear, setRows and setCols show every row again.
@@ -137,7 +140,7 @@ private:
     QString m_formatString;
     QVector<QString> m_headings;
     QVector<Qt::Alignment> m_alignment;
-    QVector<int> m_widthTwips;                      // -1: never written
+    QVector<int> m_widthTwips; // -1: never written
     QVector<std::function<QString(const QVariant &)>> m_formatters;
     QHash<quint64, QString> m_written;
     QHash<int, QColor> m_rowFore, m_rowBack;
@@ -151,10 +154,10 @@ private:
     bool m_redrawOff = false;
     bool m_fitPending = false;
     bool m_refreshPending = false;
-    QVector<int> m_contentWidths;                   // -1: not measured; empty: none measured
-    QVector<int> m_charWidths;                      // cell font advance per Latin-1 character
-    QHash<QString, int> m_textWidths;               // cell font widths of the texts measured
-    QHash<QString, int> m_headingWidths;            // widths of the headings in m_headingFont
+    QVector<int> m_contentWidths;        // -1: not measured; empty: none measured
+    QVector<int> m_charWidths;           // cell font advance per Latin-1 character
+    QHash<QString, int> m_textWidths;    // cell font widths of the texts measured
+    QHash<QString, int> m_headingWidths; // widths of the headings in m_headingFont
     QFont m_headingFont;
 };
 

@@ -9,9 +9,12 @@ namespace ui {
 
 QStringList Calculator::candidates()
 {
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-            QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
-            QStringLiteral("qalculate-gtk"),    QStringLiteral("speedcrunch"),
+    return {QStringLiteral("gnome-calculator"),
+            QStringLiteral("kcalc"),
+            QStringLiteral("mate-calc"),
+            QStringLiteral("galculator"),
+            QStringLiteral("qalculate-gtk"),
+            QStringLiteral("speedcrunch"),
             QStringLiteral("xcalc")};
 }
 

@@ -9,7 +9,9 @@
 
 namespace ui {
 
-CellEditor::CellEditor(BoundGrid *grid) : QLineEdit(grid->viewport()), m_grid(grid)
+CellEditor::CellEditor(BoundGrid *grid)
+    : QLineEdit(grid->viewport())
+    , m_grid(grid)
 {
     setObjectName(QStringLiteral("txtEntry"));
     setFrame(false);
@@ -44,10 +46,7 @@ void CellEditor::closeEditor()
     hide();
 }
 
-void CellEditor::setAmountColumn(int col, AmountRule rule)
-{
-    m_amountColumns.insert(col, rule);
-}
+void CellEditor::setAmountColumn(int col, AmountRule rule) { m_amountColumns.insert(col, rule); }
 
 QString CellEditor::amountRefusal(int col, const QString &text) const
 {

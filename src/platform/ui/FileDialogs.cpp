@@ -25,8 +25,8 @@ QString FileDialogs::saveFileName(const FileRequest &r)
     return QFileDialog::getSaveFileName(r.parent, r.caption, r.directory, r.filter);
 }
 
-QString FileDialogs::saveFileName(QWidget *parent, const QString &caption,
-                                  const QString &directory, const QString &filter)
+QString FileDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                  const QString &filter)
 {
     return saveFileName(FileRequest{caption, directory, filter, parent});
 }

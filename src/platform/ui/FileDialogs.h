@@ -11,8 +11,8 @@ namespace ui {
 struct FileRequest
 {
     QString caption;
-    QString directory;  // starting folder or suggested file
-    QString filter;     // "Excel files (*.xlsx)"
+    QString directory; // starting folder or suggested file
+    QString filter;    // "Excel files (*.xlsx)"
     QWidget *parent = nullptr;
 };
 

@@ -14,8 +14,7 @@ namespace ui {
 FormLayout::FormLayout(QWidget *parent, QGridLayout *layout)
     : m_parent(parent)
     , m_layout(layout ? layout : new QGridLayout(parent))
-{
-}
+{}
 
 QLabel *FormLayout::addRow(const QString &caption, QWidget *control, int columnSpan)
 {
@@ -30,10 +29,7 @@ QLabel *FormLayout::addRow(const QString &caption, QWidget *control, int columnS
     return label;
 }
 
-void FormLayout::addWide(QWidget *control)
-{
-    m_layout->addWidget(control, m_row++, 0, 1, 2);
-}
+void FormLayout::addWide(QWidget *control) { m_layout->addWidget(control, m_row++, 0, 1, 2); }
 
 void FormLayout::addControls(const QString &caption, const QList<QWidget *> &controls)
 {
@@ -96,7 +92,8 @@ QWidget *makeControl(QWidget *parent, const FieldSpec &f)
 
 } // namespace
 
-FieldTable::FieldTable(FormLayout &form, const std::vector<FieldSpec> &specs) : m_specs(specs)
+FieldTable::FieldTable(FormLayout &form, const std::vector<FieldSpec> &specs)
+    : m_specs(specs)
 {
     for (const FieldSpec &f : m_specs) {
         QWidget *w = makeControl(form.parent(), f);

@@ -2,9 +2,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -84,11 +84,11 @@ enum class FieldKind { Text, Masked, Amount, Number, Date, Combo, Check, Label }
 
 struct FieldSpec
 {
-    QString name;       // object name, "txtMember(0)" for array members
-    QString caption;    // label before the control (the check box's own text for Check)
+    QString name;    // object name, "txtMember(0)" for array members
+    QString caption; // label before the control (the check box's own text for Check)
     FieldKind kind = FieldKind::Text;
-    int length = 0;     // maximum length; 0 none
-    QString mask;       // input mask (Masked), display format (Date, default "MM/dd/yyyy")
+    int length = 0; // maximum length; 0 none
+    QString mask;   // input mask (Masked), display format (Date, default "MM/dd/yyyy")
     bool required = false;
 };
 
@@ -99,8 +99,7 @@ public:
     FieldTable(FormLayout &form, const std::vector<FieldSpec> &specs);
 
     QWidget *control(const QString &name) const { return m_controls.value(name); }
-    template <typename W>
-    W *get(const QString &name) const
+    template <typename W> W *get(const QString &name) const
     {
         return qobject_cast<W *>(control(name));
     }

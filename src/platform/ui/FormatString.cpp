@@ -18,8 +18,8 @@ QVector<ColumnFormat> parseFormatString(const QString &format)
                 c.alignmentGiven = true;
                 c.alignment = (a == QLatin1Char('<')   ? Qt::AlignLeft
                                : a == QLatin1Char('>') ? Qt::AlignRight
-                                                       : Qt::AlignHCenter)
-                    | Qt::AlignVCenter;
+                                                       : Qt::AlignHCenter) |
+                              Qt::AlignVCenter;
                 text.remove(0, 1);
             }
         }

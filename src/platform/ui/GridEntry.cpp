@@ -24,7 +24,10 @@ namespace ui {
 class GridEntryModel : public QAbstractTableModel
 {
 public:
-    explicit GridEntryModel(GridEntry *grid) : QAbstractTableModel(grid), m_grid(grid) {}
+    explicit GridEntryModel(GridEntry *grid)
+        : QAbstractTableModel(grid)
+        , m_grid(grid)
+    {}
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -122,7 +125,10 @@ private:
 class GridEntryDelegate : public QStyledItemDelegate
 {
 public:
-    explicit GridEntryDelegate(GridEntry *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit GridEntryDelegate(GridEntry *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &index) const override
@@ -137,15 +143,20 @@ public:
             e->setMaxLength(col.maxLength);
         QString pattern;
         switch (col.type) {
-        case GridEntry::Count: pattern = QStringLiteral("[0-9]*"); break;
-        case GridEntry::DateText: pattern = QStringLiteral("[0-9/]*"); break;
-        default: break;
+        case GridEntry::Count:
+            pattern = QStringLiteral("[0-9]*");
+            break;
+        case GridEntry::DateText:
+            pattern = QStringLiteral("[0-9/]*");
+            break;
+        default:
+            break;
         }
         if (!pattern.isEmpty())
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
         if (col.style == GridEntry::ListStyle) {
-            QAction *list = e->addAction(
-                m_grid->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+            QAction *list = e->addAction(m_grid->style()->standardIcon(QStyle::SP_ArrowDown),
+                                         QLineEdit::TrailingPosition);
             list->setObjectName(QStringLiteral("listButton"));
             QObject::connect(list, &QAction::triggered, m_grid, [g = m_grid] { g->requestList(); });
         }
@@ -160,7 +171,8 @@ public:
         e->selectAll();
     }
 
-    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    void setModelData(QWidget *editor, QAbstractItemModel *,
+                      const QModelIndex &index) const override
     {
         m_grid->commitEdit(m_grid->gridRow(index), m_grid->gridCol(index),
                            static_cast<QLineEdit *>(editor)->text());
@@ -185,9 +197,9 @@ protected:
         auto *editor = qobject_cast<QLineEdit *>(object);
         if (editor && event->type() == QEvent::KeyPress && !m_grid->m_forwardingKey) {
             auto *k = static_cast<QKeyEvent *>(event);
-            const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0)
-                | (k->modifiers() & Qt::ControlModifier ? 2 : 0)
-                | (k->modifiers() & Qt::AltModifier ? 4 : 0);
+            const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                              (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                              (k->modifiers() & Qt::AltModifier ? 4 : 0);
             Q_EMIT m_grid->KeyDown(GridEntry::vbKeyCode(k->key()), shift);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 Q_EMIT commitData(editor);
@@ -195,8 +207,8 @@ protected:
                 m_grid->enterPressed(true);
                 return true;
             }
-            if (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier)
-                && m_grid->hasListButton(m_grid->currentIndex())) {
+            if (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier) &&
+                m_grid->hasListButton(m_grid->currentIndex())) {
                 m_grid->requestList();
                 return true;
             }
@@ -224,8 +236,8 @@ GridEntry::GridEntry(QWidget *parent)
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                    | QAbstractItemView::EditKeyPressed);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
@@ -468,10 +480,7 @@ void GridEntry::setColWidth(int col, int twips)
     applyWidth(col);
 }
 
-int GridEntry::WidthTwips() const
-{
-    return pixelsToTwips(width(), this);
-}
+int GridEntry::WidthTwips() const { return pixelsToTwips(width(), this); }
 
 void GridEntry::SetColType(int col, int type)
 {
@@ -542,8 +551,8 @@ void GridEntry::setEditable(bool editable)
 
 bool GridEntry::isCellEditable(int row, int col) const
 {
-    return m_editable && row >= m_fixedRows && col >= m_fixedCols && row < m_rows && col < m_cols
-        && !m_columns[col].locked && !m_rowLocked[row];
+    return m_editable && row >= m_fixedRows && col >= m_fixedCols && row < m_rows && col < m_cols &&
+           !m_columns[col].locked && !m_rowLocked[row];
 }
 
 void GridEntry::setScrollBars(int bars)
@@ -590,23 +599,39 @@ int GridEntry::vbKeyCode(int k)
         return 112 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
     }
 }
 
@@ -702,8 +727,8 @@ void GridEntry::moveAfterEnter()
 
 bool GridEntry::hasListButton(const QModelIndex &index) const
 {
-    return index.isValid() && m_columns[gridCol(index)].style == ListStyle
-        && isCellEditable(gridRow(index), gridCol(index));
+    return index.isValid() && m_columns[gridCol(index)].style == ListStyle &&
+           isCellEditable(gridRow(index), gridCol(index));
 }
 
 QRect GridEntry::listButtonRect(const QModelIndex &index) const
@@ -726,17 +751,17 @@ void GridEntry::requestList()
 
 void GridEntry::keyPressEvent(QKeyEvent *k)
 {
-    const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0)
-        | (k->modifiers() & Qt::ControlModifier ? 2 : 0)
-        | (k->modifiers() & Qt::AltModifier ? 4 : 0);
+    const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                      (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                      (k->modifiers() & Qt::AltModifier ? 4 : 0);
     Q_EMIT KeyDown(vbKeyCode(k->key()), shift);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
         enterPressed(false);
         k->accept();
         return;
     }
-    if (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier)
-        && hasListButton(currentIndex())) {
+    if (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier) &&
+        hasListButton(currentIndex())) {
         requestList();
         k->accept();
         return;
@@ -755,8 +780,8 @@ void GridEntry::keyPressEvent(QKeyEvent *k)
 void GridEntry::mousePressEvent(QMouseEvent *e)
 {
     const QModelIndex i = indexAt(e->position().toPoint());
-    if (i.isValid() && e->button() == Qt::LeftButton && hasListButton(i) && i == currentIndex()
-        && listButtonRect(i).contains(e->position().toPoint())) {
+    if (i.isValid() && e->button() == Qt::LeftButton && hasListButton(i) && i == currentIndex() &&
+        listButtonRect(i).contains(e->position().toPoint())) {
         requestList();
         e->accept();
         return;
@@ -775,14 +800,21 @@ void GridEntry::mouseReleaseEvent(QMouseEvent *e)
     QTableView::mouseReleaseEvent(e);
     int button = 0;
     switch (e->button()) {
-    case Qt::LeftButton: button = 1; break;
-    case Qt::RightButton: button = 2; break;
-    case Qt::MiddleButton: button = 4; break;
-    default: break;
+    case Qt::LeftButton:
+        button = 1;
+        break;
+    case Qt::RightButton:
+        button = 2;
+        break;
+    case Qt::MiddleButton:
+        button = 4;
+        break;
+    default:
+        break;
     }
-    const int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0)
-        | (e->modifiers() & Qt::ControlModifier ? 2 : 0)
-        | (e->modifiers() & Qt::AltModifier ? 4 : 0);
+    const int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                      (e->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                      (e->modifiers() & Qt::AltModifier ? 4 : 0);
     const QPoint p = e->position().toPoint();
     Q_EMIT MouseUp(button, shift, pixelsToTwips(p.x(), this), pixelsToTwips(p.y(), this));
 }

@@ -185,11 +185,11 @@ private:
     QString m_formatString;
 
     QPointer<QLineEdit> m_editor;
-    bool m_forwardingKey = false;  // the view hands a typed key to a new editor
-    bool m_committed = false;      // the edit being closed was committed
+    bool m_forwardingKey = false; // the view hands a typed key to a new editor
+    bool m_committed = false;     // the edit being closed was committed
     bool m_totalsPending = false;
     bool m_suppressEnterCell = false;
-    bool m_refusing = false;       // a refused amount's message is up
+    bool m_refusing = false; // a refused amount's message is up
 };
 
 } // namespace ui

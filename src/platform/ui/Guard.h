@@ -19,9 +19,6 @@ bool runGuarded(const std::function<void()> &handler, QWidget *parent = nullptr)
 void reportProgramError(const QString &message);
 
 // Title of the box that shows a failure.
-inline QString errorTitle()
-{
-    return QStringLiteral("Error");
-}
+inline QString errorTitle() { return QStringLiteral("Error"); }
 
 } // namespace ui

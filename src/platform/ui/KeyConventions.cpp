@@ -14,19 +14,22 @@ namespace {
 
 bool isTextBox(const QWidget *w)
 {
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-        || qobject_cast<const QComboBox *>(w);
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QComboBox *>(w);
 }
 
 bool isEnter(const QKeyEvent *k)
 {
-    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
 } // namespace
 
-EnterAsTab::EnterAsTab(QWidget *window) : QObject(window), m_window(window) {}
+EnterAsTab::EnterAsTab(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{}
 
 EnterAsTab *EnterAsTab::install(QWidget *window)
 {
@@ -52,7 +55,10 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-EscCloses::EscCloses(QWidget *window) : QObject(window), m_window(window) {}
+EscCloses::EscCloses(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{}
 
 EscCloses *EscCloses::install(QWidget *window)
 {
@@ -75,7 +81,10 @@ bool EscCloses::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-FunctionKeys::FunctionKeys(QWidget *window) : QObject(window), m_window(window) {}
+FunctionKeys::FunctionKeys(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{}
 
 void FunctionKeys::map(int key, QAbstractButton *button)
 {

@@ -32,15 +32,9 @@ LockWaitIndicator::~LockWaitIndicator()
         db::setLockWaitObserver(nullptr);
 }
 
-void LockWaitIndicator::install()
-{
-    db::setLockWaitObserver(this);
-}
+void LockWaitIndicator::install() { db::setLockWaitObserver(this); }
 
-QString LockWaitIndicator::text()
-{
-    return QStringLiteral("Waiting for another workstation...");
-}
+QString LockWaitIndicator::text() { return QStringLiteral("Waiting for another workstation..."); }
 
 void LockWaitIndicator::waitBegins()
 {

@@ -56,8 +56,8 @@ void scheduleHook(QWidget *window, ModalHost::ShownHook hook, std::function<void
             if (guard && guard->isVisible())
                 forceClose();
         } else if (guard && guard->isVisible()) {
-            seams::reportFailure(QStringLiteral("%1 was left open by the test action")
-                                     .arg(describe(guard)));
+            seams::reportFailure(
+                QStringLiteral("%1 was left open by the test action").arg(describe(guard)));
             forceClose();
         }
     });
@@ -66,7 +66,9 @@ void scheduleHook(QWidget *window, ModalHost::ShownHook hook, std::function<void
 class HideWatcher : public QObject
 {
 public:
-    explicit HideWatcher(QEventLoop &loop) : m_loop(loop) {}
+    explicit HideWatcher(QEventLoop &loop)
+        : m_loop(loop)
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -101,7 +103,10 @@ int ModalHost::exec(QDialog &dialog)
         ShownHook hook = std::move(hooks().front());
         hooks().pop_front();
         QPointer<QDialog> d(&dialog);
-        scheduleHook(&dialog, std::move(hook), [d] { if (d) d->reject(); });
+        scheduleHook(&dialog, std::move(hook), [d] {
+            if (d)
+                d->reject();
+        });
     } else if (seams::headless()) {
         seams::reportFailure(QStringLiteral("%1 was shown modally with no test action queued")
                                  .arg(describe(&dialog)));
@@ -118,7 +123,10 @@ void ModalHost::showModal(QWidget &window)
     if (!hooks().empty()) {
         ShownHook hook = std::move(hooks().front());
         hooks().pop_front();
-        scheduleHook(&window, std::move(hook), [w] { if (w) w->close(); });
+        scheduleHook(&window, std::move(hook), [w] {
+            if (w)
+                w->close();
+        });
     } else if (seams::headless()) {
         seams::reportFailure(QStringLiteral("%1 was shown modally with no test action queued")
                                  .arg(describe(&window)));
@@ -140,24 +148,12 @@ void ModalHost::showModal(QWidget &window)
     }
 }
 
-void ModalHost::onNextShown(ShownHook hook)
-{
-    hooks().push_back(std::move(hook));
-}
+void ModalHost::onNextShown(ShownHook hook) { hooks().push_back(std::move(hook)); }
 
-int ModalHost::pendingHooks()
-{
-    return int(hooks().size());
-}
+int ModalHost::pendingHooks() { return int(hooks().size()); }
 
-void ModalHost::clearHooks()
-{
-    hooks().clear();
-}
+void ModalHost::clearHooks() { hooks().clear(); }
 
-int ModalHost::shownCount()
-{
-    return shown();
-}
+int ModalHost::shownCount() { return shown(); }
 
 } // namespace ui

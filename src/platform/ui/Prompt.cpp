@@ -12,11 +12,16 @@ namespace ui {
 QString toString(Icon icon)
 {
     switch (icon) {
-    case Icon::None: return QStringLiteral("none");
-    case Icon::Information: return QStringLiteral("information");
-    case Icon::Warning: return QStringLiteral("warning");
-    case Icon::Critical: return QStringLiteral("critical");
-    case Icon::Question: return QStringLiteral("question");
+    case Icon::None:
+        return QStringLiteral("none");
+    case Icon::Information:
+        return QStringLiteral("information");
+    case Icon::Warning:
+        return QStringLiteral("warning");
+    case Icon::Critical:
+        return QStringLiteral("critical");
+    case Icon::Question:
+        return QStringLiteral("question");
     }
     return {};
 }
@@ -24,10 +29,14 @@ QString toString(Icon icon)
 QString toString(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::Ok: return QStringLiteral("OK");
-    case Buttons::OkCancel: return QStringLiteral("OK/Cancel");
-    case Buttons::YesNo: return QStringLiteral("Yes/No");
-    case Buttons::YesNoCancel: return QStringLiteral("Yes/No/Cancel");
+    case Buttons::Ok:
+        return QStringLiteral("OK");
+    case Buttons::OkCancel:
+        return QStringLiteral("OK/Cancel");
+    case Buttons::YesNo:
+        return QStringLiteral("Yes/No");
+    case Buttons::YesNoCancel:
+        return QStringLiteral("Yes/No/Cancel");
     }
     return {};
 }
@@ -35,10 +44,14 @@ QString toString(Buttons buttons)
 QString toString(Answer answer)
 {
     switch (answer) {
-    case Answer::Ok: return QStringLiteral("OK");
-    case Answer::Cancel: return QStringLiteral("Cancel");
-    case Answer::Yes: return QStringLiteral("Yes");
-    case Answer::No: return QStringLiteral("No");
+    case Answer::Ok:
+        return QStringLiteral("OK");
+    case Answer::Cancel:
+        return QStringLiteral("Cancel");
+    case Answer::Yes:
+        return QStringLiteral("Yes");
+    case Answer::No:
+        return QStringLiteral("No");
     }
     return {};
 }
@@ -46,10 +59,14 @@ QString toString(Answer answer)
 bool offers(Buttons buttons, Answer answer)
 {
     switch (buttons) {
-    case Buttons::Ok: return answer == Answer::Ok;
-    case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
-    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
-    case Buttons::YesNoCancel: return answer != Answer::Ok;
+    case Buttons::Ok:
+        return answer == Answer::Ok;
+    case Buttons::OkCancel:
+        return answer == Answer::Ok || answer == Answer::Cancel;
+    case Buttons::YesNo:
+        return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNoCancel:
+        return answer != Answer::Ok;
     }
     return false;
 }
@@ -57,10 +74,13 @@ bool offers(Buttons buttons, Answer answer)
 Answer safeAnswer(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
     case Buttons::OkCancel:
-    case Buttons::YesNoCancel: return Answer::Cancel;
+    case Buttons::YesNoCancel:
+        return Answer::Cancel;
     }
     return Answer::Cancel;
 }
@@ -70,10 +90,14 @@ namespace {
 QMessageBox::StandardButton toStandard(Answer a)
 {
     switch (a) {
-    case Answer::Ok: return QMessageBox::Ok;
-    case Answer::Cancel: return QMessageBox::Cancel;
-    case Answer::Yes: return QMessageBox::Yes;
-    case Answer::No: return QMessageBox::No;
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
     }
     return QMessageBox::NoButton;
 }
@@ -81,11 +105,16 @@ QMessageBox::StandardButton toStandard(Answer a)
 QMessageBox::Icon toQt(Icon icon)
 {
     switch (icon) {
-    case Icon::None: return QMessageBox::NoIcon;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
+    case Icon::None:
+        return QMessageBox::NoIcon;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -93,10 +122,14 @@ QMessageBox::Icon toQt(Icon icon)
 QMessageBox::StandardButtons toQt(Buttons b)
 {
     switch (b) {
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -109,26 +142,30 @@ public:
     {
         if (seams::headless()) {
             // Nobody can answer a box on a screenless run: waiting would hang it.
-            seams::reportFailure(QStringLiteral("unscripted prompt \"%1\" (title \"%2\")")
-                                     .arg(r.text, r.title));
+            seams::reportFailure(
+                QStringLiteral("unscripted prompt \"%1\" (title \"%2\")").arg(r.text, r.title));
             return safeAnswer(r.buttons);
         }
         QMessageBox box(toQt(r.icon), r.title, r.text, toQt(r.buttons), r.parent);
         if (r.defaultButton && offers(r.buttons, *r.defaultButton))
             box.setDefaultButton(toStandard(*r.defaultButton));
         switch (box.exec()) {
-        case QMessageBox::Ok: return Answer::Ok;
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return safeAnswer(r.buttons); // closed with Esc or the close box
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return safeAnswer(r.buttons); // closed with Esc or the close box
         }
     }
 
     std::optional<QString> input(const InputRequest &r) override
     {
         if (seams::headless()) {
-            seams::reportFailure(QStringLiteral("unscripted input box \"%1\" (title \"%2\")")
-                                     .arg(r.text, r.title));
+            seams::reportFailure(
+                QStringLiteral("unscripted input box \"%1\" (title \"%2\")").arg(r.text, r.title));
             return std::nullopt;
         }
         bool ok = false;
@@ -153,10 +190,7 @@ PromptService *&installed()
     return s;
 }
 
-QWidget *defaultParent(QWidget *parent)
-{
-    return parent ? parent : QApplication::activeWindow();
-}
+QWidget *defaultParent(QWidget *parent) { return parent ? parent : QApplication::activeWindow(); }
 
 } // namespace
 
@@ -167,10 +201,7 @@ PromptService *Prompt::install(PromptService *service)
     return before;
 }
 
-PromptService &Prompt::service()
-{
-    return installed() ? *installed() : messageBoxes();
-}
+PromptService &Prompt::service() { return installed() ? *installed() : messageBoxes(); }
 
 Answer Prompt::show(const PromptRequest &request)
 {

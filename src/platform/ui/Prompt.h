@@ -23,7 +23,7 @@ Answer safeAnswer(Buttons buttons);
 struct PromptRequest
 {
     QString text;
-    QString title;                       // never empty once shown: the program's title fills it
+    QString title; // never empty once shown: the program's title fills it
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     std::optional<Answer> defaultButton; // none: the box's first button
@@ -35,7 +35,7 @@ struct InputRequest
     QString text;
     QString title;
     QString defaultText;
-    bool password = false;               // typed characters are masked
+    bool password = false; // typed characters are masked
     QWidget *parent = nullptr;
 };
 

@@ -57,12 +57,14 @@ void fitToScreen(QWidget &window)
     }
     want = want.boundedTo(room);
     if (layout && layout->hasHeightForWidth())
-        want.setHeight(std::min(std::max(want.height(), layout->totalHeightForWidth(want.width())), room.height()));
+        want.setHeight(std::min(std::max(want.height(), layout->totalHeightForWidth(want.width())),
+                                room.height()));
     want = want.boundedTo(window.maximumSize()).expandedTo(window.minimumSize());
     window.resize(want);
 }
 
-ScrollPage::ScrollPage(QWidget *parent) : QScrollArea(parent)
+ScrollPage::ScrollPage(QWidget *parent)
+    : QScrollArea(parent)
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

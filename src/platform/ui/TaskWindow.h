@@ -54,8 +54,8 @@ protected:
         return ui::bind(sender, signal, static_cast<Class *>(this), handler);
     }
     template <typename Sender, typename Signal, typename Handler>
-        requires(!std::is_member_function_pointer_v<std::decay_t<Handler>>)
-    QMetaObject::Connection bind(Sender *sender, Signal signal, Handler handler)
+    requires(!std::is_member_function_pointer_v<std::decay_t<Handler>>) QMetaObject::Connection
+        bind(Sender *sender, Signal signal, Handler handler)
     {
         return ui::bind(sender, signal, static_cast<QObject *>(this), std::move(handler));
     }
@@ -67,8 +67,7 @@ protected:
     {
         return Prompt::show(text, title, icon, buttons, defaultButton, this);
     }
-    void tell(const QString &text, const QString &title = QString(),
-              Icon icon = Icon::Information)
+    void tell(const QString &text, const QString &title = QString(), Icon icon = Icon::Information)
     {
         Prompt::show(text, title, icon, Buttons::Ok, std::nullopt, this);
     }

@@ -15,10 +15,7 @@ FailureHandler &handler()
 }
 } // namespace
 
-void setFailureHandler(FailureHandler h)
-{
-    handler() = std::move(h);
-}
+void setFailureHandler(FailureHandler h) { handler() = std::move(h); }
 
 void reportFailure(const QString &message)
 {
@@ -33,8 +30,8 @@ void reportFailure(const QString &message)
 
 bool headless()
 {
-    return QGuiApplication::platformName() == QLatin1String("offscreen")
-        || QGuiApplication::platformName() == QLatin1String("minimal");
+    return QGuiApplication::platformName() == QLatin1String("offscreen") ||
+           QGuiApplication::platformName() == QLatin1String("minimal");
 }
 
 } // namespace ui::seams

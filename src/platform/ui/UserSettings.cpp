@@ -32,10 +32,7 @@ std::unique_ptr<QSettings> UserSettings::open()
     return std::make_unique<QSettings>(QStringLiteral("ZORVAN"), QStringLiteral("BENEVANT"));
 }
 
-QString UserSettings::printTrackingNumberForm2Text()
-{
-    return open()->value(Key).toString();
-}
+QString UserSettings::printTrackingNumberForm2Text() { return open()->value(Key).toString(); }
 
 bool UserSettings::printTrackingNumberForm2()
 {
@@ -49,9 +46,6 @@ void UserSettings::setPrintTrackingNumberForm2(bool show)
     s->sync();
 }
 
-void UserSettings::setStorageForTests(const QString &iniPath)
-{
-    testPath() = iniPath;
-}
+void UserSettings::setStorageForTests(const QString &iniPath) { testPath() = iniPath; }
 
 } // namespace ui

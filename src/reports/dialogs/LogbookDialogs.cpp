@@ -68,7 +68,6 @@ QLineEdit *textBox(const QString &name, QWidget *parent)
     return t;
 }
 
-
 // A From/To period frame.
 QGroupBox *periodFrame(QWidget *parent, QDateEdit *from, QDateEdit *to)
 {
@@ -95,10 +94,7 @@ bool readsAsNumber(const QString &text)
     return re.match(text).hasMatch();
 }
 
-QString employeeCode()
-{
-    return app::EmployeeCode();
-}
+QString employeeCode() { return app::EmployeeCode(); }
 
 } // namespace
 
@@ -362,7 +358,8 @@ void frmReportLogQRV::buildDesign(QWidget &body)
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(animation(&body));
-    cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate(0)"), QStringLiteral("&Generate"), &body);
+    cmdGenerate =
+        ui::plainButton(QStringLiteral("cmdGenerate(0)"), QStringLiteral("&Generate"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);
     buttons->addStretch();
     buttons->addWidget(cmdGenerate);

@@ -15,10 +15,7 @@
 
 namespace reports {
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 // ---- frmReportByMonth --------------------------------------------------------------------
 
@@ -119,7 +116,8 @@ void frmReportMonthMember::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
     // A list to choose from only: a typed text could match no member type.
-    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"), QStringLiteral("cmbType"), &body);
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"),
+                         QStringLiteral("cmbType"), &body);
     cmbType->setEditable(false);
 
     auto *period = new QGroupBox(QStringLiteral("&Report Period"), &body);
@@ -137,7 +135,8 @@ void frmReportMonthMember::buildDesign(QWidget &body)
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(animation(&body));
-    cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate(0)"), QStringLiteral("&Generate"), &body);
+    cmdGenerate =
+        ui::plainButton(QStringLiteral("cmdGenerate(0)"), QStringLiteral("&Generate"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);
     buttons->addStretch();
     buttons->addWidget(cmdGenerate);
@@ -147,10 +146,7 @@ void frmReportMonthMember::buildDesign(QWidget &body)
     bind(cmdClose.data(), &QPushButton::clicked, [this] { closeWindow(); });
 }
 
-void frmReportMonthMember::loadStep()
-{
-    fillMemberTypes(cmbType);
-}
+void frmReportMonthMember::loadStep() { fillMemberTypes(cmbType); }
 
 void frmReportMonthMember::cmdGenerate_Click()
 {

@@ -25,8 +25,6 @@ namespace reports {
 
 namespace {
 
-
-
 // Enter in the watched control moves the focus to the target.
 class EnterFocuses : public QObject
 {
@@ -168,7 +166,8 @@ void frmReportNew::buildDesign(QWidget &body)
     dpEnd = datePicker(QStringLiteral("dpEnd"), &body, true);
     layout->addWidget(periodFrame(QStringLiteral("Period"), dpStart, dpEnd, &body));
 
-    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"), QStringLiteral("cmbType"), &body);
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"),
+                         QStringLiteral("cmbType"), &body);
     fraType = qobject_cast<QGroupBox *>(cmbType->parentWidget());
     chooseOnly(cmbType);
     chkViewAll = new QCheckBox(QStringLiteral("View All Member Type"), &body);
@@ -177,7 +176,8 @@ void frmReportNew::buildDesign(QWidget &body)
 
     cmbPatientType = patientTypeList(layout, QStringLiteral("fraPatientType"), &body);
 
-    cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
+    cmdGenerate =
+        ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);
     layout->addLayout(ui::buttonRow({cmdGenerate, cmdClose}));
     bind(chkViewAll.data(), &QCheckBox::toggled, [this](bool on) { fraType->setEnabled(!on); });

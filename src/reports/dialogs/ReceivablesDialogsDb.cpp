@@ -15,15 +15,13 @@ ReceivablesDialogsDb::CallObserver &observer()
 
 QString qualified(const QString &procedure)
 {
-    return procedure.contains(QLatin1Char('.')) ? procedure : QStringLiteral("Benevant..") + procedure;
+    return procedure.contains(QLatin1Char('.')) ? procedure
+                                                : QStringLiteral("Benevant..") + procedure;
 }
 
 } // namespace
 
-void ReceivablesDialogsDb::observeCalls(CallObserver o)
-{
-    observer() = std::move(o);
-}
+void ReceivablesDialogsDb::observeCalls(CallObserver o) { observer() = std::move(o); }
 
 void ReceivablesDialogsDb::call(const QString &procedure, const QVariantList &args) const
 {

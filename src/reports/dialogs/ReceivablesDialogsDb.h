@@ -18,7 +18,9 @@ namespace reports {
 class ReceivablesDialogsDb
 {
 public:
-    explicit ReceivablesDialogsDb(db::Connection &conn) : m_conn(conn) {}
+    explicit ReceivablesDialogsDb(db::Connection &conn)
+        : m_conn(conn)
+    {}
 
     // Runs a preparation procedure of Benevant with its text arguments in order.
     void prepare(const QString &procedure, const QVariantList &args) const;
@@ -36,7 +38,8 @@ public:
 
 private:
     void call(const QString &procedure, const QVariantList &args) const;
-    QStringList column(const QString &procedure, const QVariantList &args, const QString &name) const;
+    QStringList column(const QString &procedure, const QVariantList &args,
+                       const QString &name) const;
 
     db::Connection &m_conn;
 };

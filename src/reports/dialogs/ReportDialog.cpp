@@ -65,10 +65,7 @@ ReportDialog::ReportDialog(const QString &className, const QString &designCaptio
     setObjectName(className);
 }
 
-ReportDialog::~ReportDialog()
-{
-    delete m_window.data();
-}
+ReportDialog::~ReportDialog() { delete m_window.data(); }
 
 void ReportDialog::setDescriptionType(int id)
 {
@@ -118,7 +115,8 @@ void ReportDialog::showReportName()
     m_frmDescription->setVisible(on);
     m_openedHeightTwips = on ? m_tallTwips : m_shortTwips;
     m_window->adjustSize();
-    const int height = std::max(ui::twipsToPixels(m_openedHeightTwips, m_window), m_window->sizeHint().height());
+    const int height =
+        std::max(ui::twipsToPixels(m_openedHeightTwips, m_window), m_window->sizeHint().height());
     m_window->resize(m_window->width(), height);
     if (!on || !m_descriptionWritten)
         return;
@@ -175,7 +173,8 @@ void ReportDialog::applyRequest(const app::WindowRequest &request)
             continue;
         }
         const QByteArray key = name.toLatin1();
-        if (name == QLatin1String("objectName") || metaObject()->indexOfProperty(key.constData()) < 0) {
+        if (name == QLatin1String("objectName") ||
+            metaObject()->indexOfProperty(key.constData()) < 0) {
             app::WindowDispatch::reportUnknownInput(m_className, name);
             continue;
         }
@@ -183,20 +182,11 @@ void ReportDialog::applyRequest(const app::WindowRequest &request)
     }
 }
 
-void ReportDialog::setClock(Clock clock)
-{
-    clockSlot() = std::move(clock);
-}
+void ReportDialog::setClock(Clock clock) { clockSlot() = std::move(clock); }
 
-QDateTime ReportDialog::now()
-{
-    return clockSlot() ? clockSlot()() : QDateTime::currentDateTime();
-}
+QDateTime ReportDialog::now() { return clockSlot() ? clockSlot()() : QDateTime::currentDateTime(); }
 
-QString ReportDialog::mdy(const QDate &date)
-{
-    return db::date::toMdy(date);
-}
+QString ReportDialog::mdy(const QDate &date) { return db::date::toMdy(date); }
 
 QString ReportDialog::memberTypeCode(const QComboBox *list)
 {
@@ -254,8 +244,9 @@ void ReportDialog::chooseOnly(QComboBox *list)
     list->installEventFilter(new ChooseOnlyFilter(list));
 }
 
-QComboBox *ReportDialog::framedList(QBoxLayout *layout, const QString &title, const QString &frameName,
-                                    const QString &listName, QWidget *parent)
+QComboBox *ReportDialog::framedList(QBoxLayout *layout, const QString &title,
+                                    const QString &frameName, const QString &listName,
+                                    QWidget *parent)
 {
     auto *frame = new QGroupBox(title, parent);
     frame->setObjectName(frameName);
@@ -266,12 +257,13 @@ QComboBox *ReportDialog::framedList(QBoxLayout *layout, const QString &title, co
     return list;
 }
 
-QComboBox *ReportDialog::patientTypeList(QBoxLayout *layout, const QString &frameName, QWidget *parent)
+QComboBox *ReportDialog::patientTypeList(QBoxLayout *layout, const QString &frameName,
+                                         QWidget *parent)
 {
-    QComboBox *list =
-        framedList(layout, QStringLiteral("Patient Type"), frameName, QStringLiteral("cmbPatientType"), parent);
-    list->addItems({QStringLiteral("BOTH"), QStringLiteral("INPATIENT"), QStringLiteral("OUTPATIENT"),
-                    QStringLiteral("DOS PATIENT")});
+    QComboBox *list = framedList(layout, QStringLiteral("Patient Type"), frameName,
+                                 QStringLiteral("cmbPatientType"), parent);
+    list->addItems({QStringLiteral("BOTH"), QStringLiteral("INPATIENT"),
+                    QStringLiteral("OUTPATIENT"), QStringLiteral("DOS PATIENT")});
     return list;
 }
 

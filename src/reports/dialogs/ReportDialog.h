@@ -14,7 +14,8 @@
 //       int ReportType = 0;
 //   protected:
 //       frmReportX() : ReportDialog(QStringLiteral("frmReportX"), QStringLiteral("Design caption"),
-//                                   5280, 4860) {}          // heights in twips, name frame on / off
+//                                   5280, 4860) {}          // heights in twips, name frame on /
+//                                   off
 //       void buildDesign(QWidget &body) override;   // controls into `body`, parent = body;
 //                                                    // keep them in QPointer members
 //       void loadStep() override;                    // dates, member types, caption (the report
@@ -43,10 +44,10 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -60,7 +61,9 @@ class ReportDialogWindow : public ui::TaskWindow
 {
     Q_OBJECT
 public:
-    explicit ReportDialogWindow(QWidget *parent = nullptr) : ui::TaskWindow(parent) {}
+    explicit ReportDialogWindow(QWidget *parent = nullptr)
+        : ui::TaskWindow(parent)
+    {}
 };
 
 class ReportDialog : public QObject
@@ -106,8 +109,7 @@ public:
 
     // The program-wide object of a dialog class (never deleted, as its inputs outlive every
     // window).
-    template <class D>
-    static D &programWide()
+    template <class D> static D &programWide()
     {
         static D *d = new D;
         return *d;
@@ -116,7 +118,8 @@ public:
 protected:
     // Heights in twips of the outer window with the report-name frame shown and without it;
     // tallTwips 0: the dialog has no report-name frame.
-    ReportDialog(const QString &className, const QString &designCaption, int tallTwips, int shortTwips);
+    ReportDialog(const QString &className, const QString &designCaption, int tallTwips,
+                 int shortTwips);
 
     virtual void buildDesign(QWidget &body) = 0;
     virtual void loadStep() = 0;
@@ -141,7 +144,8 @@ protected:
     static QComboBox *framedList(QBoxLayout *layout, const QString &title, const QString &frameName,
                                  const QString &listName, QWidget *parent);
     // The patient-type list ("BOTH", "INPATIENT", "OUTPATIENT", "DOS PATIENT") in its frame.
-    static QComboBox *patientTypeList(QBoxLayout *layout, const QString &frameName, QWidget *parent);
+    static QComboBox *patientTypeList(QBoxLayout *layout, const QString &frameName,
+                                      QWidget *parent);
     // The busy animation (our own clip), running while the window is open.
     QLabel *animation(QWidget *parent, const QString &name = QStringLiteral("Animation1"));
 
@@ -180,8 +184,7 @@ private:
 
 // The window dispatch's opener of a dialog: its program-wide object takes the request,
 // then shows its window.
-template <class D>
-app::WindowOpener dialogOpener()
+template <class D> app::WindowOpener dialogOpener()
 {
     return [](const app::WindowRequest &request) {
         D &d = D::instance();

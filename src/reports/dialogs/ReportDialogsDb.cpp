@@ -12,8 +12,8 @@ QString ReportDialogsDb::reportDescription(int reportId) const
     return app::lookups::GetReportDescription(m_conn, QString::number(reportId));
 }
 
-void ReportDialogsDb::prepareDaily(const QString &procedure, const QString &start, const QString &end,
-                                   const QString &user) const
+void ReportDialogsDb::prepareDaily(const QString &procedure, const QString &start,
+                                   const QString &end, const QString &user) const
 {
     m_conn.call(procedure, {start, end, user});
 }

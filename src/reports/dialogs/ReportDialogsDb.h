@@ -13,7 +13,9 @@ namespace reports {
 class ReportDialogsDb
 {
 public:
-    explicit ReportDialogsDb(db::Connection &conn) : m_conn(conn) {}
+    explicit ReportDialogsDb(db::Connection &conn)
+        : m_conn(conn)
+    {}
 
     // "Description-Name" of the report identifier, "0" when it has no row.
     QString reportDescription(int reportId) const;

@@ -17,8 +17,6 @@ namespace reports {
 
 namespace {
 
-
-
 // The frame "Period" holding one picker.
 QGroupBox *periodFrame(QDateEdit *picker, const QString &label, QWidget *parent)
 {
@@ -51,11 +49,13 @@ frmReportByYear::frmReportByYear()
 void frmReportByYear::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
-    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"), QStringLiteral("cmbType"), &body);
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"),
+                         QStringLiteral("cmbType"), &body);
     chooseOnly(cmbType);
     dpYear = yearPicker(datePicker(QStringLiteral("dpYear"), &body, true));
     layout->addWidget(periodFrame(dpYear, QString(), &body));
-    cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
+    cmdGenerate =
+        ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);
     layout->addLayout(ui::buttonRow({cmdGenerate, cmdClose}));
     bind(cmdGenerate.data(), &QPushButton::clicked, [this] { cmdGenerate_Click(); });
@@ -93,7 +93,8 @@ void frmReportAllYear::buildDesign(QWidget &body)
     auto *layout = new QVBoxLayout(&body);
     dpYear = yearPicker(datePicker(QStringLiteral("dpYear"), &body, true));
     layout->addWidget(periodFrame(dpYear, QString(), &body));
-    cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
+    cmdGenerate =
+        ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);
     cmdGenerate->setFlat(true);
     cmdClose->setFlat(true);
@@ -137,7 +138,8 @@ frmReportByYearNew::frmReportByYearNew()
 void frmReportByYearNew::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
-    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"), QStringLiteral("cmbType"), &body);
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"),
+                         QStringLiteral("cmbType"), &body);
     fraType = qobject_cast<QGroupBox *>(cmbType->parentWidget());
     chooseOnly(cmbType);
     chkViewAll = new QCheckBox(QStringLiteral("View All Member Type"), &body);
@@ -149,7 +151,8 @@ void frmReportByYearNew::buildDesign(QWidget &body)
     dpStart = datePicker(QStringLiteral("dpStart"), &body, true);
     layout->addWidget(periodFrame(dpStart, QStringLiteral("From"), &body));
 
-    cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
+    cmdGenerate =
+        ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);
     layout->addLayout(ui::buttonRow({cmdGenerate, cmdClose}));
     bind(chkViewAll.data(), &QCheckBox::toggled, [this](bool on) { fraType->setEnabled(!on); });

@@ -25,8 +25,9 @@ namespace {
 // The clients whose payment and package reports come from the second and third viewers.
 bool viewerClient()
 {
-    return app::clients::isAnyClient({QStringLiteral("KWO"), QStringLiteral("QRV"), QStringLiteral("ZVEO"),
-                                      QStringLiteral("VTLORB"), QStringLiteral("KZV"), QStringLiteral("GOTRA")});
+    return app::clients::isAnyClient({QStringLiteral("KWO"), QStringLiteral("QRV"),
+                                      QStringLiteral("ZVEO"), QStringLiteral("VTLORB"),
+                                      QStringLiteral("KZV"), QStringLiteral("GOTRA")});
 }
 
 // The preparation procedure of the four receivables lists, by type and form.
@@ -35,7 +36,9 @@ QString preparation(int type, bool updated, bool allTypes)
     static const char *const statuses[] = {"UnderPaid", "OverPaid", "FullyPaid", "UnPaid"};
     if (type < 1 || type > 4)
         return QString();
-    const QString form = updated ? QStringLiteral("Updated") : allTypes ? QStringLiteral("All") : QString();
+    const QString form = updated    ? QStringLiteral("Updated")
+                         : allTypes ? QStringLiteral("All")
+                                    : QString();
     return QStringLiteral("MedicRep_Get") + QLatin1String(statuses[type - 1]) + form;
 }
 
@@ -43,8 +46,7 @@ QString preparation(int type, bool updated, bool allTypes)
 
 frmReport::frmReport()
     : ReportDialog(QStringLiteral("frmReport"), QStringLiteral("Valdunia Reports"), 6225, 4000)
-{
-}
+{}
 
 void frmReport::buildDesign(QWidget &body)
 {
@@ -53,7 +55,8 @@ void frmReport::buildDesign(QWidget &body)
     chkViewAll->setObjectName(QStringLiteral("chkViewAll"));
     layout->addWidget(chkViewAll);
 
-    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("Frame1"), QStringLiteral("cmbType"), &body);
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("Frame1"),
+                         QStringLiteral("cmbType"), &body);
     Frame1 = qobject_cast<QGroupBox *>(cmbType->parentWidget());
 
     chkPerDoctor = new QCheckBox(QStringLiteral("Per Doctor"), &body);
@@ -102,21 +105,32 @@ void frmReport::loadStep()
         w.resize(w.width(), std::max(ui::twipsToPixels(3150, &w), w.sizeHint().height()));
     }
     switch (ReportType) {
-    case 1: w.setWindowTitle(QStringLiteral("UnderPaid Report")); break;
-    case 2: w.setWindowTitle(QStringLiteral("OverPaid Report")); break;
-    case 3: w.setWindowTitle(QStringLiteral("FullyPaid Report")); break;
+    case 1:
+        w.setWindowTitle(QStringLiteral("UnderPaid Report"));
+        break;
+    case 2:
+        w.setWindowTitle(QStringLiteral("OverPaid Report"));
+        break;
+    case 3:
+        w.setWindowTitle(QStringLiteral("FullyPaid Report"));
+        break;
     case 6:
-    case 8: break; // the opener names it
+    case 8:
+        break; // the opener names it
     case 11:
         w.setWindowTitle(QStringLiteral("Reports"));
         chkPerDoctor->setVisible(true);
         break;
-    case 15: w.setWindowTitle(QStringLiteral("Claims in Progress Report")); break;
+    case 15:
+        w.setWindowTitle(QStringLiteral("Claims in Progress Report"));
+        break;
     case 16:
         w.setWindowTitle(QStringLiteral("Patient List With Tracking Number"));
         chkViewAll->setEnabled(false);
         break;
-    default: w.setWindowTitle(QStringLiteral("Valdunia Reports")); break;
+    default:
+        w.setWindowTitle(QStringLiteral("Valdunia Reports"));
+        break;
     }
 }
 
@@ -143,7 +157,8 @@ void frmReport::cmdGenerate_Click()
             r.set(QStringLiteral("ReportType"), type)
                 .set(QStringLiteral("PatientName"), PatientType)
                 .set(QStringLiteral("StartDate"), start)
-                .set(QStringLiteral("Category"), chkPerDoctor->isChecked() ? QStringLiteral("1") : QStringLiteral("2"))
+                .set(QStringLiteral("Category"),
+                     chkPerDoctor->isChecked() ? QStringLiteral("1") : QStringLiteral("2"))
                 .set(QStringLiteral("EndDate"), end)
                 .set(QStringLiteral("Agency"), agency)
                 .set(QStringLiteral("MedicType"), medicType);

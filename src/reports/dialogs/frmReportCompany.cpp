@@ -22,9 +22,9 @@ BENEVANT_WINDOW_OPENER("frmReportCompany", reports::dialogOpener<reports::frmRep
 namespace reports {
 
 frmReportCompany::frmReportCompany()
-    : ReportDialog(QStringLiteral("frmReportCompany"), QStringLiteral("VLDA Underpayment"), 5130, 3945)
-{
-}
+    : ReportDialog(QStringLiteral("frmReportCompany"), QStringLiteral("VLDA Underpayment"), 5130,
+                   3945)
+{}
 
 void frmReportCompany::buildDesign(QWidget &body)
 {

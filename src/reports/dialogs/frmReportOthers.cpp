@@ -5,8 +5,8 @@
 #include "app/AppState.h"
 
 #include <QGridLayout>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,10 +34,7 @@ Input fixed(const char *name, QVariant value)
     return {QString::fromLatin1(name), From::Fixed, std::move(value)};
 }
 
-Input from(const char *name, From source)
-{
-    return {QString::fromLatin1(name), source, {}};
-}
+Input from(const char *name, From source) { return {QString::fromLatin1(name), source, {}}; }
 
 OthersRoute prepared(OthersRoute r, const char *procedure)
 {
@@ -64,12 +61,15 @@ const QVector<OthersRoute> &othersRoutes()
 {
     static const QVector<OthersRoute> routes = [] {
         QVector<OthersRoute> r;
-        r << prepared(viewer(1, "frmView2", 31, {from("UserID", From::User)}), "MedicRep_DailyBenevant")
-          << viewer(2, "frmView2", 31, {from("UserID", From::User)})
-          << viewer(3, "frmView", 9)
-          << prepared(viewer(4, "frmView", 12, {from("UserID", From::User)}), "MedicRep_DailyBenevantActual")
+        r << prepared(viewer(1, "frmView2", 31, {from("UserID", From::User)}),
+                      "MedicRep_DailyBenevant")
+          << viewer(2, "frmView2", 31, {from("UserID", From::User)}) << viewer(3, "frmView", 9)
+          << prepared(viewer(4, "frmView", 12, {from("UserID", From::User)}),
+                      "MedicRep_DailyBenevantActual")
           // Every member type, not what an earlier request left in the viewer.
-          << viewer(5, "frmView", 13, {fixed("MedicType", QStringLiteral("0")), fixed("Agency", QStringLiteral("ALL"))})
+          << viewer(
+                 5, "frmView", 13,
+                 {fixed("MedicType", QStringLiteral("0")), fixed("Agency", QStringLiteral("ALL"))})
           << viewer(6, "frmView", 16) << viewer(7, "frmView", 19) << viewer(8, "frmView", 28)
           << viewer(9, "frmView", 32) << viewer(10, "frmView", 33) << viewer(11, "frmView", 36);
         OthersRoute status;
@@ -78,17 +78,24 @@ const QVector<OthersRoute> &othersRoutes()
         status.window = QStringLiteral("frmStatusofClaims");
         status.busy = false;
         r << status;
-        r << viewer(13, "frmView", 49, {fixed("ReportType", 1), fixed("CaptionName", QStringLiteral("UNTRANSMITTED CLAIMS")),
-                                         fixed("Title", QStringLiteral("1"))})
+        r << viewer(13, "frmView", 49,
+                    {fixed("ReportType", 1),
+                     fixed("CaptionName", QStringLiteral("UNTRANSMITTED CLAIMS")),
+                     fixed("Title", QStringLiteral("1"))})
           << viewer(14, "frmView", 47, {fixed("Title", QStringLiteral("UNTAGGED CLAIMS"))})
-          << viewer(15, "frmView", 49, {fixed("ReportType", 2), fixed("CaptionName", QStringLiteral("UNPRINTED CLAIMS")),
-                                         fixed("Title", QStringLiteral("1"))})
-          << viewer(16, "frmView", 49, {fixed("CaptionName", QStringLiteral("UNPRINTED CLAIMS")), fixed("ReportType", 2),
-                                         fixed("Title", QStringLiteral("2"))})
-          << viewer(17, "frmView", 49, {fixed("ReportType", 1), fixed("CaptionName", QStringLiteral("UNTRANSMITTED CLAIMS")),
-                                         fixed("Title", QStringLiteral("2"))})
-          << viewer(18, "frmView", 50, {fixed("ReportType", 3)})
-          << viewer(19, "frmView", 59) << viewer(20, "frmView", 63)
+          << viewer(15, "frmView", 49,
+                    {fixed("ReportType", 2),
+                     fixed("CaptionName", QStringLiteral("UNPRINTED CLAIMS")),
+                     fixed("Title", QStringLiteral("1"))})
+          << viewer(16, "frmView", 49,
+                    {fixed("CaptionName", QStringLiteral("UNPRINTED CLAIMS")),
+                     fixed("ReportType", 2), fixed("Title", QStringLiteral("2"))})
+          << viewer(17, "frmView", 49,
+                    {fixed("ReportType", 1),
+                     fixed("CaptionName", QStringLiteral("UNTRANSMITTED CLAIMS")),
+                     fixed("Title", QStringLiteral("2"))})
+          << viewer(18, "frmView", 50, {fixed("ReportType", 3)}) << viewer(19, "frmView", 59)
+          << viewer(20, "frmView", 63)
           << viewer(21, "frmView", 68, {fixed("ReportType", 1), from("Month", From::EndDate)})
           << viewer(22, "frmView", 68, {fixed("ReportType", 2), from("Month", From::EndDate)})
           << viewer(23, "frmView", 68, {fixed("ReportType", 3), from("Month", From::EndDate)})
@@ -96,12 +103,12 @@ const QVector<OthersRoute> &othersRoutes()
           << noHourglass(viewer(25, "frmView", 70, {fixed("ReportType", 2)}))
           << viewer(26, "frmView", 71) << viewer(27, "frmView2", 12)
           << viewer(28, "frmView2", 5, {fixed("Title", QStringLiteral("UNRECEIVED CLAIMS"))})
-          << viewer(29, "frmView2", 19, {from("IDNum", From::IDNum), fixed("strtype", QStringLiteral("1")),
-                                          fixed("Title", QStringLiteral("HEMODIALYSIS REPORTS"))})
+          << viewer(29, "frmView2", 19,
+                    {from("IDNum", From::IDNum), fixed("strtype", QStringLiteral("1")),
+                     fixed("Title", QStringLiteral("HEMODIALYSIS REPORTS"))})
           << viewer(30, "frmView2", 20) << viewer(31, "frmView2", 21)
-          << noHourglass(viewer(32, "frmView3", 1))
-          << viewer(34, "frmView3", 2) << viewer(35, "frmView3", 3) << viewer(36, "frmView3", 4)
-          << viewer(37, "frmView3", 5)
+          << noHourglass(viewer(32, "frmView3", 1)) << viewer(34, "frmView3", 2)
+          << viewer(35, "frmView3", 3) << viewer(36, "frmView3", 4) << viewer(37, "frmView3", 5)
           << viewer(38, "frmView3", 6, {from("ReportType", From::MemberPosition)})
           << viewer(39, "frmView3", 7, {from("ReportType", From::MemberPosition)})
           << viewer(40, "frmView3", 8, {from("ReportType", From::MemberPosition)})
@@ -109,8 +116,9 @@ const QVector<OthersRoute> &othersRoutes()
           // The template reads the user's rows.
           << viewer(42, "frmView2", 32, {from("UserID", From::User)})
           << viewer(43, "frmView3", 20, {from("PatientType", From::PatientType)})
-          << viewer(44, "frmView", 74, {from("strBenevantType", From::MemberTypeNumber),
-                                         from("strPatientType", From::PatientTypeLetter)})
+          << viewer(44, "frmView", 74,
+                    {from("strBenevantType", From::MemberTypeNumber),
+                     from("strPatientType", From::PatientTypeLetter)})
           << viewer(45, "frmView", 75) << viewer(46, "frmView2", 33) << viewer(47, "frmView2", 34)
           << noPeriod(viewer(48, "frmView2", 35, {from("mvarPackageRefnum", From::Refnum)}))
           << noPeriod(viewer(49, "frmView2", 36, {from("mvarPackageRefnum", From::Refnum)}))
@@ -130,10 +138,11 @@ const OthersRoute *othersRoute(int type)
 
 int memberTypeNumberOf(const QString &text)
 {
-    static const QStringList names = {QStringLiteral("SSS"),         QStringLiteral("GSIS"),
-                                      QStringLiteral("OWWA"),        QStringLiteral("INDIGENT"),
-                                      QStringLiteral("SSS-RETIREE"), QStringLiteral("GSIS-RETIREE"),
-                                      QStringLiteral("SELF-EMPLOYED")};
+    static const QStringList names = {
+        QStringLiteral("SSS"),          QStringLiteral("GSIS"),
+        QStringLiteral("OWWA"),         QStringLiteral("INDIGENT"),
+        QStringLiteral("SSS-RETIREE"),  QStringLiteral("GSIS-RETIREE"),
+        QStringLiteral("SELF-EMPLOYED")};
     return int(names.indexOf(text)) + 1;
 }
 
@@ -142,9 +151,9 @@ int memberTypeNumberOf(const QString &text)
 using reports::OthersRoute;
 
 frmReportOthers::frmReportOthers()
-    : ReportDialog(QStringLiteral("frmReportOthers"), QStringLiteral("Benevant Logbook"), 5280, 4860)
-{
-}
+    : ReportDialog(QStringLiteral("frmReportOthers"), QStringLiteral("Benevant Logbook"), 5280,
+                   4860)
+{}
 
 void frmReportOthers::buildDesign(QWidget &body)
 {
@@ -234,6 +243,7 @@ void frmReportOthers::buildDesign(QWidget &body)
 
 void frmReportOthers::loadStep()
 {
+    // clang-format off
     static const QHash<int, QString> captions = {
         {1, QStringLiteral("Benevant Deductions/Claims")},
         {3, QStringLiteral("Benevant Aging Report")},
@@ -244,6 +254,7 @@ void frmReportOthers::loadStep()
         {8, QStringLiteral("Doctors Patient With Valdunia")},
         {9, QStringLiteral("VLDA Licensing Report")},
     };
+    // clang-format on
     if (captions.contains(ReportType))
         window().setWindowTitle(captions.value(ReportType));
     fillMemberTypes(cmbType);
@@ -270,7 +281,8 @@ void frmReportOthers::cmdGenerate_Click()
     if (!route)
         return;
     // This dialog's failures end the command without a message.
-    generate([this, route] { run(*route); }, route->busy ? Pointer::Busy : Pointer::Normal, Failures::Silent);
+    generate([this, route] { run(*route); }, route->busy ? Pointer::Busy : Pointer::Normal,
+             Failures::Silent);
 }
 
 void frmReportOthers::run(const OthersRoute &route)
@@ -298,15 +310,33 @@ void frmReportOthers::run(const OthersRoute &route)
     for (const OthersRoute::Input &in : route.inputs) {
         QVariant value;
         switch (in.from) {
-        case OthersRoute::From::Fixed: value = in.value; break;
-        case OthersRoute::From::User: value = user; break;
-        case OthersRoute::From::EndDate: value = end; break;
-        case OthersRoute::From::MemberPosition: value = cmbType->currentIndex() + 1; break;
-        case OthersRoute::From::PatientType: value = QString::number(PatientType); break;
-        case OthersRoute::From::MemberTypeNumber: value = QString::number(MemberTypeNumber); break;
-        case OthersRoute::From::PatientTypeLetter: value = PatientTypeLetter; break;
-        case OthersRoute::From::Refnum: value = txtRefnum->text().trimmed(); break;
-        case OthersRoute::From::IDNum: value = IDNum; break;
+        case OthersRoute::From::Fixed:
+            value = in.value;
+            break;
+        case OthersRoute::From::User:
+            value = user;
+            break;
+        case OthersRoute::From::EndDate:
+            value = end;
+            break;
+        case OthersRoute::From::MemberPosition:
+            value = cmbType->currentIndex() + 1;
+            break;
+        case OthersRoute::From::PatientType:
+            value = QString::number(PatientType);
+            break;
+        case OthersRoute::From::MemberTypeNumber:
+            value = QString::number(MemberTypeNumber);
+            break;
+        case OthersRoute::From::PatientTypeLetter:
+            value = PatientTypeLetter;
+            break;
+        case OthersRoute::From::Refnum:
+            value = txtRefnum->text().trimmed();
+            break;
+        case OthersRoute::From::IDNum:
+            value = IDNum;
+            break;
         }
         r.set(in.name, value);
     }

@@ -21,8 +21,8 @@ struct OthersRoute
         PatientType,      // the dialog's PatientType as decimal text
         MemberTypeNumber, // the derived member-type number as decimal text
         PatientTypeLetter,
-        Refnum,           // the reference box without leading and trailing blanks
-        IDNum,            // the dialog's IDNum
+        Refnum, // the reference box without leading and trailing blanks
+        IDNum,  // the dialog's IDNum
     };
     struct Input
     {
@@ -34,13 +34,13 @@ struct OthersRoute
 
     int type = 0;
     Kind kind = Kind::Viewer;
-    QString window;             // "frmView", "frmView2", "frmView3"
-    int report = 0;             // the viewer's WhatReport
-    QString prepare;            // preparation procedure (start, end, user), "" for none
-    bool cleanUp = false;       // MedicRep_DeleteDailyBenevant (user) after the viewer
-    bool period = true;         // StartDate and EndDate written
-    bool busy = true;           // the hourglass while it runs
-    QVector<Input> inputs;      // further inputs, in the order written
+    QString window;        // "frmView", "frmView2", "frmView3"
+    int report = 0;        // the viewer's WhatReport
+    QString prepare;       // preparation procedure (start, end, user), "" for none
+    bool cleanUp = false;  // MedicRep_DeleteDailyBenevant (user) after the viewer
+    bool period = true;    // StartDate and EndDate written
+    bool busy = true;      // the hourglass while it runs
+    QVector<Input> inputs; // further inputs, in the order written
 };
 
 // The routes of types 1 to 50; a type without a row (33) does nothing.

@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 frmReportOthersNew::frmReportOthersNew()
-    : ReportDialog(QStringLiteral("frmReportOthersNew"), QStringLiteral("Benevant Logbook"), 3165, 1905)
-{
-}
+    : ReportDialog(QStringLiteral("frmReportOthersNew"), QStringLiteral("Benevant Logbook"), 3165,
+                   1905)
+{}
 
 void frmReportOthersNew::buildDesign(QWidget &body)
 {
@@ -73,6 +73,7 @@ void frmReportOthersNew::loadStep()
 {
     fillMemberTypes(cmbType);
     Frame1->setEnabled(ReportType == 12 || ReportType == 14 || ReportType == 15);
+    // clang-format off
     static const QHash<int, QString> captions = {
         {1, QStringLiteral("Benevant Deductions/Claims")},
         {8, QStringLiteral("Claims Payment Performance")},
@@ -81,6 +82,7 @@ void frmReportOthersNew::loadStep()
         {11, QStringLiteral("UNDERPAID REPORT BY DISCHARGED DATE")},
         {12, QStringLiteral("REPORT ON UNCLAIMED REFUNDS")},
     };
+    // clang-format on
     if (captions.contains(ReportType))
         window().setWindowTitle(captions.value(ReportType));
 }
@@ -104,56 +106,74 @@ void frmReportOthersNew::run()
     app::WindowRequest r;
     r.set(QStringLiteral("StartDate"), start).set(QStringLiteral("EndDate"), end);
     switch (ReportType) {
-    case 1: case 2:
+    case 1:
+    case 2:
         prepare = QStringLiteral("Benevant..MedicRep_DailyBenevantNew");
         break;
-    case 3: case 5:
+    case 3:
+    case 5:
         prepare = QStringLiteral("Benevant..MedicRep_IPDailyBenevantNew");
         break;
-    case 4: case 6:
+    case 4:
+    case 6:
         prepare = QStringLiteral("Benevant..MedicRep_OPDailyBenevantNew");
         break;
     default:
         break;
     }
     switch (ReportType) {
-    case 1: case 2: case 3: case 4: case 5: case 6:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
         r.window = QStringLiteral("frmView");
-        r.set(QStringLiteral("WhatReport"), 29).set(QStringLiteral("UserID"), user).set(QStringLiteral("ReportType"), ReportType);
+        r.set(QStringLiteral("WhatReport"), 29)
+            .set(QStringLiteral("UserID"), user)
+            .set(QStringLiteral("ReportType"), ReportType);
         break;
     case 7:
         // Every member type, not what an earlier request left in the viewer.
         r.window = QStringLiteral("frmView");
-        r.set(QStringLiteral("WhatReport"), 13).set(QStringLiteral("ReportType"), 7)
-            .set(QStringLiteral("MedicType"), QStringLiteral("0")).set(QStringLiteral("Agency"), QStringLiteral("ALL"));
+        r.set(QStringLiteral("WhatReport"), 13)
+            .set(QStringLiteral("ReportType"), 7)
+            .set(QStringLiteral("MedicType"), QStringLiteral("0"))
+            .set(QStringLiteral("Agency"), QStringLiteral("ALL"));
         break;
     case 8:
         r.window = QStringLiteral("frmView2");
-        r.set(QStringLiteral("WhatReport"), 10).set(QStringLiteral("Title"), title("Claims Payment Performance"));
+        r.set(QStringLiteral("WhatReport"), 10)
+            .set(QStringLiteral("Title"), title("Claims Payment Performance"));
         break;
     case 9:
         r.window = QStringLiteral("frmView2");
-        r.set(QStringLiteral("WhatReport"), 11).set(QStringLiteral("ReportType"), 1)
+        r.set(QStringLiteral("WhatReport"), 11)
+            .set(QStringLiteral("ReportType"), 1)
             .set(QStringLiteral("Title"), title("UNPAID REPORT BY DISCHARGED DATE"));
         break;
     case 10:
         r.window = QStringLiteral("frmView2");
-        r.set(QStringLiteral("WhatReport"), 11).set(QStringLiteral("ReportType"), 2)
+        r.set(QStringLiteral("WhatReport"), 11)
+            .set(QStringLiteral("ReportType"), 2)
             .set(QStringLiteral("Title"), title("UNDERPAID REPORT BY DISCHARGED DATE"));
         break;
     case 11:
         r.window = QStringLiteral("frmView2");
-        r.set(QStringLiteral("WhatReport"), 11).set(QStringLiteral("ReportType"), 3)
+        r.set(QStringLiteral("WhatReport"), 11)
+            .set(QStringLiteral("ReportType"), 3)
             .set(QStringLiteral("Title"), title("UNALLOCATED PAYMENT REPORT"));
         break;
     case 12:
         r.window = QStringLiteral("frmView2");
-        r.set(QStringLiteral("WhatReport"), 18).set(QStringLiteral("Title"), title("REPORT ON UNCLAIMED REFUNDS"))
+        r.set(QStringLiteral("WhatReport"), 18)
+            .set(QStringLiteral("Title"), title("REPORT ON UNCLAIMED REFUNDS"))
             .set(QStringLiteral("MedicType"), code);
         break;
     case 13:
         r.window = QStringLiteral("frmView2");
-        r.set(QStringLiteral("WhatReport"), 27).set(QStringLiteral("Title"), title("UNPRINTED CLAIM FORM 2"));
+        r.set(QStringLiteral("WhatReport"), 27)
+            .set(QStringLiteral("Title"), title("UNPRINTED CLAIM FORM 2"));
         break;
     case 14: {
         const bool all = chkViewAll->isChecked();
@@ -166,14 +186,18 @@ void frmReportOthersNew::run()
                          : QString();
         }
         r.window = QStringLiteral("frmView3");
-        r.set(QStringLiteral("WhatReport"), 11).set(QStringLiteral("Title"), title("UNPAID CLAIMS REPORT(New Format)"))
-            .set(QStringLiteral("MedicType"), all ? QStringLiteral("0") : code).set(QStringLiteral("Agency"), agency);
+        r.set(QStringLiteral("WhatReport"), 11)
+            .set(QStringLiteral("Title"), title("UNPAID CLAIMS REPORT(New Format)"))
+            .set(QStringLiteral("MedicType"), all ? QStringLiteral("0") : code)
+            .set(QStringLiteral("Agency"), agency);
         break;
     }
     case 15:
         r.window = QStringLiteral("frmView3");
-        r.set(QStringLiteral("WhatReport"), 17).set(QStringLiteral("ReportType"), 1)
-            .set(QStringLiteral("MemberType"), code).set(QStringLiteral("Title"), title("AGING BY YEAR"));
+        r.set(QStringLiteral("WhatReport"), 17)
+            .set(QStringLiteral("ReportType"), 1)
+            .set(QStringLiteral("MemberType"), code)
+            .set(QStringLiteral("Title"), title("AGING BY YEAR"));
         break;
     default:
         return;

@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-BENEVANT_WINDOW_OPENER("frmReportWPatienttype", reports::dialogOpener<reports::frmReportWPatienttype>());
+BENEVANT_WINDOW_OPENER("frmReportWPatienttype",
+                       reports::dialogOpener<reports::frmReportWPatienttype>());
 
 namespace reports {
 
@@ -29,6 +30,7 @@ struct Kind
 };
 
 // Report types "1" to "13".
+// clang-format off
 const Kind kKinds[] = {
     {"UnPaid Report", "MedicRep_GetUnPaid", ""},
     {"UnderPaid Report", "MedicRep_GetUnderPaid", ""},
@@ -44,6 +46,7 @@ const Kind kKinds[] = {
     {"OverPaid by Company Account", "MedicRep_GetPaymentOverPaid", "ByCompany"},
     {"FullyPaid by Company Account", "MedicRep_GetPaymentFullyPaid", "ByCompany"},
 };
+// clang-format on
 
 // The kind of a report type, or null outside "1" to "13".
 const Kind *kindOf(const QString &type, int *number = nullptr)
@@ -58,9 +61,9 @@ const Kind *kindOf(const QString &type, int *number = nullptr)
 } // namespace
 
 frmReportWPatienttype::frmReportWPatienttype()
-    : ReportDialog(QStringLiteral("frmReportWPatienttype"), QStringLiteral("Benevant Payment Reports"), 6945, 4695)
-{
-}
+    : ReportDialog(QStringLiteral("frmReportWPatienttype"),
+                   QStringLiteral("Benevant Payment Reports"), 6945, 4695)
+{}
 
 void frmReportWPatienttype::buildDesign(QWidget &body)
 {
@@ -69,7 +72,8 @@ void frmReportWPatienttype::buildDesign(QWidget &body)
     chkViewAll->setObjectName(QStringLiteral("chkViewAll"));
     layout->addWidget(chkViewAll);
 
-    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("Frame1"), QStringLiteral("cmbType"), &body);
+    cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("Frame1"),
+                         QStringLiteral("cmbType"), &body);
     Frame1 = qobject_cast<QGroupBox *>(cmbType->parentWidget());
 
     cmbPatientType = patientTypeList(layout, QStringLiteral("Frame2"), &body);
@@ -123,8 +127,9 @@ void frmReportWPatienttype::cmdGenerate_Click()
         const QString user = app::EmployeeCode();
         if (kind) {
             ReceivablesDialogsDb data(app::Db());
-            const QString procedure = QLatin1String(kind->procedure) + (all ? QStringLiteral("All") : QString())
-                                      + QLatin1String(kind->ending);
+            const QString procedure = QLatin1String(kind->procedure) +
+                                      (all ? QStringLiteral("All") : QString()) +
+                                      QLatin1String(kind->ending);
             if (type <= 4)
                 data.prepare(procedure, {start, end, code, user});
             else if (!all)
@@ -144,9 +149,9 @@ void frmReportWPatienttype::cmdGenerate_Click()
     });
     if (!shown || type < 5 || type > 13)
         return;
-    if (ui::Prompt::question(QStringLiteral("Do you want to print Individual Benevant Payment on this category?"),
-                             QString(), ui::Buttons::YesNo, std::nullopt, &window())
-        != ui::Answer::Yes)
+    if (ui::Prompt::question(
+            QStringLiteral("Do you want to print Individual Benevant Payment on this category?"),
+            QString(), ui::Buttons::YesNo, std::nullopt, &window()) != ui::Answer::Yes)
         return;
     app::WindowRequest list;
     list.window = QStringLiteral("frmMedPaymentByPatient");

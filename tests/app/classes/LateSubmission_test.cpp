@@ -9,12 +9,16 @@ class LateSubmissionTest : public DbTest
 protected:
     void addClaim(const QString &id, const QVariant &late)
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, LateSubmission) VALUES (?, 'TEST', ?)"),
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, "
+                                      "LateSubmission) VALUES (?, 'TEST', ?)"),
                        {id, late});
     }
     int storedMark(const QString &id)
     {
-        return conn().query(QStringLiteral("SELECT LateSubmission FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
+        return conn()
+            .query(
+                QStringLiteral("SELECT LateSubmission FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id})
             .integer(QStringLiteral("LateSubmission"), -1);
     }
 };
@@ -49,7 +53,8 @@ TEST_F(LateSubmissionTest, update_stores_one_or_zero_for_the_trimmed_number)
 
 TEST_F(LateSubmissionTest, computation_in_billing_is_any_row_of_the_admission)
 {
-    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillVLDAComputation (IDNum, HospitalShare) VALUES ('B1', 100)"));
+    conn().execute(QStringLiteral(
+        "INSERT INTO Billing.tbBillVLDAComputation (IDNum, HospitalShare) VALUES ('B1', 100)"));
     app::LateSubmission late(&conn());
     EXPECT_TRUE(late.ComputationInBilling(QStringLiteral(" B1 ")));
     EXPECT_FALSE(late.ComputationInBilling(QStringLiteral("B2")));
@@ -64,7 +69,8 @@ TEST_F(LateSubmissionTest, failures_are_raised_again_with_their_own_source)
         FAIL() << "no error";
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.source(), QStringLiteral("LateSubmission"));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("tbBillVLDAComputation"), Qt::CaseInsensitive))
+        EXPECT_TRUE(
+            e.message().contains(QStringLiteral("tbBillVLDAComputation"), Qt::CaseInsensitive))
             << e.message().toStdString();
     }
 

@@ -22,11 +22,13 @@ protected:
     void SetUpDb() override
     {
         m_list = std::make_unique<app::ListPatients>(database().info().toConnectionString());
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES "
-                                      "(2, 'CATARACT EXTRACTION'), (3, 'CATARACT, BOTH EYES'), (4, 'APPENDECTOMY'), "
-                                      "(25, 'CAESAREAN SECTION')"));
         conn().execute(QStringLiteral(
-            "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, AdmissionDate, DischargeDate) VALUES "
+            "INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES "
+            "(2, 'CATARACT EXTRACTION'), (3, 'CATARACT, BOTH EYES'), (4, 'APPENDECTOMY'), "
+            "(25, 'CAESAREAN SECTION')"));
+        conn().execute(QStringLiteral(
+            "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, AdmissionDate, "
+            "DischargeDate) VALUES "
             "('100001', 'SANTOS', 'JOSE', '2012-03-01 08:00:00', '2012-03-05 10:00:00'), "
             "('100002', 'REYES', 'ANA', '2012-03-02 08:00:00', '2012-03-06 10:00:00')"));
     }
@@ -68,7 +70,8 @@ TEST_F(ListPatientsTest, several_packages_open_the_searcher)
     EXPECT_EQ(list().code(), QStringLiteral("3"));
     EXPECT_EQ(list().Description(), QStringLiteral("CATARACT, BOTH EYES"));
 
-    uitest::onNextWindow<app::frmSearcher>([](app::frmSearcher &w) { uitest::click(&w, QStringLiteral("cmdCancel")); });
+    uitest::onNextWindow<app::frmSearcher>(
+        [](app::frmSearcher &w) { uitest::click(&w, QStringLiteral("cmdCancel")); });
     EXPECT_FALSE(list().SearchPackage(QString()));
     EXPECT_EQ(list().code(), QStringLiteral("3"));
 }
@@ -83,9 +86,11 @@ TEST_F(ListPatientsTest, show_list_returns_the_chosen_member_number_or_nothing)
         ASSERT_EQ(w.flexMSHList->Rows(), 2);
         uitest::click(&w, QStringLiteral("cmdOK"));
     });
-    EXPECT_EQ(list().ShowList(QStringLiteral("  SAN "), QStringLiteral(" 1 ")), QStringLiteral("100001"));
+    EXPECT_EQ(list().ShowList(QStringLiteral("  SAN "), QStringLiteral(" 1 ")),
+              QStringLiteral("100001"));
 
-    uitest::onNextWindow<app::frmListPatients>([](app::frmListPatients &w) { uitest::click(&w, QStringLiteral("cmdCancel")); });
+    uitest::onNextWindow<app::frmListPatients>(
+        [](app::frmListPatients &w) { uitest::click(&w, QStringLiteral("cmdCancel")); });
     EXPECT_EQ(list().ShowList(QString(), QString()), QString());
 }
 
@@ -97,7 +102,8 @@ TEST_F(ListPatientsTest, show_list_failures_are_raised_again_as_its_own)
         FAIL() << "no error";
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.source(), QStringLiteral("ListMembers.ShowList"));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("tbMedPayment"), Qt::CaseInsensitive)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("tbMedPayment"), Qt::CaseInsensitive))
+            << e.message().toStdString();
     }
     app::ListPatients nowhere(QStringLiteral("Backend=none"));
     try {

@@ -29,22 +29,22 @@ protected:
 
     void rate(const QString &type, const QString &cat, QDate d, int rb, int drugs, int others)
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) "
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedNewRates (Type, Category, "
+                                      "AppliedDate, RoomAndBoard, Drugs, Others) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
                        {type, cat, QDateTime(d, QTime(0, 0)), rb, drugs, others});
     }
     void band(const QString &type, int from, int to, QDate d, int rateValue)
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedNewORRates (Type, FromRUV, ToRUV, AppliedDate, RUVRate) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       {type, from, to, QDateTime(d, QTime(0, 0)), rateValue});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedNewORRates (Type, FromRUV, ToRUV, AppliedDate, RUVRate) "
+                "VALUES (?, ?, ?, ?, ?)"),
+            {type, from, to, QDateTime(d, QTime(0, 0)), rateValue});
     }
 };
 
-db::Money money(std::int64_t whole)
-{
-    return db::Money::fromUnits(whole * db::Money::Scale);
-}
+db::Money money(std::int64_t whole) { return db::Money::fromUnits(whole * db::Money::Scale); }
 
 struct Expected
 {
@@ -70,41 +70,48 @@ void expectRates(const app::clsNewRates &r, const Expected &e)
 TEST_F(NewRatesTest, loads_the_ceilings_and_bands_of_the_rate_date)
 {
     app::clsNewRates r(&conn());
-    EXPECT_TRUE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
+    EXPECT_TRUE(
+        r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
     expectRates(r, {500, 5000, 3000, 4, 1000, 4000});
     EXPECT_EQ(r.ORRates(2), money(2000));
     EXPECT_EQ(r.ORRates(3), money(3000));
     EXPECT_THROW(r.ORRates(6), std::out_of_range);
     EXPECT_THROW(r.ORRates(-1), std::out_of_range);
     // A blank around the date is not part of it.
-    EXPECT_TRUE(r.LoadNewRates(QStringLiteral("O"), QStringLiteral("1"), QStringLiteral(" 04/05/2009 ")));
+    EXPECT_TRUE(
+        r.LoadNewRates(QStringLiteral("O"), QStringLiteral("1"), QStringLiteral(" 04/05/2009 ")));
     EXPECT_EQ(r.RoomandBoardRates(), money(100));
 }
 
 TEST_F(NewRatesTest, a_member_type_without_ceilings_of_the_case_type_uses_type_one)
 {
     app::clsNewRates r(&conn());
-    EXPECT_TRUE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("2"), QStringLiteral("04/05/2009")));
+    EXPECT_TRUE(
+        r.LoadNewRates(QStringLiteral("I"), QStringLiteral("2"), QStringLiteral("04/05/2009")));
     expectRates(r, {500, 5000, 3000, 4, 1000, 4000});
     // Type 3 has no out-patient ceilings at all: type 1's, and type 1's band count.
-    EXPECT_TRUE(r.LoadNewRates(QStringLiteral("O"), QStringLiteral("3"), QStringLiteral("04/05/2009")));
+    EXPECT_TRUE(
+        r.LoadNewRates(QStringLiteral("O"), QStringLiteral("3"), QStringLiteral("04/05/2009")));
     expectRates(r, {100, 1000, 600, 4, 1000, 4000});
 }
 
 TEST_F(NewRatesTest, no_row_at_the_date_leaves_nothing_of_the_previous_claim)
 {
     app::clsNewRates r(&conn());
-    ASSERT_TRUE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
+    ASSERT_TRUE(
+        r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
     // Type 3 has in-patient rows, none at this date: no ceilings; its own six band rows
     // count; the band rates are type 1's.
-    EXPECT_FALSE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("3"), QStringLiteral("04/05/2009")));
+    EXPECT_FALSE(
+        r.LoadNewRates(QStringLiteral("I"), QStringLiteral("3"), QStringLiteral("04/05/2009")));
     expectRates(r, {0, 0, 0, 6, 1000, 4000});
     // An empty rate date finds neither ceilings nor bands.
     EXPECT_FALSE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QString()));
     expectRates(r, {0, 0, 0, 4, 0, 0});
     // A member type with no band rows of its own, after one that had some.
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedNewORRates WHERE Type = '1'"));
-    EXPECT_TRUE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
+    EXPECT_TRUE(
+        r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
     expectRates(r, {500, 5000, 3000, 0, 0, 0});
 }
 
@@ -116,7 +123,8 @@ TEST_F(NewRatesTest, band_count_above_the_short_range_is_kept_whole)
         "SELECT '1', 1000 + i, 1000 + i, AppliedDate, 1 FROM n, "
         "(SELECT MIN(AppliedDate) AS AppliedDate FROM Benevant.tbMedNewORRates) d"));
     app::clsNewRates r(&conn());
-    EXPECT_TRUE(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
+    EXPECT_TRUE(
+        r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")));
     EXPECT_EQ(r.ORRatesCount(), 33004);
     EXPECT_EQ(r.ORRates(1), money(1000));
 }
@@ -125,5 +133,7 @@ TEST_F(NewRatesTest, a_database_failure_reaches_the_caller)
 {
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbMedNewORRates"));
     app::clsNewRates r(&conn());
-    EXPECT_THROW(r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")), db::DbError);
+    EXPECT_THROW(
+        r.LoadNewRates(QStringLiteral("I"), QStringLiteral("1"), QStringLiteral("04/05/2009")),
+        db::DbError);
 }

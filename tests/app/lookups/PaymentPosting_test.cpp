@@ -16,23 +16,27 @@ protected:
         LookupTest::SetUpDb();
         if (HasFatalFailure())
             return;
-        run(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, PaymentOrder) VALUES "
-                           "('100', 'OR1', 5000, 1), ('100', 'OR1', 700, 2), ('200', 'OR2', 900, 1)"));
+        run(QStringLiteral(
+            "INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, PaymentOrder) VALUES "
+            "('100', 'OR1', 5000, 1), ('100', 'OR1', 700, 2), ('200', 'OR2', 900, 1)"));
     }
     db::ResultSet payment(int order)
     {
-        return conn().query(QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, DatePaid, UserID, APVNum, "
-                                           "RefundAmount, PaymentAmount FROM Benevant.tbMedPayment "
-                                           "WHERE IDNum = '100' AND PaymentOrder = ?"),
-                            {order});
+        return conn().query(
+            QStringLiteral(
+                "SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, DatePaid, UserID, APVNum, "
+                "RefundAmount, PaymentAmount FROM Benevant.tbMedPayment "
+                "WHERE IDNum = '100' AND PaymentOrder = ?"),
+            {order});
     }
 };
 
 TEST_F(PaymentPosting, posts_the_split_of_the_payment_order)
 {
     uitest::PromptScript script; // no prompt expected
-    EXPECT_TRUE(UpdatePayment(conn(), QStringLiteral(" 100 "), QStringLiteral(" OR1 "), 1000, 2000.255, 0, 500, 75,
-                              QStringLiteral("03/04/2021"), QStringLiteral("CLERK"), QStringLiteral("2"),
+    EXPECT_TRUE(UpdatePayment(conn(), QStringLiteral(" 100 "), QStringLiteral(" OR1 "), 1000,
+                              2000.255, 0, 500, 75, QStringLiteral("03/04/2021"),
+                              QStringLiteral("CLERK"), QStringLiteral("2"),
                               QStringLiteral(" APV-9 ")));
     const db::ResultSet second = payment(2);
     EXPECT_EQ(second.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(1000));
@@ -43,7 +47,8 @@ TEST_F(PaymentPosting, posts_the_split_of_the_payment_order)
     EXPECT_EQ(second.date(QStringLiteral("DatePaid")), QDate(2021, 3, 4));
     EXPECT_EQ(second.text(QStringLiteral("UserID")), QStringLiteral("CLERK"));
     EXPECT_EQ(second.text(QStringLiteral("APVNum")), QStringLiteral("APV-9"));
-    EXPECT_TRUE(payment(1).isNull(QStringLiteral("RoomBoardAmt"))) << "another payment order is left alone";
+    EXPECT_TRUE(payment(1).isNull(QStringLiteral("RoomBoardAmt")))
+        << "another payment order is left alone";
 }
 
 TEST_F(PaymentPosting, a_refused_posting_shows_the_error_and_answers_false)
@@ -53,17 +58,22 @@ TEST_F(PaymentPosting, a_refused_posting_shows_the_error_and_answers_false)
         const char *what;
         QString idNum, orNumber, date, order;
     };
+    // clang-format off
     const Case cases[] = {
         {"no such payment", QStringLiteral("100"), QStringLiteral("OR9"), QStringLiteral("03/04/2021"), QStringLiteral("0")},
         {"date that is not a date", QStringLiteral("100"), QStringLiteral("OR1"), QStringLiteral("2021-03-04"), QStringLiteral("1")},
         {"order that is not a number", QStringLiteral("100"), QStringLiteral("OR1"), QStringLiteral("03/04/2021"), QStringLiteral("x")},
     };
+    // clang-format on
     for (const Case &c : cases) {
         uitest::PromptScript script;
-        script.expect(QString(), ui::Answer::Ok).containing().title(QStringLiteral("Error")).icon(ui::Icon::Critical)
+        script.expect(QString(), ui::Answer::Ok)
+            .containing()
+            .title(QStringLiteral("Error"))
+            .icon(ui::Icon::Critical)
             .buttons(ui::Buttons::Ok);
-        EXPECT_FALSE(UpdatePayment(conn(), c.idNum, c.orNumber, 1, 2, 3, 4, 5, c.date, QStringLiteral("CLERK"), c.order,
-                                   QString()))
+        EXPECT_FALSE(UpdatePayment(conn(), c.idNum, c.orNumber, 1, 2, 3, 4, 5, c.date,
+                                   QStringLiteral("CLERK"), c.order, QString()))
             << c.what;
         EXPECT_EQ(script.pending(), 0) << c.what;
     }
@@ -74,20 +84,25 @@ TEST_F(PaymentPosting, batch_posting_is_all_or_nothing)
 {
     {
         uitest::PromptScript script;
-        EXPECT_TRUE(UpdatePaymentBatch(conn(), QStringLiteral("100"), QStringLiteral("OR1"), 10, 20, 30, 40, 5,
-                                       QStringLiteral("03/05/2021"), QStringLiteral("CLERK"), QStringLiteral("1"),
-                                       QString(), QStringLiteral(" 1,250.50 "), QStringLiteral("")));
+        EXPECT_TRUE(UpdatePaymentBatch(conn(), QStringLiteral("100"), QStringLiteral("OR1"), 10, 20,
+                                       30, 40, 5, QStringLiteral("03/05/2021"),
+                                       QStringLiteral("CLERK"), QStringLiteral("1"), QString(),
+                                       QStringLiteral(" 1,250.50 "), QStringLiteral("")));
         const db::ResultSet first = payment(1);
         EXPECT_EQ(first.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(10));
         EXPECT_EQ(first.money(QStringLiteral("RefundAmount")), db::Money::fromDouble(1250.5));
-        EXPECT_TRUE(first.isNull(QStringLiteral("PaymentAmount"))) << "an empty box passes an empty text";
+        EXPECT_TRUE(first.isNull(QStringLiteral("PaymentAmount")))
+            << "an empty box passes an empty text";
     }
     // The split is written before the over-payment is read; a refused over-payment takes
     // the split back with it.
     uitest::PromptScript script;
-    script.expect(QStringLiteral("over-payment"), ui::Answer::Ok).containing().title(QStringLiteral("Error"));
-    EXPECT_FALSE(UpdatePaymentBatch(conn(), QStringLiteral("100"), QStringLiteral("OR1"), 99, 99, 99, 99, 9,
-                                    QStringLiteral("03/06/2021"), QStringLiteral("CLERK"), QStringLiteral("1"), QString(),
+    script.expect(QStringLiteral("over-payment"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"));
+    EXPECT_FALSE(UpdatePaymentBatch(conn(), QStringLiteral("100"), QStringLiteral("OR1"), 99, 99,
+                                    99, 99, 9, QStringLiteral("03/06/2021"),
+                                    QStringLiteral("CLERK"), QStringLiteral("1"), QString(),
                                     QStringLiteral("abc"), QStringLiteral("100")));
     const db::ResultSet first = payment(1);
     EXPECT_EQ(first.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(10));
@@ -97,17 +112,25 @@ TEST_F(PaymentPosting, batch_posting_is_all_or_nothing)
 
 TEST_F(PaymentPosting, deleting_the_allocation_tells_the_clerk_in_mode_two)
 {
-    run(QStringLiteral("INSERT INTO Benevant.tbMedSOA (IDNum, ItemID) VALUES ('100', 'A'), ('100', 'B'), ('200', 'C')"));
+    run(QStringLiteral("INSERT INTO Benevant.tbMedSOA (IDNum, ItemID) VALUES ('100', 'A'), ('100', "
+                       "'B'), ('200', 'C')"));
     auto lines = [&](const char *id) {
-        return conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedSOA WHERE IDNum = ?"),
-                            {QString::fromLatin1(id)}).integer(QStringLiteral("n"));
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedSOA WHERE IDNum = ?"),
+                   {QString::fromLatin1(id)})
+            .integer(QStringLiteral("n"));
     };
     {
         uitest::PromptScript script;
-        script.expect(QStringLiteral("Previous computation is greater than the amount of this package. It will be "
-                                     "automatically deleted. "),
-                      ui::Answer::Ok)
-            .title(QStringLiteral("MESSAGE")).icon(ui::Icon::Information).buttons(ui::Buttons::Ok);
+        script
+            .expect(
+                QStringLiteral(
+                    "Previous computation is greater than the amount of this package. It will be "
+                    "automatically deleted. "),
+                ui::Answer::Ok)
+            .title(QStringLiteral("MESSAGE"))
+            .icon(ui::Icon::Information)
+            .buttons(ui::Buttons::Ok);
         DeleteSOAIfOverPackage(conn(), QStringLiteral("100"), QStringLiteral("2"));
     }
     EXPECT_EQ(lines("100"), 0);

@@ -14,7 +14,13 @@ namespace {
 
 TEST(TextUtils, split_name_suffix_cuts_only_a_whole_word)
 {
-    struct Case { QString name; QString suffix; QString left; };
+    struct Case
+    {
+        QString name;
+        QString suffix;
+        QString left;
+    };
+    // clang-format off
     const Case cases[] = {
         {QStringLiteral("  ABC JR  "), QStringLiteral("JR"), QStringLiteral("ABC")},
         {QStringLiteral("ABC III"), QStringLiteral("III"), QStringLiteral("ABC")},
@@ -27,6 +33,7 @@ TEST(TextUtils, split_name_suffix_cuts_only_a_whole_word)
         {QStringLiteral("JR"), QString(), QStringLiteral("JR")},
         {QString(), QString(), QString()},
     };
+    // clang-format on
     for (const Case &c : cases) {
         QString name = c.name;
         EXPECT_EQ(SplitNameSuffix(name), c.suffix) << c.name.toStdString();
@@ -36,7 +43,11 @@ TEST(TextUtils, split_name_suffix_cuts_only_a_whole_word)
 
 TEST(TextUtils, replace_text_ignores_case_and_always_ends)
 {
-    struct Case { QString text, find, replacement, result; };
+    struct Case
+    {
+        QString text, find, replacement, result;
+    };
+    // clang-format off
     const Case cases[] = {
         {QStringLiteral("12-345-678"), QStringLiteral("-"), QString(), QStringLiteral("12345678")},
         {QStringLiteral("XABY"), QStringLiteral("ab"), QString(), QStringLiteral("XY")},
@@ -46,6 +57,7 @@ TEST(TextUtils, replace_text_ignores_case_and_always_ends)
         {QStringLiteral("a-b"), QStringLiteral("-"), QStringLiteral("--"), QStringLiteral("a--b")}, // holds the find
         {QStringLiteral("xAy"), QStringLiteral("a"), QStringLiteral("[A]"), QStringLiteral("x[A]y")},
     };
+    // clang-format on
     for (const Case &c : cases) {
         QString text = c.text;
         ReplaceText(text, c.find, c.replacement);
@@ -60,7 +72,8 @@ TEST(TextUtils, numeric_key_filter)
         NumericKeyFilter(k);
         EXPECT_EQ(k, kept);
     }
-    for (qint16 refused : {qint16('a'), qint16('-'), qint16(','), qint16(13), qint16('/'), qint16(':')}) {
+    for (qint16 refused :
+         {qint16('a'), qint16('-'), qint16(','), qint16(13), qint16('/'), qint16(':')}) {
         qint16 k = refused;
         NumericKeyFilter(k);
         EXPECT_EQ(k, 0) << refused;
@@ -81,7 +94,8 @@ TEST(TextUtils, grid_selection_colour_is_the_window_text_colour)
     EXPECT_FALSE(cell.data(Qt::ForegroundRole).isValid());
     SetGridSelColor(grid, false, Qt::yellow);
     EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), text);
-    EXPECT_FALSE(grid.model()->index(0, 0).data(Qt::ForegroundRole).isValid()) << "only the current cell";
+    EXPECT_FALSE(grid.model()->index(0, 0).data(Qt::ForegroundRole).isValid())
+        << "only the current cell";
 }
 
 } // namespace

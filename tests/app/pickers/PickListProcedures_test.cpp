@@ -14,12 +14,14 @@ protected:
         db::Transaction tx(conn());
         auto master = conn().prepare(QStringLiteral(
             "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, ?)"));
-        auto adm = conn().prepare(QStringLiteral(
-            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)"));
-        auto claimRow = conn().prepare(QStringLiteral(
-            "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, AdmissionDate, DischargeDate) "
-            "VALUES (?, ?, ?, ?, ?)"));
-        const QDateTime admitted(QDate(2012, 5, 1), QTime(8, 0)), discharged(QDate(2012, 5, 4), QTime(9, 0));
+        auto adm = conn().prepare(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, "
+                                                 "HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)"));
+        auto claimRow =
+            conn().prepare(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, "
+                                          "FirstName, AdmissionDate, DischargeDate) "
+                                          "VALUES (?, ?, ?, ?, ?)"));
+        const QDateTime admitted(QDate(2012, 5, 1), QTime(8, 0)),
+            discharged(QDate(2012, 5, 4), QTime(9, 0));
         for (int i = 0; i < 620; ++i) {
             const QString hosp = QString::number(400000 + i), id = QString::number(100000 + i);
             // Numbered so that the name order is the reverse of the number order.
@@ -34,7 +36,8 @@ protected:
 
 TEST_F(PickListProcedures, a_wide_prefix_reads_one_page_in_name_order)
 {
-    const db::ResultSet rs = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {QStringLiteral("LIM"), QStringLiteral("8")});
+    const db::ResultSet rs = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
+                                              {QStringLiteral("LIM"), QStringLiteral("8")});
     ASSERT_EQ(rs.rowCount(), db::search::kRowLimit);
     EXPECT_EQ(rs.at(0, 1).toString(), QStringLiteral("LIM380, ANA"));
     EXPECT_EQ(rs.at(rs.rowCount() - 1, 1).toString(), QStringLiteral("LIM879, ANA"));
@@ -48,20 +51,28 @@ TEST_F(PickListProcedures, a_wide_prefix_reads_one_page_in_name_order)
 
 TEST_F(PickListProcedures, a_prefix_range_holds_exactly_the_names_beginning_with_it)
 {
-    struct Case { const char *text; int rows; };
-    for (const Case c : {Case{"LIM99", 10}, Case{"LIM999", 1}, Case{"LIN", 0}, Case{"LI", 500}, Case{"LIM38", 10}, Case{"LIM380", 1}}) {
+    struct Case
+    {
+        const char *text;
+        int rows;
+    };
+    for (const Case c : {Case{"LIM99", 10}, Case{"LIM999", 1}, Case{"LIN", 0}, Case{"LI", 500},
+                         Case{"LIM38", 10}, Case{"LIM380", 1}}) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {QString::fromLatin1(c.text), QStringLiteral("7")})
+        EXPECT_EQ(conn()
+                      .callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
+                                 {QString::fromLatin1(c.text), QStringLiteral("7")})
                       .rowCount(),
                   c.rows);
     }
     EXPECT_EQ(db::search::prefixEnd(QStringLiteral("SAN")), QStringLiteral("SAO"));
     EXPECT_EQ(db::search::prefixEnd(QStringLiteral("O'")), QStringLiteral("O("));
     // By admission number, in number order.
-    const db::ResultSet byId =
-        conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {QStringLiteral("10061"), QStringLiteral("5")});
+    const db::ResultSet byId = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
+                                                {QStringLiteral("10061"), QStringLiteral("5")});
     EXPECT_EQ(byId.rowCount(), 10);
     EXPECT_EQ(byId.text(QStringLiteral("IDNum")), QStringLiteral("100610"));
-    EXPECT_THROW(conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {QString(), QStringLiteral("0")}),
+    EXPECT_THROW(conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
+                                  {QString(), QStringLiteral("0")}),
                  db::DbError);
 }

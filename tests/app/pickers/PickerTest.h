@@ -15,22 +15,30 @@ protected:
 
     void patient(const QString &hosp, const QString &last, const QString &first)
     {
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) "
-                                      "VALUES (?, ?, ?, 'M')"),
-                       {hosp, last, first});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                "VALUES (?, ?, ?, 'M')"),
+            {hosp, last, first});
     }
-    void admission(const QString &table, const QString &id, const QString &hosp, QDate adm, QDate dcr)
+    void admission(const QString &table, const QString &id, const QString &hosp, QDate adm,
+                   QDate dcr)
     {
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data.%1 (IDNum, HospNum, AdmDate, DcrDate, AccountNum) "
-                                      "VALUES (?, ?, ?, ?, ?)")
-                           .arg(table),
-                       {id, hosp, QDateTime(adm, QTime(8, 0)), QDateTime(dcr, QTime(17, 0)), QStringLiteral("A") + id});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Patient_Data.%1 (IDNum, HospNum, AdmDate, DcrDate, AccountNum) "
+                "VALUES (?, ?, ?, ?, ?)")
+                .arg(table),
+            {id, hosp, QDateTime(adm, QTime(8, 0)), QDateTime(dcr, QTime(17, 0)),
+             QStringLiteral("A") + id});
     }
     void claim(const QString &id, const QString &last, const QString &first, QDate adm, QDate dcr)
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, AdmissionDate, "
-                                      "DischargeDate) VALUES (?, ?, ?, ?, ?)"),
-                       {id, last, first, QDateTime(adm, QTime(8, 0)), QDateTime(dcr, QTime(17, 0))});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, AdmissionDate, "
+                "DischargeDate) VALUES (?, ?, ?, ?, ?)"),
+            {id, last, first, QDateTime(adm, QTime(8, 0)), QDateTime(dcr, QTime(17, 0))});
     }
 };
 

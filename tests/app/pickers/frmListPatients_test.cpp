@@ -18,12 +18,18 @@ protected:
         PickerTest::SetUpDb();
         if (HasFatalFailure())
             return;
-        claim(QStringLiteral("200001"), QStringLiteral("SANTOS"), QStringLiteral("JOSE"), {2012, 3, 1}, {2012, 3, 5});
-        claim(QStringLiteral("200002"), QStringLiteral("SANCHEZ"), QStringLiteral("ANA"), {2012, 3, 2}, {2012, 3, 6});
-        claim(QStringLiteral("200003"), QStringLiteral("O'NEIL"), QStringLiteral("MARK"), {2012, 3, 2}, {2012, 3, 7});
-        claim(QStringLiteral("200004"), QStringLiteral("REYES"), QStringLiteral("LIZA"), {2012, 3, 2}, {2012, 4, 2});
-        claim(QStringLiteral("200005"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), {2012, 3, 3}, {2012, 3, 8});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount) VALUES ('200005', 'OR1', 10)"));
+        claim(QStringLiteral("200001"), QStringLiteral("SANTOS"), QStringLiteral("JOSE"),
+              {2012, 3, 1}, {2012, 3, 5});
+        claim(QStringLiteral("200002"), QStringLiteral("SANCHEZ"), QStringLiteral("ANA"),
+              {2012, 3, 2}, {2012, 3, 6});
+        claim(QStringLiteral("200003"), QStringLiteral("O'NEIL"), QStringLiteral("MARK"),
+              {2012, 3, 2}, {2012, 3, 7});
+        claim(QStringLiteral("200004"), QStringLiteral("REYES"), QStringLiteral("LIZA"),
+              {2012, 3, 2}, {2012, 4, 2});
+        claim(QStringLiteral("200005"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"),
+              {2012, 3, 3}, {2012, 3, 8});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount) "
+                                      "VALUES ('200005', 'OR1', 10)"));
         w.setConnection(&conn());
     }
     void open(const QString &search = QString())
@@ -63,10 +69,12 @@ TEST_F(ListPatientsWindow, filters_as_the_clerk_types_in_capitals)
 {
     open();
     EXPECT_EQ(column(w.flexMSHList, 0),
-              (QStringList{QStringLiteral("200003"), QStringLiteral("200002"), QStringLiteral("200001")}));
+              (QStringList{QStringLiteral("200003"), QStringLiteral("200002"),
+                           QStringLiteral("200001")}));
     uitest::type(w.txtSearch, QStringLiteral("san"));
     EXPECT_EQ(w.txtSearch->text(), QStringLiteral("SAN"));
-    EXPECT_EQ(column(w.flexMSHList, 1), (QStringList{QStringLiteral("SANCHEZ, ANA"), QStringLiteral("SANTOS, JOSE")}));
+    EXPECT_EQ(column(w.flexMSHList, 1),
+              (QStringList{QStringLiteral("SANCHEZ, ANA"), QStringLiteral("SANTOS, JOSE")}));
     EXPECT_EQ(w.flexMSHList->TextMatrix(2, 2), QStringLiteral("03/01/2012 - 03/05/2012"));
     EXPECT_EQ(w.flexMSHList->TextMatrix(0, 0), QStringLiteral("Member #"));
     // An apostrophe is just a character of the name.
@@ -85,7 +93,8 @@ TEST_F(ListPatientsWindow, without_payment_and_dates_reload_the_list)
     open(QStringLiteral("SANTOS"));
     EXPECT_EQ(column(w.flexMSHList, 0), QStringList{QStringLiteral("200001")});
     uitest::click(&w, QStringLiteral("chkWithOutPayment"));
-    EXPECT_EQ(column(w.flexMSHList, 0), (QStringList{QStringLiteral("200001"), QStringLiteral("200005")}));
+    EXPECT_EQ(column(w.flexMSHList, 0),
+              (QStringList{QStringLiteral("200001"), QStringLiteral("200005")}));
     uitest::click(&w, QStringLiteral("chkWithOutPayment"));
     EXPECT_EQ(column(w.flexMSHList, 0), QStringList{QStringLiteral("200001")});
     // The end date counts as a whole day.
@@ -141,7 +150,9 @@ TEST_F(ListPatientsWindow, keeps_the_current_cell_readable_when_it_fills_and_whe
     ui::BoundGrid *g = w.flexMSHList;
     ASSERT_GE(g->Rows(), 3);
     auto fore = [&](int row, int col) {
-        return g->model()->data(g->model()->index(row - 1, col), Qt::ForegroundRole).value<QColor>();
+        return g->model()
+            ->data(g->model()->index(row - 1, col), Qt::ForegroundRole)
+            .value<QColor>();
     };
     const QColor text = QApplication::palette().color(QPalette::WindowText);
     EXPECT_EQ(fore(g->Row(), g->Col()), text);

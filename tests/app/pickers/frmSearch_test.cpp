@@ -21,10 +21,14 @@ protected:
         patient(QStringLiteral("300001"), QStringLiteral("SANTOS"), QStringLiteral("JOSE"));
         patient(QStringLiteral("300002"), QStringLiteral("O'NEIL"), QStringLiteral("MARK"));
         patient(QStringLiteral("300003"), QStringLiteral("REYES"), QStringLiteral("ANA"));
-        admission(QStringLiteral("tbPatient"), QStringLiteral("100001"), QStringLiteral("300001"), {2012, 1, 2}, {2012, 1, 5});
-        admission(QStringLiteral("tbPatient"), QStringLiteral("100002"), QStringLiteral("300002"), {2012, 2, 2}, {2012, 2, 5});
-        admission(QStringLiteral("tbOutPatient"), QStringLiteral("500001B"), QStringLiteral("300001"), {2012, 3, 2}, {2012, 3, 2});
-        admission(QStringLiteral("tbOutPatient"), QStringLiteral("500002B"), QStringLiteral("300003"), {2012, 4, 2}, {2012, 4, 2});
+        admission(QStringLiteral("tbPatient"), QStringLiteral("100001"), QStringLiteral("300001"),
+                  {2012, 1, 2}, {2012, 1, 5});
+        admission(QStringLiteral("tbPatient"), QStringLiteral("100002"), QStringLiteral("300002"),
+                  {2012, 2, 2}, {2012, 2, 5});
+        admission(QStringLiteral("tbOutPatient"), QStringLiteral("500001B"),
+                  QStringLiteral("300001"), {2012, 3, 2}, {2012, 3, 2});
+        admission(QStringLiteral("tbOutPatient"), QStringLiteral("500002B"),
+                  QStringLiteral("300003"), {2012, 4, 2}, {2012, 4, 2});
         app::State().Form1IDNum = QStringLiteral("KEPT");
         app::State().Form1LookupNum = QStringLiteral("KEPT");
         w.setConnection(&conn());
@@ -53,10 +57,15 @@ protected:
 
 TEST(SearchMode, three_per_field_one_per_patient_type)
 {
-    struct Case { int field, type; const char *mode; };
-    for (const Case c : {Case{0, 0, "1"}, Case{0, 2, "3"}, Case{1, 0, "4"}, Case{1, 2, "6"}, Case{2, 0, "7"},
-                         Case{2, 1, "8"}, Case{2, 2, "9"}, Case{-1, 1, "2"}})
-        EXPECT_EQ(app::frmSearch::searchMode(c.field, c.type), QLatin1String(c.mode)) << c.field << "," << c.type;
+    struct Case
+    {
+        int field, type;
+        const char *mode;
+    };
+    for (const Case c : {Case{0, 0, "1"}, Case{0, 2, "3"}, Case{1, 0, "4"}, Case{1, 2, "6"},
+                         Case{2, 0, "7"}, Case{2, 1, "8"}, Case{2, 2, "9"}, Case{-1, 1, "2"}})
+        EXPECT_EQ(app::frmSearch::searchMode(c.field, c.type), QLatin1String(c.mode))
+            << c.field << "," << c.type;
 }
 
 TEST_F(SearchWindow, opens_with_advanced_both_and_searches_at_once)

@@ -17,8 +17,9 @@ protected:
         PickerTest::SetUpDb();
         if (HasFatalFailure())
             return;
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES "
-                                      "(2, 'CATARACT EXTRACTION'), (3, 'CATARACT, BOTH EYES'), (4, 'APPENDECTOMY')"));
+        conn().execute(QStringLiteral(
+            "INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES "
+            "(2, 'CATARACT EXTRACTION'), (3, 'CATARACT, BOTH EYES'), (4, 'APPENDECTOMY')"));
         w.setConnection(&conn());
         w.SearchCaption = QStringLiteral("Type of Package");
         w.Criteria = QStringLiteral("CAT");
@@ -44,7 +45,8 @@ TEST_F(SearcherWindow, lists_the_rows_of_the_given_statement)
     EXPECT_EQ(w.lblTitle->text(), QStringLiteral("Type of Package"));
     EXPECT_EQ(w.lblSTitle->text(), QStringLiteral("Type of Package"));
     EXPECT_EQ(w.lblHospital->text(), QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
-    EXPECT_EQ(column(w.grdDispWindow, 1), (QStringList{QStringLiteral("CATARACT EXTRACTION"), QStringLiteral("CATARACT, BOTH EYES")}));
+    EXPECT_EQ(column(w.grdDispWindow, 1), (QStringList{QStringLiteral("CATARACT EXTRACTION"),
+                                                       QStringLiteral("CATARACT, BOTH EYES")}));
     EXPECT_EQ(column(w.grdDispWindow, 2), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(w.grdDispWindow->Row(), 1);
     EXPECT_EQ(w.grdDispWindow->Col(), 1);
@@ -134,27 +136,35 @@ TEST_F(SearcherWindow, an_empty_list_offers_nothing_to_select)
 TEST_F(SearcherWindow, the_criteria_is_bound_at_every_marker)
 {
     // An apostrophe or a quote in the criteria is data, never statement text.
-    const QString query = QStringLiteral(
-        "SELECT Package AS Description, CAST(PackageID AS VARCHAR(20)) AS code FROM Benevant.tbMedPackage "
-        "WHERE Package = ## OR Package = '##' ORDER BY PackageID");
+    const QString query = QStringLiteral("SELECT Package AS Description, CAST(PackageID AS "
+                                         "VARCHAR(20)) AS code FROM Benevant.tbMedPackage "
+                                         "WHERE Package = ## OR Package = '##' ORDER BY PackageID");
     EXPECT_EQ(app::frmSearcher::run(conn(), query, QStringLiteral("APPENDECTOMY")).rowCount(), 1);
     EXPECT_EQ(app::frmSearcher::run(conn(), query, QStringLiteral("X' OR '1'='1")).rowCount(), 0);
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES (9, 'O''NEIL''S')"));
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES (9, 'O''NEIL''S')"));
     const db::ResultSet rs = app::frmSearcher::run(conn(), query, QStringLiteral("O'NEIL'S"));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("code")), QStringLiteral("9"));
     // Procedure form: the marker is the argument.
-    EXPECT_EQ(app::frmSearcher::run(conn(), QStringLiteral("Patient_Data..sp_Adm_SearchPackage ##"), QStringLiteral("APP"))
+    EXPECT_EQ(app::frmSearcher::run(conn(), QStringLiteral("Patient_Data..sp_Adm_SearchPackage ##"),
+                                    QStringLiteral("APP"))
                   .rowCount(),
               1);
 }
 
 TEST_F(SearcherWindow, refuses_statements_it_cannot_bind_safely)
 {
-    for (const char *query : {"DELETE FROM Benevant.tbMedPackage", "Patient_Data..sp_Adm_SearchPackage ## OR 1=1",
-                              "SELECT * FROM Benevant.tbMedPackage WHERE Package = ?", "Benevant..NoSuchProcedure ##"}) {
+    for (const char *query :
+         {"DELETE FROM Benevant.tbMedPackage", "Patient_Data..sp_Adm_SearchPackage ## OR 1=1",
+          "SELECT * FROM Benevant.tbMedPackage WHERE Package = ?",
+          "Benevant..NoSuchProcedure ##"}) {
         SCOPED_TRACE(query);
-        EXPECT_THROW(app::frmSearcher::run(conn(), QString::fromLatin1(query), QStringLiteral("X")), db::DbError);
+        EXPECT_THROW(app::frmSearcher::run(conn(), QString::fromLatin1(query), QStringLiteral("X")),
+                     db::DbError);
     }
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPackage")).integer(QStringLiteral("n")), 3);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPackage"))
+                  .integer(QStringLiteral("n")),
+              3);
 }

@@ -13,10 +13,13 @@ class ReturnedClaims : public PickerTest
 protected:
     void returned(const QString &id, const QString &last, QDate trans, bool tagged)
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, AdmissionDate, "
-                                      "DischargeDate, TransDate, istagrth) VALUES (?, ?, 'ANA', ?, ?, ?, ?)"),
-                       {id, last, QDateTime(trans.addDays(-9), QTime(8, 0)), QDateTime(trans.addDays(-5), QTime(9, 0)),
-                        QDateTime(trans, QTime(0, 0)), tagged ? 1 : 0});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, AdmissionDate, "
+                "DischargeDate, TransDate, istagrth) VALUES (?, ?, 'ANA', ?, ?, ?, ?)"),
+            {id, last, QDateTime(trans.addDays(-9), QTime(8, 0)),
+             QDateTime(trans.addDays(-5), QTime(9, 0)), QDateTime(trans, QTime(0, 0)),
+             tagged ? 1 : 0});
     }
 };
 
@@ -27,16 +30,20 @@ TEST_F(ReturnedClaims, lists_the_returned_claims_numbered)
     returned(QStringLiteral("100001"), QStringLiteral("SANTOS"), {2012, 3, 20}, true);
     returned(QStringLiteral("100002"), QStringLiteral("REYES"), {2012, 4, 20}, true);
     returned(QStringLiteral("100003"), QStringLiteral("CRUZ"), {2012, 4, 21}, false);
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug) VALUES ('100002', 1000, 250.5)"));
-    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QStringLiteral("100002"), QStringLiteral("CLERK")});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedRelationship (IDNum, MemberNumber) VALUES ('100002', '01-23')"));
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug) "
+                                  "VALUES ('100002', 1000, 250.5)"));
+    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
+                {QStringLiteral("100002"), QStringLiteral("CLERK")});
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedRelationship (IDNum, MemberNumber) VALUES ('100002', '01-23')"));
     app::frmRTHList w;
     w.setConnection(&conn());
     w.Load();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Returned To Hospital"));
     EXPECT_TRUE(w.grdRTH->isEnabled());
     EXPECT_EQ(column(w.grdRTH, 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(column(w.grdRTH, 1), (QStringList{QStringLiteral("100002"), QStringLiteral("100001")}));
+    EXPECT_EQ(column(w.grdRTH, 1),
+              (QStringList{QStringLiteral("100002"), QStringLiteral("100001")}));
     EXPECT_EQ(w.grdRTH->TextMatrix(1, 2), QStringLiteral("REYES, ANA"));
     EXPECT_EQ(w.grdRTH->TextMatrix(1, 3), QStringLiteral("01-23"));
     EXPECT_EQ(w.grdRTH->TextMatrix(1, 4), QStringLiteral("04/11/2012 - 04/15/2012"));
@@ -123,9 +130,14 @@ TEST_F(OtherHospitals, an_admission_without_confinements_elsewhere_shows_eight_h
     EXPECT_FALSE(w.grdOtherHospital->isEnabled());
     EXPECT_EQ(w.grdOtherHospital->Rows(), 1);
     EXPECT_EQ(w.grdOtherHospital->Cols(), 8);
-    const QStringList headings = {QString(), QStringLiteral("Member #"), QStringLiteral("Confinement Period"),
-                                  QStringLiteral("Hospital Name"), QStringLiteral("Room and Board"), QStringLiteral("Drugs"),
-                                  QStringLiteral("Others"), QStringLiteral("OR Fee")};
+    const QStringList headings = {QString(),
+                                  QStringLiteral("Member #"),
+                                  QStringLiteral("Confinement Period"),
+                                  QStringLiteral("Hospital Name"),
+                                  QStringLiteral("Room and Board"),
+                                  QStringLiteral("Drugs"),
+                                  QStringLiteral("Others"),
+                                  QStringLiteral("OR Fee")};
     for (int c = 0; c < 8; ++c)
         EXPECT_EQ(w.grdOtherHospital->TextMatrix(0, c), headings[c]);
     EXPECT_EQ(w.grdOtherHospital->ColWidth(3), 3000);

@@ -160,8 +160,10 @@ TEST_F(ComponentHeader, the_hospitals_header_and_signatory_come_with_the_connect
     EXPECT_EQ(b.Signatory.SignatoryName, QStringLiteral("DR. ROMEO M. ALCANTARA"));
 
     // The active report signatory signs; without one, the hospital's administrator.
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET Administrator = 'DR. ADMIN ONLY', AdminTitle = 'ADMINISTRATOR'"));
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedSignatory SET Status = CASE WHEN Code = 3 THEN 'X' ELSE '' END"));
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET Administrator = 'DR. ADMIN "
+                                  "ONLY', AdminTitle = 'ADMINISTRATOR'"));
+    conn().execute(QStringLiteral(
+        "UPDATE Benevant.tbMedSignatory SET Status = CASE WHEN Code = 3 THEN 'X' ELSE '' END"));
     {
         clsBenevant active;
         ASSERT_TRUE(connect(active));

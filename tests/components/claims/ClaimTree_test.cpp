@@ -48,18 +48,24 @@ protected:
         b.Diagnosis.AdmittingDiagnosis = QStringLiteral("FEVER");
         b.Diagnosis.FinalDiagnoses.Add(1, QStringLiteral("DENGUE FEVER"), QStringLiteral("A90"));
         b.Diagnosis.FinalDiagnoses.Add(2, QString(), QString());
-        b.Diagnosis.FinalDiagnoses.Add(3, QStringLiteral("ANEMIA, UNSPECIFIED"), QStringLiteral("D64.9"));
+        b.Diagnosis.FinalDiagnoses.Add(3, QStringLiteral("ANEMIA, UNSPECIFIED"),
+                                       QStringLiteral("D64.9"));
         b.Amounts.HospitalCharges.ActualRoomBoard = db::Money::fromUnits(25000000);
         b.Amounts.HospitalCharges.ClaimDrugs = db::Money::fromUnits(12505000);
         b.Amounts.HospitalCharges.PatientOutside = db::Money::fromUnits(-10000);
-        b.Doctors.Physicians.Add(1, QStringLiteral("REYES, JOSE"), QStringLiteral("D1000"), QStringLiteral("DAILY VISIT"),
-                                 QDate(2024, 3, 2), db::Money::fromUnits(30000000), db::Money::fromUnits(2505000),
-                                 db::Money(), QStringLiteral("111-222-333"), QStringLiteral("1-2345-6789012"), QString());
-        b.Doctors.Physicians.Add(2, QString(), QString(), QString(), db::date::sentinel1900(), {}, {}, {}, {}, {}, {});
-        b.Doctors.Surgeons.Add(1, QStringLiteral("D1001"), QStringLiteral("CRUZ, ANA"), QStringLiteral("APPENDECTOMY"),
-                               QDate(2024, 3, 3), 15000.5, 8000, 7000.5, QString(), QString(), QString());
-        b.Doctors.Anesthesiologists.Add(1, QStringLiteral("D1002"), QStringLiteral("TAN, LIM"), QString(),
-                                        db::date::zeroDate(), 5000, 0, 5000, QString(), QString(), QString());
+        b.Doctors.Physicians.Add(1, QStringLiteral("REYES, JOSE"), QStringLiteral("D1000"),
+                                 QStringLiteral("DAILY VISIT"), QDate(2024, 3, 2),
+                                 db::Money::fromUnits(30000000), db::Money::fromUnits(2505000),
+                                 db::Money(), QStringLiteral("111-222-333"),
+                                 QStringLiteral("1-2345-6789012"), QString());
+        b.Doctors.Physicians.Add(2, QString(), QString(), QString(), db::date::sentinel1900(), {},
+                                 {}, {}, {}, {}, {});
+        b.Doctors.Surgeons.Add(1, QStringLiteral("D1001"), QStringLiteral("CRUZ, ANA"),
+                               QStringLiteral("APPENDECTOMY"), QDate(2024, 3, 3), 15000.5, 8000,
+                               7000.5, QString(), QString(), QString());
+        b.Doctors.Anesthesiologists.Add(1, QStringLiteral("D1002"), QStringLiteral("TAN, LIM"),
+                                        QString(), db::date::zeroDate(), 5000, 0, 5000, QString(),
+                                        QString(), QString());
         return b;
     }
 };
@@ -112,8 +118,9 @@ TEST_F(ClaimTree, a_saved_claim_loads_back_field_group_by_field_group)
     EXPECT_TRUE(b.Amounts.HospitalCharges.Loaded);
 
     // The admission's own relationship row follows the claim.
-    const db::ResultSet rel = conn().query(
-        QStringLiteral("SELECT MemberNumber, Relationship FROM Benevant.tbMedRelationship WHERE IDNum = '900001'"));
+    const db::ResultSet rel =
+        conn().query(QStringLiteral("SELECT MemberNumber, Relationship FROM "
+                                    "Benevant.tbMedRelationship WHERE IDNum = '900001'"));
     ASSERT_EQ(rel.rowCount(), 1);
     EXPECT_EQ(rel.text(QStringLiteral("MemberNumber")), QStringLiteral("19-000123456-7"));
     EXPECT_EQ(rel.text(QStringLiteral("Relationship")), QStringLiteral("S"));
@@ -150,8 +157,8 @@ TEST_F(ClaimTree, blank_diagnosis_lines_are_not_stored_and_the_others_keep_their
 {
     auto stored = [&] {
         QList<int> ids;
-        db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT DiagID FROM Benevant.tbMedDiagnosis WHERE IDNum = '900001' ORDER BY DiagID"));
+        db::ResultSet rs = conn().query(QStringLiteral(
+            "SELECT DiagID FROM Benevant.tbMedDiagnosis WHERE IDNum = '900001' ORDER BY DiagID"));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             ids << rs.integer(QStringLiteral("DiagID"));
         return ids;
@@ -180,9 +187,11 @@ TEST_F(ClaimTree, blank_diagnosis_lines_are_not_stored_and_the_others_keep_their
 
     // Blank rows an earlier save left are no lines.
     for (int i = 3; i <= 29; ++i)
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
-                                      "VALUES ('900001', ?, ?, NULL)"),
-                       {i, i % 2 ? QVariant(QString()) : QVariant()});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                "VALUES ('900001', ?, ?, NULL)"),
+            {i, i % 2 ? QVariant(QString()) : QVariant()});
     ASSERT_TRUE(back.LoadClaim(conn(), b.IDNum));
     EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Count(), 2);
 }
@@ -205,16 +214,21 @@ TEST_F(ClaimTree, a_save_inside_a_transaction_that_is_not_committed_leaves_nothi
     }
     ClaimObject back;
     EXPECT_FALSE(back.LoadClaim(conn(), QStringLiteral("900001")));
-    EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedDiagnosis")).isEmpty());
+    EXPECT_TRUE(
+        conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedDiagnosis")).isEmpty());
 }
 
 TEST_F(ClaimTree, an_over_long_name_is_refused_naming_its_field_and_nothing_of_the_save_is_stored)
 {
-    const int width = db::columnWidth(conn(), QStringLiteral("Benevant.tbMedPatient"), QStringLiteral("LastName"));
+    const int width = db::columnWidth(conn(), QStringLiteral("Benevant.tbMedPatient"),
+                                      QStringLiteral("LastName"));
     ASSERT_GT(width, 0);
-    const QString message = QStringLiteral("The LastName is longer than the %1 characters it can hold.").arg(width);
+    const QString message =
+        QStringLiteral("The LastName is longer than the %1 characters it can hold.").arg(width);
     auto count = [&](const char *table) {
-        return conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.%1").arg(QLatin1String(table)))
+        return conn()
+            .query(
+                QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.%1").arg(QLatin1String(table)))
             .integer(QStringLiteral("n"));
     };
 
@@ -227,8 +241,8 @@ TEST_F(ClaimTree, an_over_long_name_is_refused_naming_its_field_and_nothing_of_t
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.message(), message);
     }
-    for (const char *table : {"tbMedPatient", "tbMedMember", "tbMedEmployer", "tbMedDiagnosis", "tbMedClaimCharges",
-                              "tbMedDoctors"})
+    for (const char *table : {"tbMedPatient", "tbMedMember", "tbMedEmployer", "tbMedDiagnosis",
+                              "tbMedClaimCharges", "tbMedDoctors"})
         EXPECT_EQ(count(table), 0) << table;
 
     // A stored claim: the update is refused and the claim stays as it was.
@@ -260,8 +274,10 @@ protected:
 
     db::ResultSet header(const QString &idNum)
     {
-        return conn().query(QStringLiteral("SELECT LastName, RowVersion FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                            {idNum});
+        return conn().query(
+            QStringLiteral(
+                "SELECT LastName, RowVersion FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+            {idNum});
     }
     // The save is refused with the clerk's message.
     static void expectStale(ClaimObject &b, db::Connection &c)
@@ -270,7 +286,9 @@ protected:
             b.SaveClaim(c);
             ADD_FAILURE() << "the stale save was stored";
         } catch (const StaleClaimError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("This claim was changed at another workstation since you opened it."));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral(
+                          "This claim was changed at another workstation since you opened it."));
         }
     }
 
@@ -278,7 +296,8 @@ private:
     std::unique_ptr<db::Connection> m_other;
 };
 
-TEST_F(ClaimTreeTwoDesks, the_later_save_of_a_claim_both_opened_is_refused_and_the_first_stands_until_reopened)
+TEST_F(ClaimTreeTwoDesks,
+       the_later_save_of_a_claim_both_opened_is_refused_and_the_first_stands_until_reopened)
 {
     ClaimObject stored = sampleClaim();
     stored.SaveClaim(conn());
@@ -297,7 +316,8 @@ TEST_F(ClaimTreeTwoDesks, the_later_save_of_a_claim_both_opened_is_refused_and_t
     expectStale(second, other());
     expectStale(second, other()); // trying again does not help
 
-    EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")), QStringLiteral("FIRST"));
+    EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")),
+              QStringLiteral("FIRST"));
     EXPECT_EQ(header(QStringLiteral("900001")).integer(QStringLiteral("RowVersion")), 1);
     ClaimObject back;
     ASSERT_TRUE(back.LoadClaim(conn(), QStringLiteral("900001")));
@@ -314,7 +334,8 @@ TEST_F(ClaimTreeTwoDesks, the_later_save_of_a_claim_both_opened_is_refused_and_t
     second.LastName = QStringLiteral("SECOND");
     second.SaveClaim(other());
     second.SaveClaim(other()); // its own save does not make it stale
-    EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")), QStringLiteral("SECOND"));
+    EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")),
+              QStringLiteral("SECOND"));
     EXPECT_EQ(header(QStringLiteral("900001")).integer(QStringLiteral("RowVersion")), 3);
     expectStale(first, conn());
 }
@@ -327,7 +348,8 @@ TEST_F(ClaimTreeTwoDesks, a_first_store_that_meets_a_claim_stored_meanwhile_is_r
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient"));
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors"));
         if (stub)
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, TrackingNumber) VALUES ('900001', 'T-1')"));
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, "
+                                          "TrackingNumber) VALUES ('900001', 'T-1')"));
         // Both desks open the admission that has no stored claim, and fill in a new one.
         ClaimObject first, second;
         ASSERT_FALSE(first.LoadClaim(conn(), QStringLiteral("900001")));
@@ -335,13 +357,16 @@ TEST_F(ClaimTreeTwoDesks, a_first_store_that_meets_a_claim_stored_meanwhile_is_r
         first.IDNum = second.IDNum = QStringLiteral("900001");
         first.LastName = QStringLiteral("FIRST");
         second.LastName = QStringLiteral("SECOND");
-        second.Doctors.Surgeons.Add(1, QStringLiteral("D9"), QStringLiteral("LATE, DOC"), QString(), QDate(2024, 3, 3), 1,
-                                    1, 0, QString(), QString(), QString());
+        second.Doctors.Surgeons.Add(1, QStringLiteral("D9"), QStringLiteral("LATE, DOC"), QString(),
+                                    QDate(2024, 3, 3), 1, 1, 0, QString(), QString(), QString());
         first.SaveClaim(conn());
         expectStale(second, other());
-        EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")), QStringLiteral("FIRST"));
-        EXPECT_EQ(header(QStringLiteral("900001")).integer(QStringLiteral("RowVersion")), stub ? 1 : 0);
-        EXPECT_TRUE(conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedDoctors")).isEmpty());
+        EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")),
+                  QStringLiteral("FIRST"));
+        EXPECT_EQ(header(QStringLiteral("900001")).integer(QStringLiteral("RowVersion")),
+                  stub ? 1 : 0);
+        EXPECT_TRUE(
+            conn().query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedDoctors")).isEmpty());
     }
 }
 
@@ -377,8 +402,10 @@ protected:
 
 TEST_F(ClaimTotals, the_saved_computation_leaves_the_patient_what_the_insurer_does_not_pay)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, "
-                                  "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, ActualRoomBoard, "
+                                  "ActualDrugs, ActualXrayLabOthers, "
+                                  "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES (?, "
+                                  "?, ?, ?, ?, ?, ?, ?, ?)"),
                    {QStringLiteral("900002"), 1000.25, 2000.5, 300, 0, 800, 1500.5, 300, 0});
     clsComputation k;
     ASSERT_TRUE(k.Load(conn(), QStringLiteral("900002")));

@@ -28,13 +28,12 @@ namespace {
 struct Component
 {
     const char *name;
-    const char *table;   // a table it needs
-    const char *column;  // a column it reads there
+    const char *table;  // a table it needs
+    const char *column; // a column it reads there
     std::function<bool(QString &)> init;
 };
 
-template <typename T>
-std::function<bool(QString &)> initOf()
+template <typename T> std::function<bool(QString &)> initOf()
 {
     return [](QString &cs) {
         T component;
@@ -44,6 +43,7 @@ std::function<bool(QString &)> initOf()
 
 const std::vector<Component> &components()
 {
+    // clang-format off
     static const std::vector<Component> list = {
         {"clsBenevant", "Benevant.tbMedPatient", "HospNum", initOf<clsBenevant>()},
         {"clsDoctorMaster", "Build_File.tbcoDoctor", "TIN", initOf<clsDoctorMaster>()},
@@ -62,6 +62,7 @@ const std::vector<Component> &components()
         {"clsBuildFiles", "Build_File.tbcoRevenueCode", "LGRP", initOf<clsBuildFiles>()},
         {"clsRVS", "Benevant.tbMedRVS", "NewUnit", initOf<clsRVS>()},
     };
+    // clang-format on
     return list;
 }
 
@@ -85,7 +86,8 @@ TEST_F(Connect, unreachable_databases_are_refused_and_garbage_raises)
     for (const Component &c : components()) {
         QString nowhere = QStringLiteral("Backend=sqlite;Dir=%1/none").arg(empty.path());
         EXPECT_FALSE(c.init(nowhere)) << c.name;
-        QString noServer = QStringLiteral("Backend=postgres;Host=127.0.0.1;Port=1;Database=benevant");
+        QString noServer =
+            QStringLiteral("Backend=postgres;Host=127.0.0.1;Port=1;Database=benevant");
         EXPECT_FALSE(c.init(noServer)) << c.name;
         QString garbage = QStringLiteral("not a connection string");
         EXPECT_THROW(c.init(garbage), db::DbError) << c.name;
@@ -108,8 +110,9 @@ TEST_F(Connect, an_unreadable_table_raises)
 {
     for (const Component &c : components()) {
         testdb::FreshDatabase fresh;
-        fresh.connect()->execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO Renamed%2")
-                                     .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
+        fresh.connect()->execute(
+            QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO Renamed%2")
+                .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
         QString cs = fresh.info().toConnectionString();
         EXPECT_THROW(c.init(cs), db::DbError) << c.name;
     }

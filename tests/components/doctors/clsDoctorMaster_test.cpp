@@ -14,7 +14,8 @@ protected:
         // Beside the demo doctors: one with padded names, one with only a last name.
         conn().execute(QStringLiteral(
             "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, TIN, "
-            "VLDAAccreditationNo) VALUES ('DZ01', ' DELA CRUZ ', ' JUAN ', ' SANTOS ', '123-456-789', "
+            "VLDAAccreditationNo) VALUES ('DZ01', ' DELA CRUZ ', ' JUAN ', ' SANTOS ', "
+            "'123-456-789', "
             "'1-2345-6789012'), ('DZ02', 'REYES', NULL, NULL, NULL, NULL)"));
         QString cs = conn().connectionString();
         ASSERT_TRUE(doctors.InitConnection(cs));
@@ -26,15 +27,20 @@ protected:
 
 TEST_F(DoctorMaster, loads_a_doctor_whatever_the_case_and_blanks_of_the_code)
 {
-    const db::ResultSet demo = conn().query(QStringLiteral(
-        "SELECT LastName, FirstName, MiddleName, TIN, VLDAAccreditationNo FROM Build_File.tbcoDoctor "
-        "WHERE DoctorID = 'D1000'"));
+    const db::ResultSet demo =
+        conn().query(QStringLiteral("SELECT LastName, FirstName, MiddleName, TIN, "
+                                    "VLDAAccreditationNo FROM Build_File.tbcoDoctor "
+                                    "WHERE DoctorID = 'D1000'"));
     ASSERT_EQ(demo.rowCount(), 1);
-    const QString demoName = demo.text(QStringLiteral("LastName")) + QStringLiteral(", ")
-                             + demo.text(QStringLiteral("FirstName")) + QLatin1Char(' ')
-                             + demo.text(QStringLiteral("MiddleName"));
+    const QString demoName = demo.text(QStringLiteral("LastName")) + QStringLiteral(", ") +
+                             demo.text(QStringLiteral("FirstName")) + QLatin1Char(' ') +
+                             demo.text(QStringLiteral("MiddleName"));
 
-    struct Case { QString typed, code, name, tin, vlda; };
+    struct Case
+    {
+        QString typed, code, name, tin, vlda;
+    };
+    // clang-format off
     const Case cases[] = {
         {QStringLiteral("D1000"), QStringLiteral("D1000"), demoName, demo.text(QStringLiteral("TIN")),
          demo.text(QStringLiteral("VLDAAccreditationNo"))},
@@ -43,6 +49,7 @@ TEST_F(DoctorMaster, loads_a_doctor_whatever_the_case_and_blanks_of_the_code)
         // Null columns read as empty texts; no stray comma after a lone last name.
         {QStringLiteral("DZ02"), QStringLiteral("DZ02"), QStringLiteral("REYES"), QString(), QString()},
     };
+    // clang-format on
     for (const Case &c : cases) {
         QString typed = c.typed;
         ASSERT_TRUE(doctors.Load(typed)) << c.typed.toStdString();

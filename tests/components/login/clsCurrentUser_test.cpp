@@ -28,7 +28,10 @@ protected:
     }
     QString storedPassword(const QString &id)
     {
-        return conn().query(QStringLiteral("SELECT Password FROM Password.tbPasswordMain WHERE EmployeeID = ?"), {id})
+        return conn()
+            .query(
+                QStringLiteral("SELECT Password FROM Password.tbPasswordMain WHERE EmployeeID = ?"),
+                {id})
             .text(QStringLiteral("Password"));
     }
     clsCurrentUser user;
@@ -36,7 +39,8 @@ protected:
 
 TEST_F(Login, accepts_the_right_password_and_fills_the_user)
 {
-    EXPECT_EQ(user.Login(QStringLiteral(" admin "), QStringLiteral("admin")), clsCurrentUser::LoginResult::Accepted);
+    EXPECT_EQ(user.Login(QStringLiteral(" admin "), QStringLiteral("admin")),
+              clsCurrentUser::LoginResult::Accepted);
     EXPECT_TRUE(user.Connected());
     EXPECT_EQ(user.EmployeeCode(), QStringLiteral("ADMIN"));
     EXPECT_EQ(user.EmployeeName(), QStringLiteral("LIZA ALCANTARA"));
@@ -54,12 +58,15 @@ TEST_F(Login, accepts_the_right_password_and_fills_the_user)
 
 TEST_F(Login, refuses_a_wrong_password_or_unknown_id)
 {
-    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("Admin")), clsCurrentUser::LoginResult::Refused);
+    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("Admin")),
+              clsCurrentUser::LoginResult::Refused);
     EXPECT_FALSE(user.Connected());
-    EXPECT_EQ(user.Login(QStringLiteral("NOBODY"), QStringLiteral("admin")), clsCurrentUser::LoginResult::Refused);
+    EXPECT_EQ(user.Login(QStringLiteral("NOBODY"), QStringLiteral("admin")),
+              clsCurrentUser::LoginResult::Refused);
     EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QString()), clsCurrentUser::LoginResult::Refused);
     EXPECT_FALSE(user.Have_Rights(QStringLiteral("A")));
-    EXPECT_EQ(user.Login(QStringLiteral("CLERK"), QStringLiteral("clerk")), clsCurrentUser::LoginResult::Accepted);
+    EXPECT_EQ(user.Login(QStringLiteral("CLERK"), QStringLiteral("clerk")),
+              clsCurrentUser::LoginResult::Accepted);
     EXPECT_FALSE(user.Have_Rights(QStringLiteral("A")));
 }
 
@@ -67,15 +74,18 @@ TEST_F(Login, legacy_scrambled_account_is_accepted_once_then_stored_as_a_hash)
 {
     const QString before = storedPassword(QStringLiteral("LEGACY"));
     ASSERT_FALSE(security::isPasswordHash(before));
-    EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("wrong")), clsCurrentUser::LoginResult::Refused);
+    EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("wrong")),
+              clsCurrentUser::LoginResult::Refused);
     EXPECT_EQ(storedPassword(QStringLiteral("LEGACY")), before);
-    EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Accepted);
+    EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")),
+              clsCurrentUser::LoginResult::Accepted);
     const QString after = storedPassword(QStringLiteral("LEGACY"));
     EXPECT_TRUE(security::isPasswordHash(after));
     EXPECT_FALSE(after.contains(QStringLiteral("legacy")));
     clsCurrentUser again;
     again.setConnectionInfo(database().info());
-    EXPECT_EQ(again.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Accepted);
+    EXPECT_EQ(again.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")),
+              clsCurrentUser::LoginResult::Accepted);
 }
 
 TEST_F(Login, a_legacy_account_whose_restore_fails_still_logs_in_and_is_restored_next_time)
@@ -84,7 +94,8 @@ TEST_F(Login, a_legacy_account_whose_restore_fails_still_logs_in_and_is_restored
     testdb::refusePasswordUpdates(conn());
     {
         uitest::MessageLog log;
-        EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Accepted);
+        EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")),
+                  clsCurrentUser::LoginResult::Accepted);
         EXPECT_TRUE(user.Connected());
         EXPECT_EQ(user.EmployeeCode(), QStringLiteral("LEGACY"));
         EXPECT_EQ(storedPassword(QStringLiteral("LEGACY")), before);
@@ -99,21 +110,25 @@ TEST_F(Login, a_legacy_account_whose_restore_fails_still_logs_in_and_is_restored
         clsCurrentUser other;
         other.setConnectionInfo(database().info());
         other.PasswordDeptCode = QStringLiteral("8");
-        EXPECT_EQ(other.Login(QStringLiteral("LEGACY"), QStringLiteral("wrong")), clsCurrentUser::LoginResult::Refused);
+        EXPECT_EQ(other.Login(QStringLiteral("LEGACY"), QStringLiteral("wrong")),
+                  clsCurrentUser::LoginResult::Refused);
         EXPECT_EQ(log.warnings(QStringLiteral("benevant.login")).size(), 1);
     }
     testdb::allowPasswordUpdates(conn());
     clsCurrentUser next;
     next.setConnectionInfo(database().info());
     next.PasswordDeptCode = QStringLiteral("8");
-    EXPECT_EQ(next.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Accepted);
-    EXPECT_TRUE(security::verifyPassword(storedPassword(QStringLiteral("LEGACY")), QStringLiteral("legacy")));
+    EXPECT_EQ(next.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")),
+              clsCurrentUser::LoginResult::Accepted);
+    EXPECT_TRUE(security::verifyPassword(storedPassword(QStringLiteral("LEGACY")),
+                                         QStringLiteral("legacy")));
 }
 
 // README.md's accounts: BHEAD is the billing head of department 46, the others are of the
 // claims desk's department 8.
 TEST_F(Login, admits_only_accounts_of_the_programs_department)
 {
+    // clang-format off
     const QList<std::tuple<QString, QString, bool>> accounts = {
         {QStringLiteral("ADMIN"), QStringLiteral("admin"), true},
         {QStringLiteral("SUPER"), QStringLiteral("super"), true},
@@ -121,22 +136,26 @@ TEST_F(Login, admits_only_accounts_of_the_programs_department)
         {QStringLiteral("LEGACY"), QStringLiteral("legacy"), true},
         {QStringLiteral("BHEAD"), QStringLiteral("head"), false},
     };
+    // clang-format on
     for (const auto &[id, password, admitted] : accounts) {
         SCOPED_TRACE(id.toStdString());
         clsCurrentUser one;
         one.setConnectionInfo(database().info());
         one.PasswordDeptCode = QStringLiteral("8");
-        EXPECT_EQ(one.Login(id, password),
-                  admitted ? clsCurrentUser::LoginResult::Accepted : clsCurrentUser::LoginResult::Refused);
+        EXPECT_EQ(one.Login(id, password), admitted ? clsCurrentUser::LoginResult::Accepted
+                                                    : clsCurrentUser::LoginResult::Refused);
         EXPECT_EQ(one.Connected(), admitted);
     }
     user.PasswordDeptCode = QStringLiteral(" 46 ");
-    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("admin")), clsCurrentUser::LoginResult::Refused);
-    EXPECT_EQ(user.Login(QStringLiteral("BHEAD"), QStringLiteral("head")), clsCurrentUser::LoginResult::Accepted);
+    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("admin")),
+              clsCurrentUser::LoginResult::Refused);
+    EXPECT_EQ(user.Login(QStringLiteral("BHEAD"), QStringLiteral("head")),
+              clsCurrentUser::LoginResult::Accepted);
     // A direct sign-in with no department named (tests, tools): any department.
     clsCurrentUser direct;
     direct.setConnectionInfo(database().info());
-    EXPECT_EQ(direct.Login(QStringLiteral("BHEAD"), QStringLiteral("head")), clsCurrentUser::LoginResult::Accepted);
+    EXPECT_EQ(direct.Login(QStringLiteral("BHEAD"), QStringLiteral("head")),
+              clsCurrentUser::LoginResult::Accepted);
 }
 
 TEST_F(Login, dialog_admits_no_one_without_a_department)
@@ -158,7 +177,8 @@ TEST_F(Login, dialog_admits_no_one_without_a_department)
 TEST_F(Login, legacy_account_is_refused_when_no_scrambler_key_is_configured)
 {
     security::setScramblerSettings({});
-    EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Refused);
+    EXPECT_EQ(user.Login(QStringLiteral("LEGACY"), QStringLiteral("legacy")),
+              clsCurrentUser::LoginResult::Refused);
 }
 
 TEST(LoginNoServer, reports_no_connection_without_connecting)
@@ -167,7 +187,8 @@ TEST(LoginNoServer, reports_no_connection_without_connecting)
     db::ConnectionInfo info;
     info.sqliteDir = QStringLiteral("/nonexistent/benevant-data");
     user.setConnectionInfo(info);
-    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("admin")), clsCurrentUser::LoginResult::NoConnection);
+    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("admin")),
+              clsCurrentUser::LoginResult::NoConnection);
     EXPECT_FALSE(user.Connected());
     EXPECT_FALSE(user.LastConnectionError().isEmpty());
 }
@@ -205,25 +226,30 @@ TEST_F(Login, an_id_holding_a_nul_is_refused_everywhere_and_writes_nothing)
         uitest::click(&dlg, QStringLiteral("cmdCancel"));
     });
     user.ShowMain();
-    EXPECT_EQ(shownMessage, QStringLiteral("Login failed: the employee ID or password is not correct."));
+    EXPECT_EQ(shownMessage,
+              QStringLiteral("Login failed: the employee ID or password is not correct."));
     EXPECT_FALSE(user.Connected());
     EXPECT_TRUE(user.EmployeeCode().isEmpty());
 
     // A legacy account would be re-stored as a hash on acceptance: it is not touched.
     const QString before = storedPassword(QStringLiteral("LEGACY"));
-    EXPECT_EQ(user.Login(withNul("LEGACY"), QStringLiteral("legacy")), clsCurrentUser::LoginResult::Refused);
+    EXPECT_EQ(user.Login(withNul("LEGACY"), QStringLiteral("legacy")),
+              clsCurrentUser::LoginResult::Refused);
     EXPECT_EQ(storedPassword(QStringLiteral("LEGACY")), before);
     login::AccountRule desk;
     desk.departments = {QStringLiteral("8")};
-    EXPECT_EQ(login::verifyAccount(conn(), withNul("ADMIN"), QStringLiteral("admin"), desk), std::nullopt);
+    EXPECT_EQ(login::verifyAccount(conn(), withNul("ADMIN"), QStringLiteral("admin"), desk),
+              std::nullopt);
     EXPECT_EQ(login::verifyAccount(conn(), QStringLiteral("ADMIN"), QStringLiteral("admin"), desk),
               QStringLiteral("ADMIN"));
-    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("admin")), clsCurrentUser::LoginResult::Accepted);
+    EXPECT_EQ(user.Login(QStringLiteral("ADMIN"), QStringLiteral("admin")),
+              clsCurrentUser::LoginResult::Accepted);
 }
 
 TEST_F(Login, cancelled_dialog_leaves_it_unconnected)
 {
-    uitest::onNextWindow<frmLogin>([](frmLogin &dlg) { uitest::click(&dlg, QStringLiteral("cmdCancel")); });
+    uitest::onNextWindow<frmLogin>(
+        [](frmLogin &dlg) { uitest::click(&dlg, QStringLiteral("cmdCancel")); });
     user.ShowMain();
     EXPECT_FALSE(user.Connected());
 }

@@ -19,11 +19,13 @@ class PickLists : public DbTest
 protected:
     void SetUpDb() override
     {
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName, MemberType) "
-                                      "VALUES ('PK-001', 'PICKWELL', 'ANNA', 1), ('PK-002', 'PICKWELL', 'BEN', 2), "
-                                      "('PK-003', 'ZAPATA', 'PICK', 1)"));
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName) "
-                                      "VALUES ('E-PK1', 'PICKLE FACTORY'), ('E-PK2', 'O''PICK TRADING')"));
+        conn().execute(QStringLiteral(
+            "INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName, MemberType) "
+            "VALUES ('PK-001', 'PICKWELL', 'ANNA', 1), ('PK-002', 'PICKWELL', 'BEN', 2), "
+            "('PK-003', 'ZAPATA', 'PICK', 1)"));
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName) "
+                           "VALUES ('E-PK1', 'PICKLE FACTORY'), ('E-PK2', 'O''PICK TRADING')"));
         QString cs = conn().connectionString();
         ASSERT_TRUE(members.InitConnection(cs));
         ASSERT_TRUE(employers.InitConnection(cs));
@@ -45,7 +47,12 @@ protected:
 
 TEST_F(PickLists, rows_match_a_number_or_name_prefix_and_the_member_type)
 {
-    struct Case { const char *typed, *type; QStringList codes; };
+    struct Case
+    {
+        const char *typed, *type;
+        QStringList codes;
+    };
+    // clang-format off
     const Case cases[] = {
         {"pick", "", {QStringLiteral("PK-001"), QStringLiteral("PK-002"), QStringLiteral("PK-003")}},
         {"pick", "1", {QStringLiteral("PK-001"), QStringLiteral("PK-003")}},
@@ -54,9 +61,13 @@ TEST_F(PickLists, rows_match_a_number_or_name_prefix_and_the_member_type)
         {"pick%", "", {}},
         {"PICKWELL', '", "", {}},
     };
+    // clang-format on
     for (const Case &c : cases)
-        EXPECT_EQ(codes(members.Members(QString::fromLatin1(c.typed), QString::fromLatin1(c.type))), c.codes) << c.typed;
-    EXPECT_EQ(codes(employers.Employers(QStringLiteral("o'p"))), QStringList{QStringLiteral("E-PK2")});
+        EXPECT_EQ(codes(members.Members(QString::fromLatin1(c.typed), QString::fromLatin1(c.type))),
+                  c.codes)
+            << c.typed;
+    EXPECT_EQ(codes(employers.Employers(QStringLiteral("o'p"))),
+              QStringList{QStringLiteral("E-PK2")});
     EXPECT_EQ(codes(zips.ZipCodes(QStringLiteral("malo"))), QStringList{QStringLiteral("3000")});
 }
 

@@ -22,15 +22,17 @@ protected:
 TEST_F(Patient, opens_an_admission_with_patient_history_and_doctor)
 {
     conn().execute(QStringLiteral(
-        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, "
-        "Address, Barangay, ZipCode, Province, SSSGSIS) VALUES ('H900', 'DELA PAZ', 'ROSA', 'CRUZ', 'F', "
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
+        "BirthDate, "
+        "Address, Barangay, ZipCode, Province, SSSGSIS) VALUES ('H900', 'DELA PAZ', 'ROSA', "
+        "'CRUZ', 'F', "
         "'1980-06-15 00:00:00', '12 LUNA ST.', 'POBLACION', '3000', 'MALOLOS, BULACAN', '')"));
     conn().execute(QStringLiteral(
         "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AttendingDr, "
         "AdmittingDiagnosis, DischargeCondition) VALUES ('900001', 'H900', '2020-06-14 08:30:00', "
         "'2020-06-18 10:00:00', 'D1000', 'DENGUE FEVER', '4')"));
-    const db::ResultSet doc = conn().query(
-        QStringLiteral("SELECT FirstName, LastName FROM Build_File.tbcoDoctor WHERE DoctorID = 'D1000'"));
+    const db::ResultSet doc = conn().query(QStringLiteral(
+        "SELECT FirstName, LastName FROM Build_File.tbcoDoctor WHERE DoctorID = 'D1000'"));
 
     clsAdmission &a = patient.Admission();
     a.OpenAdmission(QStringLiteral(" 900001 "));
@@ -63,8 +65,8 @@ TEST_F(Patient, opens_an_admission_with_patient_history_and_doctor)
 
 TEST_F(Patient, a_confined_patient_reads_the_zero_discharge_date)
 {
-    const db::ResultSet confined = conn().query(
-        QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NULL ORDER BY IDNum LIMIT 1"));
+    const db::ResultSet confined = conn().query(QStringLiteral(
+        "SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NULL ORDER BY IDNum LIMIT 1"));
     ASSERT_GT(confined.rowCount(), 0);
     clsAdmission &a = patient.Admission();
     a.OpenAdmission(confined.text(QStringLiteral("IDNum")));
@@ -75,9 +77,9 @@ TEST_F(Patient, a_confined_patient_reads_the_zero_discharge_date)
 
 TEST_F(Patient, opens_out_patient_visits_only_from_the_visits)
 {
-    const db::ResultSet visit = conn().query(
-        QStringLiteral("SELECT V.IDNum, V.HospNum, M.LastName FROM Patient_Data.tbOutPatient V "
-                       "JOIN Patient_Data.tbMaster M ON M.HospNum = V.HospNum ORDER BY V.IDNum LIMIT 1"));
+    const db::ResultSet visit = conn().query(QStringLiteral(
+        "SELECT V.IDNum, V.HospNum, M.LastName FROM Patient_Data.tbOutPatient V "
+        "JOIN Patient_Data.tbMaster M ON M.HospNum = V.HospNum ORDER BY V.IDNum LIMIT 1"));
     ASSERT_GT(visit.rowCount(), 0);
     clsOutPatient &o = patient.OutPatient();
     ASSERT_TRUE(o.OpenOutPatient(visit.text(QStringLiteral("IDNum"))));

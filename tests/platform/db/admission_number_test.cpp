@@ -12,16 +12,11 @@ TEST(AdmissionNumber, tells_the_kind_in_order_digits_then_B_then_D)
         const char *idNum;
         AdmissionKind kind;
     } cases[] = {
-        {"12345", AdmissionKind::InPatient},
-        {" 12345 ", AdmissionKind::InPatient},
-        {"12345B", AdmissionKind::OutPatient},
-        {"12345D", AdmissionKind::Direct},
-        {"12345b", AdmissionKind::None},
-        {"12345d", AdmissionKind::None},
-        {"NEW", AdmissionKind::None},
-        {"", AdmissionKind::None},
-        {"   ", AdmissionKind::None},
-        {"12 345", AdmissionKind::None},
+        {"12345", AdmissionKind::InPatient},   {" 12345 ", AdmissionKind::InPatient},
+        {"12345B", AdmissionKind::OutPatient}, {"12345D", AdmissionKind::Direct},
+        {"12345b", AdmissionKind::None},       {"12345d", AdmissionKind::None},
+        {"NEW", AdmissionKind::None},          {"", AdmissionKind::None},
+        {"   ", AdmissionKind::None},          {"12 345", AdmissionKind::None},
         {"-12", AdmissionKind::None},
     };
     for (const auto &c : cases)

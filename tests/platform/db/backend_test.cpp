@@ -7,10 +7,7 @@ using db::Params;
 
 namespace {
 
-bool onPostgres(db::Connection &c)
-{
-    return c.backend() == db::Backend::Postgres;
-}
+bool onPostgres(db::Connection &c) { return c.backend() == db::Backend::Postgres; }
 
 int count(db::Connection &c, const QString &sql, const Params &params = {})
 {
@@ -39,8 +36,10 @@ TEST_F(Backend, server_values_come_back_as_the_types_the_program_reads)
             "CAST('13:45:10' AS TIME) AS t, CAST('2009-04-05 13:45:10' AS TIMESTAMP) AS ts, "
             "CAST(? AS BYTEA) AS bytes, 'x' AS s, CAST(NULL AS INTEGER) AS ni, "
             "CAST(NULL AS TIMESTAMP) AS nts, CAST(NULL AS NUMERIC) AS nnum, "
-            "CAST('2009-04-05 13:45:10.25' AS TIMESTAMP) AS tsf, CAST('0900-01-02 03:04:05' AS TIMESTAMP) AS tsold, "
-            "CAST('2009-04-05 13:45:10+00' AS TIMESTAMPTZ) AS tstz, CAST('0900-01-02' AS DATE) AS dold"),
+            "CAST('2009-04-05 13:45:10.25' AS TIMESTAMP) AS tsf, CAST('0900-01-02 03:04:05' AS "
+            "TIMESTAMP) AS tsold, "
+            "CAST('2009-04-05 13:45:10+00' AS TIMESTAMPTZ) AS tstz, CAST('0900-01-02' AS DATE) AS "
+            "dold"),
         {false, sum, bytes});
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.columns().first(), QStringLiteral("b"));
@@ -91,8 +90,9 @@ TEST_F(Backend, a_value_in_a_form_of_its_own_is_read_by_the_server)
     // Not a form the layer knows on sight: the server is asked about it first, then the
     // statement runs, the first time and from then on.
     for (int i = 0; i < 2; ++i) {
-        const db::ResultSet r = conn().query(QStringLiteral("SELECT CAST(? AS DATE) AS d, CAST(? AS INTEGER) AS n"),
-                                             {QStringLiteral("April 5, 2009"), 42});
+        const db::ResultSet r =
+            conn().query(QStringLiteral("SELECT CAST(? AS DATE) AS d, CAST(? AS INTEGER) AS n"),
+                         {QStringLiteral("April 5, 2009"), 42});
         ASSERT_EQ(r.rowCount(), 1);
         EXPECT_EQ(r.value(QStringLiteral("d")).toDate(), QDate(2009, 4, 5));
         EXPECT_EQ(r.integer(QStringLiteral("n")), 42);

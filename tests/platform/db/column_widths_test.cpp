@@ -13,13 +13,17 @@ protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
     void SetUpDb() override
     {
-        conn().execute(QStringLiteral("CREATE TABLE Benevant.tbWidthProbe (Code VARCHAR(5), Name CHAR(3), "
-                                      "Note TEXT, Qty INTEGER)"));
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES ('A', 'B')"));
+        conn().execute(
+            QStringLiteral("CREATE TABLE Benevant.tbWidthProbe (Code VARCHAR(5), Name CHAR(3), "
+                           "Note TEXT, Qty INTEGER)"));
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES ('A', 'B')"));
     }
     int rows()
     {
-        return conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbWidthProbe")).integer(QStringLiteral("n"));
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbWidthProbe"))
+            .integer(QStringLiteral("n"));
     }
     // The refusal's message, or nothing when the statement ran.
     std::optional<QString> refusal(const QString &sql, const QVariantList &values)
@@ -46,8 +50,10 @@ TEST_F(ColumnWidths, refuses_an_over_long_text_naming_its_field_in_every_write_f
     const QString six = QStringLiteral("ABCDEF");
     const char *code = "The Code is longer than the 5 characters it can hold.";
     const char *name = "The Name is longer than the 3 characters it can hold.";
-    const QString smiles = QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
-                                             "\xF0\x9F\x98\x80"); // five characters, ten UTF-16 units
+    const QString smiles =
+        QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                          "\xF0\x9F\x98\x80"); // five characters, ten UTF-16 units
+    // clang-format off
     const WriteCase cases[] = {
         {"INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES (?, ?)", {five, QStringLiteral("XYZ")}, nullptr},
         {"INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES (?, ?)", {six, QStringLiteral("XYZ")}, code},
@@ -75,6 +81,7 @@ TEST_F(ColumnWidths, refuses_an_over_long_text_naming_its_field_in_every_write_f
         {"INSERT INTO Benevant.tbWidthProbe (Code) VALUES (?)", {smiles + QStringLiteral("x")}, code},
         {"INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES (?, ?)", {db::Params::null(), db::Params::null()}, nullptr},
     };
+    // clang-format on
     for (const WriteCase &c : cases) {
         SCOPED_TRACE(c.sql);
         const int before = rows();
@@ -92,7 +99,8 @@ TEST_F(ColumnWidths, refuses_an_over_long_text_naming_its_field_in_every_write_f
         if (c.refused) {
             EXPECT_EQ(rows(), before + 1);
         }
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbWidthProbe WHERE Code <> 'A' OR Code IS NULL"));
+        conn().execute(
+            QStringLiteral("DELETE FROM Benevant.tbWidthProbe WHERE Code <> 'A' OR Code IS NULL"));
     }
 }
 
@@ -100,14 +108,16 @@ TEST_F(ColumnWidths, names_the_statement_and_gives_no_value_in_the_error)
 {
     try {
         conn().execute(QStringLiteral("UPDATE Benevant.tbWidthProbe SET Code = ? WHERE Code = ?"),
-                       {QStringLiteral("SECRETVALUE"), QStringLiteral("A")}, QStringLiteral("probe save"));
+                       {QStringLiteral("SECRETVALUE"), QStringLiteral("A")},
+                       QStringLiteral("probe save"));
         FAIL() << "not refused";
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.source(), QStringLiteral("probe save"));
         EXPECT_FALSE(e.text().contains(QStringLiteral("SECRETVALUE")));
     }
     try {
-        conn().execute(QStringLiteral("UPDATE Benevant..tbWidthProbe SET Code = ?"), {QStringLiteral("SECRETVALUE")});
+        conn().execute(QStringLiteral("UPDATE Benevant..tbWidthProbe SET Code = ?"),
+                       {QStringLiteral("SECRETVALUE")});
         FAIL() << "not refused";
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.source(), QStringLiteral("Benevant.tbWidthProbe"));
@@ -116,19 +126,24 @@ TEST_F(ColumnWidths, names_the_statement_and_gives_no_value_in_the_error)
 
 TEST_F(ColumnWidths, a_prepared_statement_refuses_the_long_row_and_keeps_the_others)
 {
-    auto insert = conn().prepare(QStringLiteral("INSERT INTO Benevant..tbWidthProbe (Code, Name, Qty) VALUES (?, ?, ?)"),
-                                 QStringLiteral("probe load"));
+    auto insert = conn().prepare(
+        QStringLiteral("INSERT INTO Benevant..tbWidthProbe (Code, Name, Qty) VALUES (?, ?, ?)"),
+        QStringLiteral("probe load"));
     db::Transaction tx(conn());
     insert->execute(db::Params({QStringLiteral("ROW1"), QStringLiteral("ONE"), 1}));
     try {
         insert->execute(db::Params({QStringLiteral("ROW2"), QStringLiteral("TWO!"), 2}));
         FAIL() << "not refused";
     } catch (const db::DbError &e) {
-        EXPECT_EQ(e.text(), QStringLiteral("probe load: The Name is longer than the 3 characters it can hold."));
+        EXPECT_EQ(
+            e.text(),
+            QStringLiteral("probe load: The Name is longer than the 3 characters it can hold."));
     }
     insert->execute(db::Params({QStringLiteral("ROW3"), QStringLiteral("TRE"), 3}));
     tx.commit();
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbWidthProbe WHERE Qty IN (1, 3)"))
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral(
+                      "SELECT COUNT(*) AS n FROM Benevant.tbWidthProbe WHERE Qty IN (1, 3)"))
                   .integer(QStringLiteral("n")),
               2);
     EXPECT_EQ(rows(), 3);
@@ -136,6 +151,7 @@ TEST_F(ColumnWidths, a_prepared_statement_refuses_the_long_row_and_keeps_the_oth
 
 TEST_F(ColumnWidths, looks_widths_up_by_any_spelling_of_the_table)
 {
+    // clang-format off
     const struct { const char *table, *column; int width; } cases[] = {
         {"Benevant.tbWidthProbe", "Code", 5},
         {"tbwidthprobe", "NAME", 3},
@@ -147,18 +163,27 @@ TEST_F(ColumnWidths, looks_widths_up_by_any_spelling_of_the_table)
         {"Patient_Data.tbPatient", "AdmittingDiagnosis", 250},
         {"Benevant..tbMedPatient", "LastName", 60},
     };
+    // clang-format on
     for (const auto &c : cases)
-        EXPECT_EQ(db::columnWidth(conn(), QString::fromLatin1(c.table), QString::fromLatin1(c.column)), c.width)
+        EXPECT_EQ(
+            db::columnWidth(conn(), QString::fromLatin1(c.table), QString::fromLatin1(c.column)),
+            c.width)
             << c.table << "." << c.column;
 }
 
 TEST_F(ColumnWidths, a_schema_change_through_the_connection_reads_the_widths_again)
 {
-    ASSERT_EQ(db::columnWidth(conn(), QStringLiteral("Benevant.tbWidthProbe"), QStringLiteral("Code")), 5);
+    ASSERT_EQ(
+        db::columnWidth(conn(), QStringLiteral("Benevant.tbWidthProbe"), QStringLiteral("Code")),
+        5);
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbWidthProbe"));
-    conn().execute(QStringLiteral("CREATE TABLE Benevant.tbWidthProbe (Code VARCHAR(8), Name CHAR(3))"));
-    EXPECT_EQ(db::columnWidth(conn(), QStringLiteral("Benevant.tbWidthProbe"), QStringLiteral("Code")), 8);
-    auto insert = conn().prepare(QStringLiteral("INSERT INTO Benevant.tbWidthProbe (Code) VALUES (?)"));
+    conn().execute(
+        QStringLiteral("CREATE TABLE Benevant.tbWidthProbe (Code VARCHAR(8), Name CHAR(3))"));
+    EXPECT_EQ(
+        db::columnWidth(conn(), QStringLiteral("Benevant.tbWidthProbe"), QStringLiteral("Code")),
+        8);
+    auto insert =
+        conn().prepare(QStringLiteral("INSERT INTO Benevant.tbWidthProbe (Code) VALUES (?)"));
     insert->execute(db::Params({QStringLiteral("ABCDEFGH")}));
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbWidthProbe"));
     conn().execute(QStringLiteral("CREATE TABLE Benevant.tbWidthProbe (Code VARCHAR(2))"));

@@ -16,16 +16,19 @@ protected:
     void makeNumbers()
     {
         conn().execute(QStringLiteral("CREATE TABLE Benevant.tbCursorProbe (K INTEGER, V BIGINT)"));
-        auto ins = conn().prepare(QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"));
+        auto ins = conn().prepare(
+            QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"));
         for (int k = 1; k <= 10; ++k)
-            ins->execute({k, k == 5 ? QVariant(std::numeric_limits<qint64>::min()) : QVariant(qint64(-k))});
+            ins->execute(
+                {k, k == 5 ? QVariant(std::numeric_limits<qint64>::min()) : QVariant(qint64(-k))});
     }
 
     // 1 .. n, made by the database itself.
     static QString series(int n)
     {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                              "SELECT i AS I FROM n")
+        return QStringLiteral(
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                   "SELECT i AS I FROM n")
             .arg(n);
     }
 };
@@ -34,13 +37,16 @@ protected:
 // and type for type (dates, amounts, flags, nulls).
 TEST_F(Cursor, reads_the_same_rows_and_value_types_as_a_query)
 {
+    // clang-format off
     const QStringList statements = {
         QStringLiteral("SELECT * FROM Patient_Data.tbPatient ORDER BY IDNum"),
         QStringLiteral("SELECT * FROM Benevant.tbMedPatient ORDER BY IDNum"),
         QStringLiteral("SELECT * FROM Build_File.tbcoDoctor WHERE DoctorID >= ? ORDER BY DoctorID"),
     };
+    // clang-format on
     for (const QString &sql : statements) {
-        const db::Params params = sql.contains(QLatin1Char('?')) ? db::Params{QStringLiteral(" ")} : db::Params{};
+        const db::Params params =
+            sql.contains(QLatin1Char('?')) ? db::Params{QStringLiteral(" ")} : db::Params{};
         const db::ResultSet all = conn().query(sql, params);
         ASSERT_GT(all.rowCount(), 0) << sql.toStdString();
         auto cursor = conn().openCursor(sql, params);
@@ -51,7 +57,8 @@ TEST_F(Cursor, reads_the_same_rows_and_value_types_as_a_query)
             for (int c = 0; c < all.columnCount(); ++c) {
                 const QVariant &expected = all.at(r, c);
                 const QVariant actual = cursor->value(c);
-                EXPECT_EQ(actual.metaType(), expected.metaType()) << sql.toStdString() << " " << all.columns()[c].toStdString();
+                EXPECT_EQ(actual.metaType(), expected.metaType())
+                    << sql.toStdString() << " " << all.columns()[c].toStdString();
                 EXPECT_EQ(actual.isNull(), expected.isNull());
                 EXPECT_EQ(actual, expected) << all.columns()[c].toStdString();
             }
@@ -63,7 +70,8 @@ TEST_F(Cursor, reads_the_same_rows_and_value_types_as_a_query)
         EXPECT_FALSE(cursor->next()); // stays at the end
     }
 
-    auto one = conn().openCursor(QStringLiteral("SELECT IDNum, AdmDate FROM Patient_Data.tbPatient ORDER BY IDNum"));
+    auto one = conn().openCursor(
+        QStringLiteral("SELECT IDNum, AdmDate FROM Patient_Data.tbPatient ORDER BY IDNum"));
     EXPECT_THROW(one->value(0), DbError); // before the first row
     ASSERT_TRUE(one->next());
     EXPECT_FALSE(one->text(QStringLiteral("idnum")).isEmpty());
@@ -93,16 +101,21 @@ TEST_F(Cursor, hands_out_rows_before_the_statement_has_run_to_its_end)
     }
     EXPECT_FALSE(cursor->next());
     // The connection is free again.
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbCursorProbe")).integer(QStringLiteral("N")), 10);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbCursorProbe"))
+                  .integer(QStringLiteral("N")),
+              10);
 }
 
 TEST_F(Cursor, a_statement_fault_throws_when_opened_with_its_name)
 {
+    // clang-format off
     const struct { const char *sql; db::Params params; } cases[] = {
         {"SELECT * FROM Benevant.tbNoSuchTable", {}},
         {"SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum = ?", {}},
         {"SELECT NoSuchColumn FROM Benevant.tbMedPatient", {}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         try {
             conn().openCursor(QString::fromLatin1(c.sql), c.params, QStringLiteral("probe"));
@@ -121,19 +134,25 @@ TEST_F(Cursor, a_statement_fault_throws_when_opened_with_its_name)
 TEST_F(Cursor, another_statement_meanwhile_reads_the_rest_ahead_and_both_go_on)
 {
     makeNumbers();
-    auto cursor = conn().openCursor(QStringLiteral("SELECT K FROM Benevant.tbCursorProbe WHERE K <> 5 ORDER BY K"));
+    auto cursor = conn().openCursor(
+        QStringLiteral("SELECT K FROM Benevant.tbCursorProbe WHERE K <> 5 ORDER BY K"));
     ASSERT_TRUE(cursor->next());
     EXPECT_EQ(cursor->integer(QStringLiteral("K")), 1);
     EXPECT_TRUE(cursor->isStreaming());
 
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT MAX(K) AS M FROM Benevant.tbCursorProbe")).integer(QStringLiteral("M")), 10);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT MAX(K) AS M FROM Benevant.tbCursorProbe"))
+                  .integer(QStringLiteral("M")),
+              10);
     EXPECT_FALSE(cursor->isStreaming());
     {
         db::Transaction tx(conn());
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"), {11, 0});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"),
+                       {11, 0});
         tx.commit();
     }
-    auto second = conn().openCursor(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbCursorProbe"));
+    auto second =
+        conn().openCursor(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbCursorProbe"));
     ASSERT_TRUE(second->next());
     EXPECT_EQ(second->integer(QStringLiteral("N")), 11);
 
@@ -160,12 +179,15 @@ TEST_F(Cursor, closing_early_frees_the_connection_and_keeps_an_open_transaction)
                 EXPECT_EQ(cursor->integer(QStringLiteral("I")), i);
             }
         }
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"), {inTransaction ? 2 : 1, 0});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"),
+                       {inTransaction ? 2 : 1, 0});
         if (tx)
             tx->commit();
     }
     auto other = database().connect();
-    EXPECT_EQ(other->query(QStringLiteral("SELECT SUM(K) AS S FROM Benevant.tbCursorProbe")).integer(QStringLiteral("S")), 3);
+    EXPECT_EQ(other->query(QStringLiteral("SELECT SUM(K) AS S FROM Benevant.tbCursorProbe"))
+                  .integer(QStringLiteral("S")),
+              3);
 
     // close() does the same; a cursor whose connection closed says so instead of reading.
     auto cursor = conn().openCursor(series(1000));
@@ -186,12 +208,16 @@ TEST_F(Cursor, a_session_lost_while_reading_fails_with_the_clerk_message)
     if (conn().backend() != db::Backend::Postgres)
         GTEST_SKIP() << "the embedded database has no server session to lose";
     auto other = database().connect();
-    const int pid = conn().query(QStringLiteral("SELECT pg_backend_pid() AS pid")).integer(QStringLiteral("pid"));
+    const int pid = conn()
+                        .query(QStringLiteral("SELECT pg_backend_pid() AS pid"))
+                        .integer(QStringLiteral("pid"));
     auto cursor = conn().openCursor(series(5000000));
     ASSERT_TRUE(cursor->next());
-    ASSERT_TRUE(other->query(QStringLiteral("SELECT pg_terminate_backend(?, 5000) AS done"), {pid}).flag(QStringLiteral("done")));
+    ASSERT_TRUE(other->query(QStringLiteral("SELECT pg_terminate_backend(?, 5000) AS done"), {pid})
+                    .flag(QStringLiteral("done")));
     try {
-        while (cursor->next()) {}
+        while (cursor->next()) {
+        }
         ADD_FAILURE() << "read to the end";
     } catch (const DbError &e) {
         EXPECT_EQ(e.message(), db::LostConnection);

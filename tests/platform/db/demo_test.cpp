@@ -14,12 +14,15 @@ protected:
 
     QString fingerprint(db::Connection &c)
     {
-        db::ResultSet r = c.query(QStringLiteral("SELECT IDNum, HospNum, AdmDate, DcrDate, AttendingDr FROM Patient_Data.tbPatient ORDER BY IDNum"));
+        db::ResultSet r =
+            c.query(QStringLiteral("SELECT IDNum, HospNum, AdmDate, DcrDate, AttendingDr FROM "
+                                   "Patient_Data.tbPatient ORDER BY IDNum"));
         QStringList rows;
         for (r.moveFirst(); !r.eof(); r.moveNext())
-            rows << r.text(QStringLiteral("IDNum")) + r.text(QStringLiteral("HospNum"))
-                        + r.dateTime(QStringLiteral("AdmDate")).toString(Qt::ISODate)
-                        + r.dateTime(QStringLiteral("DcrDate")).toString(Qt::ISODate) + r.text(QStringLiteral("AttendingDr"));
+            rows << r.text(QStringLiteral("IDNum")) + r.text(QStringLiteral("HospNum")) +
+                        r.dateTime(QStringLiteral("AdmDate")).toString(Qt::ISODate) +
+                        r.dateTime(QStringLiteral("DcrDate")).toString(Qt::ISODate) +
+                        r.text(QStringLiteral("AttendingDr"));
         return rows.join(QLatin1Char('\n'));
     }
 };
@@ -33,32 +36,44 @@ TEST_F(Demo, is_deterministic_and_covers_the_three_eras)
     EXPECT_EQ(fingerprint(conn()), fingerprint(*c2));
 
     const auto count = [&](const QString &where, const QVariantList &args) {
-        return conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE ") + where,
-                            db::Params(args)).integer(QStringLiteral("N"));
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE ") +
+                       where,
+                   db::Params(args))
+            .integer(QStringLiteral("N"));
     };
     // The size's admissions, besides those of the claims stored as the entry window stores them,
     // the monthly statistics' own three months of stays (admission numbers 9726....) and the
     // claim's road (31000..).
-    EXPECT_EQ(count(QStringLiteral("IDNum NOT IN (SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
-                                   "AND IDNum NOT LIKE '9726____' AND IDNum NOT LIKE '31000__'"),
-                    {}),
-              200);
+    EXPECT_EQ(
+        count(QStringLiteral(
+                  "IDNum NOT IN (SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
+                  "AND IDNum NOT LIKE '9726____' AND IDNum NOT LIKE '31000__'"),
+              {}),
+        200);
     EXPECT_GT(count(QStringLiteral("1 = 1"), {}), 200);
     EXPECT_GT(count(QStringLiteral("AdmDate < ?"), {QDate(2009, 4, 5)}), 0);
-    EXPECT_GT(count(QStringLiteral("AdmDate >= ? AND AdmDate < ?"), {QDate(2009, 4, 5), QDate(2011, 9, 1)}), 0);
+    EXPECT_GT(count(QStringLiteral("AdmDate >= ? AND AdmDate < ?"),
+                    {QDate(2009, 4, 5), QDate(2011, 9, 1)}),
+              0);
     EXPECT_GT(count(QStringLiteral("AdmDate >= ?"), {QDate(2011, 9, 1)}), 0);
     EXPECT_GT(count(QStringLiteral("DcrDate IS NULL"), {}), 0);
-    EXPECT_GT(conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbOutPatient WHERE DcrDate IS NULL"))
-                  .integer(QStringLiteral("N")), 0);
+    EXPECT_GT(conn()
+                  .query(QStringLiteral(
+                      "SELECT COUNT(*) AS N FROM Patient_Data.tbOutPatient WHERE DcrDate IS NULL"))
+                  .integer(QStringLiteral("N")),
+              0);
 }
 
 // The smallest hospital the tool makes: every step copes with what it does not find.
 TEST_F(Demo, builds_a_hospital_of_one_admission)
 {
     ASSERT_NO_THROW(demo::generate(conn(), 1, 7));
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE IDNum NOT IN "
-                                          "(SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
-                                          "AND IDNum NOT LIKE '9726____' AND IDNum NOT LIKE '31000__'"))
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral(
+                      "SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE IDNum NOT IN "
+                      "(SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
+                      "AND IDNum NOT LIKE '9726____' AND IDNum NOT LIKE '31000__'"))
                   .integer(QStringLiteral("N")),
               1);
 }
@@ -74,14 +89,15 @@ TEST_F(DemoRoad, has_a_case_rate_patient_at_every_step_of_the_claims_road)
     const QString claim = procedures::hospitalClaimSql(QStringLiteral("p.IDNum"));
     const QString paid = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
     const db::ResultSet rs = conn().query(
-        QStringLiteral("SELECT p.IDNum, p.DcrDate, p.AdmDate, "
-                       "(SELECT COUNT(*) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum) AS Computed, "
-                       "COALESCE(c.isClaimStored, 0) AS Stored, COALESCE(c.isForm2Printed, 0) AS Printed, "
-                       "COALESCE(c.TransmittalNum, '') AS Transmittal, c.VLDAReceived AS Received, "
-                       "COALESCE(c.istagrth, 0) AS Returned, COALESCE(c.MemberNumber, '') AS Member, "
-                       "%1 AS Claim, %2 AS Paid, %3 AS Status FROM Patient_Data.tbPatient p "
-                       "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = p.IDNum "
-                       "WHERE p.IDNum LIKE '31000__' ORDER BY p.IDNum")
+        QStringLiteral(
+            "SELECT p.IDNum, p.DcrDate, p.AdmDate, "
+            "(SELECT COUNT(*) FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum) AS Computed, "
+            "COALESCE(c.isClaimStored, 0) AS Stored, COALESCE(c.isForm2Printed, 0) AS Printed, "
+            "COALESCE(c.TransmittalNum, '') AS Transmittal, c.VLDAReceived AS Received, "
+            "COALESCE(c.istagrth, 0) AS Returned, COALESCE(c.MemberNumber, '') AS Member, "
+            "%1 AS Claim, %2 AS Paid, %3 AS Status FROM Patient_Data.tbPatient p "
+            "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = p.IDNum "
+            "WHERE p.IDNum LIKE '31000__' ORDER BY p.IDNum")
             .arg(claim, paid, procedures::statusSql(claim, paid)));
     struct Step
     {
@@ -92,6 +108,7 @@ TEST_F(DemoRoad, has_a_case_rate_patient_at_every_step_of_the_claims_road)
         bool received, returned;
         const char *status;
     };
+    // clang-format off
     const Step steps[] = {
         {"confined", false, 0, 0, 0, "", false, false, "Fully paid"},
         {"discharged", true, 0, 0, 0, "", false, false, "Fully paid"},
@@ -104,6 +121,7 @@ TEST_F(DemoRoad, has_a_case_rate_patient_at_every_step_of_the_claims_road)
         {"paid beyond the claim", true, 1, 1, 1, "0011", true, false, "Over paid"},
         {"returned", true, 1, 1, 1, "0011", true, true, "Under paid"},
     };
+    // clang-format on
     ASSERT_EQ(rs.rowCount(), int(std::size(steps)));
     for (int i = 0; i < rs.rowCount(); ++i) {
         const Step &s = steps[i];
@@ -118,7 +136,8 @@ TEST_F(DemoRoad, has_a_case_rate_patient_at_every_step_of_the_claims_road)
         EXPECT_EQ(rs.at(i, 8).toInt(), s.returned ? 1 : 0);
         EXPECT_EQ(rs.at(i, 12).toString(), QLatin1String(s.status));
         if (s.computed) {
-            EXPECT_EQ(db::Money::fromVariant(rs.at(i, 10)), *db::Money::parse(QStringLiteral("8235.50")))
+            EXPECT_EQ(db::Money::fromVariant(rs.at(i, 10)),
+                      *db::Money::parse(QStringLiteral("8235.50")))
                 << "the hospital claim is the computed share";
         }
         if (s.stored) {

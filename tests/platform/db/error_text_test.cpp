@@ -133,18 +133,22 @@ TEST_F(ErrorText, no_bound_value_reaches_an_error_or_the_server_log)
 // caller can take the next number instead of showing the error.
 TEST_F(ErrorText, a_taken_key_is_told_apart_from_other_failures)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbmedpackage_New (PackageID, Code, Package) VALUES (31000, 'K1', 'X')"));
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbmedpackage_New (PackageID, Code, "
+                                  "Package) VALUES (31000, 'K1', 'X')"));
     const struct
     {
         const char *what;
         const char *sql;
         bool clash;
     } cases[] = {
-        {"the same primary key", "INSERT INTO Benevant.tbmedpackage_New (PackageID, Code, Package) VALUES (31000, 'K2', 'Y')",
+        {"the same primary key",
+         "INSERT INTO Benevant.tbmedpackage_New (PackageID, Code, Package) VALUES (31000, 'K2', "
+         "'Y')",
          true},
         {"a missing table", "INSERT INTO Benevant.tbNoSuchTable (PackageID) VALUES (31000)", false},
         {"a required column left empty",
-         "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES (NULL, 1, 'X')", false},
+         "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES (NULL, 1, 'X')",
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -14,7 +14,10 @@ namespace {
 class SavedTz
 {
 public:
-    SavedTz() : m_set(qEnvironmentVariableIsSet("TZ")), m_value(qgetenv("TZ")) {}
+    SavedTz()
+        : m_set(qEnvironmentVariableIsSet("TZ"))
+        , m_value(qgetenv("TZ"))
+    {}
     ~SavedTz()
     {
         if (m_set)

@@ -95,7 +95,9 @@ TEST_F(LockWait,
 class WaitRecorder : public db::LockWaitObserver
 {
 public:
-    WaitRecorder() : m_before(db::setLockWaitObserver(this)) {}
+    WaitRecorder()
+        : m_before(db::setLockWaitObserver(this))
+    {}
     ~WaitRecorder() override { db::setLockWaitObserver(m_before); }
 
     void waitBegins() override { events << QStringLiteral("begin"); }

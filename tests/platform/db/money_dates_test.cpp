@@ -21,7 +21,9 @@ struct ParseCase
 
 void PrintTo(const ParseCase &c, std::ostream *os) { *os << '"' << c.typed << '"'; }
 
-class MoneyParse : public ::testing::TestWithParam<ParseCase> {};
+class MoneyParse : public ::testing::TestWithParam<ParseCase>
+{
+};
 
 TEST_P(MoneyParse, reads_typed_amounts_whole)
 {
@@ -33,18 +35,16 @@ TEST_P(MoneyParse, reads_typed_amounts_whole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, MoneyParse, ::testing::Values(
-    ParseCase{"1,250.00", true, "1250.0000"},          // a separator never cuts the number short
-    ParseCase{"12,345,678.9", true, "12345678.9000"},
-    ParseCase{"  -1,000 ", true, "-1000.0000"},
-    ParseCase{"(250.50)", true, "-250.5000"},
-    ParseCase{"", true, "0.0000"},
-    ParseCase{".5", true, "0.5000"},
-    ParseCase{"0.12345", false, ""},
-    ParseCase{"1,25.00", false, ""},
-    ParseCase{"12a", false, ""},
-    ParseCase{"1.2.3", false, ""},
-    ParseCase{",100", false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Typed, MoneyParse,
+    ::testing::Values(ParseCase{"1,250.00", true,
+                                "1250.0000"}, // a separator never cuts the number short
+                      ParseCase{"12,345,678.9", true, "12345678.9000"},
+                      ParseCase{"  -1,000 ", true, "-1000.0000"},
+                      ParseCase{"(250.50)", true, "-250.5000"}, ParseCase{"", true, "0.0000"},
+                      ParseCase{".5", true, "0.5000"}, ParseCase{"0.12345", false, ""},
+                      ParseCase{"1,25.00", false, ""}, ParseCase{"12a", false, ""},
+                      ParseCase{"1.2.3", false, ""}, ParseCase{",100", false, ""}));
 
 // Amounts at and past what the amount columns hold, either way, as typed.
 struct LimitCase
@@ -55,7 +55,9 @@ struct LimitCase
 
 void PrintTo(const LimitCase &c, std::ostream *os) { *os << '"' << c.typed << '"'; }
 
-class MoneyLimit : public ::testing::TestWithParam<LimitCase> {};
+class MoneyLimit : public ::testing::TestWithParam<LimitCase>
+{
+};
 
 TEST_P(MoneyLimit, refuses_amounts_past_the_columns_with_a_message)
 {
@@ -72,21 +74,21 @@ TEST_P(MoneyLimit, refuses_amounts_past_the_columns_with_a_message)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, MoneyLimit, ::testing::Values(
-    LimitCase{"999999999999.99", "999999999999.9900"},
-    LimitCase{"999,999,999,999.99", "999999999999.9900"},
-    LimitCase{"999999999999.9900", "999999999999.9900"},
-    LimitCase{"999999999999", "999999999999.0000"},
-    LimitCase{"-999,999,999,999.99", "-999999999999.9900"},
-    LimitCase{"(999999999999.99)", "-999999999999.9900"},
-    LimitCase{"999999999999.991", nullptr},
-    LimitCase{"1000000000000", nullptr},
-    LimitCase{"1,000,000,000,000.00", nullptr},
-    LimitCase{"-999999999999.9901", nullptr},
-    LimitCase{"-1,000,000,000,000", nullptr},
-    LimitCase{"922337203685478", nullptr},   // wrapped to a negative amount once
-    LimitCase{"-922337203685478", nullptr},
-    LimitCase{"99999999999999999999999.5", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Typed, MoneyLimit,
+    ::testing::Values(LimitCase{"999999999999.99", "999999999999.9900"},
+                      LimitCase{"999,999,999,999.99", "999999999999.9900"},
+                      LimitCase{"999999999999.9900", "999999999999.9900"},
+                      LimitCase{"999999999999", "999999999999.0000"},
+                      LimitCase{"-999,999,999,999.99", "-999999999999.9900"},
+                      LimitCase{"(999999999999.99)", "-999999999999.9900"},
+                      LimitCase{"999999999999.991", nullptr}, LimitCase{"1000000000000", nullptr},
+                      LimitCase{"1,000,000,000,000.00", nullptr},
+                      LimitCase{"-999999999999.9901", nullptr},
+                      LimitCase{"-1,000,000,000,000", nullptr},
+                      LimitCase{"922337203685478", nullptr}, // wrapped to a negative amount once
+                      LimitCase{"-922337203685478", nullptr},
+                      LimitCase{"99999999999999999999999.5", nullptr}));
 
 TEST(Money, names_its_limit_and_leaves_the_refusal_empty_for_text_that_is_no_amount)
 {
@@ -111,17 +113,20 @@ TEST(Money, arithmetic_past_the_units_throws_instead_of_wrapping)
     EXPECT_THROW(Money::fromUnits(top).rounded(0), std::overflow_error); // rounds up past the top
     EXPECT_THROW(Money::fromDouble(1e300), std::overflow_error);
     EXPECT_THROW(Money::fromVariant(QVariant::fromValue(top)), std::overflow_error);
-    EXPECT_THROW(Money::fromVariant(QVariant::fromValue(std::numeric_limits<quint64>::max())), std::overflow_error);
+    EXPECT_THROW(Money::fromVariant(QVariant::fromValue(std::numeric_limits<quint64>::max())),
+                 std::overflow_error);
     EXPECT_FALSE(Money::fromDecimalText(QStringLiteral("922337203685478")).has_value());
     EXPECT_FALSE(Money::fromDecimalText(QStringLiteral("1e300")).has_value());
 
     // Inside the units everything still works, the extremes included.
-    EXPECT_EQ((Money::maxAmount() + Money::maxAmount()).toDecimalText(), QStringLiteral("1999999999999.9800"));
+    EXPECT_EQ((Money::maxAmount() + Money::maxAmount()).toDecimalText(),
+              QStringLiteral("1999999999999.9800"));
     EXPECT_EQ(Money::fromDecimalText(QStringLiteral("922337203685477.5807"))->units(), top);
     EXPECT_EQ(Money::fromUnits(bottom).toDecimalText(), QStringLiteral("-922337203685477.5808"));
     EXPECT_EQ(Money::fromUnits(bottom).format(QStringLiteral("#########0.0000")),
               QStringLiteral("-922337203685477.5808"));
-    EXPECT_EQ(Money::fromUnits(top).rounded(2).toDecimalText(), QStringLiteral("922337203685477.5800"));
+    EXPECT_EQ(Money::fromUnits(top).rounded(2).toDecimalText(),
+              QStringLiteral("922337203685477.5800"));
     EXPECT_EQ(Money::fromDouble(std::nan("")).units(), 0);
 }
 
@@ -130,10 +135,15 @@ TEST(Money, formats_with_both_patterns_and_rounding_rules)
     const Money m = Money::parse(QStringLiteral("1234567.125")).value();
     EXPECT_EQ(m.format(QStringLiteral("##,###,##0.00")), QStringLiteral("1,234,567.13"));
     EXPECT_EQ(m.format(QStringLiteral("#########0.00")), QStringLiteral("1234567.13"));
-    EXPECT_EQ(m.format(QStringLiteral("#########0.00"), Rounding::HalfEven), QStringLiteral("1234567.12"));
-    EXPECT_EQ(Money::parse(QStringLiteral("0.135")).value().rounded(2, Rounding::HalfEven).toDecimalText(),
+    EXPECT_EQ(m.format(QStringLiteral("#########0.00"), Rounding::HalfEven),
+              QStringLiteral("1234567.12"));
+    EXPECT_EQ(Money::parse(QStringLiteral("0.135"))
+                  .value()
+                  .rounded(2, Rounding::HalfEven)
+                  .toDecimalText(),
               QStringLiteral("0.1400"));
-    EXPECT_EQ(Money::parse(QStringLiteral("-2.345")).value().rounded(2).toDecimalText(), QStringLiteral("-2.3500"));
+    EXPECT_EQ(Money::parse(QStringLiteral("-2.345")).value().rounded(2).toDecimalText(),
+              QStringLiteral("-2.3500"));
     EXPECT_EQ(Money::parse(QStringLiteral("-0.004")).value().format(), QStringLiteral("0.00"));
     EXPECT_EQ(Money().format(), QStringLiteral("0.00"));
 }
@@ -142,7 +152,8 @@ TEST(Money, survives_binary_noise_of_doubles)
 {
     EXPECT_EQ(Money::fromDouble(1.005).format(), QStringLiteral("1.01"));
     EXPECT_EQ(Money::fromDouble(0.1 + 0.2).toDecimalText(), QStringLiteral("0.3000"));
-    EXPECT_EQ(Money::fromVariant(QStringLiteral("1250.50")).toDecimalText(), QStringLiteral("1250.5000"));
+    EXPECT_EQ(Money::fromVariant(QStringLiteral("1250.50")).toDecimalText(),
+              QStringLiteral("1250.5000"));
     EXPECT_EQ(Money::fromVariant(QVariant()).units(), 0);
 }
 
@@ -150,8 +161,12 @@ TEST(Money, survives_binary_noise_of_doubles)
 // binary fraction misses.
 TEST(MoneyRatio, multiplies_exactly_and_rounds_once)
 {
-    const auto m = [](const char *t) { return Money::fromDecimalText(QString::fromLatin1(t)).value(); };
-    const auto r = [](const char *t) { return db::Ratio::fromDecimalText(QString::fromLatin1(t)).value(); };
+    const auto m = [](const char *t) {
+        return Money::fromDecimalText(QString::fromLatin1(t)).value();
+    };
+    const auto r = [](const char *t) {
+        return db::Ratio::fromDecimalText(QString::fromLatin1(t)).value();
+    };
     struct Case
     {
         const char *amount;
@@ -160,6 +175,7 @@ TEST(MoneyRatio, multiplies_exactly_and_rounds_once)
         Rounding mode;
         const char *expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"1000.0165", db::Ratio(3, 10), 2, Rounding::HalfAwayFromZero, "300.0000"},     // 300.00495
         {"1000.0165", db::Ratio(3, 10), 4, Rounding::HalfAwayFromZero, "300.0050"},
@@ -175,9 +191,11 @@ TEST(MoneyRatio, multiplies_exactly_and_rounds_once)
         {"999999999999.99", r("99.99").ofPercent(), 2, Rounding::HalfAwayFromZero, "999899999999.9900"},
         {"-999999999999.99", db::Ratio(100, 112), 2, Rounding::HalfAwayFromZero, "-892857142857.1300"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(m(c.amount).times(c.ratio, c.decimals, c.mode).toDecimalText(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(m(c.amount).times(c.ratio, c.decimals, c.mode).toDecimalText(),
+                  QString::fromLatin1(c.expected));
     }
     // A whole multiple and a sum stay exact: 0.1 + 0.2 is 0.3 here, as it never is in a double.
     EXPECT_EQ(m("0.1") + m("0.2"), m("0.3"));
@@ -197,10 +215,12 @@ TEST(MoneyRatio, reads_ratios_exactly_and_refuses_what_is_no_number)
         bool ok;
         std::int64_t num, den;
     };
-    const Case cases[] = {{"33.335", true, 6667, 200}, {" -2.5 ", true, -5, 2}, {"+7", true, 7, 1},
-                          {".5", true, 1, 2},          {"100.000", true, 100, 1}, {"0.1", true, 1, 10},
-                          {"", false, 0, 1},           {".", false, 0, 1},        {"1e5", false, 0, 1},
-                          {"1,000", false, 0, 1},      {"12.3.4", false, 0, 1},   {"1234567890123456789", false, 0, 1}};
+    const Case cases[] = {{"33.335", true, 6667, 200}, {" -2.5 ", true, -5, 2},
+                          {"+7", true, 7, 1},          {".5", true, 1, 2},
+                          {"100.000", true, 100, 1},   {"0.1", true, 1, 10},
+                          {"", false, 0, 1},           {".", false, 0, 1},
+                          {"1e5", false, 0, 1},        {"1,000", false, 0, 1},
+                          {"12.3.4", false, 0, 1},     {"1234567890123456789", false, 0, 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         const auto r = db::Ratio::fromDecimalText(QString::fromLatin1(c.text));
@@ -248,7 +268,12 @@ TEST(DateText, converts_mdy_both_ways_and_rejects_other_texts)
 // The stored forms the lists read per cell, and the texts that only look like them.
 TEST(DateText, reads_every_stored_form_and_refuses_impossible_dates)
 {
-    struct Case { const char *text; QDateTime expected; };
+    struct Case
+    {
+        const char *text;
+        QDateTime expected;
+    };
+    // clang-format off
     const Case cases[] = {
         {"2009-04-05", QDateTime(QDate(2009, 4, 5), QTime(0, 0))},
         {"2009-04-05 10:30", QDateTime(QDate(2009, 4, 5), QTime(10, 30))},
@@ -260,6 +285,7 @@ TEST(DateText, reads_every_stored_form_and_refuses_impossible_dates)
         {"20O9-04-05", QDateTime()},
         {"04/05/2009", QDateTime(QDate(2009, 4, 5), QTime(0, 0))},
     };
+    // clang-format on
     for (const Case &c : cases) {
         const auto got = db::date::fromVariant(QString::fromLatin1(c.text));
         if (c.expected.isValid()) {
@@ -278,7 +304,12 @@ TEST(DateText, reads_every_stored_form_and_refuses_impossible_dates)
 // general reader reads every value.
 TEST(DateText, a_date_cell_reads_the_same_by_its_digits_as_by_the_general_reader)
 {
-    struct Case { QVariant value; const char *mdy; };
+    struct Case
+    {
+        QVariant value;
+        const char *mdy;
+    };
+    // clang-format off
     const Case cases[] = {
         {QStringLiteral("2009-04-05"), "04/05/2009"},
         {QStringLiteral("2009-04-05 10:30:15"), "04/05/2009"},
@@ -302,6 +333,7 @@ TEST(DateText, a_date_cell_reads_the_same_by_its_digits_as_by_the_general_reader
         {QDate(2009, 4, 5), "04/05/2009"},
         {QDateTime(QDate(2009, 4, 5), QTime(23, 0)), "04/05/2009"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         const QString text = c.value.toString();
         SCOPED_TRACE(text.toStdString());
@@ -323,9 +355,11 @@ TEST(Scrambler, scrambles_with_mode_E_only)
     EXPECT_EQ(EncryptDecryptText(QStringLiteral("D"), key, QStringLiteral("abc")), QString());
     // 'a' = 0x61: (0x61 + 0x5A) % 255 = 0xBB; 0xBB ^ 'A'(0x41) = 0xFA.
     // 'b' = 0x62: (0x62 + 0xFA) % 255 = 0x5D; 0x5D ^ 'B'(0x42) = 0x1F.
-    EXPECT_EQ(EncryptDecryptText(QStringLiteral("E"), key, QStringLiteral("ab")), QStringLiteral("5AFA1F"));
+    EXPECT_EQ(EncryptDecryptText(QStringLiteral("E"), key, QStringLiteral("ab")),
+              QStringLiteral("5AFA1F"));
     // A byte below 16 is a blank and one digit: (0x01 + 0x40) % 255 = 0x41; 0x41 ^ 'A' = 0.
-    EXPECT_EQ(security::scramble(key, 0x40, QString(QChar(0x01))), QStringLiteral("40") + QStringLiteral(" 0"));
+    EXPECT_EQ(security::scramble(key, 0x40, QString(QChar(0x01))),
+              QStringLiteral("40") + QStringLiteral(" 0"));
 }
 
 TEST(Scrambler, reuses_the_key_from_its_first_letter_after_the_last)
@@ -343,6 +377,7 @@ TEST(Scrambler, reuses_the_key_from_its_first_letter_after_the_last)
         p = v;
         last = v;
     }
-    EXPECT_EQ(out.right(2), QStringLiteral("%1").arg(QString::number(last, 16).toUpper(), 2, QLatin1Char(' ')));
+    EXPECT_EQ(out.right(2),
+              QStringLiteral("%1").arg(QString::number(last, 16).toUpper(), 2, QLatin1Char(' ')));
     EXPECT_EQ(security::scramble(key, 0x5A, text), out); // same text, same result
 }

@@ -54,13 +54,16 @@ void expectRefused(const QString &root, const QString &file)
 TEST(SchemaVersions, stamps_sort_above_the_four_digit_versions_numerically_then_by_database)
 {
     SchemaFolder dir;
-    for (const char *f : {"Benevant/202612270622_claim_row_version.sql", "Benevant/0910_doctor_services.sql",
-                          "Patient_Data/202601010000_icd10_codes.sql", "Billing/0400_billing.sql",
-                          "Patient_Data/0400_admission_details.sql", "Benevant/0400_claims.sql"})
+    for (const char *f :
+         {"Benevant/202612270622_claim_row_version.sql", "Benevant/0910_doctor_services.sql",
+          "Patient_Data/202601010000_icd10_codes.sql", "Billing/0400_billing.sql",
+          "Patient_Data/0400_admission_details.sql", "Benevant/0400_claims.sql"})
         dir.add(QString::fromLatin1(f));
     EXPECT_EQ(names(schema::stepsIn(dir.root())),
-              QStringList({QStringLiteral("Benevant/0400_claims.sql"), QStringLiteral("Patient_Data/0400_admission_details.sql"),
-                           QStringLiteral("Billing/0400_billing.sql"), QStringLiteral("Benevant/0910_doctor_services.sql"),
+              QStringList({QStringLiteral("Benevant/0400_claims.sql"),
+                           QStringLiteral("Patient_Data/0400_admission_details.sql"),
+                           QStringLiteral("Billing/0400_billing.sql"),
+                           QStringLiteral("Benevant/0910_doctor_services.sql"),
                            QStringLiteral("Patient_Data/202601010000_icd10_codes.sql"),
                            QStringLiteral("Benevant/202612270622_claim_row_version.sql")}));
     EXPECT_EQ(schema::stepsIn(dir.root()).last().version, 202612270622LL);
@@ -68,6 +71,7 @@ TEST(SchemaVersions, stamps_sort_above_the_four_digit_versions_numerically_then_
 
 TEST(SchemaVersions, a_misnamed_file_is_refused_naming_it)
 {
+    // clang-format off
     const char *misnamed[] = {
         "0950_Upper_case.sql",          // words in lower case only
         "950_three_digits.sql",         // 4 or 12 digits
@@ -81,6 +85,7 @@ TEST(SchemaVersions, a_misnamed_file_is_refused_naming_it)
         "202612271260_no_such_minute.sql",
         "0950_upper_extension.SQL",
     };
+    // clang-format on
     for (const char *bad : misnamed) {
         SCOPED_TRACE(bad);
         SchemaFolder dir;
@@ -117,18 +122,22 @@ protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 };
 
-TEST_F(SchemaUpgradeOrder, an_unapplied_file_older_than_an_applied_one_is_refused_and_nothing_applies)
+TEST_F(SchemaUpgradeOrder,
+       an_unapplied_file_older_than_an_applied_one_is_refused_and_nothing_applies)
 {
     const QStringList before = schema::applied(conn());
     SchemaFolder dir;
     // Older than the newest shipped file, which the database has applied.
-    dir.add(QStringLiteral("Benevant/0905_arrived_late.sql"), QStringLiteral("CREATE TABLE Benevant.tbLate (X INTEGER);\n"));
-    dir.add(QStringLiteral("Benevant/209912312359_newer.sql"), QStringLiteral("CREATE TABLE Benevant.tbNewer (X INTEGER);\n"));
+    dir.add(QStringLiteral("Benevant/0905_arrived_late.sql"),
+            QStringLiteral("CREATE TABLE Benevant.tbLate (X INTEGER);\n"));
+    dir.add(QStringLiteral("Benevant/209912312359_newer.sql"),
+            QStringLiteral("CREATE TABLE Benevant.tbNewer (X INTEGER);\n"));
     try {
         schema::upgrade(conn(), schema::stepsIn(dir.root()));
         ADD_FAILURE() << "an out-of-order file was applied";
     } catch (const db::DbError &e) {
-        EXPECT_TRUE(e.text().contains(QStringLiteral("Benevant/0905_arrived_late.sql"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Benevant/0905_arrived_late.sql")))
+            << e.text().toStdString();
     }
     EXPECT_FALSE(conn().tableExists(QStringLiteral("Benevant.tbLate")));
     EXPECT_FALSE(conn().tableExists(QStringLiteral("Benevant.tbNewer")));
@@ -138,7 +147,8 @@ TEST_F(SchemaUpgradeOrder, an_unapplied_file_older_than_an_applied_one_is_refuse
     dir.remove(QStringLiteral("Benevant/0905_arrived_late.sql"));
     EXPECT_EQ(schema::upgrade(conn(), schema::stepsIn(dir.root())),
               QStringList({QStringLiteral("Benevant/209912312359_newer.sql")}));
-    dir.add(QStringLiteral("Benevant/210001010000_arrived_late.sql"), QStringLiteral("CREATE TABLE Benevant.tbLate (X INTEGER);\n"));
+    dir.add(QStringLiteral("Benevant/210001010000_arrived_late.sql"),
+            QStringLiteral("CREATE TABLE Benevant.tbLate (X INTEGER);\n"));
     EXPECT_EQ(schema::upgrade(conn(), schema::stepsIn(dir.root())),
               QStringList({QStringLiteral("Benevant/210001010000_arrived_late.sql")}));
     EXPECT_TRUE(conn().tableExists(QStringLiteral("Benevant.tbLate")));
@@ -151,24 +161,27 @@ TEST_F(SchemaUpgradeOrder, a_later_file_gives_a_column_a_default_and_not_null)
 {
     SchemaFolder dir;
     dir.add(QStringLiteral("Benevant/209901010000_rules_table.sql"),
-            QStringLiteral("CREATE TABLE Benevant.tbRules (K VARCHAR(5) PRIMARY KEY, Amount NUMERIC(14,2), "
-                           "Note VARCHAR(20) DEFAULT 'x, (y)', Mark SMALLINT, Tail INTEGER);\n"
-                           "INSERT INTO Benevant.tbRules (K, Amount) VALUES ('A', 1.5);\n"));
+            QStringLiteral(
+                "CREATE TABLE Benevant.tbRules (K VARCHAR(5) PRIMARY KEY, Amount NUMERIC(14,2), "
+                "Note VARCHAR(20) DEFAULT 'x, (y)', Mark SMALLINT, Tail INTEGER);\n"
+                "INSERT INTO Benevant.tbRules (K, Amount) VALUES ('A', 1.5);\n"));
     dir.add(QStringLiteral("Benevant/209901010001_rules_mark.sql"),
             QStringLiteral("UPDATE Benevant.tbRules SET Mark = 0 WHERE Mark IS NULL;\n"
                            "ALTER TABLE Benevant.tbRules ALTER COLUMN Mark SET DEFAULT 0;\n"
                            "ALTER TABLE Benevant.tbRules ALTER COLUMN Mark SET NOT NULL;\n"));
     ASSERT_EQ(schema::upgrade(conn(), schema::stepsIn(dir.root())).size(), 2);
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbRules (K) VALUES ('B')"));
-    const db::ResultSet rs = conn().query(
-        QStringLiteral("SELECT K, CAST(Amount AS VARCHAR(20)) AS Amount, Note, Mark FROM Benevant.tbRules ORDER BY K"));
+    const db::ResultSet rs =
+        conn().query(QStringLiteral("SELECT K, CAST(Amount AS VARCHAR(20)) AS Amount, Note, Mark "
+                                    "FROM Benevant.tbRules ORDER BY K"));
     ASSERT_EQ(rs.rowCount(), 2);
-    EXPECT_EQ(rs.at(0, 3).toInt(), 0); // the row before: null set to 0
-    EXPECT_EQ(rs.at(1, 3).toInt(), 0); // a new row: the default
+    EXPECT_EQ(rs.at(0, 3).toInt(), 0);                           // the row before: null set to 0
+    EXPECT_EQ(rs.at(1, 3).toInt(), 0);                           // a new row: the default
     EXPECT_EQ(rs.at(1, 2).toString(), QStringLiteral("x, (y)")); // the other columns as they were
     EXPECT_TRUE(rs.at(1, 1).isNull());
-    EXPECT_THROW(conn().execute(QStringLiteral("INSERT INTO Benevant.tbRules (K, Mark) VALUES ('C', NULL)")),
-                 db::DbError);
+    EXPECT_THROW(
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbRules (K, Mark) VALUES ('C', NULL)")),
+        db::DbError);
 
     // Tail holds a null: its step fails, naming the file, and its default does not stay.
     dir.add(QStringLiteral("Benevant/209901010002_rules_tail.sql"),
@@ -178,12 +191,17 @@ TEST_F(SchemaUpgradeOrder, a_later_file_gives_a_column_a_default_and_not_null)
         schema::upgrade(conn(), schema::stepsIn(dir.root()));
         ADD_FAILURE() << "NOT NULL over a null applied";
     } catch (const db::DbError &e) {
-        EXPECT_TRUE(e.text().contains(QStringLiteral("Benevant/209901010002_rules_tail.sql"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Benevant/209901010002_rules_tail.sql")))
+            << e.text().toStdString();
     }
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbRules (K) VALUES ('D')"));
-    EXPECT_TRUE(conn().query(QStringLiteral("SELECT Tail FROM Benevant.tbRules WHERE K = 'D'")).isNull(QStringLiteral("Tail")));
+    EXPECT_TRUE(conn()
+                    .query(QStringLiteral("SELECT Tail FROM Benevant.tbRules WHERE K = 'D'"))
+                    .isNull(QStringLiteral("Tail")));
     if (conn().backend() == db::Backend::Sqlite) {
-        EXPECT_EQ(conn().query(QStringLiteral("PRAGMA Benevant.integrity_check")).at(0, 0).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(
+            conn().query(QStringLiteral("PRAGMA Benevant.integrity_check")).at(0, 0).toString(),
+            QStringLiteral("ok"));
     }
 }
 

@@ -18,6 +18,7 @@ struct Decoded
     QString error;       // empty when the symbol read whole, with a good check character
 };
 
+// clang-format off
 inline const char *const patterns[] = {
     "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213",
     "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132",
@@ -30,13 +31,15 @@ inline const char *const patterns[] = {
     "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
     "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311", "113141",
     "114131", "311141", "411131", "211412", "211214", "211232"};
+// clang-format on
 
 // Runs alternate bar, space, bar, … from the first bar to the last, in any unit.
 inline Decoded decode(const QVector<double> &runs)
 {
     Decoded out;
     if (runs.size() < 6 * 3 + 7 || (runs.size() - 7) % 6 != 0) {
-        out.error = QStringLiteral("%1 bars and spaces do not make a Code 128 symbol").arg(runs.size());
+        out.error =
+            QStringLiteral("%1 bars and spaces do not make a Code 128 symbol").arg(runs.size());
         return out;
     }
     const int chars = int(runs.size() - 7) / 6;
@@ -53,7 +56,8 @@ inline Decoded decode(const QVector<double> &runs)
             if (pat == QLatin1String(patterns[i]))
                 v = i;
         if (v < 0) {
-            out.error = QStringLiteral("character %1 (%2) is no Code 128 character").arg(c).arg(pat);
+            out.error =
+                QStringLiteral("character %1 (%2) is no Code 128 character").arg(c).arg(pat);
             return out;
         }
         values.push_back(v);

@@ -51,24 +51,28 @@ end
 
 inline db::ResultSet groupedRows()
 {
-    return db::ResultSet({QStringLiteral("Doctor"), QStringLiteral("IDNum"), QStringLiteral("Patient"),
-                          QStringLiteral("Amount")},
-                         {{QStringLiteral("Dr. A"), QStringLiteral("000101"), QStringLiteral("CRUZ, ANA"), 1000.5},
-                          {QStringLiteral("Dr. A"), QStringLiteral("000102"), QString(), QStringLiteral("250.00")},
-                          {QStringLiteral("Dr. A"), QStringLiteral("000103"), QStringLiteral("REYES, BEN"), 49.5},
-                          {QStringLiteral("Dr. B"), QStringLiteral("000104"), QStringLiteral("SANTOS, CARLA"), 1234567.89},
-                          {QStringLiteral("Dr. B"), QStringLiteral("000105B"), QStringLiteral("LIM, DAN"), 0.11}});
+    return db::ResultSet(
+        {QStringLiteral("Doctor"), QStringLiteral("IDNum"), QStringLiteral("Patient"),
+         QStringLiteral("Amount")},
+        {{QStringLiteral("Dr. A"), QStringLiteral("000101"), QStringLiteral("CRUZ, ANA"), 1000.5},
+         {QStringLiteral("Dr. A"), QStringLiteral("000102"), QString(), QStringLiteral("250.00")},
+         {QStringLiteral("Dr. A"), QStringLiteral("000103"), QStringLiteral("REYES, BEN"), 49.5},
+         {QStringLiteral("Dr. B"), QStringLiteral("000104"), QStringLiteral("SANTOS, CARLA"),
+          1234567.89},
+         {QStringLiteral("Dr. B"), QStringLiteral("000105B"), QStringLiteral("LIM, DAN"), 0.11}});
 }
 
 inline db::ResultSet noteRows()
 {
     return db::ResultSet({QStringLiteral("Note")},
-                         {{QStringLiteral("Two claims await the insurer.")}, {QStringLiteral("One claim was returned.")}});
+                         {{QStringLiteral("Two claims await the insurer.")},
+                          {QStringLiteral("One claim was returned.")}});
 }
 
 inline std::unique_ptr<report::Report> grouped()
 {
-    auto r = report::Report::fromText(QString::fromUtf8(groupedTemplate), QStringLiteral("Grouped.brt"));
+    auto r =
+        report::Report::fromText(QString::fromUtf8(groupedTemplate), QStringLiteral("Grouped.brt"));
     r->setHospitalNameText(QStringLiteral("GENERAL HOSPITAL"));
     r->setHospitalAddressText(QStringLiteral("1 Main St."));
     r->setData(groupedRows());
@@ -107,11 +111,13 @@ reportheader height=12.5
 
 inline std::unique_ptr<report::Report> form()
 {
-    return report::Report::fromText(QString::fromUtf8(formTemplate), QStringLiteral("SampleForm.brt"));
+    return report::Report::fromText(QString::fromUtf8(formTemplate),
+                                    QStringLiteral("SampleForm.brt"));
 }
 
 // Finds the first item of a band whose text is `text`; nullptr when none.
-inline const report::LaidItem *findItem(const report::Document &doc, const QString &text, int *page = nullptr)
+inline const report::LaidItem *findItem(const report::Document &doc, const QString &text,
+                                        int *page = nullptr)
 {
     for (int p = 0; p < doc.pageCount(); ++p)
         for (const report::LaidItem &it : doc.pages[p].items)

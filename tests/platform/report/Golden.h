@@ -28,8 +28,8 @@ inline void expectMatches(const QString &actual, const QString &relative)
         return;
     }
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly))
-        << "no reference " << path.toStdString() << "; run with BENEVANT_UPDATE_GOLDEN=1 to write it";
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no reference " << path.toStdString()
+                                             << "; run with BENEVANT_UPDATE_GOLDEN=1 to write it";
     const QString expected = QString::fromUtf8(f.readAll());
     if (expected == actual)
         return;
@@ -40,9 +40,10 @@ inline void expectMatches(const QString &actual, const QString &relative)
         const QString al = i < a.size() ? a[i] : QStringLiteral("<end>");
         const QString el = i < e.size() ? e[i] : QStringLiteral("<end>");
         if (al != el) {
-            ADD_FAILURE() << relative.toStdString() << " differs at line " << i + 1 << "\n  expected: "
-                          << el.toStdString() << "\n  actual:   " << al.toStdString()
-                          << "\n(BENEVANT_UPDATE_GOLDEN=1 rewrites the reference when the change is meant)";
+            ADD_FAILURE()
+                << relative.toStdString() << " differs at line " << i + 1
+                << "\n  expected: " << el.toStdString() << "\n  actual:   " << al.toStdString()
+                << "\n(BENEVANT_UPDATE_GOLDEN=1 rewrites the reference when the change is meant)";
             return;
         }
     }

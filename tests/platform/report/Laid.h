@@ -7,8 +7,9 @@
 // Laid-out documents built by hand, for the tests of what is drawn and exported from them.
 namespace laid {
 
-inline report::LaidItem text(report::Mils x, report::Mils y, report::Mils w, report::Mils h, const QString &shown,
-                             const QVariant &value = {}, const QString &format = {})
+inline report::LaidItem text(report::Mils x, report::Mils y, report::Mils w, report::Mils h,
+                             const QString &shown, const QVariant &value = {},
+                             const QString &format = {})
 {
     report::LaidItem it;
     it.kind = report::LaidItem::Text;
@@ -25,8 +26,8 @@ inline report::LaidItem text(report::Mils x, report::Mils y, report::Mils w, rep
     return it;
 }
 
-inline report::LaidItem shape(report::LaidItem::Kind kind, report::Mils x, report::Mils y, report::Mils w,
-                              report::Mils h)
+inline report::LaidItem shape(report::LaidItem::Kind kind, report::Mils x, report::Mils y,
+                              report::Mils w, report::Mils h)
 {
     report::LaidItem it;
     it.kind = kind;

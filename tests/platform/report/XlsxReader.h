@@ -15,18 +15,18 @@ struct Cell
 {
     bool number = false; // a numeric cell (numbers and dates)
     double value = 0;
-    QString text;        // a text cell's text
-    QString numFormat;   // the cell's number format code, empty for General
+    QString text;      // a text cell's text
+    QString numFormat; // the cell's number format code, empty for General
     bool bold = false;
 };
 
 struct Sheet
 {
     QString name;
-    QMap<QString, Cell> cells;   // by reference, "B3"
-    QMap<int, double> colWidths; // 0-based column -> width in characters
+    QMap<QString, Cell> cells;    // by reference, "B3"
+    QMap<int, double> colWidths;  // 0-based column -> width in characters
     QMap<int, double> rowHeights; // 0-based row -> height in points
-    int lastRow = 0;             // 1-based, 0 when no row
+    int lastRow = 0;              // 1-based, 0 when no row
 };
 
 inline QByteArray part(const QString &file, const QString &name, bool *found = nullptr)
@@ -48,10 +48,7 @@ inline QString ref(int row, int col) // 0-based
 }
 
 // The days after 12/30/1899, as a date cell holds a date.
-inline double serialOf(const QDate &d)
-{
-    return double(QDate(1899, 12, 30).daysTo(d));
-}
+inline double serialOf(const QDate &d) { return double(QDate(1899, 12, 30).daysTo(d)); }
 
 inline QVector<Sheet> read(const QString &file)
 {
@@ -120,7 +117,8 @@ inline QVector<Sheet> read(const QString &file)
                 const auto n = x.name();
                 const auto a = x.attributes();
                 if (n == QLatin1String("col")) {
-                    for (int c = a.value(QLatin1String("min")).toInt(); c <= a.value(QLatin1String("max")).toInt(); ++c)
+                    for (int c = a.value(QLatin1String("min")).toInt();
+                         c <= a.value(QLatin1String("max")).toInt(); ++c)
                         s.colWidths[c - 1] = a.value(QLatin1String("width")).toDouble();
                 } else if (n == QLatin1String("row")) {
                     const int r = a.value(QLatin1String("r")).toInt();
@@ -134,7 +132,9 @@ inline QVector<Sheet> read(const QString &file)
                     const int style = a.value(QLatin1String("s")).toInt();
                     if (style >= 0 && style < xfs.size()) {
                         const int fmt = xfs[style].first;
-                        cell.numFormat = fmt == 0 ? QString() : formats.value(fmt, QStringLiteral("#%1").arg(fmt));
+                        cell.numFormat = fmt == 0
+                                             ? QString()
+                                             : formats.value(fmt, QStringLiteral("#%1").arg(fmt));
                         const int font = xfs[style].second;
                         cell.bold = font >= 0 && font < boldFonts.size() && boldFonts[font];
                     }

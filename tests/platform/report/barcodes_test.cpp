@@ -40,6 +40,7 @@ TEST(ReportBarcodes, code128_reads_back_as_its_data_in_the_set_the_data_needs)
         int start;      // 103 A, 104 B, 105 C
         int characters; // symbol characters between start and check
     };
+    // clang-format off
     const Case cases[] = {
         {QStringLiteral("ABC"), 104, 3},
         {QStringLiteral("abc-12"), 104, 6},
@@ -49,6 +50,7 @@ TEST(ReportBarcodes, code128_reads_back_as_its_data_in_the_set_the_data_needs)
         {QStringLiteral("0001234"), -1, -1},          // odd digit count: any valid split
         {QString::fromUtf8("été"), -1, -1},          // Latin-1 letters through FNC4
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.data.toStdString());
         const BarcodeSymbol sym = encodeBarcode(c.data, QStringLiteral("code128"));
@@ -84,7 +86,8 @@ TEST(ReportBarcodes, code128b_stays_in_set_b)
 
 TEST(ReportBarcodes, code39_adds_start_and_stop)
 {
-    for (const QString &data : {QStringLiteral("ABC"), QStringLiteral("A B-C.$/+%"), QStringLiteral("0001234")}) {
+    for (const QString &data :
+         {QStringLiteral("ABC"), QStringLiteral("A B-C.$/+%"), QStringLiteral("0001234")}) {
         const BarcodeSymbol sym = encodeBarcode(data, QStringLiteral("code39"));
         ASSERT_TRUE(sym.error.isEmpty()) << sym.error.toStdString();
         // Each character 13 modules with its gap: the data between two "*".
@@ -103,6 +106,7 @@ TEST(ReportBarcodes, data_the_symbol_cannot_carry_is_refused)
         QString data;
         const char *symbology;
     };
+    // clang-format off
     const Case cases[] = {
         {QString::fromUtf8("中文"), "code128"},       // outside Latin-1: was drawn as "??"
         {QString(161, QLatin1Char('A')), "code128"}, // longer than a symbol holds
@@ -112,6 +116,7 @@ TEST(ReportBarcodes, data_the_symbol_cannot_carry_is_refused)
         {QString(86, QLatin1Char('1')), "code39"},
         {QString::fromUtf8("é"), "code39"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         const BarcodeSymbol sym = encodeBarcode(c.data, QString::fromLatin1(c.symbology));
         EXPECT_FALSE(sym.error.isEmpty()) << c.symbology << " " << c.data.toStdString();
@@ -122,13 +127,16 @@ TEST(ReportBarcodes, data_the_symbol_cannot_carry_is_refused)
 TEST(ReportBarcodes, a_bad_symbol_names_the_template_line_or_the_page)
 {
     try {
-        requireBarcode(QStringLiteral("abc"), QStringLiteral("code39"), QStringLiteral("/x/Reports/ClaimForm.brt"), 23);
+        requireBarcode(QStringLiteral("abc"), QStringLiteral("code39"),
+                       QStringLiteral("/x/Reports/ClaimForm.brt"), 23);
         FAIL() << "no error";
     } catch (const ReportError &e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("ClaimForm.brt, line 23: the barcode \"abc\" cannot be printed as Code 39")))
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral(
+            "ClaimForm.brt, line 23: the barcode \"abc\" cannot be printed as Code 39")))
             << e.text().toStdString();
     }
-    EXPECT_NO_THROW(requireBarcode(QStringLiteral("ABC"), QStringLiteral("code39"), QStringLiteral("F.brt"), 1));
+    EXPECT_NO_THROW(requireBarcode(QStringLiteral("ABC"), QStringLiteral("code39"),
+                                   QStringLiteral("F.brt"), 1));
 
     // The printer and the exports check every page before they start: no file appears.
     Document doc;
@@ -154,7 +162,8 @@ TEST(ReportBarcodes, a_bad_symbol_names_the_template_line_or_the_page)
             w(doc, dir.filePath(QStringLiteral("out")), {});
             ADD_FAILURE() << "no error";
         } catch (const ReportError &e) {
-            EXPECT_TRUE(e.text().contains(QStringLiteral("ClaimForm, page 2: the barcode"))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("ClaimForm, page 2: the barcode")))
+                << e.text().toStdString();
         }
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -164,20 +173,23 @@ TEST(ReportBarcodes, a_bad_symbol_names_the_template_line_or_the_page)
 // any page is shown.
 TEST(ReportBarcodes, a_report_with_data_its_barcode_cannot_carry_stops_at_the_object)
 {
-    auto r = Report::fromText(QStringLiteral("parameter TRACKING text\n"
-                                             "reportheader height=1\n"
-                                             "  text 0 0 2 0.2 \"Claim\"\n"
-                                             "  barcode 5 0.2 2.3 0.3 \"{?TRACKING}\" symbology=code39\n"),
-                              QStringLiteral("Tracking.brt"));
+    auto r = Report::fromText(
+        QStringLiteral("parameter TRACKING text\n"
+                       "reportheader height=1\n"
+                       "  text 0 0 2 0.2 \"Claim\"\n"
+                       "  barcode 5 0.2 2.3 0.3 \"{?TRACKING}\" symbology=code39\n"),
+        QStringLiteral("Tracking.brt"));
     r->parameterFields().item(1).setCurrentValue(QStringLiteral("TRK-0001"));
     EXPECT_NO_THROW(r->document());
     r->parameterFields().item(1).setCurrentValue(QStringLiteral("trk-0001"));
     r->invalidate();
     try {
         r->document();
-        ADD_FAILURE() << "laid out a barcode that would read otherwise (the layout calls requireBarcode for each one)";
+        ADD_FAILURE() << "laid out a barcode that would read otherwise (the layout calls "
+                         "requireBarcode for each one)";
     } catch (const ReportError &e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Tracking.brt, line 4: the barcode \"trk-0001\" cannot be printed as Code 39")))
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral(
+            "Tracking.brt, line 4: the barcode \"trk-0001\" cannot be printed as Code 39")))
             << e.text().toStdString();
     }
 }

@@ -6,8 +6,8 @@
 #include "platform/report/Report.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -24,7 +24,8 @@ QString run(const QString &program, const QStringList &args)
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(program, QString::fromUtf8(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -34,11 +35,13 @@ TEST(ReportExports, pdf_holds_the_report_texts_on_its_pages)
 {
     QTemporaryDir dir;
     auto r = fixtures::grouped();
-    const QString file = r->exportTo({ExportFormat::Pdf, dir.filePath(QStringLiteral("claims.pdf"))});
+    const QString file =
+        r->exportTo({ExportFormat::Pdf, dir.filePath(QStringLiteral("claims.pdf"))});
     EXPECT_EQ(file, dir.filePath(QStringLiteral("claims.pdf")));
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    for (const char *s : {"GENERAL HOSPITAL", "Total Dr. A", "1,300.00", "1,234,567.89", "Page 1 of 1",
-                          "Two claims await the insurer."})
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    for (const char *s : {"GENERAL HOSPITAL", "Total Dr. A", "1,300.00", "1,234,567.89",
+                          "Page 1 of 1", "Two claims await the insurer."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << " not in:\n" << text.toStdString();
     const QString info = run(QStringLiteral("pdfinfo"), {file});
     EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts"))) << info.toStdString(); // letter
@@ -49,7 +52,8 @@ TEST(ReportExports, xlsx_has_detail_rows_numbers_as_numbers_and_caption_headings
     QTemporaryDir dir;
     auto r = fixtures::grouped();
     // A caller naming ".xls" gets the .xlsx form.
-    const QString file = r->exportTo({ExportFormat::Xlsx, dir.filePath(QStringLiteral("Claims07032024.xls"))});
+    const QString file =
+        r->exportTo({ExportFormat::Xlsx, dir.filePath(QStringLiteral("Claims07032024.xls"))});
     EXPECT_EQ(file, dir.filePath(QStringLiteral("Claims07032024.xlsx")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Claims07032024.xls"))));
     const auto sheets = xlsx::read(file);
@@ -59,7 +63,8 @@ TEST(ReportExports, xlsx_has_detail_rows_numbers_as_numbers_and_caption_headings
     for (const xlsx::Cell &c : s.cells)
         if (!c.number)
             texts << c.text;
-    for (const char *t : {"Adm. No.", "Patient", "Amount", "Running", "000101", "000105B", "CRUZ, ANA"})
+    for (const char *t :
+         {"Adm. No.", "Patient", "Amount", "Running", "000101", "000105B", "CRUZ, ANA"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     // Amounts are numeric cells; a numeric text column with a number format is too.
     QList<double> numbers;
@@ -75,9 +80,13 @@ TEST(ReportExports, xlsx_has_detail_rows_numbers_as_numbers_and_caption_headings
 TEST(ReportExports, rtf_carries_the_texts_page_by_page)
 {
     QTemporaryDir dir;
-    auto r = Report::fromText(QStringLiteral("pageheader height=0.3\n  text 0 0 3 0.2 \"Río {%PageNumber}\"\ndetail height=5\n  field 1 0 2 0.2 N align=right\n"),
-                              QStringLiteral("Rtf.brt"));
-    r->setData(db::ResultSet({QStringLiteral("N")}, {{QStringLiteral("a{b}")}, {QStringLiteral("c\\d")}, {QStringLiteral("e")}}));
+    auto r = Report::fromText(
+        QStringLiteral("pageheader height=0.3\n  text 0 0 3 0.2 \"Río {%PageNumber}\"\ndetail "
+                       "height=5\n  field 1 0 2 0.2 N align=right\n"),
+        QStringLiteral("Rtf.brt"));
+    r->setData(
+        db::ResultSet({QStringLiteral("N")},
+                      {{QStringLiteral("a{b}")}, {QStringLiteral("c\\d")}, {QStringLiteral("e")}}));
     const QString file = r->exportTo({ExportFormat::Rtf, dir.filePath(QStringLiteral("list.rtf"))});
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -99,7 +108,8 @@ Document threePages()
     Document doc = laid::document(3, QStringLiteral("Long"));
     doc.positioned = true;
     for (int p = 0; p < 3; ++p)
-        doc.pages[p].items.push_back(laid::text(500, 500, 2000, 200, QStringLiteral("Row %1").arg(p + 1)));
+        doc.pages[p].items.push_back(
+            laid::text(500, 500, 2000, 200, QStringLiteral("Row %1").arg(p + 1)));
     return doc;
 }
 
@@ -141,10 +151,13 @@ TEST(ReportExports, a_cancelled_export_stops_and_leaves_no_file)
                 f.write(f.document(), file, [&](int, int) { return calls++ < cancelAt; });
                 ADD_FAILURE() << "not cancelled";
             } catch (const ReportCancelled &e) {
-                EXPECT_TRUE(e.text().contains(QStringLiteral("cancelled"))) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(QStringLiteral("cancelled")))
+                    << e.text().toStdString();
             }
             EXPECT_EQ(calls, cancelAt + 1); // nothing more after the cancel
-            EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+            EXPECT_TRUE(QDir(dir.path())
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                            .isEmpty());
         }
     }
 }
@@ -161,12 +174,17 @@ TEST(ReportExports, a_report_export_cancelled_in_layout_or_writing_leaves_no_fil
         EXPECT_THROW(r->exportTo({ExportFormat::Pdf, dir.filePath(QStringLiteral("claims.pdf"))},
                                  [&](int, int) { return calls++ < cancelAt; }),
                      ReportCancelled);
-        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(QDir(dir.path())
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                        .isEmpty());
     }
     QTemporaryDir dir;
     auto r = fixtures::grouped();
     int calls = 0;
-    r->exportTo({ExportFormat::Pdf, dir.filePath(QStringLiteral("claims.pdf"))}, [&](int, int) { ++calls; return true; });
+    r->exportTo({ExportFormat::Pdf, dir.filePath(QStringLiteral("claims.pdf"))}, [&](int, int) {
+        ++calls;
+        return true;
+    });
     EXPECT_GE(calls, 2); // the layout's slices and the writer's pages
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("claims.pdf"))));
 }

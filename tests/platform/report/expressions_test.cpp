@@ -12,10 +12,7 @@ using namespace report;
 
 namespace {
 
-db::Money money(const char *text)
-{
-    return *db::Money::fromDecimalText(QString::fromLatin1(text));
-}
+db::Money money(const char *text) { return *db::Money::fromDecimalText(QString::fromLatin1(text)); }
 
 // One row as the two databases deliver it: amounts as the server's decimal texts or as
 // amounts, dates as dates or as the SQLite files' ISO texts. A summary answers with what
@@ -25,6 +22,7 @@ class Row : public ExprContext
 public:
     QVariant field(const QString &column) const override
     {
+        // clang-format off
         static const QHash<QString, QVariant> row{
             {QStringLiteral("amount"), QStringLiteral("1250.50")},
             {QStringLiteral("paid"), QStringLiteral("250.00")},
@@ -37,6 +35,7 @@ public:
             {QStringLiteral("out"), QDateTime(QDate(2024, 2, 1), QTime(0, 1))},
             {QStringLiteral("part"), QStringLiteral("fortnight")},
         };
+        // clang-format on
         return row.value(column.toLower());
     }
     QVariant parameter(const QString &) const override { return QVariant(); }
@@ -63,7 +62,12 @@ QDateTime at(int y, int m, int d, int h = 0, int n = 0)
 
 TEST(ReportExpressions, functions_operators_and_summaries_give_the_language_s_results)
 {
-    struct Case { const char *text; QVariant expected; };
+    struct Case
+    {
+        const char *text;
+        QVariant expected;
+    };
+    // clang-format off
     const Case cases[] = {
         // Texts: positions count from 1; 0 when absent.
         {"Mid('ABCDEF', 2, 3)", QStringLiteral("BCD")},
@@ -171,6 +175,7 @@ TEST(ReportExpressions, functions_operators_and_summaries_give_the_language_s_re
         {"Min({Amount}) & Max({Amount})", QStringLiteral("min|Amount|max|Amount|")},
         {"Avg({Amount}, {Doctor})", QStringLiteral("avg|Amount|Doctor")},
     };
+    // clang-format on
     for (const Case &c : cases) {
         QVariant v;
         try {
@@ -180,13 +185,14 @@ TEST(ReportExpressions, functions_operators_and_summaries_give_the_language_s_re
             continue;
         }
         EXPECT_TRUE(v.typeId() == c.expected.typeId() && v == c.expected)
-            << c.text << " gave " << v.toString().toStdString() << " (" << v.typeName() << "), expected "
-            << c.expected.toString().toStdString();
+            << c.text << " gave " << v.toString().toStdString() << " (" << v.typeName()
+            << "), expected " << c.expected.toString().toStdString();
     }
 
     const QDate before = QDate::currentDate();
     const QVariant today = eval("CurrentDate");
-    EXPECT_TRUE(today == QVariant(before) || today == QVariant(QDate::currentDate())) << today.toString().toStdString();
+    EXPECT_TRUE(today == QVariant(before) || today == QVariant(QDate::currentDate()))
+        << today.toString().toStdString();
 }
 
 TEST(ReportExpressions, a_summary_s_fields_are_references_and_listed_for_the_layout)
@@ -199,12 +205,13 @@ TEST(ReportExpressions, a_summary_s_fields_are_references_and_listed_for_the_lay
         EXPECT_EQ(r.kind, Reference::Field);
         names << r.name;
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Amount"), QStringLiteral("Doctor"), QStringLiteral("IDNum"),
-                                  QStringLiteral("Deduction")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Amount"), QStringLiteral("Doctor"),
+                                  QStringLiteral("IDNum"), QStringLiteral("Deduction")}));
     QVector<SummaryCall> sums;
     e->collectSummaries(sums);
-    EXPECT_EQ(sums, (QVector<SummaryCall>{{QStringLiteral("sum"), QStringLiteral("Amount"), QStringLiteral("Doctor")},
-                                          {QStringLiteral("count"), QStringLiteral("IDNum"), QString()}}));
+    EXPECT_EQ(sums, (QVector<SummaryCall>{
+                        {QStringLiteral("sum"), QStringLiteral("Amount"), QStringLiteral("Doctor")},
+                        {QStringLiteral("count"), QStringLiteral("IDNum"), QString()}}));
 
     // Outside the layout a summary has nothing to sum.
     class Bare : public ExprContext
@@ -220,7 +227,12 @@ TEST(ReportExpressions, a_summary_s_fields_are_references_and_listed_for_the_lay
 
 TEST(ReportExpressions, faults_are_refused_when_the_text_is_read)
 {
-    struct Case { const char *text; const char *message; };
+    struct Case
+    {
+        const char *text;
+        const char *message;
+    };
+    // clang-format off
     const Case cases[] = {
         {"Frobnicate(1)", "unknown function \"Frobnicate\""},
         {"Mid('a')", "Mid takes 2 or 3 arguments"},
@@ -235,6 +247,7 @@ TEST(ReportExpressions, faults_are_refused_when_the_text_is_read)
         {"3 in [1, 2", "\"]\" expected"},
         {"ProperCase('a')", "unknown function \"ProperCase\""},
     };
+    // clang-format on
     for (const Case &c : cases) {
         try {
             Expr::parse(QString::fromUtf8(c.text));
@@ -247,10 +260,12 @@ TEST(ReportExpressions, faults_are_refused_when_the_text_is_read)
 
     // In a template the fault names the file and line before anything runs.
     try {
-        Report::fromText(QStringLiteral("parameter P text\nformula F = Totxt({?P})\n"), QStringLiteral("Bad.brt"));
+        Report::fromText(QStringLiteral("parameter P text\nformula F = Totxt({?P})\n"),
+                         QStringLiteral("Bad.brt"));
         ADD_FAILURE() << "a template with an unknown function opened";
     } catch (const ReportError &e) {
-        EXPECT_TRUE(e.text().contains(QStringLiteral("Bad.brt, line 2")) && e.text().contains(QStringLiteral("\"Totxt\"")))
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Bad.brt, line 2")) &&
+                    e.text().contains(QStringLiteral("\"Totxt\"")))
             << e.text().toStdString();
     }
 

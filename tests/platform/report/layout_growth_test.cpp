@@ -50,10 +50,12 @@ QStringList sequence(const Document &doc)
 
 db::ResultSet doctorRows()
 {
-    return db::ResultSet({QStringLiteral("Doctor"), QStringLiteral("IDNum"), QStringLiteral("Note"), QStringLiteral("Amount")},
-                         {{QStringLiteral("Dr. A"), QStringLiteral("001"), QStringLiteral("first"), 150.0},
-                          {QStringLiteral("Dr. A"), QStringLiteral("002"), QString(), 20.0},
-                          {QStringLiteral("Dr. B"), QStringLiteral("003"), QStringLiteral("third"), 99.0}});
+    return db::ResultSet(
+        {QStringLiteral("Doctor"), QStringLiteral("IDNum"), QStringLiteral("Note"),
+         QStringLiteral("Amount")},
+        {{QStringLiteral("Dr. A"), QStringLiteral("001"), QStringLiteral("first"), 150.0},
+         {QStringLiteral("Dr. A"), QStringLiteral("002"), QString(), 20.0},
+         {QStringLiteral("Dr. B"), QStringLiteral("003"), QStringLiteral("third"), 99.0}});
 }
 
 // N rows of one group value each from `groups` in turn: {"A", 3} gives A, A, A.
@@ -103,10 +105,13 @@ subreport Right
   detail height=0.2
     text 0 0 3 0.2 "Right {?@WHO}"
 end
-)"), QStringLiteral("Subs.brt"));
+)"),
+                              QStringLiteral("Subs.brt"));
     r->setData(doctorRows());
     r->openSubreport(QStringLiteral("Left"))
-        .setData(db::ResultSet({QStringLiteral("Note")}, {{QStringLiteral("L1")}, {QStringLiteral("L2")}, {QStringLiteral("L3")}}));
+        .setData(db::ResultSet(
+            {QStringLiteral("Note")},
+            {{QStringLiteral("L1")}, {QStringLiteral("L2")}, {QStringLiteral("L3")}}));
     r->openSubreport(QStringLiteral("Right")).setData(db::ResultSet({QStringLiteral("X")}, {{1}}));
     const auto doc = r->document();
     ASSERT_EQ(doc->pageCount(), 1) << doc->dump().toStdString();
@@ -114,9 +119,12 @@ end
     // Report header: Left's three rows beside Right's one; the text below waits for both.
     // Page header (0.5 in high): Left prints what fits in it, two rows from 0.1 in down.
     // Report footer: Left, the text between, then Right, one under another.
-    EXPECT_EQ(placesOf(*doc, QStringLiteral("L1")), (std::vector<At>{{1, 500, 500}, {1, 3500, 1400}, {1, 500, 3200}}));
-    EXPECT_EQ(placesOf(*doc, QStringLiteral("L2")), (std::vector<At>{{1, 500, 700}, {1, 3500, 1600}, {1, 500, 3400}}));
-    EXPECT_EQ(placesOf(*doc, QStringLiteral("L3")), (std::vector<At>{{1, 500, 900}, {1, 500, 3600}}));
+    EXPECT_EQ(placesOf(*doc, QStringLiteral("L1")),
+              (std::vector<At>{{1, 500, 500}, {1, 3500, 1400}, {1, 500, 3200}}));
+    EXPECT_EQ(placesOf(*doc, QStringLiteral("L2")),
+              (std::vector<At>{{1, 500, 700}, {1, 3500, 1600}, {1, 500, 3400}}));
+    EXPECT_EQ(placesOf(*doc, QStringLiteral("L3")),
+              (std::vector<At>{{1, 500, 900}, {1, 500, 3600}}));
     EXPECT_EQ(placesOf(*doc, QStringLiteral("Below both")), (std::vector<At>{{1, 500, 1100}}));
     EXPECT_EQ(placesOf(*doc, QStringLiteral("Head")), (std::vector<At>{{1, 500, 1300}}));
     EXPECT_EQ(placesOf(*doc, QStringLiteral("Between")), (std::vector<At>{{1, 500, 3800}}));
@@ -126,7 +134,8 @@ end
     EXPECT_EQ(placesOf(*doc, QStringLiteral("Right 002")), (std::vector<At>{{1, 4500, 2400}}));
     EXPECT_EQ(placesOf(*doc, QStringLiteral("Right Dr. B")), (std::vector<At>{{1, 500, 2600}}));
     EXPECT_EQ(placesOf(*doc, QStringLiteral("Right 003")), (std::vector<At>{{1, 4500, 3000}}));
-    EXPECT_EQ(placesOf(*doc, QStringLiteral("Right ")), (std::vector<At>{{1, 4500, 500}, {1, 500, 4000}, {1, 500, 10200}}));
+    EXPECT_EQ(placesOf(*doc, QStringLiteral("Right ")),
+              (std::vector<At>{{1, 4500, 500}, {1, 500, 4000}, {1, 500, 10200}}));
     EXPECT_EQ(placesOf(*doc, QStringLiteral("002")), (std::vector<At>{{1, 500, 2200}}));
 }
 
@@ -145,10 +154,12 @@ groupfooter Doctor height=0.2
   count 0 0 1 0.2
 groupfooter Doctor height=0.2 suppress-if="{Doctor} = 'Dr. B'"
   text 0 0 3 0.2 "second footer of {Doctor}"
-)"), QStringLiteral("Sections.brt"));
+)"),
+                              QStringLiteral("Sections.brt"));
     auto rows = doctorRows();
     r->setData(rows);
     const auto doc = r->document();
+    // clang-format off
     EXPECT_EQ(sequence(*doc), (QStringList{
         QStringLiteral("groupheader Doctor: Dr. A"),
         QStringLiteral("detail a: 001"), QStringLiteral("detail b: first"), QStringLiteral("detail c: large 150"),
@@ -157,8 +168,10 @@ groupfooter Doctor height=0.2 suppress-if="{Doctor} = 'Dr. B'"
         QStringLiteral("groupheader Doctor: Dr. B"),
         QStringLiteral("detail a: 003"), QStringLiteral("detail b: third"),
         QStringLiteral("groupfooter Doctor a: 1")}));
+    // clang-format on
     // Each printed section takes its own height: the second row follows three sections.
-    EXPECT_EQ(placesOf(*doc, QStringLiteral("002")).at(0).y, placesOf(*doc, QStringLiteral("001")).at(0).y + 600);
+    EXPECT_EQ(placesOf(*doc, QStringLiteral("002")).at(0).y,
+              placesOf(*doc, QStringLiteral("001")).at(0).y + 600);
 }
 
 TEST(ReportLayoutGrowth, a_can_grow_text_wraps_lengthens_its_band_and_goes_on_across_a_page_break)
@@ -170,15 +183,25 @@ detail height=0.3
   field 0 0 1 0.2 IDNum
   field 1 0 2 0.2 Note can-grow
   field 5 0.1 1 0.2 Amount
-)"), QStringLiteral("Grow.brt"));
-    const QString longNote = QStringLiteral("the patient was seen by the attending doctor and sent home ").repeated(6).trimmed();
-    const QString veryLong = QStringLiteral("a long account of the stay that will not fit in what is left of the page ").repeated(20).trimmed();
-    QVector<QVector<QVariant>> rows{{QStringLiteral("001"), longNote, 1}, {QStringLiteral("002"), QStringLiteral("short"), 2}};
+)"),
+                              QStringLiteral("Grow.brt"));
+    const QString longNote =
+        QStringLiteral("the patient was seen by the attending doctor and sent home ")
+            .repeated(6)
+            .trimmed();
+    const QString veryLong =
+        QStringLiteral("a long account of the stay that will not fit in what is left of the page ")
+            .repeated(20)
+            .trimmed();
+    QVector<QVector<QVariant>> rows{{QStringLiteral("001"), longNote, 1},
+                                    {QStringLiteral("002"), QStringLiteral("short"), 2}};
     for (int i = 3; i <= 20; ++i)
-        rows.push_back({QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("filler"), i});
+        rows.push_back(
+            {QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("filler"), i});
     rows.push_back({QStringLiteral("031"), veryLong, 31});
     rows.push_back({QStringLiteral("032"), QStringLiteral("after"), 32});
-    r->setData(db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("Note"), QStringLiteral("Amount")}, rows));
+    r->setData(db::ResultSet(
+        {QStringLiteral("IDNum"), QStringLiteral("Note"), QStringLiteral("Amount")}, rows));
     const auto doc = r->document();
 
     const LaidItem *note = fixtures::findItem(*doc, longNote);
@@ -205,7 +228,8 @@ detail height=0.3
     EXPECT_EQ(placesOf(*doc, QStringLiteral("031")).at(0).page, 1);
     EXPECT_LE(parts[0]->y + parts[0]->h, 10500);
     EXPECT_EQ(parts[1]->y, 500);
-    EXPECT_EQ((parts[0]->text + QLatin1Char(' ') + parts[1]->text).simplified(), veryLong.simplified());
+    EXPECT_EQ((parts[0]->text + QLatin1Char(' ') + parts[1]->text).simplified(),
+              veryLong.simplified());
     const auto after = placesOf(*doc, QStringLiteral("032"));
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].page, 2);
@@ -215,7 +239,8 @@ detail height=0.3
 TEST(ReportLayoutGrowth, groups_break_pages_keep_together_and_number_their_own_pages)
 {
     // 11 in letter, 0.5 in margins, a 0.3 in page footer: 48 bands of 0.2 in a page.
-    const QString footer = QStringLiteral("pagefooter height=0.3\n  text 0 0 3 0.2 \"Page {%PageNumber} of {%PageCount}\"\n");
+    const QString footer = QStringLiteral(
+        "pagefooter height=0.3\n  text 0 0 3 0.2 \"Page {%PageNumber} of {%PageCount}\"\n");
     struct Case
     {
         const char *name;
@@ -224,6 +249,7 @@ TEST(ReportLayoutGrowth, groups_break_pages_keep_together_and_number_their_own_p
         QStringList firstRowPages; // "group:page" where each group's first row lands
         QStringList footers;
     };
+    // clang-format off
     const Case cases[] = {
         {"new-page-after: each group on its own pages, the report footer with the last",
          QStringLiteral("groupheader G height=0.2\n  field 0 0 1 0.2 G\ndetail height=0.2\n  field 1 0 1 0.2 N\n"
@@ -244,9 +270,11 @@ TEST(ReportLayoutGrowth, groups_break_pages_keep_together_and_number_their_own_p
          {QStringLiteral("Page 1 of 2"), QStringLiteral("Page 2 of 2"), QStringLiteral("Page 1 of 1"),
           QStringLiteral("Page 1 of 3"), QStringLiteral("Page 2 of 3"), QStringLiteral("Page 3 of 3")}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto r = Report::fromText(QStringLiteral("page letter\nmargins 0.5\n") + c.bands + footer, QStringLiteral("Flow.brt"));
+        auto r = Report::fromText(QStringLiteral("page letter\nmargins 0.5\n") + c.bands + footer,
+                                  QStringLiteral("Flow.brt"));
         r->setData(groupedRows(c.groups));
         const auto doc = r->document();
         QStringList firsts;
@@ -265,7 +293,9 @@ TEST(ReportLayoutGrowth, groups_break_pages_keep_together_and_number_their_own_p
         EXPECT_EQ(doc->pageCount(), c.footers.size());
     }
     // The report footer stays with the last group despite its new-page-after.
-    auto r = Report::fromText(QStringLiteral("page letter\nmargins 0.5\n") + cases[0].bands + footer, QStringLiteral("Flow.brt"));
+    auto r =
+        Report::fromText(QStringLiteral("page letter\nmargins 0.5\n") + cases[0].bands + footer,
+                         QStringLiteral("Flow.brt"));
     r->setData(groupedRows(cases[0].groups));
     EXPECT_EQ(placesOf(*r->document(), QStringLiteral("The end")).at(0).page, 4);
 }
@@ -278,7 +308,8 @@ groupheader G height=0.2 new-page-before
 groupheader N height=0.2
   field 0.5 0 1 0.2 N
 detail height=4.7
-)"), QStringLiteral("Tree.brt"));
+)"),
+                              QStringLiteral("Tree.brt"));
     r->setData(groupedRows({{QStringLiteral("A"), 2}, {QStringLiteral("B"), 3}}));
     EXPECT_TRUE(r->document()->groupTree.isEmpty()); // off until the viewer switches it on
 
@@ -286,10 +317,13 @@ detail height=4.7
     const auto doc = r->document();
     QStringList tree;
     for (const Document::GroupEntry &e : doc->groupTree)
-        tree << QStringLiteral("%1%2 p%3").arg(QString(e.level * 2, QLatin1Char(' ')), e.text).arg(e.page);
+        tree << QStringLiteral("%1%2 p%3")
+                    .arg(QString(e.level * 2, QLatin1Char(' ')), e.text)
+                    .arg(e.page);
     // Two rows (with their headers) fill a page; B starts a page of its own.
-    EXPECT_EQ(tree, (QStringList{QStringLiteral("A p0"), QStringLiteral("  1 p0"), QStringLiteral("  2 p0"),
-                                 QStringLiteral("B p1"), QStringLiteral("  3 p1"), QStringLiteral("  4 p1"),
+    EXPECT_EQ(tree, (QStringList{QStringLiteral("A p0"), QStringLiteral("  1 p0"),
+                                 QStringLiteral("  2 p0"), QStringLiteral("B p1"),
+                                 QStringLiteral("  3 p1"), QStringLiteral("  4 p1"),
                                  QStringLiteral("  5 p2")}));
 }
 
@@ -302,10 +336,12 @@ detail height=0.4
   field 2 0 1 0.2 Admitted format="MM/dd/yyyy"
   text 3 0 1 0.2 "{Amount}"
   text 4 0 1 0.2 "No. {IDNum}"
-)"), QStringLiteral("Colour.brt"));
-    r->setData(db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("Amount"), QStringLiteral("Admitted")},
-                             {{QStringLiteral("001"), QStringLiteral("-5.50"), QDate(2024, 7, 3)},
-                              {QStringLiteral("002"), 12.5, QStringLiteral("07/04/2024")}}));
+)"),
+                              QStringLiteral("Colour.brt"));
+    r->setData(db::ResultSet(
+        {QStringLiteral("IDNum"), QStringLiteral("Amount"), QStringLiteral("Admitted")},
+        {{QStringLiteral("001"), QStringLiteral("-5.50"), QDate(2024, 7, 3)},
+         {QStringLiteral("002"), 12.5, QStringLiteral("07/04/2024")}}));
     const auto doc = r->document();
     const LaidItem *negative = fixtures::findItem(*doc, QStringLiteral("-5.50"));
     const LaidItem *positive = fixtures::findItem(*doc, QStringLiteral("12.50"));
@@ -338,14 +374,18 @@ detail height=0.4
     EXPECT_FALSE(fixtures::findItem(*doc, QStringLiteral("No. 001"))->value.isValid());
 
     // A colour condition that gives no colour is the template's fault, named with its line.
-    auto bad = Report::fromText(QStringLiteral("detail height=0.2\n  field 0 0 1 0.2 IDNum color-if=\"'no such colour'\"\n"),
-                                QStringLiteral("BadColour.brt"));
+    auto bad = Report::fromText(
+        QStringLiteral(
+            "detail height=0.2\n  field 0 0 1 0.2 IDNum color-if=\"'no such colour'\"\n"),
+        QStringLiteral("BadColour.brt"));
     bad->setData(db::ResultSet({QStringLiteral("IDNum")}, {{1}}));
     try {
         bad->document();
         ADD_FAILURE() << "an invalid colour printed";
     } catch (const ReportError &e) {
-        EXPECT_TRUE(e.text().contains(QStringLiteral("BadColour.brt, line 2: color-if gives \"no such colour\""))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(
+            QStringLiteral("BadColour.brt, line 2: color-if gives \"no such colour\"")))
+            << e.text().toStdString();
     }
 }
 
@@ -354,7 +394,7 @@ TEST(ReportLayoutGrowth, the_table_holds_group_rows_and_column_widths_and_a_form
     auto r = fixtures::grouped();
     const auto doc = r->document();
     using K = Document::RowKind;
-    const QVector<K> kinds{K::GroupHeader, K::Detail, K::Detail, K::Detail, K::GroupFooter,
+    const QVector<K> kinds{K::GroupHeader, K::Detail, K::Detail, K::Detail,     K::GroupFooter,
                            K::GroupHeader, K::Detail, K::Detail, K::GroupFooter};
     EXPECT_EQ(doc->rowKinds, kinds);
     ASSERT_EQ(doc->rows.size(), kinds.size());
@@ -363,7 +403,8 @@ TEST(ReportLayoutGrowth, the_table_holds_group_rows_and_column_widths_and_a_form
     // A group row's values stand in the columns nearest their places: the doctor under the
     // admission number, the footer's text under the patient, its sum and count under the
     // amount and the running total.
-    EXPECT_EQ(doc->rows[0], (QVector<QVariant>{QStringLiteral("Dr. A"), QVariant(), QVariant(), QVariant()}));
+    EXPECT_EQ(doc->rows[0],
+              (QVector<QVariant>{QStringLiteral("Dr. A"), QVariant(), QVariant(), QVariant()}));
     const QVector<QVariant> &foot = doc->rows[4];
     EXPECT_EQ(foot[0], QVariant());
     EXPECT_EQ(foot[1].toString(), QStringLiteral("Total Dr. A"));
@@ -376,26 +417,32 @@ TEST(ReportLayoutGrowth, the_table_holds_group_rows_and_column_widths_and_a_form
     EXPECT_EQ(formDoc->rows.size(), 0);
 }
 
-TEST(ReportLayoutGrowth, an_include_brings_bands_objects_parameters_and_formulas_from_beside_the_template)
+TEST(ReportLayoutGrowth,
+     an_include_brings_bands_objects_parameters_and_formulas_from_beside_the_template)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports/HospitalHeader.brti"), dir.filePath(QStringLiteral("HospitalHeader.brti"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports/HospitalHeader.brti"),
+                            dir.filePath(QStringLiteral("HospitalHeader.brti"))));
     auto write = [&](const QString &name, const QString &text) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text.toUtf8());
     };
-    write(QStringLiteral("Signature.brti"), QStringLiteral("parameter @PREPAREDBY text\n"
-                                                           "formula Prepared = \"Prepared by \" & {?@PREPAREDBY}\n"
-                                                           "pagefooter height=0.3\n  formula 0 0 * 0.2 Prepared align=right\n"));
-    write(QStringLiteral("Wide.brt"), QStringLiteral("page letter landscape\nmargins 0.5\n"
-                                                     "reportheader height=0.7\n  include \"HospitalHeader.brti\"\n"
-                                                     "  text 0 0.5 * 0.2 \"Wide Report\" align=center\n"
-                                                     "include \"Signature.brti\"\n"));
+    write(QStringLiteral("Signature.brti"),
+          QStringLiteral("parameter @PREPAREDBY text\n"
+                         "formula Prepared = \"Prepared by \" & {?@PREPAREDBY}\n"
+                         "pagefooter height=0.3\n  formula 0 0 * 0.2 Prepared align=right\n"));
+    write(QStringLiteral("Wide.brt"),
+          QStringLiteral("page letter landscape\nmargins 0.5\n"
+                         "reportheader height=0.7\n  include \"HospitalHeader.brti\"\n"
+                         "  text 0 0.5 * 0.2 \"Wide Report\" align=center\n"
+                         "include \"Signature.brti\"\n"));
     auto r = Report::open(dir.filePath(QStringLiteral("Wide.brt")));
     r->setHospitalNameText(QStringLiteral("SAN ROQUE GENERAL HOSPITAL"));
     r->setHospitalAddressText(QStringLiteral("12 Rizal Avenue"));
-    r->parameterFields().find(QStringLiteral("@PREPAREDBY"))->setCurrentValue(QStringLiteral("M. SANTOS"));
+    r->parameterFields()
+        .find(QStringLiteral("@PREPAREDBY"))
+        ->setCurrentValue(QStringLiteral("M. SANTOS"));
     const auto doc = r->document();
     // The header runs the landscape band's whole 10 in, the title under it.
     const LaidItem *name = fixtures::findItem(*doc, QStringLiteral("SAN ROQUE GENERAL HOSPITAL"));
@@ -406,5 +453,6 @@ TEST(ReportLayoutGrowth, an_include_brings_bands_objects_parameters_and_formulas
     EXPECT_EQ(address->y, 750);
     EXPECT_EQ(placesOf(*doc, QStringLiteral("Wide Report")), (std::vector<At>{{1, 500, 1000}}));
     // The included page footer, parameter and formula work as the template's own.
-    EXPECT_EQ(placesOf(*doc, QStringLiteral("Prepared by M. SANTOS")), (std::vector<At>{{1, 500, 7700}}));
+    EXPECT_EQ(placesOf(*doc, QStringLiteral("Prepared by M. SANTOS")),
+              (std::vector<At>{{1, 500, 7700}}));
 }

@@ -13,7 +13,8 @@ namespace {
 
 QString qs(const LaidItem *it)
 {
-    return it ? QStringLiteral("%1 %2 @%3,%4").arg(it->band, it->object).arg(it->x).arg(it->y) : QStringLiteral("<none>");
+    return it ? QStringLiteral("%1 %2 @%3,%4").arg(it->band, it->object).arg(it->x).arg(it->y)
+              : QStringLiteral("<none>");
 }
 
 } // namespace
@@ -32,8 +33,8 @@ TEST(ReportLayout, groups_sums_and_subreport_land_where_the_template_puts_them)
     EXPECT_EQ(hospital->y, 500);
     const LaidItem *first = findItem(*doc, QStringLiteral("000101"));
     ASSERT_TRUE(first) << doc->dump().toStdString();
-    EXPECT_EQ(first->x, 700);           // margin 0.5 + 0.2
-    EXPECT_EQ(first->y, 1650);          // 0.5 + 0.6 + 0.3 + 0.25
+    EXPECT_EQ(first->x, 700);  // margin 0.5 + 0.2
+    EXPECT_EQ(first->y, 1650); // 0.5 + 0.6 + 0.3 + 0.25
     EXPECT_EQ(findItem(*doc, QStringLiteral("000102"))->y, 1850);
 
     // Group sums and counts, the running total and the grand total.
@@ -42,7 +43,8 @@ TEST(ReportLayout, groups_sums_and_subreport_land_where_the_template_puts_them)
     EXPECT_EQ(totalA->band, QStringLiteral("groupfooter Doctor"));
     const LaidItem *sumA = nullptr;
     for (const LaidItem &it : doc->pages[0].items)
-        if (it.band.startsWith(QLatin1String("groupfooter")) && it.text == QLatin1String("1,300.00"))
+        if (it.band.startsWith(QLatin1String("groupfooter")) &&
+            it.text == QLatin1String("1,300.00"))
             sumA = &it;
     ASSERT_TRUE(sumA);
     EXPECT_EQ(sumA->y, totalA->y) << qs(sumA).toStdString();
@@ -98,7 +100,8 @@ detail height=0.2
 pagefooter height=0.3
   text 0 0 3 0.2 "Page {%PageNumber} of {%PageCount}"
   sum 4 0 2 0.2 Amount format="#########0.00"
-)"), QStringLiteral("Long.brt"));
+)"),
+                              QStringLiteral("Long.brt"));
     QVector<QVector<QVariant>> rows;
     for (int i = 1; i <= 200; ++i)
         rows.push_back({i, 1.25});
@@ -115,14 +118,15 @@ pagefooter height=0.3
     ASSERT_TRUE(findItem(*doc, QStringLiteral("48"), &page));
     EXPECT_EQ(page, 2);
     EXPECT_TRUE(findItem(*doc, QStringLiteral("Page 3 of 5")));
-    EXPECT_TRUE(findItem(*doc, QStringLiteral("58.75")));  // 47 x 1.25 on a full page
-    EXPECT_TRUE(findItem(*doc, QStringLiteral("15.00")));  // the 12 rows of the last page
+    EXPECT_TRUE(findItem(*doc, QStringLiteral("58.75"))); // 47 x 1.25 on a full page
+    EXPECT_TRUE(findItem(*doc, QStringLiteral("15.00"))); // the 12 rows of the last page
     EXPECT_EQ(doc->rows.size(), 200);
 }
 
 TEST(ReportLayout, the_first_page_is_ready_before_the_last_is_laid_out)
 {
-    auto r = Report::fromText(QStringLiteral("detail height=0.5\n  field 0 0 2 0.2 N\n"), QStringLiteral("Slices.brt"));
+    auto r = Report::fromText(QStringLiteral("detail height=0.5\n  field 0 0 2 0.2 N\n"),
+                              QStringLiteral("Slices.brt"));
     QVector<QVector<QVariant>> rows;
     for (int i = 0; i < 1000; ++i)
         rows.push_back({i});
@@ -197,7 +201,8 @@ TEST(ReportLayout, positioned_form_takes_values_by_position_several_values_and_f
 
 TEST(ReportLayout, a_form_without_data_prints_its_bands_once)
 {
-    auto r = Report::fromText(QStringLiteral("detail height=1\n  text 0 0 2 0.2 \"Once\"\n"), QStringLiteral("Once.brt"));
+    auto r = Report::fromText(QStringLiteral("detail height=1\n  text 0 0 2 0.2 \"Once\"\n"),
+                              QStringLiteral("Once.brt"));
     const auto doc = r->document();
     ASSERT_EQ(doc->pageCount(), 1);
     EXPECT_EQ(doc->pages[0].items.size(), 1);

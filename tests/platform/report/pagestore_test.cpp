@@ -37,10 +37,17 @@ LaidItem item(int page, int i)
         it.format = QStringLiteral("##,###,##0.00");
     }
     switch (i % 4) {
-    case 0: it.value = QVariant::fromValue(db::Money::fromUnits(qint64(page) * 10000 + i)); break;
-    case 1: it.value = QDate(2024, 7, 1 + i % 28); break;
-    case 2: it.value = QVariant(QMetaType(QMetaType::QString)); break; // a typed null
-    default: break;                                                     // none
+    case 0:
+        it.value = QVariant::fromValue(db::Money::fromUnits(qint64(page) * 10000 + i));
+        break;
+    case 1:
+        it.value = QDate(2024, 7, 1 + i % 28);
+        break;
+    case 2:
+        it.value = QVariant(QMetaType(QMetaType::QString));
+        break; // a typed null
+    default:
+        break; // none
     }
     return it;
 }
@@ -63,7 +70,8 @@ void expectSame(const LaidItem &a, const LaidItem &b, int page, int i)
     EXPECT_EQ(a.text, b.text);
     EXPECT_EQ(a.font.family, b.font.family);
     EXPECT_EQ(a.font.size, b.font.size);
-    EXPECT_EQ(std::tie(a.font.bold, a.font.italic, a.font.underline), std::tie(b.font.bold, b.font.italic, b.font.underline));
+    EXPECT_EQ(std::tie(a.font.bold, a.font.italic, a.font.underline),
+              std::tie(b.font.bold, b.font.italic, b.font.underline));
     EXPECT_EQ(a.align, b.align);
     EXPECT_EQ(a.valign, b.valign);
     EXPECT_EQ(a.lineWidth, b.lineWidth);

@@ -24,7 +24,8 @@ parameter UNLISTED text
 parameter "@enddate" text
 reportheader height=1
   parameter 0 0 2 0.2 " @STARTDATE " format="MM/dd/yyyy"
-)"), QStringLiteral("Params.brt"));
+)"),
+                            QStringLiteral("Params.brt"));
 }
 
 } // namespace
@@ -32,9 +33,10 @@ reportheader height=1
 TEST(ReportParameters, bound_by_trimmed_upper_case_name_first_listed_match_wins)
 {
     auto r = withParameters();
-    const int set = bindByName(r->parameterFields(), {{QStringLiteral("@ENDDATE"), QStringLiteral("07/31/2024")},
-                                                      {QStringLiteral("@STARTDATE"), QStringLiteral("07/01/2024")},
-                                                      {QStringLiteral("@STARTDATE"), QStringLiteral("01/01/1999")}});
+    const int set = bindByName(r->parameterFields(),
+                               {{QStringLiteral("@ENDDATE"), QStringLiteral("07/31/2024")},
+                                {QStringLiteral("@STARTDATE"), QStringLiteral("07/01/2024")},
+                                {QStringLiteral("@STARTDATE"), QStringLiteral("01/01/1999")}});
     ParameterFields &p = r->parameterFields();
     EXPECT_EQ(set, 3); // start, end, and the second parameter that is also named @ENDDATE
     EXPECT_EQ(p.item(1).value().toString(), QStringLiteral("07/01/2024"));
@@ -47,7 +49,9 @@ TEST(ReportParameters, bound_by_trimmed_upper_case_name_first_listed_match_wins)
     EXPECT_EQ(p.find(QStringLiteral("NOSUCH")), nullptr);
     // A name given in small letters by the caller is no match: the caller lists capitals.
     auto r2 = withParameters();
-    EXPECT_EQ(bindByName(r2->parameterFields(), {{QStringLiteral("@startdate"), QStringLiteral("x")}}), 0);
+    EXPECT_EQ(
+        bindByName(r2->parameterFields(), {{QStringLiteral("@startdate"), QStringLiteral("x")}}),
+        0);
 }
 
 TEST(ReportParameters, positions_and_several_values)
@@ -65,7 +69,8 @@ TEST(ReportParameters, positions_and_several_values)
             p.item(bad);
             ADD_FAILURE() << "position " << bad << " should not exist";
         } catch (const ReportError &e) {
-            EXPECT_TRUE(e.text().contains(QStringLiteral("has 4 parameter(s)"))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("has 4 parameter(s)")))
+                << e.text().toStdString();
         }
     }
 }
@@ -74,15 +79,16 @@ TEST(ReportParameters, positions_and_several_values)
 // object may leave its true/false values out.
 TEST(ReportParameters, one_value_of_several_and_values_without_flags)
 {
-    auto r = Report::fromText(QStringLiteral("parameter A text\nparameter B text\n"
-                                             "formula First = if IsNull({?#1:1}) then \"none\" else {?#1:1}\n"
-                                             "formula Third = if IsNull({?#1:3}) then \"none\" else {?#1:3}\n"
-                                             "reportheader height=1\n"
-                                             "  formula 0 0 2 0.2 First\n"
-                                             "  formula 0 0.2 2 0.2 Third\n"
-                                             "  text 0 0.4 2 0.2 \"<{?#1:2}>\"\n"
-                                             "  parameter 0 0.6 2 0.2 #2 join=\" / \" without-flags\n"),
-                              QStringLiteral("Shared.brt"));
+    auto r = Report::fromText(
+        QStringLiteral("parameter A text\nparameter B text\n"
+                       "formula First = if IsNull({?#1:1}) then \"none\" else {?#1:1}\n"
+                       "formula Third = if IsNull({?#1:3}) then \"none\" else {?#1:3}\n"
+                       "reportheader height=1\n"
+                       "  formula 0 0 2 0.2 First\n"
+                       "  formula 0 0.2 2 0.2 Third\n"
+                       "  text 0 0.4 2 0.2 \"<{?#1:2}>\"\n"
+                       "  parameter 0 0.6 2 0.2 #2 join=\" / \" without-flags\n"),
+        QStringLiteral("Shared.brt"));
     r->parameterFields().item(1).addCurrentValue(QStringLiteral("I"));
     r->parameterFields().item(1).addCurrentValue(QStringLiteral("900.00"));
     r->parameterFields().item(2).addCurrentValue(QStringLiteral("03/05/2024"));
@@ -90,8 +96,10 @@ TEST(ReportParameters, one_value_of_several_and_values_without_flags)
     auto doc = r->document();
     for (const char *shown : {"I", "none", "<900.00>", "03/05/2024"})
         EXPECT_TRUE(fixtures::findItem(*doc, QString::fromLatin1(shown))) << shown;
-    EXPECT_THROW(Report::fromText(QStringLiteral("parameter A text\nreportheader height=1\n  text 0 0 2 0.2 \"{?#1:0}\"\n"),
-                                  QStringLiteral("Bad.brt")),
+    EXPECT_THROW(Report::fromText(
+                     QStringLiteral(
+                         "parameter A text\nreportheader height=1\n  text 0 0 2 0.2 \"{?#1:0}\"\n"),
+                     QStringLiteral("Bad.brt")),
                  ReportError);
 }
 
@@ -103,15 +111,19 @@ TEST(ReportParameters, a_date_parameter_prints_in_its_format_and_rejects_a_non_d
     EXPECT_TRUE(fixtures::findItem(*doc, QStringLiteral("07/03/2024")));
 
     // An empty text prints the default the statement binds, not a blank.
-    auto d = Report::fromText(QStringLiteral("parameter @D date default=today+60\nreportheader height=1\n"
-                                             "  parameter 0 0 2 0.2 @D format=\"MM/dd/yyyy\"\n"),
-                              QStringLiteral("EmptyDate.brt"));
+    auto d = Report::fromText(
+        QStringLiteral("parameter @D date default=today+60\nreportheader height=1\n"
+                       "  parameter 0 0 2 0.2 @D format=\"MM/dd/yyyy\"\n"),
+        QStringLiteral("EmptyDate.brt"));
     d->parameterFields().item(1).setCurrentValue(QStringLiteral(" "));
-    EXPECT_TRUE(fixtures::findItem(*d->document(), QDate::currentDate().addDays(60).toString(QStringLiteral("MM/dd/yyyy"))));
+    EXPECT_TRUE(fixtures::findItem(
+        *d->document(), QDate::currentDate().addDays(60).toString(QStringLiteral("MM/dd/yyyy"))));
 
     // A date parameter bound into the statement must read as a date.
-    auto q = Report::fromText(QStringLiteral("parameter @D date\ndata sql SELECT 1 AS X WHERE {?@D} IS NULL\ndetail height=0.2\n"),
-                              QStringLiteral("BadDate.brt"));
+    auto q = Report::fromText(
+        QStringLiteral(
+            "parameter @D date\ndata sql SELECT 1 AS X WHERE {?@D} IS NULL\ndetail height=0.2\n"),
+        QStringLiteral("BadDate.brt"));
     q->parameterFields().item(1).setCurrentValue(QStringLiteral("not a date"));
     try {
         q->fetch();
@@ -128,7 +140,8 @@ class Row : public ExprContext
 public:
     QVariant field(const QString &c) const override
     {
-        return c.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0 ? QVariant(1250.5) : QVariant();
+        return c.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0 ? QVariant(1250.5)
+                                                                            : QVariant();
     }
     QVariant parameter(const QString &) const override { return QStringLiteral("P"); }
     QVariant formula(const QString &) override { return 2.0; }
@@ -139,7 +152,12 @@ public:
 
 TEST(ReportFormulas, the_forms_the_program_and_templates_write_evaluate)
 {
-    struct Case { const char *text; QVariant expected; };
+    struct Case
+    {
+        const char *text;
+        QVariant expected;
+    };
+    // clang-format off
     const Case cases[] = {
         {"BooleanVar ShowTrackingNumber:= True as boolean", true},
         {"BooleanVar ShowTrackingNumber:=false", false},
@@ -155,6 +173,7 @@ TEST(ReportFormulas, the_forms_the_program_and_templates_write_evaluate)
         {"UpperCase(Trim('  ab '))", QStringLiteral("AB")},
         {"NumberVar n := 2; n * 5", 10.0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         Row row;
         const QVariant v = Expr::parse(QString::fromUtf8(c.text))->eval(row);
@@ -176,7 +195,13 @@ TEST(ReportFormulas, the_forms_the_program_and_templates_write_evaluate)
 
 TEST(ReportFormats, amounts_dates_and_plain_values)
 {
-    struct Case { QVariant value; const char *pattern; const char *expected; };
+    struct Case
+    {
+        QVariant value;
+        const char *pattern;
+        const char *expected;
+    };
+    // clang-format off
     const Case cases[] = {
         {1234567.891, "##,###,##0.00", "1,234,567.89"},
         {QStringLiteral("1250.005"), "##,###,##0.00", "1,250.01"},
@@ -197,6 +222,7 @@ TEST(ReportFormats, amounts_dates_and_plain_values)
         {true, "", "True"},
         {2.0, "", "2"},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_EQ(formatValue(c.value, QString::fromUtf8(c.pattern)).toStdString(), c.expected)
             << c.value.toString().toStdString() << " with " << c.pattern;

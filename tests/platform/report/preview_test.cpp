@@ -1,24 +1,24 @@
 #include "Fixtures.h"
 
 #include "platform/report/Printing.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/ui/FileDialogs.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QFile>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ namespace {
 std::shared_ptr<Report> numbered(int rows)
 {
     std::shared_ptr<Report> r = Report::fromText(
-        QStringLiteral("detail height=0.5\n  field 0 0 2 0.2 N\n  text 3 0 2 0.2 \"row {N}\"\n"), QStringLiteral("Rows.brt"));
+        QStringLiteral("detail height=0.5\n  field 0 0 2 0.2 N\n  text 3 0 2 0.2 \"row {N}\"\n"),
+        QStringLiteral("Rows.brt"));
     QVector<QVector<QVariant>> data;
     for (int i = 1; i <= rows; ++i)
         data.push_back({i});
@@ -44,7 +45,10 @@ std::shared_ptr<Report> numbered(int rows)
 class SlowStream final : public RowStream
 {
 public:
-    SlowStream(std::unique_ptr<RowStream> inner, int &read) : m_inner(std::move(inner)), m_read(read) {}
+    SlowStream(std::unique_ptr<RowStream> inner, int &read)
+        : m_inner(std::move(inner))
+        , m_read(read)
+    {}
     const QStringList &columns() const override { return m_inner->columns(); }
     bool next() override
     {
@@ -78,8 +82,10 @@ int inkOf(ReportPreview &preview)
 TEST(ReportPreview, shows_page_one_while_a_slow_source_is_still_being_read)
 {
     int read = 0;
-    const StreamWrapper before = setStreamWrapperForTests(
-        [&](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> { return std::make_unique<SlowStream>(std::move(s), read); });
+    const StreamWrapper before =
+        setStreamWrapperForTests([&](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> {
+            return std::make_unique<SlowStream>(std::move(s), read);
+        });
     ReportPreview preview;
     bool finished = false;
     QObject::connect(&preview, &ReportPreview::layoutFinished, [&] { finished = true; });
@@ -90,7 +96,9 @@ TEST(ReportPreview, shows_page_one_while_a_slow_source_is_still_being_read)
     EXPECT_EQ(preview.currentPage(), 1);
     EXPECT_GE(preview.pageCount(), 1);
     EXPECT_LT(read, 200) << "page 1 waited for the rows of later pages";
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1 of \\d+\\+$")).match(label->text()).hasMatch()) << label->text().toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^1 of \\d+\\+$")).match(label->text()).hasMatch())
+        << label->text().toStdString();
     EXPECT_GT(inkOf(preview), 0);
 
     int ticks = 0;
@@ -124,14 +132,19 @@ groupheader Doctor height=0.3
   field 0.3 0 3 0.3 Doctor
 detail height=0.5
   field 1 0 1 0.2 N
-)"), QStringLiteral("Wards.brt"));
+)"),
+                                                 QStringLiteral("Wards.brt"));
     QVector<QVector<QVariant>> data;
     int n = 0;
     for (const char *ward : {"Ward A", "Ward B"})
         for (const char *doctor : {"Dr. Cruz", "Dr. Lim", "Dr. Reyes"})
             for (int i = 0; i < 15; ++i)
-                data.push_back({QString::fromLatin1(ward), QStringLiteral("%1 (%2)").arg(QLatin1String(doctor), QLatin1String(ward)), ++n});
-    r->setData(db::ResultSet({QStringLiteral("Ward"), QStringLiteral("Doctor"), QStringLiteral("N")}, data));
+                data.push_back(
+                    {QString::fromLatin1(ward),
+                     QStringLiteral("%1 (%2)").arg(QLatin1String(doctor), QLatin1String(ward)),
+                     ++n});
+    r->setData(db::ResultSet(
+        {QStringLiteral("Ward"), QStringLiteral("Doctor"), QStringLiteral("N")}, data));
 
     ReportPreview preview;
     preview.resize(900, 700);
@@ -156,7 +169,8 @@ detail height=0.5
     ASSERT_FALSE(tree->visualItemRect(lim).isEmpty());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(lim).center());
     EXPECT_EQ(preview.currentPage(), expected);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(tree->topLevelItem(0)).center());
     EXPECT_EQ(preview.currentPage(), 1);
 
     preview.setDisplayGroupTree(false);
@@ -207,7 +221,8 @@ TEST(ReportPreview, print_button_asks_its_handler_then_prints_and_export_writes_
         return true;
     });
     bool allow = false;
-    QObject::connect(&preview, &ReportPreview::printButtonClicked, [&](bool *useDefault) { *useDefault = allow; });
+    QObject::connect(&preview, &ReportPreview::printButtonClicked,
+                     [&](bool *useDefault) { *useDefault = allow; });
     auto *print = preview.findChild<QToolButton *>(QStringLiteral("btnPrint"));
     print->click();
     EXPECT_EQ(printed, 0);
@@ -217,7 +232,8 @@ TEST(ReportPreview, print_button_asks_its_handler_then_prints_and_export_writes_
     Printing::setScriptForTests(before);
 
     QTemporaryDir dir;
-    auto scriptBefore = ui::FileDialogs::setScriptForTests([&](const ui::FileRequest &) { return dir.filePath(QStringLiteral("rows.rtf")); });
+    auto scriptBefore = ui::FileDialogs::setScriptForTests(
+        [&](const ui::FileRequest &) { return dir.filePath(QStringLiteral("rows.rtf")); });
     preview.findChild<QToolButton *>(QStringLiteral("btnExport"))->click();
     ui::FileDialogs::setScriptForTests(scriptBefore);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("rows.rtf"))));

@@ -5,13 +5,13 @@
 #include "platform/report/Renderer.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -31,15 +31,9 @@ QImage draw(const Document &doc)
     return img;
 }
 
-bool isRed(QColor c)
-{
-    return c.red() > 120 && c.green() < 90 && c.blue() < 90;
-}
+bool isRed(QColor c) { return c.red() > 120 && c.green() < 90 && c.blue() < 90; }
 
-bool isInk(QColor c)
-{
-    return qGray(c.rgb()) < 160;
-}
+bool isInk(QColor c) { return qGray(c.rgb()) < 160; }
 
 // The bounding box of the ink inside an item's box, in pixels.
 QRect inkIn(const QImage &img, const LaidItem &it)
@@ -63,7 +57,8 @@ TEST(ReportRenderer, text_colour_background_and_border_sides_are_drawn)
     boxed.valign = VAlign::Bottom;
     boxed.color = QColor(0xc0, 0, 0);
     boxed.background = QColor(0xff, 0xff, 0);
-    boxed.border = LaidItem::BorderTop | LaidItem::BorderRight | LaidItem::BorderBottom | LaidItem::BorderLeft;
+    boxed.border =
+        LaidItem::BorderTop | LaidItem::BorderRight | LaidItem::BorderBottom | LaidItem::BorderLeft;
     boxed.borderWidth = 1.5;
     LaidItem ruled = laid::text(1000, 3000, 2000, 500, QStringLiteral("ruled"));
     ruled.border = LaidItem::BorderTop | LaidItem::BorderBottom;
@@ -98,8 +93,8 @@ TEST(ReportRenderer, rotated_text_runs_up_or_down_its_box)
     struct Case
     {
         int rotation;
-        bool tall;         // ink taller than wide
-        bool nearBottom;   // where the text starts (left-aligned)
+        bool tall;       // ink taller than wide
+        bool nearBottom; // where the text starts (left-aligned)
     };
     for (const Case c : {Case{90, true, true}, Case{270, true, false}}) {
         SCOPED_TRACE(c.rotation);
@@ -128,7 +123,8 @@ TEST(ReportPrinting, pages_are_printed_with_progress_and_a_cancel_drops_the_job)
 {
     Document doc = laid::document(3, QStringLiteral("Logbook"));
     for (int p = 0; p < 3; ++p)
-        doc.pages[p].items.push_back(laid::text(500, 500, 2000, 200, QStringLiteral("Page %1").arg(p + 1)));
+        doc.pages[p].items.push_back(
+            laid::text(500, 500, 2000, 200, QStringLiteral("Page %1").arg(p + 1)));
     QTemporaryDir dir;
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -146,7 +142,8 @@ TEST(ReportPrinting, pages_are_printed_with_progress_and_a_cancel_drops_the_job)
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {file});
         info.waitForFinished(30000);
-        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     };
     EXPECT_EQ(pagesOf(dir.filePath(QStringLiteral("printed.pdf"))), 3);

@@ -103,9 +103,12 @@ TEST(ReportRichText, lines_boxes_pictures_and_barcodes_are_drawn_where_the_page_
     LaidItem barcode = laid::shape(LaidItem::Barcode, 4000, 6000, 3000, 600);
     barcode.text = QStringLiteral("ABC123");
     barcode.symbology = QStringLiteral("code128");
-    doc.pages[0].items = {title, laid::text(500, 900, 3000, 200, QStringLiteral("Plain line")), rule,
-                          laid::shape(LaidItem::Line, 1000, 3000, 1000, -500), box, picture, barcode};
-    doc.pages[1].items = {laid::shape(LaidItem::Box, 1000, 1000, 1000, 1000)}; // no text on the page
+    doc.pages[0].items = {title,  laid::text(500, 900, 3000, 200, QStringLiteral("Plain line")),
+                          rule,   laid::shape(LaidItem::Line, 1000, 3000, 1000, -500),
+                          box,    picture,
+                          barcode};
+    doc.pages[1].items = {
+        laid::shape(LaidItem::Box, 1000, 1000, 1000, 1000)}; // no text on the page
 
     const QByteArray rtf = rtfText(doc);
     const QVector<Shape> shapes = shapesOf(rtf);
@@ -114,23 +117,27 @@ TEST(ReportRichText, lines_boxes_pictures_and_barcodes_are_drawn_where_the_page_
     // A horizontal rule of one point, in twips from the page's corner.
     const Shape &line = shapes[0];
     EXPECT_EQ(line.props.value(QStringLiteral("shapeType")), "20");
-    EXPECT_EQ(QRect(line.left, line.top, line.right - line.left, line.bottom - line.top), QRect(720, 1152, 10800, 0));
+    EXPECT_EQ(QRect(line.left, line.top, line.right - line.left, line.bottom - line.top),
+              QRect(720, 1152, 10800, 0));
     EXPECT_EQ(line.props.value(QStringLiteral("lineWidth")), "12700");
     // A line going up to the right is its box flipped.
     const Shape &rising = shapes[1];
-    EXPECT_EQ(QRect(rising.left, rising.top, rising.right - rising.left, rising.bottom - rising.top),
-              QRect(1440, 3600, 1440, 720));
+    EXPECT_EQ(
+        QRect(rising.left, rising.top, rising.right - rising.left, rising.bottom - rising.top),
+        QRect(1440, 3600, 1440, 720));
     EXPECT_EQ(rising.props.value(QStringLiteral("fFlipV")), "1");
     // A filled box without a frame.
     const Shape &filled = shapes[2];
     EXPECT_EQ(filled.props.value(QStringLiteral("shapeType")), "1");
     EXPECT_EQ(filled.props.value(QStringLiteral("fFilled")), "1");
-    EXPECT_EQ(filled.props.value(QStringLiteral("fillColor")), QByteArray::number(0xcc << 16 | 0xdd << 8 | 0xee));
+    EXPECT_EQ(filled.props.value(QStringLiteral("fillColor")),
+              QByteArray::number(0xcc << 16 | 0xdd << 8 | 0xee));
     EXPECT_EQ(filled.props.value(QStringLiteral("fLine")), "0");
     // The picture file, as it is, in a picture frame the item's size.
     const Shape &pic = shapes[3];
     EXPECT_EQ(pic.props.value(QStringLiteral("shapeType")), "75");
-    EXPECT_EQ(QRect(pic.left, pic.top, pic.right - pic.left, pic.bottom - pic.top), QRect(720, 8640, 2880, 1440));
+    EXPECT_EQ(QRect(pic.left, pic.top, pic.right - pic.left, pic.bottom - pic.top),
+              QRect(720, 8640, 2880, 1440));
     QSize declared;
     const QImage logo = pictureOf(pic.props.value(QStringLiteral("pib")), &declared);
     ASSERT_FALSE(logo.isNull());
@@ -142,7 +149,8 @@ TEST(ReportRichText, lines_boxes_pictures_and_barcodes_are_drawn_where_the_page_
     EXPECT_EQ(bars.props.value(QStringLiteral("shapeType")), "75");
     const QImage symbol = pictureOf(bars.props.value(QStringLiteral("pib")));
     ASSERT_FALSE(symbol.isNull());
-    const code128::Decoded read = code128::decode(code128::runsOfImageRow(symbol, symbol.height() / 2));
+    const code128::Decoded read =
+        code128::decode(code128::runsOfImageRow(symbol, symbol.height() / 2));
     EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
     EXPECT_EQ(read.text, QStringLiteral("ABC123"));
     // A page without texts still carries its drawing objects.
@@ -162,15 +170,18 @@ TEST(ReportRichText, texts_keep_their_fonts_and_bold)
     doc.pages[0].items = {title, note};
     const QString rtf = QString::fromLatin1(rtfText(doc));
     QMap<QString, QString> fonts; // family -> \fN
-    const QRegularExpression entry(QStringLiteral("\\{\\\\f(\\d+)\\\\fswiss\\\\fcharset0 ([^;]+);\\}"));
+    const QRegularExpression entry(
+        QStringLiteral("\\{\\\\f(\\d+)\\\\fswiss\\\\fcharset0 ([^;]+);\\}"));
     for (auto it = entry.globalMatch(rtf); it.hasNext();) {
         const auto m = it.next();
         fonts[m.captured(2)] = QStringLiteral("\\f") + m.captured(1);
     }
     ASSERT_TRUE(fonts.contains(QStringLiteral("DejaVu Serif"))) << rtf.toStdString();
     ASSERT_TRUE(fonts.contains(QStringLiteral("DejaVu Sans Mono")));
-    EXPECT_TRUE(rtf.contains(fonts[QStringLiteral("DejaVu Serif")] + QStringLiteral("\\fs24\\b Statement of Account")))
+    EXPECT_TRUE(rtf.contains(fonts[QStringLiteral("DejaVu Serif")] +
+                             QStringLiteral("\\fs24\\b Statement of Account")))
         << rtf.toStdString();
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\colortbl;\\red192\\green0\\blue0;")));
-    EXPECT_TRUE(rtf.contains(fonts[QStringLiteral("DejaVu Sans Mono")] + QStringLiteral("\\fs16\\i\\cf1 Plain line")));
+    EXPECT_TRUE(rtf.contains(fonts[QStringLiteral("DejaVu Sans Mono")] +
+                             QStringLiteral("\\fs16\\i\\cf1 Plain line")));
 }

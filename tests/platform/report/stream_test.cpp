@@ -16,9 +16,10 @@ class CountedStream final : public RowStream
 {
 public:
     CountedStream(std::unique_ptr<RowStream> inner, int &read, int *ended = nullptr)
-        : m_inner(std::move(inner)), m_read(read), m_ended(ended)
-    {
-    }
+        : m_inner(std::move(inner))
+        , m_read(read)
+        , m_ended(ended)
+    {}
     const QStringList &columns() const override { return m_inner->columns(); }
     bool next() override
     {
@@ -41,10 +42,11 @@ class ReportStream : public DbTest
 protected:
     void SetUpDb() override
     {
-        m_before = setStreamWrapperForTests([this](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> {
-            ++streams;
-            return std::make_unique<CountedStream>(std::move(s), read);
-        });
+        m_before = setStreamWrapperForTests(
+            [this](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> {
+                ++streams;
+                return std::make_unique<CountedStream>(std::move(s), read);
+            });
     }
     void TearDownDb() override { setStreamWrapperForTests(m_before); }
 
@@ -78,10 +80,12 @@ TEST_F(ReportStream, a_statement_is_read_row_by_row_as_the_layout_goes)
 {
     auto r = report(QString::fromLatin1(kSeries));
     auto job = r->startLayout();
-    while (job->document()->pageCount() < 2 && !job->step(10)) {}
+    while (job->document()->pageCount() < 2 && !job->step(10)) {
+    }
     EXPECT_GE(read, 20);
     EXPECT_LT(read, 200);
-    while (!job->step(1000)) {}
+    while (!job->step(1000)) {
+    }
     EXPECT_EQ(read, 20000);
     EXPECT_EQ(streams, 1);
     EXPECT_EQ(job->document()->pageCount(), 1000);
@@ -96,24 +100,29 @@ TEST_F(ReportStream, a_report_wide_summary_is_counted_before_the_layout_reads)
 {
     QVector<int> readWhenOpened;
     int ended = 0;
-    StreamWrapper counting = setStreamWrapperForTests([&](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> {
-        readWhenOpened << read;
-        ++streams;
-        return std::make_unique<CountedStream>(std::move(s), read, &ended);
-    });
-    auto r = report(QString::fromLatin1(kSeries) + QStringLiteral("reportheader height=0.5\n  sum 0 0 2 0.2 N\n"
-                                                                  "formula Half = Sum({N}) / 2\n"
-                                                                  "pagefooter height=0.3\n  formula 0 0 2 0.2 Half\n"));
+    StreamWrapper counting =
+        setStreamWrapperForTests([&](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> {
+            readWhenOpened << read;
+            ++streams;
+            return std::make_unique<CountedStream>(std::move(s), read, &ended);
+        });
+    auto r = report(QString::fromLatin1(kSeries) +
+                    QStringLiteral("reportheader height=0.5\n  sum 0 0 2 0.2 N\n"
+                                   "formula Half = Sum({N}) / 2\n"
+                                   "pagefooter height=0.3\n  formula 0 0 2 0.2 Half\n"));
     auto job = r->startLayout();
-    while (job->document()->pageCount() < 2 && !job->step(10)) {}
+    while (job->document()->pageCount() < 2 && !job->step(10)) {
+    }
     // The first read went to its end before the layout's was opened.
     ASSERT_EQ(readWhenOpened.size(), 2);
     EXPECT_EQ(readWhenOpened[1], 20000);
     EXPECT_EQ(ended, 1);
     EXPECT_LT(read, 20000 + 200);
-    EXPECT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("200010000"))) << job->document()->dump().toStdString();
+    EXPECT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("200010000")))
+        << job->document()->dump().toStdString();
     EXPECT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("100005000")));
-    while (!job->step(1000)) {}
+    while (!job->step(1000)) {
+    }
     EXPECT_EQ(read, 40000);
     EXPECT_EQ(streams, 2);
     setStreamWrapperForTests(counting);
@@ -139,13 +148,15 @@ subreport Same
     field 0 0 2 0.2 HospNum
 end
 )"));
-    const db::ResultSet want = conn().query(QStringLiteral("SELECT IDNum, HospNum FROM Patient_Data.tbPatient ORDER BY IDNum"));
+    const db::ResultSet want = conn().query(
+        QStringLiteral("SELECT IDNum, HospNum FROM Patient_Data.tbPatient ORDER BY IDNum"));
     ASSERT_GT(want.rowCount(), 10);
     const auto doc = r->document();
     QStringList ids, hosp;
     for (int p = 0; p < doc->pageCount(); ++p)
         for (const LaidItem &it : doc->pages[p].items)
-            (it.object == QLatin1String("field") && it.band == QLatin1String("detail") ? ids : hosp) << it.text;
+            (it.object == QLatin1String("field") && it.band == QLatin1String("detail") ? ids : hosp)
+                << it.text;
     ASSERT_EQ(ids.size(), want.rowCount());
     ASSERT_EQ(hosp.size(), want.rowCount());
     for (int i = 0; i < want.rowCount(); ++i) {

@@ -21,7 +21,8 @@ std::string whereIs(const Document &doc, const QString &text)
     for (int p = 0; p < doc.pageCount(); ++p)
         for (const LaidItem &it : doc.pages[p].items)
             if (it.kind == LaidItem::Text && doc.itemText(it) == text)
-                out = out == "missing" ? std::to_string(p + 1) + ":" + std::to_string(it.y) : "twice";
+                out =
+                    out == "missing" ? std::to_string(p + 1) + ":" + std::to_string(it.y) : "twice";
     return out;
 }
 
@@ -32,8 +33,8 @@ void expectWithinBodies(const Document &doc)
         for (const LaidItem &it : doc.pages[p].items)
             if (!it.band.startsWith(QLatin1String("page"))) {
                 EXPECT_TRUE(it.y >= kBodyTop && it.y + it.h <= kBodyBottom)
-                    << "page " << p + 1 << ": " << it.band.toStdString() << " \"" << doc.itemText(it).toStdString()
-                    << "\" at " << it.y << "+" << it.h;
+                    << "page " << p + 1 << ": " << it.band.toStdString() << " \""
+                    << doc.itemText(it).toStdString() << "\" at " << it.y << "+" << it.h;
             }
 }
 
@@ -59,7 +60,8 @@ pagefooter height=0.3
 
 } // namespace
 
-TEST(ReportSubreportPages, a_subreport_that_does_not_fit_goes_on_on_the_next_page_and_breaks_where_its_bands_say)
+TEST(ReportSubreportPages,
+     a_subreport_that_does_not_fit_goes_on_on_the_next_page_and_breaks_where_its_bands_say)
 {
     auto r = Report::fromText(QString::fromLatin1(kPageBands) + QStringLiteral(R"(
 reportfooter height=0.6
@@ -79,9 +81,11 @@ subreport Items
   reportfooter height=0.2
     text 0 0 2 0.2 "End of items"
 end
-)"), QStringLiteral("Flowing.brt"));
+)"),
+                              QStringLiteral("Flowing.brt"));
     r->openSubreport(QStringLiteral("Items"))
-        .setData(groupRows({{QStringLiteral("A"), 60}, {QStringLiteral("B"), 3}, {QStringLiteral("C"), 2}}));
+        .setData(groupRows(
+            {{QStringLiteral("A"), 60}, {QStringLiteral("B"), 3}, {QStringLiteral("C"), 2}}));
     const auto doc = r->document();
     ASSERT_EQ(doc->pageCount(), 5) << doc->dump().toStdString();
     expectWithinBodies(*doc);
@@ -130,9 +134,11 @@ subreport Right
   detail height=0.2
     text 0 0 3 0.2 "R{N}"
 end
-)"), QStringLiteral("Beside.brt"));
+)"),
+                              QStringLiteral("Beside.brt"));
     r->openSubreport(QStringLiteral("Left")).setData(groupRows({{QStringLiteral("L"), 60}}));
-    r->openSubreport(QStringLiteral("Right")).setData(groupRows({{QStringLiteral("X"), 30}, {QStringLiteral("Y"), 20}}));
+    r->openSubreport(QStringLiteral("Right"))
+        .setData(groupRows({{QStringLiteral("X"), 30}, {QStringLiteral("Y"), 20}}));
     const auto doc = r->document();
     ASSERT_EQ(doc->pageCount(), 2) << doc->dump().toStdString();
     expectWithinBodies(*doc);
@@ -166,12 +172,17 @@ subreport Notes
     field 0 0 1 0.2 N
     field 1 0 3 0.2 G can-grow
 end
-)"), QStringLiteral("GrowingNotes.brt"));
-    const QString longNote = QStringLiteral("a long note about the stay that needs many lines of its own ").repeated(6).trimmed();
+)"),
+                              QStringLiteral("GrowingNotes.brt"));
+    const QString longNote =
+        QStringLiteral("a long note about the stay that needs many lines of its own ")
+            .repeated(6)
+            .trimmed();
     QVector<QVector<QVariant>> rows;
     for (int n = 1; n <= 47; ++n)
         rows.push_back({n == 46 ? longNote : QStringLiteral("short"), n});
-    r->openSubreport(QStringLiteral("Notes")).setData(db::ResultSet({QStringLiteral("G"), QStringLiteral("N")}, rows));
+    r->openSubreport(QStringLiteral("Notes"))
+        .setData(db::ResultSet({QStringLiteral("G"), QStringLiteral("N")}, rows));
     const auto doc = r->document();
     ASSERT_EQ(doc->pageCount(), 2) << doc->dump().toStdString();
     expectWithinBodies(*doc);

@@ -20,24 +20,34 @@ protected:
 
     void SetUpDb() override
     {
-        conn().execute(QStringLiteral("CREATE TABLE Benevant.tbReportProbe (Doctor VARCHAR(20), IDNum VARCHAR(10), "
-                                      "Amount NUMERIC(14,2), Admitted DATE, Note VARCHAR(40))"));
-        auto ins = conn().prepare(QStringLiteral("INSERT INTO Benevant.tbReportProbe (Doctor, IDNum, Amount, Admitted, Note) "
-                                                 "VALUES (?, ?, ?, ?, ?)"));
+        conn().execute(QStringLiteral(
+            "CREATE TABLE Benevant.tbReportProbe (Doctor VARCHAR(20), IDNum VARCHAR(10), "
+            "Amount NUMERIC(14,2), Admitted DATE, Note VARCHAR(40))"));
+        auto ins = conn().prepare(QStringLiteral(
+            "INSERT INTO Benevant.tbReportProbe (Doctor, IDNum, Amount, Admitted, Note) "
+            "VALUES (?, ?, ?, ?, ?)"));
         const QVariant null = db::Params::null();
-        ins->execute({QStringLiteral("Dr. A"), QStringLiteral("001"), QStringLiteral("100.50"), QDate(2024, 7, 1), QStringLiteral("x")});
-        ins->execute({QStringLiteral("Dr. A"), QStringLiteral("002"), QStringLiteral("200.00"), QDate(2024, 7, 3), null});
-        ins->execute({QStringLiteral("Dr. A"), QStringLiteral("003"), QStringLiteral("100.50"), QDate(2024, 6, 30), QStringLiteral("y")});
-        ins->execute({QStringLiteral("Dr. B"), QStringLiteral("004"), QStringLiteral("50.25"), QDate(2024, 7, 10), QStringLiteral("z")});
-        ins->execute({QStringLiteral("Dr. B"), QStringLiteral("005"), null, QDate(2024, 7, 11), QStringLiteral("z")});
+        ins->execute({QStringLiteral("Dr. A"), QStringLiteral("001"), QStringLiteral("100.50"),
+                      QDate(2024, 7, 1), QStringLiteral("x")});
+        ins->execute({QStringLiteral("Dr. A"), QStringLiteral("002"), QStringLiteral("200.00"),
+                      QDate(2024, 7, 3), null});
+        ins->execute({QStringLiteral("Dr. A"), QStringLiteral("003"), QStringLiteral("100.50"),
+                      QDate(2024, 6, 30), QStringLiteral("y")});
+        ins->execute({QStringLiteral("Dr. B"), QStringLiteral("004"), QStringLiteral("50.25"),
+                      QDate(2024, 7, 10), QStringLiteral("z")});
+        ins->execute({QStringLiteral("Dr. B"), QStringLiteral("005"), null, QDate(2024, 7, 11),
+                      QStringLiteral("z")});
     }
 
     std::unique_ptr<Report> open(const QString &bands)
     {
-        auto r = Report::fromText(QStringLiteral("data sql\n"
-                                                 "  SELECT Doctor, IDNum, Amount, Admitted, Note FROM Benevant.tbReportProbe ORDER BY Doctor, IDNum\n"
-                                                 "end\n") + bands,
-                                  QStringLiteral("Summaries.brt"));
+        auto r =
+            Report::fromText(QStringLiteral("data sql\n"
+                                            "  SELECT Doctor, IDNum, Amount, Admitted, Note FROM "
+                                            "Benevant.tbReportProbe ORDER BY Doctor, IDNum\n"
+                                            "end\n") +
+                                 bands,
+                             QStringLiteral("Summaries.brt"));
         r->setConnection(&conn());
         return r;
     }
@@ -64,6 +74,7 @@ TEST_F(ReportSummaries, each_summary_kind_in_group_page_and_report_bands)
         QStringList group;  // Dr. A, Dr. B
         QString report;
     };
+    // clang-format off
     const Case cases[] = {
         {"sum Amount format=\"##,###,##0.00\"", {QStringLiteral("401.00"), QStringLiteral("50.25")}, QStringLiteral("451.25")},
         {"count", {QStringLiteral("3"), QStringLiteral("2")}, QStringLiteral("5")},
@@ -73,17 +84,25 @@ TEST_F(ReportSummaries, each_summary_kind_in_group_page_and_report_bands)
         {"max Amount format=\"#########0.00\"", {QStringLiteral("200.00"), QStringLiteral("50.25")}, QStringLiteral("200.00")},
         {"avg Amount format=\"#########0.00\"", {QStringLiteral("133.67"), QStringLiteral("50.25")}, QStringLiteral("112.81")},
     };
+    // clang-format on
     // Every case in every band that summarises, one column each: the group header reads the
     // group's rows ahead, the footers add them up as they pass.
     QString objects;
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const QString kind = QString::fromUtf8(cases[i].object);
         const int blank = int(kind.indexOf(QLatin1Char(' ')));
-        objects += QStringLiteral("  %1 %2 0 1 0.2 %3\n").arg(blank < 0 ? kind : kind.left(blank)).arg(i).arg(blank < 0 ? QString() : kind.mid(blank + 1));
+        objects += QStringLiteral("  %1 %2 0 1 0.2 %3\n")
+                       .arg(blank < 0 ? kind : kind.left(blank))
+                       .arg(i)
+                       .arg(blank < 0 ? QString() : kind.mid(blank + 1));
     }
-    auto r = open(QStringLiteral("reportheader height=0.2\n") + objects + QStringLiteral("groupheader Doctor height=0.2\n") + objects
-                  + QStringLiteral("detail height=0.2\n  field 0 0 1 0.2 IDNum\ngroupfooter Doctor height=0.2\n") + objects
-                  + QStringLiteral("pagefooter height=0.2\n") + objects + QStringLiteral("reportfooter height=0.2\n") + objects);
+    auto r =
+        open(QStringLiteral("reportheader height=0.2\n") + objects +
+             QStringLiteral("groupheader Doctor height=0.2\n") + objects +
+             QStringLiteral(
+                 "detail height=0.2\n  field 0 0 1 0.2 IDNum\ngroupfooter Doctor height=0.2\n") +
+             objects + QStringLiteral("pagefooter height=0.2\n") + objects +
+             QStringLiteral("reportfooter height=0.2\n") + objects);
     const auto doc = r->document();
     ASSERT_EQ(doc->pageCount(), 1);
     for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -124,28 +143,37 @@ end
     const auto doc = r->document();
     EXPECT_EQ(at(*doc, QStringLiteral("reportheader"), 0), QStringList{QStringLiteral("2")});
     // The header knows its group's total before the group's rows are laid out.
-    EXPECT_EQ(at(*doc, QStringLiteral("groupheader Doctor"), 0), (QStringList{QStringLiteral("401.00"), QStringLiteral("50.25")}));
-    EXPECT_EQ(at(*doc, QStringLiteral("groupheader Doctor"), 2), QStringList{QStringLiteral("latest Dr. B")});
+    EXPECT_EQ(at(*doc, QStringLiteral("groupheader Doctor"), 0),
+              (QStringList{QStringLiteral("401.00"), QStringLiteral("50.25")}));
+    EXPECT_EQ(at(*doc, QStringLiteral("groupheader Doctor"), 2),
+              QStringList{QStringLiteral("latest Dr. B")});
     EXPECT_EQ(at(*doc, QStringLiteral("detail"), 1),
-              (QStringList{QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral("100%"), QStringLiteral("0%")}));
+              (QStringList{QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("25%"),
+                           QStringLiteral("100%"), QStringLiteral("0%")}));
     // The subreport reads the database between the main report's rows.
     EXPECT_EQ(at(*doc, QStringLiteral("detail/Cases"), 0),
-              (QStringList{QStringLiteral("case 003"), QStringLiteral("case 002"), QStringLiteral("case 001"),
-                           QStringLiteral("case 005"), QStringLiteral("case 004")}));
+              (QStringList{QStringLiteral("case 003"), QStringLiteral("case 002"),
+                           QStringLiteral("case 001"), QStringLiteral("case 005"),
+                           QStringLiteral("case 004")}));
 }
 
-TEST_F(ReportSummaries, a_sum_or_average_of_a_text_column_is_refused_with_its_line_before_anything_prints)
+TEST_F(ReportSummaries,
+       a_sum_or_average_of_a_text_column_is_refused_with_its_line_before_anything_prints)
 {
     const struct
     {
         const char *bands;
         const char *message;
     } cases[] = {
-        {"detail height=0.2\n  field 0 0 1 0.2 IDNum\nreportfooter height=0.2\n  sum 0 0 1 0.2 Note\n",
-         "Summaries.brt, line 7: the sum of Note cannot add up its values: the column holds texts, not numbers"},
+        {"detail height=0.2\n  field 0 0 1 0.2 IDNum\nreportfooter height=0.2\n  sum 0 0 1 0.2 "
+         "Note\n",
+         "Summaries.brt, line 7: the sum of Note cannot add up its values: the column holds texts, "
+         "not numbers"},
         {"formula Mean = Avg({Doctor})\ndetail height=0.2\n  formula 0 0 1 0.2 Mean\n",
-         "Summaries.brt, line 4: the average of Doctor cannot add up its values: the column holds texts"},
-        {"detail height=0.2\n  sum 0 0 1 0.2 Admitted reset=Doctor\ngroupfooter Doctor height=0.2\n",
+         "Summaries.brt, line 4: the average of Doctor cannot add up its values: the column holds "
+         "texts"},
+        {"detail height=0.2\n  sum 0 0 1 0.2 Admitted reset=Doctor\ngroupfooter Doctor "
+         "height=0.2\n",
          "Summaries.brt, line 5: the sum of Admitted cannot add up its values: the column holds "},
     };
     for (const auto &c : cases) {
@@ -154,11 +182,13 @@ TEST_F(ReportSummaries, a_sum_or_average_of_a_text_column_is_refused_with_its_li
             r->startLayout();
             ADD_FAILURE() << "laid out: " << c.bands;
         } catch (const ReportError &e) {
-            EXPECT_TRUE(e.text().startsWith(QString::fromUtf8(c.message))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().startsWith(QString::fromUtf8(c.message)))
+                << e.text().toStdString();
         }
     }
     // Counting, the smallest and the largest of a text column are fine.
-    auto ok = open(QStringLiteral("detail height=0.2\nreportfooter height=0.2\n  count 0 0 1 0.2 Note\n  min 1 0 1 0.2 Note\n  max 2 0 1 0.2 Note\n"));
+    auto ok = open(QStringLiteral("detail height=0.2\nreportfooter height=0.2\n  count 0 0 1 0.2 "
+                                  "Note\n  min 1 0 1 0.2 Note\n  max 2 0 1 0.2 Note\n"));
     const auto doc = ok->document();
     EXPECT_EQ(at(*doc, QStringLiteral("reportfooter"), 1), QStringList{QStringLiteral("x")});
     EXPECT_EQ(at(*doc, QStringLiteral("reportfooter"), 2), QStringList{QStringLiteral("z")});

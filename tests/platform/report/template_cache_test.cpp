@@ -21,7 +21,8 @@ void write(const QString &path, const QString &text, int age = 60)
     f.write(text.toUtf8());
     f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-age),
+                              QFileDevice::FileModificationTime));
 }
 
 QString headingOf(Report &r)
@@ -41,7 +42,8 @@ TEST(ReportTemplateCache, a_template_is_read_once_until_it_or_its_include_change
     const QString main = dir.filePath(QStringLiteral("Cached.brt"));
     const QString head = dir.filePath(QStringLiteral("Head.brti"));
     write(head, QStringLiteral("  text 0 0 3 0.2 \"First heading\"\n"));
-    write(main, QStringLiteral("parameter @WHO text\nreportheader height=0.3\n  include \"Head.brti\"\n"));
+    write(main, QStringLiteral(
+                    "parameter @WHO text\nreportheader height=0.3\n  include \"Head.brti\"\n"));
 
     const int before = templateReadsForTests();
     auto a = Report::open(main);
@@ -62,7 +64,8 @@ TEST(ReportTemplateCache, a_template_is_read_once_until_it_or_its_include_change
     EXPECT_THROW(Report::open(main), ReportError);
     EXPECT_THROW(Report::open(main), ReportError);
     write(main, QStringLiteral("reportheader height=0.3\n  text 0 0 3 0.2 \"Mended\"\n"));
-    EXPECT_EQ(headingOf(*Report::open(main)), QStringLiteral("Mended")); // a failed read is not kept
+    EXPECT_EQ(headingOf(*Report::open(main)),
+              QStringLiteral("Mended")); // a failed read is not kept
     EXPECT_EQ(templateReadsForTests() - before, 3);
 
     // A file written a moment ago may be written again within the file system's tick, with

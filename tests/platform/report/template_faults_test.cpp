@@ -20,7 +20,8 @@ TEST(ReportTemplateFaults, each_fault_names_its_file_and_line)
     };
     write(QStringLiteral("Loop1.brti"), QStringLiteral("# first\ninclude \"Loop2.brti\"\n"));
     write(QStringLiteral("Loop2.brti"), QStringLiteral("include \"Loop1.brti\"\n"));
-    write(QStringLiteral("Faulty.brti"), QStringLiteral("# a header\ndetail height=0.2\n  text 0 0 1 0.2 \"{?NOPE}\"\n"));
+    write(QStringLiteral("Faulty.brti"),
+          QStringLiteral("# a header\ndetail height=0.2\n  text 0 0 1 0.2 \"{?NOPE}\"\n"));
     write(QStringLiteral("Paper.brti"), QStringLiteral("page letter\n"));
     write(QStringLiteral("Closing.brti"), QStringLiteral("end\n"));
 
@@ -30,6 +31,7 @@ TEST(ReportTemplateFaults, each_fault_names_its_file_and_line)
         const char *message;
         bool withRows = false; // found at the first step, once the data's columns are known
     };
+    // clang-format off
     const Case cases[] = {
         {"formula F = Bogus({X})", "Main.brt, line 1: in \"Bogus({X})\": at character 1: unknown function \"Bogus\""},
         {"detail height=0.2\n  field 0 0 1 0.2 X color-if=\"Colour({X})\"", "Main.brt, line 2: in \"Colour({X})\": at character 1: unknown function \"Colour\""},
@@ -55,19 +57,22 @@ TEST(ReportTemplateFaults, each_fault_names_its_file_and_line)
         {"formula T = Sum({Name}, {G})\ngroupheader G height=0.2\ndetail height=0.2", "Main.brt, line 1: the sum of Name cannot add up its values", true},
         {"detail height=0.2\n  max 0 0 1 0.2 Gone", "The report Main: the field Gone (line 2) is not in the report's data.", true},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         write(QStringLiteral("Main.brt"), QString::fromUtf8(c.text));
         try {
             auto r = Report::open(dir.filePath(QStringLiteral("Main.brt")));
             if (c.withRows) {
-                r->setData(db::ResultSet({QStringLiteral("G"), QStringLiteral("Name"), QStringLiteral("X")},
-                                         {{1, QStringLiteral("CRUZ, ANA"), 2}}));
+                r->setData(db::ResultSet(
+                    {QStringLiteral("G"), QStringLiteral("Name"), QStringLiteral("X")},
+                    {{1, QStringLiteral("CRUZ, ANA"), 2}}));
                 r->startLayout();
             }
             ADD_FAILURE() << "accepted";
         } catch (const ReportError &e) {
-            EXPECT_TRUE(e.text().startsWith(QString::fromUtf8(c.message))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().startsWith(QString::fromUtf8(c.message)))
+                << e.text().toStdString();
         }
     }
 }

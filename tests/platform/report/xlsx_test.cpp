@@ -20,22 +20,25 @@ QVariant money(const char *text)
 }
 
 // Spreadsheet widths are characters: about seven pixels each past a margin of five.
-double widthOfMils(Mils m)
-{
-    return (m * 96 / 1000.0 - 5) / 7;
-}
+double widthOfMils(Mils m) { return (m * 96 / 1000.0 - 5) / 7; }
 
 } // namespace
 
 TEST(ReportSpreadsheet, table_rows_keep_types_formats_widths_and_group_rows)
 {
     Document doc = laid::document(1, QStringLiteral("Claims"));
-    doc.captions = {QStringLiteral("Adm. No."), QStringLiteral("Admitted"), QStringLiteral("Amount"),
-                    QStringLiteral("Discharged"), QStringLiteral("Posted"), QStringLiteral("Deduction")};
-    doc.formats = {QString(), QStringLiteral("MM/dd/yyyy"), QStringLiteral("##,###,##0.00"),
-                   QStringLiteral("MMMM d, yyyy"), QStringLiteral("MM/dd/yyyy hh:mm AP"), QString()};
+    doc.captions = {QStringLiteral("Adm. No."), QStringLiteral("Admitted"),
+                    QStringLiteral("Amount"),   QStringLiteral("Discharged"),
+                    QStringLiteral("Posted"),   QStringLiteral("Deduction")};
+    doc.formats = {QString(),
+                   QStringLiteral("MM/dd/yyyy"),
+                   QStringLiteral("##,###,##0.00"),
+                   QStringLiteral("MMMM d, yyyy"),
+                   QStringLiteral("MM/dd/yyyy hh:mm AP"),
+                   QString()};
     doc.columnWidths = {1000, 1200, 1500, 2000, 0, 800};
     using K = Document::RowKind;
+    // clang-format off
     doc.rows = {
         {QStringLiteral("Dr. A"), {}, {}, {}, {}, {}},
         {QStringLiteral("000101"), QDate(2024, 7, 3), money("1000.50"), QDateTime(QDate(2024, 7, 4), QTime(0, 0)),
@@ -45,6 +48,7 @@ TEST(ReportSpreadsheet, table_rows_keep_types_formats_widths_and_group_rows)
         {QStringLiteral("000102"), QStringLiteral("07/06/2024"), QStringLiteral("250.00"), QDate(1899, 12, 30), QVariant(), {}},
         {QStringLiteral("Total Dr. A"), {}, money("1250.50"), {}, {}, {}},
     };
+    // clang-format on
     doc.rowKinds = {K::GroupHeader, K::Detail, K::Detail, K::GroupFooter};
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("claims.xlsx"));
@@ -64,6 +68,7 @@ TEST(ReportSpreadsheet, table_rows_keep_types_formats_widths_and_group_rows)
         bool bold;
     };
     const double jul3 = xlsx::serialOf(QDate(2024, 7, 3));
+    // clang-format off
     const Expect cells[] = {
         {"A1", false, 0, "Adm. No.", "", true},
         {"A2", false, 0, "Dr. A", "", true},
@@ -79,6 +84,7 @@ TEST(ReportSpreadsheet, table_rows_keep_types_formats_widths_and_group_rows)
         {"A5", false, 0, "Total Dr. A", "", true},
         {"C5", true, 1250.5, "", "##,###,##0.00", true},
     };
+    // clang-format on
     for (const Expect &e : cells) {
         SCOPED_TRACE(e.ref);
         ASSERT_TRUE(s.cells.contains(QString::fromLatin1(e.ref)));
@@ -105,12 +111,13 @@ TEST(ReportSpreadsheet, positioned_form_puts_each_object_in_the_cell_at_its_plac
     doc.positioned = true;
     LaidItem label = laid::text(200, 1000, 1200, 200, QStringLiteral("Patient:"));
     label.font.bold = true;
-    LaidItem amount = laid::text(5500, 2000, 1500, 200, QStringLiteral("1,234.50"), money("1234.50"),
-                                 QStringLiteral("##,###,##0.00"));
+    LaidItem amount = laid::text(5500, 2000, 1500, 200, QStringLiteral("1,234.50"),
+                                 money("1234.50"), QStringLiteral("##,###,##0.00"));
     amount.align = Align::Right;
     LaidItem barcode = laid::shape(LaidItem::Barcode, 5500, 600, 2000, 300);
     barcode.text = QStringLiteral("TRK-0001");
     barcode.symbology = QStringLiteral("code128");
+    // clang-format off
     doc.pages[0].items = {
         laid::shape(LaidItem::Box, 0, 0, 8000, 12000),
         label,
@@ -123,6 +130,7 @@ TEST(ReportSpreadsheet, positioned_form_puts_each_object_in_the_cell_at_its_plac
         laid::shape(LaidItem::Line, 200, 2900, 7600, 0),
         barcode,
     };
+    // clang-format on
     doc.pages[1].items = {laid::text(200, 500, 3000, 200, QStringLiteral("Page two"))};
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("form.xlsx"));
@@ -159,6 +167,7 @@ TEST(ReportSpreadsheet, positioned_form_puts_each_object_in_the_cell_at_its_plac
 
 TEST(ReportSpreadsheet, report_formats_become_spreadsheet_formats)
 {
+    // clang-format off
     const std::pair<const char *, const char *> cases[] = {
         {"MM/dd/yyyy", "mm/dd/yyyy"},
         {"MMMM d, yyyy", "mmmm d, yyyy"},
@@ -170,6 +179,7 @@ TEST(ReportSpreadsheet, report_formats_become_spreadsheet_formats)
         {"##,###,##0.00", "##,###,##0.00"},
         {"", ""},
     };
+    // clang-format on
     for (const auto &[from, to] : cases)
         EXPECT_EQ(spreadsheetFormat(QString::fromLatin1(from)), QString::fromLatin1(to)) << from;
 }
@@ -178,15 +188,17 @@ TEST(ReportSpreadsheet, report_formats_become_spreadsheet_formats)
 // a date cell of the sheet, as a date is.
 TEST(ReportSpreadsheet, date_texts_of_a_laid_out_form_are_date_cells)
 {
-    auto r = Report::fromText(QStringLiteral("parameter WHEN text\nparameter DAY text\n"
-                                             "reportheader height=1\n"
-                                             "  parameter 0.2 0.2 3 0.2 #1 format=\"MM/dd/yyyy hh:mm AP\"\n"
-                                             "  parameter 0.2 0.5 3 0.2 #2 format=\"MMMM d, yyyy\"\n"),
-                              QStringLiteral("Dated.brt"));
+    auto r = Report::fromText(
+        QStringLiteral("parameter WHEN text\nparameter DAY text\n"
+                       "reportheader height=1\n"
+                       "  parameter 0.2 0.2 3 0.2 #1 format=\"MM/dd/yyyy hh:mm AP\"\n"
+                       "  parameter 0.2 0.5 3 0.2 #2 format=\"MMMM d, yyyy\"\n"),
+        QStringLiteral("Dated.brt"));
     r->parameterFields().item(1).setCurrentValue(QStringLiteral("2024-07-05 14:30:00"));
     r->parameterFields().item(2).setCurrentValue(QStringLiteral("2024-07-06 00:00:00"));
     QTemporaryDir dir;
-    const QString file = r->exportTo({ExportFormat::Xlsx, dir.filePath(QStringLiteral("dated.xlsx"))}, {});
+    const QString file =
+        r->exportTo({ExportFormat::Xlsx, dir.filePath(QStringLiteral("dated.xlsx"))}, {});
     const auto sheets = xlsx::read(file);
     ASSERT_EQ(sheets.size(), 1);
     const xlsx::Cell when = sheets[0].cells.value(QStringLiteral("A1"));

@@ -5,8 +5,8 @@
 
 #include "support/Widgets.h"
 
-#include "platform/ui/Bind.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Bind.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,16 +44,19 @@ protected:
         cmbType = new QComboBox(&window);
         cmbType->setObjectName("cmbType");
         cmbType->addItems({"SSS", "GSIS", "OWWA"});
-        for (QWidget *w : std::initializer_list<QWidget *>{txtDays, chkCashMeds, optYes, optNo, cmbType})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{txtDays, chkCashMeds, optYes, optNo, cmbType})
             l->addWidget(w);
         ui::bind(txtDays, &QLineEdit::textChanged, &window, [this] { ++text.onChange; });
         ui::bind(txtDays, &QLineEdit::textEdited, &window, [this] { ++text.onClerk; });
         ui::bind(chkCashMeds, &QCheckBox::toggled, &window, [this](bool) { ++check.onChange; });
         ui::bind(chkCashMeds, &QCheckBox::clicked, &window, [this] { ++check.onClerk; });
         // An option is "chosen" when it becomes the ticked one; the one left raises nothing.
-        ui::bind(optYes, &QRadioButton::toggled, &window, [this](bool on) { option.onChange += on; });
+        ui::bind(optYes, &QRadioButton::toggled, &window,
+                 [this](bool on) { option.onChange += on; });
         ui::bind(optYes, &QRadioButton::clicked, &window, [this] { ++option.onClerk; });
-        ui::bind(cmbType, &QComboBox::currentIndexChanged, &window, [this](int) { ++combo.onChange; });
+        ui::bind(cmbType, &QComboBox::currentIndexChanged, &window,
+                 [this](int) { ++combo.onChange; });
         ui::bind(cmbType, &QComboBox::activated, &window, [this](int) { ++combo.onClerk; });
         window.show();
         QApplication::setActiveWindow(&window);
@@ -117,7 +120,11 @@ class Helper : public QObject
 {
 public:
     using QObject::QObject;
-    void fail() { throw db::DbError(QStringLiteral("SELECT 1 FROM tbGone"), QStringLiteral("no such table: tbGone")); }
+    void fail()
+    {
+        throw db::DbError(QStringLiteral("SELECT 1 FROM tbGone"),
+                          QStringLiteral("no such table: tbGone"));
+    }
     QStringList seen;
     void remember(const QString &text) { seen << text; }
 };
@@ -138,11 +145,14 @@ TEST(GuardedBind, a_failing_handler_shows_the_error_once_and_the_signal_goes_on_
     });
 
     uitest::PromptScript script;
-    script.expect(QStringLiteral("no such table"), ui::Answer::Ok).containing().title(QStringLiteral("Error"))
+    script.expect(QStringLiteral("no such table"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"))
         .icon(ui::Icon::Critical);
     script.expect(QStringLiteral("disk full"), ui::Answer::Ok).title(QStringLiteral("Error"));
     box->setText(QStringLiteral("A"));
-    EXPECT_EQ(helper->seen, QStringList{QStringLiteral("A")}); // the next handler of the signal still ran
+    EXPECT_EQ(helper->seen,
+              QStringList{QStringLiteral("A")}); // the next handler of the signal still ran
     Q_EMIT box->returnPressed();
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(script.shown().size(), 2u);

@@ -19,8 +19,7 @@ db::ResultSet patients(int n)
     rows.reserve(n);
     for (int i = 0; i < n; ++i)
         rows.append({QString::number(100000 + i), QStringLiteral("PATIENT %1").arg(i),
-                     QVariant(QDateTime(QDate(2009, 4, 5), QTime(0, 0))), 1250.5 + i,
-                     QVariant()});
+                     QVariant(QDateTime(QDate(2009, 4, 5), QTime(0, 0))), 1250.5 + i, QVariant()});
     return db::ResultSet({"IDNum", "Patient", "AdmDate", "Amount", "Hidden"}, rows);
 }
 
@@ -173,7 +172,8 @@ TEST(BoundGrid, a_list_that_fits_its_columns_sizes_them_to_their_texts_within_it
         if (c.roomy) {
             for (int col = 0; col < 4; ++col)
                 for (int r = 0; r < grid.Rows(); ++r)
-                    EXPECT_GE(grid.columnWidth(col), fm.horizontalAdvance(grid.TextMatrix(r, col))) << r << "," << col;
+                    EXPECT_GE(grid.columnWidth(col), fm.horizontalAdvance(grid.TextMatrix(r, col)))
+                        << r << "," << col;
             // The room left goes to the last shown column.
             EXPECT_GT(grid.columnWidth(3), grid.columnWidth(0));
         } else {
@@ -202,10 +202,12 @@ TEST(BoundGrid, a_fitting_list_measures_again_when_its_texts_or_font_change)
     grid.setFitColumnsToContents(true);
     grid.setResultSet(patients(3));
     const auto fits = [&](int row, int col) {
-        return grid.columnWidth(col) >= QFontMetrics(grid.font()).horizontalAdvance(grid.TextMatrix(row, col));
+        return grid.columnWidth(col) >=
+               QFontMetrics(grid.font()).horizontalAdvance(grid.TextMatrix(row, col));
     };
     const int before = grid.columnWidth(1);
-    grid.setTextMatrix(2, 1, QStringLiteral("A PATIENT WITH A VERY MUCH LONGER NAME THAN THE OTHERS"));
+    grid.setTextMatrix(2, 1,
+                       QStringLiteral("A PATIENT WITH A VERY MUCH LONGER NAME THAN THE OTHERS"));
     grid.setColWidth(4, 0);
     EXPECT_GT(grid.columnWidth(1), before);
     EXPECT_TRUE(fits(2, 1));
@@ -219,7 +221,8 @@ TEST(BoundGrid, a_fitting_list_measures_again_when_its_texts_or_font_change)
         EXPECT_TRUE(fits(1, col)) << col;
 
     // Letters the cell font has no Latin-1 advance for are measured as they are.
-    db::ResultSet other({"IDNum", "Patient"}, {{QStringLiteral("1"), QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ")}});
+    db::ResultSet other({"IDNum", "Patient"},
+                        {{QStringLiteral("1"), QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ")}});
     grid.setRedraw(false);
     grid.setResultSet(other);
     grid.setColWidth(0, 0);
@@ -239,8 +242,10 @@ TEST(BoundGrid, a_fitting_list_measures_its_headings_again_in_a_new_heading_font
     grid.show();
     grid.setFitColumnsToContents(true);
     const auto bind = [&grid] {
-        grid.setResultSet(db::ResultSet({"A LONG HEADING OVER SHORT TEXTS", "Amount", "Rest"},
-                                        {{QStringLiteral("1"), QVariant::fromValue(db::Money::fromVariant(QStringLiteral("12.5"))), QString()}}));
+        grid.setResultSet(db::ResultSet(
+            {"A LONG HEADING OVER SHORT TEXTS", "Amount", "Rest"},
+            {{QStringLiteral("1"),
+              QVariant::fromValue(db::Money::fromVariant(QStringLiteral("12.5"))), QString()}}));
     };
     bind();
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("12.50"));

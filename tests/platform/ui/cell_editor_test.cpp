@@ -13,7 +13,7 @@ TEST(CellEditor, lies_over_the_cell_and_hands_enter_and_arrows_on)
     ui::BoundGrid grid;
     grid.resize(400, 200);
     grid.setResultSet(db::ResultSet({"Code", "Qty"}, {{QStringLiteral("A"), QStringLiteral("10")},
-                                                     {QStringLiteral("B"), QStringLiteral("3")}}));
+                                                      {QStringLiteral("B"), QStringLiteral("3")}}));
     grid.show();
     ui::CellEditor editor(&grid);
     QSignalSpy enter(&editor, &ui::CellEditor::Enter);

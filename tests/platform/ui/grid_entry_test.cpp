@@ -40,9 +40,8 @@ protected:
         grid->setFixedRows(1);
         grid->setFormatString("<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
         grid->setEditable(true);
-        const char *captions[] = {"a. Room and Board", "b. Drugs & Medicines",
-                                  "c. Xray/Lab/Others", "d. O.R. Fee", "e. Meds outside",
-                                  "TOTAL"};
+        const char *captions[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others",
+                                  "d. O.R. Fee",       "e. Meds outside",      "TOTAL"};
         for (int r = 1; r <= 6; ++r)
             grid->setTextMatrix(r, 0, captions[r - 1]);
         for (int c = 1; c <= 3; ++c) {
@@ -144,9 +143,8 @@ TEST_F(ChargesGrid, locked_rows_columns_and_fixed_cells_cannot_be_edited)
 
 TEST_F(ChargesGrid, before_edit_can_refuse_the_edit)
 {
-    QObject::connect(grid, &GridEntry::BeforeEdit, [](int row, int, bool *cancel) {
-        *cancel = row == 2;
-    });
+    QObject::connect(grid, &GridEntry::BeforeEdit,
+                     [](int row, int, bool *cancel) { *cancel = row == 2; });
     grid->setRow(2);
     grid->setCol(1);
     QTest::keyClicks(grid, "12");
@@ -163,8 +161,8 @@ TEST_F(ChargesGrid, an_amount_cell_takes_the_whole_range_and_refuses_the_rest_na
     QSignalSpy changed(grid, &GridEntry::CellChanged);
     QSignalSpy totals(grid, &GridEntry::TotalsChanged);
     uitest::PromptScript script;
-    for (const char *typed : {"1000000000000", "999999999999.991", "922337203685478", "1e5", "12a3.5",
-                              "1,2", "-100", "-999,999,999,999.99", "10.505"}) {
+    for (const char *typed : {"1000000000000", "999999999999.991", "922337203685478", "1e5",
+                              "12a3.5", "1,2", "-100", "-999,999,999,999.99", "10.505"}) {
         script.expect("Actual Charges: ", ui::Answer::Ok).containing();
         uitest::typeInCell(grid, 1, 1, typed);
         EXPECT_EQ(grid->TextMatrix(1, 1), "5.00") << typed;
@@ -210,13 +208,16 @@ TEST_F(ChargesGrid, compute_total_sums_the_rows_above_the_total_row)
 TEST_F(ChargesGrid, key_events_report_the_original_key_codes_and_enter_comes_after_the_commit)
 {
     QStringList log;
-    QObject::connect(grid, &GridEntry::KeyDown, [&](int k, int) { log << QString("down %1").arg(k); });
+    QObject::connect(grid, &GridEntry::KeyDown,
+                     [&](int k, int) { log << QString("down %1").arg(k); });
     QObject::connect(grid, &GridEntry::KeyPress, [&](int k) {
-        log << QString("press %1 col %2 text %3").arg(k).arg(grid->Col()).arg(grid->TextMatrix(1, 1));
+        log << QString("press %1 col %2 text %3")
+                   .arg(k)
+                   .arg(grid->Col())
+                   .arg(grid->TextMatrix(1, 1));
     });
-    QObject::connect(grid, &GridEntry::AfterEdit, [&](int r, int c) {
-        log << QString("after %1,%2").arg(r).arg(c);
-    });
+    QObject::connect(grid, &GridEntry::AfterEdit,
+                     [&](int r, int c) { log << QString("after %1,%2").arg(r).arg(c); });
     uitest::typeInCell(grid, 1, 1, "7");
     EXPECT_EQ(log, QStringList({"down 55", "press 55 col 1 text ", "down 13", "after 1,1",
                                 "press 13 col 1 text 7"}));

@@ -2,8 +2,8 @@
 
 #include "platform/ui/Prompt.h"
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 using ui::Answer;
 using ui::Buttons;

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,7 +16,11 @@ namespace {
 class ScopedPath
 {
 public:
-    explicit ScopedPath(const QString &path) : m_old(qgetenv("PATH")) { qputenv("PATH", path.toUtf8()); }
+    explicit ScopedPath(const QString &path)
+        : m_old(qgetenv("PATH"))
+    {
+        qputenv("PATH", path.toUtf8());
+    }
     ~ScopedPath() { qputenv("PATH", m_old); }
 
 private:

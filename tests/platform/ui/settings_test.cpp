@@ -41,7 +41,8 @@ TEST_F(UserSettingsTest, tracking_number_setting_is_stored_as_1_or_0_and_absent_
 
 TEST(UserSettings, window_tests_write_a_file_of_the_test_run_not_the_clerks_store)
 {
-    const QString real = QSettings("ZORVAN", "BENEVANT").value("printTrackingNumberForm2").toString();
+    const QString real =
+        QSettings("ZORVAN", "BENEVANT").value("printTrackingNumberForm2").toString();
     ui::UserSettings::setPrintTrackingNumberForm2(real != "1");
     EXPECT_EQ(QSettings("ZORVAN", "BENEVANT").value("printTrackingNumberForm2").toString(), real);
 }

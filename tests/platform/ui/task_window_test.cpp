@@ -32,13 +32,14 @@ public:
     {
         setObjectName("frmSample");
         ui::FormLayout form(this);
-        fields = new ui::FieldTable(form, {
-            {"txtMember(0)", "Member #", ui::FieldKind::Text, 12, {}, true},
-            {"txtMember(1)", "Name", ui::FieldKind::Text, 40, {}, true},
-            {"txtAmount", "Amount", ui::FieldKind::Amount, 12, {}, false},
-            {"cmbType", "Type", ui::FieldKind::Combo, 0, {}, false},
-            {"txtRemarks", "Remarks", ui::FieldKind::Text, 0, {}, false},
-        });
+        fields = new ui::FieldTable(
+            form, {
+                      {"txtMember(0)", "Member #", ui::FieldKind::Text, 12, {}, true},
+                      {"txtMember(1)", "Name", ui::FieldKind::Text, 40, {}, true},
+                      {"txtAmount", "Amount", ui::FieldKind::Amount, 12, {}, false},
+                      {"cmbType", "Type", ui::FieldKind::Combo, 0, {}, false},
+                      {"txtRemarks", "Remarks", ui::FieldKind::Text, 0, {}, false},
+                  });
         notes = form.add<QPlainTextEdit>("Notes", "txtNotes");
         cmdSave = form.add<QPushButton>(QString(), "cmdSave", "&Save");
         cmdSave->setDefault(true);

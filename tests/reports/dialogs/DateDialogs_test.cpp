@@ -155,6 +155,7 @@ TEST_F(DateDialogs, MonthDialogWorksOutTheMonthsLimitsForEachReport)
         const char *start;
         const char *end;
     };
+    // clang-format off
     const Case cases[] = {
         {1,
          QDate(2024, 3, 20),
@@ -205,6 +206,7 @@ TEST_F(DateDialogs, MonthDialogWorksOutTheMonthsLimitsForEachReport)
          "04/01/2025",
          "04/30/2025"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.start);
         dialogtest::WindowRecorder viewers;
@@ -288,6 +290,7 @@ TEST_F(DateDialogs, ReportDateLettersRequestTheirReports)
         Names names;
         QVariant extra; // strtype or ReportType
     };
+    // clang-format off
     const Case cases[] = {
         {"A",
          "Filed Benevant Claims",
@@ -316,6 +319,7 @@ TEST_F(DateDialogs, ReportDateLettersRequestTheirReports)
          2},
         {"F", "Report Date Entry", "frmView3", 12, {"WhatReport", "StartDate"}, QVariant()},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.letter);
         dialogtest::WindowRecorder viewers;
@@ -476,7 +480,8 @@ TEST_F(DateDialogs, PaymentListsStartAtTheServerDateAndFailSilently)
                         EXPECT_EQ(w.windowTitle(),
                                   QStringLiteral("List Payment of Doctor by Date"));
                         EXPECT_EQ(picker(w, "dtpStartDate")->date(), QDate(2024, 2, 20));
-                        EXPECT_GT(picker(w, "dptEndDate")->maximumDate(), QDate(2030, 1, 1)) << "no upper limit";
+                        EXPECT_GT(picker(w, "dptEndDate")->maximumDate(), QDate(2030, 1, 1))
+                            << "no upper limit";
                         QTest::keyClick(picker(w, "dtpStartDate"), Qt::Key_Escape);
                         EXPECT_TRUE(w.isVisible());
                         uitest::click(&w, "cmdOk");

@@ -63,7 +63,8 @@ struct Opened
 class WindowRecorder
 {
 public:
-    explicit WindowRecorder(QStringList windows = {QStringLiteral("frmView"), QStringLiteral("frmView2"),
+    explicit WindowRecorder(QStringList windows = {QStringLiteral("frmView"),
+                                                   QStringLiteral("frmView2"),
                                                    QStringLiteral("frmView3"),
                                                    QStringLiteral("frmStatusofClaims")})
         : m_windows(std::move(windows))
@@ -106,10 +107,7 @@ private:
 };
 
 // 15 March 2024, 10:30 on the workstation.
-inline QDateTime fixedNow()
-{
-    return QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-}
+inline QDateTime fixedNow() { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); }
 
 class DialogTest : public DbTest
 {

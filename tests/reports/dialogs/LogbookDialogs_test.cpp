@@ -71,6 +71,7 @@ TEST_F(LogbookDialogs, CaptionsByTypeAndTheBoxesAtLoad)
         int type;
         const char *caption;
     };
+    // clang-format off
     const Case cases[] = {
         {"frmReportLog", 1, "Laboratory Logbook"},
         {"frmReportLog", 2, "X-Ray Logbook"},
@@ -85,6 +86,7 @@ TEST_F(LogbookDialogs, CaptionsByTypeAndTheBoxesAtLoad)
         {"frmReportLogQRV", 2, "Lab LogBook In Patient"},
         {"frmReportLogQRV", 5, "Benevant Logbook"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.type));
         openThrough(QLatin1String(c.window), {{"ReportType", c.type}}, [&](QWidget &w) {

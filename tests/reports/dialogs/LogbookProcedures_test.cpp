@@ -182,12 +182,13 @@ TEST_F(LogbookProcedures,
 // clerk who prepared nothing gets the period's lines.
 TEST_F(LogbookProcedures, the_templates_read_the_clerks_prepared_rows_first)
 {
-    data().prepareLogbook(Logbook::Laboratory, QStringLiteral("01/01/2030"), QStringLiteral("01/05/2030"),
-                          QStringLiteral("E1"));
+    data().prepareLogbook(Logbook::Laboratory, QStringLiteral("01/01/2030"),
+                          QStringLiteral("01/05/2030"), QStringLiteral("E1"));
     const auto printed = [&](const char *user) {
-        db::ResultSet rs = conn().callQuery(QStringLiteral("Benevant..MedicRep_DepartmentLogBookOf"),
-                                                  {QLatin1String(user), QStringLiteral("01/01/2030"),
-                                                   QStringLiteral("02/28/2030"), QStringLiteral("LB")});
+        db::ResultSet rs =
+            conn().callQuery(QStringLiteral("Benevant..MedicRep_DepartmentLogBookOf"),
+                             {QLatin1String(user), QStringLiteral("01/01/2030"),
+                              QStringLiteral("02/28/2030"), QStringLiteral("LB")});
         QStringList out;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             out << rs.text(QStringLiteral("Examination"));

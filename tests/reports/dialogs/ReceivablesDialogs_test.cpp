@@ -5,11 +5,11 @@
 #include "DialogsTest.h"
 #include "procedures/Benevant/PaymentStatusSql.h"
 
+#include "reports/ReportViewerWindow.h"
 #include "reports/dialogs/ReceivablesDialogsDb.h"
 #include "reports/dialogs/frmReport.h"
 #include "reports/dialogs/frmReportCompany.h"
 #include "reports/dialogs/frmReportWPatienttype.h"
-#include "reports/ReportViewerWindow.h"
 #include "reports/frmReportList.h"
 
 #include "admin/UserSetting.h"
@@ -51,13 +51,16 @@ protected:
     void SetUpDb() override
     {
         DialogTest::SetUpDb();
-        reports::ReceivablesDialogsDb::observeCalls([this](const QString &procedure, const QVariantList &args) {
+        reports::ReceivablesDialogsDb::observeCalls([this](const QString &procedure,
+                                                           const QVariantList &args) {
             QStringList texts;
             for (const QVariant &a : args)
                 texts << a.toString();
             calls << procedure + QLatin1Char('(') + texts.join(QLatin1Char(',')) + QLatin1Char(')');
         });
-        recorder.whileOpen = [this](const app::WindowRequest &r) { calls << QStringLiteral("show ") + r.window; };
+        recorder.whileOpen = [this](const app::WindowRequest &r) {
+            calls << QStringLiteral("show ") + r.window;
+        };
     }
     void TearDownDb() override
     {
@@ -67,12 +70,17 @@ protected:
     }
 
     // The expectation with "{user}" for the clerk's code.
-    QString withUser(const char *text) const { return QString::fromUtf8(text).replace(QStringLiteral("{user}"), user()); }
+    QString withUser(const char *text) const
+    {
+        return QString::fromUtf8(text).replace(QStringLiteral("{user}"), user());
+    }
 
     int rowsOf(const QString &employee)
     {
         return conn()
-            .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"), {employee})
+            .query(QStringLiteral(
+                       "SELECT COUNT(*) FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
+                   {employee})
             .value(0)
             .toInt();
     }
@@ -94,6 +102,7 @@ TEST_F(ReceivablesDialogs, the_status_dialog_opens_as_its_report_type_says)
         bool perDoctor, viewAllEnabled, typeFrame;
         const char *reportName; // frame caption, "" for none shown
     };
+    // clang-format off
     const Case cases[] = {
         {{{"DescriptionType", 34}, {"ReportType", 1}, {"isUpdated", false}}, "UnderPaid Report", false, true, true,
          "Underpaid Claims"},
@@ -107,6 +116,7 @@ TEST_F(ReceivablesDialogs, the_status_dialog_opens_as_its_report_type_says)
         {{{"DescriptionType", 149}, {"ReportType", 9}}, "Valdunia Reports", false, true, false, ""},
         {{{"DescriptionType", 177}, {"ReportType", 17}}, "Valdunia Reports", false, true, true, ""},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
         openThrough(QStringLiteral("frmReport"), c.inputs, [&](QWidget &w) {
@@ -116,8 +126,10 @@ TEST_F(ReceivablesDialogs, the_status_dialog_opens_as_its_report_type_says)
             EXPECT_EQ(uitest::isShown(&w, QStringLiteral("chkViewAll")), c.typeFrame);
             EXPECT_EQ(uitest::isEnabled(&w, QStringLiteral("chkViewAll")), c.viewAllEnabled);
             EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("Period")));
-            EXPECT_EQ(uitest::find<QDateEdit>(&w, QStringLiteral("dpEnd"))->date(), dialogtest::fixedNow().date());
-            EXPECT_EQ(uitest::find<QDateEdit>(&w, QStringLiteral("dpEnd"))->maximumDate(), dialogtest::fixedNow().date());
+            EXPECT_EQ(uitest::find<QDateEdit>(&w, QStringLiteral("dpEnd"))->date(),
+                      dialogtest::fixedNow().date());
+            EXPECT_EQ(uitest::find<QDateEdit>(&w, QStringLiteral("dpEnd"))->maximumDate(),
+                      dialogtest::fixedNow().date());
             EXPECT_EQ(uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->currentIndex(), 0);
             if (*c.reportName) {
                 EXPECT_EQ(uitest::find<QGroupBox>(&w, QStringLiteral("frmDescription"))->title(),
@@ -130,9 +142,9 @@ TEST_F(ReceivablesDialogs, the_status_dialog_opens_as_its_report_type_says)
     }
     EXPECT_EQ(reports::frmReport::instance().openedHeightTwips(), 6225);
     app::Settings().isAllowShowReportDescription = false;
-    openThrough(QStringLiteral("frmReport"), {{"DescriptionType", 34}, {"ReportType", 1}}, [&](QWidget &w) {
-        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("frmDescription")));
-    });
+    openThrough(
+        QStringLiteral("frmReport"), {{"DescriptionType", 34}, {"ReportType", 1}},
+        [&](QWidget &w) { EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("frmDescription"))); });
     EXPECT_EQ(reports::frmReport::instance().openedHeightTwips(), 4000);
 }
 
@@ -148,7 +160,9 @@ TEST_F(ReceivablesDialogs, the_status_dialog_prepares_shows_and_clears)
         const char *request;
     };
     const char *const start = "03/01/2024";
-    reports::frmReport::instance().PatientType.clear(); // an earlier opening's value stays otherwise
+    reports::frmReport::instance()
+        .PatientType.clear(); // an earlier opening's value stays otherwise
+    // clang-format off
     const Case cases[] = {
         {"", {{"ReportType", 1}, {"isUpdated", false}}, true, false, 1,
          "MedicRep_GetUnderPaidAll(03/01/2024,03/15/2024,2,{user})|show frmView|MedicRep_DeleteUnderPaid({user})",
@@ -186,8 +200,10 @@ TEST_F(ReceivablesDialogs, the_status_dialog_prepares_shows_and_clears)
         {"", {{"ReportType", 9}}, false, false, 0, "show frmView",
          "WhatReport=5;ReportType=9;PatientName=O;StartDate=03/01/2024;Category=2;EndDate=03/15/2024;Agency={name};MedicType=1"},
     };
+    // clang-format on
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.client) + " type " + c.inputs.front().second.toString().toStdString());
+        SCOPED_TRACE(std::string(c.client) + " type " +
+                     c.inputs.front().second.toString().toStdString());
         app::Settings().ClientName = QString::fromLatin1(c.client);
         calls.clear();
         recorder.opened.clear();
@@ -198,7 +214,8 @@ TEST_F(ReceivablesDialogs, the_status_dialog_prepares_shows_and_clears)
             ASSERT_GT(types->count(), c.member);
             types->setCurrentIndex(c.member);
             name = types->currentText();
-            uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(QDate::fromString(QLatin1String(start), QStringLiteral("MM/dd/yyyy")));
+            uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))
+                ->setDate(QDate::fromString(QLatin1String(start), QStringLiteral("MM/dd/yyyy")));
             if (c.viewAll)
                 uitest::click(&w, QStringLiteral("chkViewAll"));
             if (c.perDoctor)
@@ -211,7 +228,8 @@ TEST_F(ReceivablesDialogs, the_status_dialog_prepares_shows_and_clears)
         EXPECT_EQ(calls.join(QLatin1Char('|')), withUser(c.calls));
         ASSERT_EQ(recorder.opened.size(), 1u);
         EXPECT_TRUE(recorder.opened[0].busy);
-        EXPECT_EQ(inputsText(recorder.opened[0]), QString::fromLatin1(c.request).replace(QStringLiteral("{name}"), name));
+        EXPECT_EQ(inputsText(recorder.opened[0]),
+                  QString::fromLatin1(c.request).replace(QStringLiteral("{name}"), name));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(rowsOf(user()), 0);
     }
@@ -226,20 +244,26 @@ TEST_F(ReceivablesDialogs, a_failed_viewer_still_clears_the_rows)
         throw std::runtime_error("The report cannot be shown.");
     };
     // An over-paid claim of the first member type, and someone else's rows, left alone.
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, MemberType, "
-                                  "AdmissionDate, DischargeDate) VALUES ('9900043', 'H9900043', 'OVER', 1, ?, ?)"),
-                   {QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 2), QTime(8, 0))});
-    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('9900043', 'SS', 100)"));
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, Amount, Tax, DatePaid) VALUES ('9900043', 500, 0, ?)"),
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, MemberType, "
+            "AdmissionDate, DischargeDate) VALUES ('9900043', 'H9900043', 'OVER', 1, ?, ?)"),
+        {QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 2), QTime(8, 0))});
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) "
+                                  "VALUES ('9900043', 'SS', 100)"));
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, Amount, Tax, "
+                                  "DatePaid) VALUES ('9900043', 500, 0, ?)"),
                    {QDateTime(QDate(2024, 3, 3), QTime(8, 0))});
-    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum) VALUES ('OTHER', 'X1')"));
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum) VALUES ('OTHER', 'X1')"));
     {
         uitest::PromptScript script;
         script.expect(QStringLiteral("The report cannot be shown."), ui::Answer::Ok).containing();
-        openThrough(QStringLiteral("frmReport"), {{"ReportType", 2}, {"isUpdated", true}}, [&](QWidget &w) {
-            uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(QDate(2000, 1, 1));
-            uitest::click(&w, QStringLiteral("cmdGenerate"));
-        });
+        openThrough(
+            QStringLiteral("frmReport"), {{"ReportType", 2}, {"isUpdated", true}}, [&](QWidget &w) {
+                uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(QDate(2000, 1, 1));
+                uitest::click(&w, QStringLiteral("cmdGenerate"));
+            });
     }
     EXPECT_GT(rowsWhileShown, 0);
     EXPECT_EQ(rowsOf(user()), 0);
@@ -261,14 +285,17 @@ TEST_F(ReceivablesDialogs, the_report_name_frame_follows_the_setting)
     };
     auto wp = [] { return reports::frmReportWPatienttype::instance().openedHeightTwips(); };
     auto company = [] { return reports::frmReportCompany::instance().openedHeightTwips(); };
+    // clang-format off
     const Case cases[] = {
         {"frmReportWPatienttype", {{"ReportType", "5"}, {"isUpdated", false}}, true, 6945, wp},
         {"frmReportWPatienttype", {{"ReportType", "5"}, {"isUpdated", false}}, false, 4695, wp},
         {"frmReportCompany", {{"ReportType", 2}}, true, 5130, company},
         {"frmReportCompany", {{"ReportType", 2}}, false, 3945, company},
     };
+    // clang-format on
     // An earlier opening with a report name.
-    openThrough(QStringLiteral("frmReport"), {{"DescriptionType", 34}, {"ReportType", 1}}, [](QWidget &) {});
+    openThrough(QStringLiteral("frmReport"), {{"DescriptionType", 34}, {"ReportType", 1}},
+                [](QWidget &) {});
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.allowed ? " shown" : " hidden"));
         app::Settings().isAllowShowReportDescription = c.allowed;
@@ -293,6 +320,7 @@ TEST_F(ReceivablesDialogs, the_patient_type_dialog_prepares_by_status_and_patien
         const char *prepared;
         const char *title;
     };
+    // clang-format off
     const Case cases[] = {
         {"9", false, 2, 1, nullptr, "MedicRep_GetPaymentOverPaidByIndividual(03/01/2024,03/15/2024,3,{user},2)", "1"},
         {"9", true, 2, 1, nullptr, "MedicRep_GetPaymentOverPaidAllByIndividual(03/01/2024,03/15/2024,2,{user})", "1"},
@@ -302,6 +330,7 @@ TEST_F(ReceivablesDialogs, the_patient_type_dialog_prepares_by_status_and_patien
         {"5", false, 0, 0, "UnderPaid Report", "MedicRep_GetPaymentUnderPaid(03/01/2024,03/15/2024,1,{user},1)", "0"},
         {"13", true, 0, 2, nullptr, "MedicRep_GetPaymentFullyPaidAllByCompany(03/01/2024,03/15/2024,3,{user})", "2"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("type ") + c.type + (c.viewAll ? " all" : ""));
         calls.clear();
@@ -311,29 +340,38 @@ TEST_F(ReceivablesDialogs, the_patient_type_dialog_prepares_by_status_and_patien
         const bool payment = QString::fromLatin1(c.type).toInt() >= 5;
         uitest::PromptScript script;
         if (payment)
-            script.expect(QStringLiteral("Do you want to print Individual Benevant Payment on this category?"), ui::Answer::No)
+            script
+                .expect(QStringLiteral(
+                            "Do you want to print Individual Benevant Payment on this category?"),
+                        ui::Answer::No)
                 .buttons(ui::Buttons::YesNo);
-        openThrough(QStringLiteral("frmReportWPatienttype"), {{"ReportType", c.type}, {"isUpdated", false}}, [&](QWidget &w) {
-            if (c.caption) {
-                EXPECT_EQ(w.windowTitle(), QString::fromLatin1(c.caption));
-            }
-            EXPECT_EQ(uitest::text(&w, QStringLiteral("cmbPatientType")), QStringLiteral("BOTH"));
-            auto *types = uitest::find<QComboBox>(&w, QStringLiteral("cmbType"));
-            ASSERT_GT(types->count(), c.member);
-            types->setCurrentIndex(c.member);
-            name = types->currentText().trimmed();
-            uitest::find<QComboBox>(&w, QStringLiteral("cmbPatientType"))->setCurrentIndex(c.patient);
-            uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(QDate(2024, 3, 1));
-            if (c.viewAll)
-                uitest::click(&w, QStringLiteral("chkViewAll"));
-            uitest::click(&w, QStringLiteral("cmdGenerate"));
-            stillOpen = w.isVisible();
-        });
+        openThrough(
+            QStringLiteral("frmReportWPatienttype"), {{"ReportType", c.type}, {"isUpdated", false}},
+            [&](QWidget &w) {
+                if (c.caption) {
+                    EXPECT_EQ(w.windowTitle(), QString::fromLatin1(c.caption));
+                }
+                EXPECT_EQ(uitest::text(&w, QStringLiteral("cmbPatientType")),
+                          QStringLiteral("BOTH"));
+                auto *types = uitest::find<QComboBox>(&w, QStringLiteral("cmbType"));
+                ASSERT_GT(types->count(), c.member);
+                types->setCurrentIndex(c.member);
+                name = types->currentText().trimmed();
+                uitest::find<QComboBox>(&w, QStringLiteral("cmbPatientType"))
+                    ->setCurrentIndex(c.patient);
+                uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(QDate(2024, 3, 1));
+                if (c.viewAll)
+                    uitest::click(&w, QStringLiteral("chkViewAll"));
+                uitest::click(&w, QStringLiteral("cmdGenerate"));
+                stillOpen = w.isVisible();
+            });
         EXPECT_TRUE(stillOpen) << "no question, or No: the dialog stays";
-        EXPECT_EQ(calls.join(QLatin1Char('|')), withUser(c.prepared) + QStringLiteral("|show frmView"));
+        EXPECT_EQ(calls.join(QLatin1Char('|')),
+                  withUser(c.prepared) + QStringLiteral("|show frmView"));
         ASSERT_EQ(recorder.opened.size(), 1u);
         EXPECT_EQ(inputsText(recorder.opened[0]),
-                  QStringLiteral("WhatReport=54;ReportType=%1;StartDate=03/01/2024;EndDate=03/15/2024;Title=%2;MedicType=%3")
+                  QStringLiteral("WhatReport=54;ReportType=%1;StartDate=03/01/2024;EndDate=03/15/"
+                                 "2024;Title=%2;MedicType=%3")
                       .arg(QString::fromLatin1(c.type), QString::fromLatin1(c.title), name));
     }
 }
@@ -344,19 +382,24 @@ TEST_F(ReceivablesDialogs, yes_opens_the_per_patient_list_and_then_closes_the_di
     bool stillOpen = true;
     {
         uitest::PromptScript script;
-        script.expect(QStringLiteral("Do you want to print Individual Benevant Payment on this category?"), ui::Answer::Yes);
-        openThrough(QStringLiteral("frmReportWPatienttype"), {{"ReportType", "9"}, {"isUpdated", false}}, [&](QWidget &w) {
-            uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(2);
-            uitest::find<QComboBox>(&w, QStringLiteral("cmbPatientType"))->setCurrentIndex(1);
-            uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(QDate(2024, 3, 1));
-            uitest::click(&w, QStringLiteral("cmdGenerate"));
-            stillOpen = w.isVisible();
-        });
+        script.expect(
+            QStringLiteral("Do you want to print Individual Benevant Payment on this category?"),
+            ui::Answer::Yes);
+        openThrough(
+            QStringLiteral("frmReportWPatienttype"), {{"ReportType", "9"}, {"isUpdated", false}},
+            [&](QWidget &w) {
+                uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(2);
+                uitest::find<QComboBox>(&w, QStringLiteral("cmbPatientType"))->setCurrentIndex(1);
+                uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(QDate(2024, 3, 1));
+                uitest::click(&w, QStringLiteral("cmdGenerate"));
+                stillOpen = w.isVisible();
+            });
     }
     EXPECT_FALSE(stillOpen);
     ASSERT_EQ(list.opened.size(), 1u);
     const dialogtest::Opened &o = list.opened[0];
-    EXPECT_EQ(o.names(), (QStringList{"ReportType", "FromReport", "PatientType", "MedType", "StartDate", "EndDate", "ViewAll"}));
+    EXPECT_EQ(o.names(), (QStringList{"ReportType", "FromReport", "PatientType", "MedType",
+                                      "StartDate", "EndDate", "ViewAll"}));
     EXPECT_EQ(o.text(QStringLiteral("ReportType")), QStringLiteral("5"));
     EXPECT_TRUE(o.value(QStringLiteral("FromReport")).toBool());
     EXPECT_EQ(o.text(QStringLiteral("PatientType")), QStringLiteral("1"));
@@ -377,20 +420,32 @@ protected:
     {
         ReceivablesDialogs::SetUpDb();
         // A company whose claim the insurer paid in part, discharged on 10 March 2024.
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbCompany (AccountNum, Company) VALUES ('ZZ00000042', 'ZETA WORKS')"));
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, AccountNum) "
-                                      "VALUES ('9900042', 'H9900042', ?, 'ZZ00000042')"),
-                       {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
-                                      "MemberType, AdmissionDate, DischargeDate) VALUES ('9900042', 'H9900042', 'ZETA', "
-                                      "'ZED', 1, ?, ?)"),
-                       {QDateTime(QDate(2024, 3, 5), QTime(8, 0)), QDateTime(QDate(2024, 3, 10), QTime(8, 0))});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES ('9900042', 5000)"));
-        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {QStringLiteral("9900042"), QStringLiteral("CLERK")});
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, Amount, Tax, DatePaid) VALUES ('9900042', 1000, 0, ?)"),
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbCompany (AccountNum, Company) "
+                                      "VALUES ('ZZ00000042', 'ZETA WORKS')"));
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, AccountNum) "
+                "VALUES ('9900042', 'H9900042', ?, 'ZZ00000042')"),
+            {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
+                "MemberType, AdmissionDate, DischargeDate) VALUES ('9900042', 'H9900042', 'ZETA', "
+                "'ZED', 1, ?, ?)"),
+            {QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
+             QDateTime(QDate(2024, 3, 10), QTime(8, 0))});
+        conn().execute(QStringLiteral(
+            "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard) VALUES ('9900042', 5000)"));
+        conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
+                    {QStringLiteral("9900042"), QStringLiteral("CLERK")});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, Amount, Tax, "
+                                      "DatePaid) VALUES ('9900042', 1000, 0, ?)"),
                        {QDateTime(QDate(2024, 3, 12), QTime(8, 0))});
     }
-    static QString zeta() { return QStringLiteral("ZETA WORKS").leftJustified(100) + QStringLiteral("ZZ00000042"); }
+    static QString zeta()
+    {
+        return QStringLiteral("ZETA WORKS").leftJustified(100) + QStringLiteral("ZZ00000042");
+    }
 };
 
 } // namespace
@@ -417,9 +472,10 @@ TEST_F(UnderpaymentDialog, opens_on_every_company_with_the_users_listed)
         uitest::click(&w, QStringLiteral("cmdLoad"));
         EXPECT_GE(companies->findText(zeta()), 0);
     });
-    EXPECT_EQ(calls.mid(1, 3), (QStringList{"Medic_GetBenevantCompanyWithVLDAUnderPaid(,)",
-                                            "Medic_GetBenevantCompanyWithVLDAUnderPaid(03/11/2024,03/15/2024)",
-                                            "Medic_GetBenevantCompanyWithVLDAUnderPaid(03/01/2024,03/15/2024)"}));
+    EXPECT_EQ(calls.mid(1, 3),
+              (QStringList{"Medic_GetBenevantCompanyWithVLDAUnderPaid(,)",
+                           "Medic_GetBenevantCompanyWithVLDAUnderPaid(03/11/2024,03/15/2024)",
+                           "Medic_GetBenevantCompanyWithVLDAUnderPaid(03/01/2024,03/15/2024)"}));
 }
 
 TEST_F(UnderpaymentDialog, hands_the_company_the_account_or_the_hospital_number_on)
@@ -430,6 +486,7 @@ TEST_F(UnderpaymentDialog, hands_the_company_the_account_or_the_hospital_number_
         std::function<void(QWidget &)> choose;
         const char *company, *companyId;
     };
+    // clang-format off
     const Case cases[] = {
         {"all", [](QWidget &) {}, "", ""},
         {"one company, name and account split",
@@ -457,6 +514,7 @@ TEST_F(UnderpaymentDialog, hands_the_company_the_account_or_the_hospital_number_
          },
          "", "H77"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         recorder.opened.clear();
@@ -464,18 +522,22 @@ TEST_F(UnderpaymentDialog, hands_the_company_the_account_or_the_hospital_number_
         QString preparedBy;
         openThrough(QStringLiteral("frmReportCompany"), {{"ReportType", 2}}, [&](QWidget &w) {
             c.choose(w);
-            uitest::find<QComboBox>(&w, QStringLiteral("cboChecked"))->setEditText(QStringLiteral("  CHECKER  "));
-            preparedBy = uitest::find<QComboBox>(&w, QStringLiteral("cboPrepared"))->currentText().trimmed();
+            uitest::find<QComboBox>(&w, QStringLiteral("cboChecked"))
+                ->setEditText(QStringLiteral("  CHECKER  "));
+            preparedBy =
+                uitest::find<QComboBox>(&w, QStringLiteral("cboPrepared"))->currentText().trimmed();
             uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(QDate(2024, 3, 1));
             uitest::click(&w, QStringLiteral("cmdGenerate"));
             stillOpen = w.isVisible();
         });
         EXPECT_TRUE(stillOpen);
         ASSERT_EQ(recorder.opened.size(), 1u);
-        EXPECT_EQ(inputsText(recorder.opened[0]),
-                  QStringLiteral("Company=%1;CompanyID=%2;PrepareBy=%3;CheckedBy=CHECKER;StartDate=03/01/2024;"
-                                 "EndDate=03/15/2024;WhatReport=22")
-                      .arg(QString::fromLatin1(c.company), QString::fromLatin1(c.companyId), preparedBy));
+        EXPECT_EQ(
+            inputsText(recorder.opened[0]),
+            QStringLiteral(
+                "Company=%1;CompanyID=%2;PrepareBy=%3;CheckedBy=CHECKER;StartDate=03/01/2024;"
+                "EndDate=03/15/2024;WhatReport=22")
+                .arg(QString::fromLatin1(c.company), QString::fromLatin1(c.companyId), preparedBy));
     }
 }
 
@@ -542,11 +604,13 @@ protected:
                         s.rows = r->document()->rows.size();
                     }
                 }
-                s.workRows = conn()
-                                 .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
-                                        {user()})
-                                 .value(0)
-                                 .toInt();
+                s.workRows =
+                    conn()
+                        .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Underpaid WHERE "
+                                              "EmployeeCode = ?"),
+                               {user()})
+                        .value(0)
+                        .toInt();
                 widget->close();
             });
             uitest::click(dialog, QStringLiteral("cmdGenerate"));
@@ -570,14 +634,16 @@ TEST_F(MenuToReport, the_updated_overpaid_list_shows_the_clerks_prepared_rows)
     // The member type of the demo's earliest claim paid beyond its hospital claim.
     const QString claim = procedures::hospitalClaimSql(QStringLiteral("p.IDNum"));
     const QString paid = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
-    const QString type = conn()
-                             .query(QStringLiteral("SELECT t.Name FROM Benevant.tbMedPatient p JOIN Benevant.tbMedType t "
-                                                   "ON t.code = p.MemberType WHERE p.DischargeDate >= ? AND %1 > %2 "
-                                                   "ORDER BY p.DischargeDate, p.IDNum LIMIT 1")
-                                        .arg(paid, claim),
-                                    {QDateTime(QDate(2000, 1, 1), QTime(0, 0))})
-                             .value(0)
-                             .toString();
+    const QString type =
+        conn()
+            .query(QStringLiteral(
+                       "SELECT t.Name FROM Benevant.tbMedPatient p JOIN Benevant.tbMedType t "
+                       "ON t.code = p.MemberType WHERE p.DischargeDate >= ? AND %1 > %2 "
+                       "ORDER BY p.DischargeDate, p.IDNum LIMIT 1")
+                       .arg(paid, claim),
+                   {QDateTime(QDate(2000, 1, 1), QTime(0, 0))})
+            .value(0)
+            .toString();
     ASSERT_FALSE(type.isEmpty()) << "the demo hospital has claims paid beyond the bill";
     const Showing s = run("mnuOverPaidUpdated", [&](QWidget &dialog) {
         uitest::choose(&dialog, "cmbType", type);
@@ -587,11 +653,14 @@ TEST_F(MenuToReport, the_updated_overpaid_list_shows_the_clerks_prepared_rows)
     EXPECT_FALSE(s.report.isEmpty());
     EXPECT_GT(s.workRows, 0) << type.toStdString();
     EXPECT_EQ(s.rows, s.workRows);
-    EXPECT_EQ(conn()
-                  .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"), {user()})
-                  .value(0)
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral(
+                       "SELECT COUNT(*) FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
+                   {user()})
+            .value(0)
+            .toInt(),
+        0);
 }
 
 TEST_F(MenuToReport, the_underpayment_summary_opens_on_every_company)

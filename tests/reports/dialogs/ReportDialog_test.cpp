@@ -33,9 +33,9 @@ public:
 
 protected:
     frmTestReportDialog()
-        : ReportDialog(QStringLiteral("frmTestReportDialog"), QStringLiteral("Test Design"), 3165, 1905)
-    {
-    }
+        : ReportDialog(QStringLiteral("frmTestReportDialog"), QStringLiteral("Test Design"), 3165,
+                       1905)
+    {}
     void buildDesign(QWidget &body) override
     {
         auto *l = new QVBoxLayout(&body);
@@ -55,7 +55,8 @@ protected:
                         work();
                     app::WindowRequest r;
                     r.window = QStringLiteral("frmView");
-                    r.set(QStringLiteral("WhatReport"), 12).set(QStringLiteral("MedicType"), memberTypeCode(cmbType));
+                    r.set(QStringLiteral("WhatReport"), 12)
+                        .set(QStringLiteral("MedicType"), memberTypeCode(cmbType));
                     openViewer(r);
                 },
                 Pointer::Busy, failures);
@@ -104,8 +105,10 @@ struct NameCase
 
 TEST_F(ReportDialogTest, ReportNameFrameFollowsSettingAndSplitsAtFirstDash)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbReportsDescription (ReportID, Description, Name) "
-                                  "VALUES ('9001', 'Year-end figures', 'Totals - All')"));
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbReportsDescription (ReportID, Description, Name) "
+                       "VALUES ('9001', 'Year-end figures', 'Totals - All')"));
+    // clang-format off
     const std::vector<NameCase> cases = {
         {"setting off", false, {{"DescriptionType", 171}}, false, "Report Name", ""},
         {"demo row", true, {{"DescriptionType", 171}},
@@ -114,6 +117,7 @@ TEST_F(ReportDialogTest, ReportNameFrameFollowsSettingAndSplitsAtFirstDash)
         {"no row gives 0", true, {{"DescriptionType", 4242}}, true, "0", ""},
         {"opener writes none", true, {{"ReportType", 1}}, true, "Report Name", ""},
     };
+    // clang-format on
     for (const NameCase &c : cases) {
         SCOPED_TRACE(c.what);
         app::Settings().isAllowShowReportDescription = c.settingOn;
@@ -144,8 +148,11 @@ TEST_F(ReportDialogTest, InputsOutliveTheWindowAdjustmentsLastOneOpening)
     frmTestReportDialog &d = frmTestReportDialog::instance();
     d.ReportType = 3;
     // The caption touches the window first: its load step still sees type 3.
-    openThrough(kDialog, {{"Caption", QStringLiteral("Asked For")}, {"ReportType", 5}, {"cmbType.Visible", false},
-                          {"cmdGenerate.Enabled", false}},
+    openThrough(kDialog,
+                {{"Caption", QStringLiteral("Asked For")},
+                 {"ReportType", 5},
+                 {"cmbType.Visible", false},
+                 {"cmdGenerate.Enabled", false}},
                 [&](QWidget &w) {
                     EXPECT_EQ(w.windowTitle(), QStringLiteral("Asked For"));
                     EXPECT_FALSE(uitest::isShown(&w, "cmbType"));
@@ -200,17 +207,20 @@ TEST_F(ReportDialogTest, HourglassWhileTheViewerIsOpenRestoredInEveryOutcome)
         reports::ReportDialog::Failures failures;
         int prompts;
     };
+    // clang-format off
     const Case cases[] = {
         {"success", false, reports::ReportDialog::Failures::Shown, 0},
         {"failure shown", true, reports::ReportDialog::Failures::Shown, 1},
         {"failure silent", true, reports::ReportDialog::Failures::Silent, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         viewers.opened.clear();
         d.failures = c.failures;
-        d.work = c.fails ? std::function<void()>([] { throw std::runtime_error("preparation failed"); })
-                         : std::function<void()>();
+        d.work = c.fails
+                     ? std::function<void()>([] { throw std::runtime_error("preparation failed"); })
+                     : std::function<void()>();
         uitest::PromptScript prompts;
         if (c.prompts)
             prompts.expect(QStringLiteral("preparation failed"), ui::Answer::Ok);

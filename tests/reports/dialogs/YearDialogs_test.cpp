@@ -62,11 +62,13 @@ TEST_F(YearDialogs, AllPatientsAndTheHealthDepartmentsYear)
         int report;
         Names names;
     };
+    // clang-format off
     const Case cases[] = {
         {1, "Aging Report ( All )", 10, {"WhatReport", "ReportType", "YearNumber"}},
         {2, "DOH Yearly Report", 20, {"WhatReport", "ReportDate", "StartDate", "EndDate"}},
         {6, "Aging Report ( All )", 10, {"WhatReport", "ReportType", "YearNumber"}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         dialogtest::WindowRecorder viewers;
@@ -130,10 +132,7 @@ namespace {
 // The report-name frame and the window's height with the setting on and off.
 using DialogHeights = dialogtest::DialogTest;
 
-template <class D> int openedHeight()
-{
-    return D::instance().openedHeightTwips();
-}
+template <class D> int openedHeight() { return D::instance().openedHeightTwips(); }
 
 TEST_F(DialogHeights, EachDialogIsTallWithTheReportNameAndShortWithout)
 {
@@ -146,6 +145,7 @@ TEST_F(DialogHeights, EachDialogIsTallWithTheReportNameAndShortWithout)
         int shortHeight;
         int (*height)();
     };
+    // clang-format off
     const Case cases[] = {
         {"frmReportLog", true, 5385, 3390, &openedHeight<frmReportLog>},
         {"frmReportLogNew", true, 5295, 3270, &openedHeight<frmReportLogNew>},
@@ -160,6 +160,7 @@ TEST_F(DialogHeights, EachDialogIsTallWithTheReportNameAndShortWithout)
         {"frmReportAllYear", true, 4605, 2540, &openedHeight<frmReportAllYear>},
         {"frmReportByYearNew", false, 6075, 4380, &openedHeight<frmReportByYearNew>},
     };
+    // clang-format on
     for (bool on : {true, false}) {
         app::Settings().isAllowShowReportDescription = on;
         for (const Case &c : cases) {

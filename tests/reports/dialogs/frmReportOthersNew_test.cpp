@@ -40,7 +40,9 @@ protected:
     {
         QStringList out;
         const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT IDNum FROM Benevant.tbMedRepDailyBenevant WHERE UserID = ? ORDER BY IDNum"), {who});
+            QStringLiteral(
+                "SELECT IDNum FROM Benevant.tbMedRepDailyBenevant WHERE UserID = ? ORDER BY IDNum"),
+            {who});
         for (const auto &row : rs.rows())
             out << row[0].toString();
         return out;
@@ -49,12 +51,14 @@ protected:
 
 TEST_F(ReportOthersNewTest, LoadGivesCaptionAndTypeFrameByType)
 {
+    // clang-format off
     const std::tuple<int, QString, bool> cases[] = {
         {1, "Benevant Deductions/Claims", false}, {2, "Benevant Logbook", false},
         {8, "Claims Payment Performance", false}, {9, "UNPAID REPORT BY DISCHARGED DATE", false},
         {10, "UNDERPAID REPORT BY DISCHARGED DATE", false}, {11, "UNDERPAID REPORT BY DISCHARGED DATE", false},
         {12, "REPORT ON UNCLAIMED REFUNDS", true}, {14, "Benevant Logbook", true}, {15, "Benevant Logbook", true},
     };
+    // clang-format on
     for (const auto &[type, caption, typeFrame] : cases) {
         SCOPED_TRACE(type);
         openThrough(kDialog, {{"ReportType", type}}, [&](QWidget &w) {
@@ -68,14 +72,16 @@ TEST_F(ReportOthersNewTest, LoadGivesCaptionAndTypeFrameByType)
         });
     }
     app::Settings().isAllowShowReportDescription = false;
-    openThrough(kDialog, {{"DescriptionType", 20}, {"ReportType", 3}}, [](QWidget &w) {
-        EXPECT_FALSE(uitest::isShown(&w, "frmDescription"));
-    });
+    openThrough(kDialog, {{"DescriptionType", 20}, {"ReportType", 3}},
+                [](QWidget &w) { EXPECT_FALSE(uitest::isShown(&w, "frmDescription")); });
     EXPECT_EQ(frmReportOthersNew::instance().openedHeightTwips(), 1905);
     app::Settings().isAllowShowReportDescription = true;
     openThrough(kDialog, {{"DescriptionType", 20}, {"ReportType", 3}}, [](QWidget &w) {
-        EXPECT_EQ(uitest::text(&w, "frmDescription"), QStringLiteral("Benevant Deductions (In-Patient)"));
-        EXPECT_EQ(uitest::text(&w, "txtDescription"), QStringLiteral("Insurer deductions of the discharged inpatients, claim by claim"));
+        EXPECT_EQ(uitest::text(&w, "frmDescription"),
+                  QStringLiteral("Benevant Deductions (In-Patient)"));
+        EXPECT_EQ(
+            uitest::text(&w, "txtDescription"),
+            QStringLiteral("Insurer deductions of the discharged inpatients, claim by claim"));
     });
     EXPECT_EQ(frmReportOthersNew::instance().openedHeightTwips(), 3165);
 }
@@ -90,6 +96,7 @@ TEST_F(ReportOthersNewTest, EachTypeRequestsItsReport)
         QString inputs; // besides WhatReport and the period, "name=value" joined by ";"
     };
     const QString gsis = app::State().memberTypes->MemberTypes().Item(1).Description;
+    // clang-format off
     const std::vector<Case> cases = {
         {1, "frmView", 29, "UserID={user};ReportType=1"},
         {2, "frmView", 29, "UserID={user};ReportType=2"},
@@ -107,6 +114,7 @@ TEST_F(ReportOthersNewTest, EachTypeRequestsItsReport)
         {0, "", 0, ""},
         {16, "", 0, ""},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         dialogtest::WindowRecorder viewers;
@@ -123,9 +131,11 @@ TEST_F(ReportOthersNewTest, EachTypeRequestsItsReport)
         EXPECT_EQ(o.text("EndDate"), QStringLiteral("03/31/2024"));
         QStringList further;
         for (const auto &[name, value] : o.inputs)
-            if (name != QLatin1String("WhatReport") && name != QLatin1String("StartDate") && name != QLatin1String("EndDate"))
+            if (name != QLatin1String("WhatReport") && name != QLatin1String("StartDate") &&
+                name != QLatin1String("EndDate"))
                 further << name + QLatin1Char('=') + value.toString();
-        EXPECT_EQ(further.join(QLatin1Char(';')), QString(c.inputs).replace(QStringLiteral("{user}"), user()));
+        EXPECT_EQ(further.join(QLatin1Char(';')),
+                  QString(c.inputs).replace(QStringLiteral("{user}"), user()));
         EXPECT_TRUE(o.busy);
     }
 }
@@ -147,8 +157,10 @@ TEST_F(ReportOthersNewTest, MemberTypeChoicesAndViewAll)
         EXPECT_TRUE(uitest::isEnabled(&w, "cmbType"));
         uitest::choose(&w, "cmbType", types.Item(2).Description);
     });
-    generateMarch(12, [&](QWidget &w) { uitest::choose(&w, "cmbType", types.Item(4).Description); });
-    generateMarch(15, [&](QWidget &w) { uitest::choose(&w, "cmbType", types.Item(3).Description); });
+    generateMarch(12,
+                  [&](QWidget &w) { uitest::choose(&w, "cmbType", types.Item(4).Description); });
+    generateMarch(15,
+                  [&](QWidget &w) { uitest::choose(&w, "cmbType", types.Item(3).Description); });
     ASSERT_EQ(viewers.opened.size(), 4u);
     EXPECT_EQ(viewers.opened[0].text("MedicType"), QStringLiteral("0"));
     EXPECT_EQ(viewers.opened[0].text("Agency"), QStringLiteral("ALL"));
@@ -161,6 +173,7 @@ TEST_F(ReportOthersNewTest, MemberTypeChoicesAndViewAll)
 TEST_F(ReportOthersNewTest, InAndOutPatientPreparationsFillOnlyTheirClaimsThenClear)
 {
     // Claims on the edges of March 2024; out-patient visits end in "B".
+    // clang-format off
     const std::pair<const char *, QDateTime> claims[] = {
         {"N240229", QDateTime(QDate(2024, 2, 29), QTime(23, 59))},
         {"N240301", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
@@ -168,24 +181,30 @@ TEST_F(ReportOthersNewTest, InAndOutPatientPreparationsFillOnlyTheirClaimsThenCl
         {"N240331", QDateTime(QDate(2024, 3, 31), QTime(23, 30))},
         {"N240401B", QDateTime(QDate(2024, 4, 1), QTime(0, 0))},
     };
+    // clang-format on
     for (const auto &[id, when] : claims)
-        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType, "
-                                      "DischargeDate) VALUES (?, 'DELA CRUZ', 'JUAN', 2, ?)"),
-                       {QString::fromLatin1(id), when});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType, "
+                "DischargeDate) VALUES (?, 'DELA CRUZ', 'JUAN', 2, ?)"),
+            {QString::fromLatin1(id), when});
     QStringList in, out;
     const db::ResultSet rs = conn().query(
-        QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE DischargeDate >= ? AND DischargeDate < ? ORDER BY IDNum"),
+        QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE DischargeDate >= ? AND "
+                       "DischargeDate < ? ORDER BY IDNum"),
         {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 4, 1), QTime(0, 0))});
     for (const auto &row : rs.rows())
         (row[0].toString().endsWith(QLatin1Char('B')) ? out : in) << row[0].toString();
     ASSERT_TRUE(in.contains(QStringLiteral("N240331")));
     ASSERT_TRUE(out.contains(QStringLiteral("N240315B")));
-    conn().call(QStringLiteral("Benevant..MedicRep_DailyBenevantNew"),
-                {QStringLiteral("01/01/2024"), QStringLiteral("12/31/2024"), QStringLiteral("OTHER")});
+    conn().call(
+        QStringLiteral("Benevant..MedicRep_DailyBenevantNew"),
+        {QStringLiteral("01/01/2024"), QStringLiteral("12/31/2024"), QStringLiteral("OTHER")});
     const QStringList others = userRows(QStringLiteral("OTHER"));
     ASSERT_FALSE(others.isEmpty());
 
-    const std::pair<int, QStringList> cases[] = {{3, in}, {4, out}, {1, in + out}, {5, in}, {6, out}};
+    const std::pair<int, QStringList> cases[] = {
+        {3, in}, {4, out}, {1, in + out}, {5, in}, {6, out}};
     for (const auto &[type, expected] : cases) {
         SCOPED_TRACE(type);
         dialogtest::WindowRecorder viewers;

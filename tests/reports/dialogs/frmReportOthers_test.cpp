@@ -2,9 +2,9 @@
 // derives from the clerk's choices, and the daily deductions preparation around the viewer.
 #include "DialogsTest.h"
 
-#include "reports/dialogs/frmReportOthers.h"
 #include "reports/ReportListMenu.h"
 #include "reports/ReportViewerWindow.h"
+#include "reports/dialogs/frmReportOthers.h"
 #include "reports/frmReportList.h"
 
 #include "platform/report/Printing.h"
@@ -63,7 +63,9 @@ protected:
     {
         QStringList out;
         const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT IDNum FROM Benevant.%1 WHERE UserID = ? ORDER BY IDNum").arg(table), {who});
+            QStringLiteral("SELECT IDNum FROM Benevant.%1 WHERE UserID = ? ORDER BY IDNum")
+                .arg(table),
+            {who});
         for (const auto &row : rs.rows())
             out << row[0].toString();
         return out;
@@ -78,6 +80,7 @@ TEST_F(ReportOthersTest, LoadGivesCaptionHeightAndFramesByType)
         QString caption;
         bool memberFrame;
     };
+    // clang-format off
     const Case cases[] = {
         {1, "Benevant Deductions/Claims", false}, {3, "Benevant Aging Report", false},
         {4, "Daily Benevant Deductions", false},  {5, "Payment Summary", false},
@@ -86,6 +89,7 @@ TEST_F(ReportOthersTest, LoadGivesCaptionHeightAndFramesByType)
         {10, "Benevant Logbook", false},          {38, "Benevant Logbook", true},
         {40, "Benevant Logbook", true},           {41, "Benevant Logbook", false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         openThrough(kDialog, {{"ReportType", c.type}}, [&](QWidget &w) {
@@ -112,9 +116,9 @@ TEST_F(ReportOthersTest, LoadGivesCaptionHeightAndFramesByType)
 struct RouteCase
 {
     int type;
-    QString window;     // "" when nothing opens
+    QString window; // "" when nothing opens
     int report;
-    QString inputs;     // the further inputs, "name=value" joined by ";", in order
+    QString inputs; // the further inputs, "name=value" joined by ";", in order
     bool period = true;
     bool busy = true;
 };
@@ -122,6 +126,7 @@ struct RouteCase
 TEST_F(ReportOthersTest, EveryTypeRoutesToItsReport)
 {
     const QString u = QStringLiteral("{user}");
+    // clang-format off
     const std::vector<RouteCase> cases = {
         {2, "frmView2", 31, "UserID={user}"},
         {3, "frmView", 9, ""},
@@ -168,6 +173,7 @@ TEST_F(ReportOthersTest, EveryTypeRoutesToItsReport)
         {0, "", 0, ""},
         {51, "", 0, ""},
     };
+    // clang-format on
     for (const RouteCase &c : cases) {
         SCOPED_TRACE(c.type);
         dialogtest::WindowRecorder viewers;
@@ -184,7 +190,8 @@ TEST_F(ReportOthersTest, EveryTypeRoutesToItsReport)
         EXPECT_EQ(o.text("EndDate"), c.period ? QStringLiteral("03/31/2024") : QString());
         QStringList further;
         for (const auto &[name, value] : o.inputs)
-            if (name != QLatin1String("WhatReport") && name != QLatin1String("StartDate") && name != QLatin1String("EndDate"))
+            if (name != QLatin1String("WhatReport") && name != QLatin1String("StartDate") &&
+                name != QLatin1String("EndDate"))
                 further << name + QLatin1Char('=') + value.toString();
         EXPECT_EQ(further.join(QLatin1Char(';')), QString(c.inputs).replace(u, user()));
         EXPECT_EQ(o.busy, c.busy);
@@ -204,14 +211,17 @@ TEST_F(ReportOthersTest, InputsOfTheOpenerAndTheClerkAreHandedOn)
         uitest::choose(&w, "cmbType", uitest::find<QComboBox>(&w, "cmbType")->itemText(2));
     });
     // The package reference without its blanks and without dates.
-    generateMarch({{"frmRefnum.Visible", true}, {"Caption", QStringLiteral("Package by Refnum")}, {"ReportType", 48}},
+    generateMarch({{"frmRefnum.Visible", true},
+                   {"Caption", QStringLiteral("Package by Refnum")},
+                   {"ReportType", 48}},
                   [](QWidget &w) {
                       EXPECT_EQ(w.windowTitle(), QStringLiteral("Package by Refnum"));
                       uitest::type(&w, "txtRefnum", QStringLiteral("  PK-0042 "));
                   });
     generateMarch({{"frmRefnum.Visible", true}, {"ReportType", 49}});
     ASSERT_EQ(viewers.opened.size(), 5u);
-    EXPECT_EQ(viewers.opened[0].names(), (QStringList{"WhatReport", "StartDate", "EndDate", "IDNum", "strtype", "Title"}));
+    EXPECT_EQ(viewers.opened[0].names(),
+              (QStringList{"WhatReport", "StartDate", "EndDate", "IDNum", "strtype", "Title"}));
     EXPECT_EQ(viewers.opened[0].text("IDNum"), QStringLiteral("0012345"));
     EXPECT_EQ(viewers.opened[0].text("strtype"), QStringLiteral("1"));
     EXPECT_EQ(viewers.opened[0].text("Title"), QStringLiteral("HEMODIALYSIS REPORTS"));
@@ -227,23 +237,28 @@ TEST_F(ReportOthersTest, InputsOfTheOpenerAndTheClerkAreHandedOn)
 TEST_F(ReportOthersTest, TransmittalListTakesMemberNumberAndPatientLetter)
 {
     const std::vector<std::pair<QString, QVariant>> opener = {
-        {"Caption", QStringLiteral("Reprint Transmittal")}, {"ReportType", 44}, {"fraType.Visible", false},
-        {"frmMedType.Visible", true}, {"Caption", QStringLiteral("Monthly Transmittal Report")}};
+        {"Caption", QStringLiteral("Reprint Transmittal")},
+        {"ReportType", 44},
+        {"fraType.Visible", false},
+        {"frmMedType.Visible", true},
+        {"Caption", QStringLiteral("Monthly Transmittal Report")}};
     dialogtest::WindowRecorder viewers;
     struct Case
     {
         const char *what;
-        QString option;   // "" clicks none
+        QString option;      // "" clicks none
         QStringList members; // entries chosen in turn; none keeps the first
         QString number;
         QString letter;
     };
+    // clang-format off
     const Case cases[] = {
         {"as opened", "", {}, "1", "C"},
         {"OUT", "optOut", {"GSIS"}, "2", "B"},
         {"IN, a name without a number keeps the last", "optOptIn", {"GSIS", "INDIVIDUALLY PAYING"}, "2", "A"},
         {"ALL again", "optAll", {"OWWA"}, "3", "C"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         viewers.opened.clear();
@@ -265,12 +280,17 @@ TEST_F(ReportOthersTest, TransmittalListTakesMemberNumberAndPatientLetter)
     }
     // The next opening starts from the design: type 45's opener hides the options, and the
     // member-type frame is hidden again.
-    openThrough(kDialog, {{"ReportType", 45}, {"fraType.Visible", false}, {"optAll.Visible", false},
-                          {"optOptIn.Visible", false}, {"optOut.Visible", false},
-                          {"Caption", QStringLiteral("Transmittal Deleted")}},
+    openThrough(kDialog,
+                {{"ReportType", 45},
+                 {"fraType.Visible", false},
+                 {"optAll.Visible", false},
+                 {"optOptIn.Visible", false},
+                 {"optOut.Visible", false},
+                 {"Caption", QStringLiteral("Transmittal Deleted")}},
                 [](QWidget &w) {
                     EXPECT_EQ(w.windowTitle(), QStringLiteral("Transmittal Deleted"));
-                    for (const char *name : {"fraType", "optAll", "optOptIn", "optOut", "frmMedType", "frmRefnum"})
+                    for (const char *name :
+                         {"fraType", "optAll", "optOptIn", "optOut", "frmMedType", "frmRefnum"})
                         EXPECT_FALSE(uitest::isShown(&w, QString::fromLatin1(name))) << name;
                     EXPECT_TRUE(uitest::isShown(&w, "Period"));
                 });
@@ -278,10 +298,12 @@ TEST_F(ReportOthersTest, TransmittalListTakesMemberNumberAndPatientLetter)
 
 TEST(MemberTypeNumber, ByTheShownName)
 {
+    // clang-format off
     const std::pair<const char *, int> cases[] = {
         {"SSS", 1}, {"GSIS", 2}, {"OWWA", 3}, {"INDIGENT", 4}, {"SSS-RETIREE", 5},
         {"GSIS-RETIREE", 6}, {"SELF-EMPLOYED", 7}, {"sss", 0}, {"GSIS ", 0}, {"", 0},
     };
+    // clang-format on
     for (const auto &[name, number] : cases)
         EXPECT_EQ(reports::memberTypeNumberOf(QString::fromLatin1(name)), number) << name;
 }
@@ -311,25 +333,34 @@ protected:
     void SetUpDb() override
     {
         ReportOthersTest::SetUpDb();
+        // clang-format off
         const std::pair<const char *, QDateTime> claims[] = {
             {"D240229", QDateTime(QDate(2024, 2, 29), QTime(23, 59))},
             {"D240301", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
             {"D240331B", QDateTime(QDate(2024, 3, 31), QTime(23, 30))},
             {"D240401", QDateTime(QDate(2024, 4, 1), QTime(0, 0))},
         };
+        // clang-format on
         for (const auto &[id, when] : claims) {
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType, "
-                                          "DischargeDate) VALUES (?, 'O''BRIEN', 'ANA', 1, ?)"),
-                           {QString::fromLatin1(id), when});
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, DateComputed) VALUES (?, ?)"),
-                           {QString::fromLatin1(id), when});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.tbMedPatient (IDNum, LastName, FirstName, MemberType, "
+                    "DischargeDate) VALUES (?, 'O''BRIEN', 'ANA', 1, ?)"),
+                {QString::fromLatin1(id), when});
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.tbMedActual (IDNum, DateComputed) VALUES (?, ?)"),
+                {QString::fromLatin1(id), when});
         }
         // What else the demo hospital has in March 2024.
         for (const char *table : {"tbMedPatient|DischargeDate", "tbMedActual|DateComputed"}) {
             const QStringList parts = QString::fromLatin1(table).split(QLatin1Char('|'));
             const db::ResultSet rs = conn().query(
-                QStringLiteral("SELECT IDNum FROM Benevant.%1 WHERE %2 >= ? AND %2 < ? ORDER BY IDNum").arg(parts[0], parts[1]),
-                {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 4, 1), QTime(0, 0))});
+                QStringLiteral(
+                    "SELECT IDNum FROM Benevant.%1 WHERE %2 >= ? AND %2 < ? ORDER BY IDNum")
+                    .arg(parts[0], parts[1]),
+                {QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                 QDateTime(QDate(2024, 4, 1), QTime(0, 0))});
             QStringList ids;
             for (const auto &row : rs.rows())
                 ids << row[0].toString();
@@ -342,12 +373,16 @@ protected:
 TEST_F(DailyPreparationTest, PreparedRowsAreTheUsersWhileTheViewerIsOpenThenCleared)
 {
     // Another clerk's rows, which no run of this user touches.
-    conn().call(QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
-                {QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"), QStringLiteral("OTHER")});
-    conn().call(QStringLiteral("Benevant..MedicRep_DailyBenevant"),
-                {QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"), QStringLiteral("OTHER")});
-    const QStringList othersActual = userRows(QStringLiteral("tbMedRepDailyActual"), QStringLiteral("OTHER"));
-    const QStringList othersDaily = userRows(QStringLiteral("tbMedRepDailyBenevant"), QStringLiteral("OTHER"));
+    conn().call(
+        QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
+        {QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"), QStringLiteral("OTHER")});
+    conn().call(
+        QStringLiteral("Benevant..MedicRep_DailyBenevant"),
+        {QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"), QStringLiteral("OTHER")});
+    const QStringList othersActual =
+        userRows(QStringLiteral("tbMedRepDailyActual"), QStringLiteral("OTHER"));
+    const QStringList othersDaily =
+        userRows(QStringLiteral("tbMedRepDailyBenevant"), QStringLiteral("OTHER"));
     ASSERT_TRUE(othersActual.contains(QStringLiteral("D240331B")));
     ASSERT_FALSE(othersActual.contains(QStringLiteral("D240401")));
 
@@ -358,15 +393,19 @@ TEST_F(DailyPreparationTest, PreparedRowsAreTheUsersWhileTheViewerIsOpenThenClea
         QString source;
         int report;
     };
+    // clang-format off
     const Case cases[] = {
         {4, "tbMedRepDailyActual", "tbMedActual", 12},
         {1, "tbMedRepDailyBenevant", "tbMedPatient", 31},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         dialogtest::WindowRecorder viewers;
         QStringList whileOpen;
-        viewers.whileOpen = [&](const app::WindowRequest &) { whileOpen = userRows(c.table, user()); };
+        viewers.whileOpen = [&](const app::WindowRequest &) {
+            whileOpen = userRows(c.table, user());
+        };
         // Twice: the second run's fill replaces the first's, never doubles it.
         for (int run = 0; run < 2; ++run)
             generateMarch({{"ReportType", c.type}});
@@ -377,8 +416,10 @@ TEST_F(DailyPreparationTest, PreparedRowsAreTheUsersWhileTheViewerIsOpenThenClea
         EXPECT_TRUE(whileOpen.contains(QStringLiteral("D240301")));
         EXPECT_TRUE(userRows(c.table, user()).isEmpty());
     }
-    EXPECT_EQ(userRows(QStringLiteral("tbMedRepDailyActual"), QStringLiteral("OTHER")), othersActual);
-    EXPECT_EQ(userRows(QStringLiteral("tbMedRepDailyBenevant"), QStringLiteral("OTHER")), othersDaily);
+    EXPECT_EQ(userRows(QStringLiteral("tbMedRepDailyActual"), QStringLiteral("OTHER")),
+              othersActual);
+    EXPECT_EQ(userRows(QStringLiteral("tbMedRepDailyBenevant"), QStringLiteral("OTHER")),
+              othersDaily);
 }
 
 TEST_F(DailyPreparationTest, FailuresEndTheCommandSilently)
@@ -396,7 +437,8 @@ TEST_F(DailyPreparationTest, FailuresEndTheCommandSilently)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     });
     EXPECT_TRUE(open);
-    EXPECT_EQ(userRows(QStringLiteral("tbMedRepDailyActual"), user()), march.value(QStringLiteral("tbMedActual")));
+    EXPECT_EQ(userRows(QStringLiteral("tbMedRepDailyActual"), user()),
+              march.value(QStringLiteral("tbMedActual")));
     viewers.whileOpen = nullptr;
     generateMarch({{"ReportType", 4}});
     EXPECT_TRUE(userRows(QStringLiteral("tbMedRepDailyActual"), user()).isEmpty());
@@ -460,7 +502,11 @@ namespace {
 class FailureBox : public ui::PromptService
 {
 public:
-    explicit FailureBox(std::function<void()> atBox) : m_atBox(std::move(atBox)) { m_before = ui::Prompt::install(this); }
+    explicit FailureBox(std::function<void()> atBox)
+        : m_atBox(std::move(atBox))
+    {
+        m_before = ui::Prompt::install(this);
+    }
     ~FailureBox() override { ui::Prompt::install(m_before); }
     ui::Answer message(const ui::PromptRequest &r) override
     {
@@ -480,7 +526,8 @@ private:
 TEST_F(DailyPreparationTest, AViewerThatCannotOpenItsTemplateStillClears)
 {
     report::Report::setDefaultConnection(&conn());
-    report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/tests/reports/dialogs/no-such-folder"));
+    report::setReportsFolder(
+        QStringLiteral(BENEVANT_SOURCE_DIR "/tests/reports/dialogs/no-such-folder"));
     QStringList atBox;
     {
         FailureBox box([&] { atBox = userRows(QStringLiteral("tbMedRepDailyBenevant"), user()); });
@@ -495,7 +542,8 @@ TEST_F(DailyPreparationTest, AViewerThatCannotOpenItsTemplateStillClears)
         r.set(QStringLiteral("ReportType"), 1);
         app::WindowDispatch::open(r);
         ASSERT_EQ(box.texts.size(), 1);
-        EXPECT_TRUE(box.texts[0].startsWith(QStringLiteral("Unable to open the report!"))) << box.texts[0].toStdString();
+        EXPECT_TRUE(box.texts[0].startsWith(QStringLiteral("Unable to open the report!")))
+            << box.texts[0].toStdString();
     }
     report::Report::setDefaultConnection(nullptr);
     report::setReportsFolder(QString());

@@ -13,27 +13,33 @@ protected:
 
     void SetUpDb() override
     {
-        for (const QString &table : {QStringLiteral("Billing.tbBillDailyBill"), QStringLiteral("Billing.tbBillOPDailyOut")}) {
-            const QString id = table.endsWith(QLatin1String("DailyBill")) ? QStringLiteral("100") : QStringLiteral("200B");
-            conn().execute(QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RevenueID, ItemID, Quantity, Amount, Discount) "
-                                          "VALUES (?, '2021-03-01 08:00:00', 'RB', 'R1', 1, 1000, 100), "
-                                          "(?, '2021-03-01 08:00:00', 'PH', 'M1', 2, 500, NULL), "
-                                          "(?, '2021-03-02 08:00:00', 'PH', 'M2', 1, 250, 50), "
-                                          "(?, '2021-03-02 08:00:00', 'MD', 'D1', 1, 3000, 0), "
-                                          "(?, '2021-03-03 08:00:00', 'SS', '2', 1, 600, 0)")
-                               .arg(table),
-                           {id, id, id, id, id});
+        for (const QString &table : {QStringLiteral("Billing.tbBillDailyBill"),
+                                     QStringLiteral("Billing.tbBillOPDailyOut")}) {
+            const QString id = table.endsWith(QLatin1String("DailyBill")) ? QStringLiteral("100")
+                                                                          : QStringLiteral("200B");
+            conn().execute(
+                QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RevenueID, ItemID, Quantity, "
+                               "Amount, Discount) "
+                               "VALUES (?, '2021-03-01 08:00:00', 'RB', 'R1', 1, 1000, 100), "
+                               "(?, '2021-03-01 08:00:00', 'PH', 'M1', 2, 500, NULL), "
+                               "(?, '2021-03-02 08:00:00', 'PH', 'M2', 1, 250, 50), "
+                               "(?, '2021-03-02 08:00:00', 'MD', 'D1', 1, 3000, 0), "
+                               "(?, '2021-03-03 08:00:00', 'SS', '2', 1, 600, 0)")
+                    .arg(table),
+                {id, id, id, id, id});
         }
     }
 
     QString totals(const QString &id, const QString &user)
     {
-        const db::ResultSet rs = conn().query(QStringLiteral("SELECT Category, Amount FROM Benevant.tbMedTempActual "
-                                                             "WHERE IDNum = ? AND UserID = ? ORDER BY Category"),
-                                              {id, user});
+        const db::ResultSet rs =
+            conn().query(QStringLiteral("SELECT Category, Amount FROM Benevant.tbMedTempActual "
+                                        "WHERE IDNum = ? AND UserID = ? ORDER BY Category"),
+                         {id, user});
         QStringList out;
         for (const auto &row : rs.rows())
-            out << row[0].toString() + QLatin1Char('=') + db::Money::fromVariant(row[1]).toDecimalText();
+            out << row[0].toString() + QLatin1Char('=') +
+                       db::Money::fromVariant(row[1]).toDecimalText();
         return out.join(QLatin1Char(' '));
     }
 };
@@ -42,29 +48,42 @@ protected:
 
 TEST_F(BillCharges, totals_per_category_from_the_admissions_own_bill_replacing_earlier_ones)
 {
-    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, Amount) "
-                                  "VALUES ('100', 'CLERK', '4', 999)"));
-    conn().call(QStringLiteral("Benevant..Medic_AutoComputeCharges"), {QStringLiteral("100"), QStringLiteral("CLERK")});
-    conn().call(QStringLiteral("Benevant..Medic_AutoComputeChargesOP"), {QStringLiteral("200B"), QStringLiteral("CLERK")});
-    EXPECT_EQ(totals(QStringLiteral("100"), QStringLiteral("CLERK")), QStringLiteral("1=900.0000 2=700.0000"));
-    EXPECT_EQ(totals(QStringLiteral("200B"), QStringLiteral("CLERK")), QStringLiteral("1=900.0000 2=700.0000"));
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, Amount) "
+                       "VALUES ('100', 'CLERK', '4', 999)"));
+    conn().call(QStringLiteral("Benevant..Medic_AutoComputeCharges"),
+                {QStringLiteral("100"), QStringLiteral("CLERK")});
+    conn().call(QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
+                {QStringLiteral("200B"), QStringLiteral("CLERK")});
+    EXPECT_EQ(totals(QStringLiteral("100"), QStringLiteral("CLERK")),
+              QStringLiteral("1=900.0000 2=700.0000"));
+    EXPECT_EQ(totals(QStringLiteral("200B"), QStringLiteral("CLERK")),
+              QStringLiteral("1=900.0000 2=700.0000"));
     // Each reads only its own bill.
-    conn().call(QStringLiteral("Benevant..Medic_AutoComputeCharges"), {QStringLiteral("200B"), QStringLiteral("ADMIN")});
+    conn().call(QStringLiteral("Benevant..Medic_AutoComputeCharges"),
+                {QStringLiteral("200B"), QStringLiteral("ADMIN")});
     EXPECT_EQ(totals(QStringLiteral("200B"), QStringLiteral("ADMIN")), QString());
 }
 
 TEST_F(BillCharges, gathers_the_bill_lines_into_the_users_work_table)
 {
-    conn().call(QStringLiteral("Benevant..Medic_ChargesPatient"), {QStringLiteral("100"), QStringLiteral("CLERK")});
-    conn().call(QStringLiteral("Benevant..Medic_ChargesPatientOP"), {QStringLiteral("100"), QStringLiteral("CLERK")});
-    conn().call(QStringLiteral("Benevant..Medic_ChargesPatientOP"), {QStringLiteral("200B"), QStringLiteral("ADMIN")});
+    conn().call(QStringLiteral("Benevant..Medic_ChargesPatient"),
+                {QStringLiteral("100"), QStringLiteral("CLERK")});
+    conn().call(QStringLiteral("Benevant..Medic_ChargesPatientOP"),
+                {QStringLiteral("100"), QStringLiteral("CLERK")});
+    conn().call(QStringLiteral("Benevant..Medic_ChargesPatientOP"),
+                {QStringLiteral("200B"), QStringLiteral("ADMIN")});
     const auto count = [&](const QString &id, const QString &user) {
-        return conn().query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
-                            {id, user}).integer(QStringLiteral("N"));
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbMedChargesWork WHERE IDNum "
+                                  "= ? AND UserID = ?"),
+                   {id, user})
+            .integer(QStringLiteral("N"));
     };
     EXPECT_EQ(count(QStringLiteral("100"), QStringLiteral("CLERK")), 4);
     EXPECT_EQ(count(QStringLiteral("200B"), QStringLiteral("ADMIN")), 4);
-    const db::ResultSet net = conn().query(QStringLiteral("SELECT Amount FROM Benevant.tbMedChargesWork "
-                                                          "WHERE IDNum = '200B' AND ItemID = 'M2'"));
+    const db::ResultSet net =
+        conn().query(QStringLiteral("SELECT Amount FROM Benevant.tbMedChargesWork "
+                                    "WHERE IDNum = '200B' AND ItemID = 'M2'"));
     EXPECT_EQ(net.money(QStringLiteral("Amount")).toDecimalText(), QStringLiteral("200.0000"));
 }
