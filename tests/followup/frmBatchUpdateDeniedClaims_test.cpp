@@ -38,6 +38,9 @@ protected:
                     "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, "
                     "MedOR) VALUES (?, 1000, 0, 0, 0)"),
                 {QString::fromLatin1(id)});
+            // What the claim asks is its hospital claim, as the computation's save posts it.
+            conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
+                        {QString::fromLatin1(id), app::EmployeeCode()});
             if (paid > 0)
                 conn().execute(
                     QStringLiteral(
@@ -45,6 +48,9 @@ protected:
                         "OthersAmt, ORAmt, PaymentOrder) VALUES (?, ?, ?, 0, 0, 0, 1)"),
                     {QString::fromLatin1(id), paid, room});
         }
+        // A doctor's fee is no part of the hospital claim: B4 stays paid in full.
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, "
+                                      "BenevantPF) VALUES ('B4', 'P', 1, 500)"));
     }
     ui::BoundGrid *grid(QWidget &w)
     {

@@ -3,12 +3,14 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
 
+#include "procedures/Benevant/PaymentStatusSql.h"
+
 // The old claims the hospital may give up as self-pay: transmitted before the first of
 // January of last year (by the server's date), neither denied nor refunded, and
 //  - kind "1": nothing paid;
 //  - kind "2": paid in part, with the payments broken down by charge category;
 //  - kind "0": paid in part in one sum (no breakdown).
-// The claim is the insurer's share of the hospital charges and the doctors' fees.
+// The claim is the hospital claim (hospitalClaimSql), the figure every list shows.
 
 namespace {
 
@@ -27,16 +29,11 @@ std::vector<DeniedRow> deniedCandidates(db::Connection &conn, const QString &kin
         QStringLiteral(
             "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.HospNum, "
             "p.TransDate, "
-            "COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "
-            "COALESCE(a.MedOR, 0) + COALESCE(d.PF, 0) AS Claim, "
+            "%1 AS Claim, "
             "COALESCE(m.Paid, 0), COALESCE(m.Room, 0), COALESCE(m.Drugs, 0), COALESCE(m.Others, "
             "0), "
             "COALESCE(m.ORAmt, 0) "
             "FROM Benevant.tbMedPatient p "
-            "LEFT JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
-            "LEFT JOIN (SELECT IDNum, SUM(BenevantPF) AS PF FROM Benevant.tbMedDoctors GROUP BY "
-            "IDNum) d "
-            "ON d.IDNum = p.IDNum "
             "LEFT JOIN (SELECT IDNum, SUM(Amount) AS Paid, SUM(RoomBoardAmt) AS Room, SUM(DrugAmt) "
             "AS Drugs, "
             "SUM(OthersAmt) AS Others, SUM(ORAmt) AS ORAmt FROM Benevant.tbMedPayment GROUP BY "
@@ -44,7 +41,8 @@ std::vector<DeniedRow> deniedCandidates(db::Connection &conn, const QString &kin
             "ON m.IDNum = p.IDNum "
             "WHERE p.TransDate < ? AND COALESCE(p.PaymentDenied, 0) <> 1 AND "
             "COALESCE(p.isRefunded, 0) <> 1 "
-            "ORDER BY p.LastName, p.FirstName, p.IDNum"),
+            "ORDER BY p.LastName, p.FirstName, p.IDNum")
+            .arg(procedures::hospitalClaimSql(QStringLiteral("p.IDNum"))),
         {QDateTime(cutoff, QTime(0, 0))}, source);
     std::vector<DeniedRow> out;
     for (const auto &r : rs.rows()) {
