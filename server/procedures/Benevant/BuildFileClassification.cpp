@@ -124,6 +124,5 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBuildFileLog", 3)
                        "LEFT JOIN Password.tbpasswordmaster p ON p.EmployeeID = l.EmployeeCode "
                        "WHERE %1 AND %2 ORDER BY l.ChangeDate, l.LogID")
             .arg(sectionWhere, keyWhere);
-    return db::ProcResult{conn.query(sql, db::Params(all), QStringLiteral("Medic_GetBuildFileLog")),
-                          0};
+    return db::ProcResult{conn.query(sql, db::Params(all), source), 0};
 }

@@ -14,7 +14,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AddInfo_Part34", 1)
                                                     : QStringLiteral("Patient_Data.tbOutPatient");
     const db::ResultSet rs = conn.query(
         QStringLiteral("SELECT AccountNum, AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(table),
-        {idNum}, QStringLiteral("MedicRep_AddInfo_Part34"));
+        {idNum}, source);
     db::ProcResult r;
     QVector<QVector<QVariant>> rows;
     for (const auto &row : rs.rows()) {

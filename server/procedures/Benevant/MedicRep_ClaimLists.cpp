@@ -55,7 +55,6 @@ db::ProcResult claims(db::Connection &conn, const QString &where, const db::Para
 // start, end. Columns: the claim columns, Status, Paid.
 BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimStatus", 2)
 {
-    const QString source = QStringLiteral("MedicRep_ClaimStatus");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows =
@@ -78,7 +77,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimStatus", 2)
 // The claims filed with the insurer on one day. Arguments: the day, the kind.
 BENEVANT_PROCEDURE("Benevant..MedicRep_FiledClaims", 2)
 {
-    const QString source = QStringLiteral("MedicRep_FiledClaims");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(0), source);
     return claims(
         conn,
@@ -90,7 +88,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_FiledClaims", 2)
 // The claims discharged in a period not yet tagged for a transmittal. Arguments: start, end.
 BENEVANT_PROCEDURE("Benevant..MedicRep_UntaggedClaims", 2)
 {
-    const QString source = QStringLiteral("MedicRep_UntaggedClaims");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return claims(
         conn,
@@ -103,7 +100,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UntaggedClaims", 2)
 // The claims discharged in a period not transmitted yet. Arguments: start, end, kind.
 BENEVANT_PROCEDURE("Benevant..MedicRep_UntransmittedClaims", 3)
 {
-    const QString source = QStringLiteral("MedicRep_UntransmittedClaims");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return claims(
         conn,
@@ -117,7 +113,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UntransmittedClaims", 3)
 // end, kind.
 BENEVANT_PROCEDURE("Benevant..MedicRep_UnprintedClaims", 3)
 {
-    const QString source = QStringLiteral("MedicRep_UnprintedClaims");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return claims(
         conn,
@@ -131,7 +126,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UnprintedClaims", 3)
 // transmittal. Argument: the date.
 BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyTransmittal", 1)
 {
-    const QString source = QStringLiteral("MedicRep_MonthlyTransmittal");
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("month"));
     const QDate first(day.year(), day.month(), 1);
     return claims(
@@ -145,7 +139,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyTransmittal", 1)
 // (none: the end of the start's month), kind (the report option; empty: every claim).
 BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalList", 3)
 {
-    const QString source = QStringLiteral("MedicRep_TransmittalList");
     const QDate start = db::date::requireDate(args.value(0), source, QStringLiteral("start date"));
     QVariant end = args.value(1);
     if (end.isNull() || end.toString().trimmed().isEmpty())
@@ -162,7 +155,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalList", 3)
 // Columns: TransmittalNum, TransDate, Claims, InPatients, OutPatients.
 BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyTransmittalSummary", 1)
 {
-    const QString source = QStringLiteral("MedicRep_MonthlyTransmittalSummary");
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("month"));
     const QDate first(day.year(), day.month(), 1);
     db::ProcResult r;
@@ -183,7 +175,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyTransmittalSummary", 1)
 // DatePerformed.
 BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimServices", 2)
 {
-    const QString source = QStringLiteral("MedicRep_ClaimServices");
     const QString doctor = args.value(1).toString().trimmed();
     db::Params params{args.value(0).toString().trimmed()};
     if (!doctor.isEmpty())

@@ -85,7 +85,6 @@ db::ProcResult withBalance(const db::ResultSet &rs, const QString &since, const 
 // the transmittal to the period's end. Arguments: start, end.
 BENEVANT_PROCEDURE("Benevant..MedicRep_UnreceivedClaims", 2)
 {
-    const QString source = QStringLiteral("MedicRep_UnreceivedClaims");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
         QStringLiteral("SELECT ") + claimColumns() + QLatin1String(kFromClaims) +
@@ -102,7 +101,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UnreceivedClaims", 2)
 // agency: the exact text "ALL" takes every member type, whatever the code.
 BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsInProgress", 4)
 {
-    const QString source = QStringLiteral("MedicRep_ClaimsInProgress");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const bool all = args.value(3).toString() == QLatin1String("ALL");
     const std::optional<int> type = all ? std::nullopt : memberTypeOf(args.value(2), source);
@@ -129,7 +127,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsInProgress", 4)
 // days from the transmittal to that payment. Arguments: start, end. DaysOut is that count.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentAging", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PaymentAging");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
         QStringLiteral("SELECT * FROM (SELECT ") + claimColumns() +
@@ -169,7 +166,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentAging", 2)
 // discharge to the period's end.
 BENEVANT_PROCEDURE("Benevant..MedicRep_ReceivablesByDischarge", 3)
 {
-    const QString source = QStringLiteral("MedicRep_ReceivablesByDischarge");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const QString kind = args.value(2).toString().trimmed().toUpper();
     const bool unpaid = kind == QLatin1String("UNPAID");
@@ -195,7 +191,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ReceivablesByDischarge", 3)
 // fees paid on the claim under the same receipt. Arguments: start, end.
 BENEVANT_PROCEDURE("Benevant..MedicRep_UnallocatedPayments", 2)
 {
-    const QString source = QStringLiteral("MedicRep_UnallocatedPayments");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
@@ -222,7 +217,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UnallocatedPayments", 2)
 // Paid, Owed.
 BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsRegisterSummary", 3)
 {
-    const QString source = QStringLiteral("MedicRep_ClaimsRegisterSummary");
     auto month = [&](const QVariant &v, const char *what) {
         const QDate d = QDate::fromString(QStringLiteral("01/") + v.toString().trimmed(),
                                           QStringLiteral("dd/M/yyyy"));
@@ -279,7 +273,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsRegisterSummary", 3)
 // claims' tracking numbers. Arguments: start, end, member-type code.
 BENEVANT_PROCEDURE("Benevant..MedicRep_TrackingNumberList", 3)
 {
-    const QString source = QStringLiteral("MedicRep_TrackingNumberList");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const std::optional<int> type = memberTypeOf(args.value(2), source);
     QString sql =
@@ -304,7 +297,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_TrackingNumberList", 3)
 // one. Arguments: start, end.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PFCollection", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PFCollection");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(

@@ -160,7 +160,6 @@ QDate requireMdy(const QVariant &v, const QString &source, const QString &what)
 
 BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimReceivables", 4)
 {
-    const QString source = QStringLiteral("MedicRep_ClaimReceivables");
     const QDate from = requireMdy(args.value(0), source, QStringLiteral("start date"));
     const QDate to = requireMdy(args.value(1), source, QStringLiteral("end date"));
     return rows(conn, source, from, to, args.value(2).toString(), args.value(3).toString());
@@ -172,7 +171,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimReceivables", 4)
 // period); an empty account or hospital number means every one.
 BENEVANT_PROCEDURE("Benevant..MedicRep_AccountReceivables", 5)
 {
-    const QString source = QStringLiteral("MedicRep_AccountReceivables");
     const QDate from = requireMdy(args.value(0), source, QStringLiteral("start date"));
     const QDate to = requireMdy(args.value(1), source, QStringLiteral("end date"));
     const QString kind = args.value(4).toString().trimmed().toUpper();
@@ -185,7 +183,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AccountReceivables", 5)
 
 BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimReceivablesByYear", 3)
 {
-    const QString source = QStringLiteral("MedicRep_ClaimReceivablesByYear");
     bool ok = false;
     const int year = args.value(0).toString().trimmed().toInt(&ok);
     if (!ok || year < 1900 || year > 9999)
@@ -233,7 +230,6 @@ void memberTypeCondition(QString &sql, db::Params &params, const QVariant &membe
 // doctor: (start, end, member type, patient type).
 BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsReceivable", 4)
 {
-    const QString source = QStringLiteral("MedicRep_DoctorsReceivable");
     db::Params params = periodParams(args, source);
     QString sql = QStringLiteral(
         "SELECT d.DocCode, COALESCE(NULLIF(TRIM(COALESCE(r.LastName, '') || ', ' || "
@@ -258,7 +254,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsReceivable", 4)
 // The insurer's payments of a period, one line per payment: (start, end, member type).
 BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentLines", 3)
 {
-    const QString source = QStringLiteral("MedicRep_PaymentLines");
     db::Params params = periodParams(args, source);
     QString sql = QStringLiteral(
         "SELECT y.DatePaid, y.ORNumber, p.IDNum, "
@@ -281,7 +276,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentLines", 3)
 // what they brought: (start, end, member type).
 BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummary", 3)
 {
-    const QString source = QStringLiteral("MedicRep_MonthlySummary");
     db::Params params = periodParams(args, source);
     db::Params params2 = params;
     QString claims =
@@ -317,7 +311,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummary", 3)
 // (start, end, revenue code).
 BENEVANT_PROCEDURE("Benevant..MedicRep_DepartmentLogBook", 3)
 {
-    const QString source = QStringLiteral("MedicRep_DepartmentLogBook");
     db::Params params = periodParams(args, source);
     params.add(args.value(2).toString().trimmed().toUpper());
     const QString sql = QStringLiteral(
@@ -343,7 +336,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DepartmentLogBook", 3)
 // owed). An empty member type means every type.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
 {
-    const QString source = QStringLiteral("MedicRep_PaymentRegister");
     const QString kind = args.value(4).toString().trimmed().toUpper();
     db::Params params;
     QString where;
@@ -389,7 +381,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
 // ("mm/dd/yyyy"), the user's employee code.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantActual", 3)
 {
-    const QString source = QStringLiteral("MedicRep_DailyBenevantActual");
     db::Params params = periodParams(args, source);
     const QString user = args.value(2).toString().trimmed();
     db::Transaction tx(conn);

@@ -35,7 +35,6 @@ QString patientKind(const QString &idNum)
 // InPatients, OutPatients, PatientDays, HospitalShare, DoctorsShare.
 BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyStatistic", 2)
 {
-    const QString source = QStringLiteral("MedicRep_MonthlyStatistic");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
         QStringLiteral(
@@ -86,7 +85,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyStatistic", 2)
 // DischargeDate, HospitalShare, DoctorsShare.
 BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsClassification", 2)
 {
-    const QString source = QStringLiteral("MedicRep_ClaimsClassification");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
         QStringLiteral("SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
@@ -120,7 +118,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsClassification", 2)
 // DischargeDate, HospitalShare, DoctorsShare.
 BENEVANT_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
 {
-    const QString source = QStringLiteral("MedicRep_NotYetTransmitted");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
         QStringLiteral("SELECT COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), "
@@ -174,7 +171,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
 // DoctorsShare; of the summary: Deadline, DaysLeft, Claims, HospitalShare, DoctorsShare.
 BENEVANT_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
 {
-    const QString source = QStringLiteral("MedicRep_LapsingClaims");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const QDate asOf = period.until.date().addDays(-1);
     const db::ResultSet rs = conn.query(
@@ -231,7 +227,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
 // IDNum, HospNum, PatientName, AdmissionDate, DischargeDate, RoomID, DoctorName, Diagnosis.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
 {
-    const QString source = QStringLiteral("MedicRep_DailyCensus");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const bool inPatients = args.value(2).toString().trimmed().toUpper() == QLatin1String("I");
     db::ProcResult r;
@@ -264,7 +259,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
 // MemberTypeName, ItemID, Description, Quantity, Amount, RefNum.
 BENEVANT_PROCEDURE("Benevant..MedicRep_RevenueLogbook", 4)
 {
-    const QString source = QStringLiteral("MedicRep_RevenueLogbook");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const bool inPatients = args.value(3).toDouble() == 1;
     db::ProcResult r;
@@ -295,7 +289,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_RevenueLogbook", 4)
 // DoctorsShare, Total.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
 {
-    const QString source = QStringLiteral("MedicRep_PossibleBenefit");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(3).toString().trimmed().toInt();
     QString sql =
@@ -352,7 +345,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
 // PatientName, MemberNumber, AdmissionDate, DischargeDate, Deadline, DaysLeft, Claims.
 BENEVANT_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
 {
-    const QString source = QStringLiteral("MedicRep_NearlyElapsedClaims");
     const auto given = db::date::fromVariant(args.value(1));
     const QDate today = given ? given->date() : conn.serverNow().date();
     QString sql =
@@ -405,7 +397,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
 // Confinement ("mm/dd/yyyy - mm/dd/yyyy"), Claim, Paid, Balance.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
 {
-    const QString source = QStringLiteral("MedicRep_PaymentStatusList");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(2).toString().trimmed().toInt();
     const int patientType = args.value(3).toString().trimmed().toInt();
@@ -484,7 +475,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
 // PatientName, MemberTypeName, TransDate, TransBatch, isRefiled, SentBy.
 BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalDeleted", 2)
 {
-    const QString source = QStringLiteral("MedicRep_TransmittalDeleted");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows =

@@ -55,32 +55,31 @@ db::ProcResult fillDaily(db::Connection &conn, const db::ProcArgs &args, Kind ki
 // Every claim discharged in the period (the older daily deductions list).
 BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevant", 3)
 {
-    return fillDaily(conn, args, Kind::All, QStringLiteral("MedicRep_DailyBenevant"));
+    return fillDaily(conn, args, Kind::All, source);
 }
 
 // Every claim discharged in the period (the newer deductions list, detailed or summary).
 BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantNew", 3)
 {
-    return fillDaily(conn, args, Kind::All, QStringLiteral("MedicRep_DailyBenevantNew"));
+    return fillDaily(conn, args, Kind::All, source);
 }
 
 // The in-patients' claims alone.
 BENEVANT_PROCEDURE("Benevant..MedicRep_IPDailyBenevantNew", 3)
 {
-    return fillDaily(conn, args, Kind::InPatients, QStringLiteral("MedicRep_IPDailyBenevantNew"));
+    return fillDaily(conn, args, Kind::InPatients, source);
 }
 
 // The out-patients' claims alone.
 BENEVANT_PROCEDURE("Benevant..MedicRep_OPDailyBenevantNew", 3)
 {
-    return fillDaily(conn, args, Kind::OutPatients, QStringLiteral("MedicRep_OPDailyBenevantNew"));
+    return fillDaily(conn, args, Kind::OutPatients, source);
 }
 
 // Removes one user's rows of both daily deductions lists (the claims list above and the
 // computed list of MedicRep_DailyBenevantActual). Argument: the user's employee code.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DeleteDailyBenevant", 1)
 {
-    const QString source = QStringLiteral("MedicRep_DeleteDailyBenevant");
     const QString user = args.value(0).toString().trimmed();
     db::Transaction tx(conn);
     int n =

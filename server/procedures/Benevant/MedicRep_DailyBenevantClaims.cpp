@@ -7,7 +7,6 @@
 // PatientName, MemberTypeName, DischargeDate, HospitalShare, DoctorsShare, Total.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantClaims", 2)
 {
-    const QString source = QStringLiteral("MedicRep_DailyBenevantClaims");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
@@ -34,7 +33,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantClaims", 2)
 // MemberType, MemberTypeName, Claims, HospitalShare, DoctorsShare, Total.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantSummary", 2)
 {
-    const QString source = QStringLiteral("MedicRep_DailyBenevantSummary");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
@@ -80,7 +78,6 @@ db::ResultSet preparedRows(db::Connection &conn, const QString &user, const proc
 // first user and the first period given count. Columns as MedicRep_DailyBenevantClaims.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantPrinted", 6)
 {
-    const QString source = QStringLiteral("MedicRep_DailyBenevantPrinted");
     const QString user = given(args.value(0)) ? args.value(0).toString().trimmed()
                                               : args.value(1).toString().trimmed();
     const bool first = given(args.value(2)) || given(args.value(3));
@@ -106,7 +103,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantPrinted", 6)
 // MedicRep_DailyBenevantSummary.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantSummaryOf", 3)
 {
-    const QString source = QStringLiteral("MedicRep_DailyBenevantSummaryOf");
     const QString user = args.value(0).toString().trimmed();
     if (!user.isEmpty()) {
         const procedures::Period p = procedures::periodOf(args.value(1), args.value(2), source);

@@ -83,13 +83,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_OrLogBook", 3)
 // Removes one clerk's prepared logbook. Argument: the employee code.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DeleteLabLogBook", 1)
 {
-    clear(conn, employee(args, 0), "LB", QStringLiteral("MedicRep_DeleteLabLogBook"));
+    clear(conn, employee(args, 0), "LB", source);
     return db::ProcResult();
 }
 
 BENEVANT_PROCEDURE("Benevant..MedicRep_DeleteXrayLogBook", 1)
 {
-    clear(conn, employee(args, 0), "XR", QStringLiteral("MedicRep_DeleteXrayLogBook"));
+    clear(conn, employee(args, 0), "XR", source);
     return db::ProcResult();
 }
 

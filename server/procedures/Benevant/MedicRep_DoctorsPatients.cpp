@@ -8,7 +8,6 @@
 // IDNum, PatientName, DischargeDate, DocType, ActualPF, BenevantPF.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsPatients", 3)
 {
-    const QString source = QStringLiteral("MedicRep_DoctorsPatients");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const QString doctor = args.value(2).toString().trimmed();
     db::ProcResult r;

@@ -8,7 +8,6 @@
 // reads only that month's steps and their claims' own rows.
 BENEVANT_PROCEDURE("Benevant..MedicRep_GenerateQualityObjective", 1)
 {
-    const QString source = QStringLiteral("MedicRep_GenerateQualityObjective");
     const QDate first = db::date::requireDate(args.value(0), source, QStringLiteral("the month"));
     const QDate month(first.year(), first.month(), 1);
     const QDateTime from(month, QTime(0, 0)), to(month.addMonths(1), QTime(0, 0));

@@ -80,8 +80,7 @@ QString amount(const db::Money &m) { return m.format(QStringLiteral("##,###,##0.
 // operating room), balance, and the mark "0".
 BENEVANT_PROCEDURE("Benevant..MedicRep_GetListofDeniedClaims", 1)
 {
-    const auto rows = deniedCandidates(conn, args.value(0).toString().trimmed(),
-                                       QStringLiteral("MedicRep_GetListofDeniedClaims"));
+    const auto rows = deniedCandidates(conn, args.value(0).toString().trimmed(), source);
     QVector<QVector<QVariant>> out;
     out.reserve(int(rows.size()));
     for (const DeniedRow &d : rows)
@@ -103,8 +102,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_GetListofDeniedClaims", 1)
 // One row: ctr (the number of claims of the list), Claim, Payments and Balance, summed.
 BENEVANT_PROCEDURE("Benevant..MedicRep_GetTotalOfDeniedClaims", 1)
 {
-    const auto rows = deniedCandidates(conn, args.value(0).toString().trimmed(),
-                                       QStringLiteral("MedicRep_GetTotalOfDeniedClaims"));
+    const auto rows = deniedCandidates(conn, args.value(0).toString().trimmed(), source);
     db::Money claim, paid;
     for (const DeniedRow &d : rows) {
         claim = claim + d.claim;

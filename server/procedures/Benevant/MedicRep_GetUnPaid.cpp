@@ -129,10 +129,11 @@ const bool kRegistered = [] {
 
 BENEVANT_PROCEDURE("Benevant..MedicRep_DeleteUnderPaid", 1)
 {
-    const QString source = QStringLiteral("Benevant..MedicRep_DeleteUnderPaid");
+    // Its errors have always named the procedure in full.
+    const QString qualified = QStringLiteral("Benevant..MedicRep_DeleteUnderPaid");
     db::ProcResult r;
     r.affected =
         conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
-                     {employeeOf(args.value(0), source)}, source);
+                     {employeeOf(args.value(0), qualified)}, qualified);
     return r;
 }

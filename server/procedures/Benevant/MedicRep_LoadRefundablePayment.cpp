@@ -19,7 +19,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LoadRefundablePayment", 1)
             "IDNum) k")
             .arg(procedures::totalPaidSql(QStringLiteral("k.IDNum")),
                  procedures::hospitalClaimSql(QStringLiteral("k.IDNum"))),
-        {id}, QStringLiteral("MedicRep_LoadRefundablePayment"));
+        {id}, source);
     db::ProcResult r;
     if (rs.isEmpty() || rs.integer(QStringLiteral("N")) == 0)
         return r;

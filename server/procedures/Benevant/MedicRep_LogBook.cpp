@@ -9,8 +9,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LogBook", 3)
     const auto from = db::date::fromMdy(args.value(0).toString().trimmed());
     const auto to = db::date::fromMdy(args.value(1).toString().trimmed());
     if (!from || !to)
-        throw db::DbError(QStringLiteral("MedicRep_LogBook"),
-                          QStringLiteral("The period's dates are not dates."));
+        throw db::DbError(source, QStringLiteral("The period's dates are not dates."));
     const QString user = args.value(2).toString().trimmed();
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepLogBook WHERE UserID = ?"), {user},
                  QStringLiteral("MedicRep_LogBook clear"));

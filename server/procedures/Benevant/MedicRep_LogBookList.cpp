@@ -10,7 +10,6 @@
 // DischargeDate, TransmittalNum.
 BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookList", 5)
 {
-    const QString source = QStringLiteral("MedicRep_LogBookList");
     const QString user = args.value(0).toString().trimmed();
     const bool firstPair = !args.value(1).isNull() && !args.value(1).toString().isEmpty();
     const QString select =
@@ -64,7 +63,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookList", 5)
 // start and end. Columns: MemberType, MemberTypeName, Claims.
 BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookSummary", 2)
 {
-    const QString source = QStringLiteral("MedicRep_LogBookSummary");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(

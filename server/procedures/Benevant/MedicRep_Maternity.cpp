@@ -56,7 +56,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Maternity", 1)
                        "COALESCE(p.MiddleName, ''), '') "
                        "AS PatientName FROM Benevant.tbMedMaternity m "
                        "LEFT JOIN Benevant.tbMedPatient p ON p.IDNum = m.IDNum WHERE m.IDNum = ?"),
-        {id}, QStringLiteral("MedicRep_Maternity"));
+        {id}, source);
     QStringList columns{QStringLiteral("IDNum"),
                         QStringLiteral("PatientName"),
                         QStringLiteral("PrenatalDate"),

@@ -8,7 +8,6 @@
 // (an empty code matches no section).
 BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyReportOperation", 2)
 {
-    const QString source = QStringLiteral("MedicRep_MonthlyReportOperation");
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("date"));
     const QString section = args.value(1).toString().trimmed();
     const QDateTime first(QDate(day.year(), day.month(), 1), QTime(0, 0));

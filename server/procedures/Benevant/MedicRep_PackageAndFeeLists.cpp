@@ -37,7 +37,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AgingByTransYear", 4)
 // PackageAmount, Paid, Tax, Net, Difference, LastPaid.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PackageBreakdown", 5)
 {
-    const QString source = QStringLiteral("MedicRep_PackageBreakdown");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const QString kind = args.value(4).toString().trimmed().toUpper();
     QString condition;
@@ -83,7 +82,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PackageBreakdown", 5)
 // PatientName, DatePaid, ORNumber, BenevantPF, Payment, Net.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorFeePayments", 3)
 {
-    const QString source = QStringLiteral("MedicRep_DoctorFeePayments");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const QString kind = args.value(2).toString().trimmed().toUpper();
     QString condition;
@@ -114,7 +112,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorFeePayments", 3)
 // Columns: IDNum, PatientName, ORNumber, DatePaid, PaymentFor, Entry, Payments, Refund.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PettyCashRefunds", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PettyCashRefunds");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(

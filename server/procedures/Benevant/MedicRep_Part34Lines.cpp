@@ -24,7 +24,6 @@
 // Accreditation, Actual, Benevant, Patient.
 BENEVANT_PROCEDURE("Benevant..MedicRep_Part34Lines", 5)
 {
-    const QString source = QStringLiteral("MedicRep_Part34Lines");
     const QString idNum = args.value(0).toString().trimmed();
     const QString user = args.value(1).toString().trimmed();
     const QString positions[3] = {args.value(2).toString().trimmed(),

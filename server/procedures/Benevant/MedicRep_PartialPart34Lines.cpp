@@ -16,7 +16,6 @@
 // Columns: those of Benevant..MedicRep_Part34Lines.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PartialPart34Lines", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PartialPart34Lines");
     const QString idNum = args.value(0).toString().trimmed();
     const QString user = args.value(1).toString().trimmed();
 

@@ -200,8 +200,7 @@ QVariant sumOf(const QVariant &a, const QVariant &b)
 BENEVANT_PROCEDURE("Benevant..MedicRep_PatientXML_NEW", 1)
 {
     const QString employee = transmittalsql::text(args.value(0));
-    const db::ResultSet raw =
-        conn.query(kClaimsSql, {employee}, QStringLiteral("MedicRep_PatientXML_NEW"));
+    const db::ResultSet raw = conn.query(kClaimsSql, {employee}, source);
     const QString number = eclaimssql::xmlNumber(conn, employee, std::nullopt);
     const QString total = QString::number(raw.rowCount());
     const std::vector<Out> outs = {{"PxID", 0, T},
@@ -492,7 +491,6 @@ db::ResultSet details(db::Connection &c, int k, bool staged, const QString &key,
 // "4" case rates, "6" drugs bought): PxID, kind.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PatientXML_Multiple", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PatientXML_Multiple");
     db::ProcResult r;
     r.rows = details(conn, kindOf(args.value(1), source), false,
                      transmittalsql::text(args.value(0)), source);
@@ -503,7 +501,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PatientXML_Multiple", 2)
 // each claim's order: EmployeeCode, kind.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PatientXML_MultipleStaged", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PatientXML_MultipleStaged");
     db::ProcResult r;
     r.rows = details(conn, kindOf(args.value(1), source), true, transmittalsql::text(args.value(0)),
                      source);
@@ -514,8 +511,8 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PatientXML_MultipleStaged", 2)
 // transmittal date "mm/dd/yyyy". One row, column LoadXMLNum_ALL.
 BENEVANT_PROCEDURE("Benevant..Medic_GetXMLNum", 2)
 {
-    const QDate day = db::date::requireDate(args.value(1), QStringLiteral("Medic_GetXMLNum"),
-                                            QStringLiteral("the transmittal date"));
+    const QDate day =
+        db::date::requireDate(args.value(1), source, QStringLiteral("the transmittal date"));
     db::ProcResult r;
     r.rows =
         db::ResultSet({QStringLiteral("LoadXMLNum_ALL")},

@@ -12,7 +12,6 @@
 // DatePaid, BenevantPF, Payment, WTax, Net, Unpaid.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummary", 3)
 {
-    const QString source = QStringLiteral("MedicRep_PaymentSummary");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const QString kind = args.value(2).toString().trimmed().toUpper();
     const QString patient = procedures::claimPatientName(QStringLiteral("p"));
@@ -64,7 +63,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummary", 3)
 // TransmittalNum, AdmissionDate, DischargeDate.
 BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalReprint", 4)
 {
-    const QString source = QStringLiteral("MedicRep_TransmittalReprint");
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     QString sql = QStringLiteral("SELECT r.DatePrinted, r.EmployeeCode, r.TransDate, r.TransBatch, "
                                  "r.isRefiled, r.IDNum, %1 AS PatientName, "

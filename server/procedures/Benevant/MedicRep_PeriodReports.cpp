@@ -6,7 +6,6 @@
 // licensing report. Arguments: start, end. Columns: DocType, Role, Services, BenevantPF.
 BENEVANT_PROCEDURE("Benevant..MedicRep_LicensingServices", 2)
 {
-    const QString source = QStringLiteral("MedicRep_LicensingServices");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
@@ -25,7 +24,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LicensingServices", 2)
 // Columns: DatePaid, ORNumber, Claims, Amount, Tax.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummaryByReceipt", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PaymentSummaryByReceipt");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
@@ -42,7 +40,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummaryByReceipt", 2)
 // Columns: IDNum, PatientName, DischargeDate, Step, UserName, StepDate.
 BENEVANT_PROCEDURE("Benevant..MedicRep_QualityObjective", 2)
 {
-    const QString source = QStringLiteral("MedicRep_QualityObjective");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows =
@@ -62,7 +59,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_QualityObjective", 2)
 // AdmDate, RoomID, AttendingDr, Member, AdmittingDiagnosis.
 BENEVANT_PROCEDURE("Benevant..MedicRep_AdmissionLogbook", 2)
 {
-    const QString source = QStringLiteral("MedicRep_AdmissionLogbook");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const db::ResultSet rs = conn.query(
         QStringLiteral(

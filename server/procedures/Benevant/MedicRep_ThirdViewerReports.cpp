@@ -51,7 +51,6 @@ std::optional<int> memberTypeOf(const QVariant &arg, const QString &source)
 // AdmissionDate, DischargeDate.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DirectFilerUntransmitted", 2)
 {
-    const QString source = QStringLiteral("MedicRep_DirectFilerUntransmitted");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(conn,
                 QStringLiteral(
@@ -69,7 +68,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DirectFilerUntransmitted", 2)
 // RoomBoard, Drugs, Others, ORAmt, Total.
 BENEVANT_PROCEDURE("Benevant..MedicRep_CreditMemos", 2)
 {
-    const QString source = QStringLiteral("MedicRep_CreditMemos");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
         conn,
@@ -92,7 +90,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_CreditMemos", 2)
 // DischargeDate, Deduction, ProfessionalFee, Paid, Balance.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DeductionsAndPayments", 2)
 {
-    const QString source = QStringLiteral("MedicRep_DeductionsAndPayments");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
         conn,
@@ -112,7 +109,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DeductionsAndPayments", 2)
 // Paid, Adjustment.
 BENEVANT_PROCEDURE("Benevant..MedicRep_Adjustments", 2)
 {
-    const QString source = QStringLiteral("MedicRep_Adjustments");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
         conn,
@@ -132,7 +128,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Adjustments", 2)
 // PatientName, DischargeDate, ServicePerformed, DatePerformed, DocName, BenevantPF.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PatientsWithOperations", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PatientsWithOperations");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
         conn,
@@ -158,7 +153,6 @@ const char *const kCategorySql =
 // MemberNumber, DischargeDate, Claim.
 BENEVANT_PROCEDURE("Benevant..MedicRep_Membership", 3)
 {
-    const QString source = QStringLiteral("MedicRep_Membership");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(2).toString().trimmed().toInt();
     return rows(
@@ -175,7 +169,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Membership", 3)
 // The same claims counted and summed by category. Columns: Category, Patients, Claim.
 BENEVANT_PROCEDURE("Benevant..MedicRep_MembershipSummary", 3)
 {
-    const QString source = QStringLiteral("MedicRep_MembershipSummary");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(2).toString().trimmed().toInt();
     return rows(conn,
@@ -192,7 +185,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MembershipSummary", 3)
 // ORNumber, IDNum, PatientName, DatePaid, Amount, Tax.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentsPerAPV", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PaymentsPerAPV");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
         conn,
@@ -213,7 +205,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentsPerAPV", 2)
 // TransmittalNum, Claim.
 BENEVANT_PROCEDURE("Benevant..MedicRep_UnpaidNewFormat", 3)
 {
-    const QString source = QStringLiteral("MedicRep_UnpaidNewFormat");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const std::optional<int> type = memberTypeOf(args.value(2), source);
     db::Params params{p.from, p.until};
@@ -240,7 +231,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UnpaidNewFormat", 3)
 // ORNumber, Amount.
 BENEVANT_PROCEDURE("Benevant..MedicRep_ServicePatients", 1)
 {
-    const QString source = QStringLiteral("MedicRep_ServicePatients");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(0), source);
     return rows(
         conn,
@@ -260,7 +250,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ServicePatients", 1)
 // AdmissionDate, DischargeDate, Claim, Paid, Balance.
 BENEVANT_PROCEDURE("Benevant..MedicRep_PatientAccount", 2)
 {
-    const QString source = QStringLiteral("MedicRep_PatientAccount");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(0), source);
     return rows(
         conn,
@@ -278,7 +267,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PatientAccount", 2)
 // IDNum, PatientName, DatePaid, RoomBoard, Drugs, Others, Amount, Tax.
 BENEVANT_PROCEDURE("Benevant..MedicRep_ReceiptPayments", 4)
 {
-    const QString source = QStringLiteral("MedicRep_ReceiptPayments");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const std::optional<int> type = memberTypeOf(args.value(3), source);
     db::Params params{args.value(2).toString().trimmed(), p.from, p.until};
@@ -305,7 +293,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ReceiptPayments", 4)
 // Columns: IDNum, PatientName, MemberTypeName, AdmissionDate, DischargeDate, Claim.
 BENEVANT_PROCEDURE("Benevant..MedicRep_Availments", 3)
 {
-    const QString source = QStringLiteral("MedicRep_Availments");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     QString kind;
     switch (args.value(2).toString().trimmed().toInt()) {

@@ -10,7 +10,6 @@
 //   the letter once, in letter order, joined by ", ".
 BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalLetter", 1)
 {
-    const QString source = QStringLiteral("MedicRep_TransmittalLetter");
     const db::ResultSet lines =
         conn.query(QStringLiteral("SELECT l.LineNo, l.IDNum, %1 AS PatientName, %2 AS MemberName, "
                                   "COALESCE(p.MemberNumber, r.MemberNumber, '') AS MemberNumber, "

@@ -34,7 +34,6 @@ QString patientName()
 // PatientName, AdmDate, Session, SessionDate.
 BENEVANT_PROCEDURE("Benevant..MedicRep_TreatmentLedger", 4)
 {
-    const QString source = QStringLiteral("MedicRep_TreatmentLedger");
     const QString idNum = args.value(0).toString().trimmed();
     const procedures::Period p = procedures::periodOf(args.value(2), args.value(3), source);
     db::ProcResult r;
@@ -59,7 +58,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_TreatmentLedger", 4)
 // AdmDate, Sessions.
 BENEVANT_PROCEDURE("Benevant..MedicRep_TreatmentPatients", 1)
 {
-    const QString source = QStringLiteral("MedicRep_TreatmentPatients");
     db::ProcResult r;
     r.rows =
         conn.query(QStringLiteral("SELECT o.IDNum, o.HospNum, %1 AS PatientName, o.AdmDate, "

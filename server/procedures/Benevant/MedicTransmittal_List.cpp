@@ -73,41 +73,33 @@ db::ProcResult transmittedList(db::Connection &conn, const db::ProcArgs &args, K
 
 BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List", -1)
 {
-    return transmittedList(conn, args, Kind::View, false, false,
-                           QStringLiteral("MedicTransmittal_List"));
+    return transmittedList(conn, args, Kind::View, false, false, source);
 }
 BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_All", -1)
 {
-    return transmittedList(conn, args, Kind::All, false, false,
-                           QStringLiteral("MedicTransmittal_List_All"));
+    return transmittedList(conn, args, Kind::All, false, false, source);
 }
 BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_IN", -1)
 {
-    return transmittedList(conn, args, Kind::In, false, false,
-                           QStringLiteral("MedicTransmittal_List_IN"));
+    return transmittedList(conn, args, Kind::In, false, false, source);
 }
 BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_Out", -1)
 {
-    return transmittedList(conn, args, Kind::Out, false, false,
-                           QStringLiteral("MedicTransmittal_List_Out"));
+    return transmittedList(conn, args, Kind::Out, false, false, source);
 }
 BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_FeeService", -1)
 {
-    return transmittedList(conn, args, Kind::FeeService, false, false,
-                           QStringLiteral("MedicTransmittal_List_FeeService"));
+    return transmittedList(conn, args, Kind::FeeService, false, false, source);
 }
 BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_New", -1)
 {
-    return transmittedList(conn, args, Kind::View, false, true,
-                           QStringLiteral("MedicTransmittal_List_New"));
+    return transmittedList(conn, args, Kind::View, false, true, source);
 }
 BENEVANT_PROCEDURE("Benevant..MedicTransmittalRefiled_List", -1)
 {
-    return transmittedList(conn, args, Kind::View, true, false,
-                           QStringLiteral("MedicTransmittalRefiled_List"));
+    return transmittedList(conn, args, Kind::View, true, false, source);
 }
 BENEVANT_PROCEDURE("Benevant..MedicTransmittalRefiled_List_New", -1)
 {
-    return transmittedList(conn, args, Kind::View, true, true,
-                           QStringLiteral("MedicTransmittalRefiled_List_New"));
+    return transmittedList(conn, args, Kind::View, true, true, source);
 }

@@ -6,5 +6,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_AutoComputeCharges", 2)
 {
     return procedures::autoComputeCharges(conn, args, QStringLiteral("Billing.tbBillDailyBill"),
-                                          QStringLiteral("Medic_AutoComputeCharges"));
+                                          source);
 }

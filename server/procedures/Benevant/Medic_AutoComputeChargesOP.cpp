@@ -6,5 +6,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_AutoComputeChargesOP", 2)
 {
     return procedures::autoComputeCharges(conn, args, QStringLiteral("Billing.tbBillOPDailyOut"),
-                                          QStringLiteral("Medic_AutoComputeChargesOP"));
+                                          source);
 }

@@ -6,6 +6,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_CaseRateComputation_New", 2)
 {
     return procedures::caseRateComputation(conn, args.value(0).toString(), args.value(1), QString(),
-                                           QVariant(),
-                                           QStringLiteral("Medic_CaseRateComputation_New"));
+                                           QVariant(), source);
 }

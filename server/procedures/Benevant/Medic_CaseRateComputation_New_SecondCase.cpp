@@ -5,7 +5,6 @@
 // gives the second case rate alone. The same columns as Medic_CaseRateComputation_New.
 BENEVANT_PROCEDURE("Benevant..Medic_CaseRateComputation_New_SecondCase", 4)
 {
-    return procedures::caseRateComputation(
-        conn, args.value(0).toString(), args.value(2), args.value(1).toString(), args.value(3),
-        QStringLiteral("Medic_CaseRateComputation_New_SecondCase"));
+    return procedures::caseRateComputation(conn, args.value(0).toString(), args.value(2),
+                                           args.value(1).toString(), args.value(3), source);
 }

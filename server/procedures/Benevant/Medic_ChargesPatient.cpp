@@ -6,5 +6,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_ChargesPatient", 2)
 {
     return procedures::chargesPatient(conn, args, QStringLiteral("Billing.tbBillDailyBill"),
-                                      QStringLiteral("Medic_ChargesPatient"));
+                                      source);
 }

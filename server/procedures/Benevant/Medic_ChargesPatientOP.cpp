@@ -6,5 +6,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_ChargesPatientOP", 2)
 {
     return procedures::chargesPatient(conn, args, QStringLiteral("Billing.tbBillOPDailyOut"),
-                                      QStringLiteral("Medic_ChargesPatientOP"));
+                                      source);
 }

@@ -30,8 +30,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_CheckNearlyElapsedClaims", -1)
         params.add(memberType.toInt());
     }
     sql += QStringLiteral(" ORDER BY p.DischargeDate, p.IDNum");
-    const db::ResultSet rs =
-        conn.query(sql, params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
+    const db::ResultSet rs = conn.query(sql, params, source);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
     int n = 0;

@@ -9,7 +9,6 @@
 // a batch denial).
 BENEVANT_PROCEDURE("Benevant..Medic_ClaimStatus", 2)
 {
-    const QString source = QStringLiteral("Medic_ClaimStatus");
     const QDate from =
         db::date::requireDate(args.value(0), source, QStringLiteral("the start date"));
     const QDate to = db::date::requireDate(args.value(1), source, QStringLiteral("the end date"));

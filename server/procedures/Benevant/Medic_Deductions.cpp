@@ -126,7 +126,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetNewCompensable", 2)
     r.rows = conn.query(
         chargeItemsSql(id, false, true,
                        pharmacy ? QStringLiteral(" AND b.LocationID = '20'") : QString()),
-        {id}, QStringLiteral("Medic_GetNewCompensable"));
+        {id}, source);
     return r;
 }
 
@@ -135,8 +135,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetCompensableNew", 1)
 {
     const QString id = arg(args, 0);
     db::ProcResult r;
-    r.rows = conn.query(chargeItemsSql(id, false, true), {id},
-                        QStringLiteral("Medic_GetCompensableNew"));
+    r.rows = conn.query(chargeItemsSql(id, false, true), {id}, source);
     return r;
 }
 
@@ -145,19 +144,18 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetCompensable", 2)
 {
     const QString id = arg(args, 0);
     db::ProcResult r;
-    r.rows = conn.query(chargeItemsSql(id, true, false), {arg(args, 1), id},
-                        QStringLiteral("Medic_GetCompensable"));
+    r.rows = conn.query(chargeItemsSql(id, true, false), {arg(args, 1), id}, source);
     return r;
 }
 
 BENEVANT_PROCEDURE("Benevant..Medic_InsertCompensableNew", -1)
 {
-    return insertItems(conn, args, QStringLiteral("Medic_InsertCompensableNew"));
+    return insertItems(conn, args, source);
 }
 
 BENEVANT_PROCEDURE("Benevant..Medic_InsertCompensable", -1)
 {
-    return insertItems(conn, args, QStringLiteral("Medic_InsertCompensable"));
+    return insertItems(conn, args, source);
 }
 
 // The admission's work rows (admission number[, user]): with a user that user's rows; without
@@ -171,7 +169,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetLoadCompensable", -1)
             QStringLiteral("SELECT %1 FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? "
                            "AND d.UserID = ? ORDER BY d.Position, d.Description, d.RefNum")
                 .arg(workRowColumns(false)),
-            {id, arg(args, 1)}, QStringLiteral("Medic_GetLoadCompensable"));
+            {id, arg(args, 1)}, source);
         return r;
     }
     r.rows = conn.query(
@@ -187,7 +185,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetLoadCompensable", -1)
             "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? "
             "GROUP BY d.Code, d.RevenueID, COALESCE(d.RefNum, '') "
             "ORDER BY MAX(d.Position), MAX(d.Description), COALESCE(d.RefNum, '')"),
-        {id}, QStringLiteral("Medic_GetLoadCompensable"));
+        {id}, source);
     return r;
 }
 
@@ -205,15 +203,14 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetSearchCompensable", 3)
         QStringLiteral("SELECT %1 FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? "
                        "AND d.UserID = ?%2 ORDER BY d.Position, d.Description, d.RefNum")
             .arg(workRowColumns(true), all ? QString() : QStringLiteral(" AND d.Position = ?")),
-        p, QStringLiteral("Medic_GetSearchCompensable"));
+        p, source);
     return r;
 }
 
 // The admission's compensable items rebuilt from every user's tags (admission number).
 BENEVANT_PROCEDURE("Benevant..Medic_AutoComputeCompensableNew", 1)
 {
-    return autoComputeCompensable(conn, arg(args, 0), QString(),
-                                  QStringLiteral("Medic_AutoComputeCompensableNew"));
+    return autoComputeCompensable(conn, arg(args, 0), QString(), source);
 }
 
 // The same from one user's tags (admission number, user).
@@ -222,16 +219,14 @@ BENEVANT_PROCEDURE("Benevant..Medic_AutoComputeCompensable", 2)
     QString user = arg(args, 1);
     if (user.isNull())
         user = QStringLiteral("");
-    return autoComputeCompensable(conn, arg(args, 0), user,
-                                  QStringLiteral("Medic_AutoComputeCompensable"));
+    return autoComputeCompensable(conn, arg(args, 0), user, source);
 }
 
 // One row per charge line of the admission's work rows with the 22 fields of the charge dump.
 BENEVANT_PROCEDURE("Benevant..Medic_GetDumpChargesNew", 1)
 {
     db::ProcResult r;
-    r.rows =
-        conn.query(dumpChargesSql(), {arg(args, 0)}, QStringLiteral("Medic_GetDumpChargesNew"));
+    r.rows = conn.query(dumpChargesSql(), {arg(args, 0)}, source);
     return r;
 }
 
@@ -256,7 +251,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertDumpCharges", 22)
                                              "Category, counter, TotalAmount, VLDAAmount, "
                                              "VLDAAmount2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                              p, QStringLiteral("Medic_InsertDumpCharges"));
+                              p, source);
     return r;
 }
 
@@ -266,7 +261,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertDumpCharges", 22)
 BENEVANT_PROCEDURE("Benevant..Medic_RebuildChargeDump", 1)
 {
     const QString id = arg(args, 0);
-    const QString source = QStringLiteral("Medic_RebuildChargeDump");
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id},
                  source);
@@ -320,7 +314,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_LoadCompensable", -1)
                 "FROM Benevant.Medic_DumpCompensable d WHERE d.IDNum = ? AND d.UserID = ?%1 "
                 "AND COALESCE(d.isCompensable, 0) = 0 ORDER BY d.Position, d.Description, d.RefNum")
                 .arg(all ? QString() : QStringLiteral(" AND d.Position = ?")),
-            p, QStringLiteral("Medic_LoadCompensable"));
+            p, source);
         return r;
     }
     r.rows = conn.query(
@@ -334,7 +328,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_LoadCompensable", -1)
             "0) = 0 "
             "GROUP BY d.RevenueID, d.Code, COALESCE(d.LocationID, ''), COALESCE(d.RefNum, '') "
             "ORDER BY MAX(d.Position), MAX(d.Description), COALESCE(d.RefNum, '')"),
-        {id}, QStringLiteral("Medic_LoadCompensable"));
+        {id}, source);
     return r;
 }
 
@@ -352,11 +346,11 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertUpdatePatientCase", 2)
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral("UPDATE Benevant.tbMedPatientCase SET CaseType = ? WHERE IDNum = ?"),
-        {letter, id}, QStringLiteral("Medic_InsertUpdatePatientCase"));
+        {letter, id}, source);
     if (r.affected == 0)
         r.affected = conn.execute(
             QStringLiteral("INSERT INTO Benevant.tbMedPatientCase (IDNum, CaseType) VALUES (?, ?)"),
-            {id, letter}, QStringLiteral("Medic_InsertUpdatePatientCase"));
+            {id, letter}, source);
     tx.commit();
     return r;
 }

@@ -15,7 +15,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_DeleteDirectFiling", 1)
           "Benevant.tbMedPatient"})
         r.affected +=
             conn.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)),
-                         {id}, QStringLiteral("Medic_DeleteDirectFiling"));
+                         {id}, source);
     t.commit();
     return r;
 }

@@ -5,7 +5,6 @@
 // share them.
 BENEVANT_PROCEDURE("Benevant..Medic_DeleteForm1Entry", 1)
 {
-    const QString source = QStringLiteral("Medic_DeleteForm1Entry");
     const QString idNum = args.value(0).toString().trimmed();
     db::Transaction tx(conn);
     db::ProcResult r;

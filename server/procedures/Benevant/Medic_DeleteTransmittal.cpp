@@ -15,8 +15,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittal", 2)
                       "TransmittalNum = NULL, IndexNumber = NULL, BatchType = NULL, "
                       "TransUserID = NULL WHERE IDNum = ?");
     db::ProcResult r;
-    r.affected = conn.execute(sql, {args.value(0).toString().trimmed()},
-                              QStringLiteral("Medic_DeleteTransmittal"));
+    r.affected = conn.execute(sql, {args.value(0).toString().trimmed()}, source);
     return r;
 }
 
@@ -33,12 +32,11 @@ BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittalLogs", 3)
                        "FROM Benevant.tbMedTransmittalLog WHERE IDNum = ? AND isRefiled = ?"),
         {args.value(1).toString().trimmed(), args.value(0).toString().trimmed(),
          transmittalsql::flag(args.value(2)) ? 1 : 0},
-        QStringLiteral("Medic_DeleteTransmittalLogs"));
+        source);
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral(
             "DELETE FROM Benevant.tbMedTransmittalLog WHERE IDNum = ? AND isRefiled = ?"),
-        {args.value(0).toString().trimmed(), transmittalsql::flag(args.value(2)) ? 1 : 0},
-        QStringLiteral("Medic_DeleteTransmittalLogs"));
+        {args.value(0).toString().trimmed(), transmittalsql::flag(args.value(2)) ? 1 : 0}, source);
     return r;
 }

@@ -18,7 +18,6 @@ BENEVANT_SQL_PROCEDURE(
 // text is stored as none.
 BENEVANT_PROCEDURE("Benevant..Medic_UpdateINFODenied", 7)
 {
-    const QString source = QStringLiteral("Medic_UpdateINFODenied");
     auto dateArg = [&](int i) -> QVariant {
         const QString text = args.value(i).toString().trimmed();
         if (text.isEmpty())

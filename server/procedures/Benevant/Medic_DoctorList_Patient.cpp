@@ -20,6 +20,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_DoctorList_Patient", 3)
     }
     sql += QStringLiteral(" ORDER BY d.DocType, d.LineNo");
     db::ProcResult r;
-    r.rows = conn.query(sql, params, QStringLiteral("Medic_DoctorList_Patient"));
+    r.rows = conn.query(sql, params, source);
     return r;
 }

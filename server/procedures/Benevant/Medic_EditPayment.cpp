@@ -8,7 +8,6 @@
 // an edit is never a silent success.
 BENEVANT_PROCEDURE("Benevant..Medic_EditPayment", -1)
 {
-    const QString source = QStringLiteral("Medic_EditPayment");
     if (args.size() != 7 && args.size() != 8)
         throw db::DbError(source,
                           QStringLiteral("expects 7 or 8 arguments, got %1").arg(args.size()));

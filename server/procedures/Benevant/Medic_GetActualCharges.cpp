@@ -18,6 +18,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetActualCharges", 2)
             "FROM %2 b WHERE b.IDNum = ?) x "
             "WHERE x.Category <> '' GROUP BY x.Category ORDER BY x.Category")
             .arg(procedures::chargeCategoryExpression(QStringLiteral("b.RevenueID")), bill),
-        {idNum}, QStringLiteral("Medic_GetActualCharges"));
+        {idNum}, source);
     return r;
 }

@@ -10,7 +10,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetAutomaticRUVPoint", 1)
                        "FROM Patient_Data.tbPatientICDProcedure p "
                        "LEFT JOIN Benevant.tbMedRVS r ON r.Node_Key = p.ProcedureCode "
                        "WHERE p.IDNum = ? AND COALESCE(p.ProcedureCode, '') <> '' ORDER BY p.Seq"),
-        {args.value(0).toString().trimmed()}, QStringLiteral("Medic_GetAutomaticRUVPoint"));
+        {args.value(0).toString().trimmed()}, source);
     QVector<QVector<QVariant>> rows;
     for (const auto &r : rs.rows()) {
         QVariant unit;

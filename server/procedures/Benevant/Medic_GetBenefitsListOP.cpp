@@ -18,8 +18,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBenefitsListOP", 2)
             "WHERE x.HospNum = ? AND x.IDNum <> ? "
             "AND COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
             "+ COALESCE(a.MedOR, 0) > 0 ORDER BY x.AdmDate DESC"),
-        {args.value(0).toString().trimmed(), args.value(1).toString().trimmed()},
-        QStringLiteral("Medic_GetBenefitsListOP"));
+        {args.value(0).toString().trimmed(), args.value(1).toString().trimmed()}, source);
     QVector<QVector<QVariant>> rows;
     for (const auto &r : rs.rows()) {
         const auto from = db::date::fromVariant(r[1]);

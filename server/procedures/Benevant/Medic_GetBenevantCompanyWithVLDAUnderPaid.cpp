@@ -13,7 +13,6 @@
 
 BENEVANT_PROCEDURE("Benevant..Medic_GetBenevantCompanyWithVLDAUnderPaid", 2)
 {
-    const QString source = QStringLiteral("Medic_GetBenevantCompanyWithVLDAUnderPaid");
     const bool anyPeriod = args.value(0).toString().trimmed().isEmpty() &&
                            args.value(1).toString().trimmed().isEmpty();
     db::Params params;

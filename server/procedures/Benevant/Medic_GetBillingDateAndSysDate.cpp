@@ -10,7 +10,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBillingDateAndSysDate", 1)
         QStringLiteral(
             "SELECT BillingDate FROM Patient_Data.tbPatient WHERE IDNum = ? "
             "UNION ALL SELECT BillingDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
-        {id, id}, QStringLiteral("Medic_GetBillingDateAndSysDate"));
+        {id, id}, source);
     if (rs.isEmpty())
         return out;
     out.rows = db::ResultSet({QStringLiteral("BillingDate"), QStringLiteral("ServerDate")},

@@ -8,7 +8,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBillingDateAndSysDateOP", 1)
     db::ProcResult out;
     const db::ResultSet rs = conn.query(
         QStringLiteral("SELECT BillingDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {id},
-        QStringLiteral("Medic_GetBillingDateAndSysDateOP"));
+        source);
     if (rs.isEmpty())
         return out;
     out.rows = db::ResultSet({QStringLiteral("BillingDate"), QStringLiteral("ServerDate")},

@@ -32,7 +32,6 @@ const char *kColumns =
 
 BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", 4)
 {
-    const QString source = QStringLiteral("Medic_GetClaimsTransmitted");
     const QDate from =
         db::date::requireDate(args.value(0), source, QStringLiteral("the from date"));
     const QDate to = db::date::requireDate(args.value(1), source, QStringLiteral("the to date"));

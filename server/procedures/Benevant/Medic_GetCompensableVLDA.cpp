@@ -24,6 +24,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetCompensableVLDA", 3)
             "FROM Benevant.Medic_Compensable WHERE IDNum = ? AND COALESCE(isCompensable, 0) = 0%1 "
             "ORDER BY Position, RefNum, ItemID, RevenueID")
             .arg(all ? QString() : QStringLiteral(" AND Position = ?")),
-        params, QStringLiteral("Medic_GetCompensableVLDA"));
+        params, source);
     return r;
 }

@@ -11,7 +11,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetConfinedDaysDiffer", 2)
     const db::ResultSet current = conn.query(
         QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ? "
                        "UNION ALL SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
-        {id, id}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
+        {id, id}, source);
     if (current.isEmpty())
         return out;
     const QDateTime admitted = current.dateTime(QStringLiteral("AdmDate"));
@@ -22,7 +22,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetConfinedDaysDiffer", 2)
             "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? "
             "AND COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
             "+ COALESCE(a.MedOR, 0) > 0"),
-        {hospNum, id, admitted}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
+        {hospNum, id, admitted}, source);
     if (earlier.isEmpty() || earlier.isNull(QStringLiteral("AdmDate")))
         return out;
     const qint64 days = earlier.dateTime(QStringLiteral("AdmDate")).date().daysTo(admitted.date());

@@ -37,9 +37,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetConfinementInfo", 1)
         QStringLiteral("MCPPackageSecond"),  QStringLiteral("MCPPackageThird"),
         QStringLiteral("MCPPackageFourth")};
     // clang-format on
-    const db::ResultSet rs = conn.query(
-        QStringLiteral("SELECT * FROM Benevant.tbMedConfinementInfo WHERE IDNum = ?"),
-        {args.value(0).toString().trimmed()}, QStringLiteral("Medic_GetConfinementInfo"));
+    const db::ResultSet rs =
+        conn.query(QStringLiteral("SELECT * FROM Benevant.tbMedConfinementInfo WHERE IDNum = ?"),
+                   {args.value(0).toString().trimmed()}, source);
     db::ProcResult r;
     QVector<QVector<QVariant>> rows;
     for (int i = 0; i < rs.rowCount(); ++i) {

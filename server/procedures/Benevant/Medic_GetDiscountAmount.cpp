@@ -16,6 +16,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetDiscountAmount", 2)
         QStringLiteral("SELECT COALESCE(SUM(Discount), 0) AS Discount FROM %1 "
                        "WHERE IDNum = ? AND %2 = ?")
             .arg(table, procedures::chargeCategoryExpression(QStringLiteral("RevenueID"))),
-        {idNum, args.value(1).toString().trimmed()}, QStringLiteral("Medic_GetDiscountAmount"));
+        {idNum, args.value(1).toString().trimmed()}, source);
     return r;
 }

@@ -95,7 +95,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal", 2)
     Ready w;
     w.memberCode = args.value(0).toString();
     w.subType = args.value(1).toString().trimmed();
-    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal"));
+    return readyList(conn, w, source);
 }
 // (member type's name)
 BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_Refiled", 1)
@@ -103,21 +103,21 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_Refiled", 1)
     Ready w;
     w.refiled = true;
     w.memberName = args.value(0).toString();
-    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal_Refiled"));
+    return readyList(conn, w, source);
 }
 BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_CaseService", 1)
 {
     Ready w;
     w.memberName = args.value(0).toString();
     w.package = Package::CaseRate;
-    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal_CaseService"));
+    return readyList(conn, w, source);
 }
 BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_FeeService", 1)
 {
     Ready w;
     w.memberName = args.value(0).toString();
     w.package = Package::FeeService;
-    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal_FeeService"));
+    return readyList(conn, w, source);
 }
 // (case-type code, patient type: 1 fee for service, 2 case rate, other any)
 BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_New", 2)
@@ -125,7 +125,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_New", 2)
     Ready w;
     w.caseType = args.value(0).toString().trimmed();
     w.package = packageOfPatientType(args.value(1));
-    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittal_New"));
+    return readyList(conn, w, source);
 }
 BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittal_New", 2)
 {
@@ -133,7 +133,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittal_New", 2)
     w.refiled = true;
     w.caseType = args.value(0).toString().trimmed();
     w.package = packageOfPatientType(args.value(1));
-    return readyList(conn, w, QStringLiteral("Medic_GetForRefiledTransmittal_New"));
+    return readyList(conn, w, source);
 }
 // (member-type code, start, end)
 BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittalByPeriod", 3)
@@ -142,7 +142,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittalByPeriod", 3)
     w.memberCode = args.value(0).toString();
     w.from = args.value(1);
     w.to = args.value(2);
-    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittalByPeriod"));
+    return readyList(conn, w, source);
 }
 BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittalByPeriod", 3)
 {
@@ -151,7 +151,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittalByPeriod", 3)
     w.memberCode = args.value(0).toString();
     w.from = args.value(1);
     w.to = args.value(2);
-    return readyList(conn, w, QStringLiteral("Medic_GetForRefiledTransmittalByPeriod"));
+    return readyList(conn, w, source);
 }
 // (case-type code, start, end)
 BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittalByPeriod_New", 3)
@@ -160,7 +160,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittalByPeriod_New", 3)
     w.caseType = args.value(0).toString().trimmed();
     w.from = args.value(1);
     w.to = args.value(2);
-    return readyList(conn, w, QStringLiteral("Medic_GetForTransmittalByPeriod_New"));
+    return readyList(conn, w, source);
 }
 BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittalByPeriod_New", 3)
 {
@@ -169,5 +169,5 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittalByPeriod_New", 3)
     w.caseType = args.value(0).toString().trimmed();
     w.from = args.value(1);
     w.to = args.value(2);
-    return readyList(conn, w, QStringLiteral("Medic_GetForRefiledTransmittalByPeriod_New"));
+    return readyList(conn, w, source);
 }

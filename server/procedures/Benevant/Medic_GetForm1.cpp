@@ -25,7 +25,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForm1", 2)
     const QString hospNum = args.value(1).toString().trimmed();
     db::ProcResult out;
     out.rows = conn.query(QString::fromLatin1(kSql),
-                          {args.value(0).toString().trimmed(), hospNum, hospNum},
-                          QStringLiteral("Medic_GetForm1"));
+                          {args.value(0).toString().trimmed(), hospNum, hospNum}, source);
     return out;
 }

@@ -21,7 +21,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetForm1PatientInfo", 1)
             .arg(inPatient ? QStringLiteral("a.RoomID") : QStringLiteral("NULL"),
                  inPatient ? QStringLiteral("Patient_Data.tbPatient")
                            : QStringLiteral("Patient_Data.tbOutPatient"));
-    const db::ResultSet rs = conn.query(sql, {idNum}, QStringLiteral("Medic_GetForm1PatientInfo"));
+    const db::ResultSet rs = conn.query(sql, {idNum}, source);
     db::ProcResult out;
     QVector<QVector<QVariant>> rows;
     if (!rs.isEmpty()) {

@@ -11,7 +11,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetHMOAmount", 2)
         QStringLiteral("SELECT COALESCE(SUM(HMO), 0) AS HMO FROM Billing.tbBillHMOChargesDetailed "
                        "WHERE IDNum = ? AND %1 = ?")
             .arg(procedures::chargeCategoryExpression(QStringLiteral("RevenueID"))),
-        {args.value(0).toString().trimmed(), args.value(1).toString().trimmed()},
-        QStringLiteral("Medic_GetHMOAmount"));
+        {args.value(0).toString().trimmed(), args.value(1).toString().trimmed()}, source);
     return r;
 }

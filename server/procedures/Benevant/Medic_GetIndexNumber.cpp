@@ -5,12 +5,12 @@
 BENEVANT_PROCEDURE("Benevant..Medic_GetIndexNumber", 1)
 {
     db::Params params;
-    transmittalsql::addDay(params, args.value(0), QStringLiteral("Medic_GetIndexNumber"));
+    transmittalsql::addDay(params, args.value(0), source);
     const db::ResultSet used = conn.query(
         QStringLiteral("SELECT COUNT(DISTINCT IndexNumber) AS n FROM Benevant.tbMedPatient "
                        "WHERE TransDate >= ? AND TransDate < ? AND "
                        "COALESCE(IndexNumber, '') <> ''"),
-        params, QStringLiteral("Medic_GetIndexNumber"));
+        params, source);
     db::ProcResult r;
     r.rows = db::ResultSet({QStringLiteral("IndexNumber")},
                            {{QString::number(used.integer(QStringLiteral("n")) + 1)}});

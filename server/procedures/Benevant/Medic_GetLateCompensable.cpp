@@ -12,7 +12,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetLateCompensable", 3)
     const QString id = args.value(0).toString().trimmed();
     const QString user = args.value(1).toString().trimmed();
     const QString text = args.value(2).toString().trimmed();
-    const QString source = QStringLiteral("Medic_GetLateCompensable");
     QDateTime since = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (!since.isValid())
         since = QDateTime::fromString(text, Qt::ISODate);

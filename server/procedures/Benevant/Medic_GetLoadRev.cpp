@@ -28,7 +28,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetLoadRev", 4)
                 "COALESCE(d.isCompensable, 0) = 0 "
                 "GROUP BY d.IDNum, d.Code, d.LocationID ORDER BY d.Code, d.LocationID")
                 .arg(allocated.arg(QStringLiteral("d.Code"))),
-            {id, user, revenue}, QStringLiteral("Medic_GetLoadRev"));
+            {id, user, revenue}, source);
         return r;
     }
     r.rows = conn.query(
@@ -43,6 +43,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetLoadRev", 4)
             "WHERE d.IDNum = ? AND d.UserID = ? AND d.RevenueID = ? "
             "GROUP BY d.IDNum, d.ItemID, d.LocationID ORDER BY d.ItemID, d.LocationID")
             .arg(allocated.arg(QStringLiteral("d.ItemID"))),
-        {id, user, revenue}, QStringLiteral("Medic_GetLoadRev"));
+        {id, user, revenue}, source);
     return r;
 }

@@ -22,6 +22,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMemberType", 1)
         return r;
     }
     r.rows = conn.query(QStringLiteral("SELECT MemberType FROM %1 WHERE IDNum = ?").arg(table),
-                        {idNum}, QStringLiteral("Medic_GetMemberType"));
+                        {idNum}, source);
     return r;
 }

@@ -12,7 +12,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetNewRVUPts", 1)
         return out;
     const db::ResultSet h = conn.query(
         QStringLiteral("SELECT PCF FROM Benevant.tbMedHospital ORDER BY HospitalID LIMIT 1"), {},
-        QStringLiteral("Medic_GetNewRVUPts"));
+        source);
     const db::Money pcf = h.isEmpty() ? db::Money() : h.money(QStringLiteral("PCF"));
     const db::Money amount = pcf.times(*units, 2);
     out.rows = db::ResultSet({QStringLiteral("Amount")}, {{QVariant::fromValue(amount)}});

@@ -7,7 +7,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetOPConfinedDaysDiffer", 2)
 {
     const QString hospNum = args.value(0).toString().trimmed();
     const QString id = args.value(1).toString().trimmed();
-    const QString source = QStringLiteral("Medic_GetOPConfinedDaysDiffer");
     db::ProcResult out;
     const db::ResultSet current =
         conn.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),

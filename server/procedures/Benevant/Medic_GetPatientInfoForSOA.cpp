@@ -7,7 +7,6 @@
 // when there is no such admission; a value the admission lacks is null.
 BENEVANT_PROCEDURE("Benevant..Medic_GetPatientInfoForSOA", 1)
 {
-    const QString source = QStringLiteral("Medic_GetPatientInfoForSOA");
     const db::ResultSet admission =
         conn.callQuery(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_vlda"), {args.value(0)});
     db::ProcResult r;

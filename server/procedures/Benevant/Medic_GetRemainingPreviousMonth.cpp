@@ -6,7 +6,6 @@
 // ("MM/dd/yyyy"). One row, column "No. PrevMonth".
 BENEVANT_PROCEDURE("Benevant..Medic_GetRemainingPreviousMonth", 1)
 {
-    const QString source = QStringLiteral("Medic_GetRemainingPreviousMonth");
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("date"));
     const QDateTime first(QDate(day.year(), day.month(), 1), QTime(0, 0));
     db::ProcResult r;

@@ -13,12 +13,12 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetTempActualAmounts", 3)
         r.rows = conn.query(
             QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Total FROM Benevant.tbMedTempActual "
                            "WHERE IDNum = ? AND UserID = ? GROUP BY IDNum"),
-            {idNum, user}, QStringLiteral("Medic_GetTempActualAmounts"));
+            {idNum, user}, source);
     } else {
         r.rows = conn.query(
             QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Total FROM Benevant.tbMedTempActual "
                            "WHERE Category = ? AND IDNum = ? AND UserID = ? GROUP BY IDNum"),
-            {code, idNum, user}, QStringLiteral("Medic_GetTempActualAmounts"));
+            {code, idNum, user}, source);
     }
     return r;
 }

@@ -8,7 +8,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertDumpActual", 18)
 {
     const QString id = args.value(0).toString().trimmed();
     const QString user = args.value(14).toString().trimmed();
-    const QString source = QStringLiteral("Medic_InsertDumpActual");
     db::Transaction tx(conn);
     conn.execute(
         QStringLiteral("DELETE FROM Benevant.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"),

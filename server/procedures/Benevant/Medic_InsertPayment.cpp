@@ -8,7 +8,6 @@
 // the same number fail instead of sharing it.
 BENEVANT_PROCEDURE("Benevant..Medic_InsertPayment", 6)
 {
-    const QString source = QStringLiteral("Medic_InsertPayment");
     const QString id = args.value(0).toString().trimmed();
     if (id.isEmpty())
         throw db::DbError(source, QStringLiteral("the payment has no admission number"));

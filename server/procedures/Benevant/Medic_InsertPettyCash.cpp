@@ -5,9 +5,8 @@
 // paid for, remarks, refund amount, the claim's payments at the time, patient name, clerk.
 BENEVANT_PROCEDURE("Benevant..Medic_InsertPettyCash", 9)
 {
-    const QDate paid =
-        db::date::requireDate(args.value(2).toString().trimmed(),
-                              QStringLiteral("Medic_InsertPettyCash"), QStringLiteral("date paid"));
+    const QDate paid = db::date::requireDate(args.value(2).toString().trimmed(), source,
+                                             QStringLiteral("date paid"));
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral(
@@ -16,6 +15,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertPettyCash", 9)
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, {{NOW}})"),
         {args.value(0), args.value(1), paid, args.value(3), args.value(4), args.value(5),
          args.value(6), args.value(7), args.value(8)},
-        QStringLiteral("Medic_InsertPettyCash"));
+        source);
     return r;
 }

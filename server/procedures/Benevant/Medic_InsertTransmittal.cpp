@@ -4,7 +4,6 @@
 // True/False, batch kind).
 BENEVANT_PROCEDURE("Benevant..Medic_InsertTransmittal", 5)
 {
-    const QString source = QStringLiteral("Medic_InsertTransmittal");
     const QDate day =
         db::date::requireDate(args.value(2), source, QStringLiteral("the transmittal date"));
     db::ProcResult r;

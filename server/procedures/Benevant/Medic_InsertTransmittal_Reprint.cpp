@@ -4,7 +4,6 @@
 // "mm/dd/yyyy", refiled 0/1, batch kind).
 BENEVANT_PROCEDURE("Benevant..Medic_InsertTransmittal_Reprint", 5)
 {
-    const QString source = QStringLiteral("Medic_InsertTransmittal_Reprint");
     const QDate day =
         db::date::requireDate(args.value(2), source, QStringLiteral("the transmittal date"));
     db::ProcResult r;

@@ -5,7 +5,6 @@
 // the recorder.
 BENEVANT_PROCEDURE("Benevant..Medic_InsertUpdateForm1", 4)
 {
-    const QString source = QStringLiteral("Medic_InsertUpdateForm1");
     const QString idNum = args.value(0).toString().trimmed();
     const QString member = args.value(1).toString().trimmed();
     const QString user = args.value(2).toString().trimmed();

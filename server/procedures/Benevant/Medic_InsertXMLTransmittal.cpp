@@ -6,7 +6,6 @@
 // transmittal already staged for that employee is not staged again.
 BENEVANT_PROCEDURE("Benevant..Medic_InsertXMLTransmittal", 4)
 {
-    const QString source = QStringLiteral("Medic_InsertXMLTransmittal");
     const QString employee = transmittalsql::text(args.value(1));
     db::Params params;
     params.add(employee);

@@ -8,7 +8,6 @@
 // VLDAAccreditationNo, AccreditationExpiry.
 BENEVANT_PROCEDURE("Benevant..Medic_ListDoctorsForExpiry", 2)
 {
-    const QString source = QStringLiteral("Medic_ListDoctorsForExpiry");
     const QDate start =
         db::date::requireDate(args.value(0), source, QStringLiteral("the start date"));
     const QDate end = db::date::requireDate(args.value(1), source, QStringLiteral("the end date"));

@@ -35,8 +35,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_ListPatients_ByDischarges", 4)
     sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum LIMIT %1")
                .arg(db::search::kRowLimit);
 
-    const db::ResultSet rs =
-        conn.query(sql, params, QStringLiteral("Medic_ListPatients_ByDischarges"));
+    const db::ResultSet rs = conn.query(sql, params, source);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows())

@@ -19,7 +19,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_ListRVS", 1)
             "Node_Key AS RVS FROM Benevant.tbMedRVS "
             "WHERE UPPER(Node_Key) LIKE ? ESCAPE '\\' OR UPPER(Description) LIKE ? ESCAPE '\\' "
             "ORDER BY Node_Key"),
-        {escaped + QLatin1Char('%'), QLatin1Char('%') + escaped + QLatin1Char('%')},
-        QStringLiteral("Medic_ListRVS"));
+        {escaped + QLatin1Char('%'), QLatin1Char('%') + escaped + QLatin1Char('%')}, source);
     return r;
 }

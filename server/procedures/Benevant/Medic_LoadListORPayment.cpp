@@ -5,7 +5,6 @@
 BENEVANT_PROCEDURE("Benevant..Medic_LoadListORPayment", 2)
 {
     db::ProcResult r;
-    r.rows = procedures::receiptPaymentList(conn, args.value(0).toString(), QString(),
-                                            QStringLiteral("Medic_LoadListORPayment"));
+    r.rows = procedures::receiptPaymentList(conn, args.value(0).toString(), QString(), source);
     return r;
 }

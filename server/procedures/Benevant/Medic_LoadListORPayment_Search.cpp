@@ -5,8 +5,7 @@
 BENEVANT_PROCEDURE("Benevant..Medic_LoadListORPayment_Search", 2)
 {
     db::ProcResult r;
-    r.rows =
-        procedures::receiptPaymentList(conn, args.value(0).toString(), args.value(1).toString(),
-                                       QStringLiteral("Medic_LoadListORPayment_Search"));
+    r.rows = procedures::receiptPaymentList(conn, args.value(0).toString(),
+                                            args.value(1).toString(), source);
     return r;
 }

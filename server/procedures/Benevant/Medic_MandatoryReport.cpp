@@ -86,14 +86,14 @@ db::ResultSet oneCount(const QString &column, qint64 n)
 // Arguments: start, end ("mm/dd/yyyy"). Columns: ICDDiagnosis, VLDA, NONVLDA.
 BENEVANT_PROCEDURE("Benevant..Medic_GetCausesOfConfinement", 2)
 {
-    return ranked(conn, args, QStringLiteral("Medic_GetCausesOfConfinement"), QString(), 10);
+    return ranked(conn, args, source, QString(), 10);
 }
 
 // The five commonest principal diagnoses of the patients who died (discharge condition
 // "4") among the admissions discharged in the period. Columns as the causes of confinement.
 BENEVANT_PROCEDURE("Benevant..Medic_GetMortalityCensus", 2)
 {
-    return ranked(conn, args, QStringLiteral("Medic_GetMortalityCensus"),
+    return ranked(conn, args, source,
                   QStringLiteral(" AND COALESCE(p.DischargeCondition, '') = '4'"), 5);
 }
 
@@ -101,7 +101,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMortalityCensus", 2)
 // admission counted once per procedure. Columns: SurgicalDesc, VLDA, NONVLDA.
 BENEVANT_PROCEDURE("Benevant..Medic_GetSurgicalOutput", 2)
 {
-    const QString source = QStringLiteral("Medic_GetSurgicalOutput");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
@@ -124,7 +123,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetSurgicalOutput", 2)
 // Columns: NHIP, NONNHIP.
 BENEVANT_PROCEDURE("Benevant..Medic_GetMandatoryNewBorn", 2)
 {
-    const QString source = QStringLiteral("Medic_GetMandatoryNewBorn");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     db::ProcResult r;
     r.rows = conn.query(
@@ -142,7 +140,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMandatoryNewBorn", 2)
 // NONNHIP, RowNo.
 BENEVANT_PROCEDURE("Benevant..Medic_GetMandatoryReportData", 2)
 {
-    const QString source = QStringLiteral("Medic_GetMandatoryReportData");
     db::ProcResult r;
     r.rows = conn.query(
         QStringLiteral("SELECT TransType, Description, NHIP, NONNHIP, RowNo "
@@ -156,7 +153,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMandatoryReportData", 2)
 // count, NONNHIP count, row number.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveMandatoryData", 7)
 {
-    const QString source = QStringLiteral("Medic_SaveMandatoryData");
     db::Params params = savedPeriod(args, source);
     const QString letter = args.value(2).toString();
     if (letter.size() != 1)
@@ -191,7 +187,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveMandatoryData", 7)
 // it began. So remaining = carried over + admitted - discharged (both kinds).
 BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummaryActivity", 2)
 {
-    const QString source = QStringLiteral("MedicRep_MonthlySummaryActivity");
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("date"));
     const QDateTime first(QDate(day.year(), day.month(), 1), QTime(0, 0));
     const QDateTime next = first.addMonths(1);
@@ -242,7 +237,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummaryActivity", 2)
 // start, end, section letter. Columns: RowNo, Description, NHIP, NONNHIP, Total.
 BENEVANT_PROCEDURE("Benevant..MedicRep_MandatorySection", 3)
 {
-    const QString source = QStringLiteral("MedicRep_MandatorySection");
     db::Params params = savedPeriod(args, source);
     params.add(args.value(2).toString().trimmed());
     db::ProcResult r;
@@ -259,7 +253,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MandatorySection", 3)
 // when it ended. Arguments: start, end. Columns: Seq, Description, NHIP, NONNHIP, Total.
 BENEVANT_PROCEDURE("Benevant..MedicRep_MandatoryCensus", 2)
 {
-    const QString source = QStringLiteral("MedicRep_MandatoryCensus");
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const QString split =
         QStringLiteral("COALESCE(SUM(%1), 0) AS NHIP, COALESCE(SUM(1 - %1), 0) AS NONNHIP ")

@@ -86,14 +86,14 @@ db::ResultSet searchPeople(db::Connection &conn, const db::ProcArgs &args, bool 
 BENEVANT_PROCEDURE("Benevant..Medic_SearchMemberAccount", 2)
 {
     db::ProcResult r;
-    r.rows = searchPeople(conn, args, true, QStringLiteral("Medic_SearchMemberAccount"));
+    r.rows = searchPeople(conn, args, true, source);
     return r;
 }
 
 BENEVANT_PROCEDURE("Benevant..Medic_SearchPatientAccount", 2)
 {
     db::ProcResult r;
-    r.rows = searchPeople(conn, args, false, QStringLiteral("Medic_SearchPatientAccount"));
+    r.rows = searchPeople(conn, args, false, source);
     return r;
 }
 
@@ -102,8 +102,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_SearchPatientAccount", 2)
 BENEVANT_PROCEDURE("Benevant..Medic_GetMemberAccount", -1)
 {
     const bool withStart = args.size() >= 2;
-    const db::ResultSet rs = accountRows(conn, QStringLiteral("MemberNumber"), args, withStart,
-                                         QStringLiteral("Medic_GetMemberAccount"));
+    const db::ResultSet rs =
+        accountRows(conn, QStringLiteral("MemberNumber"), args, withStart, source);
     QVector<QVector<QVariant>> rows;
     for (const auto &r : rs.rows()) {
         const QString name =
@@ -135,8 +135,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMemberAccount", -1)
 // (hospital number, start date): the eleven columns of the patient window.
 BENEVANT_PROCEDURE("Benevant..Medic_GetPatientAccount", 2)
 {
-    const db::ResultSet rs = accountRows(conn, QStringLiteral("HospNum"), args, true,
-                                         QStringLiteral("Medic_GetPatientAccount"));
+    const db::ResultSet rs = accountRows(conn, QStringLiteral("HospNum"), args, true, source);
     QVector<QVector<QVariant>> rows;
     for (const auto &r : rs.rows())
         rows.push_back({r[0].toString(), r[1].toString(), db::search::mdy(r[5]),

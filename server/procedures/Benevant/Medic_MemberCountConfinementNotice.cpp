@@ -11,6 +11,5 @@ BENEVANT_PROCEDURE("Benevant..Medic_MemberCountConfinementNotice", 2)
         QStringLiteral(
             "FROM Benevant.tbMedRelationship r JOIN Patient_Data.tbPatient p ON p.IDNum = r.IDNum "
             "WHERE r.MemberNumber = ?"),
-        {args.value(0).toString().trimmed()}, args.value(1).toString(),
-        QStringLiteral("Medic_MemberCountConfinementNotice"));
+        {args.value(0).toString().trimmed()}, args.value(1).toString(), source);
 }

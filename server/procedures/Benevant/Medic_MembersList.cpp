@@ -15,7 +15,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_MembersList", 1)
                        "TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
                        "COALESCE(MiddleName, '')) AS \"Name of Member\" FROM Benevant.tbMedMember"),
         {QStringLiteral("MemberNumber"), QStringLiteral("LastName"), QStringLiteral("FirstName")},
-        QStringLiteral("2, 1"), args.value(0).toString(), QStringLiteral("Medic_MembersList"));
+        QStringLiteral("2, 1"), args.value(0).toString(), source);
     return r;
 }
 
@@ -27,6 +27,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_EmployersList", 1)
         QStringLiteral("SELECT EmployerNum AS \"Employer #\", EmployerName AS \"Name of Employer\" "
                        "FROM Benevant.tbMedEmployer"),
         {QStringLiteral("EmployerNum"), QStringLiteral("EmployerName")}, QStringLiteral("2, 1"),
-        args.value(0).toString(), QStringLiteral("Medic_EmployersList"));
+        args.value(0).toString(), source);
     return r;
 }

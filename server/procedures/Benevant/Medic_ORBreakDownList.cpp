@@ -7,6 +7,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_ORBreakDownList", 2)
 {
     db::ProcResult r;
     r.rows = procedures::receiptBreakdown(conn, args.value(0).toString(), args.value(1).toString(),
-                                          QStringLiteral("Medic_ORBreakDownList"));
+                                          source);
     return r;
 }

@@ -6,7 +6,6 @@
 BENEVANT_PROCEDURE("Benevant..Medic_ORBreakDownListAll", 1)
 {
     db::ProcResult r;
-    r.rows = procedures::receiptBreakdown(conn, args.value(0).toString(), QString(),
-                                          QStringLiteral("Medic_ORBreakDownListAll"));
+    r.rows = procedures::receiptBreakdown(conn, args.value(0).toString(), QString(), source);
     return r;
 }

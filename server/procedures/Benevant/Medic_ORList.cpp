@@ -6,7 +6,7 @@
 BENEVANT_PROCEDURE("Benevant..Medic_ORList", 2)
 {
     db::ProcResult r;
-    r.rows = procedures::receiptList(conn, args.value(0).toString(), args.value(1).toString(),
-                                     QStringLiteral("Medic_ORList"));
+    r.rows =
+        procedures::receiptList(conn, args.value(0).toString(), args.value(1).toString(), source);
     return r;
 }

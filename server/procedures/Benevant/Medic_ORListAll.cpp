@@ -6,7 +6,6 @@
 BENEVANT_PROCEDURE("Benevant..Medic_ORListAll", 1)
 {
     db::ProcResult r;
-    r.rows = procedures::receiptList(conn, QString(), args.value(0).toString(),
-                                     QStringLiteral("Medic_ORListAll"));
+    r.rows = procedures::receiptList(conn, QString(), args.value(0).toString(), source);
     return r;
 }

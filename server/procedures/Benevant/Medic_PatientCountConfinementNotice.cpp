@@ -7,6 +7,5 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientCountConfinementNotice", 2)
 {
     return procedures::countConfinementDays(
         conn, QStringLiteral("FROM Patient_Data.tbPatient p WHERE p.HospNum = ?"),
-        {args.value(0).toString().trimmed()}, args.value(1).toString(),
-        QStringLiteral("Medic_PatientCountConfinementNotice"));
+        {args.value(0).toString().trimmed()}, args.value(1).toString(), source);
 }

@@ -11,6 +11,5 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientCountConfinementNoticeOWWA", 2)
         QStringLiteral(
             "FROM Patient_Data.tbPatient p JOIN Benevant.tbMedType t ON t.code = p.MemberType "
             "WHERE p.HospNum = ? AND UPPER(t.Name) LIKE '%OWWA%'"),
-        {args.value(0).toString().trimmed()}, args.value(1).toString(),
-        QStringLiteral("Medic_PatientCountConfinementNoticeOWWA"));
+        {args.value(0).toString().trimmed()}, args.value(1).toString(), source);
 }

@@ -20,7 +20,6 @@ const QString kPaidSql = procedures::totalPaidSql(QStringLiteral("p.IDNum"));
 
 BENEVANT_PROCEDURE("Benevant..Medic_PatientLoadForPurging", 4)
 {
-    const QString source = QStringLiteral("Medic_PatientLoadForPurging");
     bool ok = false;
     const int kind = args.value(2).toString().trimmed().toInt(&ok);
     if (!ok || kind < 1 || kind > 5)

@@ -11,6 +11,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_PaymentHospitalClaim", 1)
     r.rows = conn.query(
         QStringLiteral("SELECT %1 AS HospitalClaim FROM (SELECT CAST(? AS VARCHAR(20)) AS IDNum) k")
             .arg(procedures::hospitalClaimSql(QStringLiteral("k.IDNum"))),
-        {args.value(0).toString().trimmed()}, QStringLiteral("Medic_PaymentHospitalClaim"));
+        {args.value(0).toString().trimmed()}, source);
     return r;
 }

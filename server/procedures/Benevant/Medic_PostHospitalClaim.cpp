@@ -9,8 +9,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_PostHospitalClaim", 2)
 {
     db::Transaction tx(conn);
     procedures::postHospitalClaim(conn, args.value(0).toString().trimmed(),
-                                  args.value(1).toString().trimmed(),
-                                  QStringLiteral("Medic_PostHospitalClaim"));
+                                  args.value(1).toString().trimmed(), source);
     tx.commit();
     return {};
 }

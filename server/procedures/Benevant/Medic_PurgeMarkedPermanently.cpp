@@ -27,17 +27,15 @@ BENEVANT_PROCEDURE("Benevant..Medic_PurgeMarkedPermanently", 2)
             continue;
         // The key is spelt IDNum, Idnum or idnum; tables of other areas may still lack it.
         const db::ResultSet shape =
-            conn.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table), {},
-                       QStringLiteral("Medic_PurgeMarkedPermanently"));
+            conn.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table), {}, source);
         if (!shape.hasColumn(QStringLiteral("IDNum")))
             continue;
         r.affected += conn.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(table),
-                                   {idNum}, QStringLiteral("Medic_PurgeMarkedPermanently"));
+                                   {idNum}, source);
     }
     conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedPurgeLog (IDNum, PurgedBy, DatePurged) "
                                 "VALUES (?, ?, {{NOW}})"),
-                 {idNum, args.value(1).toString().trimmed()},
-                 QStringLiteral("Medic_PurgeMarkedPermanently"));
+                 {idNum, args.value(1).toString().trimmed()}, source);
     tx.commit();
     return r;
 }

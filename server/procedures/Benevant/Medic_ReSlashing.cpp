@@ -7,7 +7,6 @@
 // transmittal batch leaves it, since what was transmitted no longer holds. One transaction.
 BENEVANT_PROCEDURE("Benevant..Medic_ReSlashing", -1)
 {
-    static const QString source = QStringLiteral("Medic_ReSlashing");
     if (args.isEmpty() || args.size() > 2)
         throw db::DbError(
             source,

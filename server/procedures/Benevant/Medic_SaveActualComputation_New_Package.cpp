@@ -7,7 +7,6 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SaveActualComputation_New_Package", 21)
 {
     const QString id = args.value(0).toString().trimmed();
-    const QString source = QStringLiteral("Medic_SaveActualComputation_New_Package");
     auto money = [&](int i) { return QVariant::fromValue(db::Money::fromVariant(args.value(i))); };
     db::Transaction tx(conn);
     if (conn.query(QStringLiteral(

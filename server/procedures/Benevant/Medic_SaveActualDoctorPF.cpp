@@ -11,6 +11,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveActualDoctorPF", 4)
                      {QVariant::fromValue(db::Money::fromVariant(args.value(2))),
                       args.value(3).toString().trimmed(), args.value(0).toString().trimmed(),
                       args.value(1).toString().trimmed()},
-                     QStringLiteral("Medic_SaveActualDoctorPF"));
+                     source);
     return r;
 }

@@ -5,7 +5,6 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SaveCM", 7)
 {
     const QString id = args.value(0).toString().trimmed();
-    const QString source = QStringLiteral("Medic_SaveCM");
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedCM WHERE IDNum = ?"), {id}, source);
     db::ProcResult r;

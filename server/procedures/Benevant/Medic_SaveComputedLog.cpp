@@ -9,6 +9,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveComputedLog", 3)
                        "VALUES (?, ?, ?, ?)"),
         {args.value(0).toString().trimmed(), args.value(1).toString().trimmed(),
          args.value(2).toString(), conn.serverNow()},
-        QStringLiteral("Medic_SaveComputedLog"));
+        source);
     return r;
 }

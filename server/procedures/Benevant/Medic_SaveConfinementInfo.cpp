@@ -40,12 +40,12 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveConfinementInfo", 47)
             values.add(v);
     }
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedConfinementInfo WHERE IDNum = ?"),
-                 {idNum}, QStringLiteral("Medic_SaveConfinementInfo"));
+                 {idNum}, source);
     QStringList marks;
     for (int i = 0; i <= kColumns.size(); ++i)
         marks << QStringLiteral("?");
     conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedConfinementInfo (IDNum, %1) VALUES (%2)")
                      .arg(kColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 values, QStringLiteral("Medic_SaveConfinementInfo"));
+                 values, source);
     return {};
 }

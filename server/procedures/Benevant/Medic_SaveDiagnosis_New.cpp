@@ -28,7 +28,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDiagnosis_New", 121)
                        "DateOfOperation = v.column6, Laterality = v.column7 FROM (VALUES %1) AS v "
                        "WHERE d.IDNum = ? AND d.DiagID = v.column1")
             .arg(values),
-        update, QStringLiteral("Medic_SaveDiagnosis_New"));
+        update, source);
     db::Params insert;
     insert.add(idNum);
     for (const QVariant &v : lines.positional())
@@ -43,6 +43,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDiagnosis_New", 121)
             "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedDiagnosis d "
             "WHERE d.IDNum = ? AND d.DiagID = v.column1)")
             .arg(values),
-        insert, QStringLiteral("Medic_SaveDiagnosis_New"));
+        insert, source);
     return {};
 }

@@ -34,7 +34,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDiscount", 1)
                      "SELECT SUM(COALESCE(Discount, 0)) FROM (SELECT Discount FROM "
                      "Billing.tbBillDailyBill WHERE IDNum = ? "
                      "UNION ALL SELECT Discount FROM Billing.tbBillOPDailyOut WHERE IDNum = ?) d"),
-                 QStringLiteral("Medic_SaveDiscount"));
+                 source);
 }
 
 BENEVANT_PROCEDURE("Benevant..Medic_SaveHMO", 1)
@@ -43,5 +43,5 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveHMO", 1)
                  QStringLiteral("HMO"),
                  QStringLiteral("SELECT SUM(COALESCE(HMO, 0)) FROM "
                                 "Billing.tbBillHMOChargesDetailed WHERE IDNum = ? AND IDNum = ?"),
-                 QStringLiteral("Medic_SaveHMO"));
+                 source);
 }

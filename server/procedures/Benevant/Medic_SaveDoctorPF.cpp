@@ -7,7 +7,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDoctorPF", 6)
 {
     const QString id = args.value(0).toString().trimmed();
     const QString code = args.value(1).toString().trimmed();
-    const QString source = QStringLiteral("Medic_SaveDoctorPF");
     const QVariant insurer = QVariant::fromValue(db::Money::fromVariant(args.value(2)));
     const QVariant actual = QVariant::fromValue(db::Money::fromVariant(args.value(5)));
     const QString user = args.value(3).toString().trimmed();

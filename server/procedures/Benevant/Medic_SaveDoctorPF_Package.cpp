@@ -7,7 +7,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDoctorPF_Package", 9)
 {
     const QString id = args.value(0).toString().trimmed();
     const QString code = args.value(1).toString().trimmed();
-    const QString source = QStringLiteral("Medic_SaveDoctorPF_Package");
     auto money = [&](int i) { return QVariant::fromValue(db::Money::fromVariant(args.value(i))); };
     db::Transaction tx(conn);
     conn.execute(

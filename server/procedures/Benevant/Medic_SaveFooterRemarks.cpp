@@ -7,6 +7,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveFooterRemarks", 2)
     conn.execute(QStringLiteral(
                      "INSERT INTO Benevant.tbMedFooterRemarks (IDNum, FooterRemarks) VALUES (?, ?) "
                      "ON CONFLICT (IDNum) DO UPDATE SET FooterRemarks = excluded.FooterRemarks"),
-                 {idNum, args.value(1).toString()}, QStringLiteral("Medic_SaveFooterRemarks"));
+                 {idNum, args.value(1).toString()}, source);
     return {};
 }

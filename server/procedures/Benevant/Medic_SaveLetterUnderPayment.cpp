@@ -4,7 +4,6 @@
 // claim): (admission number, letter text, employee code). The text is kept as typed.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveLetterUnderPayment", 3)
 {
-    const QString source = QStringLiteral("Medic_SaveLetterUnderPayment");
     const QString id = args.value(0).toString().trimmed();
     const db::Params values{args.value(1).toString(), args.value(2).toString().trimmed(),
                             conn.serverNow(), id};

@@ -73,8 +73,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveMaternity", 32)
 {
     const QString id = args.value(0).toString().trimmed();
     if (id.isEmpty())
-        throw db::DbError(QStringLiteral("Medic_SaveMaternity"),
-                          QStringLiteral("no admission number"));
+        throw db::DbError(source, QStringLiteral("no admission number"));
     db::Params values{id};
     QStringList columns{QStringLiteral("IDNum")};
     QStringList marks{QStringLiteral("?")};
@@ -88,13 +87,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveMaternity", 32)
     marks << QStringLiteral("{{NOW}}");
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedMaternity WHERE IDNum = ?"), {id},
-                 QStringLiteral("Medic_SaveMaternity"));
+                 source);
     db::ProcResult r;
     // The column list is the fixed list above.
     r.affected =
         conn.execute(QStringLiteral("INSERT INTO Benevant.tbMedMaternity (%1) VALUES (%2)")
                          .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                     values, QStringLiteral("Medic_SaveMaternity"));
+                     values, source);
     tx.commit();
     return r;
 }

@@ -7,7 +7,6 @@
 // The hospital number is the patient's; the member record does not keep it.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveMemberInfo", 13)
 {
-    const QString source = QStringLiteral("Medic_SaveMemberInfo");
     auto text = [&](int i) { return args.value(i).toString().trimmed(); };
     const QString member = text(0);
     if (member.isEmpty())

@@ -4,7 +4,6 @@
 // number, "" self, "S", "C" or "P").
 BENEVANT_PROCEDURE("Benevant..Medic_SaveMemberRelationship", 3)
 {
-    const QString source = QStringLiteral("Medic_SaveMemberRelationship");
     const db::Params v{args.value(1).toString().trimmed(), args.value(2).toString().trimmed(),
                        args.value(0).toString().trimmed()};
     db::Transaction tx(conn);

@@ -7,7 +7,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveOPServices", 3)
     const QString idNum = args.value(0).toString().trimmed();
     const QString code = args.value(1).toString().trimmed();
     const QVariant day = args.value(2);
-    const QString source = QStringLiteral("Medic_SaveOPServices");
     db::ProcResult r;
     const bool known =
         !conn.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedicOutDischarges "

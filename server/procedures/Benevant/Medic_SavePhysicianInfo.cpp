@@ -5,7 +5,6 @@
 // Physician 3 or 4 of a claim (grid row 9 or 13).
 BENEVANT_PROCEDURE("Benevant..Medic_SavePhysicianInfo", 8)
 {
-    procedures::saveDoctorRow(conn, QStringLiteral("P"), args,
-                              QStringLiteral("Medic_SavePhysicianInfo"));
+    procedures::saveDoctorRow(conn, QStringLiteral("P"), args, source);
     return {};
 }

@@ -4,6 +4,5 @@
 // compensable items, each at its amount.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveVLDASOA", 2)
 {
-    return procedures::saveStatementOfAccount(conn, args, false,
-                                              QStringLiteral("Medic_SaveVLDASOA"));
+    return procedures::saveStatementOfAccount(conn, args, false, source);
 }

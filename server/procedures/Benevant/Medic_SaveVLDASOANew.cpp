@@ -4,6 +4,5 @@
 // (admission number, employee code): only the items it was spread over.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveVLDASOANew", 2)
 {
-    return procedures::saveStatementOfAccount(conn, args, true,
-                                              QStringLiteral("Medic_SaveVLDASOANew"));
+    return procedures::saveStatementOfAccount(conn, args, true, source);
 }

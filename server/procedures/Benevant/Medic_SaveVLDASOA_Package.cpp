@@ -9,7 +9,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveVLDASOA_Package", 2)
 {
     const QString id = args.value(0).toString().trimmed();
     const QString user = args.value(1).toString().trimmed();
-    const QString source = QStringLiteral("Medic_SaveVLDASOA_Package");
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedSOA_Package WHERE IDNum = ?"), {id},
                  source);

@@ -17,6 +17,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SearchCompensable", 3)
                        "AND d.UserID = ?%2 ORDER BY d.Position, d.Description, d.RefNum")
             .arg(procedures::deductions::workRowColumns(false),
                  all ? QString() : QStringLiteral(" AND d.Position = ?")),
-        params, QStringLiteral("Medic_SearchCompensable"));
+        params, source);
     return r;
 }

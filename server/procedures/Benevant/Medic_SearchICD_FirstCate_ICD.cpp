@@ -5,6 +5,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SearchICD_FirstCate_ICD", 1)
 {
     return procedures::searchCaseRates(conn, args.value(0).toString(),
-                                       procedures::CaseRateSearch::Icd, false,
-                                       QStringLiteral("Medic_SearchICD_FirstCate_ICD"));
+                                       procedures::CaseRateSearch::Icd, false, source);
 }

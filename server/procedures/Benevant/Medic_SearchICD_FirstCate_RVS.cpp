@@ -4,6 +4,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SearchICD_FirstCate_RVS", 1)
 {
     return procedures::searchCaseRates(conn, args.value(0).toString(),
-                                       procedures::CaseRateSearch::Rvs, false,
-                                       QStringLiteral("Medic_SearchICD_FirstCate_RVS"));
+                                       procedures::CaseRateSearch::Rvs, false, source);
 }

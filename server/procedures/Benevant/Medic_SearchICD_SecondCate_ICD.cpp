@@ -4,6 +4,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SearchICD_SecondCate_ICD", 1)
 {
     return procedures::searchCaseRates(conn, args.value(0).toString(),
-                                       procedures::CaseRateSearch::Icd, true,
-                                       QStringLiteral("Medic_SearchICD_SecondCate_ICD"));
+                                       procedures::CaseRateSearch::Icd, true, source);
 }

@@ -4,6 +4,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SearchICD_SecondCate_RVS", 1)
 {
     return procedures::searchCaseRates(conn, args.value(0).toString(),
-                                       procedures::CaseRateSearch::Rvs, true,
-                                       QStringLiteral("Medic_SearchICD_SecondCate_RVS"));
+                                       procedures::CaseRateSearch::Rvs, true, source);
 }

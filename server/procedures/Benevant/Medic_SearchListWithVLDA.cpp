@@ -6,7 +6,6 @@
 // name, date the claim form 1 was entered, cancellation remarks, cancelled flag ("1" or "0").
 BENEVANT_PROCEDURE("Benevant..Medic_SearchListWithVLDA", 1)
 {
-    const QString source = QStringLiteral("Medic_SearchListWithVLDA");
     QString sql = QStringLiteral(
         "SELECT f.MemberNumber, f.IDNum, p.LastName, p.FirstName, p.MiddleName, p.MemberLastName, "
         "p.MemberFirstName, p.MemberMiddleName, f.DateEntered, f.CancelledRemarks, f.Cancelled "

@@ -5,6 +5,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SearchNewCase_Description", 1)
 {
     return procedures::searchCaseRates(conn, args.value(0).toString(),
-                                       procedures::CaseRateSearch::Description, false,
-                                       QStringLiteral("Medic_SearchNewCase_Description"));
+                                       procedures::CaseRateSearch::Description, false, source);
 }

@@ -5,6 +5,5 @@
 BENEVANT_PROCEDURE("Benevant..Medic_SearchNewCase_Description_FirstCase", 1)
 {
     return procedures::searchCaseRates(conn, args.value(0).toString(),
-                                       procedures::CaseRateSearch::Description, false,
-                                       QStringLiteral("Medic_SearchNewCase_Description_FirstCase"));
+                                       procedures::CaseRateSearch::Description, false, source);
 }

@@ -4,7 +4,6 @@
 // the second case rate's shares.
 BENEVANT_PROCEDURE("Benevant..Medic_SearchNewCase_Description_SecondCase", 1)
 {
-    return procedures::searchCaseRates(
-        conn, args.value(0).toString(), procedures::CaseRateSearch::Description, true,
-        QStringLiteral("Medic_SearchNewCase_Description_SecondCase"));
+    return procedures::searchCaseRates(conn, args.value(0).toString(),
+                                       procedures::CaseRateSearch::Description, true, source);
 }

@@ -45,7 +45,6 @@ ORDER BY SignatoryName, Code
 // when no other is.
 BENEVANT_PROCEDURE("Benevant..Medic_SignatoryAdd", 4)
 {
-    const QString source = QStringLiteral("Medic_SignatoryAdd");
     for (int attempt = 0;; ++attempt) {
         bool full = false;
         try {
@@ -85,7 +84,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SignatoryAdd", 4)
 // (name, official capacity, code, active flag, transmittal flag).
 BENEVANT_PROCEDURE("Benevant..Medic_SignatoryEdit", 5)
 {
-    const QString source = QStringLiteral("Medic_SignatoryEdit");
     const int c = code(args.value(2), source);
     db::Transaction tx(conn);
     db::ProcResult r;
@@ -105,7 +103,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SignatoryEdit", 5)
 // (code).
 BENEVANT_PROCEDURE("Benevant..Medic_SignatoryDelete", 1)
 {
-    const QString source = QStringLiteral("Medic_SignatoryDelete");
     db::ProcResult r;
     r.affected = conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedSignatory WHERE Code = ?"),
                               {code(args.value(0), source)}, source);
@@ -115,7 +112,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_SignatoryDelete", 1)
 // (code): makes that signatory the active one.
 BENEVANT_PROCEDURE("Benevant..Medic_SignatoryUpdate", 1)
 {
-    const QString source = QStringLiteral("Medic_SignatoryUpdate");
     const int c = code(args.value(0), source);
     db::Transaction tx(conn);
     activate(conn, c, source);

@@ -5,7 +5,7 @@
 BENEVANT_PROCEDURE("Benevant..Medic_TBDotsTransmittalList", 1)
 {
     db::Params params;
-    transmittalsql::addDay(params, args.value(0), QStringLiteral("Medic_TBDotsTransmittalList"));
+    transmittalsql::addDay(params, args.value(0), source);
     return transmittalsql::rows(
         conn,
         QStringLiteral(
@@ -14,5 +14,5 @@ BENEVANT_PROCEDURE("Benevant..Medic_TBDotsTransmittalList", 1)
             "WHERE p.TransDate >= ? AND p.TransDate < ? AND p.isTBDotsPatient = 1 ORDER BY p.IDNum")
             .arg(transmittalsql::patientName(QStringLiteral("p")),
                  transmittalsql::memberName(QStringLiteral("p"))),
-        params, QStringLiteral("Medic_TBDotsTransmittalList"));
+        params, source);
 }

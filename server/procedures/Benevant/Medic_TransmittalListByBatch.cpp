@@ -84,14 +84,13 @@ db::ProcResult batchList(db::Connection &conn, const db::ProcArgs &args, bool re
 
 BENEVANT_PROCEDURE("Benevant..Medic_TransmittalListByBatch", -1)
 {
-    return batchList(conn, args, false, false, QStringLiteral("Medic_TransmittalListByBatch"));
+    return batchList(conn, args, false, false, source);
 }
 BENEVANT_PROCEDURE("Benevant..Medic_TransmittalListByBatch_Refile", -1)
 {
-    return batchList(conn, args, true, false,
-                     QStringLiteral("Medic_TransmittalListByBatch_Refile"));
+    return batchList(conn, args, true, false, source);
 }
 BENEVANT_PROCEDURE("Benevant..Medic_TransmittalListByBatch_New", -1)
 {
-    return batchList(conn, args, false, true, QStringLiteral("Medic_TransmittalListByBatch_New"));
+    return batchList(conn, args, false, true, source);
 }

@@ -5,9 +5,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdateAdmBenevantType", 2)
 {
     const QString idNum = args.value(0).toString().trimmed();
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"),
-                 {idNum}, QStringLiteral("Medic_UpdateAdmBenevantType"));
+                 {idNum}, source);
     conn.execute(
         QStringLiteral("INSERT INTO Benevant.tbMedAdmBenevantType (IDNum, VLDACode) VALUES (?, ?)"),
-        {idNum, args.value(1).toString()}, QStringLiteral("Medic_UpdateAdmBenevantType"));
+        {idNum, args.value(1).toString()}, source);
     return {};
 }

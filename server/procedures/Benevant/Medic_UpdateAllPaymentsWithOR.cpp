@@ -4,7 +4,6 @@
 // Gives one date ("mm/dd/yyyy") to every payment of a receipt: date, receipt.
 BENEVANT_PROCEDURE("Benevant..Medic_UpdateAllPaymentsWithOR", 2)
 {
-    const QString source = QStringLiteral("Medic_UpdateAllPaymentsWithOR");
     const QDate paid = db::date::requireDate(args.value(0), source, QStringLiteral("date paid"));
     db::ProcResult r;
     r.affected = conn.execute(

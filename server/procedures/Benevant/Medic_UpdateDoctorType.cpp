@@ -11,7 +11,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdateDoctorType", 4)
     const QString role = args.value(2).toString().trimmed();
     bool numeric = false;
     const int order = args.value(3).toString().trimmed().toInt(&numeric);
-    const QString source = QStringLiteral("Medic_UpdateDoctorType");
     db::Transaction tx(conn);
     db::ProcResult r;
     r.affected = conn.execute(QStringLiteral("UPDATE Benevant.tbMedActualDoctor SET DocType = ? "

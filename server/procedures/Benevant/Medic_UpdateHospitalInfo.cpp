@@ -11,7 +11,6 @@
 // anything is written.
 BENEVANT_PROCEDURE("Benevant..Medic_UpdateHospitalInfo", 16)
 {
-    const QString source = QStringLiteral("Medic_UpdateHospitalInfo");
     auto text = [&](int i) { return args.value(i).toString(); };
     const auto pcf = db::Money::fromDecimalText(text(5).trimmed());
     if (text(5).trimmed().isEmpty() || !pcf)

@@ -8,6 +8,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdateLateSubmission", 2)
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral("UPDATE Benevant.tbMedPatient SET LateSubmission = ? WHERE IDNum = ?"),
-        {late, args.value(0).toString()}, QStringLiteral("Medic_UpdateLateSubmission"));
+        {late, args.value(0).toString()}, source);
     return r;
 }

@@ -6,7 +6,6 @@ BENEVANT_PROCEDURE("Benevant..Medic_UpdateMemberType", 2)
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral("UPDATE Benevant.tbMedActual SET MemberType = ? WHERE IDNum = ?"),
-        {args.value(1).toString().trimmed(), args.value(0).toString().trimmed()},
-        QStringLiteral("Medic_UpdateMemberType"));
+        {args.value(1).toString().trimmed(), args.value(0).toString().trimmed()}, source);
     return r;
 }

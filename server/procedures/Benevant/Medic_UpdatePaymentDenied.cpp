@@ -24,10 +24,10 @@ db::ProcResult deny(db::Connection &conn, const db::ProcArgs &args, bool brokenD
 
 BENEVANT_PROCEDURE("Benevant..Medic_UpdatePaymentDenied", 4)
 {
-    return deny(conn, args, true, QStringLiteral("Medic_UpdatePaymentDenied"));
+    return deny(conn, args, true, source);
 }
 
 BENEVANT_PROCEDURE("Benevant..Medic_UpdatePDWithoutBreakDown", 4)
 {
-    return deny(conn, args, false, QStringLiteral("Medic_UpdatePDWithoutBreakDown"));
+    return deny(conn, args, false, source);
 }

@@ -7,7 +7,6 @@
 // the claim has no header row, so a refund never vanishes silently.
 BENEVANT_PROCEDURE("Benevant..Medic_UpdatePaymentRefund", 7)
 {
-    const QString source = QStringLiteral("Medic_UpdatePaymentRefund");
     const QDate refunded =
         db::date::requireDate(args.value(2), source, QStringLiteral("refund date"));
     db::ProcResult r;

@@ -4,6 +4,6 @@
 // and tax (arguments as procedures::postPaymentSplit).
 BENEVANT_PROCEDURE("Benevant..Medic_UpdatePaymentRoomDrugOthers", 11)
 {
-    procedures::postPaymentSplit(conn, args, QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"));
+    procedures::postPaymentSplit(conn, args, source);
     return {};
 }

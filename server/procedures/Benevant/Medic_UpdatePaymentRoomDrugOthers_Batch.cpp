@@ -5,7 +5,6 @@
 // it in one transaction, so an unreadable amount leaves the split unwritten too.
 BENEVANT_PROCEDURE("Benevant..Medic_UpdatePaymentRoomDrugOthers_Batch", 13)
 {
-    const QString source = QStringLiteral("Medic_UpdatePaymentRoomDrugOthers_Batch");
     procedures::postPaymentSplit(conn, args, source);
 
     auto amount = [&](int i, const char *what) -> QVariant {

@@ -5,7 +5,6 @@
 // kind; either sets the letter and the transmitting user.
 BENEVANT_PROCEDURE("Benevant..Medic_UpdateTransmittal", 6)
 {
-    const QString source = QStringLiteral("Medic_UpdateTransmittal");
     const QDate day =
         db::date::requireDate(args.value(2), source, QStringLiteral("the transmittal date"));
     const bool refiled = transmittalsql::flag(args.value(3));

@@ -5,7 +5,6 @@
 // receipt that is neither.
 BENEVANT_PROCEDURE("Benevant..Medic_ValidateORPayment", 1)
 {
-    const QString source = QStringLiteral("Medic_ValidateORPayment");
     const QString orNumber = args.value(0).toString().trimmed();
     db::ProcResult r;
     r.rows = conn.query(

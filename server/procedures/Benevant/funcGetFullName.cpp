@@ -23,13 +23,13 @@ BENEVANT_PROCEDURE("Benevant..funcGetFullName", 1)
                 "SELECT %1 FROM %2 a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
                 "WHERE a.IDNum = ?")
                 .arg(name, table),
-            {idNum}, QStringLiteral("funcGetFullName"));
+            {idNum}, source);
         break;
     }
     case db::AdmissionKind::Direct:
         r.rows = conn.query(
             QStringLiteral("SELECT %1 FROM Benevant.tbMedPatient m WHERE m.IDNum = ?").arg(name),
-            {idNum}, QStringLiteral("funcGetFullName"));
+            {idNum}, source);
         break;
     case db::AdmissionKind::None:
         break;

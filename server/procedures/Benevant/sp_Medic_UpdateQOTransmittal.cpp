@@ -4,7 +4,6 @@
 // "mm/dd/yyyy"). Recorded again, the step keeps the latest.
 BENEVANT_PROCEDURE("Benevant..sp_Medic_UpdateQOTransmittal", 3)
 {
-    const QString source = QStringLiteral("sp_Medic_UpdateQOTransmittal");
     const QDate day =
         db::date::requireDate(args.value(2), source, QStringLiteral("the transmittal date"));
     const QString id = args.value(0).toString().trimmed();

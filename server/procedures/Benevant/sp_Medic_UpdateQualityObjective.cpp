@@ -6,7 +6,6 @@
 BENEVANT_PROCEDURE("Benevant..sp_Medic_UpdateQualityObjective", 5)
 {
     const QString id = args.value(0).toString().trimmed();
-    const QString source = QStringLiteral("sp_Medic_UpdateQualityObjective");
     const QDateTime now = conn.serverNow();
     const QString step = args.value(2).toString().trimmed() == QLatin1String("1")
                              ? QStringLiteral("FORM1")

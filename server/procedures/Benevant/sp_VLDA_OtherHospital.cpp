@@ -7,7 +7,6 @@
 // order number. An amount text is read as typed amounts are; an empty one is stored as null.
 BENEVANT_PROCEDURE("Benevant..sp_VLDA_OtherHospital", 11)
 {
-    const QString source = QStringLiteral("sp_VLDA_OtherHospital");
     auto text = [&](int i) { return args.value(i).toString().trimmed(); };
     auto amount = [&](int i) -> QVariant {
         const QString t = text(i);

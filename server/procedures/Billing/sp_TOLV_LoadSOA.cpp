@@ -126,12 +126,9 @@ db::ProcResult load(db::Connection &conn, const db::ProcArgs &args, bool split,
 
 } // namespace
 
-BENEVANT_PROCEDURE("Billing..sp_TOLV_LoadSOA", 4)
-{
-    return load(conn, args, false, QStringLiteral("sp_TOLV_LoadSOA"));
-}
+BENEVANT_PROCEDURE("Billing..sp_TOLV_LoadSOA", 4) { return load(conn, args, false, source); }
 
 BENEVANT_PROCEDURE("Billing..sp_TOLV_LoadSOA_VLDA_SPLIT", 4)
 {
-    return load(conn, args, true, QStringLiteral("sp_TOLV_LoadSOA_VLDA_SPLIT"));
+    return load(conn, args, true, source);
 }

@@ -31,7 +31,6 @@ QString ageAt(const QVariant &born, const QVariant &at)
 // "Birth Date"). Any other mode gives no row.
 BENEVANT_PROCEDURE("Patient_Data..proc_Bar_Search_Patient", 2)
 {
-    const QString source = QStringLiteral("proc_Bar_Search_Patient");
     const QString hospNum = args.value(0).toString().trimmed();
     const QString mode = args.value(1).toString().trimmed();
     db::ProcResult out;

@@ -6,7 +6,6 @@
 // ("mm/dd/yyyy").
 BENEVANT_PROCEDURE("Patient_Data..sp_Adm_DailyDischarges", 1)
 {
-    const QString source = QStringLiteral("sp_Adm_DailyDischarges");
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("day"));
     const QDateTime from(day, QTime(0, 0)), until(day.addDays(1), QTime(0, 0));
     conn.execute(
@@ -29,7 +28,6 @@ BENEVANT_PROCEDURE("Patient_Data..sp_Adm_DailyDischarges", 1)
 // The day's prepared discharges, for the daily discharge list. Argument: the day.
 BENEVANT_PROCEDURE("Patient_Data..sp_Adm_DailyDischargesList", 1)
 {
-    const QString source = QStringLiteral("sp_Adm_DailyDischargesList");
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("day"));
     db::ProcResult r;
     r.rows = conn.query(

@@ -7,7 +7,6 @@
 // account code).
 BENEVANT_PROCEDURE("Patient_Data..sp_Adm_SearchCompany", 1)
 {
-    const QString source = QStringLiteral("sp_Adm_SearchCompany");
     const QString text = args.value(0).toString().trimmed();
     const QString select = QStringLiteral(
         "SELECT Company AS Description, AccountNum AS code FROM Patient_Data.tbCompany WHERE ");

@@ -14,7 +14,7 @@ BENEVANT_PROCEDURE("Patient_Data..sp_Adm_SearchPackage", 1)
         r.rows = conn.query(
             QStringLiteral("SELECT Package AS Description, CAST(PackageID AS VARCHAR(20)) AS code "
                            "FROM Benevant.tbMedPackage WHERE PackageID = ?"),
-            {id}, QStringLiteral("sp_Adm_SearchPackage"));
+            {id}, source);
         if (!r.rows.isEmpty())
             return r;
     }
@@ -30,6 +30,6 @@ BENEVANT_PROCEDURE("Patient_Data..sp_Adm_SearchPackage", 1)
                        "OR CAST(PackageID AS VARCHAR(20)) LIKE ? ESCAPE '\\' "
                        "ORDER BY Package, PackageID LIMIT %1")
             .arg(db::search::kRowLimit),
-        {pattern, pattern}, QStringLiteral("sp_Adm_SearchPackage"));
+        {pattern, pattern}, source);
     return r;
 }

@@ -34,7 +34,7 @@ BENEVANT_PROCEDURE("Patient_Data..sp_adm_loadoutpatient_vlda", 1)
                              "(SELECT b.Amount * 1.0 / b.Quantity FROM Billing.tbBillDailyBill b "
                              "WHERE b.IDNum = a.IDNum AND b.RevenueID = 'RB' AND b.Quantity > 0 "
                              "ORDER BY b.TransDate DESC, b.LineID DESC LIMIT 1)")),
-        {id}, QStringLiteral("sp_adm_loadoutpatient_vlda"));
+        {id}, source);
     QVector<QVector<QVariant>> rows;
     for (const auto &row : rs.rows()) {
         const auto born = db::date::fromVariant(row[1]);

@@ -6,7 +6,6 @@
 // HospNum, PatientName, LogDate, MemberTypeName, MemberNumber, ERNum, Diagnosis, AttendingDr.
 BENEVANT_PROCEDURE("REPORTS..sp_VLDALogbook", 3)
 {
-    const QString source = QStringLiteral("sp_VLDALogbook");
     const QDate from = db::date::requireDate(args.value(1), source, QStringLiteral("start date"));
     const QDate to = db::date::requireDate(args.value(2), source, QStringLiteral("end date"));
     db::ProcResult r;

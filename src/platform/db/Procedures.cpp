@@ -21,6 +21,11 @@ QString ProcedureRegistry::normalise(const QString &name)
     return n.toLower();
 }
 
+QString ProcedureRegistry::shortName(const QString &qualifiedName)
+{
+    return qualifiedName.mid(qualifiedName.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
 void ProcedureRegistry::add(const QString &qualifiedName, int argCount, ProcFunction body)
 {
     const QString key = normalise(qualifiedName);

@@ -35,6 +35,8 @@ public:
 
     // "Benevant..X" -> "benevant.x"; unprefixed names resolve in Benevant.
     static QString normalise(const QString &name);
+    // "Benevant..X" -> "X": the name without its database, as written.
+    static QString shortName(const QString &qualifiedName);
 
 private:
     struct Entry
@@ -52,6 +54,17 @@ struct ProcRegistrar
     ProcRegistrar(const char *name, int argCount, ProcFunction body)
     {
         ProcedureRegistry::instance().add(QString::fromLatin1(name), argCount, std::move(body));
+    }
+    // A body that is handed its own short name ("X" of "Benevant..X"), the source its
+    // errors carry.
+    using NamedBody = ProcResult (*)(Connection &, const ProcArgs &, const QString &source);
+    ProcRegistrar(const char *name, int argCount, NamedBody body)
+    {
+        const QString qualified = QString::fromLatin1(name);
+        const QString source = ProcedureRegistry::shortName(qualified);
+        ProcedureRegistry::instance().add(
+            qualified, argCount,
+            [body, source](Connection &c, const ProcArgs &args) { return body(c, args, source); });
     }
     ProcRegistrar(const char *name, int argCount, const char *sql)
     {
@@ -73,11 +86,13 @@ struct ProcRegistrar
 
 // Registers a procedure with a C++ body:
 //   BENEVANT_PROCEDURE("Benevant..Medic_X", 2) { ... return result; }
-// The body sees `db::Connection &conn` and `const db::ProcArgs &args`.
+// The body sees `db::Connection &conn`, `const db::ProcArgs &args` and its own short name
+// `const QString &source` ("Medic_X"), the source of the errors it raises.
 #define BENEVANT_PROCEDURE(name, argc)                                                             \
-    static ::db::ProcResult BNV_CONCAT(bnv_proc_fn_, __LINE__)(::db::Connection &,                 \
-                                                               const ::db::ProcArgs &);            \
-    static const ::db::detail::ProcRegistrar BNV_CONCAT(bnv_proc_, __LINE__)(                      \
-        name, argc, ::db::ProcFunction(&BNV_CONCAT(bnv_proc_fn_, __LINE__)));                      \
     static ::db::ProcResult BNV_CONCAT(bnv_proc_fn_, __LINE__)(                                    \
-        [[maybe_unused]] ::db::Connection & conn, [[maybe_unused]] const ::db::ProcArgs &args)
+        ::db::Connection &, const ::db::ProcArgs &, const QString &);                              \
+    static const ::db::detail::ProcRegistrar BNV_CONCAT(bnv_proc_, __LINE__)(                      \
+        name, argc, &BNV_CONCAT(bnv_proc_fn_, __LINE__));                                          \
+    static ::db::ProcResult BNV_CONCAT(bnv_proc_fn_, __LINE__)(                                    \
+        [[maybe_unused]] ::db::Connection & conn, [[maybe_unused]] const ::db::ProcArgs &args,     \
+        [[maybe_unused]] const QString &source)

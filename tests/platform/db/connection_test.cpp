@@ -147,6 +147,25 @@ TEST_F(Connection, server_date_is_now_to_the_second)
     EXPECT_EQ(now.time().msec(), 0);
 }
 
+// A body is handed its own name without the database, whatever form the caller used.
+BENEVANT_PROCEDURE("Patient_Data..Test_EchoOwnName", 0)
+{
+    db::ProcResult r;
+    r.rows =
+        conn.query(QStringLiteral("SELECT CAST(? AS VARCHAR(40)) AS Source"), {source}, source);
+    return r;
+}
+
+TEST_F(Connection, a_procedure_body_is_handed_its_short_name)
+{
+    for (const char *called :
+         {"Patient_Data..Test_EchoOwnName", "patient_data.dbo.test_echoownname"}) {
+        db::ResultSet rs = conn().callQuery(QString::fromLatin1(called));
+        ASSERT_EQ(rs.rowCount(), 1) << called;
+        EXPECT_EQ(rs.text(QStringLiteral("Source")), QStringLiteral("Test_EchoOwnName")) << called;
+    }
+}
+
 TEST_F(Connection, procedures_are_called_by_any_qualified_form)
 {
     const db::ResultSet a =
