@@ -8,7 +8,7 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Money.h"
-#include "procedures/Benevant/ChargeCategory.h"
+#include "procedures/common/ChargeCategory.h"
 
 #include <QHash>
 

@@ -4,7 +4,7 @@
 // slashed, one whose computation another clerk saved (with that clerk's work rows), one
 // slashed two days ago with charges posted since (late charges).
 #include "demo/Demo.h"
-#include "procedures/Benevant/ChargeCategory.h"
+#include "procedures/common/ChargeCategory.h"
 
 #include "platform/db/Money.h"
 

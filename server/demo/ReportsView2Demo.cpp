@@ -4,7 +4,7 @@
 // and the doctors' fees).
 #include "demo/Demo.h"
 
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 BENEVANT_DEMO_STEP(1930, "unpaid-claims work rows of the billing head")
 {

@@ -7,7 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/ChargeCategory.h"
+#include "procedures/common/ChargeCategory.h"
 
 namespace procedures {
 

@@ -5,7 +5,7 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
-#include "procedures/Benevant/ChargeCategory.h"
+#include "procedures/common/ChargeCategory.h"
 
 #include <QString>
 

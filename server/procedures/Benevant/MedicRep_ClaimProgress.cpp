@@ -6,7 +6,7 @@
 //
 // What a claim asks of the insurer is its computed charges plus the doctors' fees; what the
 // insurer paid is every payment's amount plus its tax.
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 #include "procedures/Benevant/ReportPeriod.h"
 
 #include "platform/db/DbError.h"

@@ -11,7 +11,7 @@
 // RTH (returned to the hospital), REFUND (refunded in the period), YEAR (discharged in the year,
 // still owed, aged to the year's end), TRANSYEAR (the same by the transmittal's year), DISCHARGED
 // (every claim discharged in the period).
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"

@@ -1,7 +1,7 @@
 // The period lists of the first viewer's statistics reports: the monthly statistic, the
 // monthly classification and the lists of claims not yet transmitted. One statement per call,
 // whatever the number of claims; dates are the screens' "mm/dd/yyyy".
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 #include "procedures/Benevant/ReportPeriod.h"
 
 #include "platform/db/Money.h"

@@ -2,7 +2,7 @@
 // for one member type or all, for every member or only individual or company members. Each
 // empties the calling user's rows of the work table Medic_Underpaid and fills them again
 // with the claims discharged in the period that have payments and stand at that status.
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"

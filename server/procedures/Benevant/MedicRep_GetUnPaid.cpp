@@ -12,7 +12,7 @@
 // (the receivable as it stood then); the "Updated" fill counts every payment recorded so far.
 // A fill first removes the user's earlier rows and writes the new ones in one statement, both
 // in one transaction; no call reads or writes another user's rows.
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"

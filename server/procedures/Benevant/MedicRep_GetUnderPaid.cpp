@@ -12,7 +12,7 @@
 // status the period closed with; an undated payment counts as made by then); the "Updated"
 // form by every payment posted so far. The claim is the payment lists' hospital claim. Dates are
 // "mm/dd/yyyy"; the "All" form takes the member type and leaves it aside.
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"

@@ -1,5 +1,5 @@
 #include "EClaimsSql.h"
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 #include "platform/db/Procedures.h"
 

@@ -3,7 +3,7 @@
 // categories, payments per voucher, unpaid claims (new format), service patients, a
 // patient's account, one receipt's payments and availments per patient type. Each is one
 // statement, whatever the number of claims; dates arrive as "mm/dd/yyyy" texts.
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 #include "procedures/Benevant/ReportPeriod.h"
 
 #include "platform/db/DbError.h"

@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // The lines of the transmittal letter a clerk is printing (EmployeeCode), in letter order:
 // LineNo, IDNum, PatientName, MemberName, MemberNumber, AdmissionDate, DischargeDate,

@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // The claims transmitted on a day, as the transmittal window lists a stored transmittal.
 // Arguments: date "mm/dd/yyyy", member-type code (case-type code for the _New lists),

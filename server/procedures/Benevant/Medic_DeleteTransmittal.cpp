@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // Takes a claim out of its transmittal of one kind (IDNum, refiled 0/1): its date, batch
 // kind and number of that kind go (and for a first filing its letter, user and index

@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/ChargeCategory.h"
+#include "procedures/common/ChargeCategory.h"
 
 // Arguments: admission number, patient type (1 in-patient: the in-patient bill; any other:
 // the out-patient bill). The admission's billed charges net of discounts per charge

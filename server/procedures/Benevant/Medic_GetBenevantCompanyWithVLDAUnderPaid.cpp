@@ -5,7 +5,7 @@
 // no period: every company with such a claim.
 //
 //   Medic_GetBenevantCompanyWithVLDAUnderPaid(start, end)    dates "mm/dd/yyyy" or both ""
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"

@@ -1,7 +1,7 @@
 #include "platform/db/Procedures.h"
 
 #include "platform/db/AdmissionNumber.h"
-#include "procedures/Benevant/ChargeCategory.h"
+#include "procedures/common/ChargeCategory.h"
 
 // The discounts on an admission's bill lines in one charge category ("1" to "4"), from the
 // in-patient bill for an admission of digits, else from the out-patient bill.

@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 #include "platform/db/SearchText.h"
 

@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/ChargeCategory.h"
+#include "procedures/common/ChargeCategory.h"
 
 // The HMO's share of an admission's charges in one charge category ("1" to "4").
 // Column: HMO (one row, 0 when nothing).

@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // The index number of the next batch of a day ("MM/dd/yyyy"): one more than the index
 // numbers the day's transmitted claims already carry. Column: IndexNumber.

@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // The transmittal log row of one claim: (IDNum, EmployeeCode, date "mm/dd/yyyy", refiled
 // True/False, batch kind).

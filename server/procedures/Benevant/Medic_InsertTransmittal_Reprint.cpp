@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // Records one claim of a reprinted letter; tags nothing: (IDNum, EmployeeCode, date
 // "mm/dd/yyyy", refiled 0/1, batch kind).

@@ -1,4 +1,4 @@
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"

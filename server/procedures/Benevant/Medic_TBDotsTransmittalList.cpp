@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // The TB-DOTS claims transmitted on a day ("mm/dd/yyyy"). Columns: Adm. #, Patient Name,
 // Member Name, Transmittal # (hidden by the window); by admission number.

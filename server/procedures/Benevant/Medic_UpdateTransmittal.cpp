@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // Tags one claim as sent in a transmittal: (IDNum, EmployeeCode, date "mm/dd/yyyy", refiled
 // True/False, batch kind 1-4, category letter). A refiled batch sets the refiled date and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/SearchText.h"

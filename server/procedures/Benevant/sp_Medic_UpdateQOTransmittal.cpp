@@ -1,4 +1,4 @@
-#include "TransmittalSql.h"
+#include "procedures/common/TransmittalSql.h"
 
 // The transmittal step of a claim's quality objective: (IDNum, user name, date
 // "mm/dd/yyyy"). Recorded again, the step keeps the latest.

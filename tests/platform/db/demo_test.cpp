@@ -2,7 +2,7 @@
 
 #include "demo/Demo.h"
 #include "platform/db/Money.h"
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 #include "schema/SchemaManager.h"
 
 #include <iterator>

@@ -3,7 +3,7 @@
 // each shows at its opening, which procedures it runs with which arguments, what it asks of
 // the viewer, and what it clears afterwards.
 #include "DialogsTest.h"
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 #include "reports/ReportViewerWindow.h"
 #include "reports/dialogs/ReceivablesDialogsDb.h"
