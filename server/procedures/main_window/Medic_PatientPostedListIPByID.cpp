@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "MainListSql.h"
+#include "procedures/main_window/MainListSql.h"
 
 // The main window's filed-claims list, searched by admission number.
 BENEVANT_PROCEDURE("Benevant..Medic_PatientPostedListIPByID", 5)
