@@ -4,7 +4,7 @@
 // saves a computation and before the payments; it draws nothing from the random source.
 #include "demo/Demo.h"
 
-#include "procedures/Benevant/HospitalClaimLines.h"
+#include "procedures/computation/HospitalClaimLines.h"
 
 BENEVANT_DEMO_STEP(1500, "hospital claims of the computed claims")
 {

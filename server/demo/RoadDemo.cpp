@@ -9,7 +9,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
-#include "procedures/Benevant/HospitalClaimLines.h"
+#include "procedures/computation/HospitalClaimLines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "procedures/Benevant/CaseRateSearch.h"
+#include "procedures/computation/CaseRateSearch.h"
 
 // The RVS search for a second case rate, with the second case rate's shares.
 BENEVANT_PROCEDURE("Benevant..Medic_SearchICD_SecondCate_RVS", 1)

@@ -1,4 +1,4 @@
-#include "procedures/Benevant/CaseRateSearch.h"
+#include "procedures/computation/CaseRateSearch.h"
 
 // The older description search, for either case rate: active case rates whose name begins
 // with the pattern, with the first case rate's shares.

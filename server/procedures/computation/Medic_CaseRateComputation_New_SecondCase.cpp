@@ -1,4 +1,4 @@
-#include "procedures/Benevant/CaseRateAmounts.h"
+#include "procedures/computation/CaseRateAmounts.h"
 
 // Two case rates together (first code, second code, first multiplier, second multiplier),
 // the second by its percentage rule; the first code "1" stands for none, so (1, code, 1, n)

@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/BillCharges.h"
+#include "procedures/computation/BillCharges.h"
 
 // Charge totals per category of an out-patient visit or direct filer (BillCharges.h).
 BENEVANT_PROCEDURE("Benevant..Medic_AutoComputeChargesOP", 2)

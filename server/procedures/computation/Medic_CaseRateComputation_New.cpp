@@ -1,4 +1,4 @@
-#include "procedures/Benevant/CaseRateAmounts.h"
+#include "procedures/computation/CaseRateAmounts.h"
 
 // One case rate taken `multiplier` times (code, multiplier): Amount, PF, and its hospital
 // share in MedRoomBoard (MedDrugs, MedOthers, MedOR 0). No row for a code that names no

@@ -1,4 +1,4 @@
-#include "procedures/Benevant/CaseRateSearch.h"
+#include "procedures/computation/CaseRateSearch.h"
 
 // Active first case rates by an RVS code they cover that begins with the pattern.
 BENEVANT_PROCEDURE("Benevant..Medic_SearchICD_FirstCate_RVS", 1)

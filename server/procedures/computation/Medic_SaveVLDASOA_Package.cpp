@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/HospitalClaimLines.h"
+#include "procedures/computation/HospitalClaimLines.h"
 
 // The insurer's share per charge item per case-rate package (admission number, employee
 // code): the claim's compensable items under its first package. The hospital claim the

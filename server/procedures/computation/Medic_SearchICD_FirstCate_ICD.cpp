@@ -1,4 +1,4 @@
-#include "procedures/Benevant/CaseRateSearch.h"
+#include "procedures/computation/CaseRateSearch.h"
 
 // Active first case rates by an ICD code they cover that begins with the pattern; the code
 // column holds the ICD code and the description its own title.

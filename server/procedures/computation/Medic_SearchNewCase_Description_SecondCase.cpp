@@ -1,4 +1,4 @@
-#include "procedures/Benevant/CaseRateSearch.h"
+#include "procedures/computation/CaseRateSearch.h"
 
 // Active case rates allowed as a second case rate whose name begins with the pattern, with
 // the second case rate's shares.

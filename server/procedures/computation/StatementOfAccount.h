@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/HospitalClaimLines.h"
+#include "procedures/computation/HospitalClaimLines.h"
 
 namespace procedures {
 

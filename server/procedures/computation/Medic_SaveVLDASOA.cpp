@@ -1,4 +1,4 @@
-#include "procedures/Benevant/StatementOfAccount.h"
+#include "procedures/computation/StatementOfAccount.h"
 
 // The insurer's share per charge item (admission number, employee code): the claim's
 // compensable items, each at its amount.

@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/HospitalClaimLines.h"
+#include "procedures/computation/HospitalClaimLines.h"
 
 // Posts the hospital claim the computation saved as the admission's 'SS' bill lines, in place
 // of its earlier ones (admission number, employee code). The computation's save calls it

@@ -1,4 +1,4 @@
-#include "procedures/Benevant/CaseRateSearch.h"
+#include "procedures/computation/CaseRateSearch.h"
 
 // Active first case rates whose name begins with the pattern ("text%"), in the picker's seven
 // columns.

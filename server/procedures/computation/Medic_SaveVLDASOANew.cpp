@@ -1,4 +1,4 @@
-#include "procedures/Benevant/StatementOfAccount.h"
+#include "procedures/computation/StatementOfAccount.h"
 
 // The insurer's share per charge item after the insurer's amount was spread over the items
 // (admission number, employee code): only the items it was spread over.
