@@ -1,5 +1,5 @@
 #include "platform/db/Procedures.h"
-#include "procedures/Benevant/DeductionsSql.h"
+#include "procedures/deductions/DeductionsSql.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
-#include "procedures/Benevant/DeductionsSql.h"
+#include "procedures/deductions/DeductionsSql.h"
 
 #include <QDateTime>
 #include <QStringList>

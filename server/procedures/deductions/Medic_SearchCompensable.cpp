@@ -1,5 +1,5 @@
 #include "platform/db/Procedures.h"
-#include "procedures/Benevant/DeductionsSql.h"
+#include "procedures/deductions/DeductionsSql.h"
 
 // One user's work rows of a claim in one charge category (admission number, user, category:
 // "0" all, "1" room and board, "2" drugs, "3" x-ray, laboratory and others, "4" operating
