@@ -1,5 +1,5 @@
-#include "EClaimsSql.h"
 #include "procedures/common/TransmittalSql.h"
+#include "procedures/eclaims/EClaimsSql.h"
 
 #include "platform/db/Procedures.h"
 

@@ -1,5 +1,5 @@
-#include "EClaimsSql.h"
 #include "procedures/common/TransmittalSql.h"
+#include "procedures/eclaims/EClaimsSql.h"
 
 // Stages for the employee every transmittal of a day (mode 1) or of a day and member type
 // (mode 2): transmittal date "mm/dd/yyyy", EmployeeCode, member-type code (or ""), mode. A
