@@ -1,4 +1,4 @@
-#include "procedures/Benevant/PaymentSplit.h"
+#include "procedures/payments/PaymentSplit.h"
 
 // The batch window's posting: the split as the single payment's, then the over-payment and
 // the payment amount as typed (arguments 12 and 13, texts; empty is none). The caller runs

@@ -1,4 +1,4 @@
-#include "procedures/Benevant/PaymentSplit.h"
+#include "procedures/payments/PaymentSplit.h"
 
 // Posts the split of one insurer payment over room and board, drugs, others, operating room
 // and tax (arguments as procedures::postPaymentSplit).

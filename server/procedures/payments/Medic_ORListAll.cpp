@@ -1,4 +1,4 @@
-#include "procedures/Benevant/ReceiptListSql.h"
+#include "procedures/payments/ReceiptListSql.h"
 
 #include "platform/db/Procedures.h"
 

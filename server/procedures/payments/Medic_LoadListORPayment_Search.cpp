@@ -1,4 +1,4 @@
-#include "procedures/Benevant/ReceiptPaymentList.h"
+#include "procedures/payments/ReceiptPaymentList.h"
 
 // The payments of a receipt whose claim's admission number or last name begins with the
 // filter: receipt, filter.

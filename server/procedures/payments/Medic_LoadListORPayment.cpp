@@ -1,4 +1,4 @@
-#include "procedures/Benevant/ReceiptPaymentList.h"
+#include "procedures/payments/ReceiptPaymentList.h"
 
 // The payments of a receipt for the batch window's list: receipt, the window's payment date
 // ("MM/dd/yyyy"; the list is the receipt's whatever day its payments carry).
