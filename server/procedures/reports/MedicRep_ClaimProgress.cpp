@@ -7,7 +7,7 @@
 // What a claim asks of the insurer is its computed charges plus the doctors' fees; what the
 // insurer paid is every payment's amount plus its tax.
 #include "procedures/common/PaymentStatusSql.h"
-#include "procedures/Benevant/ReportPeriod.h"
+#include "procedures/reports/ReportPeriod.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"

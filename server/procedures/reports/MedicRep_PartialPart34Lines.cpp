@@ -2,7 +2,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
-#include "procedures/Benevant/Part34Patient.h"
+#include "procedures/reports/Part34Patient.h"
 
 // The lines of the tentative parts 3 and 4 of a claim: the hospital charges as the user's
 // last tentative computation of the admission showed them (Benevant.Medic_DumpActual: actual

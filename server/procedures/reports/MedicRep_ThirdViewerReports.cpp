@@ -4,7 +4,7 @@
 // patient's account, one receipt's payments and availments per patient type. Each is one
 // statement, whatever the number of claims; dates arrive as "mm/dd/yyyy" texts.
 #include "procedures/common/PaymentStatusSql.h"
-#include "procedures/Benevant/ReportPeriod.h"
+#include "procedures/reports/ReportPeriod.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"

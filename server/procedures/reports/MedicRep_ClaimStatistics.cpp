@@ -2,7 +2,7 @@
 // monthly classification and the lists of claims not yet transmitted. One statement per call,
 // whatever the number of claims; dates are the screens' "mm/dd/yyyy".
 #include "procedures/common/PaymentStatusSql.h"
-#include "procedures/Benevant/ReportPeriod.h"
+#include "procedures/reports/ReportPeriod.h"
 
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"

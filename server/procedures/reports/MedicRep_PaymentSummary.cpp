@@ -1,7 +1,7 @@
 // The payment summaries of a period: the insurer's payments to the hospital by member type,
 // its payments of the doctors' fees by doctor, and every fee line of the claims paid in the
 // period by doctor. One statement per call; dates are the screens' "mm/dd/yyyy".
-#include "procedures/Benevant/ReportPeriod.h"
+#include "procedures/reports/ReportPeriod.h"
 
 #include "platform/db/Procedures.h"
 

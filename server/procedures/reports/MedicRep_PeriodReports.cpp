@@ -1,4 +1,4 @@
-#include "procedures/Benevant/ReportPeriod.h"
+#include "procedures/reports/ReportPeriod.h"
 
 #include "platform/db/Procedures.h"
 

@@ -2,7 +2,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
-#include "procedures/Benevant/Part34Patient.h"
+#include "procedures/reports/Part34Patient.h"
 
 #include <array>
 
