@@ -1,4 +1,4 @@
-#include "procedures/Build_File/BuildItemSql.h"
+#include "procedures/components/BuildItemSql.h"
 
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
