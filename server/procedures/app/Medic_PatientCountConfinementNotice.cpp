@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/ConfinementDays.h"
+#include "procedures/app/ConfinementDays.h"
 
 // Arguments: hospital number, date text. The patient's days of confinement in the year.
 BENEVANT_PROCEDURE("Benevant..Medic_PatientCountConfinementNotice", 2)

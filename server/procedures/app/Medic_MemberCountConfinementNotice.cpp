@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/ConfinementDays.h"
+#include "procedures/app/ConfinementDays.h"
 
 // Arguments: member number, date text. The days of confinement in the year of the
 // admissions claimed under the member (the member and the dependants).

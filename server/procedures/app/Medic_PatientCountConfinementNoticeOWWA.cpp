@@ -1,6 +1,6 @@
 #include "platform/db/Procedures.h"
 
-#include "procedures/Benevant/ConfinementDays.h"
+#include "procedures/app/ConfinementDays.h"
 
 // Arguments: hospital number, date text. The patient's days of confinement in the year as
 // an OWWA member (admissions of the member type whose name holds "OWWA").
