@@ -5,6 +5,7 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Procedures.h"
 #include "procedures/common/ChargeCategory.h"
 
 #include <QString>
@@ -123,5 +124,8 @@ inline QString dumpChargesSql()
                "FROM (%1) l ORDER BY counter")
         .arg(workLinesSql(false));
 }
+
+// Argument `i` of a call as trimmed text.
+inline QString arg(const db::ProcArgs &args, int i) { return args.value(i).toString().trimmed(); }
 
 } // namespace procedures::deductions
