@@ -1,0 +1,167 @@
+#include "platform/db/Money.h"
+#include "platform/db/Procedures.h"
+#include "procedures/common/PaymentStatusSql.h"
+#include "procedures/reports/ClaimStatisticsSql.h"
+#include "procedures/reports/ReportPeriod.h"
+
+#include <algorithm>
+
+using namespace procedures::claim_statistics;
+
+// The claims discharged in a period that are not transmitted yet, with the attending
+// doctor (the first physician line of the claim, else the admission's attending doctor).
+// Arguments: start, end, and "DOCTOR" to have them by doctor (else by discharge). Columns:
+// DoctorID, DoctorName, IDNum, PatientName, PatientKind, MemberTypeName, AdmissionDate,
+// DischargeDate, HospitalShare, DoctorsShare.
+BENEVANT_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
+{
+    const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
+    const db::ResultSet rs = conn.query(
+        QStringLiteral("SELECT COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), "
+                       "COALESCE(ip.AttendingDr, op.AttendingDr, '')) AS DoctorID, "
+                       "COALESCE(NULLIF(TRIM(COALESCE(f.DocName, '')), ''), "
+                       "NULLIF(TRIM(COALESCE(dr.LastName, '') || ', ' || COALESCE(dr.FirstName, "
+                       "'')), ','), 'NO DOCTOR') AS DoctorName, p.IDNum, %1 AS PatientName, "
+                       "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.AdmissionDate, "
+                       "p.DischargeDate, %2 "
+                       "FROM Benevant.tbMedPatient p %3"
+                       "LEFT JOIN (SELECT x.IDNum, x.DocCode, x.DocName FROM Benevant.tbMedDoctors "
+                       "x WHERE x.DocType = 'P' AND x.LineNo = "
+                       "(SELECT MIN(y.LineNo) FROM Benevant.tbMedDoctors y WHERE y.IDNum = x.IDNum "
+                       "AND y.DocType = 'P')) f "
+                       "ON f.IDNum = p.IDNum "
+                       "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
+                       "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
+                       "LEFT JOIN Build_File.tbcoDoctor dr ON dr.DoctorID = "
+                       "COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), "
+                       "ip.AttendingDr, op.AttendingDr) "
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
+                       "ORDER BY p.DischargeDate, p.IDNum")
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins)),
+        {period.from, period.until}, source);
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(rs.rowCount());
+    for (const auto &row : rs.rows())
+        rows.push_back({row[0], row[1], row[2], row[3], patientKind(row[2].toString()), row[4],
+                        row[5], row[6], row[7], row[8]});
+    if (args.value(2).toString().trimmed().toUpper() == QLatin1String("DOCTOR"))
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const QVector<QVariant> &x, const QVector<QVariant> &y) {
+                             return std::pair(x[1].toString(), x[0].toString()) <
+                                    std::pair(y[1].toString(), y[0].toString());
+                         });
+    db::ProcResult r;
+    r.rows = db::ResultSet({QStringLiteral("DoctorID"), QStringLiteral("DoctorName"),
+                            QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                            QStringLiteral("PatientKind"), QStringLiteral("MemberTypeName"),
+                            QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
+                            QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare")},
+                           std::move(rows));
+    return r;
+}
+
+// The claims discharged in a period and not transmitted yet, by their filing deadline (60
+// days after discharge), with the days left from the period's last day. Arguments: start,
+// end, and "SUMMARY" for one row a deadline. Columns of the details: Deadline, DaysLeft,
+// IDNum, PatientName, PatientKind, MemberTypeName, DischargeDate, HospitalShare,
+// DoctorsShare; of the summary: Deadline, DaysLeft, Claims, HospitalShare, DoctorsShare.
+BENEVANT_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
+{
+    const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
+    const QDate asOf = period.until.date().addDays(-1);
+    const db::ResultSet rs = conn.query(
+        QStringLiteral("SELECT p.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS "
+                       "MemberTypeName, "
+                       "p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
+                       "ORDER BY p.DischargeDate, p.IDNum")
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins)),
+        {period.from, period.until}, source);
+    const bool summary = args.value(2).toString().trimmed().toUpper() == QLatin1String("SUMMARY");
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(rs.rowCount());
+    for (const auto &row : rs.rows()) {
+        const auto discharged = db::date::fromVariant(row[3]);
+        const QDate deadline = discharged ? discharged->date().addDays(60) : QDate();
+        const QVariant due = QDateTime(deadline, QTime(0, 0));
+        const int left = int(asOf.daysTo(deadline));
+        if (summary) {
+            if (!rows.isEmpty() && rows.back()[0] == due) {
+                QVector<QVariant> &last = rows.back();
+                last[2] = last[2].toInt() + 1;
+                last[3] =
+                    (db::Money::fromVariant(last[3]) + db::Money::fromVariant(row[4])).toVariant();
+                last[4] =
+                    (db::Money::fromVariant(last[4]) + db::Money::fromVariant(row[5])).toVariant();
+            } else {
+                rows.push_back({due, left, 1, db::Money::fromVariant(row[4]).toVariant(),
+                                db::Money::fromVariant(row[5]).toVariant()});
+            }
+        } else {
+            rows.push_back({due, left, row[0], row[1], patientKind(row[0].toString()), row[2],
+                            row[3], row[4], row[5]});
+        }
+    }
+    db::ProcResult r;
+    r.rows = summary
+                 ? db::ResultSet({QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
+                                  QStringLiteral("Claims"), QStringLiteral("HospitalShare"),
+                                  QStringLiteral("DoctorsShare")},
+                                 std::move(rows))
+                 : db::ResultSet({QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
+                                  QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                                  QStringLiteral("PatientKind"), QStringLiteral("MemberTypeName"),
+                                  QStringLiteral("DischargeDate"), QStringLiteral("HospitalShare"),
+                                  QStringLiteral("DoctorsShare")},
+                                 std::move(rows));
+    return r;
+}
+
+// The claims not yet transmitted whose filing time (60 days after discharge) runs out within
+// 15 days of a day, optionally of one member type (its code as text, empty for all).
+// Arguments: member type, the day (empty: the server's date). Columns: MemberTypeName, IDNum,
+// PatientName, MemberNumber, AdmissionDate, DischargeDate, Deadline, DaysLeft, Claims.
+BENEVANT_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
+{
+    const auto given = db::date::fromVariant(args.value(1));
+    const QDate today = given ? given->date() : conn.serverNow().date();
+    QString sql =
+        QStringLiteral("SELECT COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, p.IDNum, %1 AS "
+                       "PatientName, r.MemberNumber, "
+                       "p.AdmissionDate, p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
+                       "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
+            .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
+                 QLatin1String(kClaimJoins));
+    db::Params params;
+    params.add(QDateTime(today.addDays(-60), QTime(0, 0)))
+        .add(QDateTime(today.addDays(-44), QTime(0, 0)));
+    bool numeric = false;
+    const int memberType = args.value(0).toString().trimmed().toInt(&numeric);
+    if (numeric) {
+        sql += QStringLiteral(" AND p.MemberType = ?");
+        params.add(memberType);
+    }
+    sql += QStringLiteral(" ORDER BY p.DischargeDate, p.IDNum");
+    const db::ResultSet rs = conn.query(sql, params, source);
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(rs.rowCount());
+    for (const auto &row : rs.rows()) {
+        const auto discharged = db::date::fromVariant(row[5]);
+        const QDate deadline = discharged ? discharged->date().addDays(60) : QDate();
+        const db::Money claims = db::Money::fromVariant(row[6]) + db::Money::fromVariant(row[7]);
+        rows.push_back({row[0], row[1], row[2], row[3], row[4], row[5],
+                        QDateTime(deadline, QTime(0, 0)), int(today.daysTo(deadline)),
+                        claims.toVariant()});
+    }
+    db::ProcResult r;
+    r.rows = db::ResultSet({QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"),
+                            QStringLiteral("PatientName"), QStringLiteral("MemberNumber"),
+                            QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
+                            QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
+                            QStringLiteral("Claims")},
+                           std::move(rows));
+    return r;
+}
