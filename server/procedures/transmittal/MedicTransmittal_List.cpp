@@ -1,75 +1,7 @@
 #include "procedures/common/TransmittalSql.h"
+#include "procedures/transmittal/TransmittedList.h"
 
-// The claims transmitted on a day, as the transmittal window lists a stored transmittal.
-// Arguments: date "mm/dd/yyyy", member-type code (case-type code for the _New lists),
-// "0" to order by patient name ("1" by admission number), view code (1 all, 2 in-patients,
-// 3 out-patients, 4 case rate), category letter and, for one client, the SSS/GSIS sub-type
-// letter. A claim is listed when its batch kind (null read as 1) is the list's and its
-// letter (null read as "O") the one given. Columns: Adm. #, Patient Name, Member Name, the
-// claim's number of that filing (empty when none), Transmittal Date, Batch.
-
-namespace {
-
-enum class Kind { View, All, In, Out, FeeService };
-
-db::ProcResult transmittedList(db::Connection &conn, const db::ProcArgs &args, Kind kind,
-                               bool refiled, bool caseTypes, const QString &name)
-{
-    if (args.size() < 5)
-        throw db::DbError(name, QStringLiteral("expects five arguments or six"));
-    const QString date = refiled ? QStringLiteral("p.RefiledDate") : QStringLiteral("p.TransDate");
-    const QString batch =
-        refiled ? QStringLiteral("p.RefiledBatch") : QStringLiteral("p.TransBatch");
-    const QString number =
-        refiled ? QStringLiteral("p.RefiledNum") : QStringLiteral("p.TransmittalNum");
-    const QString code = args.value(1).toString().trimmed();
-    int batchKind = args.value(3).toInt();
-    switch (kind) {
-    case Kind::All:
-    case Kind::FeeService:
-        batchKind = 1;
-        break;
-    case Kind::In:
-        batchKind = 2;
-        break;
-    case Kind::Out:
-        batchKind = 3;
-        break;
-    case Kind::View:
-        break;
-    }
-    QString sql =
-        QStringLiteral(
-            "SELECT p.IDNum AS \"Adm. #\", %1 AS \"Patient Name\", %2 AS \"Member Name\", "
-            "COALESCE(%3, '') AS \"Transmittal #\", %4 AS \"Transmittal Date\", "
-            "COALESCE(%5, 1) AS \"Batch\" FROM Benevant.tbMedPatient p "
-            "WHERE %4 >= ? AND %4 < ? AND COALESCE(%5, 1) = ? AND COALESCE(p.BatchType, 'O') = ?")
-            .arg(transmittalsql::patientName(QStringLiteral("p")),
-                 transmittalsql::memberName(QStringLiteral("p")), number, date, batch);
-    db::Params params;
-    transmittalsql::addDay(params, args.value(0), name);
-    params.add(batchKind).add(transmittalsql::text(args.value(4)).left(1));
-    if (caseTypes) {
-        sql +=
-            QStringLiteral(" AND ") + transmittalsql::caseTypeCondition(QStringLiteral("p"), code);
-    } else {
-        sql += QStringLiteral(" AND COALESCE(p.MemberType, 1) = ?");
-        params.add(code.toInt());
-    }
-    if (kind == Kind::FeeService)
-        sql += QStringLiteral(" AND ") + transmittalsql::packageOf(QStringLiteral("p")) +
-               QStringLiteral(" = '1'");
-    if (args.size() > 5) {
-        sql += QStringLiteral(" AND COALESCE(p.TransMemberType, '') = ?");
-        params.add(transmittalsql::text(args.value(5)));
-    }
-    sql += args.value(2).toString().trimmed() == QLatin1String("0")
-               ? QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum")
-               : QStringLiteral(" ORDER BY p.IDNum");
-    return transmittalsql::rows(conn, sql, params, name);
-}
-
-} // namespace
+using namespace procedures::transmitted_list;
 
 BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List", -1)
 {
@@ -86,20 +18,4 @@ BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_IN", -1)
 BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_Out", -1)
 {
     return transmittedList(conn, args, Kind::Out, false, false, source);
-}
-BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_FeeService", -1)
-{
-    return transmittedList(conn, args, Kind::FeeService, false, false, source);
-}
-BENEVANT_PROCEDURE("Benevant..MedicTransmittal_List_New", -1)
-{
-    return transmittedList(conn, args, Kind::View, false, true, source);
-}
-BENEVANT_PROCEDURE("Benevant..MedicTransmittalRefiled_List", -1)
-{
-    return transmittedList(conn, args, Kind::View, true, false, source);
-}
-BENEVANT_PROCEDURE("Benevant..MedicTransmittalRefiled_List_New", -1)
-{
-    return transmittedList(conn, args, Kind::View, true, true, source);
 }
