@@ -21,9 +21,8 @@ void clear(db::Connection &conn, const QString &user, const char *logType, const
 QString employee(const db::ProcArgs &args, int at) { return args.value(at).toString().trimmed(); }
 
 db::ProcResult fill(db::Connection &conn, const db::ProcArgs &args, const char *logType,
-                    const char *name)
+                    const QString &source)
 {
-    const QString source = QString::fromLatin1(name);
     const QDate from = db::date::requireDate(args.value(0), source, QStringLiteral("start date"));
     const QDate to = db::date::requireDate(args.value(1), source, QStringLiteral("end date"));
     const QString user = employee(args, 2);
@@ -64,21 +63,12 @@ db::ProcResult fill(db::Connection &conn, const db::ProcArgs &args, const char *
 
 } // namespace
 
-BENEVANT_PROCEDURE("Benevant..MedicRep_LabLogBook", 3)
-{
-    return fill(conn, args, "LB", "MedicRep_LabLogBook");
-}
+BENEVANT_PROCEDURE("Benevant..MedicRep_LabLogBook", 3) { return fill(conn, args, "LB", source); }
 
-BENEVANT_PROCEDURE("Benevant..MedicRep_XrayLogBook", 3)
-{
-    return fill(conn, args, "XR", "MedicRep_XrayLogBook");
-}
+BENEVANT_PROCEDURE("Benevant..MedicRep_XrayLogBook", 3) { return fill(conn, args, "XR", source); }
 
 // The operating room's logbook has no delete of its own: its fill clears first, like the others.
-BENEVANT_PROCEDURE("Benevant..MedicRep_OrLogBook", 3)
-{
-    return fill(conn, args, "OR", "MedicRep_OrLogBook");
-}
+BENEVANT_PROCEDURE("Benevant..MedicRep_OrLogBook", 3) { return fill(conn, args, "OR", source); }
 
 // Removes one clerk's prepared logbook. Argument: the employee code.
 BENEVANT_PROCEDURE("Benevant..MedicRep_DeleteLabLogBook", 1)
