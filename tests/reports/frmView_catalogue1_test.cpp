@@ -1,15 +1,10 @@
-#include "ReportsTest.h"
+#include "CatalogueFixture.h"
 
 #include "reports/frmView.h"
 
-#include "app/AppState.h"
-#include "app/HospitalSettings.h"
 #include "app/WindowDispatch.h"
 #include "app/lookups/GeneralLookups.h"
 #include "components/claims/clsBenevant.h"
-#include "components/login/clsCurrentUser.h"
-#include "platform/report/ReportPreview.h"
-#include "support/StartedProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -18,63 +13,9 @@
 
 namespace {
 
-const QString kUnable =
-    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
-
-// The first viewer's receivables, payments and logbook entries on the demo hospital, with a
-// clerk logged in.
-class Catalogue1 : public DbTest
+// The first viewer's receivables, payments and logbook entries.
+class Catalogue1 : public CatalogueTest
 {
-protected:
-    void SetUpDb() override
-    {
-        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
-        if (HasFatalFailure())
-            return;
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-        m_client = app::Settings().ClientName;
-        m_rth = app::State().IsRTHReport;
-    }
-    void TearDownDb() override
-    {
-        app::Settings().ClientName = m_client;
-        app::State().IsRTHReport = m_rth;
-        report::setReportsFolder(QString());
-        app::State().claims.reset();
-        app::State().login.reset();
-    }
-
-    struct Loaded
-    {
-        QString name, caption;
-        QStringList messages;
-        std::optional<QString> told;
-    };
-    Loaded load(frmView &w)
-    {
-        Loaded out;
-        out.told = w.cannotShow(w);
-        ScriptedPrompts prompts;
-        w.load();
-        out.messages = prompts.shown;
-        out.name = w.currentReport() ? w.currentReport()->name() : QString();
-        out.caption = w.windowTitle();
-        return out;
-    }
-    // The value the window gave a parameter, with the type it was given as; nothing when it
-    // gave none.
-    static std::optional<QVariant> given(report::Report &r, const QString &name)
-    {
-        report::ParameterField *p = r.parameterFields().find(name);
-        if (!p || !p->hasCurrentValue())
-            return std::nullopt;
-        return p->currentValues().last();
-    }
-    QString clerkCode() const { return app::State().login->EmployeeCode(); }
-    QString clerkName() const { return app::State().login->EmployeeName(); }
-
-    QString m_client;
-    bool m_rth = false;
 };
 
 using Inputs = std::function<void(frmView &)>;
@@ -272,41 +213,23 @@ TEST_F(Catalogue1, each_entry_opens_its_template_with_its_caption_header_and_typ
                          .toStdString());
         app::Settings().ClientName = QLatin1String(c.client);
         frmView &w = frmView::instance(); // the one window: inputs stay from the row before
-        w.WhatReport = qint16(c.report);
-        w.ReportType = c.type;
-        if (c.setup)
-            c.setup(w);
-        const Loaded l = load(w);
-        EXPECT_EQ(l.name, QLatin1String(c.name));
-        EXPECT_EQ(l.caption, QLatin1String(c.caption));
+        const Loaded l = catalogue::loadRow(w, c.report, c.type, c.setup, c.name, c.caption);
         if (!*c.name) {
-            ASSERT_EQ(l.messages.size(), 1);
-            EXPECT_EQ(l.messages[0], kUnable);
-            EXPECT_EQ(l.told, kUnable);
+            catalogue::expectRefused(l);
             continue;
         }
-        if (c.shows) {
-            EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
-            EXPECT_FALSE(l.told) << l.told.value_or(QString()).toStdString();
-        }
+        if (c.shows)
+            catalogue::expectOpened(l);
         report::Report &r = *w.currentReport();
         EXPECT_EQ(r.hospitalNameText(), c.header ? company : QString());
         EXPECT_EQ(r.hospitalAddressText(), c.header ? address : QString());
-        for (const Expect &e : c.values) {
-            SCOPED_TRACE(e.name);
-            const auto v = given(r, QLatin1String(e.name));
-            ASSERT_TRUE(v.has_value());
-            EXPECT_EQ(v->typeId(), e.type);
-            EXPECT_EQ(*v, e.value);
-        }
+        for (const Expect &e : c.values)
+            catalogue::expectGiven(r, e.name, e.value, e.type);
         for (const QString &n : c.unbound)
             EXPECT_FALSE(given(r, n).has_value()) << n.toStdString();
-        EXPECT_EQ(w.logonDatabase(), QStringLiteral("Benevant"));
+        EXPECT_EQ(l.logon, QStringLiteral("Benevant"));
         EXPECT_EQ(w.viewer()->displayGroupTree(), c.groupTree);
-        QStringList subs;
-        for (report::Report *s : w.subreportSlots())
-            subs << s->name();
-        EXPECT_EQ(subs, c.subreports);
+        EXPECT_EQ(l.subreports, c.subreports);
     }
 }
 
@@ -380,26 +303,10 @@ TEST_F(Catalogue1,
        receivables_lists_take_the_whole_end_day_every_type_when_none_and_only_their_kind)
 {
     // A fixture claim discharged late on a day, denied, with nothing paid.
-    conn().execute(
-        QStringLiteral(
-            "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
-            "AdmissionDate, DischargeDate, TransDate, PaymentDenied) VALUES "
-            "('T-1', 'H-T1', 'TESTA', 'ANA', 3, ?, ?, ?, 1)"),
-        {QDateTime(QDate(2030, 3, 1), QTime(8, 0)), QDateTime(QDate(2030, 3, 4), QTime(23, 30)),
-         QDateTime(QDate(2030, 3, 20), QTime(10, 0))});
-    conn().execute(QStringLiteral(
-        "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-        "VALUES ('T-1', 1000, 500, 250, 0)"));
-    // Posted as the computation's save posts it: the hospital claim every receivable reads.
-    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
-                {QStringLiteral("T-1"), QStringLiteral("CLERK")});
+    postClaim("PaymentDenied", 1);
     auto ids = [&](const QVariantList &args,
                    const char *proc = "Benevant..MedicRep_ClaimReceivables") {
-        const db::ResultSet rs = conn().callQuery(QLatin1String(proc), args);
-        QStringList out;
-        for (int i = 0; i < rs.rowCount(); ++i)
-            out << rs.at(i, rs.columnIndex(QStringLiteral("IDNum"))).toString();
-        return out;
+        return claimIds(proc, args);
     };
     const QString day = QStringLiteral("03/04/2030");
     EXPECT_EQ(ids({day, day, QString(), QStringLiteral("DENIED")}),

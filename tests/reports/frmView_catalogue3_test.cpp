@@ -1,15 +1,11 @@
 // The first viewer's reports 51 to 76 of the period lists: each entry's caption, template,
 // header and values, and the rows the lists read.
 
-#include "ReportsTest.h"
+#include "CatalogueFixture.h"
 
-#include "app/AppState.h"
-#include "components/login/clsCurrentUser.h"
+#include "reports/frmView.h"
 
 #include "platform/db/DateText.h"
-#include "platform/report/ReportPreview.h"
-#include "reports/frmView.h"
-#include "support/StartedProgram.h"
 
 #include <QMetaType>
 
@@ -51,14 +47,15 @@ class Catalogue3 : public ReportsTest
 {
 protected:
     // Loads the entry in a fresh window and leaves it loaded for the checks.
-    frmView &load(const Entry &e)
+    frmView &load(int report, const std::function<void(ViewerInputs &)> &inputs)
     {
         m_window = std::make_unique<frmView>();
-        m_window->WhatReport = qint16(e.report);
-        e.inputs(*m_window);
+        m_window->WhatReport = qint16(report);
+        inputs(*m_window);
         m_window->load();
         return *m_window;
     }
+    frmView &load(const Entry &e) { return load(e.report, e.inputs); }
 
     void TearDownDb() override
     {
@@ -180,38 +177,16 @@ TEST_F(Catalogue3, payment_summary_of_another_type_opens_nothing_and_ends_in_the
 {
     for (qint16 type : {qint16(0), qint16(4)}) {
         ScriptedPrompts prompts;
-        frmView &w = load({68,
-                           [type](ViewerInputs &in) {
-                               period(in);
-                               in.ReportType = type;
-                           },
-                           "",
-                           "",
-                           false,
-                           {}});
+        frmView &w = load(68, [type](ViewerInputs &in) {
+            period(in);
+            in.ReportType = type;
+        });
         ASSERT_EQ(prompts.shown.size(), 1) << type;
-        EXPECT_EQ(prompts.shown[0],
-                  QStringLiteral(
-                      "Unable to open the report! Please contact EDP personell for assistance."));
+        EXPECT_EQ(prompts.shown[0], kUnable);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Form1")) << type;
         EXPECT_TRUE(w.cannotShow(w).has_value()) << type;
     }
 }
-
-namespace {
-
-// The detail rows the viewer laid out: one column of each (the first unless told).
-QStringList firstColumn(frmView &w, int column = 0)
-{
-    QStringList out;
-    auto doc = w.viewer()->finishLayout();
-    for (int i = 0; i < int(doc->rows.size()); ++i)
-        if (doc->rowKinds.isEmpty() || doc->rowKinds[i] == report::Document::RowKind::Detail)
-            out << doc->rows[i].value(column).toString();
-    return out;
-}
-
-} // namespace
 
 // Claims discharged in November: 701 transmitted, 702 (doctor ZAMORA) and 703 (doctor ABAD,
 // paid) not, the out-patient 705B of member type 2 not; 704 untransmitted but discharged in
@@ -270,15 +245,10 @@ TEST_F(Catalogue3Lists, untransmitted_claims_of_the_period_by_discharge_or_by_do
 {
     ScriptedPrompts prompts;
     auto list = [&](qint16 type) {
-        return firstColumn(load({70,
-                                 [type](ViewerInputs &in) {
-                                     period(in);
-                                     in.ReportType = type;
-                                 },
-                                 "",
-                                 "",
-                                 false,
-                                 {}}));
+        return detailColumn(load(70, [type](ViewerInputs &in) {
+            period(in);
+            in.ReportType = type;
+        }));
     };
     // The plain list's first column is the admission number; the doctor's list leads with it too,
     // under ABAD's group (by discharge) before ZAMORA's.
@@ -292,7 +262,7 @@ TEST_F(Catalogue3Lists, untransmitted_claims_of_the_period_by_discharge_or_by_do
 TEST_F(Catalogue3Lists, lapsing_scheduler_counts_by_deadline_with_days_left_from_the_period_end)
 {
     ScriptedPrompts prompts;
-    frmView &w = load({59, period, "", "", false, {}});
+    frmView &w = load(59, period);
     auto doc = w.viewer()->finishLayout();
     ASSERT_EQ(int(doc->rows.size()), 3);
     // Discharged 11/05, 11/10 and 11/28: due 01/04, 01/09 and 01/27/2027, 35, 40 and 58 days after
@@ -323,45 +293,30 @@ TEST_F(Catalogue3Lists, possible_benefit_reads_the_patient_type_code_and_leaves_
     };
     // clang-format on
     for (const Case &c : cases) {
-        frmView &w = load({53,
-                           [&c](ViewerInputs &in) {
-                               period(in);
-                               in.Title = text(c.type);
-                               in.MedicType = text(c.member);
-                           },
-                           "",
-                           "",
-                           false,
-                           {}});
-        EXPECT_EQ(firstColumn(w), c.claims) << c.type << "/" << c.member;
+        frmView &w = load(53, [&c](ViewerInputs &in) {
+            period(in);
+            in.Title = text(c.type);
+            in.MedicType = text(c.member);
+        });
+        EXPECT_EQ(detailColumn(w), c.claims) << c.type << "/" << c.member;
     }
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
 }
 
 // The summarized statements on the demo hospital, the clerk signed in: admission 100001 has
 // bill lines, an HMO share, the insurer's share and two doctors.
-class Catalogue3Statement : public DbTest
+class Catalogue3Statement : public CatalogueTest
 {
 protected:
-    void SetUpDb() override
+    void SetUpViewer() override
     {
-        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
-        if (HasFatalFailure())
-            return;
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-        clerk = app::State().login->EmployeeCode();
+        clerk = clerkCode();
         // The clerk's address is not on file: it reads as empty text.
         conn().execute(
             QStringLiteral("UPDATE Patient_Data.tbMaster SET Address = NULL WHERE HospNum = "
                            "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = '100001')"));
     }
-    void TearDownDb() override
-    {
-        m_window.reset();
-        report::setReportsFolder(QString());
-        app::State().claims.reset();
-        app::State().login.reset();
-    }
+    void TearDownViewer() override { m_window.reset(); }
 
     frmView &load(int report, qint16 type, const QString &id = QStringLiteral("100001"))
     {
@@ -523,18 +478,13 @@ TEST_F(Catalogue3Lists, status_lists_keep_the_claims_of_the_report_type)
     };
     // clang-format on
     for (const Case &c : cases) {
-        frmView &w = load({54,
-                           [&c](ViewerInputs &in) {
-                               period(in);
-                               in.ReportType = c.type;
-                               in.Title = QStringLiteral("0");
-                               in.MedicType.clear();
-                           },
-                           "",
-                           "",
-                           false,
-                           {}});
-        EXPECT_EQ(firstColumn(w, 1), c.claims) << c.type;
+        frmView &w = load(54, [&c](ViewerInputs &in) {
+            period(in);
+            in.ReportType = c.type;
+            in.Title = QStringLiteral("0");
+            in.MedicType.clear();
+        });
+        EXPECT_EQ(detailColumn(w, 1), c.claims) << c.type;
     }
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
 }
@@ -550,18 +500,13 @@ TEST_F(Catalogue3Lists, a_transmittal_taken_back_is_listed_with_who_sent_and_who
                 {QStringLiteral("701"), QStringLiteral("CLERK9"), 0});
     ScriptedPrompts prompts;
     // Deleted today, whatever today is.
-    frmView &w = load({75,
-                       [](ViewerInputs &in) {
-                           in.StartDate = QStringLiteral("01/01/2000");
-                           in.EndDate = QStringLiteral("12/31/2099");
-                       },
-                       "",
-                       "",
-                       false,
-                       {}});
-    EXPECT_EQ(firstColumn(w, 2), QStringList{QStringLiteral("701")});
-    EXPECT_EQ(firstColumn(w, 1), QStringList{QStringLiteral("CLERK9")});
-    EXPECT_EQ(firstColumn(w, 8), QStringList{QStringLiteral("SENDER")});
+    frmView &w = load(75, [](ViewerInputs &in) {
+        in.StartDate = QStringLiteral("01/01/2000");
+        in.EndDate = QStringLiteral("12/31/2099");
+    });
+    EXPECT_EQ(detailColumn(w, 2), QStringList{QStringLiteral("701")});
+    EXPECT_EQ(detailColumn(w, 1), QStringList{QStringLiteral("CLERK9")});
+    EXPECT_EQ(detailColumn(w, 8), QStringList{QStringLiteral("SENDER")});
     EXPECT_EQ(conn()
                   .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog"))
                   .rows()

@@ -1,14 +1,10 @@
 // The first viewer's reports 25 to 50 on the demo hospital: what each entry opens and
 // binds for its inputs and client, the logbook preparation and the ledger kind it keeps.
 
-#include "ReportsTest.h"
+#include "CatalogueFixture.h"
 
 #include "reports/clsSummary.h"
 #include "reports/frmView.h"
-
-#include "app/AppState.h"
-#include "app/HospitalSettings.h"
-#include "support/StartedProgram.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,59 +16,14 @@
 
 namespace {
 
-const QString kUnable =
-    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
-
-class Catalogue2 : public DbTest
+class Catalogue2 : public CatalogueTest
 {
 protected:
-    void SetUpDb() override
+    void SetUpViewer() override
     {
-        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
-        if (HasFatalFailure())
-            return;
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-        m_client = app::Settings().ClientName;
-        m_company = app::Settings().Company;
         app::Settings().Company = QStringLiteral("SAN ROQUE GENERAL HOSPITAL");
         app::Settings().Address1 = QStringLiteral("12 Rizal Avenue, Valdora City");
-        employee = app::State().login->EmployeeCode();
-    }
-    void TearDownDb() override
-    {
-        app::Settings().ClientName = m_client;
-        app::Settings().Company = m_company;
-        report::setReportsFolder(QString());
-        app::State().claims.reset();
-        app::State().login.reset();
-    }
-
-    struct Loaded
-    {
-        QString name, caption, logon;
-        QStringList messages, subreports;
-        std::optional<QString> told;
-    };
-    Loaded load(frmView &w)
-    {
-        Loaded out;
-        out.told = w.cannotShow(w);
-        ScriptedPrompts prompts;
-        w.load();
-        out.messages = prompts.shown;
-        out.name = w.currentReport() ? w.currentReport()->name() : QString();
-        out.caption = w.windowTitle();
-        out.logon = w.logonDatabase();
-        for (report::Report *s : w.subreportSlots())
-            out.subreports << s->name();
-        return out;
-    }
-    static std::optional<QVariant> param(report::Report *r, const QString &name)
-    {
-        report::ParameterField *p = r ? r->parameterFields().find(name) : nullptr;
-        if (!p || !p->hasCurrentValue())
-            return std::nullopt;
-        return p->value();
+        employee = clerkCode();
     }
     int logbookRows()
     {
@@ -84,7 +35,6 @@ protected:
     }
 
     QString employee;
-    QString m_client, m_company;
 };
 
 using Inputs = std::function<void(frmView &)>;
@@ -242,12 +192,10 @@ TEST_F(Catalogue2, each_entry_opens_its_template_with_its_caption_values_subrepo
         EXPECT_EQ(l.logon, QLatin1String(c.logon));
         EXPECT_EQ(l.subreports, c.subreports);
         if (!*c.name) {
-            EXPECT_EQ(l.messages, QStringList{kUnable});
-            EXPECT_EQ(l.told, kUnable);
+            catalogue::expectRefused(l);
             continue;
         }
-        EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_FALSE(l.told) << l.told.value_or(QString()).toStdString();
+        catalogue::expectOpened(l);
         report::Report *r = w.currentReport();
         EXPECT_EQ(r->hospitalNameText() == app::Settings().Company, c.header);
         for (const Bound &b : c.values) {
@@ -257,7 +205,7 @@ TEST_F(Catalogue2, each_entry_opens_its_template_with_its_caption_values_subrepo
                 want = employee;
             else if (want == QVariant(QStringLiteral("EMPLOYEENAME")))
                 want = app::State().login->EmployeeName();
-            const auto got = param(r, QLatin1String(b.name));
+            const auto got = readValue(r, QLatin1String(b.name));
             if (!want.isValid()) {
                 EXPECT_FALSE(got) << "bound to " << got->toString().toStdString();
                 continue;
@@ -268,7 +216,7 @@ TEST_F(Catalogue2, each_entry_opens_its_template_with_its_caption_values_subrepo
         }
         // A subreport's own period comes from the same inputs.
         for (report::Report *s : w.subreportSlots())
-            EXPECT_EQ(param(s, QStringLiteral("@STARTDATE")), QVariant(w.StartDate));
+            EXPECT_EQ(readValue(s, QStringLiteral("@STARTDATE")), QVariant(w.StartDate));
         w.Set_Nothing();
     }
 }
@@ -406,7 +354,7 @@ TEST_F(Catalogue2, the_ledger_kind_stays_from_the_last_request)
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Form1"));
     EXPECT_EQ(w.currentReport()->name(), QStringLiteral("MedicHemoReport"));
-    EXPECT_EQ(param(w.currentReport(), QStringLiteral("@TYPE")), QVariant(QStringLiteral("1")));
+    EXPECT_EQ(readValue(w.currentReport(), QStringLiteral("@TYPE")), QVariant(QStringLiteral("1")));
     // The hemodialysis visit's three sessions of 2024.
     EXPECT_EQ(w.currentReport()->document()->rows.size(), 3);
 }
@@ -458,16 +406,16 @@ TEST_F(Catalogue2, the_tentative_parts_print_missing_admission_details_empty)
         w.load();
         ASSERT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
         report::Report *r = w.currentReport();
-        EXPECT_EQ(param(r, QStringLiteral("HOSPNUMBER")), QVariant(QStringLiteral("300032")));
-        EXPECT_EQ(param(r, QStringLiteral("ROOMID")), QVariant(QStringLiteral("R180")));
-        EXPECT_EQ(param(r, QStringLiteral("TOTALPF")),
+        EXPECT_EQ(readValue(r, QStringLiteral("HOSPNUMBER")), QVariant(QStringLiteral("300032")));
+        EXPECT_EQ(readValue(r, QStringLiteral("ROOMID")), QVariant(QStringLiteral("R180")));
+        EXPECT_EQ(readValue(r, QStringLiteral("TOTALPF")),
                   QVariant(QStringLiteral("5,500.00"))); // text, not a number
-        EXPECT_EQ(param(r, QStringLiteral("DCRDATE")), QVariant(QString()));
-        EXPECT_EQ(param(r, QStringLiteral("CONFINEMENT")), QVariant(QString()));
+        EXPECT_EQ(readValue(r, QStringLiteral("DCRDATE")), QVariant(QString()));
+        EXPECT_EQ(readValue(r, QStringLiteral("CONFINEMENT")), QVariant(QString()));
         if (id == stillIn)
-            EXPECT_FALSE(param(r, QStringLiteral("ADMDATE"))->toString().isEmpty());
+            EXPECT_FALSE(readValue(r, QStringLiteral("ADMDATE"))->toString().isEmpty());
         else
-            EXPECT_EQ(param(r, QStringLiteral("ADMDATE")), QVariant(QString()));
+            EXPECT_EQ(readValue(r, QStringLiteral("ADMDATE")), QVariant(QString()));
         EXPECT_FALSE(r->document()->dump().contains(QStringLiteral("1900")));
     }
 }

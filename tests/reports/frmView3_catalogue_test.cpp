@@ -1,15 +1,10 @@
 // The third viewer's catalogue on the demo hospital, with a clerk logged in: what each entry
 // opens, the caption it shows, the hospital texts and every value it hands its template.
-#include "ReportsTest.h"
+#include "CatalogueFixture.h"
 
 #include "reports/frmView3.h"
 
-#include "app/AppState.h"
-#include "app/HospitalSettings.h"
-#include "components/login/clsCurrentUser.h"
-#include "platform/report/Document.h"
 #include "support/Prompts.h"
-#include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,77 +12,23 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 
 namespace {
 
-const QString kUnable =
-    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 const QDate kToday(2026, 12, 14);
 
-class View3Catalogue : public DbTest
+// The workstation's clock stands on a fixed day.
+class View3Catalogue : public CatalogueTest
 {
 protected:
-    void SetUpDb() override
+    void SetUpViewer() override
     {
-        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
-        if (HasFatalFailure())
-            return;
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-        m_client = app::Settings().ClientName;
         m_clock = frmView3::setClock([] { return kToday; });
     }
-    void TearDownDb() override
-    {
-        frmView3::setClock(m_clock);
-        app::Settings().ClientName = m_client;
-        report::setReportsFolder(QString());
-        app::State().claims.reset();
-        app::State().login.reset();
-    }
+    void TearDownViewer() override { frmView3::setClock(m_clock); }
 
-    struct Loaded
-    {
-        QString name, caption;
-        QStringList messages;
-        std::optional<QString> told;
-    };
-    static Loaded load(frmView3 &w, ScriptedPrompts &prompts)
-    {
-        Loaded out;
-        out.told = w.cannotShow(w);
-        w.load();
-        out.messages = prompts.shown;
-        out.name = w.currentReport() ? w.currentReport()->name() : QString();
-        out.caption = w.windowTitle();
-        return out;
-    }
-    static Loaded load(frmView3 &w)
-    {
-        ScriptedPrompts prompts;
-        return load(w, prompts);
-    }
-    static std::optional<QVariant> given(report::Report &r, const QString &name)
-    {
-        report::ParameterField *p = r.parameterFields().find(name);
-        if (!p || !p->hasCurrentValue())
-            return std::nullopt;
-        return p->currentValues().last();
-    }
-    // The detail rows of a laid-out report (its table holds the group rows too).
-    static int detailRows(const report::Document &doc)
-    {
-        if (doc.rowKinds.isEmpty())
-            return int(doc.rows.size());
-        return int(std::count(doc.rowKinds.begin(), doc.rowKinds.end(),
-                              report::Document::RowKind::Detail));
-    }
-    QString clerkCode() const { return app::State().login->EmployeeCode(); }
-    QString clerkName() const { return app::State().login->EmployeeName(); }
-
-    QString m_client;
     frmView3::Clock m_clock;
 };
 
@@ -211,37 +152,21 @@ TEST_F(View3Catalogue, each_entry_opens_its_template_with_its_caption_header_and
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("report %1, type %2").arg(c.report).arg(c.type).toStdString());
         frmView3 &w = frmView3::instance(); // the one window: inputs stay from the row before
-        w.WhatReport = qint16(c.report);
-        w.ReportType = c.type;
-        if (c.setup)
-            c.setup(w);
-        const Loaded l = load(w);
-        EXPECT_EQ(l.name, QLatin1String(c.name));
-        EXPECT_EQ(l.caption, QLatin1String(c.caption));
+        const Loaded l = catalogue::loadRow(w, c.report, c.type, c.setup, c.name, c.caption);
         if (!*c.name) {
-            EXPECT_EQ(l.messages, QStringList{kUnable});
-            EXPECT_EQ(l.told, kUnable);
+            catalogue::expectRefused(l);
             continue;
         }
-        EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_FALSE(l.told) << l.told.value_or(QString()).toStdString();
+        catalogue::expectOpened(l);
         report::Report &r = *w.currentReport();
         EXPECT_EQ(r.hospitalNameText(), c.header != None ? company : QString());
         EXPECT_EQ(r.hospitalAddressText(), c.header == Both ? address : QString());
-        for (const Expect &e : c.values) {
-            SCOPED_TRACE(e.name);
-            const auto v = given(r, QLatin1String(e.name));
-            ASSERT_TRUE(v.has_value());
-            EXPECT_EQ(v->typeId(), e.type);
-            EXPECT_EQ(*v, e.value);
-        }
+        for (const Expect &e : c.values)
+            catalogue::expectGiven(r, e.name, e.value, e.type);
         for (const QString &n : c.unbound)
             EXPECT_FALSE(given(r, n).has_value()) << n.toStdString();
-        QStringList subs;
-        for (report::Report *s : w.subreportSlots())
-            subs << s->name();
-        EXPECT_EQ(subs, c.subreports);
-        EXPECT_EQ(w.logonDatabase(), QStringLiteral("Benevant"));
+        EXPECT_EQ(l.subreports, c.subreports);
+        EXPECT_EQ(l.logon, QStringLiteral("Benevant"));
     }
 }
 
@@ -358,13 +283,8 @@ TEST_F(View3Catalogue, report_14_opens_the_waiver_of_its_kind)
                                      {"AMOUNTVARIOUSOR", 1250.5, QMetaType::Double},
                                      {"REFNUM", QStringLiteral("OR 77; 78")},
                                      {"TRANSDATE", QStringLiteral("03/01, 03/08 & 03/15/2010")}};
-        for (const Expect &e : values) {
-            SCOPED_TRACE(e.name);
-            const auto v = given(r, QLatin1String(e.name));
-            ASSERT_TRUE(v.has_value());
-            EXPECT_EQ(v->typeId(), e.type);
-            EXPECT_EQ(*v, e.value);
-        }
+        for (const Expect &e : values)
+            catalogue::expectGiven(r, e.name, e.value, e.type);
         EXPECT_EQ(r.parameterFields().find(QStringLiteral("SESSION")) != nullptr, c.session);
         EXPECT_EQ(given(r, QStringLiteral("SESSION")).has_value(), c.session);
         EXPECT_EQ(given(r, QStringLiteral("EXAMNAMEVARIOUS")).has_value(), c.exams);
@@ -376,8 +296,7 @@ TEST_F(View3Catalogue, report_14_opens_the_waiver_of_its_kind)
     w.ReportType = 5;
     const Loaded l = load(w);
     EXPECT_EQ(l.name, QString());
-    EXPECT_EQ(l.messages, QStringList{kUnable});
-    EXPECT_EQ(l.told, kUnable);
+    catalogue::expectRefused(l);
 }
 
 // The credit memo trims the admission number, prints the clerk's name in capitals and looks

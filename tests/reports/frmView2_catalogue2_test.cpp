@@ -1,17 +1,12 @@
-#include "ReportsTest.h"
+#include "CatalogueFixture.h"
 
 #include "reports/frmView2.h"
 
-#include "app/AppState.h"
 #include "app/ClientRules.h"
-#include "app/HospitalSettings.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "components/claims/clsBenevant.h"
-#include "components/login/clsCurrentUser.h"
 #include "platform/db/DateText.h"
-#include "platform/report/ReportPreview.h"
 #include "support/Prompts.h"
-#include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,80 +21,15 @@
 
 namespace {
 
-const QString kUnable =
-    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
-
-// The second viewer's entries 21 to 39 on the demo hospital, with a clerk signed in.
-class View2Catalogue2 : public DbTest
+// The second viewer's entries 21 to 39.
+class View2Catalogue2 : public CatalogueTest
 {
 protected:
-    void SetUpDb() override
-    {
-        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
-        if (HasFatalFailure())
-            return;
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-        m_client = app::Settings().ClientName;
-        m_forms = app::Settings().FormsImplementationDate;
-        m_allow = app::Settings().IsAllowPart23Signatory;
-    }
-    void TearDownDb() override
-    {
-        app::Settings().ClientName = m_client;
-        app::Settings().FormsImplementationDate = m_forms;
-        app::Settings().IsAllowPart23Signatory = m_allow;
-        ReportViewerWindow::environment().programFolder.clear();
-        report::setReportsFolder(QString());
-        app::State().claims.reset();
-        app::State().login.reset();
-    }
-
-    struct Loaded
-    {
-        QString name, caption;
-        QStringList messages;
-        std::optional<QString> told;
-    };
-    Loaded load(ReportViewerWindow &w)
-    {
-        Loaded out;
-        out.told = w.cannotShow(w);
-        ScriptedPrompts prompts;
-        w.load();
-        out.messages = prompts.shown;
-        out.name = w.currentReport() ? w.currentReport()->name() : QString();
-        out.caption = w.windowTitle();
-        return out;
-    }
-    static std::optional<QVariant> given(report::Report &r, const QString &name)
-    {
-        report::ParameterField *p = r.parameterFields().find(name);
-        if (!p || !p->hasCurrentValue())
-            return std::nullopt;
-        return p->currentValues().last();
-    }
-    // The first column of the laid-out report's detail rows.
-    static QStringList firstColumn(ReportViewerWindow &w)
-    {
-        const auto doc = w.viewer()->finishLayout();
-        QStringList out;
-        for (int i = 0; i < int(doc->rows.size()); ++i)
-            if (doc->rowKinds.isEmpty() ||
-                doc->rowKinds.value(i) == report::Document::RowKind::Detail)
-                out << doc->rows[i].value(0).toString();
-        return out;
-    }
-    QString clerkCode() const { return app::State().login->EmployeeCode(); }
-    QString clerkName() const { return app::State().login->EmployeeName(); }
     QString firstId(const QString &sql)
     {
         const db::ResultSet rs = conn().query(sql);
         return rs.isEmpty() ? QString() : rs.at(0, 0).toString();
     }
-
-    QString m_client;
-    QDateTime m_forms;
-    bool m_allow = false;
 };
 
 struct Expect
@@ -177,26 +107,14 @@ TEST_F(View2Catalogue2, each_entry_opens_its_template_with_its_caption_header_an
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("report %1, type %2").arg(c.report).arg(c.type).toStdString());
         frmView2 &w = frmView2::instance(); // the one window: inputs stay from the row before
-        w.WhatReport = qint16(c.report);
-        w.ReportType = c.type;
-        if (c.setup)
-            c.setup(w);
-        const Loaded l = load(w);
-        EXPECT_EQ(l.name, QLatin1String(c.name));
-        EXPECT_EQ(l.caption, QLatin1String(c.caption));
-        EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_FALSE(l.told) << l.told.value_or(QString()).toStdString();
+        const Loaded l = catalogue::loadRow(w, c.report, c.type, c.setup, c.name, c.caption);
+        catalogue::expectOpened(l);
         ASSERT_NE(w.currentReport(), nullptr);
         report::Report &r = *w.currentReport();
         EXPECT_EQ(r.hospitalNameText(), c.header ? company : QString());
         EXPECT_EQ(r.hospitalAddressText(), c.header ? address : QString());
-        for (const Expect &e : c.values) {
-            SCOPED_TRACE(e.name);
-            const auto v = given(r, QLatin1String(e.name));
-            ASSERT_TRUE(v.has_value());
-            EXPECT_EQ(v->typeId(), QMetaType::QString);
-            EXPECT_EQ(*v, e.value);
-        }
+        for (const Expect &e : c.values)
+            catalogue::expectGiven(r, e.name, e.value, QMetaType::QString);
         for (const QString &n : c.unbound) {
             EXPECT_NE(r.parameterFields().find(n), nullptr) << n.toStdString();
             EXPECT_FALSE(given(r, n).has_value()) << n.toStdString();
@@ -218,7 +136,7 @@ TEST_F(View2Catalogue2, the_lists_show_the_demo_rows_their_captions_promise)
         const Loaded l = load(w);
         EXPECT_TRUE(l.messages.isEmpty())
             << report << ": " << l.messages.join(QLatin1Char('\n')).toStdString();
-        return firstColumn(w);
+        return detailColumn(w);
     };
     // The machine fees are the hemodialysis sessions' alone; the doctors' list by date has more.
     const QStringList hemo = rowsOf(32);
@@ -262,7 +180,7 @@ TEST_F(View2Catalogue2, the_lists_show_the_demo_rows_their_captions_promise)
         prompts.answer(ui::Answer::No);
         w.load();
         EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("Do you wish to export the report?")});
-        return firstColumn(w);
+        return detailColumn(w);
     }();
     ASSERT_FALSE(unpaid.isEmpty());
     for (const QString &id : unpaid) {
@@ -349,7 +267,7 @@ TEST_F(View2Catalogue2,
                   c.signed_ ? std::optional<QVariant>(QStringLiteral("MEDICAL DIRECTOR"))
                             : std::nullopt);
 
-        // The machine fee report's caller sets no user: the parts' user goes on to it.
+        // The machine fee report's caller sets no user: the user of parts 3 and 4 goes on to it.
         w.WhatReport = 32;
         w.StartDate = QStringLiteral("01/01/2005");
         w.EndDate = QStringLiteral("12/31/2026");
@@ -377,10 +295,7 @@ TEST_F(View2Catalogue2,
 TEST_F(View2Catalogue2, report_28_offers_its_export_to_every_client_and_asks_where)
 {
     QTemporaryDir dir, chosen;
-    ReportViewerWindow::environment().programFolder = dir.path();
-    const QString offered = dir.filePath(QStringLiteral("Claims Without Payments") +
-                                         QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
-                                         QStringLiteral(".xls"));
+    const QString offered = offeredExport(dir, QStringLiteral("Claims Without Payments"));
     const QString file = chosen.filePath(QStringLiteral("unpaid.xlsx"));
     struct Case
     {
@@ -577,7 +492,7 @@ TEST_F(View2Catalogue2, report_35_matches_a_reference_with_a_quote_and_a_semicol
         w.mvarPackageRefnum = QLatin1String(c.ref);
         const Loaded l = load(w);
         EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
-        const QStringList ids = firstColumn(w);
+        const QStringList ids = detailColumn(w);
         EXPECT_EQ(ids, QStringList(c.rows, QStringLiteral("T-9")));
         w.close();
     }

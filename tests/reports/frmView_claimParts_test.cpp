@@ -1,13 +1,10 @@
-#include "ReportsTest.h"
+#include "CatalogueFixture.h"
 
 #include "reports/frmView.h"
 #include "reports/frmView2.h"
 
-#include "app/AppState.h"
-#include "app/HospitalSettings.h"
 #include "components/claims/clsBenevant.h"
 #include "platform/db/Money.h"
-#include "support/StartedProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +14,15 @@
 
 namespace {
 
-const QString kUnable =
-    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
-
-// The viewers' parts 3 and 4 entries on the demo hospital, with a clerk logged in.
-class ClaimParts : public DbTest
+// The viewers' parts 3 and 4 entries.
+class ClaimParts : public CatalogueTest
 {
 protected:
-    void SetUpDb() override
+    void SetUpViewer() override
     {
-        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
-        if (HasFatalFailure())
-            return;
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
         // The demo's forms dates: the claim forms from 2007, the case-rate forms from 09/2011.
         ASSERT_EQ(app::Settings().FormsImplementationDate.date(), QDate(2007, 1, 1));
         ASSERT_EQ(app::Settings().ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
-        m_client = app::Settings().ClientName;
-    }
-    void TearDownDb() override
-    {
-        app::Settings().ClientName = m_client;
-        report::setReportsFolder(QString());
-        app::State().claims.reset();
-        app::State().login.reset();
     }
     // A computed demo claim admitted on `admitted`, with a package or none.
     void admit(const QDate &admitted, int packageId = 1)
@@ -52,32 +34,12 @@ protected:
             QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
             {packageId, kClaim});
     }
-    // Loads the entry; the template opened ("" when none) and the check told beforehand.
-    struct Loaded
-    {
-        QString name, caption;
-        QStringList messages;
-        std::optional<QString> told;
-    };
-    Loaded load(ReportViewerWindow &w)
-    {
-        Loaded out;
-        out.told = w.cannotShow(w);
-        ScriptedPrompts prompts;
-        w.load();
-        out.messages = prompts.shown;
-        out.name = w.currentReport() ? w.currentReport()->name() : QString();
-        out.caption = w.windowTitle();
-        return out;
-    }
     QVariant param(ReportViewerWindow &w, const char *name)
     {
-        report::ParameterField *p = w.currentReport()->parameterFields().find(QLatin1String(name));
-        return p && p->hasCurrentValue() ? p->value() : QVariant();
+        return readValue(w.currentReport(), QLatin1String(name)).value_or(QVariant());
     }
 
     const QString kClaim = QStringLiteral("100005");
-    QString m_client;
 };
 
 } // namespace
@@ -140,12 +102,9 @@ TEST_F(ClaimParts,
         EXPECT_EQ(l.name, QLatin1String(c.name));
         EXPECT_EQ(l.caption, QLatin1String(c.caption));
         if (*c.name) {
-            EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
-            EXPECT_FALSE(l.told) << l.told.value_or(QString()).toStdString();
+            catalogue::expectOpened(l);
         } else {
-            ASSERT_EQ(l.messages.size(), 1);
-            EXPECT_EQ(l.messages[0], kUnable);
-            EXPECT_EQ(l.told, kUnable); // the command learns it before it prepares anything
+            catalogue::expectRefused(l); // the command learns it before it prepares anything
         }
         w->Set_Nothing();
     }
@@ -393,8 +352,7 @@ TEST_F(ClaimParts, an_admission_without_a_date_and_a_missing_template_fail_befor
     w.WhatReport = 2;
     w.IDNum = QStringLiteral("999999");
     Loaded l = load(w);
-    EXPECT_EQ(l.told, kUnable);
-    EXPECT_EQ(l.messages, QStringList{kUnable});
+    catalogue::expectRefused(l);
     EXPECT_EQ(l.name, QString());
 
     QTemporaryDir empty;
@@ -402,6 +360,5 @@ TEST_F(ClaimParts, an_admission_without_a_date_and_a_missing_template_fail_befor
     w.IDNum = kClaim;
     w.WhatReport = 8;
     l = load(w);
-    EXPECT_EQ(l.told, kUnable);
-    EXPECT_EQ(l.messages, QStringList{kUnable});
+    catalogue::expectRefused(l);
 }

@@ -1,13 +1,8 @@
-#include "ReportsTest.h"
+#include "CatalogueFixture.h"
 
 #include "reports/frmView2.h"
 
-#include "app/AppState.h"
-#include "app/HospitalSettings.h"
-#include "components/login/clsCurrentUser.h"
-#include "platform/report/ReportPreview.h"
 #include "support/Prompts.h"
-#include "support/StartedProgram.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -20,60 +15,11 @@
 
 namespace {
 
-const QString kUnable =
-    QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
-
-// The second viewer's entries 1 to 20 on the demo hospital, with a clerk logged in.
-class View2Catalogue1 : public DbTest
+// The second viewer's entries 1 to 20.
+class View2Catalogue1 : public CatalogueTest
 {
 protected:
-    void SetUpDb() override
-    {
-        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
-        if (HasFatalFailure())
-            return;
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-        m_client = app::Settings().ClientName;
-    }
-    void TearDownDb() override
-    {
-        app::Settings().ClientName = m_client;
-        ReportViewerWindow::environment().programFolder.clear();
-        report::setReportsFolder(QString());
-        ui::ModalHost::clearHooks();
-        app::State().claims.reset();
-        app::State().login.reset();
-    }
-
-    struct Loaded
-    {
-        QString name, caption;
-        QStringList messages;
-        std::optional<QString> told;
-    };
-    Loaded load(frmView2 &w, ScriptedPrompts &prompts)
-    {
-        Loaded out;
-        out.told = w.cannotShow(w);
-        w.load();
-        out.messages = prompts.shown;
-        out.name = w.currentReport() ? w.currentReport()->name() : QString();
-        out.caption = w.windowTitle();
-        return out;
-    }
-    Loaded load(frmView2 &w)
-    {
-        ScriptedPrompts prompts;
-        return load(w, prompts);
-    }
-    static std::optional<QVariant> given(report::Report &r, const QString &name)
-    {
-        report::ParameterField *p = r.parameterFields().find(name);
-        if (!p || !p->hasCurrentValue())
-            return std::nullopt;
-        return p->currentValues().last();
-    }
-    // One column of every detail row the report lays out.
+    // One column of every row the report lays out.
     static QStringList shown(report::Report &r, int column)
     {
         QStringList ids;
@@ -82,10 +28,6 @@ protected:
             ids << doc->rows[i][column].toString();
         return ids;
     }
-    QString clerkCode() const { return app::State().login->EmployeeCode(); }
-    QString clerkName() const { return app::State().login->EmployeeName(); }
-
-    QString m_client;
 };
 
 using Inputs = std::function<void(frmView2 &)>;
@@ -364,31 +306,19 @@ TEST_F(View2Catalogue1, each_entry_opens_its_template_with_its_caption_header_an
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("report %1, type %2").arg(c.report).arg(c.type).toStdString());
         frmView2 &w = frmView2::instance(); // the one window: inputs stay from the row before
-        w.WhatReport = qint16(c.report);
-        w.ReportType = c.type;
-        if (c.setup)
-            c.setup(w);
-        const Loaded l = load(w);
-        EXPECT_EQ(l.name, QLatin1String(c.name));
-        EXPECT_EQ(l.caption, QLatin1String(c.caption));
+        const Loaded l = catalogue::loadRow(w, c.report, c.type, c.setup, c.name, c.caption);
         if (!*c.name) {
             ASSERT_EQ(l.messages.size(), 1);
             EXPECT_TRUE(l.messages[0].startsWith(kUnable)) << l.messages[0].toStdString();
             EXPECT_TRUE(l.told.has_value());
             continue;
         }
-        EXPECT_TRUE(l.messages.isEmpty()) << l.messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_FALSE(l.told) << l.told.value_or(QString()).toStdString();
+        catalogue::expectOpened(l);
         report::Report &r = *w.currentReport();
         EXPECT_EQ(r.hospitalNameText(), company);
         EXPECT_EQ(r.hospitalAddressText(), app::Settings().Address1);
-        for (const auto &[param, value] : c.values) {
-            SCOPED_TRACE(param);
-            const auto v = given(r, QLatin1String(param));
-            ASSERT_TRUE(v.has_value());
-            EXPECT_EQ(v->typeId(), QMetaType::QString);
-            EXPECT_EQ(v->toString(), value);
-        }
+        for (const auto &[param, value] : c.values)
+            catalogue::expectGiven(r, param, value, QMetaType::QString);
         for (const QString &n : c.unbound) {
             ASSERT_TRUE(r.parameterFields().find(n)) << n.toStdString();
             EXPECT_FALSE(given(r, n).has_value()) << n.toStdString();
@@ -420,10 +350,7 @@ TEST_F(View2Catalogue1, report_19_leaves_the_normalised_kind_for_the_next_reques
 TEST_F(View2Catalogue1, report_12_offers_the_export_for_its_client_and_asks_where)
 {
     QTemporaryDir dir, chosen;
-    ReportViewerWindow::environment().programFolder = dir.path();
-    const QString offered = dir.filePath(QStringLiteral("Monthly VLDA Report") +
-                                         QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
-                                         QStringLiteral(".xls"));
+    const QString offered = offeredExport(dir, QStringLiteral("Monthly VLDA Report"));
     const QString file = chosen.filePath(QStringLiteral("monthly.xlsx"));
     struct Case
     {
@@ -472,52 +399,34 @@ TEST_F(View2Catalogue1, report_12_offers_the_export_for_its_client_and_asks_wher
 // Which claims the lists keep, on a fixture claim whose payments change between the calls.
 TEST_F(View2Catalogue1, the_lists_keep_the_claims_their_captions_name)
 {
-    conn().execute(
-        QStringLiteral(
-            "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
-            "AdmissionDate, DischargeDate, TransDate, TransmittalNum) VALUES "
-            "('T-1', 'H-T1', 'TESTA', 'ANA', 3, ?, ?, ?, 'TR-T1')"),
-        {QDateTime(QDate(2030, 3, 1), QTime(8, 0)), QDateTime(QDate(2030, 3, 4), QTime(23, 30)),
-         QDateTime(QDate(2030, 3, 20), QTime(10, 0))});
-    conn().execute(QStringLiteral(
-        "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-        "VALUES ('T-1', 1000, 500, 250, 0)"));
-    // Posted as the computation's save posts it: the hospital claim every receivable reads.
-    conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
-                {QStringLiteral("T-1"), QStringLiteral("CLERK")});
-    auto ids = [&](const char *proc, const QVariantList &args) {
-        const db::ResultSet rs = conn().callQuery(QLatin1String(proc), args);
-        QStringList out;
-        for (int i = 0; i < rs.rowCount(); ++i)
-            out << rs.at(i, rs.columnIndex(QStringLiteral("IDNum"))).toString();
-        return out;
-    };
+    postClaim("TransmittalNum", QStringLiteral("TR-T1"));
     const QString day = QStringLiteral("03/04/2030"), sent = QStringLiteral("03/20/2030");
     const QStringList t1{QStringLiteral("T-1")};
     // Nothing paid: unpaid by its discharge day (its last minute counts), not underpaid.
     EXPECT_EQ(
-        ids("Benevant..MedicRep_ReceivablesByDischarge", {day, day, QStringLiteral("UNPAID")}), t1);
-    EXPECT_TRUE(
-        ids("Benevant..MedicRep_ReceivablesByDischarge", {day, day, QStringLiteral("UNDERPAID")})
-            .isEmpty());
-    EXPECT_TRUE(
-        ids("Benevant..MedicRep_ReceivablesByDischarge",
-            {QStringLiteral("03/05/2030"), QStringLiteral("03/31/2030"), QStringLiteral("UNPAID")})
-            .isEmpty());
+        claimIds("Benevant..MedicRep_ReceivablesByDischarge", {day, day, QStringLiteral("UNPAID")}),
+        t1);
+    EXPECT_TRUE(claimIds("Benevant..MedicRep_ReceivablesByDischarge",
+                         {day, day, QStringLiteral("UNDERPAID")})
+                    .isEmpty());
+    EXPECT_TRUE(claimIds("Benevant..MedicRep_ReceivablesByDischarge",
+                         {QStringLiteral("03/05/2030"), QStringLiteral("03/31/2030"),
+                          QStringLiteral("UNPAID")})
+                    .isEmpty());
     // Transmitted and not received: unreceived and in progress; "ALL" takes any type, a code only
     // its own.
-    EXPECT_EQ(ids("Benevant..MedicRep_UnreceivedClaims", {sent, sent}), t1);
-    EXPECT_EQ(ids("Benevant..MedicRep_ClaimsInProgress",
-                  {sent, sent, QStringLiteral("1"), QStringLiteral("ALL")}),
+    EXPECT_EQ(claimIds("Benevant..MedicRep_UnreceivedClaims", {sent, sent}), t1);
+    EXPECT_EQ(claimIds("Benevant..MedicRep_ClaimsInProgress",
+                       {sent, sent, QStringLiteral("1"), QStringLiteral("ALL")}),
               t1);
-    EXPECT_TRUE(ids("Benevant..MedicRep_ClaimsInProgress",
-                    {sent, sent, QStringLiteral("1"), QStringLiteral("SSS")})
+    EXPECT_TRUE(claimIds("Benevant..MedicRep_ClaimsInProgress",
+                         {sent, sent, QStringLiteral("1"), QStringLiteral("SSS")})
                     .isEmpty());
-    EXPECT_TRUE(ids("Benevant..MedicRep_ClaimsInProgress",
-                    {sent, sent, QStringLiteral("1"), QStringLiteral("all")})
+    EXPECT_TRUE(claimIds("Benevant..MedicRep_ClaimsInProgress",
+                         {sent, sent, QStringLiteral("1"), QStringLiteral("all")})
                     .isEmpty());
-    EXPECT_EQ(ids("Benevant..MedicRep_ClaimsInProgress",
-                  {sent, sent, QStringLiteral("3"), QStringLiteral("OWWA")}),
+    EXPECT_EQ(claimIds("Benevant..MedicRep_ClaimsInProgress",
+                       {sent, sent, QStringLiteral("3"), QStringLiteral("OWWA")}),
               t1);
 
     // Received and paid in part, the receipt not split: underpaid, unallocated, first paid 45 days
@@ -529,15 +438,15 @@ TEST_F(View2Catalogue1, the_lists_keep_the_claims_their_captions_name)
                                   "Tax, DatePaid, PaymentOrder) "
                                   "VALUES ('T-1', ?, 1000, 50, ?, 1)"),
                    {QStringLiteral("OR'T;1"), QDateTime(QDate(2030, 5, 4), QTime(16, 45))});
-    EXPECT_TRUE(ids("Benevant..MedicRep_UnreceivedClaims", {sent, sent}).isEmpty());
+    EXPECT_TRUE(claimIds("Benevant..MedicRep_UnreceivedClaims", {sent, sent}).isEmpty());
     EXPECT_TRUE(
-        ids("Benevant..MedicRep_ReceivablesByDischarge", {day, day, QStringLiteral("UNPAID")})
+        claimIds("Benevant..MedicRep_ReceivablesByDischarge", {day, day, QStringLiteral("UNPAID")})
             .isEmpty());
-    EXPECT_EQ(
-        ids("Benevant..MedicRep_ReceivablesByDischarge", {day, day, QStringLiteral("UNDERPAID")}),
-        t1);
+    EXPECT_EQ(claimIds("Benevant..MedicRep_ReceivablesByDischarge",
+                       {day, day, QStringLiteral("UNDERPAID")}),
+              t1);
     const QString paidDay = QStringLiteral("05/04/2030");
-    EXPECT_EQ(ids("Benevant..MedicRep_UnallocatedPayments", {paidDay, paidDay}), t1);
+    EXPECT_EQ(claimIds("Benevant..MedicRep_UnallocatedPayments", {paidDay, paidDay}), t1);
     const db::ResultSet aging =
         conn().callQuery(QStringLiteral("Benevant..MedicRep_PaymentAging"), {paidDay, paidDay});
     ASSERT_EQ(aging.rowCount(), 1);
@@ -547,7 +456,7 @@ TEST_F(View2Catalogue1, the_lists_keep_the_claims_their_captions_name)
     // Split in full: no longer unallocated.
     conn().execute(QStringLiteral(
         "UPDATE Benevant.tbMedPayment SET RoomBoardAmt = 800, DrugAmt = 250 WHERE IDNum = 'T-1'"));
-    EXPECT_TRUE(ids("Benevant..MedicRep_UnallocatedPayments", {paidDay, paidDay}).isEmpty());
+    EXPECT_TRUE(claimIds("Benevant..MedicRep_UnallocatedPayments", {paidDay, paidDay}).isEmpty());
 
     // The register counts it in its month of discharge, for its member type only.
     const db::ResultSet reg = conn().callQuery(
