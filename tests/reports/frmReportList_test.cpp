@@ -54,6 +54,7 @@ protected:
         }
         app::State().login.reset();
         app::Settings() = app::HospitalSettings{};
+        app::State().IsRTHReport = false; // as start-up leaves it: the items set it
     }
 
     // Every window the menus name answers here, recording what was asked of it.
