@@ -257,4 +257,4 @@ TEST(TaskWindow, shown_modally_through_the_host_a_test_acts_on_it)
     EXPECT_EQ(uitest::text(&w, "txtMember(0)"), "0001");
 }
 
-#include "task_window_test.moc"
+#include "TaskWindow_test.moc"
