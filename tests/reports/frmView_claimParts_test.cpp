@@ -34,6 +34,14 @@ protected:
             QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
             {packageId, kClaim});
     }
+    // The hospital's account number of the claim's admission.
+    QString claimAccount()
+    {
+        return conn()
+            .query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                   {kClaim})
+            .text(QStringLiteral("AccountNum"));
+    }
     QVariant param(ReportViewerWindow &w, const char *name)
     {
         return readValue(w.currentReport(), QLatin1String(name)).value_or(QVariant());
@@ -113,11 +121,7 @@ TEST_F(ClaimParts,
 TEST_F(ClaimParts, older_forms_bind_by_client_and_setting_and_the_case_rate_form_its_positions)
 {
     admit(QDate(2010, 5, 1));
-    const QString account =
-        conn()
-            .query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                   {kClaim})
-            .text(QStringLiteral("AccountNum"));
+    const QString account = claimAccount();
     ASSERT_FALSE(account.isEmpty());
     frmView w;
     w.WhatReport = 2;
@@ -172,11 +176,7 @@ TEST_F(ClaimParts,
        the_tentative_form_binds_the_windows_values_and_two_hospitals_details_in_their_own_boxes)
 {
     admit(QDate(2010, 5, 1));
-    const QString account =
-        conn()
-            .query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                   {kClaim})
-            .text(QStringLiteral("AccountNum"));
+    const QString account = claimAccount();
     ASSERT_FALSE(account.isEmpty());
     frmView w;
     w.WhatReport = 44;
