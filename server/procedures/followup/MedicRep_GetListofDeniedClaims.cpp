@@ -3,7 +3,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
 
-#include "procedures/Benevant/PaymentStatusSql.h"
+#include "procedures/common/PaymentStatusSql.h"
 
 // The old claims the hospital may give up as self-pay: transmitted before the first of
 // January of last year (by the server's date), neither denied nor refunded, and
