@@ -132,7 +132,7 @@ void frmTransaction_UserValidation::validate()
         ui::Prompt::show(
             QStringLiteral(
                 "The sign-in could not be recorded, so the action was not allowed.\n\n%1")
-                .arg(e.text()),
+                .arg(ui::errorText(e)),
             ui::errorTitle(), ui::Icon::Critical, ui::Buttons::Ok, std::nullopt, this);
         QDialog::reject();
         return;

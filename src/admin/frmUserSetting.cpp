@@ -359,7 +359,7 @@ void frmUserSetting::cmdSave_Click()
         admin::saveUserRights(app::Db(), m_selectedEmployeeID, rights);
     } catch (const db::DbError &e) {
         tell(QStringLiteral("The user rights were not saved; nothing was changed.\n\n%1")
-                 .arg(e.text()),
+                 .arg(ui::errorText(e)),
              ui::errorTitle(), ui::Icon::Critical);
         return;
     }

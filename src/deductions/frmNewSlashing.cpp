@@ -15,6 +15,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CellPictures.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/OnFailure.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -396,15 +397,11 @@ void frmNewSlashing::cmdActivate_Click()
     pb1->setRange(0, qMax(1, int(items.size())));
     pb1->setValue(0);
     {
+        // Nothing was written on a failure: the window stays waiting for the activation.
+        ui::OnFailure waitAgain([this] { resetProgress(); });
         ui::BusyCursor busy;
-        try {
-            data().activate(IDNum, app::EmployeeCode(), CaseType, MedType, items,
-                            [this](int done) { pb1->setValue(done); });
-        } catch (...) {
-            // Nothing was written: the window stays waiting for the activation.
-            resetProgress();
-            throw;
-        }
+        data().activate(IDNum, app::EmployeeCode(), CaseType, MedType, items,
+                        [this](int done) { pb1->setValue(done); });
     }
     cmdActivate->hide();
     setWorking(true);

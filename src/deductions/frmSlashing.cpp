@@ -13,6 +13,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/OnFailure.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -124,15 +125,15 @@ void frmSlashing::cmdActivate_Click()
     }
     const QString me = app::EmployeeCode();
     pb1->show();
-    try {
+    {
+        ui::OnFailure waitAgain([this] {
+            pb1->hide();
+            pb1->setValue(0);
+        });
         ui::BusyCursor busy;
         data().activateThird(IDNum, CaseType, MedType, me,
                              deductions::itemsOf(grdCompensable->resultSet(), false),
                              [this](int done) { pb1->setValue(done); });
-    } catch (...) {
-        pb1->hide();
-        pb1->setValue(0);
-        throw;
     }
     setupGrid(kWidths, kColumns);
     bindItems(data().loadedUserItems(IDNum, shownUser()));

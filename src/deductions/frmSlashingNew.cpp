@@ -12,6 +12,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/OnFailure.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -144,15 +145,16 @@ void frmSlashingNew::cmdActivate_Click()
     const std::vector<deductions::SlashItem> items = deductions::itemsOf(m_opened, true);
     pb1->show();
     std::optional<DeductionsDb::PostedSums> sums;
-    try {
+    {
+        // Nothing was stored on a failure: the window stays as it was, waiting for the
+        // activation.
+        ui::OnFailure waitAgain([this] {
+            pb1->hide();
+            resetProgress();
+        });
         ui::BusyCursor busy;
         sums = data().activateWithDump(IDNum, CaseType, MedType, me, items, first,
                                        [this](int done) { pb1->setValue(done); });
-    } catch (...) {
-        // Nothing was stored: the window stays as it was, waiting for the activation.
-        pb1->hide();
-        resetProgress();
-        throw;
     }
     fraActivate->hide();
     cmbSearch->setEnabled(true);

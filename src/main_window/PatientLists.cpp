@@ -9,6 +9,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/OnFailure.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -501,14 +502,15 @@ void PatientLists::LoadLists(int tab)
     grid->setRedraw(false);
 
     db::ResultSet rs;
-    try {
+    {
+        // A failed load: the list keeps its rows and draws again; the status panel no longer
+        // says it loads.
+        ui::OnFailure keepList([&] {
+            before.restore(grid);
+            if (setStatusText)
+                setStatusText(QString());
+        });
         rs = source(tab, arguments(tab));
-    } catch (...) {
-        // The list keeps its rows and draws again; the status panel no longer says it loads.
-        before.restore(grid);
-        if (setStatusText)
-            setStatusText(QString());
-        throw;
     }
     const bool empty = rs.isEmpty();
     {
@@ -561,11 +563,9 @@ void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
     const GridSnapshot before(grid);
     grid->setRedraw(false);
     db::ResultSet rs;
-    try {
+    {
+        ui::OnFailure keepList([&] { before.restore(grid); });
         rs = app::State().claims->ListSubReceivables(hospitalNumber);
-    } catch (...) {
-        before.restore(grid);
-        throw;
     }
     if (rs.isEmpty()) {
         showEmpty(grid, 5);

@@ -89,7 +89,7 @@ void frmGenerateQO::cmdGenerate_Click()
         pb1->setVisible(false);
         tell(QStringLiteral("The quality objective was not generated; the months generated before "
                             "are kept.\n\n") +
-                 e.text(),
+                 ui::errorText(e),
              QStringLiteral("Message"), ui::Icon::Critical);
         return;
     }

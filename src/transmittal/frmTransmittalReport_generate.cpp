@@ -17,6 +17,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/OnFailure.h"
 
 #include "platform/db/AdmissionNumber.h"
 
@@ -243,11 +244,9 @@ void frmTransmittalReport::cmdGenerateNew_Click()
         data().untagTentative(p.ids, p.refiled);
         claims().ResetTransmittal(p.employee, day);
     };
-    try {
+    {
+        ui::OnFailure untag(takeBack);
         showLetter(QString(), false);
-    } catch (...) {
-        takeBack();
-        throw;
     }
     takeBack();
 }

@@ -1,5 +1,7 @@
 #include "TransmittalReportWindowTest.h"
 
+#include "platform/db/DbError.h"
+
 // The window opens on today's transmitted claims of the first member type, the entry closed.
 TEST_F(TransmittalWindow, opens_on_the_transmitted_list_with_the_entry_closed)
 {
@@ -325,6 +327,21 @@ TEST_F(TransmittalWindow, the_tentative_letter_takes_its_tags_back)
     }
     EXPECT_EQ(one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber")), counter);
 
+    // A letter that fails takes the tags back as well; its error is what the clerk sees.
+    onLetter = [] {
+        throw db::DbError(QStringLiteral("TransmittalLetter"), QStringLiteral("no printer"));
+    };
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("TransmittalLetter: no printer"), ui::Answer::Ok)
+            .title(QStringLiteral("Error"));
+        uitest::click(&w, QStringLiteral("cmdGenerateNew"));
+    }
+    ASSERT_EQ(letters.size(), 2u);
+    for (const QString &c : batch)
+        EXPECT_EQ(mark(QStringLiteral("TransDate"), c), "");
+    onLetter = nullptr;
+
     setDay(w, demoDay());
     uitest::click(&w, QStringLiteral("optTransType(5)"));
     ASSERT_TRUE(w.BatchState.isEmpty());
@@ -337,7 +354,7 @@ TEST_F(TransmittalWindow, the_tentative_letter_takes_its_tags_back)
             .containing();
         uitest::click(&w, QStringLiteral("cmdGenerateNew"));
     }
-    EXPECT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters.size(), 2u);
     EXPECT_FALSE(mark(QStringLiteral("TransDate"), stored).isEmpty());
 }
 

@@ -2,15 +2,22 @@
 
 namespace db {
 
+namespace {
+
+QString joined(const QString &source, const QString &message)
+{
+    return source.isEmpty() ? message : source + QStringLiteral(": ") + message;
+}
+
+} // namespace
+
+// what() is the same text, as UTF-8.
 DbError::DbError(const QString &source, const QString &message)
-    : std::runtime_error((source + QStringLiteral(": ") + message).toStdString())
+    : std::runtime_error(joined(source, message).toStdString())
     , m_source(source)
     , m_message(message)
 {}
 
-QString DbError::text() const
-{
-    return m_source.isEmpty() ? m_message : m_source + QStringLiteral(": ") + m_message;
-}
+QString DbError::text() const { return joined(m_source, m_message); }
 
 } // namespace db

@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/RowStream.h"
+#include "platform/ui/OnFailure.h"
 
 #include <QDate>
 #include <QDir>
@@ -500,11 +501,9 @@ public:
         auto expr = compiled(*f);
         m_evaluating.insert(key);
         QVariant v;
-        try {
+        {
+            ui::OnFailure done([&] { m_evaluating.remove(key); });
             v = expr->eval(*this);
-        } catch (...) {
-            m_evaluating.remove(key);
-            throw;
         }
         m_evaluating.remove(key);
         m_formulaCache.insert(key, v);

@@ -15,12 +15,30 @@ bool runGuarded(const std::function<void()> &handler, QWidget *parent)
     try {
         handler();
         return true;
-    } catch (const db::DbError &e) {
-        Prompt::critical(e.text(), errorTitle(), parent);
-    } catch (const std::exception &e) {
-        Prompt::critical(QString::fromUtf8(e.what()), errorTitle(), parent);
+    } catch (...) {
+        Prompt::critical(errorText(std::current_exception()), errorTitle(), parent);
     }
     return false;
+}
+
+QString errorText(const std::exception &error)
+{
+    if (const auto *db = dynamic_cast<const db::DbError *>(&error))
+        return db->text();
+    return QString::fromUtf8(error.what());
+}
+
+QString errorText(const std::exception_ptr &error)
+{
+    if (!error)
+        return QString();
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return errorText(e);
+    } catch (...) {
+        return QStringLiteral("The action stopped on an error the program does not know.");
+    }
 }
 
 void reportProgramError(const QString &message)

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/ClientRules.h"
+#include "platform/ui/OnFailure.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -198,16 +199,12 @@ void frmReport::cmdGenerate_Click()
             full(all ? QString() : code);
         }
         // Once prepared, the user's rows go again after the viewer, however it ended.
-        try {
-            openViewer(r);
-        } catch (...) {
-            if (clears) {
-                try {
+        {
+            ui::OnFailure clearAfterFailure([&] {
+                if (clears)
                     data.clearReceivables(user);
-                } catch (...) {
-                }
-            }
-            throw;
+            });
+            openViewer(r);
         }
         if (clears)
             data.clearReceivables(user);
