@@ -239,7 +239,7 @@ void OverMedicationWindow::editorEnter(int row, int col, const QString &text)
         }
         g.setTextMatrix(row, col, plain(*number));
         recomputeRow(row);
-        setDirty(true);
+        setDirty();
     }
     int nextRow = row;
     int nextCol = col;
@@ -460,7 +460,7 @@ void frmOverMedication::toggleHmo(int row)
     g.setTextMatrix(row, ColHmo,
                     g.TextMatrix(row, ColHmo) == QLatin1String("Y") ? QStringLiteral("N")
                                                                     : QStringLiteral("Y"));
-    setDirty(true);
+    setDirty();
 }
 
 void frmOverMedication::write()

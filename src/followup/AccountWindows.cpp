@@ -63,13 +63,7 @@ AccountWindow::AccountWindow(const Kind &kind, QWidget *parent)
     cmdSearch->setAutoDefault(false);
     initGridAccount();
 
-    bind(txtSearch, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int at = txtSearch->cursorPosition();
-            txtSearch->setText(t.toUpper());
-            txtSearch->setCursorPosition(at);
-        }
-    });
+    ui::typeInCapitals(txtSearch);
     bind(txtSearch, &QLineEdit::returnPressed, &AccountWindow::search);
     bind(cmdSearch, &QPushButton::clicked, &AccountWindow::search);
     bind(grdSearch, &ui::BoundGrid::DblClick, [this](int row) {

@@ -107,13 +107,7 @@ void frmCancellation::build()
     bind(grdCancel, &ui::BoundGrid::DblClick, &frmCancellation::grdCancel_DblClick);
     bind(cmdOK, &QPushButton::clicked, &frmCancellation::cmdOK_Click);
     bind(txtRemarks, &QLineEdit::returnPressed, &frmCancellation::cmdOK_Click);
-    bind(txtRemarks, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int at = txtRemarks->cursorPosition();
-            txtRemarks->setText(t.toUpper());
-            txtRemarks->setCursorPosition(at);
-        }
-    });
+    ui::typeInCapitals(txtRemarks);
     bind(txtSearch, &QLineEdit::textEdited, [this](const QString &t) {
         QString typed = t.toUpper();
         typed.replace(QLatin1Char('\''), QLatin1Char(' '));
@@ -221,7 +215,7 @@ void frmCancellation::grdCancel_DblClick()
         txtRemarks->setText(g.TextMatrix(row, kRemarks));
         pc1->setVisible(true);
         txtRemarks->setFocus();
-        setDirty(true);
+        setDirty();
         return;
     }
     g.setTextMatrix(row, kFlag, QStringLiteral("0"));

@@ -99,8 +99,7 @@ void frmDeferredClaims::build()
         b->setAutoDefault(false);
     cmdUntaggedRTH->setEnabled(false);
 
-    connect(dtpRTH, &QDateEdit::dateChanged, this, [this] { setDirty(); });
-    connect(txtRTHRemarks, &QPlainTextEdit::textChanged, this, [this] { setDirty(); });
+    markDirtyOnChange({dtpRTH, txtRTHRemarks});
     bind(cmdSave, &QPushButton::clicked, [this] { UpdateRTH(true); });
     bind(cmdUntaggedRTH, &QPushButton::clicked, [this] { UpdateRTH(false); });
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });

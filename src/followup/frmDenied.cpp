@@ -125,11 +125,11 @@ void frmDenied::build()
         });
     for (QLineEdit *r : {txtReasonForDenial, txtReasonDenied})
         bind(r, &QLineEdit::returnPressed, [this] { focusNextChild(); });
-    for (QLineEdit *e : {dtDenied, dtAppeal, dtApproved, dtDeniedMan, dtRTHDate, txtReasonForDenial,
-                         txtReasonDenied, txtRTHRemarks})
-        connect(e, &QLineEdit::textEdited, this, [this] { setDirty(); });
+    QList<QWidget *> watched{dtDenied,  dtAppeal,           dtApproved,      dtDeniedMan,
+                             dtRTHDate, txtReasonForDenial, txtReasonDenied, txtRTHRemarks};
     for (QRadioButton *b : optLetter)
-        connect(b, &QRadioButton::clicked, this, [this] { setDirty(); });
+        watched << b;
+    markDirtyOnChange(watched);
     bind(cmdSave, &QPushButton::clicked, [this] {
         if (save())
             done(QDialog::Accepted);

@@ -222,7 +222,7 @@ QWidget *frmForm1Entry::buildMemberPage()
         relations->addWidget(optRelative[size_t(i)]);
         bind(optRelative[size_t(i)], &QRadioButton::clicked, [this, i] {
             optRelative_Click(i);
-            markDirty();
+            setDirty();
         });
     }
     m->addLayout(relations, 1, 0, 1, 4);
@@ -308,14 +308,13 @@ QWidget *frmForm1Entry::buildMemberPage()
     app::SearchBoxKeys::install(txtMemNumber, app::SearchBoxKeys::Apostrophe::Keep);
     for (QLineEdit *b : {txtMemNumber, txtEmplrNumber, txtMedCode})
         b->installEventFilter(this);
+    QList<QWidget *> watched{txtEmplrNumber, dtpBday, txtMemNumber};
     for (int i : {5, 8, 9, 10, 11, 12, 13, 14})
-        bind(txtMember[size_t(i)], &QLineEdit::textEdited, &frmForm1Entry::markDirty);
-    bind(txtEmplrNumber, &QLineEdit::textEdited, &frmForm1Entry::markDirty);
-    bind(dtpBday, &QDateEdit::dateChanged, [this] { markDirty(); });
+        watched << txtMember[size_t(i)];
+    markDirtyOnChange(watched);
 
     bind(cmdMemberList, &QPushButton::clicked, &frmForm1Entry::cmdMemberList_Click);
     bind(txtMemNumber, &QLineEdit::textChanged, &frmForm1Entry::txtMemNumber_Change);
-    bind(txtMemNumber, &QLineEdit::textEdited, &frmForm1Entry::markDirty);
     bind(txtMember[9], &QLineEdit::textChanged, &frmForm1Entry::txtMember9_Change);
     bind(cmdMemFindZip, &QPushButton::clicked, &frmForm1Entry::cmdMemFindZip_Click);
     bind(cmdEmployerList, &QPushButton::clicked, &frmForm1Entry::cmdEmployerList_Click);
@@ -356,12 +355,6 @@ QWidget *frmForm1Entry::buildAccountPage()
     txtMemberNumber->installEventFilter(this);
     bind(cmdMemberNumber, &QPushButton::clicked, &frmForm1Entry::txtMemberNumber_Enter);
     return page;
-}
-
-void frmForm1Entry::markDirty()
-{
-    if (!m_filling)
-        setDirty(true);
 }
 
 void frmForm1Entry::showEvent(QShowEvent *event)

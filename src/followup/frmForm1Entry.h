@@ -84,7 +84,6 @@ private:
     QWidget *buildOtherHospitalPage();
     QWidget *buildConsultationPage();
     QWidget *buildAccountPage();
-    void markDirty();
 
     // Loading and the member part.
     void Form_Load();
@@ -143,7 +142,6 @@ private:
 
     std::unique_ptr<followup::Form1Db> m_db;
     bool m_loaded = false;
-    bool m_filling = false; // loading fills boxes: not the clerk's change
     std::array<bool, OtherCols> m_locked{};
     std::array<int, OtherCols> m_keyClass{};
 };

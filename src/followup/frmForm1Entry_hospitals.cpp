@@ -165,7 +165,7 @@ void frmForm1Entry::editorEnter(int row, int col, const QString &text)
 {
     if (col == ColPeriod) {
         geList->setTextMatrix(row, col, txtMBCondate->displayText());
-        setDirty(true);
+        setDirty();
         if (!CheckFormatDate(geList->TextMatrix(row, col))) {
             tell(QStringLiteral("Invalid Date Format"), QString(), ui::Icon::Information);
             txtMBCondate->openAt(row, col);
@@ -176,7 +176,7 @@ void frmForm1Entry::editorEnter(int row, int col, const QString &text)
     }
     if (!m_locked[size_t(col)]) {
         geList->setTextMatrix(row, col, col == ColHospital ? text : leadingAmount(text));
-        setDirty(true);
+        setDirty();
     }
     MoveToNextCell();
 }

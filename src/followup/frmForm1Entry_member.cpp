@@ -84,7 +84,7 @@ void frmForm1Entry::loadMemberInformation(const QString &idNum, const QString &h
     const db::ResultSet rs = data().form1(idNum.trimmed(), hospNum.trimmed());
     if (rs.isEmpty())
         return;
-    m_filling = true;
+    const Filling filling(this);
     txtMemNumber->setText(rs.text(QStringLiteral("MemberNumber")));
     const auto born = db::date::fromVariant(rs.value(QStringLiteral("BirthDate")));
     dtpBday->setDate(born ? born->date() : QDate::currentDate());
@@ -108,7 +108,6 @@ void frmForm1Entry::loadMemberInformation(const QString &idNum, const QString &h
     txtMember[15]->setText(user.isNull() ? currentUserName() : user.toString());
     const auto recorded = db::date::fromVariant(rs.value(QStringLiteral("Form1date")));
     dtpReceived->setDate(recorded ? recorded->date() : QDate::currentDate());
-    m_filling = false;
 }
 
 void frmForm1Entry::LoadRelationship()
@@ -169,23 +168,24 @@ bool frmForm1Entry::loadMember(const QString &number)
     const auto m = data().member(number);
     if (!m)
         return false;
-    m_filling = true;
-    txtMemNumber->setText(m->number);
-    txtMember[12]->setText(m->lastName);
-    txtMember[5]->setText(m->firstName);
-    txtMember[8]->setText(m->middleName);
-    txtMember[11]->setText(m->street);
-    txtMember[10]->setText(m->barangay);
-    txtMember[9]->setText(m->zipCode);
-    if (m->birthDate)
-        dtpBday->setDate(*m->birthDate);
-    m_filling = false;
+    {
+        const Filling filling(this);
+        txtMemNumber->setText(m->number);
+        txtMember[12]->setText(m->lastName);
+        txtMember[5]->setText(m->firstName);
+        txtMember[8]->setText(m->middleName);
+        txtMember[11]->setText(m->street);
+        txtMember[10]->setText(m->barangay);
+        txtMember[9]->setText(m->zipCode);
+        if (m->birthDate)
+            dtpBday->setDate(*m->birthDate);
+    }
     if (const auto e = data().employer(m->employerNumber)) {
         txtEmplrNumber->setText(e->number);
         txtMember[14]->setText(e->name);
         txtMember[13]->setText(e->address);
     }
-    setDirty(true);
+    setDirty();
     return true;
 }
 
@@ -248,7 +248,7 @@ void frmForm1Entry::cmdMemFindZip_Click()
     if (chosen.isEmpty())
         return;
     txtMember[9]->setText(chosen);
-    markDirty();
+    setDirty();
 }
 
 bool frmForm1Entry::loadEmployer(const QString &number)
@@ -259,7 +259,7 @@ bool frmForm1Entry::loadEmployer(const QString &number)
     txtEmplrNumber->setText(e->number);
     txtMember[14]->setText(e->name);
     txtMember[13]->setText(e->address);
-    markDirty();
+    setDirty();
     return true;
 }
 
@@ -486,9 +486,10 @@ void frmForm1Entry::cmdSearch_Click()
         search.setCheckMDRButton(cmdCheckMDR);
         ui::ModalHost::exec(search);
     }
-    m_filling = true;
-    ClearForNewPatient();
-    m_filling = false;
+    {
+        const Filling filling(this);
+        ClearForNewPatient();
+    }
     if (app::State().Form1IDNum.isEmpty())
         return;
     LoadPatientInfo();

@@ -110,8 +110,7 @@ void frmVLDAReceived::build()
         b->setAutoDefault(false);
     bind(cmdSave, &QPushButton::clicked, &frmVLDAReceived::cmdSave_Click);
     bind(cmdExit, &QPushButton::clicked, [this] { reject(); });
-    for (QDateEdit *d : {dtpDateReceived, dtpRefiledDateReceived})
-        bind(d, &QDateEdit::dateChanged, [this] { setDirty(true); });
+    markDirtyOnChange({dtpDateReceived, dtpRefiledDateReceived});
 }
 
 bool frmVLDAReceived::queryClose()

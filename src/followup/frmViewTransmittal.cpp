@@ -174,13 +174,7 @@ void frmViewTransmittal::build()
         bind(b, &QPushButton::clicked, [this] { reject(); });
     // The names of the two lists are stored in capitals.
     for (QLineEdit *box : {txtSearch, txtSearch2})
-        bind(box, &QLineEdit::textEdited, [box](const QString &t) {
-            if (t != t.toUpper()) {
-                const int at = box->cursorPosition();
-                box->setText(t.toUpper());
-                box->setCursorPosition(at);
-            }
-        });
+        ui::typeInCapitals(box);
     // The boxes as they stand: a typed letter is made a capital within the same change.
     bind(txtSearch, &QLineEdit::textChanged,
          [this] { search(*grdTransmit, 1, txtSearch->text()); });
@@ -313,7 +307,7 @@ void frmViewTransmittal::tick(int row, bool on)
     g.setCellPicture(row, 0, on ? ui::CellPicture::Check : ui::CellPicture::Empty);
     g.setRowBackColor(row, on ? tickedColour() : QColor());
     if (on)
-        setDirty(true);
+        setDirty();
 }
 
 void frmViewTransmittal::grdVLDAReceived_Click(int row)

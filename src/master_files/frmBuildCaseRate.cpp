@@ -236,25 +236,17 @@ void frmBuildCaseRate::build()
     bind(cmdNewCaseRate, &QPushButton::clicked, &frmBuildCaseRate::cmdNewCaseRate_Click);
     bind(cmdSearchCancel, &QPushButton::clicked, &frmBuildCaseRate::cmdSearchCancel_Click);
     bind(txtNewCode, &QLineEdit::editingFinished, &frmBuildCaseRate::codeCheck);
-    connect(txtNewCode, &QLineEdit::textEdited, this, [this] { m_codeTyped = true; });
+    bind(txtNewCode, &QLineEdit::textEdited, [this] { m_codeTyped = true; });
     // Enter in the two amounts moves on as Tab does.
     bind(txtHospital, &QLineEdit::returnPressed, [this] { focusNextChild(); });
     bind(txtPF, &QLineEdit::returnPressed, [this] { focusNextChild(); });
 
-    // What the clerk types or chooses while adding or editing is unsaved work.
-    const auto changed = [this] {
-        if (m_state == State::Adding || m_state == State::Editing)
-            m_changed = true;
-    };
-    for (QLineEdit *e : {txtNewCode, txtCaseRate, txtHospital, txtPF, txtHCI, txtPfPercentage,
-                         txtCRatePercentage, txtCRcode})
-        connect(e, &QLineEdit::textEdited, this, changed);
-    for (QRadioButton *o : {optActive[0], optActive[1], optSurgical[0], optSurgical[1],
-                            optAllowSlashing[0], optAllowSlashing[1]})
-        connect(o, &QRadioButton::clicked, this, changed);
-    for (QCheckBox *c :
-         {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
-        connect(c, &QCheckBox::clicked, this, changed);
+    // What the clerk types or chooses is unsaved work while adding or editing (the flag is
+    // cleared on entering either, and the close asks only then).
+    markDirtyOnChange({txtNewCode, txtCaseRate, txtHospital, txtPF, txtHCI, txtPfPercentage,
+                       txtCRatePercentage, txtCRcode, optActive[0], optActive[1], optSurgical[0],
+                       optSurgical[1], optAllowSlashing[0], optAllowSlashing[1], chkisACR,
+                       chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple});
 }
 
 bool frmBuildCaseRate::eventFilter(QObject *watched, QEvent *event)
@@ -346,7 +338,7 @@ void frmBuildCaseRate::LoadCaseRatePackage(const QString &code)
     chkisAllowFistCR->setChecked(rs.flag(QStringLiteral("isAllowFistCR")));
     chkisAllowBothCR->setChecked(rs.flag(QStringLiteral("isAllowBothCR")));
     chkcanMultiple->setChecked(rs.flag(QStringLiteral("canMultiple")));
-    m_changed = false;
+    setDirty(false);
 }
 
 void frmBuildCaseRate::enterState(State state)
@@ -374,7 +366,7 @@ void frmBuildCaseRate::enterState(State state)
     cmdAdd->setEnabled(entry);
     cmdCancel->setEnabled(entry);
     if (!entry)
-        m_changed = false;
+        setDirty(false);
 }
 
 void frmBuildCaseRate::ClearPackageFields()
@@ -414,13 +406,13 @@ void frmBuildCaseRate::cmdNew_Click()
     frmSearch->show();
     txtCaseRate->setFocus();
     m_addNewCase = true;
-    m_changed = false;
+    setDirty(false);
 }
 
 void frmBuildCaseRate::cmdEdit_Click()
 {
     enterState(State::Editing);
-    m_changed = false;
+    setDirty(false);
 }
 
 void frmBuildCaseRate::cmdCancel_Click()
@@ -516,7 +508,7 @@ void frmBuildCaseRate::cmdSearchOK_Click()
     txtNewCode->setText(txtCode->text());
     frmSearch->hide();
     txtHospital->setFocus();
-    m_changed = true;
+    setDirty();
 }
 
 void frmBuildCaseRate::cmdNewCaseRate_Click()
@@ -628,7 +620,7 @@ void frmBuildCaseRate::cmdAdd_Click()
 
 bool frmBuildCaseRate::queryClose()
 {
-    if (!(m_state == State::Adding || m_state == State::Editing) || !m_changed)
+    if (!(m_state == State::Adding || m_state == State::Editing) || !isDirty())
         return true;
     return ask(QStringLiteral(
                "The changes to this package are not saved. Do you want to close this window?")) ==

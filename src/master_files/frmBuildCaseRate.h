@@ -93,6 +93,5 @@ private:
     bool m_addNewCase = false;
     bool m_sameCaseCode = false;
     QString m_selectedCode;
-    bool m_changed = false;   // typed or chosen since the last load, save or clearing
     bool m_codeTyped = false; // "Code" typed into since its last duplicate check
 };

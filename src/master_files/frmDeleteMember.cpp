@@ -48,13 +48,7 @@ frmDeleteMember::frmDeleteMember(QWidget *parent)
     resize(640, 440);
     cmdDelete->setEnabled(false);
     // Typed in capitals; every change of the text searches again.
-    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t == t.toUpper())
-            return;
-        const int at = txtSearch->cursorPosition();
-        txtSearch->setText(t.toUpper());
-        txtSearch->setCursorPosition(at);
-    });
+    ui::typeInCapitals(txtSearch);
     bind(txtSearch, &QLineEdit::textChanged, &frmDeleteMember::txtSearch_Change);
     bind(cmdDelete, &QPushButton::clicked, &frmDeleteMember::cmdDelete_Click);
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });

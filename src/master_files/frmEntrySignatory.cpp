@@ -49,10 +49,7 @@ frmEntrySignatory::frmEntrySignatory(QWidget *parent)
     resize(460, 190);
     bind(cmdSave, &QPushButton::clicked, &frmEntrySignatory::cmdSave_Click);
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
-    for (int i : {0, 1})
-        connect(txtSignatory[i], &QLineEdit::textEdited, this, [this] { setDirty(true); });
-    for (QCheckBox *c : {chekStatus, chkTransmittalSig})
-        connect(c, &QCheckBox::clicked, this, [this] { setDirty(true); });
+    markDirtyOnChange({txtSignatory[0], txtSignatory[1], chekStatus, chkTransmittalSig});
 }
 
 frmEntrySignatory::~frmEntrySignatory() = default;

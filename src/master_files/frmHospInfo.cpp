@@ -88,14 +88,7 @@ void frmHospInfo::build()
     txtHospInfo[8]->setReadOnly(true);
     // Codes are typed in capitals.
     for (int i : {6, 7, 8, 9})
-        connect(txtHospInfo[i], &QLineEdit::textEdited, this,
-                [e = txtHospInfo[i]](const QString &t) {
-                    if (t == t.toUpper())
-                        return;
-                    const int at = e->cursorPosition();
-                    e->setText(t.toUpper());
-                    e->setCursorPosition(at);
-                });
+        ui::typeInCapitals(txtHospInfo[i]);
 
     auto *root = new QVBoxLayout(this);
     auto *g = new QGridLayout;
@@ -228,12 +221,11 @@ void frmHospInfo::build()
     bind(txtHospInfo[9], &QLineEdit::editingFinished, &frmHospInfo::checkPackage);
     bind(upBedsUp, &QToolButton::clicked, [this] { upBeds_Change(1); });
     bind(upBedsDown, &QToolButton::clicked, [this] { upBeds_Change(-1); });
+    QList<QWidget *> watched{dtpFormsDate, dtpBenefitsDate, chkPhase1[0], chkPhase1[1],
+                             chkReportDescription};
     for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12})
-        connect(txtHospInfo[i], &QLineEdit::textChanged, this, [this] { setDirty(true); });
-    for (QDateEdit *d : {dtpFormsDate, dtpBenefitsDate})
-        connect(d, &QDateEdit::dateChanged, this, [this] { setDirty(true); });
-    for (QCheckBox *c : {chkPhase1[0], chkPhase1[1], chkReportDescription})
-        connect(c, &QCheckBox::toggled, this, [this] { setDirty(true); });
+        watched << txtHospInfo[i];
+    markDirtyOnChange(watched, ChangesBy::Anyone);
 }
 
 bool frmHospInfo::queryClose()

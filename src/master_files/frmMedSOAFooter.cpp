@@ -35,7 +35,7 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget *parent)
     root->addLayout(buttons);
     resize(460, 220);
     bind(cmdOK, &QPushButton::clicked, &frmMedSOAFooter::cmdOK_Click);
-    bind(txtFootNotes, &QPlainTextEdit::textChanged, [this] { setDirty(true); });
+    markDirtyOnChange({txtFootNotes});
 }
 
 frmMedSOAFooter::~frmMedSOAFooter() = default;

@@ -125,7 +125,7 @@ void frmReason::build()
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
     bind(cboFormat, &QComboBox::activated, &frmReason::LoadDefaultDocument);
     bind(cboFormat, &QComboBox::editTextChanged, &frmReason::LoadDefaultDocument);
-    bind(magText, &QPlainTextEdit::textChanged, [this] { setDirty(true); });
+    markDirtyOnChange({magText});
 }
 
 void frmReason::showEvent(QShowEvent *event)
@@ -249,7 +249,7 @@ void frmReason::cmdNew_Click()
         m_db->saveLetter(m_idNum, magText->toPlainText(),
                          login ? login->EmployeeCode() : QString());
     } catch (const db::DbError &e) {
-        tell(QStringLiteral("The letter was not saved, so it is not printed: ") + e.message(),
+        tell(QStringLiteral("The letter was not saved, so it is not printed: ") + ui::errorText(e),
              QStringLiteral("Message"), ui::Icon::Critical);
         return;
     }
@@ -266,7 +266,7 @@ void frmReason::cmdNewFormat_Click()
     try {
         m_db->saveFormatText(formatCode(), magText->toPlainText());
     } catch (const db::DbError &e) {
-        tell(QStringLiteral("error : ") + e.message(), QStringLiteral("Message"),
+        tell(QStringLiteral("error : ") + ui::errorText(e), QStringLiteral("Message"),
              ui::Icon::Critical);
         return;
     }

@@ -40,13 +40,7 @@ frmVwCompenseMed::frmVwCompenseMed(QWidget *parent)
     for (QPushButton *b : {cmdSearch, cmdExit})
         b->setAutoDefault(false);
     resize(760, 520);
-    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t == t.toUpper())
-            return;
-        const int at = txtSearch->cursorPosition();
-        txtSearch->setText(t.toUpper());
-        txtSearch->setCursorPosition(at);
-    });
+    ui::typeInCapitals(txtSearch);
     bind(txtSearch, &QLineEdit::textChanged, &frmVwCompenseMed::search);
     bind(cmdSearch, &QPushButton::clicked, &frmVwCompenseMed::search);
     bind(cmdExit, &QPushButton::clicked, [this] { reject(); });

@@ -151,7 +151,7 @@ ui::GridEntry *frmMandatory::addGrid(QGroupBox *frame, const QString &name, int 
     g->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     g->setFixedWidth(ui::twipsToPixels(widthTwips, g) + 2 * g->frameWidth());
     l->addWidget(g);
-    connect(g, &ui::GridEntry::CellChanged, this, [this] { setDirty(); });
+    markDirtyOnChange({g});
     return g;
 }
 
@@ -544,7 +544,7 @@ bool frmMandatory::saveForPrint()
         tell(QStringLiteral("The report could not be saved, so it is not printed; the period's "
                             "saved copy is as "
                             "it was.\n\n") +
-                 e.message(),
+                 ui::errorText(e),
              QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return false;
     }

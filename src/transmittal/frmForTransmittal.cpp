@@ -126,10 +126,7 @@ void frmForTransmittal::build()
          [this](int row) { grdForTransmittal_Click(row); });
     bind(cmbSearch, &QComboBox::currentIndexChanged, &frmForTransmittal::cmbSearch_Change);
     bind(cmbSearch, &QComboBox::editTextChanged, &frmForTransmittal::cmbSearch_Change);
-    bind(txtSearch, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper())
-            txtSearch->setText(t.toUpper());
-    });
+    ui::typeInCapitals(txtSearch);
     bind(txtSearch, &QLineEdit::textChanged, &frmForTransmittal::txtSearch_Change);
     bind(dtpEndDate, &QDateEdit::editingFinished, &frmForTransmittal::dtpEndDate_Validate);
     bind(dtpStartDate, &QDateEdit::editingFinished, &frmForTransmittal::dtpStartDate_Validate);

@@ -237,13 +237,7 @@ void frmTransmittalReport::build()
     // Handlers.
     bind(cmdAdd, &QPushButton::clicked, &frmTransmittalReport::cmdAdd_Click);
     bind(txtAdmNum, &QLineEdit::returnPressed, &frmTransmittalReport::cmdAdd_Click);
-    bind(txtAdmNum, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = txtAdmNum->cursorPosition();
-            txtAdmNum->setText(t.toUpper());
-            txtAdmNum->setCursorPosition(pos);
-        }
-    });
+    ui::typeInCapitals(txtAdmNum);
     bind(txtAdmNum, &QLineEdit::textChanged, &frmTransmittalReport::txtAdmNum_Change);
     bind(cmdForTransmittal, &QPushButton::clicked, &frmTransmittalReport::cmdForTransmittal_Click);
     bind(cmdGenerate, &QPushButton::clicked, &frmTransmittalReport::cmdGenerate_Click);

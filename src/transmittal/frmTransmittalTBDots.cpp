@@ -99,10 +99,7 @@ void frmTransmittalTBDots::build()
 
     bind(cmdAdd, &QPushButton::clicked, &frmTransmittalTBDots::cmdAdd_Click);
     bind(txtAdmNum, &QLineEdit::returnPressed, &frmTransmittalTBDots::cmdAdd_Click);
-    bind(txtAdmNum, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper())
-            txtAdmNum->setText(t.toUpper());
-    });
+    ui::typeInCapitals(txtAdmNum);
     bind(txtAdmNum, &QLineEdit::textChanged, [this] {
         if (cmdAdd->text() == QLatin1String("&Add"))
             cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());

@@ -108,9 +108,9 @@ QString clsDoctorList::ShowList(const QString &filter, QWidget *parent)
     fill();
     // A search that fails says so and leaves the list as it was.
     ui::bind(search, &QLineEdit::returnPressed, &dialog, fill);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(list, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
+    ui::bind(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    ui::bind(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    ui::bind(list, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
     if (ui::ModalHost::exec(dialog) != QDialog::Accepted)
         return QString();
     const int row = list->currentRow();

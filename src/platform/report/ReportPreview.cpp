@@ -4,8 +4,10 @@
 #include "platform/report/Renderer.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/OnFailure.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -152,21 +154,21 @@ ReportPreview::ReportPreview(QWidget *parent)
 
     m_timer = new QTimer(this);
     m_timer->setInterval(0);
-    connect(m_timer, &QTimer::timeout, this, &ReportPreview::runSlice);
-    connect(m_first, &QToolButton::clicked, this, [this] { showPage(1); });
-    connect(m_prev, &QToolButton::clicked, this, &ReportPreview::previousPage);
-    connect(m_next, &QToolButton::clicked, this, &ReportPreview::nextPage);
-    connect(m_last, &QToolButton::clicked, this, [this] { showPage(pageCount()); });
-    connect(m_goTo, &QSpinBox::editingFinished, this, [this] { showPage(m_goTo->value()); });
-    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
-            [this](int i) { setZoom(m_zoomBox->itemData(i).toInt()); });
-    connect(m_find, &QToolButton::clicked, this, [this] { findText(m_search->text()); });
-    connect(m_search, &QLineEdit::returnPressed, this, [this] { findText(m_search->text()); });
-    connect(m_print, &QToolButton::clicked, this, &ReportPreview::onPrintButton);
-    connect(m_export, &QToolButton::clicked, this, &ReportPreview::onExportButton);
-    connect(m_cancel, &QPushButton::clicked, this, &ReportPreview::onCancel);
-    connect(m_tree, &QTreeWidget::itemClicked, this, &ReportPreview::onTreeItem);
-    connect(m_tree, &QTreeWidget::itemActivated, this, &ReportPreview::onTreeItem);
+    ui::bind(m_timer, &QTimer::timeout, this, &ReportPreview::runSlice);
+    ui::bind(m_first, &QToolButton::clicked, this, [this] { showPage(1); });
+    ui::bind(m_prev, &QToolButton::clicked, this, &ReportPreview::previousPage);
+    ui::bind(m_next, &QToolButton::clicked, this, &ReportPreview::nextPage);
+    ui::bind(m_last, &QToolButton::clicked, this, [this] { showPage(pageCount()); });
+    ui::bind(m_goTo, &QSpinBox::editingFinished, this, [this] { showPage(m_goTo->value()); });
+    ui::bind(m_zoomBox, &QComboBox::currentIndexChanged, this,
+             [this](int i) { setZoom(m_zoomBox->itemData(i).toInt()); });
+    ui::bind(m_find, &QToolButton::clicked, this, [this] { findText(m_search->text()); });
+    ui::bind(m_search, &QLineEdit::returnPressed, this, [this] { findText(m_search->text()); });
+    ui::bind(m_print, &QToolButton::clicked, this, &ReportPreview::onPrintButton);
+    ui::bind(m_export, &QToolButton::clicked, this, &ReportPreview::onExportButton);
+    ui::bind(m_cancel, &QPushButton::clicked, this, &ReportPreview::onCancel);
+    ui::bind(m_tree, &QTreeWidget::itemClicked, this, &ReportPreview::onTreeItem);
+    ui::bind(m_tree, &QTreeWidget::itemActivated, this, &ReportPreview::onTreeItem);
     refresh();
 }
 
@@ -258,6 +260,9 @@ void ReportPreview::runSlice()
         m_timer->stop();
         return;
     }
+    // A failure other than the report's own is shown by the bind: the layout stops with it,
+    // so the next slice does not show it again.
+    ui::OnFailure stop([this] { onCancel(); });
     QElapsedTimer clock;
     clock.start();
     while (m_job && clock.elapsed() < SliceMilliseconds)
@@ -399,13 +404,10 @@ void ReportPreview::onPrintButton()
     bool useDefault = true;
     Q_EMIT printButtonClicked(&useDefault);
     if (useDefault)
-        ui::runGuarded([this] { printReport(); }, this);
+        printReport();
 }
 
-void ReportPreview::onExportButton()
-{
-    ui::runGuarded([this] { exportReport(); }, this);
-}
+void ReportPreview::onExportButton() { exportReport(); }
 
 void ReportPreview::onCancel()
 {

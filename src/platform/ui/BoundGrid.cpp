@@ -1,6 +1,7 @@
 #include "platform/ui/BoundGrid.h"
 
 #include "platform/db/DateText.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/FormatString.h"
 #include "platform/ui/Twips.h"
 
@@ -133,10 +134,10 @@ BoundGrid::BoundGrid(QWidget *parent)
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &i) { Q_EMIT Click(i.row() + 1, i.column()); });
-    connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &i) { Q_EMIT DblClick(i.row() + 1, i.column()); });
+    ui::bind(this, &QAbstractItemView::clicked, this,
+             [this](const QModelIndex &i) { Q_EMIT Click(i.row() + 1, i.column()); });
+    ui::bind(this, &QAbstractItemView::doubleClicked, this,
+             [this](const QModelIndex &i) { Q_EMIT DblClick(i.row() + 1, i.column()); });
 }
 
 BoundGrid::~BoundGrid() = default;

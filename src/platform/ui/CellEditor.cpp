@@ -1,5 +1,6 @@
 #include "platform/ui/CellEditor.h"
 
+#include "platform/ui/Bind.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Prompt.h"
 
@@ -20,9 +21,9 @@ CellEditor::CellEditor(BoundGrid *grid)
         if (isOpen())
             place();
     };
-    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
-    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
-    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, follow);
+    ui::bind(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    ui::bind(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    ui::bind(grid->horizontalHeader(), &QHeaderView::sectionResized, this, follow);
 }
 
 void CellEditor::openAt(int row, int col)

@@ -1,6 +1,7 @@
 #include "platform/ui/GridEntry.h"
 
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/FormatString.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/Twips.h"
@@ -158,7 +159,7 @@ public:
             QAction *list = e->addAction(m_grid->style()->standardIcon(QStyle::SP_ArrowDown),
                                          QLineEdit::TrailingPosition);
             list->setObjectName(QStringLiteral("listButton"));
-            QObject::connect(list, &QAction::triggered, m_grid, [g = m_grid] { g->requestList(); });
+            ui::bind(list, &QAction::triggered, m_grid, [g = m_grid] { g->requestList(); });
         }
         m_grid->m_editor = e;
         return e;
@@ -243,7 +244,7 @@ GridEntry::GridEntry(QWidget *parent)
     horizontalHeader()->setSectionsClickable(false);
     verticalHeader()->setSectionsClickable(false);
     setWordWrap(false);
-    connect(qApp, &QApplication::focusChanged, this, &GridEntry::onFocusChanged);
+    ui::bind(qApp, &QApplication::focusChanged, this, &GridEntry::onFocusChanged);
     relayout();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/KeyConventions.h"
 
+#include "platform/ui/Bind.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -91,7 +93,7 @@ void FunctionKeys::map(int key, QAbstractButton *button)
     unmap(key);
     auto *sc = new QShortcut(QKeySequence(key), m_window);
     sc->setContext(Qt::WindowShortcut);
-    connect(sc, &QShortcut::activated, this, [this, key] { press(key); });
+    ui::bind(sc, &QShortcut::activated, this, [this, key] { press(key); });
     m_keys[key] = {sc, button};
 }
 
@@ -112,6 +114,18 @@ void FunctionKeys::press(int key)
     QAbstractButton *b = it->second.second;
     if (b && b->isEnabled() && b->isVisibleTo(m_window))
         b->click();
+}
+
+void typeInCapitals(QLineEdit *box)
+{
+    bind(box, &QLineEdit::textEdited, box, [box](const QString &typed) {
+        const QString capitals = typed.toUpper();
+        if (capitals == typed)
+            return;
+        const int at = box->cursorPosition();
+        box->setText(capitals);
+        box->setCursorPosition(at);
+    });
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 
 #include <map>
 
+class QLineEdit;
 class QShortcut;
 class QWidget;
 
@@ -62,5 +63,10 @@ private:
     QWidget *m_window;
     std::map<int, std::pair<QShortcut *, QPointer<QAbstractButton>>> m_keys;
 };
+
+// The box takes what the clerk types in capitals, as it is typed (codes, admission numbers,
+// the names the lists store in capitals): each letter is made a capital within the same
+// edit, the cursor staying where it was. What code sets is left as it is.
+void typeInCapitals(QLineEdit *box);
 
 } // namespace ui

@@ -1,5 +1,16 @@
 #include "platform/ui/TaskWindow.h"
 
+#include "platform/ui/GridEntry.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+
 namespace ui {
 
 TaskWindow::TaskWindow(QWidget *parent)
@@ -11,10 +22,66 @@ TaskWindow::TaskWindow(QWidget *parent)
 
 void TaskWindow::setDirty(bool dirty)
 {
-    if (m_dirty == dirty)
+    if (m_dirty == dirty || (dirty && m_filling > 0))
         return;
     m_dirty = dirty;
     Q_EMIT dirtyChanged(dirty);
+}
+
+void TaskWindow::markDirtyOnChange(const QList<QWidget *> &controls, ChangesBy by)
+{
+    const bool clerk = by == ChangesBy::Clerk;
+    const auto changed = [this] { setDirty(); };
+    for (QWidget *c : controls) {
+        if (auto *e = qobject_cast<QLineEdit *>(c)) {
+            if (clerk)
+                bind(e, &QLineEdit::textEdited, changed);
+            else
+                bind(e, &QLineEdit::textChanged, changed);
+        } else if (auto *t = qobject_cast<QPlainTextEdit *>(c)) {
+            bind(t, &QPlainTextEdit::textChanged, changed);
+        } else if (auto *r = qobject_cast<QTextEdit *>(c)) {
+            bind(r, &QTextEdit::textChanged, changed);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+            if (clerk || !b->isCheckable())
+                bind(b, &QAbstractButton::clicked, changed);
+            else
+                bind(b, &QAbstractButton::toggled, changed);
+        } else if (auto *x = qobject_cast<QComboBox *>(c)) {
+            if (clerk)
+                bind(x, &QComboBox::activated, changed);
+            else
+                bind(x, &QComboBox::currentIndexChanged, changed);
+        } else if (auto *d = qobject_cast<QDateTimeEdit *>(c)) {
+            bind(d, &QDateTimeEdit::dateTimeChanged, changed);
+        } else if (auto *n = qobject_cast<QSpinBox *>(c)) {
+            bind(n, &QSpinBox::valueChanged, changed);
+        } else if (auto *f = qobject_cast<QDoubleSpinBox *>(c)) {
+            bind(f, &QDoubleSpinBox::valueChanged, changed);
+        } else if (auto *g = qobject_cast<GridEntry *>(c)) {
+            bind(g, &GridEntry::CellChanged, changed);
+        } else {
+            reportProgramError(
+                QStringLiteral("%1: no change of %2 (%3) can mark it dirty")
+                    .arg(objectName(), c ? c->objectName() : QStringLiteral("null"),
+                         c ? QString::fromLatin1(c->metaObject()->className()) : QString()));
+        }
+    }
+}
+
+void TaskWindow::markDirtyOnAnyChange(ChangesBy by)
+{
+    QList<QWidget *> inputs;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const auto *button = qobject_cast<QAbstractButton *>(w);
+        if (button ? button->isCheckable()
+                   : qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+                         qobject_cast<QTextEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                         qobject_cast<QDateTimeEdit *>(w) || qobject_cast<QSpinBox *>(w) ||
+                         qobject_cast<QDoubleSpinBox *>(w) || qobject_cast<GridEntry *>(w))
+            inputs << w;
+    }
+    markDirtyOnChange(inputs, by);
 }
 
 void TaskWindow::setEnterMovesToNextField(bool on)

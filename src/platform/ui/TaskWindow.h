@@ -7,6 +7,7 @@
 #include "platform/ui/Prompt.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <functional>
 
@@ -22,8 +23,40 @@ class TaskWindow : public QDialog
 public:
     explicit TaskWindow(QWidget *parent = nullptr);
 
+    // Unsaved work: setDirty() is the one call that marks it (setDirty(false) once saved or
+    // loaded); while a Filling lives, marking does nothing.
     bool isDirty() const { return m_dirty; }
     void setDirty(bool dirty = true);
+
+    // Which changes of a control mark the window dirty: only the clerk's own (a typed edit,
+    // a click, a choice from the list), or also the values code sets (for controls watched
+    // only once the window is loaded). The signals are those of docs/windows.md.
+    enum class ChangesBy { Clerk, Anyone };
+    // Marks the window dirty on each change of these controls: line edits, text boxes,
+    // buttons that check, option buttons, combo boxes, date and number boxes and editable
+    // grids. A control of another kind is a program error.
+    void markDirtyOnChange(const QList<QWidget *> &controls, ChangesBy by = ChangesBy::Clerk);
+    // The same for every such control the window holds now (of the buttons, those that
+    // check).
+    void markDirtyOnAnyChange(ChangesBy by = ChangesBy::Clerk);
+
+    // While one lives the window's controls are being filled by code (a load, a clearing):
+    // what it writes is no change of the clerk's, so setDirty() marks nothing.
+    class Filling
+    {
+    public:
+        explicit Filling(TaskWindow *window)
+            : m_window(window)
+        {
+            ++m_window->m_filling;
+        }
+        ~Filling() { --m_window->m_filling; }
+        Filling(const Filling &) = delete;
+        Filling &operator=(const Filling &) = delete;
+
+    private:
+        TaskWindow *m_window;
+    };
 
     // Shows this window modally through the modal host; returns the dialog result.
     int showModal() { return ModalHost::exec(*this); }
@@ -76,6 +109,7 @@ private:
     FunctionKeys *m_fkeys;
     EnterAsTab *m_enterAsTab = nullptr;
     bool m_dirty = false;
+    int m_filling = 0;
 };
 
 } // namespace ui

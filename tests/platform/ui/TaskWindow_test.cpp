@@ -2,20 +2,25 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
 #include "platform/ui/TaskWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 using ui::Answer;
 using uitest::PromptScript;
@@ -244,6 +249,113 @@ TEST(TaskWindow, dirty_flag_reports_each_change_once)
     EXPECT_TRUE(w.isDirty());
     w.setDirty(false);
     EXPECT_EQ(signals_, 2);
+}
+
+namespace {
+
+// A window of every kind of input, each watched for unsaved changes.
+struct Inputs
+{
+    explicit Inputs(ui::TaskWindow::ChangesBy by)
+    {
+        auto *l = new QVBoxLayout(&w);
+        for (QWidget *c : std::initializer_list<QWidget *>{line, notes, check, combo, date, grid})
+            l->addWidget(c);
+        line->setObjectName("txtCode");
+        notes->setObjectName("txtNotes");
+        check->setObjectName("chkPTB");
+        combo->setObjectName("cmbType");
+        combo->addItems({"OWWA", "GSIS"});
+        date->setObjectName("dtpAdmit");
+        grid->setObjectName("geDx");
+        grid->setRows(2);
+        grid->setCols(2);
+        grid->setEditable(true);
+        w.markDirtyOnChange({line, notes, check, combo, date, grid}, by);
+        show(w);
+    }
+    ui::TaskWindow w;
+    QLineEdit *line = new QLineEdit(&w);
+    QPlainTextEdit *notes = new QPlainTextEdit(&w);
+    QCheckBox *check = new QCheckBox("PTB", &w);
+    QComboBox *combo = new QComboBox(&w);
+    QDateEdit *date = new QDateEdit(QDate(2024, 1, 1), &w);
+    ui::GridEntry *grid = new ui::GridEntry(&w);
+};
+
+} // namespace
+
+TEST(TaskWindow, each_kind_of_input_marks_the_window_dirty_on_the_clerks_change_alone)
+{
+    Inputs in(ui::TaskWindow::ChangesBy::Clerk);
+    // What code sets into the boxes that have a clerk's signal is no change.
+    in.line->setText("A");
+    in.check->setChecked(true);
+    in.combo->setCurrentIndex(1);
+    EXPECT_FALSE(in.w.isDirty());
+
+    const std::vector<std::pair<const char *, std::function<void()>>> edits = {
+        {"typed into a line", [&] { uitest::type(&in.w, "txtCode", "b"); }},
+        {"typed into a text box", [&] { uitest::type(&in.w, "txtNotes", "x"); }},
+        {"a check box clicked", [&] { uitest::click(&in.w, "chkPTB"); }},
+        {"chosen from a list", [&] { uitest::choose(&in.w, "cmbType", "OWWA"); }},
+        {"a date stepped", [&] { uitest::key(&in.w, "dtpAdmit", Qt::Key_Up); }},
+        {"a cell typed", [&] { uitest::typeInCell(in.grid, 1, 1, "J18"); }},
+    };
+    for (const auto &[what, edit] : edits) {
+        in.w.setDirty(false);
+        edit();
+        EXPECT_TRUE(in.w.isDirty()) << what;
+    }
+}
+
+TEST(TaskWindow, watched_for_anyones_change_a_value_code_sets_marks_it_too_but_not_while_filling)
+{
+    Inputs in(ui::TaskWindow::ChangesBy::Anyone);
+    {
+        const ui::TaskWindow::Filling filling(&in.w);
+        in.line->setText("A");
+        in.check->setChecked(true);
+        in.w.setDirty();
+        EXPECT_FALSE(in.w.isDirty()); // a load's writes
+    }
+    in.combo->setCurrentIndex(1);
+    EXPECT_TRUE(in.w.isDirty());
+    in.w.setDirty(false);
+    in.check->setChecked(false);
+    EXPECT_TRUE(in.w.isDirty());
+
+    // Clearing works while filling; a filling that ends by an error leaves marking on.
+    try {
+        const ui::TaskWindow::Filling filling(&in.w);
+        in.w.setDirty(false);
+        EXPECT_FALSE(in.w.isDirty());
+        throw std::runtime_error("load failed");
+    } catch (const std::runtime_error &) {
+    }
+    in.line->setText("B");
+    EXPECT_TRUE(in.w.isDirty());
+}
+
+TEST(KeyConventions, a_capitals_box_makes_each_typed_letter_a_capital_where_the_cursor_is)
+{
+    QDialog w;
+    auto *box = new QLineEdit(&w);
+    box->setObjectName("txtAdmNum");
+    ui::typeInCapitals(box);
+    show(w);
+    // A change handler reading the box sees the capitals.
+    QStringList read;
+    QObject::connect(box, &QLineEdit::textChanged, [&] { read << box->text(); });
+    uitest::type(&w, "txtAdmNum", "in-0012");
+    EXPECT_EQ(box->text(), "IN-0012");
+    box->setCursorPosition(2);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->text(), "INX-0012");
+    EXPECT_EQ(box->cursorPosition(), 3);
+    EXPECT_EQ(read.last(), "INX-0012");
+    box->setText("code sets lower case");
+    EXPECT_EQ(box->text(), "code sets lower case");
 }
 
 TEST(TaskWindow, shown_modally_through_the_host_a_test_acts_on_it)
