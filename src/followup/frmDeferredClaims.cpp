@@ -9,6 +9,7 @@
 #include "components/patient/clsPatient.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,8 +24,6 @@
 namespace followup {
 
 namespace {
-
-QString shortDate(const QDateTime &d) { return QLocale().toString(d.date(), QLocale::ShortFormat); }
 
 QString nameOf(const clsPatientInfo &p)
 {
@@ -146,7 +144,7 @@ void frmDeferredClaims::LoadInfo()
             return;
         lblName->setText(QStringLiteral(" ") + nameOf(a.Patient));
         if (a.AdmissionDate.date() > db::date::zeroDate())
-            lblAdmDate->setText(QStringLiteral(" ") + shortDate(a.AdmissionDate));
+            lblAdmDate->setText(QStringLiteral(" ") + db::text::mdy(a.AdmissionDate));
         const QString discharged = app::lookups::GetDischargeDate(m_idNum);
         if (!discharged.isEmpty())
             lblDcrDate->setText(QStringLiteral(" ") + discharged);
@@ -158,8 +156,8 @@ void frmDeferredClaims::LoadInfo()
         return;
     lblName->setText(QStringLiteral(" ") + nameOf(o.Patient));
     lblIDNum->setText(o.IDNumber);
-    lblAdmDate->setText(shortDate(o.AdmissionDate));
-    lblDcrDate->setText(shortDate(o.AdmissionDate));
+    lblAdmDate->setText(db::text::mdy(o.AdmissionDate));
+    lblDcrDate->setText(db::text::mdy(o.AdmissionDate));
 }
 
 bool frmDeferredClaims::CheckRTH()

@@ -9,6 +9,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -141,7 +141,7 @@ void frmVLDAReceived::Form_Load()
                                            QStringLiteral("-") + c->DischargeDate,
                                        db::search::fullName(m.LastName, m.FirstName, m.MiddleName),
                                        m.MemberNumber,
-                                       QLocale().toString(c->DateOfClaim(), QLocale::ShortFormat)};
+                                       db::text::mdy(c->DateOfClaim())};
             for (int i = 0; i < 6; ++i)
                 lblPatInfo[i]->setText(QStringLiteral(" ") + values[i]);
         }

@@ -9,6 +9,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QComboBox>
@@ -17,19 +18,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace master_files {
-
-namespace {
-
-QString plain(const db::Money &m) { return m.format(QStringLiteral("#########0.00")); }
-
-} // namespace
 
 frmReason::frmReason(QWidget *parent)
     : ui::TaskWindow(parent)
@@ -158,7 +152,7 @@ void frmReason::Form_Load()
                     db::date::toMdy(db::date::fromMdy(c->DischargeDate).value_or(QDate())),
                 db::search::fullName(m.LastName, m.FirstName, m.MiddleName),
                 m.MemberNumber,
-                QLocale().toString(c->DateOfClaim(), QLocale::ShortFormat)};
+                db::text::mdy(c->DateOfClaim())};
             for (int i = 0; i < 6; ++i)
                 lblPatInfo[i]->setText(QStringLiteral(" ") + values[i]);
         }
@@ -192,9 +186,9 @@ void frmReason::LoadList()
     db::Connection &conn = *c->Connection();
     const db::Money claimed = c->Amounts.Computation.TotalHospitalClaim(conn, id).rounded(2);
     const db::Money paid = c->Payments.TotalPayments(conn, id).rounded(2);
-    setDetail(1, QStringLiteral(" ") + plain(paid));
-    setDetail(0, QStringLiteral(" ") + plain(claimed));
-    setDetail(2, QStringLiteral(" ") + plain(claimed - paid));
+    setDetail(1, db::text::padded(paid));
+    setDetail(0, db::text::padded(claimed));
+    setDetail(2, db::text::padded(claimed - paid));
     const db::Money d = claimed - paid;
     optUnder->setChecked(d > db::Money());
     optFull->setChecked(d.isZero());
@@ -203,7 +197,7 @@ void frmReason::LoadList()
     if (d.isZero())
         setDetail(2, QStringLiteral(" 0.00 "));
     else if (d < db::Money())
-        setDetail(2, QStringLiteral(" ") + plain(paid - claimed));
+        setDetail(2, db::text::padded(paid - claimed));
 }
 
 void frmReason::LoadCombo()

@@ -5,8 +5,9 @@
 #include "app/lookups/AdmissionLookups.h"
 #include "components/patient/clsPatient.h"
 
+#include "support/ScopedLocale.h"
+
 #include <QDateEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -128,9 +129,11 @@ TEST_F(DeferredClaims, refused_sign_in_and_close_write_nothing)
 }
 
 // The patient panel: an in-patient admission with its dates, an out-patient visit with its
-// visit date twice.
+// visit date twice, each "MM/dd/yyyy" also on a workstation whose locale writes dates
+// day first.
 TEST_F(DeferredClaims, shows_the_admission_or_the_visit)
 {
+    const uitest::ScopedLocale dayFirst(uitest::dayFirstLocale());
     const QString inpatient = one(QStringLiteral("SELECT MIN(IDNum) FROM Patient_Data.tbPatient"));
     const QString visit = one(QStringLiteral("SELECT MIN(IDNum) FROM Patient_Data.tbOutPatient"));
     ASSERT_FALSE(inpatient.isEmpty());
@@ -139,8 +142,8 @@ TEST_F(DeferredClaims, shows_the_admission_or_the_visit)
     {
         p.Admission().OpenAdmission(inpatient);
         ASSERT_TRUE(p.Admission().Found);
-        const QString admitted =
-            QLocale().toString(p.Admission().AdmissionDate.date(), QLocale::ShortFormat);
+        const QString admitted = db::date::toMdy(p.Admission().AdmissionDate.date());
+        ASSERT_EQ(admitted.size(), 10);
         const QString name = p.Admission().Patient.LastName.trimmed();
         frmDeferredClaims w;
         open(w, inpatient);
@@ -151,8 +154,8 @@ TEST_F(DeferredClaims, shows_the_admission_or_the_visit)
                   discharged.isEmpty() ? QString() : " " + discharged);
     }
     ASSERT_TRUE(p.OutPatient().OpenOutPatient(visit));
-    const QString day =
-        QLocale().toString(p.OutPatient().AdmissionDate.date(), QLocale::ShortFormat);
+    const QString day = db::date::toMdy(p.OutPatient().AdmissionDate.date());
+    ASSERT_EQ(day.size(), 10);
     frmDeferredClaims w;
     open(w, visit);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblAdmDate")), day);

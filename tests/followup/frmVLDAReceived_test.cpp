@@ -2,6 +2,8 @@
 
 #include "followup/frmVLDAReceived.h"
 
+#include "support/ScopedLocale.h"
+
 #include <QDateEdit>
 
 using followup::frmVLDAReceived;
@@ -85,9 +87,11 @@ TEST_F(VLDAReceived, opens_with_the_dates_and_saves_the_column_of_the_filing)
     EXPECT_TRUE(signIns.isEmpty());
 }
 
-// The labels come from the stored claim; the confinement is "admitted-discharged".
+// The labels come from the stored claim; the confinement is "admitted-discharged", the date
+// of the claim "MM/dd/yyyy" also where the workstation's locale writes dates day first.
 TEST_F(VLDAReceived, shows_the_stored_claim)
 {
+    const uitest::ScopedLocale dayFirst(uitest::dayFirstLocale());
     const QString id = one(QStringLiteral("SELECT MIN(IDNum) FROM Benevant.tbMedPatient WHERE "
                                           "isClaimStored = 1 AND MemberNumber IS NOT NULL"));
     if (id.isEmpty())
@@ -105,6 +109,13 @@ TEST_F(VLDAReceived, shows_the_stored_claim)
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(4)")),
               QStringLiteral(" ") + claims.Member.MemberNumber);
     EXPECT_FALSE(uitest::text(&w, QStringLiteral("lblPatInfo(2)")).contains(QStringLiteral(" - ")));
+    const QDate claimed = claims.DateOfClaim();
+    ASSERT_TRUE(claimed.isValid());
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(5)")),
+              QStringLiteral(" %1/%2/%3")
+                  .arg(claimed.month(), 2, 10, QLatin1Char('0'))
+                  .arg(claimed.day(), 2, 10, QLatin1Char('0'))
+                  .arg(claimed.year()));
 }
 
 // With verification on, the save asks for the supervisor; a refusal writes nothing and the

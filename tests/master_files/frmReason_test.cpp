@@ -2,6 +2,11 @@
 
 #include "master_files/frmReason.h"
 
+#include "support/ScopedLocale.h"
+
+#include "app/AppState.h"
+#include "components/claims/clsBenevant.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -81,6 +86,25 @@ TEST_F(Reason, status_and_balance_follow_the_shown_amounts)
     open(w);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblDetails(0)")), QString());
     EXPECT_TRUE(uitest::isEnabled(&w, QStringLiteral("cmdNew")));
+}
+
+// The date of the claim shows "MM/dd/yyyy" also where the workstation's locale writes dates
+// day first.
+TEST_F(Reason, shows_the_date_of_the_claim_in_the_fixed_form)
+{
+    const QString id = stored();
+    ASSERT_FALSE(id.isEmpty());
+    const uitest::ScopedLocale dayFirst(uitest::dayFirstLocale());
+    frmReason w;
+    w.setIDNum(id);
+    open(w);
+    const QDate claimed = app::State().claims->DateOfClaim();
+    ASSERT_TRUE(claimed.isValid());
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(5)")),
+              QStringLiteral(" %1/%2/%3")
+                  .arg(claimed.month(), 2, 10, QLatin1Char('0'))
+                  .arg(claimed.day(), 2, 10, QLatin1Char('0'))
+                  .arg(claimed.year()));
 }
 
 // The stored letter opens in the editor; a format replaces it; printing stores the letter as
