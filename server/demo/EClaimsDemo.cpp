@@ -3,6 +3,7 @@
 // group appears: session dates, maternity check-ups, TB-DOTS, animal bite, newborn care, both
 // consumption forms, case rates, a cataract pre-authorization and drugs bought.
 #include "demo/Demo.h"
+#include "platform/db/Text.h"
 
 namespace {
 
@@ -161,8 +162,7 @@ BENEVANT_DEMO_STEP(1300, "electronic claims")
                                      "Diagnosis, ICDCode, RVSCode, RelatedOperation, "
                                      "DateOfOperation, Laterality) VALUES (?, 2, 'ABSCESS, THIGH', "
                                      "'L02.4', '10060', 'INCISION AND DRAINAGE', ?, 'L')"),
-                      {id, day.date().addDays(1).toString(QStringLiteral("MM/dd/yyyy"))},
-                      QStringLiteral("demo procedure"));
+                      {id, db::text::mdy(day.date().addDays(1))}, QStringLiteral("demo procedure"));
         }
         if (count(c, QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedDoctors WHERE IDNum = ?"),
                   id) == 0)

@@ -1,6 +1,7 @@
 #include "deductions/HostPosting.h"
 
 #include "deductions/SlashingDispatch.h"
+#include "platform/db/Text.h"
 
 #include <QDebug>
 
@@ -9,18 +10,6 @@ namespace deductions {
 db::Money cellAmount(const app::ComputationHost &host, int row, int col)
 {
     return db::Money::parse(host.computeCell(row, col)).value_or(db::Money());
-}
-
-QString grouped2(const db::Money &m) { return m.format(QStringLiteral("###,##0.00")); }
-
-QString groupedNoLeadingZero(const db::Money &m)
-{
-    QString t = grouped2(m);
-    if (t.startsWith(QLatin1String("0.")))
-        t.remove(0, 1);
-    else if (t.startsWith(QLatin1String("-0.")))
-        t.remove(1, 1);
-    return t;
 }
 
 app::ComputationHost *callingHost(app::ComputationHost *handed, const QString &patientType,
@@ -48,9 +37,10 @@ void postCategoryAmount(app::ComputationHost &host, const QString &position,
     if (row <= 0)
         return;
     host.setComputeCell(row, 2,
-                        p == QLatin1String("2") ? groupedNoLeadingZero(posted) : grouped2(posted));
+                        p == QLatin1String("2") ? db::text::dottedGrouped(posted)
+                                                : db::text::grouped(posted));
     const db::Money rest = (cellAmount(host, row, 1) - posted).rounded(2);
-    host.setComputeCell(row, 3, grouped2(rest));
+    host.setComputeCell(row, 3, db::text::grouped(rest));
     host.updateComputeDisplay();
 }
 
@@ -62,8 +52,8 @@ void writeTotalRow(app::ComputationHost &host)
         insurer += cellAmount(host, row, 2);
         patient += cellAmount(host, row, 3);
     }
-    host.setComputeCell(totalRow(kind), 2, groupedNoLeadingZero(insurer));
-    host.setComputeCell(totalRow(kind), 3, groupedNoLeadingZero(patient));
+    host.setComputeCell(totalRow(kind), 2, db::text::dottedGrouped(insurer));
+    host.setComputeCell(totalRow(kind), 3, db::text::dottedGrouped(patient));
     host.updateComputeDisplay();
     host.clearRecompute();
 }

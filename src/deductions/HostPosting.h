@@ -14,11 +14,6 @@ namespace deductions {
 // counts as 0.
 db::Money cellAmount(const app::ComputationHost &host, int row, int col);
 
-// "###,###.00": grouped, no digit before the point below 1 (0 shows ".00").
-QString groupedNoLeadingZero(const db::Money &m);
-// "###,##0.00".
-QString grouped2(const db::Money &m);
-
 // The host the window may write into: the one it was handed, when its kind is the calling
 // window of the table for these inputs; nullptr otherwise (and for the pharmacy).
 app::ComputationHost *callingHost(app::ComputationHost *handed, const QString &patientType,

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/lookups/GeneralLookups.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellPictures.h"
 #include "platform/ui/FormLayout.h"
@@ -26,11 +27,6 @@ namespace {
 
 const QColor kTagged(0xC0, 0xFF, 0xC0); // &HC0FFC0
 const QColor kWhite(0xFF, 0xFF, 0xFF);
-
-QString amountText(const QVariant &v)
-{
-    return v.isNull() ? QString() : grouped2(db::Money::fromVariant(v));
-}
 
 QString quantityText(const QVariant &v)
 {
@@ -202,7 +198,7 @@ void SlashingWindowBase::setupGrid(const int *widths, int count)
     g.setCols(count);
     for (int c = 0; c < count; ++c)
         g.setColWidth(c, widths[c]);
-    g.setColumnFormatter(ColAmount, amountText);
+    g.setColumnFormatter(ColAmount, db::text::groupedOrBlank);
     g.setColumnFormatter(ColQuantity, quantityText);
 }
 
@@ -250,8 +246,8 @@ void SlashingWindowBase::showTotals()
         else
             untagged += amount;
     }
-    lblTOTAL->setText(grouped2(tagged));
-    lblTotal1->setText(grouped2(untagged));
+    lblTOTAL->setText(db::text::grouped(tagged));
+    lblTotal1->setText(db::text::grouped(untagged));
 }
 
 } // namespace deductions

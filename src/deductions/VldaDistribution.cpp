@@ -1,6 +1,7 @@
 #include "deductions/VldaDistribution.h"
 
 #include "app/ClientRules.h"
+#include "platform/db/Text.h"
 
 namespace deductions::vlda {
 
@@ -10,7 +11,6 @@ namespace {
 const QString kDrugs = QStringLiteral("2");
 const QString kOthers = QStringLiteral("3");
 const QString kOr = QStringLiteral("4");
-const QString kPlain = QStringLiteral("######0.00");
 } // namespace
 
 bool isCategory(const QString &code) { return code == kDrugs || code == kOthers || code == kOr; }
@@ -47,7 +47,7 @@ QString Pools::text(const QString &code) const
     const auto pool = of(code);
     if (!pool)
         return QString();
-    return pool->format(code == kDrugs ? QStringLiteral("#######0.00") : kPlain);
+    return db::text::plain(*pool);
 }
 
 Money shownAmount(const QString &text) { return Money::parse(text).value_or(Money()); }
@@ -60,7 +60,7 @@ void distribute(std::vector<Item> &items, Pools &pools)
             continue;
         const Money charged = shownAmount(item.amount);
         if (charged > *left)
-            item.vlda = (left->units() > 0 ? *left : Money()).format(kPlain);
+            item.vlda = db::text::plain(left->units() > 0 ? *left : Money());
         else
             item.vlda = item.amount;
         pools.take(item.category, shownAmount(item.vlda));
@@ -80,8 +80,8 @@ Figures figuresFor(const std::vector<Item> &items, const QString &category, cons
         if (item.category == category)
             sum += shownAmount(item.vlda);
     f.pool = poolTexts.text(category);
-    f.compensable = sum.format(QStringLiteral("#######0.00"));
-    f.left = (*pool - sum).format(QStringLiteral("#######0.00"));
+    f.compensable = db::text::plain(sum);
+    f.left = db::text::plain(*pool - sum);
     return f;
 }
 
@@ -95,7 +95,7 @@ Typed readTyped(const QString &typed)
     Typed t;
     QString refusal;
     if (const auto m = Money::parse(typed, &refusal)) {
-        t.value = m->rounded(2).format(kPlain);
+        t.value = db::text::plain(m->rounded(2));
         return t;
     }
     t.refusal = refusal.isEmpty() ? notAnAmountMessage() : refusal;

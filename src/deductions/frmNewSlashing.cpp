@@ -11,6 +11,7 @@
 
 #include "components/login/clsCurrentUser.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CellPictures.h"
@@ -37,12 +38,6 @@ const QString kMessage = QStringLiteral("MESSAGE");
 const QString kChanged = QStringLiteral("Changes have been made! Do you want to save it?");
 const int kWidths[frmNewSlashing::ColCount] = {250, 800, 4750, 1200, 900, 1000, 1000,
                                                0,   0,   0,    0,    0,   0};
-
-QString amountText(const QVariant &v)
-{
-    return v.isNull() ? QString()
-                      : db::Money::fromVariant(v).format(QStringLiteral("#########0.00"));
-}
 } // namespace
 
 frmNewSlashing::frmNewSlashing(QWidget *parent)
@@ -212,8 +207,8 @@ void frmNewSlashing::SetupCompensableGrid()
     g.setCols(ColCount);
     for (int c = 0; c < ColCount; ++c)
         g.setColWidth(c, kWidths[c]);
-    g.setColumnFormatter(ColAmount, amountText);
-    g.setColumnFormatter(ColQuantity, amountText);
+    g.setColumnFormatter(ColAmount, db::text::plainOrBlank);
+    g.setColumnFormatter(ColQuantity, db::text::plainOrBlank);
 }
 
 void frmNewSlashing::SetupLateChargesGrid()
@@ -224,8 +219,8 @@ void frmNewSlashing::SetupLateChargesGrid()
         g.setColWidth(c, kWidths[c]);
     g.setFormatString(
         QStringLiteral("^# |<Code |<Description |<Amount |<Revenue ID |<Quantity |<Position"));
-    g.setColumnFormatter(ColAmount, amountText);
-    g.setColumnFormatter(ColQuantity, amountText);
+    g.setColumnFormatter(ColAmount, db::text::plainOrBlank);
+    g.setColumnFormatter(ColQuantity, db::text::plainOrBlank);
 }
 
 void frmNewSlashing::resetProgress()
@@ -356,8 +351,8 @@ void frmNewSlashing::ShowSlashingTotals()
         else
             compensable += amount;
     }
-    lblTOTAL->setText(tagged.format(QStringLiteral("###,##0.00")));
-    lblTotal1->setText(compensable.format(QStringLiteral("###,##0.00")));
+    lblTOTAL->setText(db::text::grouped(tagged));
+    lblTotal1->setText(db::text::grouped(compensable));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FormLayout.h"
@@ -33,8 +34,6 @@ namespace {
 const QString kNotAmount = QStringLiteral("Please enter a number.");
 
 QString plain(const db::Money &m) { return m.toPlainText(); }
-
-QString twoDecimals(const db::Money &m) { return m.format(QStringLiteral("#######0.00")); }
 
 QString fullName(const clsPatientInfo &p)
 {
@@ -182,7 +181,7 @@ void OverMedicationWindow::loadList()
             if (col == ColQuantity || col == ColQtyAllowed)
                 line << plain(db::Money::fromVariant(v));
             else if (col == ColAmount || col == ColAmountAllowed)
-                line << twoDecimals(db::Money::fromVariant(v));
+                line << db::text::plain(db::Money::fromVariant(v));
             else
                 line << (v.isNull() ? QString() : v.toString());
         }
@@ -306,11 +305,11 @@ void OverMedicationWindow::recomputeRow(int row)
     if (allowed > db::Money() && allowed < quantity) {
         g.setTextMatrix(
             row, ColAmountAllowed,
-            twoDecimals(proportionalAmount(cellNumber(row, ColAmount), quantity, allowed)));
+            db::text::plain(proportionalAmount(cellNumber(row, ColAmount), quantity, allowed)));
         return;
     }
     g.setTextMatrix(row, ColQtyAllowed, plain(quantity));
-    g.setTextMatrix(row, ColAmountAllowed, twoDecimals(cellNumber(row, ColAmountAllowed)));
+    g.setTextMatrix(row, ColAmountAllowed, db::text::plain(cellNumber(row, ColAmountAllowed)));
 }
 
 bool OverMedicationWindow::askSignIn(const QString &remark)

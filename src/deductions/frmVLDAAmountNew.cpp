@@ -14,6 +14,7 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CellEditor.h"
@@ -41,12 +42,6 @@ struct Filter
     const char *category, *mode;
 };
 constexpr Filter kFilters[4] = {{"", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}};
-
-QString amountText(const QVariant &v)
-{
-    return v.isNull() ? QString()
-                      : db::Money::fromVariant(v).format(QStringLiteral("#########0.00"));
-}
 
 QString fullName(const clsPatientInfo &p)
 {
@@ -289,7 +284,7 @@ void frmVLDAAmountNew::Grid_Init()
     for (int c = 0; c < ColCount; ++c)
         g.setColWidth(c, widths[c]);
     for (int c : {int(ColQuantity), int(ColAmount), int(ColVlda)})
-        g.setColumnFormatter(c, amountText);
+        g.setColumnFormatter(c, db::text::plainOrBlank);
     for (int r = 1; r < g.Rows(); ++r) {
         g.setTextMatrix(r, ColNumber, QString::number(r));
         const QString code = g.TextMatrix(r, ColCategory).trimmed();
@@ -439,9 +434,9 @@ void frmVLDAAmountNew::cmdPart34_Click()
     QString deduction, pf;
     if (const auto totals = data().deductionAndPF(IDNum)) {
         if (!totals->deduction.isZero())
-            deduction = totals->deduction.format(QStringLiteral("###,###,##0.00"));
+            deduction = db::text::grouped(totals->deduction);
         if (!totals->pf.isZero())
-            pf = totals->pf.format(QStringLiteral("###,###,##0.00"));
+            pf = db::text::grouped(totals->pf);
     }
     const auto report = deductions::vlda::part34Report(app::Settings().isAllowDistributeSlashing,
                                                        app::lookups::GetFirstCaseRate(IDNum),

@@ -7,6 +7,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
 
@@ -190,7 +191,7 @@ void frmDenied::LoadInfo()
         const QVariant v = rs.value(QString::fromLatin1(column));
         if (v.toString().trimmed().isEmpty())
             return QString();
-        const QString mdy = db::search::mdy(v);
+        const QString mdy = db::text::mdyOf(v);
         return mdy.isEmpty() ? v.toString().trimmed() : mdy;
     };
     dtDenied->setText(dateText("DateDenied"));

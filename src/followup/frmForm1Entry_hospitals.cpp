@@ -7,6 +7,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FormLayout.h"
@@ -25,12 +26,6 @@ namespace {
 const int kWidths[frmForm1Entry::OtherCols] = {300,  2500, 3500, 1500, 1500, 1500,
                                                1500, 1500, 1500, 1500, 0,    0};
 
-QString amountText(const QVariant &v)
-{
-    return v.isNull() ? QStringLiteral("0")
-                      : db::Money::fromVariant(v).format(QStringLiteral("#########0.00"));
-}
-
 // The number at the start of a text, with two decimals: "12.5x" -> "12.50", "" -> "0.00".
 QString leadingAmount(const QString &text)
 {
@@ -39,7 +34,7 @@ QString leadingAmount(const QString &text)
     if (digits.isEmpty() || digits == QLatin1String("."))
         digits = QStringLiteral("0");
     const auto m = db::Money::parse(digits);
-    return (m ? *m : db::Money()).format(QStringLiteral("#########0.00"));
+    return db::text::plain(m ? *m : db::Money());
 }
 
 } // namespace
@@ -136,7 +131,7 @@ void frmForm1Entry::LoadOtherHospitals()
         geList->setTextMatrix(r, ColPeriod, rs.at(i, 0).toString());
         geList->setTextMatrix(r, ColHospital, rs.at(i, 1).toString());
         for (int c = ColFirstAmount; c <= ColLastAmount; ++c)
-            geList->setTextMatrix(r, c, amountText(rs.at(i, c - 1)));
+            geList->setTextMatrix(r, c, db::text::plainOrNought(rs.at(i, c - 1)));
         geList->setTextMatrix(r, ColMember, rs.at(i, 9).toString());
         const QVariant order = rs.at(i, 10);
         geList->setTextMatrix(r, ColOrder, order.isNull() ? QString::number(r) : order.toString());

@@ -15,6 +15,7 @@
 #include "app/SettingsLoaders.h"
 #include "components/login/clsCurrentUser.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
@@ -338,8 +339,7 @@ void frmBenevant::Form_Load()
     const clsCurrentUser *login = app::State().login.get();
     m_panels[1]->setText(QStringLiteral(" Server :") + (login ? login->ServerName() : QString()));
     setUserPanel(app::State().CurrentUserName);
-    m_panels[3]->setText(
-        app::State().ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
+    m_panels[3]->setText(db::text::mdyClockSeconds(app::State().ServerDate));
     EnableDisableOptions(currentTab());
     m_lists->fillMemberTypes(lookups::memberTypeDescriptions());
     for (int i = 0; i < 5; ++i)

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 
 namespace master_files {
 
@@ -39,7 +40,7 @@ std::optional<HospitalRow> MasterFilesDb::hospital()
     if (rs.isEmpty())
         return std::nullopt;
     HospitalRow h;
-    h.pcf = rs.money(QStringLiteral("PCF")).format(QStringLiteral("#########0.00"));
+    h.pcf = db::text::plain(rs.money(QStringLiteral("PCF")));
     h.accountNum = rs.text(QStringLiteral("AccountNum"));
     h.packageId = rs.text(QStringLiteral("PackageID"));
     h.administrator = rs.text(QStringLiteral("Administrator"));

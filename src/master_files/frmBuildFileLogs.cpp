@@ -6,6 +6,7 @@
 #include "app/WindowDispatch.h"
 #include "app/pickers/SearchBoxKeys.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 
 #include <QCheckBox>
@@ -160,8 +161,8 @@ void frmBuildFileLogs::search(int tab)
 void frmBuildFileLogs::LoadLogs(int tab)
 {
     const bool byEmployee = chkEmp[tab]->isChecked();
-    const QString key = byEmployee ? txtSearch[tab]->text().trimmed()
-                                   : dtpDate[tab]->date().toString(QStringLiteral("MM/dd/yyyy"));
+    const QString key =
+        byEmployee ? txtSearch[tab]->text().trimmed() : db::text::mdy(dtpDate[tab]->date());
     db::ResultSet rows = master_files::BuildFilesDb(app::Db()).buildFileLog(
         key, QLatin1String(kLogTabs[tab].section),
         byEmployee ? QStringLiteral("1") : QStringLiteral("2"));

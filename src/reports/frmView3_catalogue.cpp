@@ -8,6 +8,7 @@
 #include "app/lookups/DoctorRateLookups.h"
 #include "app/lookups/GeneralLookups.h"
 #include "components/login/clsCurrentUser.h"
+#include "platform/db/Text.h"
 
 #include <vector>
 
@@ -85,7 +86,7 @@ const Entry kEntries[] = {
       {"AGENCY", [](const ViewerInputs &in) -> QVariant { return in.Agency; }}}},
     {12, "SERVICE PATIENTS", "ServicePatients.rpt", {}, Header::NameAndAddress, {{"@PAYMENTDATE", &startDate}}},
     {13, "COVER LETTER OF SERVICE PATIENTS", "CoverLetterServicePatient.rpt", {}, Header::NameAndAddress,
-     {{"DATEHEADING", [](const ViewerInputs &) -> QVariant { return frmView3::today().toString(QStringLiteral("MM/dd/yyyy")); }},
+     {{"DATEHEADING", [](const ViewerInputs &) -> QVariant { return db::text::mdy(frmView3::today()); }},
       {"MSSD", [](const ViewerInputs &) -> QVariant { return app::lookups::GetMSSD(); }}}},
     {15, "PATIENT ACCOUNT", "PatientAccount.rpt", {}, Header::NameAndAddress,
      {{"@STARTDATE", &startDate}, {"@HOSPNUM", [](const ViewerInputs &in) -> QVariant { return in.HospNum; }}}},
@@ -185,12 +186,11 @@ void waiver(ReportViewerWindow &w)
     w.setWindowTitle(QLatin1String(kWaivers[kind - 1].caption));
     w.openTemplate(waiverTemplate(w));
     w.setHospitalHeader();
-    QVector<NamedValue> list{
-        {QStringLiteral("DATEHEADING"), frmView3::today().toString(QStringLiteral("MM/dd/yyyy"))},
-        {QStringLiteral("@STRIDNUM"), w.IDNum},
-        {QStringLiteral("@WAIVERTYPE"), w.WaiverType},
-        {QStringLiteral("@ISSINGLEOR"), w.isSingleOR},
-        {QStringLiteral("AMOUNTVARIOUSOR"), w.AmountVariousOR}};
+    QVector<NamedValue> list{{QStringLiteral("DATEHEADING"), db::text::mdy(frmView3::today())},
+                             {QStringLiteral("@STRIDNUM"), w.IDNum},
+                             {QStringLiteral("@WAIVERTYPE"), w.WaiverType},
+                             {QStringLiteral("@ISSINGLEOR"), w.isSingleOR},
+                             {QStringLiteral("AMOUNTVARIOUSOR"), w.AmountVariousOR}};
     // The examinations only on the other out-patient kind, the session count only on CAPD.
     if (kind == 4)
         list.push_back({QStringLiteral("EXAMNAMEVARIOUS"), w.ExamNameVarious});

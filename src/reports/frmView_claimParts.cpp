@@ -17,6 +17,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/report/ReportError.h"
 
 namespace {
@@ -41,7 +42,7 @@ AddInfo addInfo(const QString &idNum)
         return out;
     auto when = [&](const char *column) {
         const auto d = db::date::fromVariant(rs.value(QLatin1String(column)));
-        return d ? d->toString(QStringLiteral("MM/dd/yyyy hh:mm ap")) : QString();
+        return d ? db::text::mdyClockLower(*d) : QString();
     };
     out.Confinement = rs.text(QStringLiteral("Confinement"));
     out.AccountNumber = rs.text(QStringLiteral("AccountNumber"));

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 
 namespace statistics {
 
@@ -79,7 +80,7 @@ void StatisticsDb::save(const QDate &start, const QDate &end, const QVector<Save
 db::ResultSet StatisticsDb::summarySection(const QDate &date, const QString &section)
 {
     return m_conn.callQuery(QStringLiteral("Benevant..MedicRep_MonthlySummaryActivity"),
-                            {date.toString(QStringLiteral("MM/dd/yyyy")), section});
+                            {db::text::mdy(date), section});
 }
 
 } // namespace statistics

@@ -6,6 +6,7 @@
 
 #include "reports/clsSummary.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,9 +40,7 @@ StatisticsDb &frmMonthlySummary::data()
 
 QString frmMonthlySummary::monthText(const QDate &date)
 {
-    return (QLocale(QLocale::English).monthName(date.month()) + QLatin1Char(' ') +
-            QString::number(date.year()))
-        .toUpper();
+    return db::text::monthYear(date).toUpper();
 }
 
 void frmMonthlySummary::build()
@@ -175,7 +173,7 @@ void frmMonthlySummary::cmdGenerate_Click()
             w->cmdExit->setEnabled(true);
         }
     } reenable{this};
-    if (!GenerateData(dtDate->date().toString(QStringLiteral("MM/dd/yyyy"))))
+    if (!GenerateData(db::text::mdy(dtDate->date())))
         return;
     const auto nhip = countOf(txtNHIP, QStringLiteral("A. NHIP"));
     const auto others =

@@ -17,6 +17,7 @@
 #include "platform/ui/BoundGrid.h"
 
 #include "platform/db/AdmissionNumber.h"
+#include "platform/db/Text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -260,10 +261,8 @@ void frmTransmittalReport::writeListRow()
                                 .arg(c.Member.LastName, c.Member.FirstName, c.Member.MiddleName));
             const auto discharged = db::date::fromMdy(c.DischargeDate);
             g.setTextMatrix(r, 5,
-                            c.AdmissionDate.toString(QStringLiteral("MM/dd/yyyy")) +
-                                QStringLiteral(" - ") +
-                                (discharged ? discharged->toString(QStringLiteral("MM/dd/yyyy"))
-                                            : c.DischargeDate));
+                            db::text::mdy(c.AdmissionDate) + QStringLiteral(" - ") +
+                                (discharged ? db::text::mdy(*discharged) : c.DischargeDate));
             g.setTextMatrix(r, 6, ClaimAmount().toPlainText());
         }
     };

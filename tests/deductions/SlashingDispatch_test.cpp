@@ -76,15 +76,6 @@ TEST(AllowedAmount, ProportionalToTheAllowedQuantity)
     }
 }
 
-TEST(HostPosting, AmountsWithoutALeadingZero)
-{
-    EXPECT_EQ(deductions::groupedNoLeadingZero(db::Money()), QStringLiteral(".00"));
-    EXPECT_EQ(deductions::groupedNoLeadingZero(*db::Money::parse(QStringLiteral("0.5"))),
-              QStringLiteral(".50"));
-    EXPECT_EQ(deductions::groupedNoLeadingZero(*db::Money::parse(QStringLiteral("1234.5"))),
-              QStringLiteral("1,234.50"));
-}
-
 // Posting reads the host's cells as amounts: "1,250.75" is 1250.75, a blank is 0.
 TEST(HostPosting, CellsReadAsFormattedAmounts)
 {

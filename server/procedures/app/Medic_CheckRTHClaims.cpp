@@ -3,6 +3,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The claims the insurer returned to the hospital (isTagRTH set), newest transmittal first.
 // Columns: IDNum, PatientName, MemberNumber, ConfinementDate ("mm/dd/yyyy - mm/dd/yyyy"),
@@ -34,8 +35,8 @@ db::ResultSet returnedClaims(db::Connection &conn, const QString &keys, const db
             {row[0].toString(),
              db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
              row[4].toString(),
-             db::search::mdy(row[5]) + QStringLiteral(" - ") + db::search::mdy(row[6]),
-             db::Money::fromVariant(row[8]).format(QStringLiteral("##,###,##0.00")),
+             db::text::mdyOf(row[5]) + QStringLiteral(" - ") + db::text::mdyOf(row[6]),
+             db::text::grouped(db::Money::fromVariant(row[8])),
              trans ? QVariant(int(trans->date().daysTo(today))) : QVariant()});
     }
     return db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("PatientName"),

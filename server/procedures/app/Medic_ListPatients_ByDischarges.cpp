@@ -1,6 +1,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The payment windows' list of discharged claims: (search text, first day, last day as
 // "mm/dd/yyyy", 0 = only claims without a posted payment, 1 = all). The text is the start
@@ -42,7 +43,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_ListPatients_ByDischarges", 4)
         rows.push_back(
             {row[0].toString(),
              db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-             db::search::mdy(row[4]) + QStringLiteral(" - ") + db::search::mdy(row[5])});
+             db::text::mdyOf(row[4]) + QStringLiteral(" - ") + db::text::mdyOf(row[5])});
     r.rows = db::ResultSet(r.rows.columns(), std::move(rows));
     return r;
 }

@@ -1,6 +1,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 #include <QStringList>
 
@@ -12,7 +13,7 @@ QString packageDate(const QVariant &v)
     const auto d = db::date::fromVariant(v);
     if (!d || d->date() <= db::date::sentinel1900())
         return QString();
-    return db::search::mdy(v);
+    return db::text::mdyOf(v);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 
 #include <QDate>
 #include <QString>
@@ -57,7 +58,7 @@ inline QVariant time(const QVariant &v)
     const auto p = db::date::partsOf(v);
     if (!p || isEmptyDate(p->date))
         return {};
-    return p->time.toString(QStringLiteral("h:mm:ss AP"));
+    return db::text::clockSeconds(p->time);
 }
 
 inline QVariant amount(const QVariant &v)

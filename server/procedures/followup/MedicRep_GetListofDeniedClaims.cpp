@@ -2,6 +2,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 #include "procedures/common/PaymentStatusSql.h"
 
@@ -71,8 +72,6 @@ std::vector<DeniedRow> deniedCandidates(db::Connection &conn, const QString &kin
     return out;
 }
 
-QString amount(const db::Money &m) { return m.format(QStringLiteral("##,###,##0.00")); }
-
 } // namespace
 
 // Columns: a blank under the mark, patient, member number, hospital number (hidden),
@@ -84,10 +83,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_GetListofDeniedClaims", 1)
     QVector<QVector<QVariant>> out;
     out.reserve(int(rows.size()));
     for (const DeniedRow &d : rows)
-        out.push_back({QString(), d.patient, d.memberNumber, d.hospNum, d.idNum,
-                       db::search::mdy(d.transDate), amount(d.claim), amount(d.paid),
-                       amount(d.room), amount(d.drugs), amount(d.others), amount(d.orAmt),
-                       amount(d.claim - d.paid), QStringLiteral("0")});
+        out.push_back(
+            {QString(), d.patient, d.memberNumber, d.hospNum, d.idNum, db::text::mdyOf(d.transDate),
+             db::text::grouped(d.claim), db::text::grouped(d.paid), db::text::grouped(d.room),
+             db::text::grouped(d.drugs), db::text::grouped(d.others), db::text::grouped(d.orAmt),
+             db::text::grouped(d.claim - d.paid), QStringLiteral("0")});
     db::ProcResult r;
     r.rows = db::ResultSet({QStringLiteral(" "), QStringLiteral("Patient Name"),
                             QStringLiteral("Member #"), QStringLiteral("Hosp. #"),

@@ -5,6 +5,7 @@
 #include "platform/db/SearchText.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 
 // Claims not yet transmitted whose filing deadline, 60 days after discharge, is at most 15
 // days away (as of the server's date); optionally of one member type (its code as text,
@@ -41,8 +42,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_CheckNearlyElapsedClaims", -1)
             {++n, row[0].toString(),
              db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
              row[4].toString(),
-             db::search::mdy(row[5]) + QStringLiteral(" - ") + db::search::mdy(row[6]),
-             db::Money::fromVariant(row[7]).format(QStringLiteral("##,###,##0.00")), daysLeft});
+             db::text::mdyOf(row[5]) + QStringLiteral(" - ") + db::text::mdyOf(row[6]),
+             db::text::grouped(db::Money::fromVariant(row[7])), daysLeft});
     }
     db::ProcResult r;
     r.rows =

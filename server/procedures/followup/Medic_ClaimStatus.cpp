@@ -1,6 +1,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The follow-up of the claims transmitted in a period (start and end dates "mm/dd/yyyy"),
 // in the order of transmittal: admission number, date transmitted, date computed, the date
@@ -30,8 +31,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_ClaimStatus", 2)
                 reason = r[c].toString().trimmed();
         if (reason.isEmpty() && r[9].toInt() == 1)
             reason = r[8].toString().trimmed();
-        rows.push_back({r[0].toString(), db::search::mdy(r[1]), db::search::mdy(r[2]),
-                        db::search::mdy(r[3].toInt() == 1 ? r[5] : r[4]), reason});
+        rows.push_back({r[0].toString(), db::text::mdyOf(r[1]), db::text::mdyOf(r[2]),
+                        db::text::mdyOf(r[3].toInt() == 1 ? r[5] : r[4]), reason});
     }
     db::ProcResult result;
     result.rows = db::ResultSet({QStringLiteral("IDNum"), QStringLiteral("TransDate"),

@@ -1,6 +1,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The transmitted and untransmitted claims of a period (arguments: from and to dates
 // "mm/dd/yyyy", list code "1" to "5", member-type code or "" for every type).
@@ -76,13 +77,13 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", 4)
             db::search::fullName(r[4].toString(), r[5].toString(), r[6].toString());
         if (!tagging) {
             rows.push_back({r[0].toString(), patient, member, r[7].toString(),
-                            transmitted ? db::search::mdy(r[8]) : QString(), r[9].toString()});
+                            transmitted ? db::text::mdyOf(r[8]) : QString(), r[9].toString()});
             continue;
         }
         const bool refiled = r[10].toInt() == 1;
-        const QString received = db::search::mdy(refiled ? r[12] : r[11]);
+        const QString received = db::text::mdyOf(refiled ? r[12] : r[11]);
         rows.push_back({QString(), r[0].toString(), patient, member, r[7].toString(),
-                        db::search::mdy(refiled && !r[13].isNull() ? r[13] : r[8]), r[9].toString(),
+                        db::text::mdyOf(refiled && !r[13].isNull() ? r[13] : r[8]), r[9].toString(),
                         received, received.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
     }
     QStringList columns = {QStringLiteral("IDNum"),           QStringLiteral("PatientName"),

@@ -2,6 +2,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The confinement accounts of a member (by member number) or of a patient (by hospital
 // number): the searches that find the person (text, mode code) and the confinements counted
@@ -10,10 +11,7 @@
 
 namespace {
 
-QString money(const QVariant &v)
-{
-    return db::Money::fromVariant(v).format(QStringLiteral("##,###,##0.00"));
-}
+QString money(const QVariant &v) { return db::text::grouped(db::Money::fromVariant(v)); }
 
 QString period(const QVariant &admitted, const QVariant &discharged)
 {
@@ -109,11 +107,11 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetMemberAccount", -1)
         const QString name =
             db::search::fullName(r[2].toString(), r[3].toString(), r[4].toString());
         if (withStart)
-            rows.push_back({r[0].toString(), r[1].toString(), name, db::search::mdy(r[5]),
-                            db::search::mdy(r[6]), period(r[5], r[6]), money(r[8]), money(r[9]),
+            rows.push_back({r[0].toString(), r[1].toString(), name, db::text::mdyOf(r[5]),
+                            db::text::mdyOf(r[6]), period(r[5], r[6]), money(r[8]), money(r[9]),
                             money(r[10]), money(r[11]), money(r[12])});
         else
-            rows.push_back({r[0].toString(), name, db::search::mdy(r[5]), db::search::mdy(r[6]),
+            rows.push_back({r[0].toString(), name, db::text::mdyOf(r[5]), db::text::mdyOf(r[6]),
                             money(r[8]), money(r[9]), money(r[10]), money(r[11]), money(r[12])});
     }
     // clang-format off
@@ -138,8 +136,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetPatientAccount", 2)
     const db::ResultSet rs = accountRows(conn, QStringLiteral("HospNum"), args, true, source);
     QVector<QVector<QVariant>> rows;
     for (const auto &r : rs.rows())
-        rows.push_back({r[0].toString(), r[1].toString(), db::search::mdy(r[5]),
-                        db::search::mdy(r[6]), period(r[5], r[6]), r[7].toString(), money(r[8]),
+        rows.push_back({r[0].toString(), r[1].toString(), db::text::mdyOf(r[5]),
+                        db::text::mdyOf(r[6]), period(r[5], r[6]), r[7].toString(), money(r[8]),
                         money(r[9]), money(r[10]), money(r[11]), money(r[12])});
     db::ProcResult result;
     result.rows = db::ResultSet(

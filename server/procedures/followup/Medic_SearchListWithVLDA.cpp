@@ -1,5 +1,6 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The claims with a claim form 1, by patient name (argument: the start of the patient's last
 // name, "" for all). Columns: a blank, member number, admission number, patient name, member
@@ -25,7 +26,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_SearchListWithVLDA", 1)
         rows.push_back({QString(), r[0].toString(), r[1].toString(),
                         db::search::fullName(r[2].toString(), r[3].toString(), r[4].toString()),
                         db::search::fullName(r[5].toString(), r[6].toString(), r[7].toString()),
-                        db::search::mdy(r[8]), r[9].toString(),
+                        db::text::mdyOf(r[8]), r[9].toString(),
                         r[10].toString().trimmed() == QLatin1String("1") ? QStringLiteral("1")
                                                                          : QStringLiteral("0")});
     db::ProcResult result;

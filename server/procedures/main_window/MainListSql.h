@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 #include <QString>
 #include <QVariant>
@@ -98,7 +99,7 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
                                                     }},
                                                    {QStringLiteral("Date Computed"),
                                                     [](const db::ResultSet &s) {
-                                                        return QVariant(db::search::mdy(s.value(
+                                                        return QVariant(db::text::mdyOf(s.value(
                                                             QStringLiteral("DateComputed"))));
                                                     }},
                                                    {QStringLiteral("Computed by"),
@@ -124,7 +125,7 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
                                                     }},
                                                    {QStringLiteral("TagTransDate"),
                                                     [](const db::ResultSet &s) {
-                                                        return QVariant(db::search::mdy(s.value(
+                                                        return QVariant(db::text::mdyOf(s.value(
                                                             QStringLiteral("TagTransDate"))));
                                                     }},
                                                    {QStringLiteral("ClaimFiled"),
@@ -165,10 +166,10 @@ inline db::ResultSet filedRows(const db::ResultSet &rs)
         namespace f = db::field;
         rows.push_back(
             {db::search::fullName(f::text(v[last]), f::text(v[first]), f::text(v[middle])),
-             f::text(v[member]), db::search::mdy(v[admitted]), db::search::mdy(v[discharged]),
+             f::text(v[member]), db::text::mdyOf(v[admitted]), db::text::mdyOf(v[discharged]),
              v[id], f::text(v[transmittal]),
              f::integer(v[refiled]) != 0 ? QStringLiteral("Refiled") : QString(),
-             db::search::mdy(v[tag]), f::integer(v[filed])});
+             db::text::mdyOf(v[tag]), f::integer(v[filed])});
     }
     return db::ResultSet(names, std::move(rows));
 }

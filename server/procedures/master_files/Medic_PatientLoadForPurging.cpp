@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The claims the purging window lists: (start, end "mm/dd/yyyy", kind, last-name text).
 // Kinds 1 to 4 take the claims discharged in the period: 1 fully paid, 2 paid above the claim
@@ -79,9 +80,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_PatientLoadForPurging", 4)
          Column{QStringLiteral("Full Name"),
                 [](const db::ResultSet &row) { return db::search::fullName(row); }},
          Column{QStringLiteral("Confinement"), [](const db::ResultSet &row) {
-                    return db::search::mdy(row.value(QStringLiteral("AdmissionDate"))) +
+                    return db::text::mdyOf(row.value(QStringLiteral("AdmissionDate"))) +
                            QStringLiteral(" - ") +
-                           db::search::mdy(row.value(QStringLiteral("DischargeDate")));
+                           db::text::mdyOf(row.value(QStringLiteral("DischargeDate")));
                 }}});
     return r;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 namespace procedures {
 
@@ -36,8 +37,8 @@ inline db::ResultSet receiptList(db::Connection &conn, const QString &memberType
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows())
-        rows.push_back({row[0], db::search::mdy(row[1]),
-                        db::Money::fromVariant(row[2]).format(QStringLiteral("#########0.00"))});
+        rows.push_back(
+            {row[0], db::text::mdyOf(row[1]), db::text::plain(db::Money::fromVariant(row[2]))});
     return db::ResultSet(
         {QStringLiteral("ORNumber"), QStringLiteral("Date"), QStringLiteral("Amount")}, rows);
 }
@@ -62,7 +63,7 @@ inline db::ResultSet receiptBreakdown(db::Connection &conn, const QString &orNum
     rows.reserve(rs.rowCount());
     for (const auto &row : rs.rows())
         rows.push_back({row[0], patientNameText(row[1], row[2], row[3]),
-                        db::Money::fromVariant(row[4]).format(QStringLiteral("#########0.00")),
+                        db::text::plain(db::Money::fromVariant(row[4])),
                         confinementText(row[5], row[6]), row[7]});
     return db::ResultSet({QStringLiteral("Adm #"), QStringLiteral("Patient Name"),
                           QStringLiteral("Amount"), QStringLiteral("Confinement"),

@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Text.h"
 
 namespace procedures {
 
@@ -39,11 +40,10 @@ inline db::ResultSet receiptPaymentList(db::Connection &conn, const QString &orN
                                : claim < paid ? QStringLiteral("Over paid")
                                               : QStringLiteral("Fully paid");
         const auto datePaid = db::date::fromVariant(row[6]);
-        rows.push_back({row[0], patientNameText(row[1], row[2], row[3]),
-                        confinementText(row[4], row[5]),
-                        datePaid ? db::date::toMdy(*datePaid) : QString(),
-                        db::Money::fromVariant(row[7]).format(QStringLiteral("#########0.00")),
-                        claim.format(QStringLiteral("#########0.00")), status});
+        rows.push_back(
+            {row[0], patientNameText(row[1], row[2], row[3]), confinementText(row[4], row[5]),
+             datePaid ? db::date::toMdy(*datePaid) : QString(),
+             db::text::plain(db::Money::fromVariant(row[7])), db::text::plain(claim), status});
     }
     return db::ResultSet({QStringLiteral("Adm #"), QStringLiteral("Patient Name"),
                           QStringLiteral("Confinement"), QStringLiteral("Date Paid"),

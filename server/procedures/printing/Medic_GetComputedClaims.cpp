@@ -1,5 +1,6 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The claims the continuous printing of parts 3 and 4 lists: computed claims (kind "1" by
 // the beginning of the patient's last name, "2" by the beginning of the admission number),
@@ -43,8 +44,8 @@ db::ProcResult computedClaimsList(db::Connection &conn, const QVariantList &args
         rows.push_back(
             {QString(), row[0].toString(),
              db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-             db::search::mdy(row[4]) + QStringLiteral(" - ") + db::search::mdy(row[5]),
-             row[6].toString(), computedBy, row[7].toString(), db::search::mdy(row[8]),
+             db::text::mdyOf(row[4]) + QStringLiteral(" - ") + db::text::mdyOf(row[5]),
+             row[6].toString(), computedBy, row[7].toString(), db::text::mdyOf(row[8]),
              row[9].toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"), row[10].toString()});
     }
     db::ProcResult r;

@@ -1,6 +1,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Text.h"
 #include "procedures/common/PaymentStatusSql.h"
 #include "procedures/reports/ClaimProgressSql.h"
 #include "procedures/reports/ReportPeriod.h"
@@ -54,7 +55,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsRegisterSummary", 3)
     QVector<QVector<QVariant>> out;
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         out << QVector<QVariant>{QDateTime(it.key(), QTime(0, 0)),
-                                 it.key().toString(QStringLiteral("MMMM yyyy")),
+                                 db::text::monthYear(it.key()),
                                  it->claims,
                                  it->claim.toVariant(),
                                  it->paid.toVariant(),

@@ -1,5 +1,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Text.h"
 #include "procedures/common/PaymentStatusSql.h"
 #include "procedures/reports/ClaimStatisticsSql.h"
 #include "procedures/reports/ReportPeriod.h"
@@ -35,7 +36,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyStatistic", 2)
         const auto discharged = db::date::fromVariant(row[4]);
         const QDate day = discharged ? discharged->date() : QDate();
         Line &l = lines[{day.toString(QStringLiteral("yyyy-MM")), row[1].toInt()}];
-        l.monthName = day.toString(QStringLiteral("MMMM yyyy"));
+        l.monthName = db::text::monthYear(day);
         l.typeName = row[2].toString();
         ++l.claims;
         (patientKind(row[0].toString()) == QLatin1String("IN-PATIENT") ? l.in : l.out) += 1;

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Text.h"
 
 // The ledger header of an admission's statement of account (IDNum): the admission row of the
 // summarized statement (sp_adm_loadoutpatient_vlda) with the hospital's address (HospAdd) and
@@ -21,9 +22,8 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetPatientInfoForSOA", 1)
             {}, source);
         const QDateTime now = conn.serverNow();
         QVector<QVariant> row = admission.rows().first();
-        row << (h.isEmpty() ? QVariant() : h.at(0, 0))
-            << now.date().toString(QStringLiteral("MM/dd/yyyy"))
-            << now.time().toString(QStringLiteral("hh:mm AP"));
+        row << (h.isEmpty() ? QVariant() : h.at(0, 0)) << db::text::mdy(now.date())
+            << db::text::clock(now.time());
         rows << row;
     }
     r.rows = db::ResultSet(columns, rows);

@@ -1,6 +1,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Text.h"
 
 // The admission row the summarized statement of accounts heads its page with (IDNum): an
 // in-patient admission, or an out-patient visit for a number ending in "B". Columns:
@@ -51,7 +52,7 @@ BENEVANT_PROCEDURE("Patient_Data..sp_adm_loadoutpatient_vlda", 1)
             return d ? QVariant(db::date::toMdy(*d)) : QVariant();
         };
         auto time = [](const std::optional<QDateTime> &d) {
-            return d ? QVariant(d->time().toString(QStringLiteral("hh:mm AP"))) : QVariant();
+            return d ? QVariant(db::text::clock(d->time())) : QVariant();
         };
         const QVariant rate = row[11].isNull()
                                   ? QVariant()

@@ -1,6 +1,7 @@
 #include "procedures/common/TransmittalSql.h"
 
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 // The claims of one batch (transmittal number) of a day, as the batch window lists them.
 // Arguments: date "mm/dd/yyyy", member-type code (case-type code for _New), batch kind (0
@@ -67,7 +68,7 @@ db::ProcResult batchList(db::Connection &conn, const db::ProcArgs &args, bool re
         rows.push_back(
             {QString(), row[0].toString(),
              db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-             db::search::mdy(row[4]) + QStringLiteral(" - ") + db::search::mdy(row[5]),
+             db::text::mdyOf(row[4]) + QStringLiteral(" - ") + db::text::mdyOf(row[5]),
              row[6].toString(), row[7].toString(), row[8].toString(), row[9].toString(),
              row[10].toString()});
     db::ProcResult r;

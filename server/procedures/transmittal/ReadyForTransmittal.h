@@ -9,6 +9,7 @@
 // ("MM/dd/yyyy - MM/dd/yyyy"), Member Number; by patient name.
 
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 #include "procedures/common/TransmittalSql.h"
 
 namespace procedures::ready_list {
@@ -72,7 +73,7 @@ inline db::ProcResult readyList(db::Connection &conn, const Ready &w, const QStr
         rows.push_back(
             {QString(), row[0].toString(),
              db::search::fullName(row[1].toString(), row[2].toString(), row[3].toString()),
-             db::search::mdy(row[4]) + QStringLiteral(" - ") + db::search::mdy(row[5]),
+             db::text::mdyOf(row[4]) + QStringLiteral(" - ") + db::text::mdyOf(row[5]),
              row[6].toString()});
     db::ProcResult r;
     r.rows = db::ResultSet({QStringLiteral("Mark"), QStringLiteral("Adm #"),

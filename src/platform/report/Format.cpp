@@ -2,6 +2,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -130,12 +131,8 @@ QString displayText(const QVariant &value)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QDate:
         return db::date::toMdy(value.toDate());
-    case QMetaType::QDateTime: {
-        const QDateTime dt = value.toDateTime();
-        if (dt.time() == QTime(0, 0))
-            return db::date::toMdy(dt.date());
-        return QLocale::c().toString(dt, QStringLiteral("MM/dd/yyyy hh:mm AP"));
-    }
+    case QMetaType::QDateTime:
+        return db::text::generalClock(value.toDateTime());
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();
@@ -145,7 +142,7 @@ QString displayText(const QVariant &value)
     }
     default:
         if (value.typeId() == qMetaTypeId<db::Money>())
-            return value.value<db::Money>().format(QStringLiteral("#########0.00"));
+            return db::text::plain(value.value<db::Money>());
         return value.toString();
     }
 }

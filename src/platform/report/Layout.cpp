@@ -2,6 +2,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 #include "platform/report/Barcode.h"
 #include "platform/report/Document.h"
 #include "platform/report/Expression.h"
@@ -524,7 +525,7 @@ public:
         if (n == QLatin1String("PRINTDATE"))
             return QDate::currentDate();
         if (n == QLatin1String("PRINTTIME"))
-            return QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm AP"));
+            return db::text::clock(QTime::currentTime());
         if (n == QLatin1String("RECORDNUMBER"))
             return m_recordNumber;
         if (n == QLatin1String("GROUPNUMBER"))

@@ -1,5 +1,6 @@
 #include "platform/ui/AmountEdit.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/Prompt.h"
 
 #include <QFocusEvent>
@@ -17,7 +18,7 @@ QString AmountRule::refusal(const QString &typed, const QString &field) const
     if (!m) {
         if (!outOfRange.isEmpty())
             return QStringLiteral("%1: %2 is too large. An amount can be at most %3.")
-                .arg(name, shown, db::Money::maxAmount().format());
+                .arg(name, shown, db::text::grouped(db::Money::maxAmount()));
         return QStringLiteral("%1: \"%2\" is not an amount. Type digits, with or without "
                               "thousands separators and a decimal point (1,234.50).")
             .arg(name, shown);

@@ -1,6 +1,7 @@
 #include "platform/ui/BoundGrid.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/FormatString.h"
 #include "platform/ui/Twips.h"
@@ -638,20 +639,15 @@ QString BoundGrid::defaultText(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::QDate:
         return db::date::toMdy(v.toDate());
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        if (d.time() == QTime(0, 0))
-            return db::date::toMdy(d.date());
-        return db::date::toMdy(d.date()) + QLatin1Char(' ') +
-               d.time().toString(QStringLiteral("h:mm:ss AP"));
-    }
+    case QMetaType::QDateTime:
+        return db::text::general(v.toDateTime());
     case QMetaType::QString:
         return *static_cast<const QString *>(v.constData());
     default:
         // By its type alone: asking whether a value converts looks through Qt's converter
         // registry under a lock, and this runs for every cell drawn or measured.
         if (v.metaType() == QMetaType::fromType<db::Money>())
-            return v.value<db::Money>().format(QStringLiteral("#########0.00"));
+            return db::text::plain(v.value<db::Money>());
         return v.toString();
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/GridEntry.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/FormatString.h"
@@ -587,7 +588,7 @@ void GridEntry::ComputeTotal(int col, int totalRow, int targetCol)
     db::Money sum;
     for (int r = m_fixedRows; r < totalRow; ++r)
         sum += cellAmount(m_cells[r][col]);
-    setTextMatrix(totalRow, targetCol, sum.format(QStringLiteral("#########0.00")));
+    setTextMatrix(totalRow, targetCol, db::text::plain(sum));
 }
 
 int GridEntry::vbKeyCode(int k)

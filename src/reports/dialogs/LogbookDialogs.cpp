@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "components/claims/clsBenevant.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/Twips.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -143,8 +143,7 @@ QString LogbookDialog::startingNumber()
 QString LogbookDialog::monthText() const
 {
     const QDate end = dpEnd->date();
-    return QLatin1Char(' ') + QLocale(QLocale::English).monthName(end.month()) + QLatin1Char(' ') +
-           QString::number(end.year());
+    return QLatin1Char(' ') + db::text::monthYear(end);
 }
 
 // ---- frmReportLog ------------------------------------------------------------------------

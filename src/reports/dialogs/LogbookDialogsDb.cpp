@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ void LogbookDialogsDb::prepareLogbook(Logbook logbook, const QString &start, con
 QString LogbookDialogsDb::remainingPreviousMonth(const QDate &date)
 {
     db::ResultSet rs = m_conn.callQuery(QStringLiteral("Benevant..Medic_GetRemainingPreviousMonth"),
-                                        {date.toString(QStringLiteral("MM/dd/yyyy"))});
+                                        {db::text::mdy(date)});
     if (rs.isEmpty())
         return QStringLiteral("0");
     // "#####0": a whole number, halves away from zero, no separators.

@@ -3,6 +3,7 @@
 #include "reports/dialogs/LogbookDialogsDb.h"
 
 #include "app/AppState.h"
+#include "platform/db/Text.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,7 +79,7 @@ void frmReportOR::cmdGenerate_Click()
     if (ReportType != 1)
         return;
     generate([&] {
-        ReportDate = dtDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+        ReportDate = db::text::mdy(dtDate->date());
         SectionID = cmbOption->currentText().left(2).trimmed();
         app::WindowRequest r;
         r.window = QStringLiteral("frmView");
