@@ -4,6 +4,7 @@
 #include "app/WindowDispatch.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CellPictures.h"
@@ -198,13 +199,12 @@ void frmBatchUpdateDeniedClaims::LoadInfo()
     const db::ResultSet rs = data().deniedTotals(m_strtype);
     if (rs.isEmpty())
         return;
-    const QString pattern = QStringLiteral("###,###,##0.00");
     lblRemaining->setText(rs.text(QStringLiteral("ctr")));
-    lblClaim->setText(db::Money::fromVariant(rs.value(QStringLiteral("Claim"))).format(pattern));
+    lblClaim->setText(db::text::grouped(db::Money::fromVariant(rs.value(QStringLiteral("Claim")))));
     lblPayment->setText(
-        db::Money::fromVariant(rs.value(QStringLiteral("Payments"))).format(pattern));
+        db::text::grouped(db::Money::fromVariant(rs.value(QStringLiteral("Payments")))));
     lblBalance->setText(
-        db::Money::fromVariant(rs.value(QStringLiteral("Balance"))).format(pattern));
+        db::text::grouped(db::Money::fromVariant(rs.value(QStringLiteral("Balance")))));
 }
 
 void frmBatchUpdateDeniedClaims::chkSelectAll_Click()

@@ -56,8 +56,7 @@ BENEVANT_PROCEDURE("Patient_Data..sp_adm_loadoutpatient_vlda", 1)
         };
         const QVariant rate = row[11].isNull()
                                   ? QVariant()
-                                  : QVariant(db::Money::fromVariant(row[11]).rounded().format(
-                                        QStringLiteral("#########0.00")));
+                                  : QVariant(db::text::plain(db::Money::fromVariant(row[11])));
         rows.push_back({row[0], age, row[2], row[3], row[4], row[5], day(admitted), day(discharged),
                         row[8], row[8], rate, time(admitted), time(discharged), QVariant(), row[9],
                         row[10], QVariant()});
