@@ -17,8 +17,12 @@
 #include <utility>
 
 namespace claim_record {
+struct ClaimInput;
+struct ConfinementInput;
 struct DiagnosisDetails;
 struct Package;
+struct Refusal;
+enum class SaveMode;
 } // namespace claim_record
 
 class QCheckBox;
@@ -90,14 +94,12 @@ public:
     void LoadAdmBenevantType();
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
 
-    // Storing.
-    void LoadSaveInfo();
-    void SaveDiagnosisNew();
-    void SavePhysician();
-    void SaveCardiologist();
-    void SaveConfinementInfo();
-    void SaveFooterRemarks(const QString &idNum, const QString &remarks);
-    void UpdateTransmittalCategory(const QString &idNum);
+    // Storing: the claim as the controls hold it, for the claim record service
+    // (frmEntryACR_save.cpp). readConfinement gives the refusal of an amount box that
+    // cannot be read, empty when all are read.
+    claim_record::ClaimInput claimInput() const;
+    QString readConfinement(claim_record::ConfinementInput &v);
+    QString transmittalCategoryLetter() const;
 
     // The case-rate flag set by the split with codes.
     bool DiagnosisCodesFound = false;
@@ -234,15 +236,13 @@ private:
     void SetTrackingNumberMode();
     QWidget *buildPrintOptions();
     void txtMedCode_Enter();
-    // Stores the window's claim and satellites in one transaction; false (and a message)
-    // when anything failed, the window then keeps what the clerk entered.
-    bool storeClaim(bool forPrint);
-    // Save checks the confinement days; Print stores whatever the box holds.
-    bool checkBeforeStore(bool checkDays);
-    // Refuses, naming the field, what the claim cannot store: an age that is no number, an
-    // ICD-10 code not in the table, a date cell that is no date, a negative charge.
-    bool refuseUnstorable();
-    void saveOwnColumns();
+    // Stores the window's claim and satellites through the claim record service; false
+    // (and a message, shown after the rollback) when it was refused or failed, the window
+    // then keeps what the clerk entered. Save checks the confinement days; Print stores
+    // whatever the box holds.
+    bool storeClaim(claim_record::SaveMode mode);
+    // Tells a refusal and puts the focus on the refused field.
+    void showRefusal(const claim_record::Refusal &r);
 
     // Handlers.
     void txtPatInfo5_Change();
@@ -284,7 +284,5 @@ private:
     // The active case-rate packages, read once for both pairs of combos and their codes.
     const QVector<claim_record::Package> &activePackages();
     std::shared_ptr<const QVector<claim_record::Package>> m_packages;
-    // The doctors grid's doctors as the check before a save read them; the save takes them.
-    std::optional<QHash<QString, clsDoctorMaster::Doctor>> m_checkedDoctors;
     bool m_splitMovesRow = false;
 };

@@ -1,6 +1,7 @@
 // Confinement details: referral, disposition, accommodation, procedures, packages, who paid.
 #include "claim_entry/frmEntryACR.h"
 
+#include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 
 #include "app/AppState.h"
@@ -33,15 +34,6 @@ const QString kDisposition = QStringLiteral("IRHAE");
 
 QString col(const char *name) { return QString::fromLatin1(name); }
 
-QString presence(const std::array<QCheckBox *, 3> &boxes, const QString &present,
-                 const QString &absent)
-{
-    QString code;
-    for (int i = 0; i < 3; ++i)
-        code += boxes[size_t(i)]->isChecked() ? present[i] : absent[i];
-    return code;
-}
-
 void readPresence(const std::array<QCheckBox *, 3> &boxes, const QString &code,
                   const QString &present)
 {
@@ -52,8 +44,6 @@ void readPresence(const std::array<QCheckBox *, 3> &boxes, const QString &code,
     if (!code.isEmpty() && code.back() == present[2])
         boxes[2]->setChecked(true);
 }
-
-QString shortDate(const QDateEdit *d) { return db::date::toMdy(d->date()); }
 
 } // namespace
 
@@ -106,13 +96,11 @@ void frmEntryACR::LoadConfinementInfo()
     }
 }
 
-void frmEntryACR::SaveConfinementInfo()
+QString frmEntryACR::readConfinement(claim_record::ConfinementInput &v)
 {
-    db::Connection &c = app::Db();
-    const QString paidBy = presence(optPaidBy, QStringLiteral("MHO"), QStringLiteral("ABC"));
-    const QString docPaidBy = presence(optDocPaidBy, QStringLiteral("MHO"), QStringLiteral("ABC"));
-    db::Money amounts[2];
     QLineEdit *boxes[2] = {txtTotalDrugs, txtTotalLab};
+    db::Money *amounts[2] = {&v.drugsOutside, &v.labOutside};
+    const QString columns[2] = {QStringLiteral("DrugsOutside"), QStringLiteral("LabOutside")};
     for (int i = 0; i < 2; ++i) {
         if (boxes[i]->text().isEmpty())
             boxes[i]->setText(QStringLiteral("0"));
@@ -120,40 +108,40 @@ void frmEntryACR::SaveConfinementInfo()
         auto *box = ui::amountEdit(boxes[i]);
         const auto amount = box->amount();
         if (!amount)
-            throw db::DbError(i == 0 ? QStringLiteral("DrugsOutside")
-                                     : QStringLiteral("LabOutside"),
-                              box->refusal());
-        amounts[i] = *amount;
+            return columns[i] + QStringLiteral(": ") + box->refusal();
+        *amounts[i] = *amount;
     }
-    QString disposition = QStringLiteral("T");
-    for (int i = 0; i < 5; ++i)
-        if (optDisposition[size_t(i)]->isChecked()) {
-            disposition = kDisposition[i];
+    for (size_t i = 0; i < 3; ++i) {
+        v.paidBy[i] = optPaidBy[i]->isChecked();
+        v.doctorPaidBy[i] = optDocPaidBy[i]->isChecked();
+        v.newbornCare[i] = chkNewbornCP[i]->isChecked();
+    }
+    for (size_t i = 0; i < 5; ++i)
+        if (optDisposition[i]->isChecked()) {
+            v.disposition = kDisposition[int(i)];
             break;
         }
-    QVariantList args;
-    args << txtPatInfo[0]->text()
-         << (optReferred[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
-         << txtReferringHCI->text() << txtReferringHCIAddress->text() << txtReferralReason->text()
-         << disposition
-         << (optAccomodation[0]->isChecked() ? QStringLiteral("P") : QStringLiteral("N"));
-    for (QCheckBox *b : chkProcedure)
-        args << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    for (QLineEdit *t : txtProcedures)
-        args << t->text();
-    args << txtZBenefit->text();
-    for (QDateEdit *d : dpABPackage)
-        args << shortDate(d);
-    for (QDateEdit *d : dpMCPPackage)
-        args << shortDate(d);
-    for (QCheckBox *b : chkEssentialNBCare)
-        args << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    args << (optTBDots[0]->isChecked()   ? QStringLiteral("I")
-             : optTBDots[1]->isChecked() ? QStringLiteral("M")
-                                         : QString())
-         << presence(chkNewbornCP, QStringLiteral("ENH"), QStringLiteral("ABC"))
-         << txtLaboratoryNumber->text() << txtCataract->text() << txtFilterCardNo->text();
-    claim_record::saveConfinementInfo(c, args);
-    claim_record::saveOutsidePayments(c, txtPatInfo[0]->text(),
-                                      {paidBy, docPaidBy, amounts[0], amounts[1]});
+    v.referred = optReferred[0]->isChecked();
+    v.referringHci = txtReferringHCI->text();
+    v.referringAddress = txtReferringHCIAddress->text();
+    v.referralReason = txtReferralReason->text();
+    v.privateAccommodation = optAccomodation[0]->isChecked();
+    for (size_t i = 0; i < 8; ++i) {
+        v.procedures[i] = chkProcedure[i]->isChecked();
+        v.procedureDates[i] = txtProcedures[i]->text();
+    }
+    v.zBenefit = txtZBenefit->text();
+    for (size_t i = 0; i < 5; ++i)
+        v.abPackage[i] = dpABPackage[i]->date();
+    for (size_t i = 0; i < 4; ++i)
+        v.mcpPackage[i] = dpMCPPackage[i]->date();
+    for (size_t i = 0; i < 9; ++i)
+        v.essentialNewbornCare[i] = chkEssentialNBCare[i]->isChecked();
+    v.tbDots = optTBDots[0]->isChecked()   ? QStringLiteral("I")
+               : optTBDots[1]->isChecked() ? QStringLiteral("M")
+                                           : QString();
+    v.laboratoryNumber = txtLaboratoryNumber->text();
+    v.cataract = txtCataract->text();
+    v.filterCardNo = txtFilterCardNo->text();
+    return QString();
 }

@@ -482,8 +482,9 @@ QWidget *frmEntryACR::buildSpecialPage()
 
 void frmEntryACR::limitTextBoxes(db::Connection &c)
 {
-    // The columns each box is saved into (LoadSaveInfo, saveOwnColumns, SaveConfinementInfo,
-    // SaveFooterRemarks); a box saved into two columns takes the narrower.
+    // The columns each box is saved into (the claim record service: the claim, its own
+    // columns, the confinement block, the footer); a box saved into two columns takes the
+    // narrower.
     const char *patient = "Benevant.tbMedPatient";
     const char *member = "Benevant.tbMedMember";
     const char *employer = "Benevant.tbMedEmployer";

@@ -202,7 +202,7 @@ void frmEntryACR::LoadCardiologistInfo()
                 {3, l.actualPF}, {4, l.benevantPF}, {5, l.patientPF}};
             for (auto [col, fee] : fees)
                 if (fee > db::Money())
-                    geDoctors->setTextMatrix(row, col, QString::number(fee.toDouble(), 'g', 15));
+                    geDoctors->setTextMatrix(row, col, fee.toPlainText());
             geDoctors->setTextMatrix(row, 6, l.servicePerformed);
             geDoctors->setTextMatrix(row, 7, db::date::toMdy(l.datePerformed));
         }
@@ -373,7 +373,7 @@ void frmEntryACR::Medic_GetTransmittalCategory(const QString &idNum, const QStri
         optOptions[2]->setChecked(true);
 }
 
-void frmEntryACR::UpdateTransmittalCategory(const QString &idNum)
+QString frmEntryACR::transmittalCategoryLetter() const
 {
     QString letter;
     const QString type = cmbType->currentText().trimmed();
@@ -385,5 +385,5 @@ void frmEntryACR::UpdateTransmittalCategory(const QString &idNum)
         letter = QStringLiteral("S");
     else if (type == QLatin1String("GSIS"))
         letter = QStringLiteral("I");
-    claim_record::setTransmittalCategory(app::Db(), idNum, letter);
+    return letter;
 }

@@ -21,12 +21,13 @@ namespace testdb {
 
 enum ClerkComponent { Claims = 1, DoctorMaster = 2, MemberTypes = 4, Patient = 8, IcdSearch = 16 };
 
-// A fatal test failure when the login or a component refuses; call it from SetUpDb.
-inline void signInClerk(const FreshDatabase &db, int components)
+// A fatal test failure when the login or a component refuses; call it from SetUpDb. The
+// login connects with `info` (the test's database, say with a shorter lock wait).
+inline void signInClerk(const db::ConnectionInfo &info, int components)
 {
     app::AppState &s = app::State();
     s.login = std::make_unique<clsCurrentUser>();
-    s.login->setConnectionInfo(db.info());
+    s.login->setConnectionInfo(info);
     ASSERT_EQ(s.login->Login(QStringLiteral("CLERK"), QStringLiteral("clerk")),
               clsCurrentUser::LoginResult::Accepted);
     QString cs = s.login->ConnectionString();
@@ -48,6 +49,11 @@ inline void signInClerk(const FreshDatabase &db, int components)
     }
     if (components & IcdSearch)
         s.icdSearch = std::make_unique<ICDCodeSearch>();
+}
+
+inline void signInClerk(const FreshDatabase &db, int components)
+{
+    signInClerk(db.info(), components);
 }
 
 // Components first, the login whose connection they share last.

@@ -5,20 +5,41 @@
 
 namespace procedures {
 
-// One doctor row of the entry window stored beside the claim: admission number, code,
-// services, date "mm/dd/yyyy", actual, insurer's and patient's fee, grid row. The row is
-// kept under its grid row as its line number; the doctor master gives name and numbers
-// (empty for a blank or unknown code). One statement: the row is written over when it is
-// there, with what the insurer paid on it kept.
+// One doctor row of the entry window stored beside the claim, as the procedures take it:
+// admission number, code, services, date "mm/dd/yyyy", actual, insurer's and patient's fee,
+// grid row.
+struct DoctorRowArgs
+{
+    QString idNum, code, services;
+    QDateTime datePerformed; // 01/01/1900 when none is given
+    QVariant actualPF, insurerPF, patientPF;
+    int gridRow = 0;
+
+    static DoctorRowArgs from(const QVariantList &args)
+    {
+        DoctorRowArgs a;
+        a.idNum = args.value(0).toString().trimmed();
+        a.code = args.value(1).toString();
+        a.services = args.value(2).toString();
+        a.datePerformed = QDateTime(
+            db::date::fromMdy(args.value(3).toString()).value_or(db::date::sentinel1900()),
+            QTime(0, 0));
+        a.actualPF = args.value(4);
+        a.insurerPF = args.value(5);
+        a.patientPF = args.value(6);
+        a.gridRow = args.value(7).toInt();
+        return a;
+    }
+};
+
+// The row is kept under its grid row as its line number; the doctor master gives name and
+// numbers (empty for a blank or unknown code). One statement: the row is written over when it
+// is there, with what the insurer paid on it kept.
 inline void saveDoctorRow(db::Connection &conn, const QString &docType, const QVariantList &args,
                           const QString &name)
 {
-    const QString idNum = args.value(0).toString().trimmed();
-    const QString code = args.value(1).toString();
-    const int row = args.value(7).toInt();
-    const QDateTime date(
-        db::date::fromMdy(args.value(3).toString()).value_or(db::date::sentinel1900()),
-        QTime(0, 0));
+    const DoctorRowArgs a = DoctorRowArgs::from(args);
+    const QString code = a.code.trimmed();
     conn.execute(
         QStringLiteral(
             "INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, GridRow, DocCode, DocName, "
@@ -38,9 +59,9 @@ inline void saveDoctorRow(db::Connection &conn, const QString &docType, const QV
             "excluded.VLDANumber, "
             "ActualPF = excluded.ActualPF, BenevantPF = excluded.BenevantPF, PatientPF = "
             "excluded.PatientPF"),
-        {idNum, docType, row, row, code, code.trimmed(), args.value(2).toString(), date,
-         code.trimmed(), code.trimmed(), db::toBindValue(args.value(4)),
-         db::toBindValue(args.value(5)), db::toBindValue(args.value(6))},
+        {a.idNum, docType, a.gridRow, a.gridRow, a.code, code, a.services, a.datePerformed, code,
+         code, db::toBindValue(a.actualPF), db::toBindValue(a.insurerPF),
+         db::toBindValue(a.patientPF)},
         name);
 }
 

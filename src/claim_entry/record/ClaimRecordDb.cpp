@@ -1,6 +1,9 @@
 #include "claim_entry/record/ClaimRecordDb.h"
 
+#include "claim_entry/record/ClaimRecord.h"
+
 #include "platform/db/Connection.h"
+#include "platform/db/DateText.h"
 
 namespace claim_record {
 
@@ -125,9 +128,30 @@ QHash<int, DiagnosisDetails> diagnosisDetailsOfClaim(db::Connection &c, const QS
     return out;
 }
 
-void saveDiagnosisNew(db::Connection &c, const QVariantList &args121)
+void saveDiagnoses(db::Connection &c, const QString &idNum, const QVector<DiagnosisLine> &lines)
 {
-    c.call(QStringLiteral("Benevant..Medic_SaveDiagnosis_New"), args121);
+    // Twenty lines, each field of every line in turn: diagnoses, codes, RVS codes, related
+    // operations, operation dates, lateralities.
+    constexpr int kLines = 20;
+    QStringList fields[6];
+    for (int n = 0; n < kLines; ++n) {
+        const DiagnosisLine l = n < lines.size() ? lines[n] : DiagnosisLine();
+        fields[0] << l.diagnosis;
+        fields[1] << l.icdCode;
+        fields[2] << l.details.rvsCode;
+        fields[3] << l.details.relatedOperation;
+        fields[4] << l.details.dateOfOperation;
+        fields[5] << l.details.laterality;
+    }
+    QVariantList args{idNum.trimmed()};
+    for (const QStringList &f : fields)
+        for (const QString &v : f)
+            args << v;
+    c.call(QStringLiteral("Benevant..Medic_SaveDiagnosis_New"), args);
+    QVector<DiagnosisDetailsLine> beyond;
+    for (int n = kLines; n < lines.size(); ++n)
+        beyond.push_back({n + 1, lines[n].details});
+    saveDiagnosisDetails(c, idNum, beyond);
 }
 
 void saveDiagnosisDetails(db::Connection &c, const QString &idNum,
@@ -225,11 +249,14 @@ QVector<StoredDoctorLine> storedCardiologists(db::Connection &c, const QString &
     return lines;
 }
 
-void saveDoctorRow(db::Connection &c, bool cardiologist, const QVariantList &args8)
+void saveDoctorRow(db::Connection &c, bool cardiologist, const DoctorRowLine &line)
 {
+    const QString date =
+        line.datePerformed ? db::date::toMdy(*line.datePerformed) : db::date::sentinelText();
     c.call(cardiologist ? QStringLiteral("Benevant..Medic_SaveCardiologistInfo")
                         : QStringLiteral("Benevant..Medic_SavePhysicianInfo"),
-           args8);
+           {line.idNum.trimmed(), line.code, line.services, date, line.actualPF.toVariant(),
+            line.insurerPF.toVariant(), line.patientPF.toVariant(), line.gridRow});
 }
 
 QVector<Package> activeCaseRatePackages(db::Connection &c)
@@ -360,9 +387,47 @@ db::ResultSet confinementInfo(db::Connection &c, const QString &idNum)
     return c.callQuery(QStringLiteral("Benevant..Medic_GetConfinementInfo"), {idNum.trimmed()});
 }
 
-void saveConfinementInfo(db::Connection &c, const QVariantList &args)
+namespace {
+
+// "MHO" for the boxes ticked, "ABC" in place of those not.
+QString presence(const std::array<bool, 3> &ticked, const QString &present)
 {
+    static const QString absent = QStringLiteral("ABC");
+    QString code;
+    for (int i = 0; i < 3; ++i)
+        code += ticked[size_t(i)] ? present[i] : absent[i];
+    return code;
+}
+
+QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+} // namespace
+
+void saveConfinement(db::Connection &c, const QString &idNum, const ConfinementInput &v)
+{
+    // Medic_SaveConfinementInfo's arguments, in its order.
+    QVariantList args;
+    args << idNum.trimmed() << flag(v.referred) << v.referringHci << v.referringAddress
+         << v.referralReason << v.disposition
+         << (v.privateAccommodation ? QStringLiteral("P") : QStringLiteral("N"));
+    for (bool on : v.procedures)
+        args << flag(on);
+    for (const QString &dates : v.procedureDates)
+        args << dates;
+    args << v.zBenefit;
+    for (const QDate &d : v.abPackage)
+        args << db::date::toMdy(d);
+    for (const QDate &d : v.mcpPackage)
+        args << db::date::toMdy(d);
+    for (bool on : v.essentialNewbornCare)
+        args << flag(on);
+    args << v.tbDots << presence(v.newbornCare, QStringLiteral("ENH")) << v.laboratoryNumber
+         << v.cataract << v.filterCardNo;
     c.call(QStringLiteral("Benevant..Medic_SaveConfinementInfo"), args);
+    saveOutsidePayments(c, idNum,
+                        {presence(v.paidBy, QStringLiteral("MHO")),
+                         presence(v.doctorPaidBy, QStringLiteral("MHO")), v.drugsOutside,
+                         v.labOutside});
 }
 
 std::optional<OutsidePayments> outsidePayments(db::Connection &c, const QString &idNum)

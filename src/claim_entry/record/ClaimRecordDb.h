@@ -23,6 +23,8 @@ class Connection;
 
 namespace claim_record {
 
+struct ConfinementInput;
+
 // The computed claim's case type and PTB answer ("Y" when the answer is null).
 struct CaseTypeRow
 {
@@ -51,7 +53,15 @@ std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &c, const QStrin
                                                  const QString &diagId);
 // The details of every diagnosis line of the claim, by DiagID, in one statement.
 QHash<int, DiagnosisDetails> diagnosisDetailsOfClaim(db::Connection &c, const QString &idNum);
-void saveDiagnosisNew(db::Connection &c, const QVariantList &args121);
+// One final-diagnosis line with its details, as stored.
+struct DiagnosisLine
+{
+    QString diagnosis, icdCode;
+    DiagnosisDetails details;
+};
+// The claim's diagnosis lines from line 1: the first twenty through Medic_SaveDiagnosis_New,
+// the details of those past them kept too, so they come back on reopening.
+void saveDiagnoses(db::Connection &c, const QString &idNum, const QVector<DiagnosisLine> &lines);
 // The details of lines past the twentieth, in one statement (nothing is sent for none).
 struct DiagnosisDetailsLine
 {
@@ -78,9 +88,16 @@ struct StoredDoctorLine
     db::Money actualPF, benevantPF, patientPF;
 };
 QVector<StoredDoctorLine> storedCardiologists(db::Connection &c, const QString &idNum);
-// Physician 3/4 and cardiologist rows: admission number, code, services, date text,
-// the three fees and the grid row.
-void saveDoctorRow(db::Connection &c, bool cardiologist, const QVariantList &args8);
+// A physician 3/4 or cardiologist row kept beside the claim under its doctors grid row; a
+// date not given is stored as 01/01/1900.
+struct DoctorRowLine
+{
+    QString idNum, code, services;
+    std::optional<QDate> datePerformed;
+    db::Money actualPF, insurerPF, patientPF;
+    int gridRow = 0;
+};
+void saveDoctorRow(db::Connection &c, bool cardiologist, const DoctorRowLine &line);
 
 // Case rates.
 struct Package
@@ -114,9 +131,9 @@ std::optional<std::pair<QString, QString>> employerNameAndAddress(db::Connection
                                                                   const QString &employerNum);
 
 // Claim form 2's confinement block (Medic_GetConfinementInfo's row, empty when none is
-// stored) and its store (Medic_SaveConfinementInfo's arguments).
+// stored), and its store with who paid what outside the hospital.
 db::ResultSet confinementInfo(db::Connection &c, const QString &idNum);
-void saveConfinementInfo(db::Connection &c, const QVariantList &args);
+void saveConfinement(db::Connection &c, const QString &idNum, const ConfinementInput &v);
 // Who paid what outside the hospital, kept with the computed claim.
 struct OutsidePayments
 {

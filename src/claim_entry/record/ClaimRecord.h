@@ -1,0 +1,190 @@
+#pragma once
+
+// Storing a claim from an entry window: one service owns the checks, the transaction and the
+// order of the writes; the window only reads its controls and shows the outcome.
+//
+// How a window uses it:
+//   1. Fill a ClaimInput from the controls: texts as typed (the service checks and trims
+//      them), amounts as db::Money, dates as QDate. Parts the window does not have stay
+//      empty: no cardiologist rows, no confinement block, no footer, no case-rate columns,
+//      no transmittal category (each a std::optional), and nothing of them is written.
+//   2. Call ClaimRecord(conn, claim, doctors, icd).save(input, mode). It shows nothing and
+//      never asks: every message is in the result, given after the commit or rollback, so
+//      no box stands open while the transaction holds its locks.
+//   3. A refusal names the field (and the grid row and column) to put the focus on; an
+//      error means nothing was written and the claim object is as it was; notes are told
+//      after a save that went through.
+
+#include "platform/db/Money.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QTime>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+class ClaimObject;
+class clsDoctorMaster;
+class ICDCodeSearch;
+
+namespace claim_record {
+
+// Save stores the claim as the clerk leaves it; SaveForPrint stores it before claim form 2
+// is printed (no confinement days are asked for, and the transmittal category is left).
+enum class SaveMode { Save, SaveForPrint };
+
+struct PatientInput
+{
+    QString idNum, hospitalNumber;
+    QString lastName, firstName, middleName;
+    QString street, barangay, zipCode;
+    QString age; // years, or "3 D" / "5 M" (stored as "0")
+    QString sex, relationship, condition, caseType;
+    bool ptb = false;
+    QDate admittedOn, dischargedOn;
+    QTime admittedAt, dischargedAt;
+    QString admittingDiagnosis;
+    QString confinementDays; // as typed; checked when saving
+    QString encoderCode;
+};
+
+struct MemberInput
+{
+    QString memberNumber;
+    int memberType = 0; // position in the member-type list + 1; 0 none
+    QString lastName, firstName, middleName;
+    QString street, barangay, zipCode;
+    QDate birthDate;
+    QString employerNumber, employerName, employerAddress;
+};
+
+// One final-diagnosis line; laterality "L", "R", "B" or empty.
+struct DiagnosisInput
+{
+    QString diagnosis, icdCode, rvsCode, relatedOperation, dateOfOperation, laterality;
+};
+
+// One charges line: its caption (named in a refusal) and actual, hospital and patient claim.
+struct ChargeInput
+{
+    QString caption;
+    db::Money actual, claim, patient;
+};
+
+// One doctor line as typed: code, services, the date cell ("mm/dd/yyyy" or empty) and fees.
+struct DoctorInput
+{
+    QString code, services, datePerformed;
+    db::Money actualPF, insurerPF, patientPF;
+};
+
+// The doctors by role, four of each; a window without cardiologists leaves them out.
+struct DoctorsInput
+{
+    std::array<DoctorInput, 4> physicians, surgeons, anesthesiologists;
+    std::optional<std::array<DoctorInput, 4>> cardiologists;
+};
+
+// Claim form 2's confinement block and who paid what outside the hospital.
+struct ConfinementInput
+{
+    bool referred = false;
+    QString referringHci, referringAddress, referralReason;
+    QString disposition = QStringLiteral("T"); // "I", "R", "H", "A", "E"; "T" none chosen
+    bool privateAccommodation = false;
+    std::array<bool, 8> procedures{};
+    std::array<QString, 8> procedureDates;
+    QString zBenefit;
+    std::array<QDate, 5> abPackage;
+    std::array<QDate, 4> mcpPackage;
+    std::array<bool, 9> essentialNewbornCare{};
+    QString tbDots; // "I", "M" or empty
+    std::array<bool, 3> newbornCare{};
+    QString laboratoryNumber, cataract, filterCardNo;
+    std::array<bool, 3> paidBy{}, doctorPaidBy{}; // member, hospital, others
+    db::Money drugsOutside, labOutside;
+};
+
+// The case-rate window's own columns of the claim header and the computed claim.
+struct CaseRateInput
+{
+    bool cashMeds = false;
+    QString illnessCode, rvs, firstCode, secondCode, firstAddOn, secondAddOn;
+    QString packageId, packageIdSecondary;
+    bool refiled = false;
+    bool storePatientDays = false;
+};
+
+struct ClaimInput
+{
+    PatientInput patient;
+    MemberInput member;
+    QVector<DiagnosisInput> diagnoses; // line 1 first
+    std::array<ChargeInput, 5> charges;
+    DoctorsInput doctors;
+    std::optional<ConfinementInput> confinement;
+    std::optional<QString> footerRemarks;
+    std::optional<CaseRateInput> caseRate;
+    // "E", "P" or the member type's own letter; written on Save where the client keeps it.
+    std::optional<QString> transmittalCategory;
+};
+
+// What the save refused, before anything was written.
+struct Refusal
+{
+    enum class Field {
+        AdmissionNumber,
+        ConfinementDays,
+        Age,
+        DiagnosisCode,
+        OperationDate,
+        Charge,
+        DoctorDate,
+        DoctorCode
+    };
+    Field field = Field::AdmissionNumber;
+    QString text;
+    int line = 0;   // diagnosis or charges line from 1, or the doctors grid row
+    int column = 0; // charges: 1 actual, 2 hospital claim, 3 patient claim
+};
+
+struct SaveResult
+{
+    bool saved = false;
+    std::optional<Refusal> refusal;
+    QString error;     // the save failed and was rolled back; what the clerk is told
+    QStringList notes; // told after a save that went through
+    // The diagnosis codes as checked (upper-cased), by line, for the window to show.
+    QHash<int, QString> checkedCodes;
+};
+
+class ClaimRecord
+{
+public:
+    // `claim` is the claim object the window loaded (its change counter guards the save);
+    // without `doctors` every doctor code is refused; `icd` checks the diagnosis codes.
+    ClaimRecord(db::Connection &c, ClaimObject &claim, clsDoctorMaster *doctors,
+                const ICDCodeSearch &icd);
+
+    // Checks the input, then stores the claim and its satellites in one transaction.
+    SaveResult save(const ClaimInput &input, SaveMode mode);
+
+private:
+    struct Checked;
+    std::optional<Refusal> check(const ClaimInput &in, SaveMode mode, Checked &out);
+    void write(const ClaimInput &in, SaveMode mode, const Checked &checked, SaveResult &result);
+    void applyToClaim(const ClaimInput &in, const Checked &checked);
+
+    db::Connection &m_conn;
+    ClaimObject &m_claim;
+    clsDoctorMaster *m_doctors;
+    const ICDCodeSearch &m_icd;
+};
+
+} // namespace claim_record
