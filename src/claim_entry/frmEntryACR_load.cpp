@@ -32,8 +32,6 @@ using claim_record::DoctorRole;
 
 namespace {
 
-QString plainDecimal(double v) { return QString::number(v, 'g', 15); }
-
 QString amountText(db::Money m) { return m.format(QStringLiteral("#########0.00")); }
 
 QDateTime readDateTime(const QString &text)
@@ -374,13 +372,14 @@ void frmEntryACR::LoadStoredDoctors()
                 continue;
             geDoctors->setTextMatrix(row, 2, l.DocName);
             auto fee = [&](int col, auto v) {
-                double value;
+                // Some lines of the tree still keep their fees as double.
+                db::Money value;
                 if constexpr (std::is_same_v<decltype(v), db::Money>)
-                    value = v.toDouble();
-                else
                     value = v;
-                if (value > 0)
-                    geDoctors->setTextMatrix(row, col, plainDecimal(value));
+                else
+                    value = db::Money::fromDouble(v);
+                if (value > db::Money())
+                    geDoctors->setTextMatrix(row, col, value.toPlainText());
             };
             fee(3, l.ActualPF);
             fee(4, l.BenevantPF);
