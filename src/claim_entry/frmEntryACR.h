@@ -2,8 +2,9 @@
 
 // "Benevant Data Entry": claim form 2 of an admission of the case-rate era. The window is
 // built afresh for every admission; it loads the claim of CurrentIDNum when it opens
-// (frmEntryACR_load.cpp and the record/ helpers), and Save or Print store the claim and its
-// satellites in one transaction (frmEntryACR_save.cpp).
+// (frmEntryACR_load.cpp and the record/ helpers), and Save or Print hand the claim to the
+// claim record service, which stores it and its satellites in one transaction
+// (record/ClaimRecord.h, frmEntryACR_save.cpp).
 
 #include "components/doctors/clsDoctorMaster.h"
 #include "platform/ui/TaskWindow.h"

@@ -1,4 +1,5 @@
-// Storing a claim: the window into the claim object, the satellites, and the commands.
+// Storing a claim: the controls into the claim record service's input, its outcome told, and the
+// commands.
 #include "claim_entry/frmEntryACR.h"
 
 #include "claim_entry/record/AcrClientRules.h"
@@ -15,7 +16,6 @@
 #include "components/icd10/ICDCodeSearch.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/GridEntry.h"
 
 #include <QCheckBox>
