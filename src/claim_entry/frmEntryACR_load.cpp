@@ -371,15 +371,9 @@ void frmEntryACR::LoadStoredDoctors()
             if (l.DocCode.isEmpty())
                 continue;
             geDoctors->setTextMatrix(row, 2, l.DocName);
-            auto fee = [&](int col, auto v) {
-                // Some lines of the tree still keep their fees as double.
-                db::Money value;
-                if constexpr (std::is_same_v<decltype(v), db::Money>)
-                    value = v;
-                else
-                    value = db::Money::fromDouble(v);
-                if (value > db::Money())
-                    geDoctors->setTextMatrix(row, col, value.toPlainText());
+            auto fee = [&](int col, db::Money v) {
+                if (v > db::Money())
+                    geDoctors->setTextMatrix(row, col, v.toPlainText());
             };
             fee(3, l.ActualPF);
             fee(4, l.BenevantPF);

@@ -66,18 +66,18 @@ PackageAmounts GetPackageAmountPF(db::Connection &c, const QString &packageCode)
         {id}, src("GetPackageAmountPF"));
     if (rs.isEmpty())
         return {};
-    return {rs.dbl(QStringLiteral("Amount")), rs.dbl(QStringLiteral("PF"))};
+    return {rs.money(QStringLiteral("Amount")), rs.money(QStringLiteral("PF"))};
 }
 
-double GetActualPFTotal(db::Connection &c, const QString &idNum)
+db::Money GetActualPFTotal(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(QStringLiteral("SELECT SUM(COALESCE(ActualPF, 0)) AS Total "
                                                     "FROM Benevant.tbMedDoctors WHERE IDNum = ?"),
                                      {idNum.trimmed()}, src("GetActualPFTotal"));
-    return rs.isEmpty() ? 0.0 : rs.money(QStringLiteral("Total")).toDouble();
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Total"));
 }
 
-double GetTotalPFWithBilling(db::Connection &c, const QString &idNum)
+db::Money GetTotalPFWithBilling(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();
     const QString bill = db::isNumericIDNum(id) ? QStringLiteral("Billing.tbBillDailyBill")
@@ -90,7 +90,7 @@ double GetTotalPFWithBilling(db::Connection &c, const QString &idNum)
                                "RevenueID = 'MD') AS Total")
                     .arg(bill),
                 {id, id}, src("GetTotalPFWithBilling"));
-    return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("Total"));
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Total"));
 }
 
 QHash<int, DiagnosisLineDetails> DiagnosisLineDetailsOf(db::Connection &c, const QString &idNum,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Money.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -33,13 +35,13 @@ QString GetRoomClass(db::Connection &c, const QString &idNum);
 
 struct PackageAmounts
 {
-    double Amount = 0;
-    double PF = 0;
+    db::Money Amount;
+    db::Money PF;
 };
 // The active package of a code; zeros when there is none.
 PackageAmounts GetPackageAmountPF(db::Connection &c, const QString &packageCode);
-double GetActualPFTotal(db::Connection &c, const QString &idNum);
-double GetTotalPFWithBilling(db::Connection &c, const QString &idNum);
+db::Money GetActualPFTotal(db::Connection &c, const QString &idNum);
+db::Money GetTotalPFWithBilling(db::Connection &c, const QString &idNum);
 
 struct DiagnosisLineDetails
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Money.h"
+
 #include <QString>
 
 #include <array>
@@ -27,13 +29,13 @@ struct ClaimFormWorkData
     qint16 DiagnosisCount = 0;
     QString PatientRVS;
     QString PatientIllnessCode;
-    double PackageAmount = 0;
-    double PackagePF = 0;
-    double PatientShareTotal = 0;
-    std::array<double, 4> HMOAmounts{};
-    double HMOTotal = 0;
-    std::array<double, 4> DiscountAmounts{};
-    double DiscountTotal = 0;
+    db::Money PackageAmount;
+    db::Money PackagePF;
+    db::Money PatientShareTotal;
+    std::array<db::Money, 4> HMOAmounts{};
+    db::Money HMOTotal;
+    std::array<db::Money, 4> DiscountAmounts{};
+    db::Money DiscountTotal;
     bool SeeAttachedFlag = false;
 
     // The print's choices the callers set before the driver runs.

@@ -29,7 +29,6 @@ const QString kAmount = QStringLiteral("##,###,##0.00");
 const QString kNA = QStringLiteral("n/a");
 
 QString amount(Money m) { return m.format(kAmount); }
-QString amount(double v) { return Money::fromDouble(v).format(kAmount); }
 
 app::lookups::ClaimFormDoctorFees &fees() { return app::lookups::Results().ClaimFormFees; }
 
@@ -63,10 +62,6 @@ template <typename Line> bool printed(const Line &l)
     return !l.DocCode.isEmpty() && !isSkippedDoctorCode(l.DocCode);
 }
 
-// The role classes keep their fees as money or as numbers.
-Money asMoney(Money m) { return m; }
-Money asMoney(double v) { return Money::fromDouble(v); }
-
 // A doctor's line into the seven positions of its part from `first`: name, accreditation,
 // TIN, services, actual fee, insurer's fee and the patient's share, which for TQWN's forms
 // (`hmoShown`) leaves out the HMO and discount amounts printed at `hmoAt` and the next.
@@ -80,10 +75,9 @@ void addFeeLine(FormFields &f, const Line &l, int first, Era era, bool hmoShown,
     f.add(first + 4, amount(l.ActualPF));
     f.add(first + 5, amount(l.BenevantPF));
     if (hmoShown) {
-        const double hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
-        const double fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
-        f.add(first + 6,
-              amount(asMoney(l.ActualPF) - (Money::fromDouble(fd + hmo) + asMoney(l.BenevantPF))));
+        const Money hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
+        const Money fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
+        f.add(first + 6, amount(l.ActualPF - (fd + hmo + l.BenevantPF)));
         f.add(hmoAt, amount(hmo));
         f.add(hmoAt + 1, amount(fd));
     } else {
@@ -125,19 +119,19 @@ void FillPhysicianPart(report::Report &form, int i)
         }
     };
     if (!hasLine(d.Physicians, i)) {
-        fees().TotalPF = 0;
-        fees().PhysicianPF = 0;
+        fees().TotalPF = Money();
+        fees().PhysicianPF = Money();
         if (!hasLine(d.Surgeons, i))
-            fees().SurgeonPF = 0;
+            fees().SurgeonPF = Money();
         if (!hasLine(d.Anesthesiologists, i))
-            fees().AnesthesiologistPF = 0;
+            fees().AnesthesiologistPF = Money();
         blank();
         return;
     }
     const clsPhysicianLine &l = d.Physicians.Item(i);
     if (!printed(l)) {
         // A line that holds a place counts nothing towards part V's total.
-        fees().PhysicianPF = 0;
+        fees().PhysicianPF = Money();
         recomputeTotal();
         blank();
         return;
@@ -176,21 +170,21 @@ void FillSurgeonPart(report::Report &form, int i)
     };
     if (!hasLine(d.Surgeons, i)) {
         if (!hasLine(d.Physicians, i))
-            fees().PhysicianPF = 0;
-        fees().SurgeonPF = 0;
+            fees().PhysicianPF = Money();
+        fees().SurgeonPF = Money();
         if (!hasLine(d.Anesthesiologists, i))
-            fees().AnesthesiologistPF = 0;
+            fees().AnesthesiologistPF = Money();
         blank(true);
         return;
     }
     const clsSurgeonLine &l = d.Surgeons.Item(i);
     if (!printed(l)) {
-        fees().SurgeonPF = 0;
+        fees().SurgeonPF = Money();
         recomputeTotal();
         blank(false);
         return;
     }
-    fees().SurgeonPF = 0;
+    fees().SurgeonPF = Money();
     app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("S"));
     addFeeLine(f, l, 60, era, tqwnOld, 122);
     f.add(99, doctorDateText(l.OperationDate));
@@ -219,21 +213,21 @@ void FillAnesthesiologistPart(report::Report &form, int i)
     };
     if (!hasLine(d.Anesthesiologists, i)) {
         if (!hasLine(d.Physicians, i))
-            fees().PhysicianPF = 0;
+            fees().PhysicianPF = Money();
         if (!hasLine(d.Surgeons, i))
-            fees().SurgeonPF = 0;
-        fees().AnesthesiologistPF = 0;
+            fees().SurgeonPF = Money();
+        fees().AnesthesiologistPF = Money();
         blank();
         return;
     }
     const clsAnesthesiologistLine &l = d.Anesthesiologists.Item(i);
     if (!printed(l)) {
-        fees().AnesthesiologistPF = 0;
+        fees().AnesthesiologistPF = Money();
         recomputeTotal();
         blank();
         return;
     }
-    fees().AnesthesiologistPF = 0;
+    fees().AnesthesiologistPF = Money();
     app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("A"));
     addFeeLine(f, l, 67, era, tqwnOld, 124);
     DoctorRole &r = clsAnesthesiologist();

@@ -71,16 +71,8 @@ QString clock(const QDateTime &d) { return d.toString(QStringLiteral("hh:mm AP")
 // "#####": no digit for zero.
 QString wholeNumber(qint64 n) { return n == 0 ? QString() : QString::number(n); }
 
-bool isNumber(const QString &t, double *v)
-{
-    bool ok = false;
-    const double d = t.trimmed().toDouble(&ok);
-    if (ok && v)
-        *v = d;
-    return ok && !t.trimmed().isEmpty();
-}
-
-Money roundCents(double v) { return Money::fromDouble(v); }
+// The stored age as a number ("35", "1.5"); nothing for "3M" and other text.
+std::optional<db::Ratio> ageNumber(const QString &t) { return db::Ratio::fromDecimalText(t); }
 
 } // namespace
 
@@ -221,10 +213,10 @@ void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era
         total = sum(actual, 4);
     } else if (isClient(app::clients::GOTRA) || isClient(app::clients::TQWN)) {
         if (app::lookups::GetPackageID(id))
-            total = total + roundCents(data::GetActualPFTotal(c, id));
+            total = total + data::GetActualPFTotal(c, id);
     } else if (isClient(app::clients::KWO)) {
         if (app::lookups::GetPackageID(id))
-            total = total + roundCents(data::GetTotalPFWithBilling(c, id));
+            total = total + data::GetTotalPFWithBilling(c, id);
     }
     f.add(45, total.format(kAmount));
 
@@ -234,7 +226,7 @@ void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era
         const auto pkg = data::GetPackageAmountPF(c, app::lookups::GetFirstCaseRate(id));
         WorkData().PackageAmount = pkg.Amount;
         WorkData().PackagePF = pkg.PF;
-        f.add(46, roundCents(pkg.Amount).format(kAmount));
+        f.add(46, pkg.Amount.format(kAmount));
     } else {
         f.add(46, sum(claimed).format(kAmount));
     }
@@ -244,7 +236,7 @@ void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era
         f.add(44, patient[4].format(kWide));
         f.add(47, sum(patient).format(kAmount));
     }
-    WorkData().PatientShareTotal = sum(patient).toDouble();
+    WorkData().PatientShareTotal = sum(patient);
 }
 
 void fillTQWNPreForms(FormFields &f, const clsBenevant &claim)
@@ -254,29 +246,28 @@ void fillTQWNPreForms(FormFields &f, const clsBenevant &claim)
     const clsHospitalCharges &h = claim.Amounts.HospitalCharges;
     const Money patient[5] = {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers,
                               h.PatientOR, h.PatientOutside};
-    w.HMOTotal = 0;
+    w.HMOTotal = Money();
     for (int k = 0; k < 4; ++k) {
         w.HMOAmounts[size_t(k)] = app::lookups::GetHMOAmount(id, QString::number(k + 1));
         w.HMOTotal += w.HMOAmounts[size_t(k)];
-        f.add(110 + k, roundCents(w.HMOAmounts[size_t(k)]).format(kAmount));
+        f.add(110 + k, w.HMOAmounts[size_t(k)].format(kAmount));
     }
-    f.add(114, roundCents(w.HMOTotal).format(kAmount));
-    w.DiscountTotal = 0;
+    f.add(114, w.HMOTotal.format(kAmount));
+    w.DiscountTotal = Money();
     for (int k = 0; k < 4; ++k) {
         w.DiscountAmounts[size_t(k)] = app::lookups::GetDiscountAmount(id, QString::number(k + 1));
         w.DiscountTotal += w.DiscountAmounts[size_t(k)];
-        f.add(115 + k, roundCents(w.DiscountAmounts[size_t(k)]).format(kAmount));
+        f.add(115 + k, w.DiscountAmounts[size_t(k)].format(kAmount));
     }
-    f.add(119, roundCents(w.DiscountTotal).format(kAmount));
+    f.add(119, w.DiscountTotal.format(kAmount));
     Money all;
     for (int k = 0; k < 5; ++k)
         all = all + patient[k];
     for (int k = 0; k < 4; ++k)
-        f.add(40 + k,
-              (patient[k] - roundCents(w.HMOAmounts[size_t(k)] + w.DiscountAmounts[size_t(k)]))
-                  .format(kAmount));
+        f.add(40 + k, (patient[k] - (w.HMOAmounts[size_t(k)] + w.DiscountAmounts[size_t(k)]))
+                          .format(kAmount));
     f.add(44, patient[4].format(kAmount));
-    f.add(47, (all - roundCents(w.DiscountTotal + w.HMOTotal)).format(kAmount));
+    f.add(47, (all - (w.DiscountTotal + w.HMOTotal)).format(kAmount));
 }
 
 void fillZVEO(FormFields &f, const clsBenevant &claim, bool hideDoctor)
@@ -331,15 +322,15 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     // Age: the stored age when it is a number other than 0, else the months from the birth
     // date to the admission.
     const QString birth = app::lookups::GetBirthDate(claim.HospitalNumber);
-    double age = 0;
-    const bool numericAge = isNumber(claim.Age, &age);
+    const std::optional<db::Ratio> age = ageNumber(claim.Age);
+    const bool numericAge = age.has_value();
     if (isClient(app::clients::OQRV)) {
         if (claim.Age.contains(QLatin1Char('M')) || claim.Age.contains(QLatin1Char('D')) ||
             !numericAge)
             f.add(21, 0);
         else
             f.add(21, claim.Age);
-    } else if (numericAge && age != 0) {
+    } else if (numericAge && !age->isZero()) {
         f.add(21, claim.Age);
     } else {
         f.add(21, FormatAge(birth, mdy(claim.AdmissionDate)));
@@ -481,7 +472,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
         const auto pkg = data::GetPackageAmountPF(c, app::lookups::GetFirstCaseRate(id));
         w.PackageAmount = pkg.Amount;
         w.PackagePF = pkg.PF;
-        f.add(110, roundCents(app::lookups::GetPackageID(id) ? pkg.PF : 0.0).format(kAmount));
+        f.add(110, (app::lookups::GetPackageID(id) ? pkg.PF : Money()).format(kAmount));
     } else {
         if (isClient(app::clients::ZVEO))
             fillZVEO(f, claim, HideDoctor);

@@ -141,7 +141,9 @@ void printSheet(const SheetRequest &q, QWidget *parent)
     std::shared_ptr<report::Report> form = openClaimForm(templateName);
     FormFields f(*form);
 
-    // c, d: the doctor lines, then the era's own fields.
+    // c, d: the doctor lines, then the era's own fields. Their fee, HMO and deducted-fee
+    // lookups read the claim in work: this one, not the one a window chose before.
+    app::State().CurrentIDNum = app::State().claims->IDNum;
     FillPhysicianPart(*form, line);
     FillSurgeonPart(*form, line);
     FillAnesthesiologistPart(*form, line);
@@ -204,8 +206,8 @@ void printSheet(const SheetRequest &q, QWidget *parent)
             .set(QStringLiteral("Title"), ptb)
             .set(QStringLiteral("IDNum"), idNum)
             .set(QStringLiteral("TotalPF"),
-                 QString::number(app::lookups::Results().ClaimFormFees.TotalPF))
-            .set(QStringLiteral("TotalDeduction"), QString::number(w.PatientShareTotal))
+                 app::lookups::Results().ClaimFormFees.TotalPF.toPlainText())
+            .set(QStringLiteral("TotalDeduction"), w.PatientShareTotal.toPlainText())
             .set(QStringLiteral("WhatReport"), 37);
         showReport(r, QStringLiteral("Part V (report 37)"), parent);
     }

@@ -17,12 +17,25 @@ namespace {
 using namespace app::clients;
 using report::NamedValue;
 
-// The numeric value of an input's text: its leading number, 0 when it has none.
-double numberOf(const QString &text)
+// The number an input's text begins with ("12abc" is "12"); "" when it begins with none.
+QString leadingNumber(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
     const QRegularExpressionMatch m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    return m.hasMatch() ? m.captured(0).trimmed() : QString();
+}
+
+// The numeric value of an input's text: its leading number, 0 when it has none.
+double numberOf(const QString &text)
+{
+    const QString n = leadingNumber(text);
+    return n.isEmpty() ? 0.0 : n.toDouble();
+}
+
+// The same leading number as an exact amount.
+db::Money amountOf(const QString &text)
+{
+    return db::Money::fromDecimalText(leadingNumber(text)).value_or(db::Money());
 }
 
 QString employeeCode()
@@ -221,12 +234,13 @@ void report37(ReportViewerWindow &w)
         return;
     w.openTemplate(name);
     w.setHospitalHeader();
-    w.bindByName({{QStringLiteral("OPTIONTYPE"), w.Title},
-                  {QStringLiteral("@IDNUM"), w.IDNum},
-                  {QStringLiteral("TOTALPF"), numberOf(w.TotalPF)},
-                  {QStringLiteral("TOTALCASHMEDS"), numberOf(w.TotalDeduction)},
-                  {QStringLiteral("CAPACITY"), w.OffCap},
-                  {QStringLiteral("SIGNATORY"), w.Signatory}});
+    w.bindByName(
+        {{QStringLiteral("OPTIONTYPE"), w.Title},
+         {QStringLiteral("@IDNUM"), w.IDNum},
+         {QStringLiteral("TOTALPF"), QVariant::fromValue(amountOf(w.TotalPF))},
+         {QStringLiteral("TOTALCASHMEDS"), QVariant::fromValue(amountOf(w.TotalDeduction))},
+         {QStringLiteral("CAPACITY"), w.OffCap},
+         {QStringLiteral("SIGNATORY"), w.Signatory}});
 }
 
 // Reports 39 and 40: the ledger kind of the report type sets the caption and strtype; any

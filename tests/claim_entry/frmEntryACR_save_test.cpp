@@ -76,7 +76,8 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
         EXPECT_EQ(rs.text(QStringLiteral("DocName")),
                   d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
         EXPECT_EQ(rs.date(QStringLiteral("DatePerformed")), d.storedDate);
-        EXPECT_DOUBLE_EQ(rs.money(QStringLiteral("ActualPF")).toDouble(), d.storedActual);
+        EXPECT_EQ(rs.money(QStringLiteral("ActualPF")).toPlainText(),
+                  QString::number(d.storedActual, 'g', 15));
     }
     uitest::PromptScript script;
     frmEntryACR again;

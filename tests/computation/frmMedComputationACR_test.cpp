@@ -547,10 +547,9 @@ TEST_F(ComputationWindowTest, a_senior_sees_the_charges_net_of_the_discount)
     open(id, [&](frmMedComputationACR &w) {
         ASSERT_GE(uitest::text(&w, QStringLiteral("lblPatInfo(5)")).trimmed().toInt(), 60);
         const clsActualCharges &a = app::State().claims->ActualCharges;
-        const double gross[] = {a.RoomBoard, a.Drugs, a.XrayLabOthers, a.OperatingRoom};
         Money sum;
         for (int r = 1; r <= 4; ++r) {
-            const Money net = computation::seniorNet(Money::fromDouble(gross[r - 1]));
+            const Money net = computation::seniorNet(a.Amounts[size_t(r - 1)]);
             EXPECT_EQ(cell(w, r, 1), computation::plain2(net));
             sum += net;
         }

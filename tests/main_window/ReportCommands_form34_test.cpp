@@ -241,7 +241,7 @@ TEST_F(Form34Commands,
                       s.userId);
         }
         // The component holds the actual charges it computed.
-        EXPECT_GT(app::State().claims->ActualCharges.RoomBoard, 0);
+        EXPECT_GT(app::State().claims->ActualCharges.Amounts[0], db::Money());
     }
 }
 

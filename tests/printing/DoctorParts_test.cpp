@@ -1,4 +1,5 @@
 #include "PrintingTest.h"
+#include "support/Amounts.h"
 
 #include "printing/DoctorParts.h"
 #include "printing/DoctorRoles.h"
@@ -11,7 +12,7 @@ class DoctorPartsTest : public PrintingTest
 {
 protected:
     void doctorRow(const QString &id, const QString &role, int line, const QString &code,
-                   double benevant, const QDate &performed = QDate(2020, 2, 4),
+                   int benevant, const QDate &performed = QDate(2020, 2, 4),
                    const QString &vlda = QStringLiteral("V-1"))
     {
         conn().execute(
@@ -23,8 +24,8 @@ protected:
              QDateTime(performed, QTime(0, 0)), vlda.isNull() ? QVariant() : QVariant(vlda),
              benevant});
     }
-    static clsPhysicianLine physician(const QString &code, double actual = 1000,
-                                      double benevant = 600)
+    static clsPhysicianLine physician(const QString &code, db::Money actual = exact("1000"),
+                                      db::Money benevant = exact("600"))
     {
         clsPhysicianLine l;
         l.DocCode = code;
@@ -32,9 +33,9 @@ protected:
         l.VLDANumber = QStringLiteral("V-") + code;
         l.TinNumber = QStringLiteral("T-") + code;
         l.ServicePerformed = QStringLiteral("VISITS");
-        l.ActualPF = db::Money::fromDouble(actual);
-        l.BenevantPF = db::Money::fromDouble(benevant);
-        l.PatientPF = db::Money::fromDouble(actual - benevant);
+        l.ActualPF = actual;
+        l.BenevantPF = benevant;
+        l.PatientPF = actual - benevant;
         return l;
     }
     static clsSurgeonLine surgeon(const QString &code, const QDate &operation)
@@ -45,8 +46,8 @@ protected:
         l.ServicePerformed = QStringLiteral("APPENDECTOMY");
         l.OperationDate = operation;
         l.DatePerformed = operation;
-        l.ActualPF = 5000;
-        l.BenevantPF = 3000;
+        l.ActualPF = exact("5000");
+        l.BenevantPF = exact("3000");
         return l;
     }
 };
@@ -59,7 +60,7 @@ TEST_F(DoctorPartsTest, copy_two_prints_the_second_physician_and_blank_lines_for
     app::Settings().isAllowOperationDate = true;
     clsBenevant &c = claim(QStringLiteral("990100"), QDate(2012, 5, 4), 0);
     c.Doctors.Physicians.append(physician(QStringLiteral("D1")));
-    c.Doctors.Physicians.append(physician(QStringLiteral("D2"), 1000, 700));
+    c.Doctors.Physicians.append(physician(QStringLiteral("D2"), exact("1000"), exact("700")));
     c.Doctors.Surgeons.append(surgeon(QStringLiteral("S1"), QDate(2012, 5, 5)));
     app::State().CurrentIDNum = c.IDNum;
     auto f = form();
@@ -74,7 +75,7 @@ TEST_F(DoctorPartsTest, copy_two_prints_the_second_physician_and_blank_lines_for
     EXPECT_EQ(value(*f, 93), QString());
     // No surgeon line 2 to take a date from.
     EXPECT_EQ(value(*f, 100), QStringLiteral("n/a"));
-    EXPECT_DOUBLE_EQ(app::lookups::Results().ClaimFormFees.TotalPF, 700);
+    EXPECT_EQ(app::lookups::Results().ClaimFormFees.TotalPF, exact("700"));
 }
 
 TEST_F(DoctorPartsTest, a_place_holding_doctor_line_prints_blank_and_counts_nothing)
@@ -84,7 +85,7 @@ TEST_F(DoctorPartsTest, a_place_holding_doctor_line_prints_blank_and_counts_noth
     clsBenevant &c = claim(QStringLiteral("990101"), QDate(2012, 5, 4), 0);
     app::State().CurrentIDNum = c.IDNum;
     // A previous claim's physician fee is still in the work area.
-    app::lookups::Results().ClaimFormFees = {900, 0, 0, 900};
+    app::lookups::Results().ClaimFormFees = {exact("900"), {}, {}, exact("900")};
     for (const char *code : {"37M", "36M"}) {
         c.Doctors = {};
         c.Doctors.Physicians.append(physician(QString::fromLatin1(code)));
@@ -98,7 +99,7 @@ TEST_F(DoctorPartsTest, a_place_holding_doctor_line_prints_blank_and_counts_noth
         EXPECT_EQ(value(*f, 60), QStringLiteral("DR S1"));
         EXPECT_EQ(value(*f, 99), QStringLiteral("05/05/2012"));
         EXPECT_EQ(value(*f, 100), QStringLiteral("n/a")); // no anesthesiologist line
-        EXPECT_DOUBLE_EQ(app::lookups::Results().ClaimFormFees.TotalPF, 3000) << code;
+        EXPECT_EQ(app::lookups::Results().ClaimFormFees.TotalPF, exact("3000")) << code;
     }
 }
 
@@ -132,22 +133,28 @@ TEST_F(DoctorPartsTest, client_rules_of_the_doctor_lines)
                   line == 1 ? QString(120, QLatin1Char('S')) : QStringLiteral("VISITS")); // in full
     }
 
-    // TQWN before the forms era: the patient's share less the HMO and the deducted fee.
+    // TQWN before the forms era: the patient's share less the HMO and the deducted fee, exact
+    // at the range's edge and with tenths a double cannot hold.
     app::Settings().ClientName = QStringLiteral("TQWN");
     admit(QStringLiteral("990103"), QDate(2008, 5, 4));
     conn().execute(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, RevenueID, "
-                                  "ItemID, HMO) VALUES ('990103', 'MD', 'D1', 100)"));
+                                  "ItemID, HMO) VALUES ('990103', 'MD', 'D1', ?)"),
+                   {QVariant::fromValue(exact("0.1"))});
     conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, "
-                                  "Amount) VALUES ('990103', 'FD', 'D1', 50)"));
+                                  "Amount) VALUES ('990103', 'FD', 'D1', ?)"),
+                   {QVariant::fromValue(exact("0.2"))});
     clsBenevant &t = claim(QStringLiteral("990103"), QDate(2008, 5, 4), 0);
-    t.Doctors.Physicians.append(physician(QStringLiteral("D1")));
+    t.Doctors.Physicians.append(
+        physician(QStringLiteral("D1"), db::Money::maxAmount(), exact("999999999999.39")));
     app::State().CurrentIDNum = t.IDNum;
     auto tqwn = form();
     FillPhysicianPart(*tqwn, 1);
     FillSurgeonPart(*tqwn, 1);
-    EXPECT_EQ(value(*tqwn, 59), QStringLiteral("250.00"));
-    EXPECT_EQ(value(*tqwn, 120), QStringLiteral("100.00"));
-    EXPECT_EQ(value(*tqwn, 121), QStringLiteral("50.00"));
+    EXPECT_EQ(value(*tqwn, 57), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(value(*tqwn, 58), QStringLiteral("999,999,999,999.39"));
+    EXPECT_EQ(value(*tqwn, 59), QStringLiteral("0.30"));
+    EXPECT_EQ(value(*tqwn, 120), QStringLiteral("0.10"));
+    EXPECT_EQ(value(*tqwn, 121), QStringLiteral("0.20"));
     EXPECT_EQ(value(*tqwn, 122), QStringLiteral("0.00"));
 }
 

@@ -1,4 +1,5 @@
 #include "PrintingTest.h"
+#include "support/Amounts.h"
 
 #include "printing/ClaimFormData.h"
 #include "printing/ClaimFormEra.h"
@@ -133,10 +134,14 @@ TEST_F(FillForm, total_actual_charges_by_client)
     admit(QStringLiteral("990010"), QDate(2012, 5, 4));
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, PackageID, "
                                   "FirstICDRVS) VALUES ('990010', 93, '93')"));
+    // The package at the range's edge; doctors' fees whose tenths a double cannot hold.
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package, Amount, "
-                                  "PF, Status) VALUES (93, 'PKG', 9000, 1500, 1)"));
+                                  "PF, Status) VALUES (93, 'PKG', ?, 1500, 1)"),
+                   {QVariant::fromValue(db::Money::maxAmount())});
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, "
-                                  "DocCode, ActualPF) VALUES ('990010', 'P', 1, 'D1', 4000)"));
+                                  "DocCode, ActualPF) VALUES ('990010', 'P', 1, 'D1', ?), "
+                                  "('990010', 'P', 2, 'D2', ?)"),
+                   {QVariant::fromValue(exact("4000.1")), QVariant::fromValue(exact("0.2"))});
     app::Settings().isAllowCashMeds = true;
     conn().execute(
         QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = 1 WHERE IDNum = '990010'"));
@@ -146,20 +151,20 @@ TEST_F(FillForm, total_actual_charges_by_client)
         const char *total;
     };
     for (const Case k :
-         {Case{"YBAV", "3,750.00"}, Case{"XPB", "3,500.00"}, Case{"GOTRA", "7,750.00"},
-          Case{"KWO", "7,750.00"}, Case{"TQWN", "7,750.00"}}) {
+         {Case{"YBAV", "3,750.00"}, Case{"XPB", "3,500.00"}, Case{"GOTRA", "7,750.30"},
+          Case{"KWO", "7,750.30"}, Case{"TQWN", "7,750.30"}}) {
         app::Settings().ClientName = QString::fromLatin1(k.client);
         clsBenevant &c = claim(QStringLiteral("990010"), QDate(2012, 5, 4), 0);
         clsHospitalCharges &h = c.Amounts.HospitalCharges;
-        h.ActualRoomBoard = db::Money::fromDouble(1000);
-        h.ActualDrugs = db::Money::fromDouble(2000);
-        h.ActualXrayLabOthers = db::Money::fromDouble(500);
-        h.ActualOutside = db::Money::fromDouble(250);
-        h.PatientRoomBoard = db::Money::fromDouble(1234567.891);
+        h.ActualRoomBoard = exact("1000");
+        h.ActualDrugs = exact("2000");
+        h.ActualXrayLabOthers = exact("500");
+        h.ActualOutside = exact("250");
+        h.PatientRoomBoard = exact("1234567.885"); // a double holds 1234567.88499...
         auto f = form();
         FillClaimFormII(*f, true, false);
         EXPECT_EQ(value(*f, 45), QString::fromLatin1(k.total)) << k.client;
-        EXPECT_EQ(value(*f, 46), QStringLiteral("9,000.00")) << k.client; // the package's amount
+        EXPECT_EQ(value(*f, 46), QStringLiteral("999,999,999,999.99")) << k.client; // the package
         if (QString::fromLatin1(k.client) == QLatin1String("TQWN")) {
             EXPECT_EQ(value(*f, 40), QStringLiteral("<none>"));
             EXPECT_EQ(value(*f, 110), QStringLiteral("1,500.00"));

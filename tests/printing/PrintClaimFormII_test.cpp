@@ -1,4 +1,5 @@
 #include "PrintingTest.h"
+#include "support/Amounts.h"
 
 #include "printing/Barcode128.h"
 #include "printing/ClaimFormData.h"
@@ -307,8 +308,8 @@ TEST_F(Driver, several_doctors_in_a_role_open_the_dialog_with_a_part_per_line)
     clsBenevant &c = *app::State().claims;
     for (int i = 1; i <= 5; ++i)
         c.Doctors.Surgeons.Add(i, QStringLiteral("S%1").arg(i), QStringLiteral("DR %1").arg(i),
-                               QStringLiteral("SURGERY"), QDate(2012, 2, 4), 5000, 3000, 2000,
-                               QString(), QString(), QString());
+                               QStringLiteral("SURGERY"), QDate(2012, 2, 4), exact("5000"),
+                               exact("3000"), exact("2000"), QString(), QString(), QString());
     c.SaveClaim(conn());
     QVariantMap seen;
     app::WindowDispatch::registerOpener(QStringLiteral("frmForm2"),
@@ -355,6 +356,15 @@ TEST_F(Driver, part_five_carries_this_claims_ptb_answer_and_a_skipped_doctor_cou
     storeClaim(QStringLiteral("990304"), QDate(2008, 2, 3), 1);
     conn().execute(
         QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB) VALUES ('990304', 'N')"));
+    // The patient's share at the range's edge and a doctor's fee past six digits reach the
+    // part as the exact amounts.
+    clsBenevant &c = *app::State().claims;
+    c.Amounts.HospitalCharges.PatientRoomBoard = exact("999999999999.89");
+    c.Amounts.HospitalCharges.PatientDrugs = exact("0.1");
+    c.Doctors.Physicians.Add(1, QStringLiteral("DR D1"), QStringLiteral("D1"),
+                             QStringLiteral("VISITS"), QDate(2008, 2, 4), exact("1234567.89"),
+                             exact("1234567.89"), db::Money(), QString(), QString(), QString());
+    c.SaveClaim(conn());
     app::lookups::Results().PTBAnswer = QStringLiteral("Y"); // what an earlier print left
     ui::ModalHost::onNextShown([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     PromptScript prompts; // no question: the claim holds its answer
@@ -363,6 +373,10 @@ TEST_F(Driver, part_five_carries_this_claims_ptb_answer_and_a_skipped_doctor_cou
     EXPECT_EQ(reports[0].property(QStringLiteral("WhatReport")).toInt(), 37);
     EXPECT_EQ(reports[0].property(QStringLiteral("Title")).toString(), QStringLiteral("N"));
     EXPECT_EQ(reports[0].property(QStringLiteral("MedicType")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(reports[0].property(QStringLiteral("TotalDeduction")).toString(),
+              QStringLiteral("999999999999.99"));
+    EXPECT_EQ(reports[0].property(QStringLiteral("TotalPF")).toString(),
+              QStringLiteral("1234567.89"));
 }
 
 TEST_F(Driver, a_follow_up_report_the_viewer_cannot_show_is_named_plainly)

@@ -6,6 +6,8 @@
 #include "reports/clsSummary.h"
 #include "reports/frmView.h"
 
+#include "support/Amounts.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -111,19 +113,20 @@ TEST_F(Catalogue2, each_entry_opens_its_template_with_its_caption_values_subrepo
          {QStringLiteral("LicensingServices")}, true},
         {33, "YBAV", period, "ReportVLDAPaymentSummary", "VLDA Payment Summary", {}, "Benevant", {}, true},
         {36, "YBAV", period, "rptQualityObjective", "VALDUNIA QUALITY OBJECTIVE REPORT", {}, "Benevant", {}, true},
-        // Part V by layout: amounts as numbers from the texts' leading digits.
+        // Part V by layout: amounts, exact, from the texts' leading digits.
         {37, "YBAV",
          [](frmView &w) {
              w.MedicType = QStringLiteral("2");
              w.IDNum = QStringLiteral("2000000");
              w.Title = QStringLiteral("NO");
-             w.TotalPF = QStringLiteral("3500.50");
+             w.TotalPF = QStringLiteral("999999999999.99");
              w.TotalDeduction = QStringLiteral("12abc");
              w.OffCap = QStringLiteral("Supervisor");
              w.Signatory = QStringLiteral("ANA REYES");
          },
          "Part5new", "Part V",
-         {{"OPTIONTYPE", QStringLiteral("NO")}, {"TOTALPF", 3500.5}, {"TOTALCASHMEDS", 12.0}, {"CAPACITY", QStringLiteral("Supervisor")},
+         {{"OPTIONTYPE", QStringLiteral("NO")}, {"TOTALPF", QVariant::fromValue(db::Money::maxAmount())},
+          {"TOTALCASHMEDS", QVariant::fromValue(exact("12"))}, {"CAPACITY", QStringLiteral("Supervisor")},
           {"SIGNATORY", QStringLiteral("ANA REYES")}},
          "Benevant", {}, true},
         {37, "YBAV", [](frmView &w) { w.MedicType = QStringLiteral("4"); }, "Part5newPreprinted", "Part V", {}, "Benevant", {}, true},

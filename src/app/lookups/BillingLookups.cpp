@@ -92,30 +92,30 @@ bool IsCompanyAccount(db::Connection &c, const QString &accountNum)
                 .isEmpty();
 }
 
-double GetHMOAmount(db::Connection &c, const QString &IDNum, const QString &category)
+db::Money GetHMOAmount(db::Connection &c, const QString &IDNum, const QString &category)
 {
     const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetHMOAmount"),
                                          {IDNum.trimmed(), category.trimmed()});
-    return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("HMO"));
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("HMO"));
 }
 
-double GetDiscountAmount(db::Connection &c, const QString &IDNum, const QString &category)
+db::Money GetDiscountAmount(db::Connection &c, const QString &IDNum, const QString &category)
 {
     const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetDiscountAmount"),
                                          {IDNum.trimmed(), category.trimmed()});
-    return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("Discount"));
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Discount"));
 }
 
-double GetDoctorHMO(db::Connection &c, const QString &IDNum, const QString &docCode)
+db::Money GetDoctorHMO(db::Connection &c, const QString &IDNum, const QString &docCode)
 {
     const db::ResultSet rs =
         c.query(QStringLiteral("SELECT HMO FROM Billing.tbBillHMOChargesDetailed "
                                "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'MD' LIMIT 1"),
                 {IDNum.trimmed(), docCode.trimmed()}, source("GetDoctorHMO"));
-    return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("HMO"));
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("HMO"));
 }
 
-double GetDoctorFDAmount(db::Connection &c, const QString &IDNum, const QString &docCode)
+db::Money GetDoctorFDAmount(db::Connection &c, const QString &IDNum, const QString &docCode)
 {
     const QString idNum = IDNum.trimmed();
     const QString doc = docCode.trimmed();
@@ -126,7 +126,7 @@ double GetDoctorFDAmount(db::Connection &c, const QString &IDNum, const QString 
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD' "
                        "ORDER BY Source, LineID LIMIT 1"),
         {idNum, doc, idNum, doc}, source("GetDoctorFDAmount"));
-    return rs.isEmpty() ? 0.0 : rs.dbl(QStringLiteral("Amount"));
+    return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Amount"));
 }
 
 } // namespace app::lookups

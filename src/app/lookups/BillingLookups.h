@@ -23,11 +23,11 @@ bool GetORAmount(db::Connection &c, QString receipt);
 // when `IDNum` is not empty.
 db::Money GetORBalance(db::Connection &c, const QString &ORNumber, const QString &IDNum);
 bool IsCompanyAccount(db::Connection &c, const QString &accountNum);
-double GetHMOAmount(db::Connection &c, const QString &IDNum, const QString &category);
-double GetDiscountAmount(db::Connection &c, const QString &IDNum, const QString &category);
-double GetDoctorHMO(db::Connection &c, const QString &IDNum, const QString &docCode);
+db::Money GetHMOAmount(db::Connection &c, const QString &IDNum, const QString &category);
+db::Money GetDiscountAmount(db::Connection &c, const QString &IDNum, const QString &category);
+db::Money GetDoctorHMO(db::Connection &c, const QString &IDNum, const QString &docCode);
 // The first "FD" line of the doctor (in-patient bill first), not a sum.
-double GetDoctorFDAmount(db::Connection &c, const QString &IDNum, const QString &docCode);
+db::Money GetDoctorFDAmount(db::Connection &c, const QString &IDNum, const QString &docCode);
 
 inline bool GetORAmount(const QString &receipt) { return GetORAmount(Db(), receipt); }
 inline db::Money GetORBalance(const QString &ORNumber, const QString &IDNum)
@@ -38,19 +38,19 @@ inline bool IsCompanyAccount(const QString &accountNum)
 {
     return IsCompanyAccount(Db(), accountNum);
 }
-inline double GetHMOAmount(const QString &IDNum, const QString &category)
+inline db::Money GetHMOAmount(const QString &IDNum, const QString &category)
 {
     return GetHMOAmount(Db(), IDNum, category);
 }
-inline double GetDiscountAmount(const QString &IDNum, const QString &category)
+inline db::Money GetDiscountAmount(const QString &IDNum, const QString &category)
 {
     return GetDiscountAmount(Db(), IDNum, category);
 }
-inline double GetDoctorHMO(const QString &IDNum, const QString &docCode)
+inline db::Money GetDoctorHMO(const QString &IDNum, const QString &docCode)
 {
     return GetDoctorHMO(Db(), IDNum, docCode);
 }
-inline double GetDoctorFDAmount(const QString &IDNum, const QString &docCode)
+inline db::Money GetDoctorFDAmount(const QString &IDNum, const QString &docCode)
 {
     return GetDoctorFDAmount(Db(), IDNum, docCode);
 }

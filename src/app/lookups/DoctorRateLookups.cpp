@@ -52,7 +52,7 @@ QString bandRate(db::Connection &c, const QString &table, const QString &order, 
         {type, value, value}, source(name));
     if (rs.isEmpty() || rs.isNull(QStringLiteral("RUVRate")))
         return QString();
-    return NumberText(rs.dbl(QStringLiteral("RUVRate")));
+    return rs.money(QStringLiteral("RUVRate")).toPlainText();
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void GetDoctorBenevantPF(db::Connection &c, const QString &docCode, const QStrin
         {State().CurrentIDNum, docCode, role}, source("GetDoctorBenevantPF"));
     ClaimFormDoctorFees &fees = Results().ClaimFormFees;
     if (!rs.isEmpty()) {
-        const double fee = rs.dbl(QStringLiteral("BenevanPF"));
+        const db::Money fee = rs.money(QStringLiteral("BenevanPF"));
         if (role == QLatin1String("P"))
             fees.PhysicianPF = fee;
         else if (role == QLatin1String("S"))
@@ -167,12 +167,12 @@ bool LoadDoctorRates(db::Connection &c, const QString &groupCode, const QString 
                 {groupCode.trimmed(), caseType.trimmed()}, source("LoadDoctorRates"));
     if (rs.isEmpty())
         return false;
-    rates.MaxDailyVisit = rs.dbl(QStringLiteral("MaxDailyVisit"));
-    rates.DailyVisit = rs.dbl(QStringLiteral("DailyVisit"));
-    rates.SurgeonBelow500 = rs.dbl(QStringLiteral("SurgeonBelow500"));
-    rates.SurgeonUp500 = rs.dbl(QStringLiteral("SurgeonUp500"));
-    rates.AnesBelow500 = rs.dbl(QStringLiteral("AnesBelow500"));
-    rates.AnesUp500 = rs.dbl(QStringLiteral("AnesUp500"));
+    rates.MaxDailyVisit = rs.money(QStringLiteral("MaxDailyVisit"));
+    rates.DailyVisit = rs.money(QStringLiteral("DailyVisit"));
+    rates.SurgeonBelow500 = rs.money(QStringLiteral("SurgeonBelow500"));
+    rates.SurgeonUp500 = rs.money(QStringLiteral("SurgeonUp500"));
+    rates.AnesBelow500 = rs.money(QStringLiteral("AnesBelow500"));
+    rates.AnesUp500 = rs.money(QStringLiteral("AnesUp500"));
     return true;
 }
 

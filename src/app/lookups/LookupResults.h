@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Money.h"
+
 #include <QString>
 
 namespace app::lookups {
@@ -7,22 +9,22 @@ namespace app::lookups {
 // The doctors' fee ceilings of one claim group and case type (LoadDoctorRates).
 struct DoctorRates
 {
-    double MaxDailyVisit = 0.0;
-    double DailyVisit = 0.0;
-    double SurgeonBelow500 = 0.0;
-    double SurgeonUp500 = 0.0;
-    double AnesBelow500 = 0.0;
-    double AnesUp500 = 0.0;
+    db::Money MaxDailyVisit;
+    db::Money DailyVisit;
+    db::Money SurgeonBelow500;
+    db::Money SurgeonUp500;
+    db::Money AnesBelow500;
+    db::Money AnesUp500;
 };
 
 // The insurer fees of the doctor last read per role for the claim form, and their total
 // (GetDoctorBenevantPF). The claim-form fillers clear them before they read a role.
 struct ClaimFormDoctorFees
 {
-    double PhysicianPF = 0.0;
-    double SurgeonPF = 0.0;
-    double AnesthesiologistPF = 0.0;
-    double TotalPF = 0.0;
+    db::Money PhysicianPF;
+    db::Money SurgeonPF;
+    db::Money AnesthesiologistPF;
+    db::Money TotalPF;
 };
 
 // Results the shared lookups leave for other windows to read. Each is written by its own

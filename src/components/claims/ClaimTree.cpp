@@ -115,24 +115,12 @@ template <typename Line> void readLine(const db::ResultSet &rs, Line &l)
     l.DatePerformed = rs.date(QStringLiteral("DatePerformed"));
     l.TinNumber = rs.text(QStringLiteral("TinNumber"));
     l.VLDANumber = rs.text(QStringLiteral("VLDANumber"));
-    if constexpr (std::is_same_v<decltype(l.ActualPF), db::Money>) {
-        l.ActualPF = rs.money(QStringLiteral("ActualPF"));
-        l.BenevantPF = rs.money(QStringLiteral("BenevantPF"));
-        l.PatientPF = rs.money(QStringLiteral("PatientPF"));
-    } else {
-        l.ActualPF = rs.dbl(QStringLiteral("ActualPF"));
-        l.BenevantPF = rs.dbl(QStringLiteral("BenevantPF"));
-        l.PatientPF = rs.dbl(QStringLiteral("PatientPF"));
-    }
+    l.ActualPF = rs.money(QStringLiteral("ActualPF"));
+    l.BenevantPF = rs.money(QStringLiteral("BenevantPF"));
+    l.PatientPF = rs.money(QStringLiteral("PatientPF"));
 }
 
-template <typename Fee> QVariant feeValue(Fee f)
-{
-    if constexpr (std::is_same_v<Fee, db::Money>)
-        return f.toVariant();
-    else
-        return db::Money::fromDouble(f).toVariant();
-}
+QVariant feeValue(db::Money f) { return f.toVariant(); }
 
 const QStringList kDoctorKey = {QStringLiteral("IDNum"), QStringLiteral("DocType"),
                                 QStringLiteral("LineNo")};
@@ -386,14 +374,12 @@ void clsActualCharges::Prepare(const QString &idNum, const QString &employeeCode
 {
     m_idNum = idNum.trimmed();
     m_employeeCode = employeeCode.trimmed();
-    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
     Amounts = {};
 }
 
 bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QString &employeeCode,
                                int patientType)
 {
-    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
     Amounts = {};
     const QString id = idNum.trimmed();
     // Only the admission prepared last is computed, for the user it was prepared for.
@@ -403,13 +389,10 @@ bool clsActualCharges::Compute(db::Connection &c, const QString &idNum, const QS
         c.callQuery(QStringLiteral("Benevant..Medic_GetActualCharges"), {id, patientType});
     if (rs.isEmpty())
         return false;
-    double *totals[] = {&RoomBoard, &Drugs, &XrayLabOthers, &OperatingRoom};
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const int category = rs.text(QStringLiteral("Category")).toInt();
-        if (category >= 1 && category <= 4) {
+        if (category >= 1 && category <= 4)
             Amounts[size_t(category - 1)] = rs.money(QStringLiteral("Amount"));
-            *totals[category - 1] = Amounts[size_t(category - 1)].toDouble();
-        }
     }
     return true;
 }

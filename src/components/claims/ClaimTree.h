@@ -98,30 +98,29 @@ public:
     colFinalDiagnoses FinalDiagnoses;
 };
 
-// One doctor's fee line. Physicians carry currency fees, surgeons and anesthesiologists
-// double-precision ones, as the claim form keeps them.
-template <typename Fee> class DoctorLine
+// One doctor's fee line; its fees are exact amounts.
+class DoctorLine
 {
 public:
     QString DocCode;
     QString DocName;
     QString ServicePerformed;
     QDate DatePerformed = db::date::zeroDate();
-    Fee ActualPF{};
-    Fee BenevantPF{};
-    Fee PatientPF{};
+    db::Money ActualPF;
+    db::Money BenevantPF;
+    db::Money PatientPF;
     QString TinNumber;
     QString VLDANumber;
     QString Key;
 };
 
-class clsPhysicianLine : public DoctorLine<db::Money>
+class clsPhysicianLine : public DoctorLine
 {
 };
-class clsAnesthesiologistLine : public DoctorLine<double>
+class clsAnesthesiologistLine : public DoctorLine
 {
 };
-class clsSurgeonLine : public DoctorLine<double>
+class clsSurgeonLine : public DoctorLine
 {
 public:
     // The service date as stored; shown in the surgeon's Date Performed column.
@@ -141,8 +140,8 @@ template <typename Line> class colDoctorLines : public LineList<Line>
 {
 public:
     void Add(int /*position*/, const QString &docCode, const QString &docName,
-             const QString &servicePerformed, const QDate &datePerformed, double actualPF,
-             double benevantPF, double patientPF, const QString &tinNumber,
+             const QString &servicePerformed, const QDate &datePerformed, db::Money actualPF,
+             db::Money benevantPF, db::Money patientPF, const QString &tinNumber,
              const QString &vldaNumber, const QString &key)
     {
         Line l;
@@ -272,11 +271,7 @@ public:
     bool Compute(db::Connection &c, const QString &idNum, const QString &employeeCode,
                  int patientType);
 
-    double RoomBoard = 0;
-    double Drugs = 0;
-    double XrayLabOthers = 0;
-    double OperatingRoom = 0;
-    // The same totals exact: room and board, drugs, x-ray/laboratory/others, operating room.
+    // Room and board, drugs, x-ray/laboratory/others, operating room.
     std::array<db::Money, 4> Amounts{};
 
 private:

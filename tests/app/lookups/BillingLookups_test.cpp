@@ -1,4 +1,5 @@
 #include "LookupFixture.h"
+#include "support/Amounts.h"
 
 #include "app/lookups/BillingLookups.h"
 
@@ -131,23 +132,23 @@ TEST_F(BillingLookups, bill_amounts_of_an_admission)
     run(QStringLiteral(
         "INSERT INTO Patient_Data.tbCompany (AccountNum, Company) VALUES ('C-1', 'A COMPANY')"));
 
-    EXPECT_DOUBLE_EQ(GetHMOAmount(conn(), QStringLiteral(" 100 "), QStringLiteral("1")), 500);
-    EXPECT_DOUBLE_EQ(GetHMOAmount(conn(), QStringLiteral("100"), QStringLiteral("2")), 250);
-    EXPECT_DOUBLE_EQ(GetHMOAmount(conn(), QStringLiteral("100"), QStringLiteral("4")), 0);
-    EXPECT_DOUBLE_EQ(GetDiscountAmount(conn(), QStringLiteral("100"), QStringLiteral("4")), 500);
-    EXPECT_DOUBLE_EQ(GetDiscountAmount(conn(), QStringLiteral("100B"), QStringLiteral("3")), 30)
+    EXPECT_EQ(GetHMOAmount(conn(), QStringLiteral(" 100 "), QStringLiteral("1")), exact("500"));
+    EXPECT_EQ(GetHMOAmount(conn(), QStringLiteral("100"), QStringLiteral("2")), exact("250"));
+    EXPECT_EQ(GetHMOAmount(conn(), QStringLiteral("100"), QStringLiteral("4")), exact("0"));
+    EXPECT_EQ(GetDiscountAmount(conn(), QStringLiteral("100"), QStringLiteral("4")), exact("500"));
+    EXPECT_EQ(GetDiscountAmount(conn(), QStringLiteral("100B"), QStringLiteral("3")), exact("30"))
         << "out-patient bill";
-    EXPECT_DOUBLE_EQ(GetDiscountAmount(conn(), QStringLiteral("999"), QStringLiteral("1")), 0);
-    EXPECT_DOUBLE_EQ(GetDoctorHMO(conn(), QStringLiteral("100"), QStringLiteral("D1")), 600);
-    EXPECT_DOUBLE_EQ(GetDoctorHMO(conn(), QStringLiteral("100"), QStringLiteral("D2")), 0)
+    EXPECT_EQ(GetDiscountAmount(conn(), QStringLiteral("999"), QStringLiteral("1")), exact("0"));
+    EXPECT_EQ(GetDoctorHMO(conn(), QStringLiteral("100"), QStringLiteral("D1")), exact("600"));
+    EXPECT_EQ(GetDoctorHMO(conn(), QStringLiteral("100"), QStringLiteral("D2")), exact("0"))
         << "null";
-    EXPECT_DOUBLE_EQ(GetDoctorHMO(conn(), QStringLiteral("100"), QStringLiteral("R1")), 0)
+    EXPECT_EQ(GetDoctorHMO(conn(), QStringLiteral("100"), QStringLiteral("R1")), exact("0"))
         << "not a doctor line";
-    EXPECT_DOUBLE_EQ(GetDoctorFDAmount(conn(), QStringLiteral("100"), QStringLiteral("D1")), 3000)
+    EXPECT_EQ(GetDoctorFDAmount(conn(), QStringLiteral("100"), QStringLiteral("D1")), exact("3000"))
         << "the first line, not a sum";
-    EXPECT_DOUBLE_EQ(GetDoctorFDAmount(conn(), QStringLiteral("100"), QStringLiteral("D2")), 2500)
+    EXPECT_EQ(GetDoctorFDAmount(conn(), QStringLiteral("100"), QStringLiteral("D2")), exact("2500"))
         << "out-patient lines after";
-    EXPECT_DOUBLE_EQ(GetDoctorFDAmount(conn(), QStringLiteral("100"), QStringLiteral("D9")), 0);
+    EXPECT_EQ(GetDoctorFDAmount(conn(), QStringLiteral("100"), QStringLiteral("D9")), exact("0"));
     EXPECT_TRUE(IsCompanyAccount(conn(), QStringLiteral(" C-1 ")));
     EXPECT_FALSE(IsCompanyAccount(conn(), QStringLiteral("A100000")));
 }

@@ -1,4 +1,5 @@
 #include "LookupFixture.h"
+#include "support/Amounts.h"
 
 #include "app/lookups/DoctorRateLookups.h"
 
@@ -99,12 +100,12 @@ TEST_F(DoctorRateLookups, hospital_values_default_when_unset_and_are_empty_witho
 TEST_F(DoctorRateLookups, doctor_rates_are_cleared_when_not_found)
 {
     EXPECT_TRUE(LoadDoctorRates(conn(), QStringLiteral(" B "), QStringLiteral("I")));
-    EXPECT_DOUBLE_EQ(Results().DoctorRateCeilings.MaxDailyVisit, 2000);
-    EXPECT_DOUBLE_EQ(Results().DoctorRateCeilings.AnesUp500, 24);
+    EXPECT_EQ(Results().DoctorRateCeilings.MaxDailyVisit, exact("2000"));
+    EXPECT_EQ(Results().DoctorRateCeilings.AnesUp500, exact("24"));
     EXPECT_FALSE(LoadDoctorRates(conn(), QStringLiteral("B"), QStringLiteral("D")));
-    EXPECT_DOUBLE_EQ(Results().DoctorRateCeilings.MaxDailyVisit, 0);
-    EXPECT_DOUBLE_EQ(Results().DoctorRateCeilings.SurgeonBelow500, 0);
-    EXPECT_DOUBLE_EQ(Results().DoctorRateCeilings.AnesUp500, 0);
+    EXPECT_EQ(Results().DoctorRateCeilings.MaxDailyVisit, exact("0"));
+    EXPECT_EQ(Results().DoctorRateCeilings.SurgeonBelow500, exact("0"));
+    EXPECT_EQ(Results().DoctorRateCeilings.AnesUp500, exact("0"));
 }
 
 TEST_F(DoctorRateLookups, doctor_fee_of_the_claim_in_work_per_role)
@@ -117,20 +118,20 @@ TEST_F(DoctorRateLookups, doctor_fee_of_the_claim_in_work_per_role)
     ClaimFormDoctorFees &fees = Results().ClaimFormFees;
     GetDoctorBenevantPF(conn(), QStringLiteral("D1"), QStringLiteral("P"));
     GetDoctorBenevantPF(conn(), QStringLiteral("D2"), QStringLiteral("S"));
-    EXPECT_DOUBLE_EQ(fees.PhysicianPF, 1500);
-    EXPECT_DOUBLE_EQ(fees.SurgeonPF, 4000);
-    EXPECT_DOUBLE_EQ(fees.TotalPF, 5500);
+    EXPECT_EQ(fees.PhysicianPF, exact("1500"));
+    EXPECT_EQ(fees.SurgeonPF, exact("4000"));
+    EXPECT_EQ(fees.TotalPF, exact("5500"));
     GetDoctorBenevantPF(conn(), QStringLiteral("D3"), QStringLiteral("A"));
-    EXPECT_DOUBLE_EQ(fees.AnesthesiologistPF, 0) << "null fee reads 0";
+    EXPECT_EQ(fees.AnesthesiologistPF, exact("0")) << "null fee reads 0";
     // No fee row: the role keeps its value, the total is recomputed.
-    fees.SurgeonPF = 100;
+    fees.SurgeonPF = exact("100");
     GetDoctorBenevantPF(conn(), QStringLiteral("D9"), QStringLiteral("P"));
-    EXPECT_DOUBLE_EQ(fees.PhysicianPF, 1500);
-    EXPECT_DOUBLE_EQ(fees.TotalPF, 1600);
+    EXPECT_EQ(fees.PhysicianPF, exact("1500"));
+    EXPECT_EQ(fees.TotalPF, exact("1600"));
     // Another role code changes only the total.
     GetDoctorBenevantPF(conn(), QStringLiteral("D2"), QStringLiteral("C"));
-    EXPECT_DOUBLE_EQ(fees.SurgeonPF, 100);
-    EXPECT_DOUBLE_EQ(fees.TotalPF, 1600);
+    EXPECT_EQ(fees.SurgeonPF, exact("100"));
+    EXPECT_EQ(fees.TotalPF, exact("1600"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "components/claims/ClaimTree.h"
+#include "support/Amounts.h"
 
 #include "support/TestDb.h"
 
@@ -61,11 +62,11 @@ protected:
         b.Doctors.Physicians.Add(2, QString(), QString(), QString(), db::date::sentinel1900(), {},
                                  {}, {}, {}, {}, {});
         b.Doctors.Surgeons.Add(1, QStringLiteral("D1001"), QStringLiteral("CRUZ, ANA"),
-                               QStringLiteral("APPENDECTOMY"), QDate(2024, 3, 3), 15000.5, 8000,
-                               7000.5, QString(), QString(), QString());
+                               QStringLiteral("APPENDECTOMY"), QDate(2024, 3, 3), exact("15000.5"),
+                               exact("8000"), exact("7000.5"), QString(), QString(), QString());
         b.Doctors.Anesthesiologists.Add(1, QStringLiteral("D1002"), QStringLiteral("TAN, LIM"),
-                                        QString(), db::date::zeroDate(), 5000, 0, 5000, QString(),
-                                        QString(), QString());
+                                        QString(), db::date::zeroDate(), exact("5000"), {},
+                                        exact("5000"), QString(), QString(), QString());
         return b;
     }
 };
@@ -132,10 +133,10 @@ TEST_F(ClaimTree, a_saved_claim_loads_back_field_group_by_field_group)
     EXPECT_EQ(p.DatePerformed, QDate(2024, 3, 2));
     EXPECT_EQ(p.VLDANumber, QStringLiteral("1-2345-6789012"));
     ASSERT_EQ(b.Doctors.Surgeons.Count(), 1);
-    EXPECT_DOUBLE_EQ(b.Doctors.Surgeons.Item(1).ActualPF, 15000.5);
+    EXPECT_EQ(b.Doctors.Surgeons.Item(1).ActualPF, exact("15000.5"));
     EXPECT_EQ(b.Doctors.Surgeons.Item(1).OperationDate, QDate(2024, 3, 3));
     ASSERT_EQ(b.Doctors.Anesthesiologists.Count(), 1);
-    EXPECT_DOUBLE_EQ(b.Doctors.Anesthesiologists.Item(1).PatientPF, 5000);
+    EXPECT_EQ(b.Doctors.Anesthesiologists.Item(1).PatientPF, exact("5000"));
 }
 
 TEST_F(ClaimTree, saving_again_overwrites_the_lines_it_holds)
@@ -143,14 +144,14 @@ TEST_F(ClaimTree, saving_again_overwrites_the_lines_it_holds)
     ClaimObject b = sampleClaim();
     b.SaveClaim(conn());
     b.Diagnosis.FinalDiagnoses.Item(1).ICDCode = QStringLiteral("A91");
-    b.Doctors.Surgeons.Item(1).ActualPF = 20000;
+    b.Doctors.Surgeons.Item(1).ActualPF = exact("20000");
     b.SaveClaim(conn());
     ClaimObject back;
     ASSERT_TRUE(back.LoadClaim(conn(), b.IDNum));
     EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Count(), 3);
     EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Item(1).ICDCode, QStringLiteral("A91"));
     EXPECT_EQ(back.Doctors.Surgeons.Count(), 1);
-    EXPECT_DOUBLE_EQ(back.Doctors.Surgeons.Item(1).ActualPF, 20000);
+    EXPECT_EQ(back.Doctors.Surgeons.Item(1).ActualPF, exact("20000"));
 }
 
 TEST_F(ClaimTree, blank_diagnosis_lines_are_not_stored_and_the_others_keep_their_numbers)
@@ -311,7 +312,7 @@ TEST_F(ClaimTreeTwoDesks,
 
     second.LastName = QStringLiteral("SECOND");
     second.Diagnosis.FinalDiagnoses.Item(1).ICDCode = QStringLiteral("B99");
-    second.Doctors.Surgeons.Item(1).ActualPF = 99999;
+    second.Doctors.Surgeons.Item(1).ActualPF = exact("99999");
     second.Amounts.HospitalCharges.ActualDrugs = db::Money::fromUnits(10000);
     expectStale(second, other());
     expectStale(second, other()); // trying again does not help
@@ -322,7 +323,7 @@ TEST_F(ClaimTreeTwoDesks,
     ClaimObject back;
     ASSERT_TRUE(back.LoadClaim(conn(), QStringLiteral("900001")));
     EXPECT_EQ(back.Diagnosis.FinalDiagnoses.Item(1).ICDCode, QStringLiteral("A91"));
-    EXPECT_DOUBLE_EQ(back.Doctors.Surgeons.Item(1).ActualPF, 15000.5);
+    EXPECT_EQ(back.Doctors.Surgeons.Item(1).ActualPF, exact("15000.5"));
     clsHospitalCharges h;
     ASSERT_TRUE(h.Load(conn(), QStringLiteral("900001")));
     EXPECT_TRUE(h.ActualDrugs.isZero());
@@ -358,7 +359,8 @@ TEST_F(ClaimTreeTwoDesks, a_first_store_that_meets_a_claim_stored_meanwhile_is_r
         first.LastName = QStringLiteral("FIRST");
         second.LastName = QStringLiteral("SECOND");
         second.Doctors.Surgeons.Add(1, QStringLiteral("D9"), QStringLiteral("LATE, DOC"), QString(),
-                                    QDate(2024, 3, 3), 1, 1, 0, QString(), QString(), QString());
+                                    QDate(2024, 3, 3), exact("1"), exact("1"), {}, QString(),
+                                    QString(), QString());
         first.SaveClaim(conn());
         expectStale(second, other());
         EXPECT_EQ(header(QStringLiteral("900001")).text(QStringLiteral("LastName")),

@@ -1,6 +1,7 @@
 // What the claims component gives beyond the claim's own fields: its read-only values, the
 // hospital's header and signatory, and the actual charges of an admission's bills.
 #include "components/claims/clsBenevant.h"
+#include "support/Amounts.h"
 
 #include "support/TestDb.h"
 
@@ -96,26 +97,26 @@ TEST_F(ClaimContract, actual_charges_are_the_bill_of_the_patient_type_by_categor
         const char *what, *prepared, *computed;
         int type;
         bool found;
-        double roomBoard, drugs, others, operatingRoom;
+        const char *roomBoard, *drugs, *others, *operatingRoom;
     } const cases[] = {
-        {"in-patient bill", "100", " 100 ", 1, true, 4500, 1300.5, 1450.25, 9000},
-        {"out-patient bill", "200B", "200B", 2, true, 0, 300, 400, 0},
-        {"in-patient number read as an out-patient", "100", "100", 2, false, 0, 0, 0, 0},
-        {"another admission than prepared", "200B", "100", 1, false, 0, 0, 0, 0},
-        {"no bill at all", "300", "300", 1, false, 0, 0, 0, 0},
+        {"in-patient bill", "100", " 100 ", 1, true, "4500", "1300.5", "1450.25", "9000"},
+        {"out-patient bill", "200B", "200B", 2, true, "0", "300", "400", "0"},
+        {"in-patient number read as an out-patient", "100", "100", 2, false, "0", "0", "0", "0"},
+        {"another admission than prepared", "200B", "100", 1, false, "0", "0", "0", "0"},
+        {"no bill at all", "300", "300", 1, false, "0", "0", "0", "0"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         clsActualCharges a;
-        a.RoomBoard = 99; // what an earlier admission left
+        a.Amounts[0] = exact("99"); // what an earlier admission left
         a.Prepare(QString::fromLatin1(k.prepared), QStringLiteral("CLERK"));
         EXPECT_EQ(
             a.Compute(conn(), QString::fromLatin1(k.computed), QStringLiteral("CLERK"), k.type),
             k.found);
-        EXPECT_DOUBLE_EQ(a.RoomBoard, k.roomBoard);
-        EXPECT_DOUBLE_EQ(a.Drugs, k.drugs);
-        EXPECT_DOUBLE_EQ(a.XrayLabOthers, k.others);
-        EXPECT_DOUBLE_EQ(a.OperatingRoom, k.operatingRoom);
+        EXPECT_EQ(a.Amounts[0], exact(k.roomBoard));
+        EXPECT_EQ(a.Amounts[1], exact(k.drugs));
+        EXPECT_EQ(a.Amounts[2], exact(k.others));
+        EXPECT_EQ(a.Amounts[3], exact(k.operatingRoom));
     }
     clsActualCharges unprepared;
     EXPECT_FALSE(unprepared.Compute(conn(), QStringLiteral("100"), QStringLiteral("CLERK"), 1));
