@@ -35,18 +35,18 @@ bool post(db::Connection &c, const QString &procedure, const QVariantList &args)
     }
 }
 
-QVariantList splitArguments(const QString &IDNum, const QString &ORNumber, double roomBoard,
-                            double drugs, double others, double orAmount, double tax,
+QVariantList splitArguments(const QString &IDNum, const QString &ORNumber, db::Money roomBoard,
+                            db::Money drugs, db::Money others, db::Money orAmount, db::Money tax,
                             const QString &datePaid, const QString &employeeCode,
                             const QString &paymentOrder, const QString &APVNumber)
 {
     return {IDNum.trimmed(),
             ORNumber.trimmed(),
-            roomBoard,
-            drugs,
-            others,
-            orAmount,
-            tax,
+            QVariant::fromValue(roomBoard),
+            QVariant::fromValue(drugs),
+            QVariant::fromValue(others),
+            QVariant::fromValue(orAmount),
+            QVariant::fromValue(tax),
             datePaid,
             employeeCode,
             paymentOrder,
@@ -56,8 +56,8 @@ QVariantList splitArguments(const QString &IDNum, const QString &ORNumber, doubl
 } // namespace
 
 bool UpdatePayment(db::Connection &c, const QString &IDNum, const QString &ORNumber,
-                   double roomBoard, double drugs, double others, double orAmount, double tax,
-                   const QString &datePaid, const QString &employeeCode,
+                   db::Money roomBoard, db::Money drugs, db::Money others, db::Money orAmount,
+                   db::Money tax, const QString &datePaid, const QString &employeeCode,
                    const QString &paymentOrder, const QString &APVNumber)
 {
     return post(c, QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers"),
@@ -66,8 +66,8 @@ bool UpdatePayment(db::Connection &c, const QString &IDNum, const QString &ORNum
 }
 
 bool UpdatePaymentBatch(db::Connection &c, const QString &IDNum, const QString &ORNumber,
-                        double roomBoard, double drugs, double others, double orAmount, double tax,
-                        const QString &datePaid, const QString &employeeCode,
+                        db::Money roomBoard, db::Money drugs, db::Money others, db::Money orAmount,
+                        db::Money tax, const QString &datePaid, const QString &employeeCode,
                         const QString &paymentOrder, const QString &APVNumber,
                         const QString &overPayment, const QString &paymentAmount)
 {

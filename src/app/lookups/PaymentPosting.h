@@ -6,6 +6,8 @@
 
 #include "app/AppState.h"
 
+#include "platform/db/Money.h"
+
 #include <QString>
 
 namespace db {
@@ -15,13 +17,13 @@ class Connection;
 namespace app::lookups {
 
 bool UpdatePayment(db::Connection &c, const QString &IDNum, const QString &ORNumber,
-                   double roomBoard, double drugs, double others, double orAmount, double tax,
-                   const QString &datePaid, const QString &employeeCode,
+                   db::Money roomBoard, db::Money drugs, db::Money others, db::Money orAmount,
+                   db::Money tax, const QString &datePaid, const QString &employeeCode,
                    const QString &paymentOrder, const QString &APVNumber);
 // As UpdatePayment, with the over-payment and the payment amount as typed (texts).
 bool UpdatePaymentBatch(db::Connection &c, const QString &IDNum, const QString &ORNumber,
-                        double roomBoard, double drugs, double others, double orAmount, double tax,
-                        const QString &datePaid, const QString &employeeCode,
+                        db::Money roomBoard, db::Money drugs, db::Money others, db::Money orAmount,
+                        db::Money tax, const QString &datePaid, const QString &employeeCode,
                         const QString &paymentOrder, const QString &APVNumber,
                         const QString &overPayment, const QString &paymentAmount);
 // Deletes the admission's statement-of-account lines; mode "2" tells the clerk first.

@@ -52,14 +52,14 @@ bool clsBenevantType::Load(const QString &code)
     Address2 = type.text(QStringLiteral("Address2"));
     OrdinaryRates = IntensiveRates = CatastrophicRates = clsCaseRates();
     ORRates.clear();
-    double orAmount[4] = {0, 0, 0, 0};
+    db::Money orAmount[4];
     bool anyOR = false;
     for (rates.moveFirst(); !rates.eof(); rates.moveNext()) {
         const QString caseType = rates.text(QStringLiteral("CaseType")).trimmed().toUpper();
         clsCaseRates r;
-        r.RoomBoardPerDay = rates.dbl(QStringLiteral("RoomBoardPerDay"));
-        r.DrugsCeiling = rates.dbl(QStringLiteral("DrugsCeiling"));
-        r.XrayLabOthersCeiling = rates.dbl(QStringLiteral("XrayLabOthersCeiling"));
+        r.RoomBoardPerDay = rates.money(QStringLiteral("RoomBoardPerDay"));
+        r.DrugsCeiling = rates.money(QStringLiteral("DrugsCeiling"));
+        r.XrayLabOthersCeiling = rates.money(QStringLiteral("XrayLabOthersCeiling"));
         if (caseType == QLatin1String("A"))
             OrdinaryRates = r;
         else if (caseType == QLatin1String("B"))
@@ -68,12 +68,12 @@ bool clsBenevantType::Load(const QString &code)
             CatastrophicRates = r;
         const int slot = QStringLiteral("ABCD").indexOf(caseType);
         if (slot >= 0 && caseType.size() == 1 && !rates.isNull(QStringLiteral("ORAmount"))) {
-            orAmount[slot] = rates.dbl(QStringLiteral("ORAmount"));
+            orAmount[slot] = rates.money(QStringLiteral("ORAmount"));
             anyOR = true;
         }
     }
     if (anyOR) {
-        for (double a : orAmount)
+        for (db::Money a : orAmount)
             ORRates.append({a});
     }
     return true;

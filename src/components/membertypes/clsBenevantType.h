@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 
 #include <QString>
 
@@ -33,9 +34,9 @@ private:
 class clsCaseRates
 {
 public:
-    double RoomBoardPerDay = 0.0;
-    double DrugsCeiling = 0.0;
-    double XrayLabOthersCeiling = 0.0;
+    db::Money RoomBoardPerDay;
+    db::Money DrugsCeiling;
+    db::Money XrayLabOthersCeiling;
 };
 using clsCaseRatesA = clsCaseRates;
 using clsCaseRatesB = clsCaseRates;
@@ -44,7 +45,7 @@ using clsCaseRatesC = clsCaseRates;
 class clsORRate
 {
 public:
-    double Amount = 0.0;
+    db::Money Amount;
 };
 
 // Operating-room ceilings by case type: position 1 A, 2 B, 3 C, 4 D. Empty for a member

@@ -1,4 +1,5 @@
 #include "LookupFixture.h"
+#include "support/Amounts.h"
 
 #include "support/Prompts.h"
 
@@ -34,16 +35,19 @@ protected:
 TEST_F(PaymentPosting, posts_the_split_of_the_payment_order)
 {
     uitest::PromptScript script; // no prompt expected
-    EXPECT_TRUE(UpdatePayment(conn(), QStringLiteral(" 100 "), QStringLiteral(" OR1 "), 1000,
-                              2000.255, 0, 500, 75, QStringLiteral("03/04/2021"),
-                              QStringLiteral("CLERK"), QStringLiteral("2"),
-                              QStringLiteral(" APV-9 ")));
+    // The range's edge, a half cent a double would hold below the tie (1234567.884999...),
+    // and a sum binary fractions miss.
+    EXPECT_TRUE(UpdatePayment(conn(), QStringLiteral(" 100 "), QStringLiteral(" OR1 "),
+                              db::Money::maxAmount(), exact("1234567.885"), db::Money(),
+                              exact("0.1") + exact("0.2"), exact("75"),
+                              QStringLiteral("03/04/2021"), QStringLiteral("CLERK"),
+                              QStringLiteral("2"), QStringLiteral(" APV-9 ")));
     const db::ResultSet second = payment(2);
-    EXPECT_EQ(second.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(1000));
-    EXPECT_EQ(second.money(QStringLiteral("DrugAmt")), db::Money::fromDouble(2000.26));
+    EXPECT_EQ(second.money(QStringLiteral("RoomBoardAmt")), exact("999999999999.99"));
+    EXPECT_EQ(second.money(QStringLiteral("DrugAmt")), exact("1234567.89"));
     EXPECT_EQ(second.money(QStringLiteral("OthersAmt")), db::Money());
-    EXPECT_EQ(second.money(QStringLiteral("ORAmt")), db::Money::fromDouble(500));
-    EXPECT_EQ(second.money(QStringLiteral("Tax")), db::Money::fromDouble(75));
+    EXPECT_EQ(second.money(QStringLiteral("ORAmt")), exact("0.3"));
+    EXPECT_EQ(second.money(QStringLiteral("Tax")), exact("75"));
     EXPECT_EQ(second.date(QStringLiteral("DatePaid")), QDate(2021, 3, 4));
     EXPECT_EQ(second.text(QStringLiteral("UserID")), QStringLiteral("CLERK"));
     EXPECT_EQ(second.text(QStringLiteral("APVNum")), QStringLiteral("APV-9"));
@@ -72,8 +76,9 @@ TEST_F(PaymentPosting, a_refused_posting_shows_the_error_and_answers_false)
             .title(QStringLiteral("Error"))
             .icon(ui::Icon::Critical)
             .buttons(ui::Buttons::Ok);
-        EXPECT_FALSE(UpdatePayment(conn(), c.idNum, c.orNumber, 1, 2, 3, 4, 5, c.date,
-                                   QStringLiteral("CLERK"), c.order, QString()))
+        EXPECT_FALSE(UpdatePayment(conn(), c.idNum, c.orNumber, exact("1"), exact("2"), exact("3"),
+                                   exact("4"), exact("5"), c.date, QStringLiteral("CLERK"), c.order,
+                                   QString()))
             << c.what;
         EXPECT_EQ(script.pending(), 0) << c.what;
     }
@@ -84,13 +89,14 @@ TEST_F(PaymentPosting, batch_posting_is_all_or_nothing)
 {
     {
         uitest::PromptScript script;
-        EXPECT_TRUE(UpdatePaymentBatch(conn(), QStringLiteral("100"), QStringLiteral("OR1"), 10, 20,
-                                       30, 40, 5, QStringLiteral("03/05/2021"),
+        EXPECT_TRUE(UpdatePaymentBatch(conn(), QStringLiteral("100"), QStringLiteral("OR1"),
+                                       exact("10"), exact("20"), exact("30"), exact("40"),
+                                       exact("5"), QStringLiteral("03/05/2021"),
                                        QStringLiteral("CLERK"), QStringLiteral("1"), QString(),
                                        QStringLiteral(" 1,250.50 "), QStringLiteral("")));
         const db::ResultSet first = payment(1);
-        EXPECT_EQ(first.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(10));
-        EXPECT_EQ(first.money(QStringLiteral("RefundAmount")), db::Money::fromDouble(1250.5));
+        EXPECT_EQ(first.money(QStringLiteral("RoomBoardAmt")), exact("10"));
+        EXPECT_EQ(first.money(QStringLiteral("RefundAmount")), exact("1250.5"));
         EXPECT_TRUE(first.isNull(QStringLiteral("PaymentAmount")))
             << "an empty box passes an empty text";
     }
@@ -100,14 +106,14 @@ TEST_F(PaymentPosting, batch_posting_is_all_or_nothing)
     script.expect(QStringLiteral("over-payment"), ui::Answer::Ok)
         .containing()
         .title(QStringLiteral("Error"));
-    EXPECT_FALSE(UpdatePaymentBatch(conn(), QStringLiteral("100"), QStringLiteral("OR1"), 99, 99,
-                                    99, 99, 9, QStringLiteral("03/06/2021"),
-                                    QStringLiteral("CLERK"), QStringLiteral("1"), QString(),
-                                    QStringLiteral("abc"), QStringLiteral("100")));
+    EXPECT_FALSE(UpdatePaymentBatch(
+        conn(), QStringLiteral("100"), QStringLiteral("OR1"), exact("99"), exact("99"), exact("99"),
+        exact("99"), exact("9"), QStringLiteral("03/06/2021"), QStringLiteral("CLERK"),
+        QStringLiteral("1"), QString(), QStringLiteral("abc"), QStringLiteral("100")));
     const db::ResultSet first = payment(1);
-    EXPECT_EQ(first.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(10));
+    EXPECT_EQ(first.money(QStringLiteral("RoomBoardAmt")), exact("10"));
     EXPECT_EQ(first.date(QStringLiteral("DatePaid")), QDate(2021, 3, 5));
-    EXPECT_EQ(first.money(QStringLiteral("RefundAmount")), db::Money::fromDouble(1250.5));
+    EXPECT_EQ(first.money(QStringLiteral("RefundAmount")), exact("1250.5"));
 }
 
 TEST_F(PaymentPosting, deleting_the_allocation_tells_the_clerk_in_mode_two)

@@ -1,5 +1,6 @@
 // The member-type list (position plus one is the code) and the rates of one member type.
 #include "components/membertypes/clsBenevantType.h"
+#include "support/Amounts.h"
 
 #include "support/TestDb.h"
 
@@ -36,13 +37,22 @@ TEST_F(MemberTypes, load_gives_heading_rates_and_or_bands)
     ASSERT_TRUE(types.Load(QStringLiteral(" 2 ")));
     EXPECT_EQ(types.Description, QStringLiteral("GSIS"));
     EXPECT_EQ(types.Address1, QStringLiteral("GOVERNMENT SERVICE INSURANCE SYSTEM"));
-    EXPECT_DOUBLE_EQ(types.OrdinaryRates.RoomBoardPerDay, 300.0);
-    EXPECT_DOUBLE_EQ(types.OrdinaryRates.DrugsCeiling, 2700.0);
-    EXPECT_DOUBLE_EQ(types.IntensiveRates.XrayLabOthersCeiling, 2400.0);
-    EXPECT_DOUBLE_EQ(types.CatastrophicRates.DrugsCeiling, 5400.0);
+    EXPECT_EQ(types.OrdinaryRates.RoomBoardPerDay, exact("300"));
+    EXPECT_EQ(types.OrdinaryRates.DrugsCeiling, exact("2700"));
+    EXPECT_EQ(types.IntensiveRates.XrayLabOthersCeiling, exact("2400"));
+    EXPECT_EQ(types.CatastrophicRates.DrugsCeiling, exact("5400"));
     ASSERT_EQ(types.ORRates.Count(), 4);
-    EXPECT_DOUBLE_EQ(types.ORRates.Item(1).Amount, 1200.0);
-    EXPECT_DOUBLE_EQ(types.ORRates.Item(4).Amount, 4800.0);
+    EXPECT_EQ(types.ORRates.Item(1).Amount, exact("1200"));
+    EXPECT_EQ(types.ORRates.Item(4).Amount, exact("4800"));
+
+    // A ceiling at the range's edge and one of tenths read back exact.
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedTypeRates SET RoomBoardPerDay = ?, "
+                       "DrugsCeiling = ? WHERE MemberType = 2 AND CaseType = 'B'"),
+        {QVariant::fromValue(db::Money::maxAmount()), QVariant::fromValue(exact("0.3"))});
+    ASSERT_TRUE(types.Load(QStringLiteral("2")));
+    EXPECT_EQ(types.IntensiveRates.RoomBoardPerDay, db::Money::maxAmount());
+    EXPECT_EQ(types.IntensiveRates.DrugsCeiling, exact("0.1") + exact("0.2"));
 
     // A member type without operating-room rates has none.
     ASSERT_TRUE(types.Load(QStringLiteral("6")));
@@ -56,7 +66,7 @@ TEST_F(MemberTypes, unknown_codes_leave_the_loaded_type)
     for (const char *code : {"0", "7", "", "X", "-1"})
         EXPECT_FALSE(types.Load(QString::fromLatin1(code))) << code;
     EXPECT_EQ(types.Description, QStringLiteral("SSS"));
-    EXPECT_DOUBLE_EQ(types.OrdinaryRates.DrugsCeiling, 2700.0);
+    EXPECT_EQ(types.OrdinaryRates.DrugsCeiling, exact("2700"));
 }
 
 TEST_F(MemberTypes, codes_follow_the_list_even_with_gaps_in_the_table)
