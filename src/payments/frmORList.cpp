@@ -270,10 +270,10 @@ void frmORList::cmdGenerate_Click()
         r.window = QStringLiteral("frmView3");
         r.parent = this;
         r.set(QStringLiteral("WhatReport"), 16)
-            .set(QStringLiteral("TotalORAmount"),
-                 db::Money::fromDecimalText(app::lookups::Results().ORAmountText)
-                     .value_or(db::Money())
-                     .toDouble())
+            .set(
+                QStringLiteral("TotalORAmount"),
+                QVariant::fromValue(db::Money::fromDecimalText(app::lookups::Results().ORAmountText)
+                                        .value_or(db::Money())))
             .set(QStringLiteral("StartDate"), flexMSHORList->TextMatrix(row, 1))
             .set(QStringLiteral("ORNumber"), orNumber)
             .set(QStringLiteral("MemberType"), codes.value(name, name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Money.h"
 #include "platform/report/Report.h"
 #include "platform/ui/TaskWindow.h"
 
@@ -32,7 +33,7 @@ struct ViewerInputs
     QString IDNum, UserID, PatientName, HospNum, RoomID;
     QString TotalDeduction, TotalPF;
     QString DocCount, SurCount, Anecount;
-    double BenefitDrug = 0, BenefitOthers = 0;
+    db::Money BenefitDrug, BenefitOthers;
     QString MedicType, MemberType, Agency, PatientType, Title;
     QString Signatory, OffCap, DateSigned, UserName;
     QString Address1, Address2, CaseTypeName;
@@ -44,10 +45,10 @@ struct ViewerInputs
     QString StartCount, PageCount, RevenueID, Category, Month;
     qint16 PreviousMonth = 0, YearNumber = 0;
     QString CompanyID, Company, PrepareBy, CheckedBy, DoctorID, ORNumber;
-    double TotalORAmount = 0;
+    db::Money TotalORAmount;
     bool PaymentRegisterByDate = false;
     QString WaiverType, TransDate, RefNum, Session, ExamNameVarious;
-    double AmountVariousOR = 0;
+    db::Money AmountVariousOR;
     bool isSingleOR = false;
     bool Direct = false;
     QString strtype, strBenevantType, strPatientType, mvarPackageRefnum;

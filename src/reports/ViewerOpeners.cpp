@@ -15,8 +15,8 @@
 
 namespace {
 
-using Field = std::variant<QString ViewerInputs::*, qint16 ViewerInputs::*, double ViewerInputs::*,
-                           bool ViewerInputs::*>;
+using Field = std::variant<QString ViewerInputs::*, qint16 ViewerInputs::*,
+                           db::Money ViewerInputs::*, bool ViewerInputs::*>;
 
 // The viewer inputs a request may set, by their property names.
 const QHash<QString, Field> &inputFields()
@@ -29,7 +29,7 @@ const QHash<QString, Field> &inputFields()
         const auto num = [&](const char *name, qint16 ViewerInputs::*m) {
             f.insert(QString::fromLatin1(name), m);
         };
-        const auto dbl = [&](const char *name, double ViewerInputs::*m) {
+        const auto amount = [&](const char *name, db::Money ViewerInputs::*m) {
             f.insert(QString::fromLatin1(name), m);
         };
         const auto flag = [&](const char *name, bool ViewerInputs::*m) {
@@ -88,10 +88,10 @@ const QHash<QString, Field> &inputFields()
         text("strBenevantType", &ViewerInputs::strBenevantType);
         text("strPatientType", &ViewerInputs::strPatientType);
         text("mvarPackageRefnum", &ViewerInputs::mvarPackageRefnum);
-        dbl("BenefitDrug", &ViewerInputs::BenefitDrug);
-        dbl("BenefitOthers", &ViewerInputs::BenefitOthers);
-        dbl("TotalORAmount", &ViewerInputs::TotalORAmount);
-        dbl("AmountVariousOR", &ViewerInputs::AmountVariousOR);
+        amount("BenefitDrug", &ViewerInputs::BenefitDrug);
+        amount("BenefitOthers", &ViewerInputs::BenefitOthers);
+        amount("TotalORAmount", &ViewerInputs::TotalORAmount);
+        amount("AmountVariousOR", &ViewerInputs::AmountVariousOR);
         flag("Refiled", &ViewerInputs::Refiled);
         flag("isHemo", &ViewerInputs::isHemo);
         flag("isVoluntary", &ViewerInputs::isVoluntary);
@@ -101,6 +101,14 @@ const QHash<QString, Field> &inputFields()
         return f;
     }();
     return fields;
+}
+
+// An amount input: a db::Money as it stands, a text as a clerk would type it, else 0.
+db::Money amountOf(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<db::Money>())
+        return value.value<db::Money>();
+    return db::Money::parse(value.toString()).value_or(db::Money());
 }
 
 // A name the viewers do not have is a caller's misspelling: reported (once, when the request
@@ -122,8 +130,8 @@ void setInput(ViewerInputs &in, const QString &window, const QString &name, cons
                 in.*member = value.toString();
             else if constexpr (std::is_same_v<T, bool>)
                 in.*member = value.toBool();
-            else if constexpr (std::is_same_v<T, double>)
-                in.*member = value.toDouble();
+            else if constexpr (std::is_same_v<T, db::Money>)
+                in.*member = amountOf(value);
             else
                 in.*member = T(value.toInt());
         },

@@ -96,7 +96,7 @@ const Entry kEntries[] = {
       {"@ENDDATE", &startDate},
       {"@STRORNUMBER", [](const ViewerInputs &in) -> QVariant { return in.ORNumber; }},
       {"@MEMBERTYPE", [](const ViewerInputs &in) -> QVariant { return in.MemberType; }},
-      {"TOTALORAMOUNT", [](const ViewerInputs &in) -> QVariant { return in.TotalORAmount; }}}},
+      {"TOTALORAMOUNT", [](const ViewerInputs &in) -> QVariant { return QVariant::fromValue(in.TotalORAmount); }}}},
     {17, nullptr, nullptr, &agingTemplate, Header::NameAndAddress,
      {{"@STRMEMBERTYPE", [](const ViewerInputs &in) -> QVariant { return in.MemberType; }},
       {"@STARTDATE", &startDate},
@@ -186,11 +186,12 @@ void waiver(ReportViewerWindow &w)
     w.setWindowTitle(QLatin1String(kWaivers[kind - 1].caption));
     w.openTemplate(waiverTemplate(w));
     w.setHospitalHeader();
-    QVector<NamedValue> list{{QStringLiteral("DATEHEADING"), db::text::mdy(frmView3::today())},
-                             {QStringLiteral("@STRIDNUM"), w.IDNum},
-                             {QStringLiteral("@WAIVERTYPE"), w.WaiverType},
-                             {QStringLiteral("@ISSINGLEOR"), w.isSingleOR},
-                             {QStringLiteral("AMOUNTVARIOUSOR"), w.AmountVariousOR}};
+    QVector<NamedValue> list{
+        {QStringLiteral("DATEHEADING"), db::text::mdy(frmView3::today())},
+        {QStringLiteral("@STRIDNUM"), w.IDNum},
+        {QStringLiteral("@WAIVERTYPE"), w.WaiverType},
+        {QStringLiteral("@ISSINGLEOR"), w.isSingleOR},
+        {QStringLiteral("AMOUNTVARIOUSOR"), QVariant::fromValue(w.AmountVariousOR)}};
     // The examinations only on the other out-patient kind, the session count only on CAPD.
     if (kind == 4)
         list.push_back({QStringLiteral("EXAMNAMEVARIOUS"), w.ExamNameVarious});

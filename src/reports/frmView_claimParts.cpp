@@ -244,8 +244,8 @@ void frmView::setReportParameter(const QString &AdmissionDate, const QString &Co
                     {QStringLiteral("ROOMID"), RoomID},
                     {QStringLiteral("ACCOUNTNUM"), AccountNumber},
                     {QStringLiteral("CONFINEMENT"), Confinement},
-                    {QStringLiteral("BENEFITDRUG"), BenefitDrug},
-                    {QStringLiteral("BENEFITOTHERS"), BenefitOthers}});
+                    {QStringLiteral("BENEFITDRUG"), QVariant::fromValue(BenefitDrug)},
+                    {QStringLiteral("BENEFITOTHERS"), QVariant::fromValue(BenefitOthers)}});
     const bool formsEra = onOrAfter(admitted, s.FormsImplementationDate);
     if (formsEra && s.IsAllowPart23Signatory) {
         const clsSignatory &signatory = app::State().claims->Signatory;

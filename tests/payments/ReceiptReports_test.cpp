@@ -1,4 +1,5 @@
 #include "PaymentsTest.h"
+#include "support/Amounts.h"
 
 #include "payments/frmMedPaymentByPatient.h"
 #include "payments/frmOREntry.h"
@@ -100,7 +101,7 @@ TEST_F(ReceiptReports, receipt_list_asks_for_the_register)
     const QVariantMap v3 = openedOf(QStringLiteral("frmView3"))[0].properties;
     EXPECT_EQ(v3.value(QStringLiteral("WhatReport")).toInt(), 16);
     EXPECT_EQ(v3.value(QStringLiteral("ORNumber")).toString(), QStringLiteral("ORX100"));
-    EXPECT_DOUBLE_EQ(v3.value(QStringLiteral("TotalORAmount")).toDouble(), 3700);
+    EXPECT_EQ(v3.value(QStringLiteral("TotalORAmount")).value<db::Money>(), exact("3700"));
 }
 
 TEST_F(ReceiptReports, receipt_dialog_shows_one_receipts_summary)

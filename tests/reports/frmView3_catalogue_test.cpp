@@ -1,6 +1,7 @@
 // The third viewer's catalogue on the demo hospital, with a clerk logged in: what each entry
 // opens, the caption it shows, the hospital texts and every value it hands its template.
 #include "CatalogueFixture.h"
+#include "support/Amounts.h"
 
 #include "reports/frmView3.h"
 
@@ -108,14 +109,14 @@ TEST_F(View3Catalogue, each_entry_opens_its_template_with_its_caption_header_and
              w.EndDate = QStringLiteral("12/31/2026");
              w.ORNumber = QStringLiteral("OR800009");
              w.MemberType = QStringLiteral("2");
-             w.TotalORAmount = 5608;
+             w.TotalORAmount = exact("5608");
          },
          "SummaryOfValduniaPayment", "SUMMARY OF VALDUNIA PAYMENT", Both,
          {{"@STARTDATE", QStringLiteral("03/07/2024")},
           {"@ENDDATE", QStringLiteral("03/07/2024")},
           {"@STRORNUMBER", QStringLiteral("OR800009")},
           {"@MEMBERTYPE", QStringLiteral("2")},
-          {"TOTALORAMOUNT", 5608.0, QMetaType::Double}}},
+          {"TOTALORAMOUNT", QVariant::fromValue(exact("5608")), qMetaTypeId<db::Money>()}}},
         {17, 1, [=](frmView3 &w) { period(w); w.MemberType = QStringLiteral("3"); w.MedicType = QStringLiteral("9"); },
          "AgingReportByYear", "frmView", Both,
          {{"@STRMEMBERTYPE", QStringLiteral("3")}, {"@STARTDATE", start}, {"@ENDDATE", end}}},
@@ -264,7 +265,7 @@ TEST_F(View3Catalogue, report_14_opens_the_waiver_of_its_kind)
         w.WaiverType = QLatin1String(c.code);
         w.IDNum = filer;
         w.isSingleOR = c.type % 2 == 1;
-        w.AmountVariousOR = 1250.5;
+        w.AmountVariousOR = exact("1250.5");
         w.RefNum = QStringLiteral("OR 77; 78");
         w.TransDate = QStringLiteral("03/01, 03/08 & 03/15/2010");
         w.Session = QStringLiteral("3");
@@ -276,13 +277,14 @@ TEST_F(View3Catalogue, report_14_opens_the_waiver_of_its_kind)
         report::Report &r = *w.currentReport();
         EXPECT_EQ(r.hospitalNameText(), app::Settings().Company);
         EXPECT_EQ(r.hospitalAddressText(), app::Settings().Address1);
-        const QVector<Expect> values{{"DATEHEADING", QStringLiteral("12/14/2026")},
-                                     {"@STRIDNUM", filer},
-                                     {"@WAIVERTYPE", QLatin1String(c.code)},
-                                     {"@ISSINGLEOR", c.type % 2 == 1, QMetaType::Bool},
-                                     {"AMOUNTVARIOUSOR", 1250.5, QMetaType::Double},
-                                     {"REFNUM", QStringLiteral("OR 77; 78")},
-                                     {"TRANSDATE", QStringLiteral("03/01, 03/08 & 03/15/2010")}};
+        const QVector<Expect> values{
+            {"DATEHEADING", QStringLiteral("12/14/2026")},
+            {"@STRIDNUM", filer},
+            {"@WAIVERTYPE", QLatin1String(c.code)},
+            {"@ISSINGLEOR", c.type % 2 == 1, QMetaType::Bool},
+            {"AMOUNTVARIOUSOR", QVariant::fromValue(exact("1250.5")), qMetaTypeId<db::Money>()},
+            {"REFNUM", QStringLiteral("OR 77; 78")},
+            {"TRANSDATE", QStringLiteral("03/01, 03/08 & 03/15/2010")}};
         for (const Expect &e : values)
             catalogue::expectGiven(r, e.name, e.value, e.type);
         EXPECT_EQ(r.parameterFields().find(QStringLiteral("SESSION")) != nullptr, c.session);
