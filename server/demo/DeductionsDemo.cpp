@@ -15,7 +15,8 @@ namespace {
 struct Line
 {
     const char *revenue, *item, *description;
-    double quantity, amount;
+    double quantity;
+    const char *amount; // exact decimal text
     const char *location;
 };
 
@@ -23,14 +24,14 @@ struct Line
 // x-ray and the operating room.
 // clang-format off
 const Line kLines[] = {
-    {"RB", "R1", "PRIVATE ROOM", 3, 4500.00, "NS"},
-    {"PH", "M101", "PARACETAMOL 500MG TAB", 10, 250.00, "20"},
-    {"PH", "M205", "CEFUROXIME 750MG VIAL", 4, 1320.00, "20"},
-    {"PH", "M310", "PATIENT'S OWN INSULIN PEN", 1, 875.50, "20"},
-    {"MS", "S020", "IV SET", 2, 360.00, "CS"},
-    {"LB", "L100", "COMPLETE BLOOD COUNT", 1, 280.00, "LB"},
-    {"XR", "X010", "CHEST X-RAY PA", 1, 650.00, "XR"},
-    {"OR", "OR1", "MINOR OR FEE", 1, 3500.00, "OR"},
+    {"RB", "R1", "PRIVATE ROOM", 3, "4500.00", "NS"},
+    {"PH", "M101", "PARACETAMOL 500MG TAB", 10, "250.00", "20"},
+    {"PH", "M205", "CEFUROXIME 750MG VIAL", 4, "1320.00", "20"},
+    {"PH", "M310", "PATIENT'S OWN INSULIN PEN", 1, "875.50", "20"},
+    {"MS", "S020", "IV SET", 2, "360.00", "CS"},
+    {"LB", "L100", "COMPLETE BLOOD COUNT", 1, "280.00", "LB"},
+    {"XR", "X010", "CHEST X-RAY PA", 1, "650.00", "XR"},
+    {"OR", "OR1", "MINOR OR FEE", 1, "3500.00", "OR"},
 };
 // clang-format on
 
@@ -103,7 +104,7 @@ BENEVANT_DEMO_STEP(1400, "charge-item deductions")
             const QString refNum = QStringLiteral("DD%1").arg(++ref, 6, 10, QLatin1Char('0'));
             const QString revenue = QString::fromLatin1(l.revenue);
             const QString location = QString::fromLatin1(l.location);
-            const db::Money amount = db::Money::fromDouble(l.amount);
+            const db::Money amount = *db::Money::fromDecimalText(QString::fromLatin1(l.amount));
             bill.add({id, charged, revenue, QString::fromLatin1(l.item),
                       QString::fromLatin1(l.description), l.quantity, amount.toVariant(),
                       db::Money().toVariant(), refNum, location,
@@ -125,12 +126,12 @@ BENEVANT_DEMO_STEP(1400, "charge-item deductions")
     // Charges posted after the late claim's slashing.
     bill.add({late, QDateTime(ctx.today.addDays(-1), QTime(8, 30)), QStringLiteral("PH"),
               QStringLiteral("M420"), QStringLiteral("OMEPRAZOLE 40MG VIAL"), 2,
-              db::Money::fromDouble(540).toVariant(), db::Money().toVariant(),
+              db::Money::fromUnits(540 * db::Money::Scale).toVariant(), db::Money().toVariant(),
               QStringLiteral("DD%1").arg(++ref, 6, 10, QLatin1Char('0')), QStringLiteral("20"),
               pharmacist});
     bill.add({late, QDateTime(ctx.today.addDays(-1), QTime(10, 0)), QStringLiteral("LB"),
               QStringLiteral("L230"), QStringLiteral("SERUM POTASSIUM"), 1,
-              db::Money::fromDouble(310).toVariant(), db::Money().toVariant(),
+              db::Money::fromUnits(310 * db::Money::Scale).toVariant(), db::Money().toVariant(),
               QStringLiteral("DD%1").arg(++ref, 6, 10, QLatin1Char('0')), QStringLiteral("LB"),
               clerk});
     // The other clerk saved the posted claim's computation, with the actual charges of its bills

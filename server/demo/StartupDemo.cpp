@@ -61,11 +61,12 @@ BENEVANT_DEMO_STEP(300, "member types, zip codes, members, revenue and RVS codes
         // Ceilings grow from case A (ordinary) to D.
         const char *caseTypes = "ABCD";
         for (int k = 0; k < 4; ++k) {
-            const double f = 1.0 + 0.5 * k;
-            rates.add({code, QString(QLatin1Char(caseTypes[k])),
-                       QVariant::fromValue(db::Money::fromUnits(qint64(300 * 10000 * f))),
-                       QVariant::fromValue(db::Money::fromUnits(qint64(2700 * 10000 * f))),
-                       QVariant::fromValue(db::Money::fromUnits(qint64(1600 * 10000 * f))),
+            const db::Ratio f(2 + k, 2); // 1, 1.5, 2, 2.5
+            auto ceiling = [&](std::int64_t whole) {
+                return QVariant::fromValue(db::Money::fromUnits(whole * db::Money::Scale).times(f));
+            };
+            rates.add({code, QString(QLatin1Char(caseTypes[k])), ceiling(300), ceiling(2700),
+                       ceiling(1600),
                        t.orRates ? QVariant::fromValue(
                                        db::Money::fromUnits(qint64(1200 * 10000 * (k + 1))))
                                  : QVariant()});

@@ -1,4 +1,5 @@
 #include "deductions/SlashingDispatch.h"
+#include "support/Amounts.h"
 
 #include "deductions/HostPosting.h"
 #include "deductions/frmOverMedication.h"
@@ -88,7 +89,7 @@ TEST(HostPosting, CellsReadAsFormattedAmounts)
     deductions::postCategoryAmount(host, QStringLiteral("3"), db::Money());
     EXPECT_EQ(host.cell(3, 2), QStringLiteral("0.00"));
     EXPECT_EQ(host.cell(3, 3), QStringLiteral("0.00"));
-    deductions::postCategoryAmount(host, QStringLiteral("4"), db::Money::fromDouble(5));
+    deductions::postCategoryAmount(host, QStringLiteral("4"), exact("5"));
     EXPECT_EQ(host.cell(4, 2), QString());
 }
 

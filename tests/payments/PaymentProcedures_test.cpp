@@ -1,4 +1,5 @@
 #include "PaymentsTest.h"
+#include "support/Amounts.h"
 
 #include "payments/PaymentsDb.h"
 
@@ -32,7 +33,7 @@ TEST_F(PaymentProcedures, numbers_each_claims_payments)
         money(QStringLiteral(
                   "SELECT Tax FROM Benevant.tbMedPayment WHERE IDNum = ? AND PaymentOrder = 2"),
               {kInPatient}),
-        db::Money::fromDouble(2));
+        exact("2"));
     EXPECT_THROW(addPayment(kInPatient, QStringLiteral("OR2"), 5, 0, 2), db::DbError);
 }
 
@@ -65,11 +66,11 @@ TEST_F(PaymentProcedures, an_edit_matching_no_payment_fails)
                                 QString::fromLatin1(c.order)};
         if (c.matches) {
             conn().call(QStringLiteral("Benevant..Medic_EditPayment"), args);
-            EXPECT_EQ(amountOf(1), db::Money::fromDouble(1500));
+            EXPECT_EQ(amountOf(1), exact("1500"));
         } else {
             EXPECT_THROW(conn().call(QStringLiteral("Benevant..Medic_EditPayment"), args),
                          db::DbError);
-            EXPECT_EQ(amountOf(1), db::Money::fromDouble(1000));
+            EXPECT_EQ(amountOf(1), exact("1000"));
         }
     }
 }
@@ -81,9 +82,9 @@ TEST_F(PaymentProcedures, saves_are_one_transaction)
     PaymentsDb data(conn());
     payments::PaymentEntry e;
     e.idNum = kInPatient;
-    e.payment = db::Money::fromDouble(980);
-    e.tax = db::Money::fromDouble(20);
-    e.roomBoard = db::Money::fromDouble(1000);
+    e.payment = exact("980");
+    e.tax = exact("20");
+    e.roomBoard = exact("1000");
     e.datePaid = QDate(2026, 11, 25);
     e.orNumber = QStringLiteral("OR1");
     e.employeeCode = QStringLiteral("CLERK");
@@ -92,11 +93,11 @@ TEST_F(PaymentProcedures, saves_are_one_transaction)
     EXPECT_EQ(data.savePayment(e), 1);
     EXPECT_EQ(money(QStringLiteral("SELECT Tax FROM Benevant.tbMedPayment WHERE IDNum = ?"),
                     {kInPatient}),
-              db::Money::fromDouble(20));
+              exact("20"));
 
     payments::BatchEntry b;
     b.idNum = kInPatient;
-    b.payment = db::Money::fromDouble(50);
+    b.payment = exact("50");
     b.datePaid = e.datePaid;
     b.orNumber = QStringLiteral("OR2");
     b.employeeCode = QStringLiteral("CLERK");
@@ -198,5 +199,5 @@ TEST_F(PaymentProcedures, selects_claims_into_the_users_rows)
         << "the last search of this user stays its own";
     EXPECT_EQ(money(QStringLiteral(
                   "SELECT Balance FROM Benevant.Medic_Underpaid WHERE EmployeeCode = 'OTHER'")),
-              db::Money::fromDouble(-200));
+              exact("-200"));
 }

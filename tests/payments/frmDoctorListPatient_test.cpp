@@ -1,4 +1,5 @@
 #include "PaymentsTest.h"
+#include "support/Amounts.h"
 
 #include "payments/frmDoctorListPatient.h"
 
@@ -76,9 +77,9 @@ TEST_F(DoctorShares, fills_tax_and_net_and_saves_every_row)
                                     "ORDER BY DocCode"),
                      {kInPatient});
     ASSERT_EQ(rows.rowCount(), 2);
-    EXPECT_EQ(db::Money::fromVariant(rows.at(0, 1)), db::Money::fromDouble(1000));
-    EXPECT_EQ(db::Money::fromVariant(rows.at(0, 2)), db::Money::fromDouble(10));
-    EXPECT_EQ(db::Money::fromVariant(rows.at(0, 3)), db::Money::fromDouble(910.71));
+    EXPECT_EQ(db::Money::fromVariant(rows.at(0, 1)), exact("1000"));
+    EXPECT_EQ(db::Money::fromVariant(rows.at(0, 2)), exact("10"));
+    EXPECT_EQ(db::Money::fromVariant(rows.at(0, 3)), exact("910.71"));
     EXPECT_EQ(rows.at(1, 4).toString(), QStringLiteral("OR5001"));
 }
 

@@ -1,4 +1,5 @@
 #include "PaymentsTest.h"
+#include "support/Amounts.h"
 
 #include "payments/frmPaymentBatchEntry.h"
 
@@ -93,14 +94,14 @@ TEST_F(BatchEntry, saves_a_claims_payment_with_its_split)
                                     "WHERE IDNum = ? AND ORNumber = 'OR9001'"),
                      {kInPatient});
     ASSERT_EQ(row.rowCount(), 1);
-    EXPECT_EQ(row.money(QStringLiteral("Amount")), db::Money::fromDouble(1850));
-    EXPECT_EQ(row.money(QStringLiteral("Tax")), db::Money::fromDouble(40));
-    EXPECT_EQ(row.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(1000));
+    EXPECT_EQ(row.money(QStringLiteral("Amount")), exact("1850"));
+    EXPECT_EQ(row.money(QStringLiteral("Tax")), exact("40"));
+    EXPECT_EQ(row.money(QStringLiteral("RoomBoardAmt")), exact("1000"));
     EXPECT_EQ(row.integer(QStringLiteral("PaymentOrder")), 2) << "the claim's next order";
     EXPECT_EQ(money(QStringLiteral("SELECT RefundAmount FROM Benevant.tbMedPayment WHERE IDNum = ? "
                                    "AND ORNumber = 'OR1111'"),
                     {kInPatient}),
-              db::Money::fromDouble(100))
+              exact("100"))
         << "the over-payment stands on every payment of the claim";
     EXPECT_EQ(uitest::text(&w, QStringLiteral("txtSearch")), QString());
     EXPECT_EQ(list(w)->Rows(), 3);
@@ -143,7 +144,7 @@ TEST_F(BatchEntry, refuses_a_claim_already_paid_under_the_receipt)
         1);
     EXPECT_EQ(
         money(QStringLiteral("SELECT Amount FROM Benevant.tbMedPayment WHERE IDNum = '800002'")),
-        db::Money::fromDouble(5000));
+        exact("5000"));
 }
 
 // The print commands ask the viewers for the receipt's reports.
@@ -194,10 +195,10 @@ TEST_F(BatchEntry, edits_a_listed_payment)
         1);
     EXPECT_EQ(money(QStringLiteral("SELECT Amount FROM Benevant.tbMedPayment WHERE IDNum = "
                                    "'800002' AND PaymentOrder = 1")),
-              db::Money::fromDouble(4000));
+              exact("4000"));
     EXPECT_EQ(money(QStringLiteral(
                   "SELECT RoomBoardAmt FROM Benevant.tbMedPayment WHERE IDNum = '800002'")),
-              db::Money::fromDouble(4000));
+              exact("4000"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdSave")), QStringLiteral("Save"));
     EXPECT_EQ(list(w)->TextMatrix(1, 5), QStringLiteral("4000.00"));
 }

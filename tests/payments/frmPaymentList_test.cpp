@@ -1,4 +1,5 @@
 #include "PaymentsTest.h"
+#include "support/Amounts.h"
 
 #include "payments/frmPaymentList.h"
 
@@ -168,10 +169,10 @@ TEST_F(PaymentList, saves_the_refund_of_an_over_payment)
                                     "WHERE IDNum = ?"),
                      {kInPatient});
     EXPECT_EQ(row.integer(QStringLiteral("isRefunded")), 1);
-    EXPECT_EQ(row.money(QStringLiteral("TotalRefunded")), db::Money::fromDouble(600));
+    EXPECT_EQ(row.money(QStringLiteral("TotalRefunded")), exact("600"));
     EXPECT_EQ(row.text(QStringLiteral("DebitMemo")), QStringLiteral("DM'7"))
         << "an apostrophe is stored as typed";
-    EXPECT_EQ(row.money(QStringLiteral("DoctorRefunded")), db::Money::fromDouble(12.5));
+    EXPECT_EQ(row.money(QStringLiteral("DoctorRefunded")), exact("12.5"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblDetails(2)")), QStringLiteral(" 0.00"))
         << "all of it refunded";
 }

@@ -1,4 +1,5 @@
 #include "PaymentsTest.h"
+#include "support/Amounts.h"
 
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
@@ -90,8 +91,8 @@ TEST_F(PaymentEntry, records_the_split_less_the_tax)
                   *db::Money::fromDecimalText(QString::fromLatin1(c.payment)));
         EXPECT_EQ(row.money(QStringLiteral("Tax")),
                   *db::Money::fromDecimalText(QString::fromLatin1(c.tax)));
-        EXPECT_EQ(row.money(QStringLiteral("RoomBoardAmt")), db::Money::fromDouble(1000));
-        EXPECT_EQ(row.money(QStringLiteral("OthersAmt")), db::Money::fromDouble(250));
+        EXPECT_EQ(row.money(QStringLiteral("RoomBoardAmt")), exact("1000"));
+        EXPECT_EQ(row.money(QStringLiteral("OthersAmt")), exact("250"));
         EXPECT_EQ(row.text(QStringLiteral("UserID")), QStringLiteral("CLERK"));
     }
 }
@@ -160,7 +161,7 @@ TEST_F(PaymentEntry, a_repeated_receipt_not_confirmed_writes_nothing)
     EXPECT_EQ(
         money(QStringLiteral("SELECT RoomBoardAmt FROM Benevant.tbMedPayment WHERE IDNum = ?"),
               {kInPatient}),
-        db::Money::fromDouble(777))
+        exact("777"))
         << "the existing payment's split is left alone";
 }
 
@@ -284,12 +285,12 @@ TEST_F(PaymentEntry, an_edit_changes_the_row_clicked)
         money(QStringLiteral(
                   "SELECT Amount FROM Benevant.tbMedPayment WHERE IDNum = ? AND PaymentOrder = 2"),
               {kInPatient}),
-        db::Money::fromDouble(1200));
+        exact("1200"));
     EXPECT_EQ(
         money(QStringLiteral(
                   "SELECT Amount FROM Benevant.tbMedPayment WHERE IDNum = ? AND PaymentOrder = 1"),
               {kInPatient}),
-        db::Money::fromDouble(1000));
+        exact("1000"));
     EXPECT_EQ(lv->topLevelItem(1)->text(2), QStringLiteral("1200.00"))
         << "the list reloads after the entry";
 }

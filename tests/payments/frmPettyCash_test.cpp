@@ -1,4 +1,5 @@
 #include "PaymentsTest.h"
+#include "support/Amounts.h"
 
 #include "payments/frmPettyCash.h"
 
@@ -64,7 +65,7 @@ TEST_F(OverPayment, refuses_a_refund_above_the_refundable_amount)
         money(QStringLiteral(
                   "SELECT Refund FROM Benevant.tbMedPettyCash WHERE idnum = ? AND Refund <> 200"),
               {kInPatient}),
-        db::Money::fromDouble(900));
+        exact("900"));
     EXPECT_EQ(
         one(QStringLiteral("SELECT paymentfor FROM Benevant.tbMedPettyCash WHERE Refund = 900")),
         QStringLiteral("Over payments refund"))

@@ -1,6 +1,7 @@
 // The unpaid-claims fills of the receivables reports and their clean-up, on a few claims of
 // their own: which claims each fill keeps, what a row holds, and that each user's rows stay
 // his own.
+#include "support/Amounts.h"
 #include "support/TestDb.h"
 
 #include "platform/db/DbError.h"
@@ -29,8 +30,8 @@ protected:
         QDate discharged;
         const char *transmittal;
         int denied;
-        double billed; // the insurer's share on the bill
-        QDate paidOn;  // a payment of 100 on that day (null: none)
+        const char *billed; // the insurer's share on the bill
+        QDate paidOn;       // a payment of 100 on that day (null: none)
     };
 
     void SetUpDb() override
@@ -38,15 +39,15 @@ protected:
         const QDate inPeriod(2026, 3, 10);
         // clang-format off
         const Claim claims[] = {
-            {"200001", 1, inPeriod, "T2603", 0, 1500.25, {}},                  // unpaid
-            {"200002", 2, inPeriod, "T2603", 0, 800, {}},                      // unpaid, another type
-            {"200003", 1, inPeriod, "T2603", 0, 900, QDate(2026, 4, 2)},       // paid after the period
-            {"200004", 1, inPeriod, "T2603", 0, 900, QDate(2026, 3, 20)},      // paid in the period
-            {"200005", 1, inPeriod, "T2603", 1, 900, {}},                      // denied
-            {"200006", 1, inPeriod, "", 0, 900, {}},                           // never transmitted
-            {"200007", 1, QDate(2026, 4, 1), "T2604", 0, 900, {}},             // discharged after
-            {"200008", 1, QDate(2026, 3, 1), "T2603", 0, 0, {}},               // nothing claimed
-            {"200009", 1, QDate(2026, 3, 31), "T2603", 0, 300, {}},            // the period's last day
+            {"200001", 1, inPeriod, "T2603", 0, "1500.25", {}},                  // unpaid
+            {"200002", 2, inPeriod, "T2603", 0, "800", {}},                      // unpaid, another type
+            {"200003", 1, inPeriod, "T2603", 0, "900", QDate(2026, 4, 2)},       // paid after the period
+            {"200004", 1, inPeriod, "T2603", 0, "900", QDate(2026, 3, 20)},      // paid in the period
+            {"200005", 1, inPeriod, "T2603", 1, "900", {}},                      // denied
+            {"200006", 1, inPeriod, "", 0, "900", {}},                           // never transmitted
+            {"200007", 1, QDate(2026, 4, 1), "T2604", 0, "900", {}},             // discharged after
+            {"200008", 1, QDate(2026, 3, 1), "T2603", 0, "0", {}},               // nothing claimed
+            {"200009", 1, QDate(2026, 3, 31), "T2603", 0, "300", {}},            // the period's last day
         };
         // clang-format on
         for (const Claim &c : claims) {
@@ -63,11 +64,11 @@ protected:
                  QDateTime(c.discharged, QTime(23, 15)), QString::fromLatin1(c.transmittal),
                  *c.transmittal ? QVariant(QDateTime(QDate(2026, 4, 5), QTime(0, 0))) : QVariant(),
                  c.denied});
-            if (c.billed > 0)
+            if (exact(c.billed) > db::Money())
                 conn().execute(
                     QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) "
                                    "VALUES (?, 'SS', ?)"),
-                    {QString::fromLatin1(c.id), db::Money::fromDouble(c.billed).toVariant()});
+                    {QString::fromLatin1(c.id), exact(c.billed).toVariant()});
             if (c.paidOn.isValid())
                 conn().execute(
                     QStringLiteral(
@@ -134,9 +135,9 @@ TEST_F(UnpaidWorkRows, a_row_holds_the_claim_as_the_unpaid_reports_show_it)
                        "WHERE EmployeeCode = 'E100' AND IDnum = '200001'"));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("PatientName")), QStringLiteral("DELA CRUZ, ANA REYES"));
-    EXPECT_EQ(rs.money(QStringLiteral("HospitalClaim")), db::Money::fromDouble(1500.25));
+    EXPECT_EQ(rs.money(QStringLiteral("HospitalClaim")), exact("1500.25"));
     EXPECT_TRUE(rs.money(QStringLiteral("Payments")).isZero());
-    EXPECT_EQ(rs.money(QStringLiteral("Balance")), db::Money::fromDouble(1500.25));
+    EXPECT_EQ(rs.money(QStringLiteral("Balance")), exact("1500.25"));
     EXPECT_EQ(rs.text(QStringLiteral("Confinement")), QStringLiteral("03/06/2026-03/10/2026"));
     EXPECT_EQ(rs.text(QStringLiteral("MemberNumber")), QStringLiteral("M200001"));
     EXPECT_EQ(rs.integer(QStringLiteral("MemberType")), 1);

@@ -1,4 +1,5 @@
 #include "CatalogueFixture.h"
+#include "support/Amounts.h"
 
 #include "reports/frmView2.h"
 
@@ -466,7 +467,7 @@ TEST_F(View2Catalogue1, the_lists_keep_the_claims_their_captions_name)
     EXPECT_EQ(reg.text(QStringLiteral("MonthName")), QStringLiteral("March 2030"));
     EXPECT_EQ(reg.integer(QStringLiteral("Claims")), 1);
     EXPECT_EQ(db::Money::fromVariant(reg.at(0, reg.columnIndex(QStringLiteral("Owed")))),
-              db::Money::fromDouble(700));
+              exact("700"));
     EXPECT_EQ(
         conn()
             .callQuery(QStringLiteral("Benevant..MedicRep_ClaimsRegisterSummary"),

@@ -46,7 +46,10 @@ QVariant bindValue(const QVariant &v, Backend backend)
     }
     if (v.metaType() == QMetaType::fromType<Money>()) {
         const Money m = v.value<Money>();
-        return backend == Backend::Sqlite ? QVariant(m.toDouble()) : QVariant(m.toDecimalText());
+        // SQLite keeps amounts as REAL: the exact decimal becomes the nearest double only here,
+        // as it is handed to the file. The server takes the decimal text as it stands.
+        return backend == Backend::Sqlite ? QVariant(m.toDecimalText().toDouble())
+                                          : QVariant(m.toDecimalText());
     }
     return v;
 }

@@ -277,20 +277,6 @@ std::strong_ordering operator<=>(const Ratio &a, const Ratio &b)
 
 // ---- Money -----------------------------------------------------------------------------------
 
-Money Money::fromDouble(double value)
-{
-    if (!std::isfinite(value))
-        return {};
-    if (!(std::fabs(value * Scale) < kUnitsBound))
-        overflow();
-    // Through a 15-digit decimal text, so binary noise (1.00005 held as 1.0000499...) does
-    // not move a value across a rounding tie.
-    const auto m = fromDecimalText(QString::number(value, 'g', 15));
-    if (!m)
-        overflow();
-    return *m;
-}
-
 std::optional<Money> Money::fromDecimalText(const QString &text)
 {
     const QString t = text.trimmed();
@@ -343,6 +329,26 @@ std::optional<Money> Money::fromDecimalText(const QString &text)
     return fromUnits(negative ? -units : units);
 }
 
+namespace {
+
+// A stored value that arrives as a double (a REAL column on SQLite): read through its
+// 15-digit decimal text; nothing is computed in the double.
+Money fromStoredDouble(double value)
+{
+    if (!std::isfinite(value))
+        return Money();
+    if (!(std::fabs(value * Money::Scale) < kUnitsBound))
+        overflow();
+    // Through a 15-digit decimal text, so binary noise (1.00005 held as 1.0000499...) does
+    // not move a value across a rounding tie.
+    const auto m = Money::fromDecimalText(QString::number(value, 'g', 15));
+    if (!m)
+        overflow();
+    return *m;
+}
+
+} // namespace
+
 Money Money::fromVariant(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
@@ -352,7 +358,7 @@ Money Money::fromVariant(const QVariant &value)
     switch (value.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return fromDouble(value.toDouble());
+        return fromStoredDouble(value.toDouble());
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Int:

@@ -72,8 +72,6 @@ public:
         m.m_units = units;
         return m;
     }
-    // Not a number gives zero.
-    static Money fromDouble(double value);
     // Exact for decimal texts such as NUMERIC values read from the server ("1250.5");
     // nothing for text that is no number or too large for the units.
     static std::optional<Money> fromDecimalText(const QString &text);
@@ -93,7 +91,6 @@ public:
     static std::optional<Money> parse(const QString &typed, QString *refusal = nullptr);
 
     std::int64_t units() const { return m_units; }
-    double toDouble() const { return double(m_units) / Scale; }
     // The amount as a decimal text with four decimals, for binding as a parameter.
     QString toDecimalText() const;
     QVariant toVariant() const { return toDecimalText(); }
@@ -109,8 +106,8 @@ public:
 
     bool isZero() const { return m_units == 0; }
     // Arithmetic never wraps: a result the four-decimal units cannot hold (about
-    // +-922 trillion) throws std::overflow_error, as does fromDouble/fromVariant of such a
-    // value and rounding one up past it.
+    // +-922 trillion) throws std::overflow_error, as does fromVariant of such a value and
+    // rounding one up past it.
     Money operator-() const;
     Money operator+(Money o) const;
     Money operator-(Money o) const;

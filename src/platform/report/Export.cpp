@@ -383,14 +383,18 @@ private:
     QString m_error;
 };
 
+// The spreadsheet library takes a number cell only as a double: an amount's exact decimal text
+// is read as the nearest double here, at the very edge, to write the file.
+double cellNumber(db::Money m) { return m.toDecimalText().toDouble(); }
+
 std::optional<double> numberOf(const QVariant &v, bool numericPattern)
 {
     if (isNumericValue(v))
-        return v.typeId() == qMetaTypeId<db::Money>() ? v.value<db::Money>().toDouble()
+        return v.typeId() == qMetaTypeId<db::Money>() ? cellNumber(v.value<db::Money>())
                                                       : v.toDouble();
     if (numericPattern && v.typeId() == QMetaType::QString)
         if (auto m = db::Money::fromDecimalText(v.toString().trimmed()))
-            return m->toDouble();
+            return cellNumber(*m);
     return std::nullopt;
 }
 

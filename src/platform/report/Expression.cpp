@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace report {
 
@@ -57,6 +58,8 @@ bool truthOf(const QVariant &v)
         return true;
     }
     default:
+        if (v.typeId() == qMetaTypeId<db::Money>())
+            return !v.value<db::Money>().isZero();
         if (v.canConvert<double>())
             return v.toDouble() != 0.0;
         return true;
@@ -69,8 +72,11 @@ double numberOf(const QVariant &v)
         return 0.0;
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? 1.0 : 0.0;
-    if (v.canConvert<db::Money>() && v.typeId() == qMetaTypeId<db::Money>())
-        return v.value<db::Money>().toDouble();
+    // A number wanted where an amount stands (a count, a position, a product of two
+    // amounts): read from the amount's exact decimal text. Sums, differences and scalings of
+    // an amount stay amounts (see amountPair and scaled).
+    if (v.typeId() == qMetaTypeId<db::Money>())
+        return v.value<db::Money>().toDecimalText().toDouble();
     if (v.typeId() == QMetaType::QString) {
         // Leading numeric part of a text.
         const QString s = v.toString().trimmed();
@@ -186,6 +192,46 @@ std::optional<db::Money> amountOf(const QVariant &v)
     if (v.typeId() == QMetaType::QString)
         return db::Money::fromDecimalText(v.toString());
     return std::nullopt;
+}
+
+// Both sides as amounts, when one is an amount and the other an amount, a number, a decimal
+// text or null (0): their sum or difference stays exact.
+std::optional<std::pair<db::Money, db::Money>> amountPair(const QVariant &a, const QVariant &b)
+{
+    if (!isMoney(a) && !isMoney(b))
+        return std::nullopt;
+    const auto x = isNull(a) ? std::optional<db::Money>(db::Money()) : amountOf(a);
+    const auto y = isNull(b) ? std::optional<db::Money>(db::Money()) : amountOf(b);
+    if (!x || !y)
+        return std::nullopt;
+    return std::pair{*x, *y};
+}
+
+// An amount times or divided by a number: exact, rounded once to the amount's four decimals.
+// Nothing when neither side is an amount, when both are, or when the number is none.
+std::optional<QVariant> scaled(const QVariant &a, const QVariant &b, bool divide)
+{
+    if (isMoney(a) == isMoney(b))
+        return std::nullopt;
+    if (divide && !isMoney(a))
+        return std::nullopt; // a number divided by an amount is no amount
+    const db::Money m = isMoney(a) ? a.value<db::Money>() : b.value<db::Money>();
+    const QVariant &n = isMoney(a) ? b : a;
+    std::optional<db::Ratio> r;
+    if (isNull(n))
+        r = db::Ratio();
+    else if (isNumberLike(n))
+        r = db::Ratio::fromVariant(n);
+    if (!r)
+        return std::nullopt;
+    try {
+        if (!divide)
+            return QVariant::fromValue(m.times(*r));
+        // Division by zero gives zero rather than stopping the report.
+        return QVariant::fromValue(r->isZero() ? db::Money() : m.times(db::Ratio(1) / *r));
+    } catch (const std::exception &) {
+        return std::nullopt; // past the exact terms: the number path below
+    }
 }
 
 template <typename T> int order(const T &x, const T &y) { return x < y ? -1 : (y < x ? 1 : 0); }
@@ -310,7 +356,7 @@ QVariant roundValue(const QVariant &v, int places, bool truncate)
                 } else {
                     r = m->rounded(places, db::Rounding::HalfAwayFromZero);
                 }
-                return isMoney(v) ? QVariant::fromValue(r) : QVariant(r.toDouble());
+                return isMoney(v) ? QVariant::fromValue(r) : QVariant(r.toDecimalText().toDouble());
             } catch (const std::overflow_error &) {
             }
         }
@@ -894,7 +940,9 @@ private:
                 QVariant v = f(c);
                 if (type == QLatin1String("booleanvar"))
                     v = truthOf(v);
-                else if (type == QLatin1String("numbervar") || type == QLatin1String("currencyvar"))
+                else if ((type == QLatin1String("numbervar") ||
+                          type == QLatin1String("currencyvar")) &&
+                         !isMoney(v))
                     v = numberOf(v);
                 c.variables().insert(name, v);
                 return v;
@@ -918,7 +966,10 @@ private:
         if (type == QLatin1String("boolean"))
             p.f = [f = e.f](ExprContext &c) { return QVariant(truthOf(f(c))); };
         else if (type == QLatin1String("number") || type == QLatin1String("currency"))
-            p.f = [f = e.f](ExprContext &c) { return QVariant(numberOf(f(c))); };
+            p.f = [f = e.f](ExprContext &c) {
+                const QVariant v = f(c);
+                return isMoney(v) ? v : QVariant(numberOf(v));
+            };
         else if (type == QLatin1String("string"))
             p.f = [f = e.f](ExprContext &c) { return QVariant(f(c).toString()); };
         else
@@ -1184,6 +1235,13 @@ private:
         return l;
     }
 
+    static QVariant negated(const QVariant &v)
+    {
+        if (isMoney(v))
+            return QVariant::fromValue(-v.value<db::Money>());
+        return QVariant(-numberOf(v));
+    }
+
     static QVariant plus(const QVariant &va, const QVariant &vb)
     {
         // A date and a number of days.
@@ -1193,6 +1251,12 @@ private:
             return shiftDays(vb, numberOf(va));
         if (isDateType(va) || isDateType(vb))
             return QVariant();
+        if (const auto m = amountPair(va, vb)) {
+            try {
+                return QVariant::fromValue(m->first + m->second);
+            } catch (const std::overflow_error &) {
+            }
+        }
         if ((isNumberLike(va) && isNumberLike(vb)) || isNumeric(va) || isNumeric(vb))
             return numberOf(va) + numberOf(vb);
         if (va.typeId() == QMetaType::QString || vb.typeId() == QMetaType::QString)
@@ -1215,6 +1279,12 @@ private:
             if (isDateType(vb))
                 return QVariant();
         }
+        if (const auto m = amountPair(va, vb)) {
+            try {
+                return QVariant::fromValue(m->first - m->second);
+            } catch (const std::overflow_error &) {
+            }
+        }
         return numberOf(va) - numberOf(vb);
     }
 
@@ -1229,7 +1299,10 @@ private:
             p.take(l);
             p.take(r);
             p.f = [op, a = l.f, b = r.f](ExprContext &x) {
-                const double va = numberOf(a(x)), vb = numberOf(b(x));
+                const QVariant ma = a(x), mb = b(x);
+                if (const auto m = scaled(ma, mb, op == QLatin1String("/")))
+                    return *m;
+                const double va = numberOf(ma), vb = numberOf(mb);
                 if (op == QLatin1String("*"))
                     return QVariant(va * vb);
                 // Division by zero gives zero rather than stopping the report.
@@ -1249,9 +1322,9 @@ private:
             P e = unary();
             P p;
             p.take(e);
-            p.f = [a = e.f](ExprContext &x) { return QVariant(-numberOf(a(x))); };
+            p.f = [a = e.f](ExprContext &x) { return negated(a(x)); };
             if (e.constant)
-                p.constant = QVariant(-numberOf(*e.constant));
+                p.constant = negated(*e.constant);
             return p;
         }
         return primary();

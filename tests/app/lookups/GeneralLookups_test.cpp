@@ -1,4 +1,5 @@
 #include "LookupFixture.h"
+#include "support/Amounts.h"
 
 #include "support/Prompts.h"
 
@@ -272,10 +273,8 @@ TEST_F(GeneralLookups, doctors_users_rights_and_reports)
     run(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, RevenueID, HMO) "
                        "VALUES ('100', 'RB', 10), "
                        "('101', 'RB', 0)"));
-    EXPECT_EQ(GetDoctorPF(conn(), QStringLiteral("100"), QStringLiteral("D1"), 1),
-              db::Money::fromDouble(3000));
-    EXPECT_EQ(GetDoctorPF(conn(), QStringLiteral("100"), QStringLiteral("D1"), 2),
-              db::Money::fromDouble(1500));
+    EXPECT_EQ(GetDoctorPF(conn(), QStringLiteral("100"), QStringLiteral("D1"), 1), exact("3000"));
+    EXPECT_EQ(GetDoctorPF(conn(), QStringLiteral("100"), QStringLiteral("D1"), 2), exact("1500"));
     EXPECT_EQ(GetDoctorPF(conn(), QStringLiteral("100"), QStringLiteral("D9"), 1), db::Money());
     EXPECT_EQ(GetUserName(conn(), QStringLiteral("E1")), QStringLiteral("JOY L. TAN"));
     EXPECT_EQ(GetUserName(conn(), QStringLiteral("E9")), QString());

@@ -111,7 +111,7 @@ TEST(Money, arithmetic_past_the_units_throws_instead_of_wrapping)
     EXPECT_THROW(Money::maxAmount() * 1'000'000, std::overflow_error);
     EXPECT_THROW(Money::maxAmount().times(db::Ratio(1'000'000, 1)), std::overflow_error);
     EXPECT_THROW(Money::fromUnits(top).rounded(0), std::overflow_error); // rounds up past the top
-    EXPECT_THROW(Money::fromDouble(1e300), std::overflow_error);
+    EXPECT_THROW(Money::fromVariant(QVariant(1e300)), std::overflow_error);
     EXPECT_THROW(Money::fromVariant(QVariant::fromValue(top)), std::overflow_error);
     EXPECT_THROW(Money::fromVariant(QVariant::fromValue(std::numeric_limits<quint64>::max())),
                  std::overflow_error);
@@ -127,7 +127,7 @@ TEST(Money, arithmetic_past_the_units_throws_instead_of_wrapping)
               QStringLiteral("-922337203685477.5808"));
     EXPECT_EQ(Money::fromUnits(top).rounded(2).toDecimalText(),
               QStringLiteral("922337203685477.5800"));
-    EXPECT_EQ(Money::fromDouble(std::nan("")).units(), 0);
+    EXPECT_EQ(Money::fromVariant(QVariant(std::nan(""))).units(), 0);
 }
 
 TEST(Money, formats_with_both_patterns_and_rounding_rules)
@@ -150,8 +150,9 @@ TEST(Money, formats_with_both_patterns_and_rounding_rules)
 
 TEST(Money, survives_binary_noise_of_doubles)
 {
-    EXPECT_EQ(Money::fromDouble(1.005).format(), QStringLiteral("1.01"));
-    EXPECT_EQ(Money::fromDouble(0.1 + 0.2).toDecimalText(), QStringLiteral("0.3000"));
+    // A stored REAL arrives as a double.
+    EXPECT_EQ(Money::fromVariant(QVariant(1.005)).format(), QStringLiteral("1.01"));
+    EXPECT_EQ(Money::fromVariant(QVariant(0.1 + 0.2)).toDecimalText(), QStringLiteral("0.3000"));
     EXPECT_EQ(Money::fromVariant(QStringLiteral("1250.50")).toDecimalText(),
               QStringLiteral("1250.5000"));
     EXPECT_EQ(Money::fromVariant(QVariant()).units(), 0);

@@ -27,6 +27,7 @@ public:
             {QStringLiteral("amount"), QStringLiteral("1250.50")},
             {QStringLiteral("paid"), QStringLiteral("250.00")},
             {QStringLiteral("fee"), QVariant::fromValue(money("1234.5650"))},
+            {QStringLiteral("edge"), QVariant::fromValue(db::Money::maxAmount())},
             {QStringLiteral("code"), QStringLiteral("000101")},
             {QStringLiteral("nine"), QStringLiteral("9")},
             {QStringLiteral("ten"), QStringLiteral("10")},
@@ -97,7 +98,14 @@ TEST(ReportExpressions, functions_operators_and_summaries_give_the_language_s_re
         {"Truncate(2.67, 2)", 2.67},
         {"Truncate(-2.67)", -2.0},
         {"Abs(-3)", 3.0},
-        {"Abs(-{Fee})", 1234.565},
+        {"Abs(-{Fee})", QVariant::fromValue(money("1234.565"))},
+        // An amount's sums, differences and scalings stay exact amounts.
+        {"{Fee} + 0.1 - {Fee}", QVariant::fromValue(money("0.1"))},
+        {"{Edge} - {Fee} + {Fee}", QVariant::fromValue(money("999999999999.99"))},
+        {"{Fee} * 0.3 + {Fee} * 0.7", QVariant::fromValue(money("1234.565"))},
+        {"{Fee} / 4", QVariant::fromValue(money("308.6413"))},
+        {"{Fee} / 0", QVariant::fromValue(db::Money())},
+        {"{Fee} * {Fee} > 1524150", true},
         // Dates: parts, construction, intervals as the language counts them.
         {"Year({Adm}) * 10000 + Month({Adm}) * 100 + Day({Adm})", 20240131.0},
         {"Year({AdmText})", 2024.0},

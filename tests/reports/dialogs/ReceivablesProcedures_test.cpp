@@ -1,6 +1,7 @@
 // The receivables status fills and the underpaid companies' list: which claims each status
 // and form takes, the rows they carry, each user's rows kept apart, a refill never doubling,
 // arguments passing as given.
+#include "support/Amounts.h"
 #include "support/TestDb.h"
 
 #include "platform/db/DbError.h"
@@ -51,17 +52,20 @@ protected:
              QString::fromLatin1(last), QString::fromLatin1(first), QString::fromLatin1(middle),
              memberType, QDateTime(admitted, QTime(8, 0)), QDateTime(discharged, QTime(15, 0)),
              QStringLiteral("M") + QLatin1String(id)});
-        conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, "
-                                      "Amount) VALUES (?, 'SS', ?)"),
-                       {QString::fromLatin1(id), db::Money::fromDouble(claim).toVariant()});
+        conn().execute(
+            QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, "
+                           "Amount) VALUES (?, 'SS', ?)"),
+            {QString::fromLatin1(id), db::Money::fromUnits(claim * db::Money::Scale).toVariant()});
     }
 
     void payment(const char *id, int amount, int tax, const QDate &paid)
     {
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, Amount, Tax, "
                                       "DatePaid) VALUES (?, ?, ?, ?)"),
-                       {QString::fromLatin1(id), db::Money::fromDouble(amount).toVariant(),
-                        db::Money::fromDouble(tax).toVariant(), QDateTime(paid, QTime(9, 0))});
+                       {QString::fromLatin1(id),
+                        db::Money::fromUnits(amount * db::Money::Scale).toVariant(),
+                        db::Money::fromUnits(tax * db::Money::Scale).toVariant(),
+                        QDateTime(paid, QTime(9, 0))});
     }
 
     void fill(const QString &procedure, const QString &memberType, const QString &user,
@@ -148,12 +152,9 @@ TEST_F(ReceivablesProcedures, a_row_carries_the_claim_the_payments_and_the_balan
     ASSERT_EQ(under.rows().size(), 1);
     EXPECT_EQ(under.value(QStringLiteral("PatientName")).toString(),
               QStringLiteral("DELA CRUZ, JUAN P"));
-    EXPECT_EQ(db::Money::fromVariant(under.value(QStringLiteral("HospitalClaim"))),
-              db::Money::fromDouble(1000));
-    EXPECT_EQ(db::Money::fromVariant(under.value(QStringLiteral("Payments"))),
-              db::Money::fromDouble(400));
-    EXPECT_EQ(db::Money::fromVariant(under.value(QStringLiteral("Balance"))),
-              db::Money::fromDouble(600));
+    EXPECT_EQ(db::Money::fromVariant(under.value(QStringLiteral("HospitalClaim"))), exact("1000"));
+    EXPECT_EQ(db::Money::fromVariant(under.value(QStringLiteral("Payments"))), exact("400"));
+    EXPECT_EQ(db::Money::fromVariant(under.value(QStringLiteral("Balance"))), exact("600"));
     EXPECT_EQ(under.value(QStringLiteral("Confinement")).toString(),
               QStringLiteral("03/02/2031-03/09/2031"));
     EXPECT_EQ(under.value(QStringLiteral("MemberNumber")).toString(), QStringLiteral("M9100001"));
@@ -162,8 +163,7 @@ TEST_F(ReceivablesProcedures, a_row_carries_the_claim_the_payments_and_the_balan
         "SELECT PatientName, Balance FROM Benevant.Medic_Underpaid WHERE EmployeeCode = 'OTHER'"));
     ASSERT_EQ(over.rows().size(), 1);
     EXPECT_EQ(over.value(QStringLiteral("PatientName")).toString(), QStringLiteral("O'NEIL, ANA"));
-    EXPECT_EQ(db::Money::fromVariant(over.value(QStringLiteral("Balance"))),
-              db::Money::fromDouble(-200));
+    EXPECT_EQ(db::Money::fromVariant(over.value(QStringLiteral("Balance"))), exact("-200"));
 }
 
 // Two users' runs stay apart; a refill replaces the user's rows; a run that fails on its
@@ -205,8 +205,9 @@ TEST_F(ReceivablesProcedures, the_companies_list_names_and_accounts_of_underpaid
         conn().execute(
             QStringLiteral(
                 "INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug) VALUES (?, ?, ?)"),
-            {QString::fromLatin1(id), db::Money::fromDouble(claim - 100).toVariant(),
-             db::Money::fromDouble(100).toVariant()});
+            {QString::fromLatin1(id),
+             db::Money::fromUnits((claim - 100) * db::Money::Scale).toVariant(),
+             exact("100").toVariant()});
         conn().call(QStringLiteral("Benevant..Medic_PostHospitalClaim"),
                     {QString::fromLatin1(id), QStringLiteral("CLERK")});
     };
