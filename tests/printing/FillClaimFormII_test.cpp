@@ -174,6 +174,46 @@ TEST_F(FillForm, total_actual_charges_by_client)
     }
 }
 
+TEST_F(FillForm, tqwn_old_forms_print_hmo_and_discounts_by_category_and_the_share_left_exactly)
+{
+    app::Settings().ClientName = QStringLiteral("TQWN");
+    admit(QStringLiteral("990040"), QDate(2008, 5, 4));
+    auto amount = [](const char *text) { return QVariant::fromValue(exact(text)); };
+    // HMO: room and board up to the range's edge, drugs in tenths; discounts on laboratory and
+    // operating room lines.
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, ItemID, "
+                                  "RevenueID, HMO) VALUES ('990040', 'R1', 'RB', ?), "
+                                  "('990040', 'R2', 'RB', ?), ('990040', 'M1', 'PH', ?), "
+                                  "('990040', 'S1', 'MS', ?)"),
+                   {amount("999999999999.89"), amount("0.1"), amount("0.1"), amount("0.2")});
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, "
+                                  "Amount, Discount) VALUES ('990040', 'LB', 'L1', 1, ?), "
+                                  "('990040', 'OR', 'O1', 1, ?)"),
+                   {amount("0.3"), amount("1234567.88")});
+    clsBenevant &c = claim(QStringLiteral("990040"), QDate(2008, 5, 4), 0);
+    clsHospitalCharges &h = c.Amounts.HospitalCharges;
+    h.PatientRoomBoard = db::Money::maxAmount();
+    h.PatientDrugs = exact("1");
+    h.PatientXrayLabOthers = exact("0.3");
+    h.PatientOR = exact("1234567.88");
+    h.PatientOutside = exact("5");
+    auto f = form();
+    FillClaimFormII(*f, true, false);
+    struct Case
+    {
+        int position;
+        const char *shown;
+    };
+    for (const Case k :
+         {Case{110, "999,999,999,999.99"}, Case{111, "0.30"}, Case{112, "0.00"}, Case{113, "0.00"},
+          Case{114, "1,000,000,000,000.29"}, Case{115, "0.00"}, Case{116, "0.00"},
+          Case{117, "0.30"}, Case{118, "1,234,567.88"}, Case{119, "1,234,568.18"}, Case{40, "0.00"},
+          Case{41, "0.70"}, Case{42, "0.00"}, Case{43, "0.00"}, Case{44, "5.00"}, Case{47, "5.70"}})
+        EXPECT_EQ(value(*f, k.position), QString::fromLatin1(k.shown)) << k.position;
+    EXPECT_EQ(WorkData().HMOTotal, exact("1000000000000.29"));
+    EXPECT_EQ(WorkData().DiscountTotal, exact("1234568.18"));
+}
+
 TEST_F(FillForm, each_fill_prints_only_the_diagnosis_lines_and_case_rates_of_its_own_claim)
 {
     // Nine diagnoses with their lateralities and a case rate, printed first.
