@@ -105,6 +105,7 @@ TEST(ReportExpressions, functions_operators_and_summaries_give_the_language_s_re
         {"{Fee} * 0.3 + {Fee} * 0.7", QVariant::fromValue(money("1234.565"))},
         {"{Fee} / 4", QVariant::fromValue(money("308.6413"))},
         {"{Fee} / 0", QVariant::fromValue(db::Money())},
+        {"if {Fee} - {Fee} then 'paid' else 'none'", QStringLiteral("none")},
         {"{Fee} * {Fee} > 1524150", true},
         // Dates: parts, construction, intervals as the language counts them.
         {"Year({Adm}) * 10000 + Month({Adm}) * 100 + Day({Adm})", 20240131.0},
