@@ -49,15 +49,6 @@ QVector<DoctorRowRef> doctorRows(const DoctorsInput &d)
     return rows;
 }
 
-// The tree keeps some fees as double until its lines carry money throughout.
-template <typename Fee> Fee asFee(db::Money m)
-{
-    if constexpr (std::is_same_v<Fee, db::Money>)
-        return m;
-    else
-        return m.toDouble();
-}
-
 } // namespace
 
 struct ClaimRecord::Checked
@@ -250,7 +241,6 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
     auto fill = [&](auto &list, const std::array<DoctorInput, 4> &lines, int count,
                     const QDate &newWithoutDate, auto keepDate) {
         using Line = std::decay_t<decltype(list.Item(1))>;
-        using Fee = decltype(Line::ActualPF);
         const int stored = list.Count();
         for (int k = 1; k <= count; ++k) {
             const DoctorInput &typed = lines[size_t(k - 1)];
@@ -266,9 +256,9 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
                 l.DatePerformed = date.value_or(newWithoutDate);
             else if (const auto kept = keepDate(typed.datePerformed, date))
                 l.DatePerformed = *kept;
-            l.ActualPF = asFee<Fee>(typed.actualPF);
-            l.BenevantPF = asFee<Fee>(typed.insurerPF);
-            l.PatientPF = asFee<Fee>(typed.patientPF);
+            l.ActualPF = typed.actualPF;
+            l.BenevantPF = typed.insurerPF;
+            l.PatientPF = typed.patientPF;
             l.TinNumber = d.tin;
             l.VLDANumber = d.vlda;
             if (isNew)
