@@ -1,47 +1,60 @@
 #include "computation/CaseRateWindow.h"
 
-#include "app/WindowDispatch.h"
+#include "computation/frmManualComputation.h"
 
+#include "app/ClientRules.h"
+#include "app/WindowDispatch.h"
+#include "app/lookups/DoctorRateLookups.h"
+#include "app/lookups/GeneralLookups.h"
+
+#include "components/doctors/clsDoctorMaster.h"
+#include "components/membertypes/clsBenevantType.h"
+
+#include "platform/db/DateText.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/Calculator.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/ScreenFit.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace computation {
 
+namespace {
+
+// Empties the status bar's text however the step ends.
+struct StatusScope
+{
+    StatusScope() = default;
+    StatusScope(const StatusScope &) = delete;
+    StatusScope &operator=(const StatusScope &) = delete;
+    ~StatusScope();
+};
+
+} // namespace
+
 CaseRateWindow::CaseRateWindow(const QString &patientType, QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_patientType(patientType)
+    , m_case(app::Db(), patientType)
 {
     setEnterMovesToNextField(false);
-    CaseRateHost::registerHost(m_patientType, this);
+    CaseRateHost::registerHost(m_case.patientType(), this);
     app::ComputationHost::setActive(this);
 }
 
 CaseRateWindow::~CaseRateWindow()
 {
-    CaseRateHost::unregisterHost(m_patientType, this);
+    CaseRateHost::unregisterHost(m_case.patientType(), this);
     if (app::ComputationHost::active() == this)
         app::ComputationHost::setActive(nullptr);
 }
 
-QVector<DoctorLine> CaseRateWindow::readDoctors() const
-{
-    QVector<DoctorLine> lines;
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        lines.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 1),
-                         geDoctor->TextMatrix(r, 2), geDoctor->TextMatrix(r, 3),
-                         geDoctor->TextMatrix(r, 4)});
-    return lines;
-}
-
-void CaseRateWindow::writeDoctorShares(const QVector<DoctorLine> &lines)
-{
-    for (int i = 0; i < lines.size(); ++i)
-        if (geDoctor->TextMatrix(i + 1, 3) != lines[i].insurer)
-            geDoctor->setTextMatrix(i + 1, 3, lines[i].insurer);
-}
+// ---- Building ---------------------------------------------------------------------------
 
 QWidget *CaseRateWindow::scrollingPage()
 {
@@ -52,6 +65,54 @@ QWidget *CaseRateWindow::scrollingPage()
     outer->addWidget(scroll);
     return page;
 }
+
+void CaseRateWindow::mapCommandKeys()
+{
+    mapFunctionKey(Qt::Key_F1, cmdPrint34);
+    mapFunctionKey(Qt::Key_F2, cmdSave);
+    mapFunctionKey(Qt::Key_F3, cmdCancel);
+    mapFunctionKey(Qt::Key_F4, cmdSlashing);
+}
+
+void CaseRateWindow::bindCommonHandlers()
+{
+    bind(chkRecompute, &QCheckBox::toggled, [this](bool on) {
+        if (on)
+            m_case.requestRecompute();
+    });
+    bind(cmdDetails, &QPushButton::clicked,
+         [this] { fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible()); });
+    bind(cmdBenefitsExit, &QPushButton::clicked, [this] { fraBenefitsLeft->hide(); });
+    bind(cmdlist, &QPushButton::clicked,
+         [this] { openChild(QStringLiteral("frmListOtherHospital"), childIdNum()); });
+    bind(geCompute, &ui::GridEntry::TotalsChanged, &CaseRateWindow::geCompute_TotalsChanged);
+    bind(geDoctor, &ui::GridEntry::KeyPress, &CaseRateWindow::geDoctor_KeyPress);
+    bind(geDoctor, &ui::GridEntry::ListRequest, &CaseRateWindow::geDoctor_ListRequest);
+    bind(geDoctor, &ui::GridEntry::MouseUp, [this](int b) { geDoctor_MouseUp(b); });
+    for (int i = 0; i < 2; ++i) {
+        bind(cmdLookPackage[i], &QPushButton::clicked, [this, i] { cmdLookPackage_Click(i); });
+        bind(cmbPackage[i], &QComboBox::activated,
+             [this, i](int position) { cmbPackage_Click(i, position); });
+    }
+    bind(cmdRUV, &QPushButton::clicked, &CaseRateWindow::cmdRUV_Click);
+    bind(cmdAdd, &QPushButton::clicked, &CaseRateWindow::cmdAdd_Click);
+    bind(cmdSave, &QPushButton::clicked, &CaseRateWindow::cmdSave_Click);
+    bind(cmdCancel, &QPushButton::clicked, [this] { reject(); });
+    bind(cmdTentative, &QPushButton::clicked, &CaseRateWindow::cmdTentative_Click);
+    bind(cmdPrint34, &QPushButton::clicked, &CaseRateWindow::cmdPrint34_Click);
+    bind(cmdSlashing, &QPushButton::clicked, &CaseRateWindow::cmdSlashing_Click);
+    bind(cmdDistribute, &QPushButton::clicked, &CaseRateWindow::cmdDistribute_Click);
+    bind(cmdManual, &QPushButton::clicked, &CaseRateWindow::cmdManual_Click);
+    bind(cmdCharges, &QPushButton::clicked, &CaseRateWindow::cmdCharges_Click);
+    bind(cmdMedItems, &QPushButton::clicked, &CaseRateWindow::cmdMedItems_Click);
+    bind(cmdDx, &QPushButton::clicked,
+         [this] { openChild(QStringLiteral("frmDiagnosis"), childIdNum()); });
+    bind(cmdOP, &QPushButton::clicked,
+         [this] { openChild(QStringLiteral("frmProcedures"), childIdNum()); });
+    bind(cmdCalc, &QPushButton::clicked, [] { ui::Calculator::launch(); });
+}
+
+// ---- The host's cells -------------------------------------------------------------------
 
 void CaseRateWindow::setCaseRateCode(int index, const QString &code)
 {
@@ -83,6 +144,12 @@ void CaseRateWindow::setComputeCell(int row, int col, const QString &text)
 
 void CaseRateWindow::updateComputeDisplay() { geCompute->UpdateDisplay(); }
 
+bool CaseRateWindow::blockComputeSignals(bool block) { return geCompute->blockSignals(block); }
+
+void CaseRateWindow::setRuvLabel(const QString &text) { lblRUV->setText(text); }
+
+// ---- Showing and closing ----------------------------------------------------------------
+
 bool CaseRateWindow::queryClose()
 {
     if (m_exitConfirmed || closesWithoutQuestion())
@@ -109,12 +176,226 @@ void CaseRateWindow::resizeEvent(QResizeEvent *event)
         guard([this] { Form_Resize(); });
 }
 
-void CaseRateWindow::mapCommandKeys()
+// ---- Loading ----------------------------------------------------------------------------
+
+std::array<QVector<CaseRatePackage>, 2> CaseRateWindow::loadPackageLists(const QString &idNum)
 {
-    mapFunctionKey(Qt::Key_F1, cmdPrint34);
-    mapFunctionKey(Qt::Key_F2, cmdSave);
-    mapFunctionKey(Qt::Key_F3, cmdCancel);
-    mapFunctionKey(Qt::Key_F4, cmdSlashing);
+    std::array<QVector<CaseRatePackage>, 2> lists;
+    const auto codes = m_case.loadSavedCodes(idNum);
+    txtIcdCode1->setText(codes[0]);
+    txtIcdCode2->setText(codes[1]);
+    for (int slot = 0; slot < 2; ++slot) {
+        for (QComboBox *list : {cmbPackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot],
+                                txtTotalPackageAmount[slot]})
+            list->clear();
+        lists[size_t(slot)] = m_case.packages(slot);
+        for (const CaseRatePackage &p : lists[size_t(slot)]) {
+            cmbPackage[slot]->addItem(p.name);
+            cmbPackageSlashing[slot]->addItem(p.allowSlashing);
+            cmbPackageID[slot]->addItem(p.packageId);
+            txtTotalPackageAmount[slot]->addItem(plainNumber(p.amount - p.pf));
+        }
+        if (!cmbPackage[slot]->isEditable())
+            cmbPackage[slot]->setCurrentIndex(-1);
+        // The lists keep their items; the texts hold no case rate until the claim's is shown.
+        cmbPackageID[slot]->setEditText(QStringLiteral("1"));
+        txtTotalPackageAmount[slot]->setEditText(QStringLiteral("0"));
+    }
+    return lists;
+}
+
+void CaseRateWindow::showClaimCaseRate(int slot, const QString &idNum)
+{
+    const auto chosen = m_case.claimCaseRate(slot, idNum);
+    if (!chosen) {
+        lblCaseRates[slot]->setText(QStringLiteral("NONE"));
+        return;
+    }
+    const CaseRatePackage &p = chosen->package;
+    cmbPackageID[slot]->setEditText(p.packageId);
+    if (cmbPackage[slot]->isEditable())
+        cmbPackage[slot]->setEditText(p.name);
+    else
+        cmbPackage[slot]->setCurrentIndex(cmbPackage[slot]->findText(p.name));
+    lblCaseRates[slot]->setText(p.name);
+    cmbPackageSlashing[slot]->setEditText(p.allowSlashing);
+    txtTotalPackageAmount[slot]->setEditText(plainNumber(chosen->shares.hospital));
+    txtPF[slot]->setEditText(plainNumber(chosen->shares.pf));
+    // The second adds to the first's shares.
+    Money hospital = chosen->shares.hospital, pf = chosen->shares.pf;
+    if (slot == 1) {
+        hospital += cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
+        pf += cellAmountOrZero(txtPF[0]->currentText());
+    }
+    lblPackageAmount->setText(grouped2(hospital));
+    lblPF->setText(grouped2(pf));
+    cmbzbenefit->setEditText(p.zBenefit);
+}
+
+void CaseRateWindow::fillMemberTypes()
+{
+    if (!app::State().memberTypes)
+        return;
+    const auto &types = app::State().memberTypes->MemberTypes();
+    for (int i = 1; i <= types.Count(); ++i)
+        cmbType->addItem(types.Item(i).Description);
+}
+
+QRadioButton *CaseRateWindow::caseOption(const QString &letter, const QString &letters) const
+{
+    QRadioButton *const options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
+    const int k = letter.size() == 1 ? letters.indexOf(letter) : -1;
+    return k < 0 ? nullptr : options[k];
+}
+
+void CaseRateWindow::showSavedAnswers(const SavedComputation &saved)
+{
+    optPTB[saved.isPTB == QLatin1String("N") ? 0 : 1]->setChecked(true);
+    chkMaximize->setChecked(saved.isMaximize);
+}
+
+void CaseRateWindow::showDistributeOrTentative()
+{
+    if (app::Settings().isAllowDistributeSlashing) {
+        cmdDistribute->show();
+        cmdTentative->hide();
+    } else {
+        cmdDistribute->hide();
+    }
+}
+
+void CaseRateWindow::setUpDoctorGrid(int columns)
+{
+    geDoctor->setScrollBars(2);
+    geDoctor->setCols(columns);
+    geDoctor->setRows(2);
+    geDoctor->setFixedRows(1);
+    geDoctor->setFixedCols(0);
+    geDoctor->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Benevant |"));
+    geDoctor->SetColMaxLength(0, 15);
+    geDoctor->SetColMaxLength(2, 8);
+    geDoctor->SetColMaxLength(3, 8);
+    geDoctor->setColWidth(2, qRound(geDoctor->WidthTwips() / 5.0 - 75));
+    const int w = geDoctor->ColWidth(2);
+    geDoctor->setColWidth(0, w - 350);
+    geDoctor->setColWidth(1, w * 2);
+    geDoctor->setColWidth(3, w);
+    geDoctor->setColWidth(4, 500);
+    geDoctor->SetColType(0, 1);
+    geDoctor->SetColType(2, 2);
+    geDoctor->SetColType(3, 2);
+    geDoctor->SetColLocked(1, true);
+    geDoctor->SetColLocked(2, !app::Settings().isAllowUpdateDoctorPF);
+    geDoctor->SetColLocked(4, true);
+    for (int c = 5; c < columns; ++c) {
+        geDoctor->setColWidth(c, 0);
+        geDoctor->SetColLocked(c, true);
+    }
+    geDoctor->SetColStyle(0, 1);
+    const auto lines = m_case.doctorLines(IDNum);
+    if (lines.isEmpty())
+        return;
+    geDoctor->setRows(1 + int(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString cells[] = {lines[i].code, lines[i].name, lines[i].actual, lines[i].insurer,
+                                 lines[i].tag};
+        for (int c = 0; c < 5; ++c)
+            geDoctor->setTextMatrix(i + 1, c, cells[c]);
+    }
+}
+
+bool CaseRateWindow::passesYearlyLimits(const QString &hospNum)
+{
+    for (const QString &text : CaseRateController::reachedYearlyLimits(hospNum)) {
+        if (ask(text + QStringLiteral("\r\nDo you wish to continue?"), QStringLiteral("Warning"),
+                ui::Buttons::YesNo, ui::Icon::Information) == ui::Answer::Yes)
+            continue;
+        m_exitConfirmed = true;
+        // Closed once the window's loop runs: the first activation comes while it is shown.
+        QTimer::singleShot(0, this, [this] { reject(); });
+        return false;
+    }
+    return true;
+}
+
+void CaseRateWindow::showBenefitsList(const db::ResultSet &rows, const QString &format,
+                                      const QVector<int> &widths)
+{
+    if (!rows.isEmpty()) {
+        grdBenefits->setEnabled(true);
+        grdBenefits->setResultSet(rows);
+    }
+    grdBenefits->setFormatString(format);
+    for (int c = 0; c < widths.size(); ++c)
+        grdBenefits->setColWidth(c, widths[c]);
+}
+
+bool CaseRateWindow::billAllowsComputation(const std::optional<BillingDates> &dates, bool byDay)
+{
+    QDateTime closed;
+    switch (CaseRateController::billState(dates, byDay, &closed)) {
+    case BillState::Unknown:
+        return false;
+    case BillState::Open:
+        return true;
+    case BillState::ClosedEarlier:
+        break;
+    }
+    tell(QStringLiteral("Patient's bill was closed last ") + db::date::toMdy(closed) +
+             QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
+         QString(), ui::Icon::Warning);
+    return false;
+}
+
+bool CaseRateWindow::LoadAutomaticRUV(const QString &id)
+{
+    const auto ruv = m_case.automaticRuv(id);
+    if (!ruv)
+        return false;
+    lblRVS->setText(ruv->code.isEmpty() ? QString() : QLatin1Char(' ') + ruv->code);
+    setRuvLabel(ruv->unit.isEmpty() ? QString() : QLatin1Char(' ') + ruv->unit);
+    ComputeRUVDoctorPF();
+    return true;
+}
+
+// ---- Commands ---------------------------------------------------------------------------
+
+void CaseRateWindow::readCommonSaveValues(CaseRateSave &s) const
+{
+    const auto &settings = app::Settings();
+    s.employeeCode = app::EmployeeCode();
+    const bool late = settings.isAllowLateSubmission && chkLate->isChecked();
+    s.hospitalClaim = late ? 2 : (optPTB[1]->isChecked() ? 1 : 2);
+    s.ruv = db::Money::fromRatio(leadingNumber(lblRUV->text()));
+    s.rvsCode = lblRVS->text().trimmed();
+    s.ptbYes = optPTB[1]->isChecked();
+    s.cataract = optCataract[0]->isChecked();
+    s.maximize = chkMaximize->isChecked();
+    s.storeMaximize = settings.isAllowMaximize;
+    s.packageId = cmbPackageID[0]->currentText().remove(QLatin1Char(' '));
+    s.packageIdSecondary = cmbPackageID[1]->currentText().remove(QLatin1Char(' '));
+    s.firstMultiplier = m_case.firstMultiplier() < 1 ? 1 : m_case.firstMultiplier();
+    s.secondMultiplier = m_case.secondMultiplier() < 1 ? 1 : m_case.secondMultiplier();
+    s.firstCode = txtIcdCode1->text();
+    s.secondCode = txtIcdCode2->text();
+    s.firstAmount = cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
+    s.secondAmount = cellAmountOrZero(txtTotalPackageAmount[1]->currentText());
+    s.caseCode = GetCase();
+    s.memberType = QString::number(cmbType->currentIndex() + 1);
+    s.late = chkLate->isChecked();
+    s.creditMemo = chkCM->isChecked();
+    s.creditMemoAmounts = m_case.creditMemo();
+    s.cmNumber = txtCM->text();
+    s.slashingForm3 = settings.SlashingForm.trimmed() == QLatin1String("3");
+    s.doctors = readDoctors();
+}
+
+void CaseRateWindow::openComputationReport(int whatReport,
+                                           const ComputationDb::ReportTotals &totals,
+                                           const QString &shownId, int reportType)
+{
+    openClaimReport(whatReport, m_case.reportTotals(whatReport, IDNum, totals),
+                    lblPatInfo[0]->text(), shownId, reportType);
 }
 
 void CaseRateWindow::openChild(const QString &window, const QString &idNum)
@@ -155,6 +436,207 @@ void CaseRateWindow::setStatusText(const QString &text)
     for (QWidget *top : QApplication::topLevelWidgets())
         if (auto *panel = top->findChild<QLabel *>(QStringLiteral("sbBenevant.Panels(1)")))
             panel->setText(text);
+}
+
+StatusScope::~StatusScope() { CaseRateWindow::setStatusText(QString()); }
+
+void CaseRateWindow::openChargesReport(const std::function<void()> &gather, bool hourglass)
+{
+    {
+        std::optional<ui::BusyCursor> busy;
+        if (hourglass)
+            busy.emplace();
+        const StatusScope status;
+        setStatusText(QStringLiteral("Gathering Data..."));
+        gather();
+        setStatusText(QStringLiteral("Generating Report"));
+        app::WindowRequest r;
+        r.window = QStringLiteral("frmView");
+        r.parent = this;
+        r.set(QStringLiteral("WhatReport"), 1)
+            .set(QStringLiteral("IDNum"), IDNum.trimmed())
+            .set(QStringLiteral("UserID"), app::EmployeeCode());
+        app::WindowDispatch::open(r);
+    }
+    Form_Activate();
+}
+
+void CaseRateWindow::openItemsReport(const QString &idNum, bool withStatus)
+{
+    if (withStatus)
+        setStatusText(QStringLiteral("Generating Report"));
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmView");
+    r.parent = this;
+    r.set(QStringLiteral("WhatReport"), 66)
+        .set(QStringLiteral("UserID"), app::EmployeeCode())
+        .set(QStringLiteral("IDNum"), idNum)
+        .set(QStringLiteral("PatientName"), lblPatInfo[0]->text());
+    app::WindowDispatch::open(r);
+    if (withStatus)
+        setStatusText(QString());
+    Form_Activate();
+}
+
+void CaseRateWindow::showPickedCaseRate(int index, const QString &packageArg)
+{
+    cmbPackageID[index]->setEditText(QString::number(packageArg.toLongLong() + 1));
+    const Money amount = m_case.pickedAmount(index, txtIcdCode1->text(), txtIcdCode2->text());
+    txtTotalPackageAmount[index]->setEditText(plainNumber(amount));
+    lblPackageAmount->setText(grouped2(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
+                                       cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));
+}
+
+void CaseRateWindow::applyPickClientRule()
+{
+    if (app::clients::isClient(app::clients::QRV)) {
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!app::clients::isClient(app::clients::ZVEO)) {
+        cmdSlashing->setEnabled(false);
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+    }
+}
+
+void CaseRateWindow::selectPackage(int index, int position)
+{
+    cmbPackageSlashing[index]->setCurrentIndex(position);
+    cmbPackageID[index]->setCurrentIndex(position);
+    txtTotalPackageAmount[index]->setCurrentIndex(position);
+}
+
+void CaseRateWindow::applySlashingFlag(int index)
+{
+    if (app::clients::isClient(app::clients::ZVEO))
+        return;
+    const QString flag = cmbPackageSlashing[index]->currentText().trimmed();
+    const bool slashing =
+        flag == QLatin1String("1") || flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    cmdSlashing->setEnabled(slashing);
+    cmdPrint34->setEnabled(!slashing);
+    cmdSave->setEnabled(!slashing);
+}
+
+ManualAllocationInput CaseRateWindow::manualAllocationInput(int totalRow) const
+{
+    ManualAllocationInput in;
+    in.idNum = IDNum;
+    in.patientType = m_case.patientType();
+    in.packageId = cmbPackageID[0]->currentText();
+    in.packageIdSecondary = cmbPackageID[1]->currentText();
+    in.firstName = lblCaseRates[0]->text();
+    in.secondName = lblCaseRates[1]->text();
+    in.totalActual = cellAmountOrZero(geCompute->TextMatrix(totalRow, 1));
+    in.firstTotal = cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
+    in.secondTotal = cellAmountOrZero(txtTotalPackageAmount[1]->currentText());
+    return in;
+}
+
+void CaseRateWindow::cmdRUV_Click()
+{
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmRVS");
+    r.parent = this;
+    const app::WindowResult result = app::WindowDispatch::open(r);
+    // Closed without OK (or not available): the labels and the fees stay as they were.
+    if (result.opened && result.flag(QStringLiteral("TheresSelection"))) {
+        lblRVS->setText(QLatin1Char(' ') +
+                        result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
+        setRuvLabel(QLatin1Char(' ') +
+                    pointsText(result.values.value(QStringLiteral("RVSPoints"))));
+        ComputeRUVDoctorPF();
+    }
+    Form_Activate();
+}
+
+void CaseRateWindow::addDoctorLine()
+{
+    if (geDoctor->TextMatrix(geDoctor->Rows() - 1, 0).trimmed().isEmpty())
+        return;
+    geDoctor->setRows(geDoctor->Rows() + 1);
+    geDoctor->setRow(geDoctor->Rows() - 1);
+    geDoctor->setCol(0);
+    geDoctor->setFocus();
+}
+
+bool CaseRateWindow::fillDoctorFromMaster(int row, const QString &code)
+{
+    clsDoctorMaster *master = app::State().doctorMaster;
+    QString key = code;
+    if (!master || key.isEmpty() || !master->Load(key))
+        return false;
+    geDoctor->setTextMatrix(row, 0, master->DocCode);
+    geDoctor->setTextMatrix(row, 1, master->DocName);
+    geDoctor->setTextMatrix(row, 2, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 1)));
+    geDoctor->setTextMatrix(row, 3, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 2)));
+    return true;
+}
+
+void CaseRateWindow::clearDoctorLine(int row)
+{
+    for (int c = 1; c <= 4; ++c)
+        geDoctor->setTextMatrix(row, c, QString());
+}
+
+void CaseRateWindow::clearDoctorShares()
+{
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        geDoctor->setTextMatrix(r, 3, QString());
+}
+
+bool CaseRateWindow::writeRole(
+    const QString &tag,
+    const std::function<QString(const QVector<DoctorLine> &, const QString &, int)> &refusal)
+{
+    const int row = geDoctor->Row();
+    if (row < 1)
+        return false;
+    const QString refused = refusal(readDoctors(), tag, row - 1);
+    if (!refused.isEmpty()) {
+        tell(refused, QString(), ui::Icon::None);
+        return false;
+    }
+    geDoctor->setTextMatrix(row, 4, tag);
+    return true;
+}
+
+void CaseRateWindow::dropCreditMemo()
+{
+    m_case.dropCreditMemo();
+    txtCM->clear();
+    fraCM->setEnabled(false);
+}
+
+bool CaseRateWindow::confirmCreditMemo()
+{
+    return ask(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
+               QStringLiteral("MESSAGE")) == ui::Answer::Yes;
+}
+
+void CaseRateWindow::askCreditMemoNumber()
+{
+    fraCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+QVector<DoctorLine> CaseRateWindow::readDoctors() const
+{
+    QVector<DoctorLine> lines;
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        lines.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 1),
+                         geDoctor->TextMatrix(r, 2), geDoctor->TextMatrix(r, 3),
+                         geDoctor->TextMatrix(r, 4)});
+    return lines;
+}
+
+void CaseRateWindow::writeDoctorShares(const QVector<DoctorLine> &lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (geDoctor->TextMatrix(i + 1, 3) != lines[i].insurer)
+            geDoctor->setTextMatrix(i + 1, 3, lines[i].insurer);
 }
 
 } // namespace computation

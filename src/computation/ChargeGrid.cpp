@@ -72,6 +72,19 @@ void totals(ChargeGrid &g)
     }
 }
 
+std::array<Money, 4> creditMemo(ChargeGrid &g)
+{
+    std::array<Money, 4> kept;
+    for (int r = ChargeGrid::RoomBoard; r <= ChargeGrid::OR; ++r) {
+        kept[size_t(r - 1)] = g.amount(r, ChargeGrid::Benevant);
+        g.at(r, ChargeGrid::Actual) = plainNumber(kept[size_t(r - 1)]);
+        g.at(r, ChargeGrid::Benevant) = QStringLiteral("0.00");
+        g.at(r, ChargeGrid::Patient) = g.at(r, ChargeGrid::ActualHB);
+    }
+    totals(g);
+    return kept;
+}
+
 void seniorNetCharges(ChargeGrid &g, const std::array<Money, 4> &gross)
 {
     Money sum;

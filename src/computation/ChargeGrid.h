@@ -20,6 +20,7 @@ struct ChargeGrid
 {
     static constexpr int RoomBoard = 1, Drugs = 2, Others = 3, OR = 4, Total = 5;
     static constexpr int ActualHB = 1, Benevant = 2, Patient = 3, Actual = 4, Refund = 5;
+    static constexpr int LastCol = Refund;
     std::array<std::array<QString, 6>, 6> cell;
 
     QString &at(int row, int col) { return cell[size_t(row)][size_t(col)]; }
@@ -63,6 +64,10 @@ void recapAfterDeductions(ChargeGrid &g, const db::Money &drugRates, const db::M
 void patientShares(ChargeGrid &g);
 // The TOTAL row of the insurer, patient and actual columns: the sum of rows 1 to 4.
 void totals(ChargeGrid &g);
+
+// The credit memo: the insurer's rows move to the Actual column and are returned (room and
+// board, drugs, others, O.R.), the patient pays the bill, the totals follow.
+std::array<db::Money, 4> creditMemo(ChargeGrid &g);
 
 // The senior-citizen net charges in the Actual HB column, the TOTAL cell as a plain number.
 void seniorNetCharges(ChargeGrid &g, const std::array<db::Money, 4> &gross);

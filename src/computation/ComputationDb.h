@@ -68,28 +68,36 @@ struct CaseRateRow
 
 enum class SearchType { Description = 0, IcdCode = 1, RvsCode = 2 };
 
-// The save of the in-patient window, as the screen shows it.
-struct InPatientSave
+// What every case-rate save reads alike from the screen: the claim, the clerk, the answers,
+// both case-rate slots with their totals, the case and member type, the credit memo and the
+// doctors.
+struct CaseRateSave
 {
     QString idNum, hospNum, employeeCode, remark;
-    std::array<Money, 4> actualHB, claim, patient; // room and board, drugs, others, O.R.
     int hospitalClaim = 1;
     Money ruv;
     QString rvsCode;
     bool ptbYes = true, cataract = false, maximize = false, storeMaximize = false;
     QString packageId = QStringLiteral("1"), packageIdSecondary = QStringLiteral("1");
     int firstMultiplier = 1, secondMultiplier = 1;
-    QString firstCode, secondCode;
+    QString firstCode, secondCode; // txtIcdCode1, txtIcdCode2
     Money firstAmount, secondAmount;
     QString caseCode;   // "O", "I", "C", "D" or ""
     QString memberType; // list index + 1
     bool late = false;
     bool creditMemo = false;
-    std::array<Money, 4> creditMemoAmounts;
+    std::array<Money, 4> creditMemoAmounts{}; // room and board, drugs, others, O.R.
     QString cmNumber;
-    bool slashing = false; // isAllowSlashing with a claim of the insurer
+    // isAllowSlashing; in-patient only for a claim of the insurer with Hosp Claim No.
+    bool slashing = false;
     bool slashingForm3 = false;
     QVector<DoctorLine> doctors;
+};
+
+// The save of the in-patient window, as the screen shows it.
+struct InPatientSave : CaseRateSave
+{
+    std::array<Money, 4> actualHB, claim, patient; // room and board, drugs, others, O.R.
 };
 
 enum class SaveOutcome { Saved, Endorsed };

@@ -18,6 +18,7 @@ struct OpChargeGrid
 {
     static constexpr int Drugs = 1, Others = 2, OR = 3, Total = 4;
     static constexpr int ActualHB = 1, Benevant = 2, Patient = 3, Actual = 4;
+    static constexpr int LastCol = Actual;
     std::array<std::array<QString, 5>, 5> cell;
 
     QString &at(int row, int col) { return cell[size_t(row)][size_t(col)]; }

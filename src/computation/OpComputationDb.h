@@ -27,31 +27,13 @@ struct OutPatientVisit
 
 // The save of the out-patient window, as the screen shows it. Amounts are drugs,
 // x-ray/laboratory/others and the operating room; room and board is always 0 here.
-struct OutPatientSave
+struct OutPatientSave : CaseRateSave
 {
-    QString idNum, hospNum, employeeCode, remark;
     std::array<Money, 3> actualHB, claim, patient;
-    int hospitalClaim = 1;
-    Money ruv;
-    QString rvsCode;
-    bool ptbYes = true, cataract = false, maximize = false, storeMaximize = false;
-    QString packageId = QStringLiteral("1"), packageIdSecondary = QStringLiteral("1");
-    int firstMultiplier = 1, secondMultiplier = 1;
-    QString firstCode = QStringLiteral("1"),
-            secondCode = QStringLiteral("1");    // txtIcdCode1, txtIcdCode2
     QString packageFirstCode, packageSecondCode; // the per-package row's codes
-    Money firstAmount, secondAmount;
     Money firstPF, secondPF;
-    QString caseCode, memberType;
-    bool late = false;
-    bool creditMemo = false;
-    std::array<Money, 4> creditMemoAmounts{};
-    QString cmNumber;
-    bool slashing = false; // isAllowSlashing
-    bool slashingForm3 = false;
     bool splitCaseRate = false;
     QString client;
-    QVector<DoctorLine> doctors;
 };
 
 class OpComputationDb

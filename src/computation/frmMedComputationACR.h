@@ -4,23 +4,8 @@
 #include "computation/ChargeGrid.h"
 #include "computation/ComputationDb.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QToolButton>
-
-#include <cstdint>
-
-class QMenu;
-namespace ui {
-class BoundGrid;
-class GridEntry;
-} // namespace ui
 
 // "Automatic Computation (In-Patient)": the insurer's benefit of an in-patient claim of the
 // case-rate era (and, for client ZVEO, of an ER visit, "Automatic Computation (ER-Patient)"):
@@ -35,9 +20,6 @@ class frmMedComputationACR : public computation::CaseRateWindow
 public:
     explicit frmMedComputationACR(QWidget *parent = nullptr);
     ~frmMedComputationACR() override;
-
-    QString IDNum;
-    bool SavedEntry() const { return m_saved; }
 
     // Program-wide: true when the first case-rate look-up was opened last.
     static inline bool FirstCaseRateOnly = false;
@@ -56,7 +38,7 @@ protected:
     bool closesWithoutQuestion() const override;
 
 private:
-    // Layout (frmMedComputationACR.cpp).
+    // Layout and handlers (frmMedComputationACR.cpp).
     void buildWindow();
 
     // Load, activation and resize (frmMedComputationACR_load.cpp).
@@ -64,20 +46,14 @@ private:
     void Form_Activate() override;
     void Form_Resize() override;
     void LoadCaseRates(const QString &id);
-    void LoadFirstCaseRates();
-    void LoadSecondCaseRates();
-    void LoadFirstCaseRate(const QString &code);
-    void LoadSecondCaseRate(const QString &code);
-    void InitGridDoctor();
     void ComputeByCaseType(bool roomOnly);
     void LoadTempAmounts(bool roomOnly);
     void LoadTempActualAmount();
     void LoadTypeFixedAmount();
     void LoadActual_Less_Senior();
     bool ComputeOK();
-    bool LoadAutomaticRUV(const QString &id);
-    void ComputeRUVDoctorPF();
-    void geCompute_TotalsChanged();
+    void ComputeRUVDoctorPF() override;
+    void geCompute_TotalsChanged() override;
     void refillActualColumn();
     void runSeniorStep();
     int caseNumber() const;
@@ -85,58 +61,39 @@ private:
     void writeGrid(const computation::ChargeGrid &g);
 
     // Commands (frmMedComputationACR_commands.cpp).
-    void cmdSave_Click();
+    void cmdSave_Click() override;
     bool runSave(bool closeAfter);
     computation::InPatientSave screenValues() const;
-    void cmdTentative_Click();
-    void cmdPrint34_Click();
+    void cmdTentative_Click() override;
+    void cmdPrint34_Click() override;
     void openReport(int whatReport);
-    void cmdSlashing_Click();
-    void cmdDistribute_Click();
-    void cmdManual_Click();
-    void cmdCharges_Click();
-    void cmdMedItems_Click();
-    void cmdLookPackage_Click(int index);
-    void cmbPackage_Click(int index, int position);
+    void cmdSlashing_Click() override;
+    void cmdDistribute_Click() override;
+    void cmdManual_Click() override;
+    void cmdCharges_Click() override;
+    void cmdMedItems_Click() override;
+    void cmdLookPackage_Click(int index) override;
+    void cmbPackage_Click(int index, int position) override;
     void distributeCaseRates();
-    void cmdRUV_Click();
-    void cmdAdd_Click();
+    void cmdAdd_Click() override;
     void chkCM_Click(bool checked);
-    void geDoctor_KeyPress(int keyAscii);
-    void geDoctor_ListRequest(int row, int col);
-    void geDoctor_MouseUp(int button);
+    void geDoctor_KeyPress(int keyAscii) override;
+    void geDoctor_ListRequest(int row, int col) override;
+    void geDoctor_MouseUp(int button) override;
     void roleItem_Click(const QString &tag);
     void fillDoctorLine(int row, const QString &code);
     void txtDays_Change();
     void updDays_Click(int step);
     void caseOption_Click(bool checked);
 
-    computation::ComputationDb m_db;
     computation::AdmissionHeader m_admission;
     computation::SavedComputation m_savedComputation;
-    QString m_savedCaseType;
-    bool m_saved = false;
     bool m_savedAmountsShown = false;
     bool m_firstActivation = true;
-    bool m_recomputeRequested = false;
     bool m_erVisit = false;
 
 public:
     // Controls, named as the window's parts name them (the shared ones are the base's).
-    QLabel *lblPatInfo[6] = {};
-    QGroupBox *fraCaseType = nullptr;
     QLineEdit *txtDays = nullptr;
     QToolButton *updDays[2] = {};
-    QLabel *lblPackageAmount = nullptr;
-    QComboBox *cmbPackage[2] = {}, *cmbPackageSlashing[2] = {};
-    QComboBox *cmbzbenefit = nullptr;
-    QGroupBox *fraCM = nullptr;
-    QFrame *Picture1 = nullptr, *Picture2 = nullptr;
-    QPushButton *cmdDetails = nullptr, *cmdlist = nullptr, *cmdBenefitsExit = nullptr;
-    QGroupBox *fraBenefitsLeft = nullptr;
-    ui::BoundGrid *grdBenefits = nullptr;
-    QMenu *mnuDoctors = nullptr;
-    QPushButton *cmdTentative = nullptr, *cmdManual = nullptr, *cmdCharges = nullptr,
-                *cmdCalc = nullptr, *cmdMedItems = nullptr, *cmdDx = nullptr, *cmdOP = nullptr,
-                *cmdRUV = nullptr, *cmdAdd = nullptr;
 };

@@ -12,45 +12,32 @@
 #include "app/AppState.h"
 #include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
-#include "app/SupervisorGuard.h"
 #include "app/WindowDispatch.h"
 #include "app/lookups/GeneralLookups.h"
 
 #include "components/doctors/clsDoctorList.h"
-#include "components/doctors/clsDoctorMaster.h"
 
-#include "platform/db/Connection.h"
 #include "platform/ui/GridEntry.h"
 
 #include <QMenu>
 
 using computation::cellAmountOrZero;
 using computation::ChargeGrid;
-using computation::plain2;
 using db::Money;
 
 using computation::signedIn;
 
 computation::InPatientSave frmMedComputationACR::screenValues() const
 {
-    computation::InPatientSave s;
-    const auto &settings = app::Settings();
-    s.idNum = lblPatInfo[3]->text().trimmed().isEmpty() ? IDNum.trimmed()
-                                                        : lblPatInfo[3]->text().trimmed();
-    s.hospNum = m_admission.hospNum;
-    readCommonSaveValues(s);
     const ChargeGrid g = readGrid();
-    for (int r = 0; r < 4; ++r) {
-        s.actualHB[size_t(r)] = g.amount(r + 1, ChargeGrid::ActualHB);
-        s.claim[size_t(r)] = g.amount(r + 1, ChargeGrid::Benevant);
-        s.patient[size_t(r)] = g.amount(r + 1, ChargeGrid::Patient);
-    }
+    const QString shown = lblPatInfo[3]->text().trimmed();
+    auto s = screenSave<computation::InPatientSave>(shown.isEmpty() ? IDNum.trimmed() : shown,
+                                                    m_admission.hospNum, g);
     // The statement of account is stored for a claim the insurer pays part of, with the
     // hospital claim answered No.
-    s.slashing = settings.isAllowSlashing &&
+    s.slashing = app::Settings().isAllowSlashing &&
                  !g.amount(ChargeGrid::Total, ChargeGrid::Benevant).isZero() &&
                  optPTB[0]->isChecked();
-    s.doctors = readDoctors();
     return s;
 }
 
@@ -58,23 +45,13 @@ void frmMedComputationACR::cmdSave_Click() { runSave(true); }
 
 bool frmMedComputationACR::runSave(bool closeAfter)
 {
-    const QString id = IDNum.trimmed();
-    if (!signedIn(QStringLiteral("IP Computation - Save"), id, this))
+    if (!signedIn(QStringLiteral("IP Computation - Save"), IDNum.trimmed(), this))
         return false;
     computation::InPatientSave s = screenValues();
-    s.remark = m_db.saveRemark(s.idNum, s.employeeCode, m_recomputeRequested);
-    setStatusText(QStringLiteral("Saving Benevant Computations..."));
-    const computation::SaveOutcome outcome = m_db.save(s);
-    setStatusText(QString());
-    if (outcome == computation::SaveOutcome::Endorsed) {
-        tell(computation::kEndorsedMessage, QStringLiteral("MESSAGE"));
+    if (!storeComputation(
+            s, [this](const computation::InPatientSave &v) { return m_case.db().save(v); }))
         return false;
-    }
-    m_saved = true;
-    m_savedComputation = m_db.saved(s.idNum);
-    m_savedCaseType = s.caseCode;
-    m_exitConfirmed = true;
-    setDirty(false);
+    m_savedComputation = m_case.db().saved(s.idNum);
     if (closeAfter)
         accept();
     return true;
@@ -82,8 +59,7 @@ bool frmMedComputationACR::runSave(bool closeAfter)
 
 void frmMedComputationACR::cmdTentative_Click()
 {
-    const computation::InPatientSave s = screenValues();
-    m_db.saveTentativeDump(s, app::clients::isClient(app::clients::QRV));
+    m_case.saveTentative(screenValues());
     openReport(44);
 }
 
@@ -97,11 +73,7 @@ void frmMedComputationACR::cmdPrint34_Click()
 
 void frmMedComputationACR::openReport(int whatReport)
 {
-    auto totals = m_db.reportTotals(IDNum);
-    // The tentative form's totals are those of the screen it just dumped, as its lines are.
-    if (whatReport == 44)
-        m_db.dumpTotals(IDNum, app::EmployeeCode(), totals);
-    openClaimReport(whatReport, totals, lblPatInfo[0]->text(), IDNum);
+    openComputationReport(whatReport, m_case.db().reportTotals(IDNum), IDNum);
 }
 
 void frmMedComputationACR::cmdSlashing_Click()
@@ -110,11 +82,7 @@ void frmMedComputationACR::cmdSlashing_Click()
     q.host = this;
     q.parent = this;
     q.idNum = lblPatInfo[3]->text().trimmed();
-    q.caseType = optOrdinary->isChecked()       ? QStringLiteral("O")
-                 : optIntensive->isChecked()    ? QStringLiteral("I")
-                 : optCatastrophic->isChecked() ? QStringLiteral("C")
-                 : optD->isChecked()            ? QStringLiteral("D")
-                                                : QString();
+    q.caseType = GetCase();
     q.memberTypeIndex = cmbType->currentIndex();
     q.selectFirstMemberType = [this] { cmbType->setCurrentIndex(0); };
     deductions::runSlashing(q);
@@ -137,48 +105,18 @@ void frmMedComputationACR::cmdDistribute_Click()
 
 void frmMedComputationACR::cmdManual_Click()
 {
-    computation::ManualAllocationInput in;
-    in.idNum = IDNum;
-    in.patientType = QStringLiteral("INPATIENT");
-    in.packageId = cmbPackageID[0]->currentText();
-    in.packageIdSecondary = cmbPackageID[1]->currentText();
-    in.firstName = lblCaseRates[0]->text();
-    in.secondName = lblCaseRates[1]->text();
-    in.totalActual = computation::cellAmountOrZero(geCompute->TextMatrix(5, 1));
-    in.firstTotal = computation::cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
-    in.secondTotal = computation::cellAmountOrZero(txtTotalPackageAmount[1]->currentText());
-    if (computation::openManualAllocation(in, this))
+    if (computation::openManualAllocation(manualAllocationInput(ChargeGrid::Total), this))
         Form_Activate();
 }
 
 void frmMedComputationACR::cmdCharges_Click()
 {
-    setStatusText(QStringLiteral("Gathering Data..."));
-    computation::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), false);
-    setStatusText(QStringLiteral("Generating Report"));
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmView");
-    r.parent = this;
-    r.set(QStringLiteral("WhatReport"), 1)
-        .set(QStringLiteral("IDNum"), IDNum.trimmed())
-        .set(QStringLiteral("UserID"), app::EmployeeCode());
-    app::WindowDispatch::open(r);
-    setStatusText(QString());
-    Form_Activate();
+    openChargesReport(
+        [this] { computation::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), false); },
+        false);
 }
 
-void frmMedComputationACR::cmdMedItems_Click()
-{
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmView");
-    r.parent = this;
-    r.set(QStringLiteral("WhatReport"), 66)
-        .set(QStringLiteral("UserID"), app::EmployeeCode())
-        .set(QStringLiteral("IDNum"), IDNum)
-        .set(QStringLiteral("PatientName"), lblPatInfo[0]->text());
-    app::WindowDispatch::open(r);
-    Form_Activate();
-}
+void frmMedComputationACR::cmdMedItems_Click() { openItemsReport(IDNum, false); }
 
 void frmMedComputationACR::cmdLookPackage_Click(int index)
 {
@@ -202,27 +140,12 @@ void frmMedComputationACR::cmdLookPackage_Click(int index)
 
 void frmMedComputationACR::ComputePackage(int index, const QString &packageArg)
 {
-    cmbPackageID[index]->setEditText(QString::number(packageArg.toLongLong() + 1));
-    const Money amount = m_db.caseRateAmount(index, txtIcdCode1->text(), txtIcdCode2->text(),
-                                             m_firstMultiplier, m_secondMultiplier);
-    txtTotalPackageAmount[index]->setEditText(computation::plainNumber(amount));
-    lblPackageAmount->setText(
-        computation::grouped2(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
-                              cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));
+    showPickedCaseRate(index, packageArg);
     if (m_admission.admitted.date() > app::Settings().BenefitsImplementationDate.date()) {
         fraCaseType->setEnabled(cmbPackageID[0]->currentText() == QLatin1String("1"));
         distributeCaseRates();
     }
-    if (app::clients::isClient(app::clients::QRV)) {
-        cmdSlashing->setEnabled(false);
-        cmdManual->setEnabled(true);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
-    } else if (!app::clients::isClient(app::clients::ZVEO)) {
-        cmdSlashing->setEnabled(false);
-        cmdPrint34->setEnabled(true);
-        cmdSave->setEnabled(true);
-    }
+    applyPickClientRule();
 }
 
 void frmMedComputationACR::distributeCaseRates()
@@ -243,7 +166,7 @@ void frmMedComputationACR::distributeCaseRates()
             actual << g.amount(r, ChargeGrid::ActualHB);
         if (const auto rows = computation::spreadOverRows(share, actual))
             for (int r = 1; r <= 4; ++r) {
-                g.at(r, ChargeGrid::Benevant) = plain2((*rows)[r - 1]);
+                g.at(r, ChargeGrid::Benevant) = computation::plain2((*rows)[r - 1]);
                 g.at(r, ChargeGrid::Actual) = g.at(r, ChargeGrid::Benevant);
             }
         computation::patientShares(g);
@@ -256,9 +179,7 @@ void frmMedComputationACR::cmbPackage_Click(int index, int position)
 {
     if (position < 0)
         return;
-    cmbPackageSlashing[index]->setCurrentIndex(position);
-    cmbPackageID[index]->setCurrentIndex(position);
-    txtTotalPackageAmount[index]->setCurrentIndex(position);
+    selectPackage(index, position);
     // One Z-benefit list holds both package lists, the second after the first.
     cmbzbenefit->setCurrentIndex(index == 0 ? position : cmbPackage[0]->count() + position);
     if (m_admission.admitted.date() > app::Settings().BenefitsImplementationDate.date()) {
@@ -270,90 +191,38 @@ void frmMedComputationACR::cmbPackage_Click(int index, int position)
             ComputeByCaseType(false);
     }
     geCompute_TotalsChanged();
-    if (!app::clients::isClient(app::clients::ZVEO)) {
-        const QString flag = cmbPackageSlashing[index]->currentText().trimmed();
-        const bool slashing = flag == QLatin1String("1") ||
-                              flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-        cmdSlashing->setEnabled(slashing);
-        cmdPrint34->setEnabled(!slashing);
-        cmdSave->setEnabled(!slashing);
-    }
+    applySlashingFlag(index);
     if (index == 0)
         cmbPackage[1]->setEnabled(cmbPackageID[0]->currentText().toInt() != 1);
 }
 
-void frmMedComputationACR::cmdRUV_Click()
-{
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmRVS");
-    r.parent = this;
-    const app::WindowResult result = app::WindowDispatch::open(r);
-    // Closed without OK (or not available): neither label changes.
-    if (result.opened && result.flag(QStringLiteral("TheresSelection"))) {
-        lblRVS->setText(QLatin1Char(' ') +
-                        result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        lblRUV->setText(QLatin1Char(' ') +
-                        computation::pointsText(result.values.value(QStringLiteral("RVSPoints"))));
-        ComputeRUVDoctorPF();
-    }
-    Form_Activate();
-}
-
-void frmMedComputationACR::cmdAdd_Click()
-{
-    const int last = geDoctor->Rows() - 1;
-    if (geDoctor->TextMatrix(last, 0).trimmed().isEmpty())
-        return;
-    geDoctor->setRows(geDoctor->Rows() + 1);
-    geDoctor->setRow(geDoctor->Rows() - 1);
-    geDoctor->setCol(0);
-    geDoctor->setFocus();
-}
+void frmMedComputationACR::cmdAdd_Click() { addDoctorLine(); }
 
 void frmMedComputationACR::chkCM_Click(bool checked)
 {
     if (!checked) {
-        m_creditMemo = {};
-        txtCM->clear();
-        fraCM->setEnabled(false);
+        dropCreditMemo();
         return;
     }
-    if (ask(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
-            QStringLiteral("MESSAGE")) != ui::Answer::Yes) {
+    if (!confirmCreditMemo()) {
         chkCM->setChecked(false);
         chkCM_Click(false);
         return;
     }
     ChargeGrid g = readGrid();
-    for (int r = 1; r <= 4; ++r) {
-        m_creditMemo[size_t(r - 1)] = g.amount(r, ChargeGrid::Benevant);
-        g.at(r, ChargeGrid::Actual) = computation::plainNumber(m_creditMemo[size_t(r - 1)]);
-        g.at(r, ChargeGrid::Benevant) = QStringLiteral("0.00");
-        g.at(r, ChargeGrid::Patient) = g.at(r, ChargeGrid::ActualHB);
-    }
-    computation::totals(g);
+    m_case.keepCreditMemo(computation::creditMemo(g));
     writeGrid(g);
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        geDoctor->setTextMatrix(r, 3, QString());
-    fraCM->setEnabled(true);
-    txtCM->setFocus();
+    clearDoctorShares();
+    askCreditMemoNumber();
 }
 
 void frmMedComputationACR::fillDoctorLine(int row, const QString &typed)
 {
-    QString code = typed.trimmed();
-    clsDoctorMaster *master = app::State().doctorMaster;
-    if (code.isEmpty()) {
-        for (int c = 1; c <= 4; ++c)
-            geDoctor->setTextMatrix(row, c, QString());
-        return;
-    }
-    if (!master || !master->Load(code))
-        return;
-    geDoctor->setTextMatrix(row, 0, master->DocCode);
-    geDoctor->setTextMatrix(row, 1, master->DocName);
-    geDoctor->setTextMatrix(row, 2, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 1)));
-    geDoctor->setTextMatrix(row, 3, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 2)));
+    const QString code = typed.trimmed();
+    if (code.isEmpty())
+        clearDoctorLine(row);
+    else
+        fillDoctorFromMaster(row, code);
 }
 
 void frmMedComputationACR::geDoctor_KeyPress(int keyAscii)
@@ -388,14 +257,6 @@ void frmMedComputationACR::geDoctor_MouseUp(int button)
 
 void frmMedComputationACR::roleItem_Click(const QString &tag)
 {
-    const int row = geDoctor->Row();
-    if (row < 1)
-        return;
-    const QString refusal = computation::roleTagRefusal(readDoctors(), tag, row - 1);
-    if (!refusal.isEmpty()) {
-        tell(refusal, QString(), ui::Icon::None);
-        return;
-    }
-    geDoctor->setTextMatrix(row, 4, tag);
-    ComputeRUVDoctorPF();
+    if (writeRole(tag, computation::roleTagRefusal))
+        ComputeRUVDoctorPF();
 }

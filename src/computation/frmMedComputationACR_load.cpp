@@ -56,7 +56,7 @@ void frmMedComputationACR::Form_Load()
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
     if (app::State().claims)
         app::State().claims->ActualCharges.Prepare(id, user);
-    m_db.prepareActualCharges(id, user);
+    m_case.db().prepareActualCharges(id, user);
 
     // The charges grid.
     geCompute->setCols(6);
@@ -75,7 +75,7 @@ void frmMedComputationACR::Form_Load()
     }
     geCompute->SetRowLocked(5, true);
 
-    m_admission = m_db.admission(id);
+    m_admission = m_case.db().admission(id);
     if (m_admission.found) {
         lblPatInfo[0]->setText(m_admission.patientName + QLatin1Char(' '));
         lblPatInfo[1]->setText(mdy(m_admission.admitted) + QLatin1Char(' '));
@@ -111,234 +111,70 @@ void frmMedComputationACR::Form_Load()
     }
 
     // Member types, then the case type of the stored computation or of the claim record.
-    m_savedComputation = m_db.saved(id);
-    if (app::State().memberTypes) {
-        const auto &types = app::State().memberTypes->MemberTypes();
-        for (int i = 1; i <= types.Count(); ++i)
-            cmbType->addItem(types.Item(i).Description);
-    }
+    m_savedComputation = m_case.db().saved(id);
+    fillMemberTypes();
     cmbType->setCurrentIndex(
         qBound(-1, app::lookups::GetAdmissionMemberType(id) - 1, cmbType->count() - 1));
     QRadioButton *byCode = nullptr;
-    if (const auto member = m_db.memberCaseType(id)) {
-        m_savedCaseType = member->caseType;
-        const QString &c = member->caseType;
-        byCode = c == QLatin1String("O")   ? optOrdinary
-                 : c == QLatin1String("I") ? optIntensive
-                 : c == QLatin1String("C") ? optCatastrophic
-                 : c == QLatin1String("D") ? optD
-                                           : nullptr;
+    if (const auto member = m_case.db().memberCaseType(id)) {
+        m_case.setSavedCaseType(member->caseType);
+        byCode = caseOption(member->caseType, QStringLiteral("OICD"));
         if (!member->cmNumber.isEmpty()) {
             chkCM->setChecked(true);
             fraCM->setEnabled(true);
             txtCM->setText(member->cmNumber);
         }
     } else {
-        const QString letter = m_db.caseTypeLetter(id);
-        byCode = letter == QLatin1String("A")   ? optOrdinary
-                 : letter == QLatin1String("B") ? optIntensive
-                 : letter == QLatin1String("C") ? optCatastrophic
-                 : letter == QLatin1String("D") ? optD
-                                                : nullptr;
+        byCode = caseOption(m_case.db().caseTypeLetter(id), QStringLiteral("ABCD"));
     }
     if (byCode)
         byCode->setChecked(true);
     setStatusText(QString());
 
-    InitGridDoctor();
+    setUpDoctorGrid(6);
     const auto &s = app::Settings();
     if (!s.isAllowSlashing) {
         cmdSlashing->hide();
         cmdDistribute->hide();
         chkRecompute->hide();
-    } else if (!GetCase().isEmpty() && m_db.checkCompensable(id, user)) {
+    } else if (!GetCase().isEmpty() && m_case.db().checkCompensable(id, user)) {
         cmdSave->setEnabled(true);
         cmdPrint34->setEnabled(true);
         cmdDistribute->setEnabled(true);
     }
-    optPTB[m_savedComputation.isPTB == QLatin1String("N") ? 0 : 1]->setChecked(true);
-    chkMaximize->setChecked(m_savedComputation.isMaximize);
+    showSavedAnswers(m_savedComputation);
     chkMaximize->setVisible(s.isAllowMaximize);
     if (m_savedComputation.isCataract)
         optCataract[0]->setChecked(true);
-    if (s.isAllowDistributeSlashing) {
-        cmdDistribute->show();
-        cmdTentative->hide();
-    } else {
-        cmdDistribute->hide();
-    }
+    showDistributeOrTentative();
     cmdManual->setVisible(app::clients::isClient(app::clients::QRV));
     ComputeByCaseType(false);
     LoadAutomaticRUV(IDNum);
     runSeniorStep();
-    m_saved = false;
+    m_case.clearSaved();
     m_loading = false;
 }
 
 void frmMedComputationACR::LoadCaseRates(const QString &id)
 {
-    const computation::SavedComputation saved = m_db.saved(id);
-    // A claim without a computation keeps the fresh multipliers; a stored one reads 1 for a
-    // null, 0 or a count out of range.
-    if (saved.exists) {
-        setFirstProcMultiplier(computation::storedMultiplier(saved.firstMultiplier));
-        setSecondProcMultiplier(computation::storedMultiplier(saved.secondMultiplier));
-    }
-    txtIcdCode1->setText(saved.exists ? saved.firstCode : QStringLiteral("1"));
-    txtIcdCode2->setText(saved.exists ? saved.secondCode : QStringLiteral("1"));
-    LoadFirstCaseRates();
-    LoadFirstCaseRate(app::lookups::GetFirstCaseRate(id));
-    LoadSecondCaseRates();
-    LoadSecondCaseRate(app::lookups::GetSecondCaseRate(id));
-}
-
-void frmMedComputationACR::LoadFirstCaseRates()
-{
-    cmbPackage[0]->clear();
-    cmbPackageSlashing[0]->clear();
-    cmbPackageID[0]->clear();
-    txtTotalPackageAmount[0]->clear();
+    const auto lists = loadPackageLists(id);
+    // One Z-benefit list holds both package lists, the second after the first; adding the
+    // second keeps the text the first case rate gave.
     cmbzbenefit->clear();
-    const auto list = m_db.activeCaseRates(false);
-    if (list.isEmpty()) {
-        lblCaseRates[0]->setText(QStringLiteral("NONE"));
-    }
-    for (const computation::CaseRatePackage &p : list) {
-        cmbPackage[0]->addItem(p.name);
-        lblCaseRates[0]->setText(p.name);
-        cmbPackageSlashing[0]->addItem(p.allowSlashing);
-        cmbPackageID[0]->addItem(p.packageId);
-        txtTotalPackageAmount[0]->addItem(computation::plainNumber(p.amount - p.pf));
+    for (const computation::CaseRatePackage &p : lists[0])
         cmbzbenefit->addItem(p.zBenefit);
-    }
-    // The lists keep their items; the texts hold the claim's case rate.
-    cmbPackageID[0]->setEditText(QStringLiteral("1"));
-    txtTotalPackageAmount[0]->setEditText(QStringLiteral("0"));
-}
-
-void frmMedComputationACR::LoadSecondCaseRates()
-{
-    cmbPackage[1]->clear();
-    cmbPackageSlashing[1]->clear();
-    cmbPackageID[1]->clear();
-    txtTotalPackageAmount[1]->clear();
+    showClaimCaseRate(0, id);
     const QString zText = cmbzbenefit->currentText();
-    const auto list = m_db.activeCaseRates(true);
-    if (list.isEmpty())
-        lblCaseRates[1]->setText(QStringLiteral("NONE"));
-    for (const computation::CaseRatePackage &p : list) {
-        cmbPackage[1]->addItem(p.name);
-        lblCaseRates[1]->setText(p.name);
-        cmbPackageSlashing[1]->addItem(p.allowSlashing);
-        cmbPackageID[1]->addItem(p.packageId);
-        txtTotalPackageAmount[1]->addItem(computation::plainNumber(p.amount - p.pf));
+    for (const computation::CaseRatePackage &p : lists[1])
         cmbzbenefit->addItem(p.zBenefit);
-    }
     cmbzbenefit->setEditText(zText);
-    cmbPackageID[1]->setEditText(QStringLiteral("1"));
-    txtTotalPackageAmount[1]->setEditText(QStringLiteral("0"));
-}
-
-void frmMedComputationACR::LoadFirstCaseRate(const QString &code)
-{
-    const auto p = m_db.caseRateByCode(code.trimmed());
-    if (!p) {
-        lblCaseRates[0]->setText(QStringLiteral("NONE"));
-        return;
-    }
-    const auto shares = computation::firstCaseRateShares(*p, m_firstMultiplier);
-    cmbPackageID[0]->setEditText(p->packageId);
-    cmbPackage[0]->setEditText(p->name);
-    lblCaseRates[0]->setText(p->name);
-    cmbPackageSlashing[0]->setEditText(p->allowSlashing);
-    txtTotalPackageAmount[0]->setEditText(computation::plainNumber(shares.hospital));
-    lblPackageAmount->setText(computation::grouped2(shares.hospital));
-    txtPF[0]->setEditText(computation::plainNumber(shares.pf));
-    lblPF->setText(computation::grouped2(shares.pf));
-    cmbzbenefit->setEditText(p->zBenefit);
-}
-
-void frmMedComputationACR::LoadSecondCaseRate(const QString &code)
-{
-    const auto p = m_db.caseRateByCode(code.trimmed());
-    if (!p) {
-        lblCaseRates[1]->setText(QStringLiteral("NONE"));
-        return;
-    }
-    const auto shares = computation::secondCaseRateShares(*p, m_secondMultiplier);
-    cmbPackageID[1]->setEditText(p->packageId);
-    cmbPackage[1]->setEditText(p->name);
-    lblCaseRates[1]->setText(p->name);
-    cmbPackageSlashing[1]->setEditText(p->allowSlashing);
-    txtTotalPackageAmount[1]->setEditText(computation::plainNumber(shares.hospital));
-    using computation::cellAmountOrZero;
-    lblPackageAmount->setText(computation::grouped2(
-        cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) + shares.hospital));
-    txtPF[1]->setEditText(computation::plainNumber(shares.pf));
-    lblPF->setText(computation::grouped2(cellAmountOrZero(txtPF[0]->currentText()) + shares.pf));
-    cmbzbenefit->setEditText(p->zBenefit);
-}
-
-void frmMedComputationACR::InitGridDoctor()
-{
-    geDoctor->setScrollBars(2);
-    geDoctor->setGridMode(0);
-    geDoctor->setCols(6);
-    geDoctor->setRows(2);
-    geDoctor->setFixedRows(1);
-    geDoctor->setFixedCols(0);
-    geDoctor->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Benevant |"));
-    geDoctor->SetColMaxLength(0, 15);
-    geDoctor->SetColMaxLength(2, 8);
-    geDoctor->SetColMaxLength(3, 8);
-    const int w = qRound(geDoctor->WidthTwips() / 5.0 - 75);
-    geDoctor->setColWidth(2, w);
-    const int read = geDoctor->ColWidth(2);
-    geDoctor->setColWidth(0, read - 350);
-    geDoctor->setColWidth(1, read * 2);
-    geDoctor->setColWidth(3, read);
-    geDoctor->setColWidth(4, 500);
-    geDoctor->setColWidth(5, 0);
-    geDoctor->SetColType(0, 1);
-    geDoctor->SetColType(2, 2);
-    geDoctor->SetColType(3, 2);
-    geDoctor->SetColLocked(1, true);
-    geDoctor->SetColLocked(2, !app::Settings().isAllowUpdateDoctorPF);
-    geDoctor->SetColLocked(4, true);
-    geDoctor->SetColLocked(5, true);
-    geDoctor->SetColStyle(0, 1);
-    const auto lines = m_db.doctorLines(IDNum);
-    if (!lines.isEmpty()) {
-        geDoctor->setRows(1 + int(lines.size()));
-        for (int i = 0; i < lines.size(); ++i) {
-            geDoctor->setTextMatrix(i + 1, 0, lines[i].code);
-            geDoctor->setTextMatrix(i + 1, 1, lines[i].name);
-            geDoctor->setTextMatrix(i + 1, 2, lines[i].actual);
-            geDoctor->setTextMatrix(i + 1, 3, lines[i].insurer);
-            geDoctor->setTextMatrix(i + 1, 4, lines[i].tag);
-        }
-    }
+    showClaimCaseRate(1, id);
 }
 
 void frmMedComputationACR::Form_Activate()
 {
-    const QString hospNum = m_admission.hospNum;
-    // The yearly 45-day limits, OWWA first; No closes the window without the exit question.
-    const std::pair<bool, const char *> limits[] = {
-        {true, "Warning:Patient already consumed the maximum of 45 days in a year for OWWA."},
-        {false, "Warning:Patient already consumed the maximum of 45 days in a year for Valdunia."}};
-    for (const auto &[owwa, text] : limits) {
-        if (app::lookups::GetConfinementCount(hospNum, QString(), owwa) < 45)
-            continue;
-        if (ask(QLatin1String(text) + QStringLiteral("\r\nDo you wish to continue?"),
-                QStringLiteral("Warning"), ui::Buttons::YesNo,
-                ui::Icon::Information) != ui::Answer::Yes) {
-            m_exitConfirmed = true;
-            // Closed once the window's loop runs: the first activation comes while it is shown.
-            QTimer::singleShot(0, this, [this] { reject(); });
-            return;
-        }
-    }
+    if (!passesYearlyLimits(m_admission.hospNum))
+        return;
     if (!m_firstActivation)
         return;
     m_firstActivation = false;
@@ -350,72 +186,38 @@ void frmMedComputationACR::Form_Activate()
 
 void frmMedComputationACR::Form_Resize()
 {
+    computation::ComputationDb &db = m_case.db();
     const QString id = m_admission.idNum;
-    const int kept =
-        m_db.otherConfinementCount(m_admission.hospNum, id, m_admission.admitted.date());
+    const int kept = db.otherConfinementCount(m_admission.hospNum, id, m_admission.admitted.date());
     bool within90 = false;
     if (kept > 1) {
         // No earlier confinement to compare with (no row, or a null) counts as none.
-        const auto days = m_db.daysDiffer(m_admission.hospNum, id);
+        const auto days = db.daysDiffer(m_admission.hospNum, id);
         within90 = days && *days <= 90;
     }
-    if (within90) {
-        const db::ResultSet rows = m_db.benefitsList(m_admission.hospNum, id);
-        if (!rows.isEmpty()) {
-            grdBenefits->setEnabled(true);
-            grdBenefits->setResultSet(rows);
-        }
-        grdBenefits->setFormatString(
-            QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days"));
-        const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 500};
-        for (int c = 0; c < 7; ++c)
-            grdBenefits->setColWidth(c, widths[c]);
-    }
+    if (within90)
+        showBenefitsList(
+            db.benefitsList(m_admission.hospNum, id),
+            QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days"),
+            {1000, 2000, 1000, 1000, 1000, 1000, 500});
     Picture1->setVisible(within90);
     Picture2->setVisible(app::lookups::HasConfinementInOtherHospital(IDNum));
 }
 
 bool frmMedComputationACR::ComputeOK()
 {
-    const auto dates = m_db.billingDates(IDNum);
-    if (!dates)
-        return false;
-    const auto billed = db::date::fromVariant(dates->billingDate);
-    if (dates->billingDate.isNull() || dates->billingDate.toString().trimmed().isEmpty() || !billed)
-        return true;
-    if (billed->date() >= dates->serverDate.date())
-        return true;
-    tell(QStringLiteral("Patient's bill was closed last ") + db::date::toMdy(*billed) +
-             QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
-         QString(), ui::Icon::Warning);
-    return false;
+    return billAllowsComputation(m_case.db().billingDates(IDNum), true);
 }
 
 int frmMedComputationACR::caseNumber() const
 {
-    return optOrdinary->isChecked()       ? 1
-           : optIntensive->isChecked()    ? 2
-           : optCatastrophic->isChecked() ? 3
-           : optD->isChecked()            ? 4
-                                          : 0;
+    const QString letter = GetCase();
+    return letter.isEmpty() ? 0 : QStringLiteral("OICD").indexOf(letter) + 1;
 }
 
-ChargeGrid frmMedComputationACR::readGrid() const
-{
-    ChargeGrid g;
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 5; ++c)
-            g.at(r, c) = geCompute->TextMatrix(r, c);
-    return g;
-}
+ChargeGrid frmMedComputationACR::readGrid() const { return CaseRateWindow::readGrid<ChargeGrid>(); }
 
-void frmMedComputationACR::writeGrid(const ChargeGrid &g)
-{
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 5; ++c)
-            if (geCompute->TextMatrix(r, c) != g.at(r, c))
-                geCompute->setTextMatrix(r, c, g.at(r, c));
-}
+void frmMedComputationACR::writeGrid(const ChargeGrid &g) { CaseRateWindow::writeGrid(g, false); }
 
 void frmMedComputationACR::caseOption_Click(bool checked)
 {
@@ -439,7 +241,7 @@ void frmMedComputationACR::ComputeByCaseType(bool roomOnly)
 {
     bool savedShown = false;
     if (m_savedComputation.exists) {
-        if (GetCase() == m_savedCaseType) {
+        if (GetCase() == m_case.savedCaseType()) {
             LoadTempActualAmount();
             savedShown = true;
         } else if (m_savedAmountsShown) {
@@ -464,12 +266,10 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     const QString shown = lblPatInfo[3]->text().trimmed();
     if (app::clients::isClient(app::clients::ZVEO) && !db::isNumericIDNum(shown) &&
         app::lookups::GetERFlag(shown) == QLatin1String("W/ ER"))
-        reference = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-    const QString memberType = QString::number(app::lookups::GetAdmissionMemberType(IDNum));
-    const QString applied = app::lookups::GetRatesAppliedDate(reference);
-    app::clsNewRates &rates = app::clsNewRates::instance();
-    if (!rates.LoadNewRates(letter, memberType, applied))
+        reference = db::date::toMdy(QDate::currentDate());
+    if (!computation::CaseRateController::loadRates(letter, IDNum, reference))
         return;
+    app::clsNewRates &rates = app::clsNewRates::instance();
     setStatusText(QStringLiteral("Computing Benevant Deduction..."));
     computation::FreshComputation in;
     in.caseSelected = caseNumber() > 0;
@@ -501,25 +301,14 @@ void frmMedComputationACR::LoadTempActualAmount()
         geCompute->setTextMatrix(r + 1, 2, plain2(s.claim[size_t(r)]));
         geCompute->setTextMatrix(r + 1, 3, plain2(s.actual[size_t(r)] - s.claim[size_t(r)]));
     }
-    const Money whole = s.ruv.rounded(0);
-    lblRUV->setText(whole.isZero() ? QString() : QString::number(whole.units() / Money::Scale));
+    lblRUV->setText(computation::CaseRateController::wholeRuvText(s.ruv));
     lblRVS->setText(s.rvsCode);
     m_savedAmountsShown = true;
 }
 
 void frmMedComputationACR::LoadTypeFixedAmount()
 {
-    const QString letter = GetCase();
-    if (letter.isEmpty())
-        return;
-    const QString reference = lblPatInfo[1]->text().trimmed();
-    const QString memberType = QString::number(app::lookups::GetAdmissionMemberType(IDNum));
-    app::clsNewRates &rates = app::clsNewRates::instance();
-    if (!rates.LoadNewRates(letter, memberType, app::lookups::GetRatesAppliedDate(reference)))
-        return;
-    ChargeGrid g = readGrid();
-    computation::recapAfterDeductions(g, rates.DrugRates(), rates.OtherRates());
-    writeGrid(g);
+    recapCharges(&computation::recapAfterDeductions, IDNum, lblPatInfo[1]->text().trimmed(), false);
 }
 
 void frmMedComputationACR::LoadActual_Less_Senior()
@@ -552,21 +341,10 @@ void frmMedComputationACR::refillActualColumn()
     geCompute_TotalsChanged();
 }
 
-bool frmMedComputationACR::LoadAutomaticRUV(const QString &id)
-{
-    const auto ruv = m_db.automaticRuv(id);
-    if (!ruv)
-        return false;
-    lblRVS->setText(ruv->code.isEmpty() ? QString() : QLatin1Char(' ') + ruv->code);
-    lblRUV->setText(ruv->unit.isEmpty() ? QString() : QLatin1Char(' ') + ruv->unit);
-    ComputeRUVDoctorPF();
-    return true;
-}
-
 void frmMedComputationACR::ComputeRUVDoctorPF()
 {
     QVector<computation::DoctorLine> lines = readDoctors();
     computation::applyRuvFeeRule(
-        lines, {m_db.ruvAmount(lblRUV->text().trimmed()), app::Settings().ClientName});
+        lines, {m_case.db().ruvAmount(lblRUV->text().trimmed()), app::Settings().ClientName});
     writeDoctorShares(lines);
 }

@@ -22,7 +22,6 @@
 #include "platform/db/DateText.h"
 #include "platform/ui/GridEntry.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QMenu>
 
@@ -33,26 +32,16 @@ using db::Money;
 
 computation::OutPatientSave frmMedComputationOPACR::screenValues() const
 {
-    computation::OutPatientSave s;
-    const auto &settings = app::Settings();
-    s.idNum = IDNum.trimmed();
-    s.hospNum = m_visit.hospNum;
-    readCommonSaveValues(s);
-    const OpChargeGrid g = readGrid();
-    for (int r = 0; r < 3; ++r) {
-        s.actualHB[size_t(r)] = g.amount(r + 1, OpChargeGrid::ActualHB);
-        s.claim[size_t(r)] = g.amount(r + 1, OpChargeGrid::Benevant);
-        s.patient[size_t(r)] = g.amount(r + 1, OpChargeGrid::Patient);
-    }
+    auto s = screenSave<computation::OutPatientSave>(IDNum.trimmed(), m_visit.hospNum, readGrid());
     // The per-package row takes the codes the slots show unless an opener named others.
     s.packageFirstCode = FirstICDRVS.isEmpty() ? s.firstCode : FirstICDRVS;
     s.packageSecondCode = SecondICDRVS.isEmpty() ? s.secondCode : SecondICDRVS;
     s.firstPF = cellAmountOrZero(txtPF[0]->currentText());
     s.secondPF = cellAmountOrZero(txtPF[1]->currentText());
+    const auto &settings = app::Settings();
     s.slashing = settings.isAllowSlashing;
     s.splitCaseRate = settings.isallowSplitCaserate;
     s.client = settings.ClientName;
-    s.doctors = readDoctors();
     return s;
 }
 
@@ -65,18 +54,8 @@ bool frmMedComputationOPACR::runSave()
     if (!computation::signedIn(QStringLiteral("OP Computation - Save"), QString(), this))
         return false;
     computation::OutPatientSave s = screenValues();
-    s.remark = m_db.saveRemark(s.idNum, s.employeeCode, m_recomputeRequested);
-    setStatusText(QStringLiteral("Saving Benevant Computations..."));
-    const computation::SaveOutcome outcome = m_op.save(s);
-    setStatusText(QString());
-    if (outcome == computation::SaveOutcome::Endorsed) {
-        tell(computation::kEndorsedMessage, QStringLiteral("MESSAGE"));
+    if (!storeComputation(s, [this](const computation::OutPatientSave &v) { return m_op.save(v); }))
         return false;
-    }
-    m_saved = true;
-    m_savedCaseType = s.caseCode;
-    m_exitConfirmed = true;
-    setDirty(false);
     const bool close = m_unloadAfterSave;
     m_unloadAfterSave = true;
     if (close)
@@ -103,7 +82,7 @@ void frmMedComputationOPACR::cmdTentative_Click()
     dump.memberType = op.memberType;
     dump.maximize = op.maximize;
     dump.doctors = op.doctors;
-    m_db.saveTentativeDump(dump, app::clients::isClient(app::clients::QRV));
+    m_case.saveTentative(dump);
     openReport(44, 0);
 }
 
@@ -132,11 +111,7 @@ void frmMedComputationOPACR::cmdPrint34_Click()
 
 void frmMedComputationOPACR::openReport(int whatReport, int reportType)
 {
-    auto totals = m_op.reportTotals(IDNum);
-    // The tentative form's totals are those of the screen it just dumped, as its lines are.
-    if (whatReport == 44)
-        m_db.dumpTotals(IDNum, app::EmployeeCode(), totals);
-    openClaimReport(whatReport, totals, lblPatInfo[0]->text(), IDNum.trimmed(), reportType);
+    openComputationReport(whatReport, m_op.reportTotals(IDNum), IDNum.trimmed(), reportType);
 }
 
 // ---- Case rates and their distribution ------------------------------------------------------
@@ -156,13 +131,7 @@ void frmMedComputationOPACR::cmdLookPackage_Click(int index)
 
 void frmMedComputationOPACR::ComputePackage(int index, const QString &packageArg)
 {
-    cmbPackageID[index]->setEditText(QString::number(packageArg.toLongLong() + 1));
-    const Money amount = m_db.caseRateAmount(index, txtIcdCode1->text(), txtIcdCode2->text(),
-                                             m_firstMultiplier, m_secondMultiplier);
-    txtTotalPackageAmount[index]->setEditText(computation::plainNumber(amount));
-    lblPackageAmount->setText(
-        computation::grouped2(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
-                              cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));
+    showPickedCaseRate(index, packageArg);
     const bool qrv = app::clients::isClient(app::clients::QRV);
     if (visitAfterBenefitsDate()) {
         if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
@@ -179,16 +148,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString &packageArg
         }
         geCompute_TotalsChanged();
     }
-    if (qrv) {
-        cmdSlashing->setEnabled(false);
-        cmdManual->setEnabled(true);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
-    } else if (!app::clients::isClient(app::clients::ZVEO)) {
-        cmdSlashing->setEnabled(false);
-        cmdPrint34->setEnabled(true);
-        cmdSave->setEnabled(true);
-    }
+    applyPickClientRule();
     if (index == 0)
         cmbPackage[1]->setEnabled(cmbPackageID[0]->currentText().toInt() != 1);
 }
@@ -205,8 +165,8 @@ void frmMedComputationOPACR::DistributePackage()
     const bool firstOnly = cmbPackageID[1]->currentText().trimmed() == QLatin1String("1") ||
                            txtIcdCode2->text().trimmed() == QLatin1String("1");
     const Money share =
-        m_op.caseRateShare(txtIcdCode1->text(), txtIcdCode2->text(), m_firstMultiplier,
-                           m_secondMultiplier, firstOnly, app::clients::isClient(app::clients::QX))
+        m_op.caseRateShare(txtIcdCode1->text(), txtIcdCode2->text(), firstMultiplier(),
+                           secondMultiplier(), firstOnly, app::clients::isClient(app::clients::QX))
             .value_or(Money());
     computation::opSpread(g, share);
     writeGrid(g);
@@ -244,9 +204,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index, int position)
 {
     if (position < 0)
         return;
-    cmbPackageSlashing[index]->setCurrentIndex(position);
-    cmbPackageID[index]->setCurrentIndex(position);
-    txtTotalPackageAmount[index]->setCurrentIndex(position);
+    selectPackage(index, position);
     // The boxes over the insurer cells show 0.00 while a first case rate is chosen.
     geCompute->setCol(2);
     const bool shown = cmbPackageID[0]->currentText() != QLatin1String("1");
@@ -272,14 +230,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index, int position)
         }
         geCompute_TotalsChanged();
     }
-    if (!app::clients::isClient(app::clients::ZVEO)) {
-        const QString flag = cmbPackageSlashing[index]->currentText().trimmed();
-        const bool slashing = flag == QLatin1String("1") ||
-                              flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-        cmdSlashing->setEnabled(slashing);
-        cmdPrint34->setEnabled(!slashing);
-        cmdSave->setEnabled(!slashing);
-    }
+    applySlashingFlag(index);
     if (index == 0) {
         optCataract[position == 6 ? 0 : 1]->setChecked(true);
         optCataract_Click();
@@ -298,30 +249,25 @@ void frmMedComputationOPACR::cmdAllocateOverCase_Click()
 void frmMedComputationOPACR::chkCM_Click(bool checked)
 {
     if (!checked) {
-        m_creditMemo = {};
-        txtCM->clear();
-        fraCM->setEnabled(false);
+        dropCreditMemo();
         return;
     }
     if (m_loadingCreditMemo) {
         m_loadingCreditMemo = false;
         return;
     }
-    if (ask(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
-            QStringLiteral("MESSAGE")) != ui::Answer::Yes) {
+    if (!confirmCreditMemo()) {
         chkCM->setChecked(false); // runs the unticked case
         return;
     }
     OpChargeGrid g = readGrid();
     const auto kept = computation::opCreditMemo(g);
-    m_creditMemo = {Money(), kept[0], kept[1], kept[2]};
+    m_case.keepCreditMemo({Money(), kept[0], kept[1], kept[2]});
     writeGrid(g);
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        geDoctor->setTextMatrix(r, 3, QString());
+    clearDoctorShares();
     geCompute->ClearCells(false);
     geDoctor->ClearCells(false);
-    fraCM->setEnabled(true);
-    txtCM->setFocus();
+    askCreditMemoNumber();
 }
 
 // ---- Hand-offs ------------------------------------------------------------------------------
@@ -330,12 +276,12 @@ void frmMedComputationOPACR::cmdSlashing_Click()
 {
     const QString letter = GetCase();
     if (!letter.isEmpty())
-        m_savedCaseType = letter;
+        m_case.setSavedCaseType(letter);
     deductions::SlashingRequest q;
     q.host = this;
     q.parent = this;
     q.idNum = lblPatInfo[2]->text().trimmed();
-    q.caseType = m_savedCaseType;
+    q.caseType = m_case.savedCaseType();
     q.memberTypeIndex = cmbType->currentIndex();
     q.hasActualRecord = app::lookups::HasActualRecord(IDNum.trimmed());
     q.selectFirstMemberType = [this] {
@@ -362,17 +308,7 @@ void frmMedComputationOPACR::cmdDistribute_Click()
 
 void frmMedComputationOPACR::cmdManual_Click()
 {
-    computation::ManualAllocationInput in;
-    in.idNum = IDNum;
-    in.patientType = QStringLiteral("OUTPATIENT");
-    in.packageId = cmbPackageID[0]->currentText();
-    in.packageIdSecondary = cmbPackageID[1]->currentText();
-    in.firstName = lblCaseRates[0]->text();
-    in.secondName = lblCaseRates[1]->text();
-    in.totalActual = cellAmountOrZero(geCompute->TextMatrix(4, 1));
-    in.firstTotal = cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
-    in.secondTotal = cellAmountOrZero(txtTotalPackageAmount[1]->currentText());
-    if (!computation::openManualAllocation(in, this))
+    if (!computation::openManualAllocation(manualAllocationInput(OpChargeGrid::Total), this))
         return;
     DistributeCompensableTotal();
     cmdPrint34->setEnabled(true);
@@ -404,61 +340,12 @@ void frmMedComputationOPACR::cmdRecompute_Click()
 
 void frmMedComputationOPACR::cmdCharges_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    setStatusText(QStringLiteral("Gathering Data..."));
-    try {
-        m_op.prepareChargesReport(IDNum, app::EmployeeCode());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        setStatusText(QString());
-        throw;
-    }
-    setStatusText(QStringLiteral("Generating Report"));
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmView");
-    r.parent = this;
-    r.set(QStringLiteral("WhatReport"), 1)
-        .set(QStringLiteral("IDNum"), IDNum.trimmed())
-        .set(QStringLiteral("UserID"), app::EmployeeCode());
-    app::WindowDispatch::open(r);
-    setStatusText(QString());
-    QApplication::restoreOverrideCursor();
-    Form_Activate();
+    openChargesReport([this] { m_op.prepareChargesReport(IDNum, app::EmployeeCode()); }, true);
 }
 
-void frmMedComputationOPACR::cmdMedItems_Click()
-{
-    setStatusText(QStringLiteral("Generating Report"));
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmView");
-    r.parent = this;
-    r.set(QStringLiteral("WhatReport"), 66)
-        .set(QStringLiteral("UserID"), app::EmployeeCode())
-        .set(QStringLiteral("IDNum"), IDNum.trimmed())
-        .set(QStringLiteral("PatientName"), lblPatInfo[0]->text());
-    app::WindowDispatch::open(r);
-    setStatusText(QString());
-    Form_Activate();
-}
+void frmMedComputationOPACR::cmdMedItems_Click() { openItemsReport(IDNum.trimmed(), true); }
 
 // ---- Doctors --------------------------------------------------------------------------------
-
-void frmMedComputationOPACR::cmdRUV_Click()
-{
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmRVS");
-    r.parent = this;
-    const app::WindowResult result = app::WindowDispatch::open(r);
-    // Closed without OK: the labels and the fees stay as they were.
-    if (result.opened && result.flag(QStringLiteral("TheresSelection"))) {
-        lblRVS->setText(QLatin1Char(' ') +
-                        result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        setRuvLabel(QLatin1Char(' ') +
-                    computation::pointsText(result.values.value(QStringLiteral("RVSPoints"))));
-        ComputeRUVDoctorPF();
-    }
-    Form_Activate();
-}
 
 void frmMedComputationOPACR::lblRVS_Click()
 {
@@ -478,24 +365,12 @@ void frmMedComputationOPACR::cmdAdd_Click()
              ui::Icon::Information);
         return;
     }
-    if (geDoctor->TextMatrix(last, 0).trimmed().isEmpty())
-        return;
-    geDoctor->setRows(geDoctor->Rows() + 1);
-    geDoctor->setRow(geDoctor->Rows() - 1);
-    geDoctor->setCol(0);
-    geDoctor->setFocus();
+    addDoctorLine();
 }
 
 void frmMedComputationOPACR::fillDoctorLine(int row, const QString &typed)
 {
-    clsDoctorMaster *master = app::State().doctorMaster;
-    QString code = typed.trimmed();
-    if (!master || code.isEmpty() || !master->Load(code))
-        return;
-    geDoctor->setTextMatrix(row, 0, master->DocCode);
-    geDoctor->setTextMatrix(row, 1, master->DocName);
-    geDoctor->setTextMatrix(row, 2, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 1)));
-    geDoctor->setTextMatrix(row, 3, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 2)));
+    fillDoctorFromMaster(row, typed.trimmed());
 }
 
 void frmMedComputationOPACR::geDoctor_KeyPress(int keyAscii)
@@ -504,8 +379,7 @@ void frmMedComputationOPACR::geDoctor_KeyPress(int keyAscii)
     if (keyAscii == 13 && geDoctor->Col() == 0 && row >= 1) {
         QString typed = geDoctor->TextMatrix(row, 0).trimmed();
         if (typed.isEmpty()) {
-            for (int c = 1; c <= 4; ++c)
-                geDoctor->setTextMatrix(row, c, QString());
+            clearDoctorLine(row);
             geDoctor->setCol(1);
         } else {
             clsDoctorMaster *master = app::State().doctorMaster;
@@ -556,8 +430,7 @@ void frmMedComputationOPACR::geDoctor_ListRequest(int row, int col)
                 fillDoctorLine(row, chosen);
         }
     } else {
-        for (int c = 1; c <= 4; ++c)
-            geDoctor->setTextMatrix(row, c, QString());
+        clearDoctorLine(row);
         geDoctor->setCol(1);
     }
     ComputeRUVDoctorPF();
@@ -602,15 +475,9 @@ void frmMedComputationOPACR::geDoctor_MouseUp(int button)
 
 void frmMedComputationOPACR::roleItem_Click(const QString &tag)
 {
+    if (!writeRole(tag, computation::outPatientRoleRefusal))
+        return;
     const int row = geDoctor->Row();
-    if (row < 1)
-        return;
-    const QString refusal = computation::outPatientRoleRefusal(readDoctors(), tag, row - 1);
-    if (!refusal.isEmpty()) {
-        tell(refusal, QString(), ui::Icon::None);
-        return;
-    }
-    geDoctor->setTextMatrix(row, 4, tag);
     if (app::clients::isClient(app::clients::FYRADE))
         if (const auto fee =
                 computation::fyradeRoleFee(tag, computation::leadingNumber(lblRUV->text())))

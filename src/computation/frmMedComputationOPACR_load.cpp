@@ -47,7 +47,9 @@ void frmMedComputationOPACR::Form_Load()
     const QString user = app::EmployeeCode();
 
     // 1. Fresh values.
-    m_exitConfirmed = m_saved = m_recomputeRequested = m_savedComputationFound = false;
+    m_exitConfirmed = m_savedComputationFound = false;
+    m_case.clearSaved();
+    m_case.clearRecomputeRequest();
     m_firstCaseChoice = m_loadingCreditMemo = m_unloadAfterSave = true;
 
     // 2. The deduction work rows of a visit without a computation.
@@ -71,7 +73,7 @@ void frmMedComputationOPACR::Form_Load()
     setStatusText(QStringLiteral("Loading Automatic Computation..."));
     if (app::State().claims)
         app::State().claims->ActualCharges.Prepare(IDNum, user);
-    m_db.prepareActualCharges(IDNum, user);
+    m_case.db().prepareActualCharges(IDNum, user);
     setUpComputeGrid();
 
     // 6. The visit.
@@ -96,10 +98,8 @@ void frmMedComputationOPACR::Form_Load()
 
     // 9. Member types (selecting one runs the case-type step).
     if (app::State().memberTypes) {
-        const auto &types = app::State().memberTypes->MemberTypes();
         QSignalBlocker quiet(cmbType);
-        for (int i = 1; i <= types.Count(); ++i)
-            cmbType->addItem(types.Item(i).Description);
+        fillMemberTypes();
         cmbType->setCurrentIndex(-1);
     }
     const int member = app::lookups::GetAdmissionMemberType(header) - 1;
@@ -125,15 +125,9 @@ void frmMedComputationOPACR::Form_Load()
     // 12-13. The case type: A for every client but XPB, then the stored letter.
     if (!app::clients::isClient(app::clients::XPB))
         optOrdinary->setChecked(true);
-    if (const auto stored = m_db.memberCaseType(IDNum)) {
-        m_savedCaseType = stored->caseType;
-        const QString &c = stored->caseType;
-        QRadioButton *option = c == QLatin1String("O")   ? optOrdinary
-                               : c == QLatin1String("I") ? optIntensive
-                               : c == QLatin1String("C") ? optCatastrophic
-                               : c == QLatin1String("D") ? optD
-                                                         : nullptr;
-        if (option)
+    if (const auto stored = m_case.db().memberCaseType(IDNum)) {
+        m_case.setSavedCaseType(stored->caseType);
+        if (QRadioButton *option = caseOption(stored->caseType, QStringLiteral("OICD")))
             option->setChecked(true);
         if (!stored->cmNumber.isEmpty()) {
             chkCM->setChecked(true);
@@ -148,7 +142,7 @@ void frmMedComputationOPACR::Form_Load()
     setStatusText(QString());
     if (s.isallowSplitCaserate)
         txtTotalActualPF->setText(QStringLiteral("0"));
-    setUpDoctorGrid();
+    setUpDoctorGrid(5);
 
     // 18.
     if (s.isAllowSlashing) {
@@ -172,9 +166,8 @@ void frmMedComputationOPACR::Form_Load()
     cmdManual->setVisible(qrv);
 
     // 21-22. The saved answers.
-    const computation::SavedComputation saved = m_db.saved(header);
-    optPTB[saved.isPTB == QLatin1String("N") ? 0 : 1]->setChecked(true);
-    chkMaximize->setChecked(saved.isMaximize);
+    const computation::SavedComputation saved = m_case.db().saved(header);
+    showSavedAnswers(saved);
     if (saved.isCataract) {
         optCataract[0]->setChecked(true);
         optCataract_Click();
@@ -189,13 +182,8 @@ void frmMedComputationOPACR::Form_Load()
     }
 
     // 23-24.
-    if (s.isAllowDistributeSlashing) {
-        cmdDistribute->show();
-        cmdTentative->hide();
-    } else {
-        // The two share one place: the tentative print holds it.
-        cmdDistribute->hide();
-    }
+    // The two share one place: the tentative print holds it.
+    showDistributeOrTentative();
     chkMaximize->setVisible(s.isAllowMaximize);
 
     // 25. Client rule.
@@ -227,7 +215,7 @@ void frmMedComputationOPACR::Form_Load()
                                  app::lookups::GetTempActualTotal(IDNum, QString::number(r + 1)));
     geCompute_TotalsChanged();
     LoadAutomaticRUV(IDNum);
-    m_saved = false;
+    m_case.clearSaved();
     m_loading = false;
 }
 
@@ -256,128 +244,17 @@ void frmMedComputationOPACR::setUpComputeGrid()
         geCompute->setColWidth(c, w);
 }
 
-void frmMedComputationOPACR::setUpDoctorGrid()
-{
-    geDoctor->setScrollBars(2);
-    geDoctor->setCols(5);
-    geDoctor->setRows(2);
-    geDoctor->setFixedRows(1);
-    geDoctor->setFixedCols(0);
-    geDoctor->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Benevant |"));
-    geDoctor->SetColMaxLength(0, 15);
-    geDoctor->SetColMaxLength(2, 8);
-    geDoctor->SetColMaxLength(3, 8);
-    const int w = qRound(geDoctor->WidthTwips() / 5.0 - 75);
-    geDoctor->setColWidth(2, w);
-    geDoctor->setColWidth(0, w - 350);
-    geDoctor->setColWidth(1, w * 2);
-    geDoctor->setColWidth(3, w);
-    geDoctor->setColWidth(4, 500);
-    geDoctor->SetColType(0, 1);
-    geDoctor->SetColType(2, 2);
-    geDoctor->SetColType(3, 2);
-    geDoctor->SetColLocked(1, true);
-    geDoctor->SetColLocked(2, !app::Settings().isAllowUpdateDoctorPF);
-    geDoctor->SetColLocked(4, true);
-    geDoctor->SetColStyle(0, 1);
-    const auto lines = m_db.doctorLines(IDNum);
-    if (lines.isEmpty())
-        return;
-    geDoctor->setRows(1 + int(lines.size()));
-    for (int i = 0; i < lines.size(); ++i) {
-        geDoctor->setTextMatrix(i + 1, 0, lines[i].code);
-        geDoctor->setTextMatrix(i + 1, 1, lines[i].name);
-        geDoctor->setTextMatrix(i + 1, 2, lines[i].actual);
-        geDoctor->setTextMatrix(i + 1, 3, lines[i].insurer);
-        geDoctor->setTextMatrix(i + 1, 4, lines[i].tag);
-    }
-}
-
 void frmMedComputationOPACR::LoadCaseRates(const QString &id)
 {
-    const computation::SavedComputation saved = m_db.saved(id);
-    if (saved.exists) {
-        setFirstProcMultiplier(computation::storedMultiplier(saved.firstMultiplier));
-        setSecondProcMultiplier(computation::storedMultiplier(saved.secondMultiplier));
-    }
-    txtIcdCode1->setText(saved.exists ? saved.firstCode : QStringLiteral("1"));
-    txtIcdCode2->setText(saved.exists ? saved.secondCode : QStringLiteral("1"));
-    for (int slot = 0; slot < 2; ++slot) {
-        cmbPackage[slot]->clear();
-        cmbPackageSlashing[slot]->clear();
-        cmbPackageID[slot]->clear();
-        txtTotalPackageAmount[slot]->clear();
-        for (const computation::CaseRatePackage &p : m_db.activeCaseRates(slot == 1)) {
-            cmbPackage[slot]->addItem(p.name);
-            cmbPackageSlashing[slot]->addItem(p.allowSlashing);
-            cmbPackageID[slot]->addItem(p.packageId);
-            txtTotalPackageAmount[slot]->addItem(computation::plainNumber(p.amount - p.pf));
-        }
-        cmbPackage[slot]->setCurrentIndex(-1);
-        cmbPackageID[slot]->setEditText(QStringLiteral("1"));
-        txtTotalPackageAmount[slot]->setEditText(QStringLiteral("0"));
-        if (slot == 0)
-            LoadFirstCaseRate(app::lookups::GetFirstCaseRate(id));
-        else
-            LoadSecondCaseRate(app::lookups::GetSecondCaseRate(id));
-    }
-}
-
-void frmMedComputationOPACR::LoadFirstCaseRate(const QString &code)
-{
-    const auto p = m_db.caseRateByCode(code.trimmed());
-    if (!p) {
-        lblCaseRates[0]->setText(QStringLiteral("NONE"));
-        return;
-    }
-    const auto shares = computation::firstCaseRateShares(*p, m_firstMultiplier);
-    cmbPackageID[0]->setEditText(p->packageId);
-    cmbPackage[0]->setCurrentIndex(cmbPackage[0]->findText(p->name));
-    lblCaseRates[0]->setText(p->name);
-    cmbPackageSlashing[0]->setEditText(p->allowSlashing);
-    txtTotalPackageAmount[0]->setEditText(computation::plainNumber(shares.hospital));
-    lblPackageAmount->setText(computation::grouped2(shares.hospital));
-    txtPF[0]->setEditText(computation::plainNumber(shares.pf));
-    lblPF->setText(computation::grouped2(shares.pf));
-}
-
-void frmMedComputationOPACR::LoadSecondCaseRate(const QString &code)
-{
-    const auto p = m_db.caseRateByCode(code.trimmed());
-    if (!p) {
-        lblCaseRates[1]->setText(QStringLiteral("NONE"));
-        return;
-    }
-    const auto shares = computation::secondCaseRateShares(*p, m_secondMultiplier);
-    cmbPackageID[1]->setEditText(p->packageId);
-    cmbPackage[1]->setCurrentIndex(cmbPackage[1]->findText(p->name));
-    lblCaseRates[1]->setText(p->name);
-    cmbPackageSlashing[1]->setEditText(p->allowSlashing);
-    txtTotalPackageAmount[1]->setEditText(computation::plainNumber(shares.hospital));
-    lblPackageAmount->setText(computation::grouped2(
-        cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) + shares.hospital));
-    txtPF[1]->setEditText(computation::plainNumber(shares.pf));
-    lblPF->setText(computation::grouped2(cellAmountOrZero(txtPF[0]->currentText()) + shares.pf));
+    loadPackageLists(id);
+    showClaimCaseRate(0, id);
+    showClaimCaseRate(1, id);
 }
 
 void frmMedComputationOPACR::Form_Activate()
 {
-    // The yearly 45-day limits, OWWA first; No closes the window without the exit question.
-    const std::pair<bool, const char *> limits[] = {
-        {true, "Warning:Patient already consumed the maximum of 45 days in a year for OWWA."},
-        {false, "Warning:Patient already consumed the maximum of 45 days in a year for Valdunia."}};
-    for (const auto &[owwa, text] : limits) {
-        if (app::lookups::GetConfinementCount(m_patientHospNum, QString(), owwa) < 45)
-            continue;
-        if (ask(QLatin1String(text) + QStringLiteral("\r\nDo you wish to continue?"),
-                QStringLiteral("Warning"), ui::Buttons::YesNo,
-                ui::Icon::Information) != ui::Answer::Yes) {
-            m_exitConfirmed = true;
-            // Closed once the window's loop runs: the first activation comes while it is shown.
-            QTimer::singleShot(0, this, [this] { reject(); });
-            return;
-        }
-    }
+    if (!passesYearlyLimits(m_patientHospNum))
+        return;
     if (!m_savedComputationFound && !m_inBilling)
         chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().isEmpty())
@@ -390,18 +267,11 @@ void frmMedComputationOPACR::Form_Resize()
     bool within90 = false;
     if (m_visit.found && m_op.otherVisitCount(m_patientHospNum, m_visit.admitted.date()) > 1)
         within90 = m_op.daysDiffer(m_patientHospNum, IDNum) <= 90;
-    if (within90) {
-        const db::ResultSet rows = m_op.benefitsList(m_patientHospNum, IDNum);
-        if (!rows.isEmpty()) {
-            grdBenefits->setEnabled(true);
-            grdBenefits->setResultSet(rows);
-        }
-        grdBenefits->setFormatString(QStringLiteral(
-            "<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"));
-        const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500};
-        for (int c = 0; c < 8; ++c)
-            grdBenefits->setColWidth(c, widths[c]);
-    }
+    if (within90)
+        showBenefitsList(m_op.benefitsList(m_patientHospNum, IDNum),
+                         QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    "
+                                        "|<Days    |<Type"),
+                         {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
     // The notice shows whenever the list was loaded, so its Details button can be reached.
     Picture1->setVisible(within90);
     Picture2->setVisible(app::lookups::HasConfinementInOtherHospital(IDNum));
@@ -409,36 +279,17 @@ void frmMedComputationOPACR::Form_Resize()
 
 bool frmMedComputationOPACR::ComputeOK()
 {
-    const auto dates = m_op.billingDates(IDNum);
-    if (!dates)
-        return false;
-    if (dates->billingDate.isNull() || dates->billingDate.toString().trimmed().isEmpty())
-        return true;
-    const auto billed = db::date::fromVariant(dates->billingDate);
-    if (!billed || !(dates->serverDate > *billed))
-        return true;
-    tell(QStringLiteral("Patient's bill was closed last ") + db::date::toMdy(*billed) +
-             QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
-         QString(), ui::Icon::Warning);
-    return false;
+    return billAllowsComputation(m_op.billingDates(IDNum), false);
 }
 
 OpChargeGrid frmMedComputationOPACR::readGrid() const
 {
-    OpChargeGrid g;
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 4; ++c)
-            g.at(r, c) = geCompute->TextMatrix(r, c);
-    return g;
+    return CaseRateWindow::readGrid<OpChargeGrid>();
 }
 
 void frmMedComputationOPACR::writeGrid(const OpChargeGrid &g)
 {
-    QSignalBlocker quiet(geCompute);
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 4; ++c)
-            if (geCompute->TextMatrix(r, c) != g.at(r, c))
-                geCompute->setTextMatrix(r, c, g.at(r, c));
+    CaseRateWindow::writeGrid(g, true);
 }
 
 bool frmMedComputationOPACR::visitAfterBenefitsDate() const
@@ -455,7 +306,7 @@ void frmMedComputationOPACR::ApplyCaseType()
     clsComputation saved;
     if (saved.Load(app::Db(), IDNum.trimmed())) {
         const QString letter = GetCase();
-        if (letter == m_savedCaseType) {
+        if (letter == m_case.savedCaseType()) {
             LoadTempActualAmount();
         } else if (m_firstCaseChoice) {
             LoadTempActualAmount();
@@ -489,12 +340,10 @@ void frmMedComputationOPACR::ApplyCaseType()
 void frmMedComputationOPACR::LoadTempAmounts()
 {
     const QString letter = GetCase().isEmpty() ? QStringLiteral("O") : GetCase();
-    const QString visitDate = lblPatInfo[3]->text().trimmed();
-    const QString memberType =
-        QString::number(app::lookups::GetAdmissionMemberType(lblPatInfo[2]->text().trimmed()));
-    app::clsNewRates &rates = app::clsNewRates::instance();
-    if (!rates.LoadNewRates(letter, memberType, app::lookups::GetRatesAppliedDate(visitDate)))
+    if (!computation::CaseRateController::loadRates(letter, lblPatInfo[2]->text().trimmed(),
+                                                    lblPatInfo[3]->text().trimmed()))
         return;
+    app::clsNewRates &rates = app::clsNewRates::instance();
     setStatusText(QStringLiteral("Computing Benevant Deduction..."));
     computation::OpCeilings c;
     c.drugs = rates.DrugRates();
@@ -524,25 +373,14 @@ void frmMedComputationOPACR::LoadTempActualAmount()
         geCompute->setTextMatrix(r + 1, 2, plain2(claim[r]));
         geCompute->setTextMatrix(r + 1, 3, plain2(patient[r]));
     }
-    const Money whole = s.RUV.rounded(0);
-    setRuvLabel(whole.isZero() ? QString() : QString::number(whole.units() / Money::Scale));
+    setRuvLabel(computation::CaseRateController::wholeRuvText(s.RUV));
     lblRVS->setText(s.RVSCode);
 }
 
 void frmMedComputationOPACR::LoadTypeFixedAmount()
 {
-    const QString letter = GetCase();
-    if (letter.isEmpty())
-        return;
-    const QString memberType =
-        QString::number(app::lookups::GetAdmissionMemberType(lblPatInfo[2]->text().trimmed()));
-    app::clsNewRates &rates = app::clsNewRates::instance();
-    if (!rates.LoadNewRates(letter, memberType,
-                            app::lookups::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed())))
-        return;
-    OpChargeGrid g = readGrid();
-    computation::opRecapAfterDeductions(g, rates.DrugRates(), rates.OtherRates());
-    writeGrid(g);
+    recapCharges(&computation::opRecapAfterDeductions, lblPatInfo[2]->text().trimmed(),
+                 lblPatInfo[3]->text().trimmed(), true);
 }
 
 void frmMedComputationOPACR::geCompute_TotalsChanged()
@@ -581,17 +419,6 @@ void frmMedComputationOPACR::optFP_Click()
         return;
     for (int r = 1; r <= 4; ++r)
         geCompute->setTextMatrix(r, 4, geCompute->TextMatrix(r, 2));
-}
-
-bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &id)
-{
-    const auto ruv = m_db.automaticRuv(id);
-    if (!ruv)
-        return false;
-    lblRVS->setText(ruv->code.isEmpty() ? QString() : QLatin1Char(' ') + ruv->code);
-    setRuvLabel(ruv->unit.isEmpty() ? QString() : QLatin1Char(' ') + ruv->unit);
-    ComputeRUVDoctorPF();
-    return true;
 }
 
 void frmMedComputationOPACR::setRuvLabel(const QString &text)
