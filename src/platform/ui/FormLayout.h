@@ -2,14 +2,12 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 
 #include <initializer_list>
-#include <vector>
 
 namespace ui {
 
@@ -78,42 +76,6 @@ private:
     QWidget *m_parent;
     QGridLayout *m_layout;
     int m_row = 0;
-};
-
-enum class FieldKind { Text, Masked, Amount, Number, Date, Combo, Check, Label };
-
-struct FieldSpec
-{
-    QString name;    // object name, "txtMember(0)" for array members
-    QString caption; // label before the control (the check box's own text for Check)
-    FieldKind kind = FieldKind::Text;
-    int length = 0; // maximum length; 0 none
-    QString mask;   // input mask (Masked), display format (Date, default "MM/dd/yyyy")
-    bool required = false;
-};
-
-// Controls built from a table of field specs.
-class FieldTable
-{
-public:
-    FieldTable(FormLayout &form, const std::vector<FieldSpec> &specs);
-
-    QWidget *control(const QString &name) const { return m_controls.value(name); }
-    template <typename W> W *get(const QString &name) const
-    {
-        return qobject_cast<W *>(control(name));
-    }
-    const std::vector<FieldSpec> &specs() const { return m_specs; }
-    // The first required field whose text is empty (blank counts as empty); nullptr when
-    // all are filled.
-    const FieldSpec *firstMissing() const;
-
-    // Text of a Text/Masked/Amount/Number/Combo/Label control ("" for Check and Date).
-    static QString textOf(const QWidget *control);
-
-private:
-    std::vector<FieldSpec> m_specs;
-    QHash<QString, QWidget *> m_controls;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "support/Widgets.h"
 
 #include "platform/db/DbError.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
@@ -27,7 +28,7 @@ using uitest::PromptScript;
 
 namespace {
 
-// A task window as the program's windows are built: fields from a table, buttons bound with
+// A task window as the program's windows are built: captioned fields, buttons bound with
 // bind(), a close question.
 class frmSample : public ui::TaskWindow
 {
@@ -37,14 +38,11 @@ public:
     {
         setObjectName("frmSample");
         ui::FormLayout form(this);
-        fields = new ui::FieldTable(
-            form, {
-                      {"txtMember(0)", "Member #", ui::FieldKind::Text, 12, {}, true},
-                      {"txtMember(1)", "Name", ui::FieldKind::Text, 40, {}, true},
-                      {"txtAmount", "Amount", ui::FieldKind::Amount, 12, {}, false},
-                      {"cmbType", "Type", ui::FieldKind::Combo, 0, {}, false},
-                      {"txtRemarks", "Remarks", ui::FieldKind::Text, 0, {}, false},
-                  });
+        form.add<QLineEdit>("Member #", "txtMember(0)")->setMaxLength(12);
+        form.add<QLineEdit>("Name", "txtMember(1)")->setMaxLength(40);
+        form.add<ui::AmountEdit>("Amount", "txtAmount");
+        form.add<QComboBox>("Type", "cmbType");
+        form.add<QLineEdit>("Remarks", "txtRemarks");
         notes = form.add<QPlainTextEdit>("Notes", "txtNotes");
         cmdSave = form.add<QPushButton>(QString(), "cmdSave", "&Save");
         cmdSave->setDefault(true);
@@ -55,7 +53,6 @@ public:
         mapFunctionKey(Qt::Key_F2, cmdSave);
     }
 
-    ui::FieldTable *fields;
     QPlainTextEdit *notes;
     QPushButton *cmdSave;
     QPushButton *cmdPrint;
@@ -99,26 +96,11 @@ TEST(Layout, every_control_carries_its_name_exactly_and_the_caption_reaches_it)
         EXPECT_NO_THROW(uitest::find(&w, name)) << name;
     auto *member = uitest::find<QLineEdit>(&w, "txtMember(0)");
     EXPECT_EQ(member->maxLength(), 12);
-    EXPECT_EQ(w.fields->get<QLineEdit>("txtMember(0)"), member);
     EXPECT_EQ(ui::arrayName("optAll", 2), "optAll(2)");
     bool captioned = false;
     for (auto *l : w.findChildren<QLabel *>())
         captioned |= l->text() == "Member #" && l->buddy() == member;
     EXPECT_TRUE(captioned);
-}
-
-TEST(Layout, field_table_names_the_first_required_field_left_empty)
-{
-    frmSample w;
-    show(w);
-    ASSERT_NE(w.fields->firstMissing(), nullptr);
-    EXPECT_EQ(w.fields->firstMissing()->name, "txtMember(0)");
-    uitest::type(&w, "txtMember(0)", "0123");
-    EXPECT_EQ(w.fields->firstMissing()->name, "txtMember(1)");
-    uitest::type(&w, "txtMember(1)", "   ");
-    EXPECT_EQ(w.fields->firstMissing()->name, "txtMember(1)"); // blanks do not count
-    uitest::retype(&w, "txtMember(1)", "DELA CRUZ");
-    EXPECT_EQ(w.fields->firstMissing(), nullptr);
 }
 
 // The field keeps what is typed, past its length too; leaving it with what is no amount is
