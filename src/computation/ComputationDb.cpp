@@ -346,14 +346,20 @@ QVector<CaseRateRow> ComputationDb::searchCaseRates(const QString &text, SearchT
     return rowsOf(m_c.query(sql, params, kSource));
 }
 
-bool ComputationDb::isDistributed(const QString &idNum)
+bool distributedFlag(db::Connection &c, const QString &idNum, bool nullDistributed,
+                     const QString &source)
 {
-    const db::ResultSet rs = m_c.query(
+    const db::ResultSet rs = c.query(
         QStringLiteral("SELECT isDistribute FROM Benevant.Medic_Compensable WHERE IDNum = ? AND "
                        "isCompensable = 0 "
                        "AND Position IN ('2', '3', '4') ORDER BY Position, ItemID LIMIT 1"),
-        {idNum.trimmed()}, kSource);
-    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
+        {idNum.trimmed()}, source);
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"), nullDistributed);
+}
+
+bool ComputationDb::isDistributed(const QString &idNum)
+{
+    return distributedFlag(m_c, idNum, false, kSource);
 }
 
 void ComputationDb::saveTentativeDump(const InPatientSave &s, bool qrvExtras)
@@ -410,11 +416,8 @@ bool isEndorsed(db::Connection &c, const QString &idNum)
 SaveOutcome ComputationDb::save(const InPatientSave &s)
 {
     const QString id = s.idNum.trimmed();
-    m_c.call(QStringLiteral("Benevant..Medic_SaveComputedLog"), {id, s.employeeCode, s.remark});
-
-    if (isEndorsed(m_c, id))
+    if (savesteps::loggedButEndorsed(m_c, id, s.employeeCode, s.remark))
         return SaveOutcome::Endorsed;
-    const QString patientTable = patientAccountTable(id);
 
     db::Transaction tx(m_c);
     const bool exists =
@@ -448,23 +451,8 @@ SaveOutcome ComputationDb::save(const InPatientSave &s)
             "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, "
             "FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"),
         p, kSource);
-    if (s.storeMaximize)
-        m_c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedActual SET isMaximize = ? WHERE IDNum = ?"),
-            {s.maximize ? 1 : 0, id}, kSource);
-    m_c.call(QStringLiteral("Benevant..Medic_UpdateCaseType"), {id, s.caseCode});
-    m_c.call(QStringLiteral("Benevant..Medic_UpdateMemberType"), {id, s.memberType});
-    if (s.creditMemo)
-        m_c.call(QStringLiteral("Benevant.dbo.Medic_SaveCM"),
-                 {id, money(s.creditMemoAmounts[0]), money(s.creditMemoAmounts[1]),
-                  money(s.creditMemoAmounts[2]), money(s.creditMemoAmounts[3]),
-                  s.cmNumber.trimmed(), s.employeeCode});
-    else
-        m_c.execute(QStringLiteral("DELETE FROM Benevant.tbMedCM WHERE IDNum = ?"), {id}, kSource);
-    m_c.call(QStringLiteral("Benevant..Medic_UpdateLateSubmission"),
-             {id, s.late ? QStringLiteral("1") : QStringLiteral("0")});
-    m_c.execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id},
-                kSource);
+    savesteps::writeAnswers(m_c, id, s, s.cmNumber.trimmed(), kSource);
+    savesteps::writeLateAndClearDoctors(m_c, id, s.late, kSource);
     if (s.slashing) {
         if (s.slashingForm3) {
             m_c.call(QStringLiteral("Benevant..Medic_SaveVLDASOA"), {id, s.employeeCode});
@@ -480,21 +468,10 @@ SaveOutcome ComputationDb::save(const InPatientSave &s)
                      {id, s.employeeCode});
         }
     } else {
-        // The statement of account posts the hospital claim; without one it is posted alone.
-        m_c.call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, s.employeeCode});
+        savesteps::postHospitalClaim(m_c, id, s.employeeCode);
     }
-    m_c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable),
-                {id}, kSource);
-    for (const DoctorLine &d : s.doctors) {
-        if (d.code.trimmed().isEmpty())
-            continue;
-        const Money actual = cellAmountOrZero(d.actual);
-        m_c.call(QStringLiteral("Benevant..Medic_SaveDoctorPF"),
-                 {id, d.code.trimmed(), money(cellAmountOrZero(d.insurer)), s.employeeCode, d.tag,
-                  money(actual)});
-        m_c.call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"),
-                 {id, d.code.trimmed(), money(actual), s.employeeCode});
-    }
+    savesteps::closeAdjusting(m_c, id, kSource);
+    savesteps::writeDoctors(m_c, id, s.employeeCode, s.doctors);
     tx.commit();
     return SaveOutcome::Saved;
 }
@@ -539,13 +516,7 @@ ComputationDb::ReportTotals ComputationDb::reportTotals(const QString &idNum)
 {
     ReportTotals t;
     const QString id = idNum.trimmed();
-    const db::ResultSet rs =
-        m_c.callQuery(QStringLiteral("Benevant..Medic_GetDeductionAndPF"), {id});
-    auto text = [](const Money &m) { return m.isZero() ? QString() : grouped2(m); };
-    if (!rs.isEmpty()) {
-        t.totalDeduction = text(rs.money(QStringLiteral("TotalBenevant")));
-        t.totalPF = text(rs.money(QStringLiteral("TotalPF")));
-    }
+    claimTotals(m_c, id, t);
     const db::ResultSet room = m_c.query(
         QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id},
         kSource);
@@ -582,5 +553,83 @@ void ComputationDb::dumpTotals(const QString &idNum, const QString &employeeCode
     t.totalDeduction = charges.isEmpty() ? QString() : text(charges.money(QStringLiteral("Total")));
     t.totalPF = fees.isEmpty() ? QString() : text(fees.money(QStringLiteral("Total")));
 }
+
+void claimTotals(db::Connection &c, const QString &id, ComputationDb::ReportTotals &t)
+{
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetDeductionAndPF"), {id});
+    auto text = [](const Money &m) { return m.isZero() ? QString() : grouped2(m); };
+    if (!rs.isEmpty()) {
+        t.totalDeduction = text(rs.money(QStringLiteral("TotalBenevant")));
+        t.totalPF = text(rs.money(QStringLiteral("TotalPF")));
+    }
+}
+
+namespace savesteps {
+
+bool loggedButEndorsed(db::Connection &c, const QString &id, const QString &user,
+                       const QString &remark)
+{
+    c.call(QStringLiteral("Benevant..Medic_SaveComputedLog"), {id, user, remark});
+    return isEndorsed(c, id);
+}
+
+void writeAnswers(db::Connection &c, const QString &id, const CaseRateSave &s,
+                  const QString &cmNumber, const QString &source)
+{
+    if (s.storeMaximize)
+        c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET isMaximize = ? WHERE IDNum = ?"),
+                  {s.maximize ? 1 : 0, id}, source);
+    c.call(QStringLiteral("Benevant..Medic_UpdateCaseType"), {id, s.caseCode});
+    c.call(QStringLiteral("Benevant..Medic_UpdateMemberType"), {id, s.memberType});
+    if (s.creditMemo)
+        c.call(QStringLiteral("Benevant.dbo.Medic_SaveCM"),
+               {id, money(s.creditMemoAmounts[0]), money(s.creditMemoAmounts[1]),
+                money(s.creditMemoAmounts[2]), money(s.creditMemoAmounts[3]), cmNumber,
+                s.employeeCode});
+    else
+        c.execute(QStringLiteral("DELETE FROM Benevant.tbMedCM WHERE IDNum = ?"), {id}, source);
+}
+
+void writeLateAndClearDoctors(db::Connection &c, const QString &id, bool late,
+                              const QString &source)
+{
+    c.call(QStringLiteral("Benevant..Medic_UpdateLateSubmission"),
+           {id, late ? QStringLiteral("1") : QStringLiteral("0")});
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id},
+              source);
+}
+
+void postHospitalClaim(db::Connection &c, const QString &id, const QString &user)
+{
+    // The statement of account posts the hospital claim; without one it is posted alone.
+    c.call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, user});
+}
+
+void closeAdjusting(db::Connection &c, const QString &id, const QString &source)
+{
+    c.execute(
+        QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientAccountTable(id)),
+        {id}, source);
+}
+
+void writeDoctors(db::Connection &c, const QString &id, const QString &user,
+                  const QVector<DoctorLine> &doctors, const DoctorExtra &more)
+{
+    for (const DoctorLine &d : doctors) {
+        if (d.code.trimmed().isEmpty())
+            continue;
+        const QString code = d.code.trimmed();
+        const Money actual = cellAmountOrZero(d.actual);
+        const Money insurer = cellAmountOrZero(d.insurer);
+        c.call(QStringLiteral("Benevant..Medic_SaveDoctorPF"),
+               {id, code, money(insurer), user, d.tag, money(actual)});
+        c.call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"),
+               {id, code, money(actual), user});
+        if (more)
+            more(code, d, actual, insurer);
+    }
+}
+
+} // namespace savesteps
 
 } // namespace computation

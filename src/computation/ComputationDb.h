@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -180,6 +181,40 @@ public:
 private:
     db::Connection &m_c;
 };
+
+// The steps both case-rate saves take alike, on the save's connection and in its order;
+// `source` names the statements in errors.
+namespace savesteps {
+
+// The save's log row; true when billing endorsed the claim, which refuses every write.
+bool loggedButEndorsed(db::Connection &c, const QString &id, const QString &user,
+                       const QString &remark);
+// Maximize (where stored), the case and member type, and the credit memo with `cmNumber` as
+// stored, or its removal.
+void writeAnswers(db::Connection &c, const QString &id, const CaseRateSave &s,
+                  const QString &cmNumber, const QString &source);
+// The late-submission flag; the doctors' stored lines make way for the save's.
+void writeLateAndClearDoctors(db::Connection &c, const QString &id, bool late,
+                              const QString &source);
+// Without a statement of account the hospital claim is posted alone.
+void postHospitalClaim(db::Connection &c, const QString &id, const QString &user);
+// The claim's account is no longer open for adjusting.
+void closeAdjusting(db::Connection &c, const QString &id, const QString &source);
+// Each filled doctor line's fee and actual fee; `more` writes what the save adds a line.
+using DoctorExtra = std::function<void(const QString &code, const DoctorLine &line,
+                                       const Money &actual, const Money &insurer)>;
+void writeDoctors(db::Connection &c, const QString &id, const QString &user,
+                  const QVector<DoctorLine> &doctors, const DoctorExtra &more = {});
+
+} // namespace savesteps
+
+// True when the claim's non-compensable items were distributed (the first of drugs, others
+// and the operating room, in position and item order); a null flag counts as
+// `nullDistributed`.
+bool distributedFlag(db::Connection &c, const QString &idNum, bool nullDistributed,
+                     const QString &source);
+// The report's insurer total and doctors' total of the claim, each empty when 0.
+void claimTotals(db::Connection &c, const QString &id, ComputationDb::ReportTotals &t);
 
 inline const QString kEndorsedMessage =
     QStringLiteral("You cannot make any adjustments in this account because its already been "

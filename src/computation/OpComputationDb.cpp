@@ -75,12 +75,7 @@ void OpComputationDb::deleteSlashingRows(const QString &idNum, bool keepPharmacy
 
 bool OpComputationDb::isDistributed(const QString &idNum)
 {
-    const db::ResultSet rs = m_c.query(
-        QStringLiteral("SELECT isDistribute FROM Benevant.Medic_Compensable WHERE IDNum = ? AND "
-                       "isCompensable = 0 "
-                       "AND Position IN ('2', '3', '4') ORDER BY Position, ItemID LIMIT 1"),
-        {idNum.trimmed()}, kSource);
-    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"), true);
+    return distributedFlag(m_c, idNum, true, kSource);
 }
 
 std::optional<BillingDates> OpComputationDb::billingDates(const QString &idNum)
@@ -171,8 +166,7 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
 {
     const QString id = s.idNum.trimmed();
     const QString user = s.employeeCode;
-    m_c.call(QStringLiteral("Benevant..Medic_SaveComputedLog"), {id, user, s.remark});
-    if (isEndorsed(m_c, id))
+    if (savesteps::loggedButEndorsed(m_c, id, user, s.remark))
         return SaveOutcome::Endorsed;
 
     db::Transaction tx(m_c);
@@ -216,10 +210,6 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
             "SecondICDRVS = ?, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, MemberType = ? "
             "WHERE IDNum = ?"),
         p, kSource);
-    if (s.storeMaximize)
-        m_c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedActual SET isMaximize = ? WHERE IDNum = ?"),
-            {s.maximize ? 1 : 0, id}, kSource);
     if (s.splitCaseRate)
         m_c.execute(
             QStringLiteral(
@@ -229,22 +219,11 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
             {s.packageId.trimmed().toInt(), s.packageIdSecondary.trimmed().toInt(),
              s.firstMultiplier, s.secondMultiplier, s.packageFirstCode, s.packageSecondCode, id},
             kSource);
-    m_c.call(QStringLiteral("Benevant..Medic_UpdateCaseType"), {id, s.caseCode});
-    m_c.call(QStringLiteral("Benevant..Medic_UpdateMemberType"), {id, s.memberType});
-    if (s.creditMemo)
-        m_c.call(QStringLiteral("Benevant.dbo.Medic_SaveCM"),
-                 {id, money(s.creditMemoAmounts[0]), money(s.creditMemoAmounts[1]),
-                  money(s.creditMemoAmounts[2]), money(s.creditMemoAmounts[3]),
-                  QString(s.cmNumber).remove(QLatin1Char(' ')), user});
-    else
-        m_c.execute(QStringLiteral("DELETE FROM Benevant.tbMedCM WHERE IDNum = ?"), {id}, kSource);
+    savesteps::writeAnswers(m_c, id, s, QString(s.cmNumber).remove(QLatin1Char(' ')), kSource);
     if (s.client == app::clients::XPB)
         m_c.call(QStringLiteral("Benevant..sp_Medic_UpdateQualityObjective"),
                  {id, app::lookups::GetUserName(m_c, user), QStringLiteral("2"), QString(), user});
-    m_c.call(QStringLiteral("Benevant..Medic_UpdateLateSubmission"),
-             {id, s.late ? QStringLiteral("1") : QStringLiteral("0")});
-    m_c.execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id},
-                kSource);
+    savesteps::writeLateAndClearDoctors(m_c, id, s.late, kSource);
     if (s.slashing) {
         if (s.slashingForm3) {
             m_c.call(QStringLiteral("Benevant..Medic_SaveVLDASOA"), {id, user});
@@ -268,12 +247,9 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
                 m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensable"), {id, user});
         }
     } else {
-        // The statement of account posts the hospital claim; without one it is posted alone.
-        m_c.call(QStringLiteral("Benevant..Medic_PostHospitalClaim"), {id, user});
+        savesteps::postHospitalClaim(m_c, id, user);
     }
-    m_c.execute(
-        QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientAccountTable(id)),
-        {id}, kSource);
+    savesteps::closeAdjusting(m_c, id, kSource);
     const QString codes[] = {s.firstCode, s.secondCode};
     for (const QString &code : codes)
         if (QString(code).remove(QLatin1Char(' ')) == QLatin1String("90935"))
@@ -294,21 +270,15 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
     for (const DoctorLine &d : s.doctors)
         if (!d.code.trimmed().isEmpty())
             totalPF += cellAmountOrZero(d.insurer);
-    for (const DoctorLine &d : s.doctors) {
-        if (d.code.trimmed().isEmpty())
-            continue;
-        const QString code = d.code.trimmed();
-        const Money actual = cellAmountOrZero(d.actual);
-        const Money insurer = cellAmountOrZero(d.insurer);
-        m_c.call(QStringLiteral("Benevant..Medic_SaveDoctorPF"),
-                 {id, code, money(insurer), user, d.tag, money(actual)});
-        m_c.call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"),
-                 {id, code, money(actual), user});
-        if (s.splitCaseRate)
+    savesteps::DoctorExtra package;
+    if (s.splitCaseRate)
+        package = [&](const QString &code, const DoctorLine &d, const Money &actual,
+                      const Money &insurer) {
             m_c.call(QStringLiteral("Benevant..Medic_SaveDoctorPF_Package"),
                      {id, code, money(insurer), user, d.tag, money(actual), money(totalPF),
                       money(s.firstPF), money(s.secondPF)});
-    }
+        };
+    savesteps::writeDoctors(m_c, id, user, s.doctors, package);
     tx.commit();
     return SaveOutcome::Saved;
 }
@@ -318,13 +288,7 @@ ComputationDb::ReportTotals OpComputationDb::reportTotals(const QString &idNum)
     ComputationDb::ReportTotals t;
     QString id = idNum;
     id.remove(QLatin1Char(' '));
-    const db::ResultSet rs =
-        m_c.callQuery(QStringLiteral("Benevant..Medic_GetDeductionAndPF"), {id});
-    auto text = [](const Money &m) { return m.isZero() ? QString() : grouped2(m); };
-    if (!rs.isEmpty()) {
-        t.totalDeduction = text(rs.money(QStringLiteral("TotalBenevant")));
-        t.totalPF = text(rs.money(QStringLiteral("TotalPF")));
-    }
+    claimTotals(m_c, id, t);
     const db::ResultSet visitRow =
         m_c.query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
                   {id}, kSource);
