@@ -17,10 +17,7 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/DateText.h"
-#include "platform/ui/BoundGrid.h"
 #include "platform/ui/GridEntry.h"
-
-#include <QTimer>
 
 using computation::ChargeGrid;
 using computation::plain2;

@@ -19,10 +19,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
-#include "platform/ui/BoundGrid.h"
 #include "platform/ui/GridEntry.h"
-
-#include <QTimer>
 
 using computation::cellAmountOrZero;
 using computation::OpChargeGrid;
