@@ -37,15 +37,7 @@ void frmMedComputationACR::buildWindow()
     // Case type, member type, days and the case rates.
     auto *row = new QHBoxLayout;
     caseAndMemberType(*this, page, row);
-    auto *fraDays = add<QGroupBox>(page, row, QStringLiteral("fraDays"), QStringLiteral("Days"));
-    auto *daysRow = new QHBoxLayout(fraDays);
-    txtDays = add<QLineEdit>(fraDays, daysRow, QStringLiteral("txtDays"));
-    txtDays->setValidator(new QIntValidator(0, 9999, txtDays));
-    txtDays->setMaximumWidth(60);
-    updDays[0] = add<QToolButton>(fraDays, daysRow, ui::arrayName(QStringLiteral("updDays"), 0),
-                                  QStringLiteral("+"));
-    updDays[1] = add<QToolButton>(fraDays, daysRow, ui::arrayName(QStringLiteral("updDays"), 1),
-                                  QStringLiteral("-"));
+    row->addWidget(daysFrame(page));
     grid->addLayout(row, 1, 0, 1, 2);
 
     caseRates(*this, page, QString());
@@ -57,14 +49,7 @@ void frmMedComputationACR::buildWindow()
     cmbzbenefit = holder(fraCaseRate, QStringLiteral("cmbzbenefit"), QString());
     grid->addWidget(fraCaseRate, 2, 0);
 
-    // Answers of the claim.
-    auto *fraAnswers = add<QGroupBox>(page, nullptr, QStringLiteral("fraAnswers"), QString());
-    auto *answers = new QGridLayout(fraAnswers);
-    claimAnswers(*this, fraAnswers, answers, QStringLiteral("&Refresh"), 2, 1);
-    optCataract[1]->setChecked(true);
-    creditMemo(*this, fraAnswers)->setEnabled(false);
-    answers->addWidget(fraCM, 3, 0, 1, 2);
-    grid->addWidget(fraAnswers, 2, 1);
+    grid->addWidget(answersFrame(page), 2, 1);
 
     // Earlier confinements, the charges and the doctors.
     confinementNotices(*this, page, grid, 3, 1, false);
@@ -93,6 +78,33 @@ void frmMedComputationACR::buildWindow()
     bind(updDays[0], &QToolButton::clicked, [this] { updDays_Click(1); });
     bind(updDays[1], &QToolButton::clicked, [this] { updDays_Click(-1); });
     bind(chkCM, &QCheckBox::clicked, &frmMedComputationACR::chkCM_Click);
+}
+
+QGroupBox *frmMedComputationACR::daysFrame(QWidget *page)
+{
+    auto *fraDays =
+        add<QGroupBox>(page, nullptr, QStringLiteral("fraDays"), QStringLiteral("Days"));
+    auto *daysRow = new QHBoxLayout(fraDays);
+    txtDays = add<QLineEdit>(fraDays, daysRow, QStringLiteral("txtDays"));
+    txtDays->setValidator(new QIntValidator(0, 9999, txtDays));
+    txtDays->setMaximumWidth(60);
+    updDays[0] = add<QToolButton>(fraDays, daysRow, ui::arrayName(QStringLiteral("updDays"), 0),
+                                  QStringLiteral("+"));
+    updDays[1] = add<QToolButton>(fraDays, daysRow, ui::arrayName(QStringLiteral("updDays"), 1),
+                                  QStringLiteral("-"));
+    return fraDays;
+}
+
+// The answers of the claim and the credit memo's number.
+QGroupBox *frmMedComputationACR::answersFrame(QWidget *page)
+{
+    auto *fraAnswers = add<QGroupBox>(page, nullptr, QStringLiteral("fraAnswers"), QString());
+    auto *answers = new QGridLayout(fraAnswers);
+    claimAnswers(*this, fraAnswers, answers, QStringLiteral("&Refresh"), 2, 1);
+    optCataract[1]->setChecked(true);
+    creditMemo(*this, fraAnswers)->setEnabled(false);
+    answers->addWidget(fraCM, 3, 0, 1, 2);
+    return fraAnswers;
 }
 
 bool frmMedComputationACR::closesWithoutQuestion() const

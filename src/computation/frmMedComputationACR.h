@@ -4,6 +4,7 @@
 #include "computation/ChargeGrid.h"
 #include "computation/ComputationDb.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -38,8 +39,10 @@ protected:
     bool closesWithoutQuestion() const override;
 
 private:
-    // Layout and handlers (frmMedComputationACR.cpp).
+    // Layout and handlers, one builder a frame of its own (frmMedComputationACR.cpp).
     void buildWindow();
+    QGroupBox *daysFrame(QWidget *page);
+    QGroupBox *answersFrame(QWidget *page);
 
     // Load, activation and resize (frmMedComputationACR_load.cpp).
     void Form_Load() override;

@@ -92,16 +92,40 @@ void frmMedComputationOPACR::buildWindow()
     auto *row = new QHBoxLayout;
     caseAndMemberType(*this, page, row);
     cmbType->installEventFilter(new NoTyping(cmbType));
-    auto *fraProcessing =
-        add<QGroupBox>(page, row, QStringLiteral("fraProcessing"), QStringLiteral("Processing"));
+    row->addWidget(processingFrame(page));
+    grid->addLayout(row, 1, 0, 1, 2);
+    grid->addWidget(caseRates(*this, page, QStringLiteral("1")), 2, 0);
+    grid->addWidget(packagesFrame(page), 2, 1);
+    grid->addWidget(descriptionFrame(page), 3, 0, 1, 3);
+    // Beside the case rates, so the window is no taller than the clerk's screen.
+    grid->addWidget(answersFrame(page), 1, 2, 2, 1);
+
+    // Earlier visits and other hospitals, the charges and the doctors.
+    confinementNotices(*this, page, grid, 4, 2, true);
+    grid->addWidget(benefitsList(*this, page, true), 6, 0, 1, 3);
+    grdBenefits->setEnabled(false);
+    grid->addWidget(chargesFrame(page), 7, 0);
+    grid->addWidget(doctorFrame(page), 7, 1, 1, 2);
+    doctorsMenu(*this, computation::outPatientRoles(), true,
+                [this](const QString &tag) { roleItem_Click(tag); });
+    grid->addLayout(commandBar(page), 8, 0, 1, 3);
+    mapCommandKeys();
+}
+
+QGroupBox *frmMedComputationOPACR::processingFrame(QWidget *page)
+{
+    auto *fraProcessing = add<QGroupBox>(page, nullptr, QStringLiteral("fraProcessing"),
+                                         QStringLiteral("Processing"));
     auto *procRow = new QHBoxLayout(fraProcessing);
     optMR =
         add<QRadioButton>(fraProcessing, procRow, QStringLiteral("optMR"), QStringLiteral("&MR"));
     optFP =
         add<QRadioButton>(fraProcessing, procRow, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    grid->addLayout(row, 1, 0, 1, 2);
-    grid->addWidget(caseRates(*this, page, QStringLiteral("1")), 2, 0);
+    return fraProcessing;
+}
 
+QGroupBox *frmMedComputationOPACR::packagesFrame(QWidget *page)
+{
     // The package lists sit beside the case-rate frame, reachable (their picks are handled).
     fraPackages =
         add<QGroupBox>(page, nullptr, ui::arrayName(QStringLiteral("fraCompute"), 3), QString());
@@ -123,8 +147,11 @@ void frmMedComputationOPACR::buildWindow()
     txtSecondCaseAmount = ui::named<QLineEdit>(fraPackages, QStringLiteral("txtSecondCaseAmount"));
     txtFirstCaseAmount->hide();
     txtSecondCaseAmount->hide();
-    grid->addWidget(fraPackages, 2, 1);
+    return fraPackages;
+}
 
+QGroupBox *frmMedComputationOPACR::descriptionFrame(QWidget *page)
+{
     fraDescription = add<QGroupBox>(page, nullptr, QStringLiteral("fraDescription"), QString());
     auto *desc = new QHBoxLayout(fraDescription);
     lblDescription = add<QLabel>(fraDescription, desc, QStringLiteral("lblDescription"));
@@ -132,9 +159,12 @@ void frmMedComputationOPACR::buildWindow()
     cmdHide = add<QPushButton>(fraDescription, desc, QStringLiteral("cmdHide"),
                                QStringLiteral("close"), true);
     fraDescription->hide();
-    grid->addWidget(fraDescription, 3, 0, 1, 3);
+    return fraDescription;
+}
 
-    // Answers of the claim.
+// The answers of the claim, the credit memo's number and the manual allocation.
+QGroupBox *frmMedComputationOPACR::answersFrame(QWidget *page)
+{
     auto *fraAnswers = add<QGroupBox>(page, nullptr, QStringLiteral("fraAnswers"), QString());
     auto *answers = new QGridLayout(fraAnswers);
     // The credit-memo box stays outside the number's frame: a frame disabled at load or by a
@@ -156,14 +186,13 @@ void frmMedComputationOPACR::buildWindow()
         add<QPushButton>(fraManual, manualRow, QStringLiteral("cmdAllocateOverCase"),
                          QStringLiteral("Allocate Over Case"), true);
     answers->addWidget(fraManual, 4, 0, 1, 2);
-    // Beside the case rates, so the window is no taller than the clerk's screen.
-    grid->addWidget(fraAnswers, 1, 2, 2, 1);
+    return fraAnswers;
+}
 
-    // Earlier visits and other hospitals, the charges and the doctors.
-    confinementNotices(*this, page, grid, 4, 2, true);
-    grid->addWidget(benefitsList(*this, page, true), 6, 0, 1, 3);
-    grdBenefits->setEnabled(false);
-    grid->addWidget(charges(*this, page, 140), 7, 0);
+// The charges grid with the boxes over its insurer cells.
+QGroupBox *frmMedComputationOPACR::chargesFrame(QWidget *page)
+{
+    charges(*this, page, 140);
     for (int i = 0; i < 3; ++i) {
         txtHidePackage[i] =
             ui::named<QLineEdit>(geCompute, ui::arrayName(QStringLiteral("txtHidePackage"), i));
@@ -173,7 +202,12 @@ void frmMedComputationOPACR::buildWindow()
         txtHidePackage[i]->hide();
     }
     fraComputation->setEnabled(false);
+    return fraComputation;
+}
 
+// The doctors' frame with the RUV amount, the fees' total and the specialization.
+QGroupBox *frmMedComputationOPACR::doctorFrame(QWidget *page)
+{
     auto *doc = static_cast<QGridLayout *>(doctors(*this, page, 120, 7, true)->layout());
     lblRVS->setMinimumWidth(60);
     lblAmt = ui::named<QLabel>(fraDoctor, QStringLiteral("lblAmt"));
@@ -189,10 +223,11 @@ void frmMedComputationOPACR::buildWindow()
     fraDocSpec->hide();
     doc->addWidget(fraDocSpec, 3, 0, 1, 7);
     fraDoctor->setEnabled(false);
-    grid->addWidget(fraDoctor, 7, 1, 1, 2);
-    doctorsMenu(*this, computation::outPatientRoles(), true,
-                [this](const QString &tag) { roleItem_Click(tag); });
+    return fraDoctor;
+}
 
+QGridLayout *frmMedComputationOPACR::commandBar(QWidget *page)
+{
     // Commands, seven a row; the distribution takes the tentative print's place.
     auto *buttons = new QGridLayout;
     int at = 0;
@@ -204,11 +239,9 @@ void frmMedComputationOPACR::buildWindow()
         buttons->addWidget(b, at / 7, at % 7);
         ++at;
     });
-    grid->addLayout(buttons, 8, 0, 1, 3);
     for (QPushButton *b : {cmdPrint34, cmdSave, cmdDistribute, cmdRecompute})
         b->setEnabled(false);
-
-    mapCommandKeys();
+    return buttons;
 }
 
 void frmMedComputationOPACR::bindHandlers()

@@ -6,6 +6,8 @@
 #include "computation/OpComputationDb.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -45,8 +47,15 @@ protected:
     void setRuvLabel(const QString &text) override;
 
 private:
-    // Layout (frmMedComputationOPACR.cpp).
+    // Layout, one builder a frame of its own (frmMedComputationOPACR.cpp).
     void buildWindow();
+    QGroupBox *processingFrame(QWidget *page);
+    QGroupBox *packagesFrame(QWidget *page);
+    QGroupBox *descriptionFrame(QWidget *page);
+    QGroupBox *answersFrame(QWidget *page);
+    QGroupBox *chargesFrame(QWidget *page);
+    QGroupBox *doctorFrame(QWidget *page);
+    QGridLayout *commandBar(QWidget *page);
     void bindHandlers();
 
     // Load, activation, layout and the charge rows (frmMedComputationOPACR_load.cpp).
