@@ -37,9 +37,14 @@ TEST_F(Loaders, load_the_demo_hospital)
     loadAll();
     const app::HospitalSettings &s = app::Settings();
     EXPECT_EQ(s.ClientName, QStringLiteral("YBAV"));
+    EXPECT_EQ(s.Company, QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
     EXPECT_EQ(s.Address1, QStringLiteral("123 MABINI STREET, SAN ISIDRO"));
     EXPECT_EQ(s.PCF, db::Money::fromUnits(150 * db::Money::Scale));
     EXPECT_EQ(s.HospitalCode, QStringLiteral("H0301234"));
+    EXPECT_EQ(s.HospitalRegion, QStringLiteral("IV-A"));
+    EXPECT_EQ(s.XMLNumPrefix, QStringLiteral("123456"));
+    EXPECT_EQ(s.InsurerWebAddress, QStringLiteral("https://eclaims.valdunia.example/documents"));
+    EXPECT_EQ(s.InsurerUserName, QStringLiteral("H12345-CLAIMS"));
     EXPECT_EQ(s.ACRFormsImplementationDate, QDateTime(QDate(2011, 9, 1), QTime(0, 0)));
     EXPECT_TRUE(s.isAllowNewTransmital);
     EXPECT_FALSE(s.isPart34onEntry);
