@@ -4,7 +4,7 @@
 // LEGACY has no rights rows.
 #include "demo/Demo.h"
 
-#include "admin/MenuIds.h"
+#include "rights/MenuIds.h"
 
 #include <QHash>
 #include <QSet>
@@ -28,25 +28,25 @@ QString plainCaption(const char *caption)
 // Logbooks; the menus of the menu bar form the first tab.
 QList<MenuRow> menuRows()
 {
-    QHash<QString, const admin::MenuItemId *> byItem[2];
-    for (const admin::MenuItemId &e : admin::menuItemIds())
+    QHash<QString, const rights::MenuItemId *> byItem[2];
+    for (const rights::MenuItemId &e : rights::menuItemIds())
         byItem[int(e.window)].insert(QString::fromLatin1(e.item), &e);
-    const auto topOf = [&](const admin::MenuItemId &e) {
-        const admin::MenuItemId *cur = &e;
-        while (const admin::MenuItemId *up =
+    const auto topOf = [&](const rights::MenuItemId &e) {
+        const rights::MenuItemId *cur = &e;
+        while (const rights::MenuItemId *up =
                    byItem[int(e.window)].value(QString::fromLatin1(cur->under)))
             cur = up;
         return QString::fromLatin1(cur->under[0] ? cur->under : cur->item);
     };
     QList<MenuRow> rows;
-    for (const admin::MenuItemId &e : admin::menuItemIds()) {
+    for (const rights::MenuItemId &e : rights::menuItemIds()) {
         MenuRow r{QString::fromLatin1(e.id), plainCaption(e.caption), QString(),
                   QStringLiteral("2")};
         if (!e.under[0]) {
             r.level = QStringLiteral("1");
         } else {
             const QString top = topOf(e);
-            if (e.window == admin::RightsWindow::Main)
+            if (e.window == rights::RightsWindow::Main)
                 r.group = top == QLatin1String("mnuDataEntry") ? QStringLiteral("A")
                           : top == QLatin1String("mnuOptions") ? QStringLiteral("C")
                                                                : QStringLiteral("B");
@@ -54,14 +54,14 @@ QList<MenuRow> menuRows()
                 r.group =
                     top == QLatin1String("mnuLogBooks") ? QStringLiteral("D") : QStringLiteral("B");
         }
-        if (e.window == admin::RightsWindow::ReportList && r.level == QLatin1String("1") &&
+        if (e.window == rights::RightsWindow::ReportList && r.level == QLatin1String("1") &&
             r.id == QLatin1String("188"))
             r.description = QStringLiteral("Reports (Reports And Logbooks)");
         rows << r;
     }
     rows << MenuRow{QStringLiteral("211"), QStringLiteral("Recompute Patient"), QStringLiteral("E"),
                     QStringLiteral("2")};
-    rows << MenuRow{QString::fromLatin1(admin::kFlagOnlyMenuId),
+    rows << MenuRow{QString::fromLatin1(rights::kFlagOnlyMenuId),
                     QStringLiteral("Delete Claim in Transmittal"), QStringLiteral("E"),
                     QStringLiteral("2")};
     return rows;

@@ -11,11 +11,11 @@
 
 namespace admin {
 
-int buildRightsMenus(QMenuBar *bar, RightsWindow which)
+int buildRightsMenus(QMenuBar *bar, rights::RightsWindow which)
 {
     QSet<QString> parents;
-    QHash<QString, const MenuItemId *> byItem;
-    for (const MenuItemId &e : menuItemIds()) {
+    QHash<QString, const rights::MenuItemId *> byItem;
+    for (const rights::MenuItemId &e : rights::menuItemIds()) {
         if (e.window != which)
             continue;
         byItem.insert(QString::fromLatin1(e.item), &e);
@@ -28,7 +28,7 @@ int buildRightsMenus(QMenuBar *bar, RightsWindow which)
     std::function<QMenu *(const QString &)> menuOf = [&](const QString &name) -> QMenu * {
         if (QMenu *m = menus.value(name))
             return m;
-        const MenuItemId *e = byItem.value(name);
+        const rights::MenuItemId *e = byItem.value(name);
         // A parent no menu ID names: its name read as words ("mnuPaymentSummary").
         const QString caption =
             e ? QString::fromLatin1(e->caption)
@@ -46,7 +46,7 @@ int buildRightsMenus(QMenuBar *bar, RightsWindow which)
         ++made;
         return m;
     };
-    for (const MenuItemId &e : menuItemIds()) {
+    for (const rights::MenuItemId &e : rights::menuItemIds()) {
         if (e.window != which)
             continue;
         const QString name = QString::fromLatin1(e.item);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/MenuIds.h"
+#include "rights/MenuIds.h"
 
 class QMenuBar;
 
@@ -10,6 +10,6 @@ namespace admin {
 // the menu-ID table gives them: an item with items under it is a QMenu, the others are
 // QActions. A parent that no menu ID governs becomes a menu of the menu bar. Returns the
 // number of items made.
-int buildRightsMenus(QMenuBar *bar, RightsWindow which);
+int buildRightsMenus(QMenuBar *bar, rights::RightsWindow which);
 
 } // namespace admin

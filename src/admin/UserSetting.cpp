@@ -15,11 +15,11 @@ namespace admin {
 namespace {
 
 // Menu ID text -> its entry; IDs are compared exactly ("05" names nothing).
-const QHash<QString, const MenuItemId *> &entriesById()
+const QHash<QString, const rights::MenuItemId *> &entriesById()
 {
-    static const QHash<QString, const MenuItemId *> byId = [] {
-        QHash<QString, const MenuItemId *> h;
-        for (const MenuItemId &e : menuItemIds())
+    static const QHash<QString, const rights::MenuItemId *> byId = [] {
+        QHash<QString, const rights::MenuItemId *> h;
+        for (const rights::MenuItemId &e : rights::menuItemIds())
             h.insert(QString::fromLatin1(e.id), &e);
         return h;
     }();
@@ -55,33 +55,36 @@ UserSetting &UserSetting::instance()
     return s;
 }
 
-UserSetting::Target &UserSetting::target(RightsWindow which)
+UserSetting::Target &UserSetting::target(rights::RightsWindow which)
 {
-    return which == RightsWindow::Main ? m_main : m_reportList;
+    return which == rights::RightsWindow::Main ? m_main : m_reportList;
 }
 
-const UserSetting::Target &UserSetting::target(RightsWindow which) const
+const UserSetting::Target &UserSetting::target(rights::RightsWindow which) const
 {
-    return which == RightsWindow::Main ? m_main : m_reportList;
+    return which == rights::RightsWindow::Main ? m_main : m_reportList;
 }
 
-void UserSetting::attach(RightsWindow which, QWidget *window)
+void UserSetting::attach(rights::RightsWindow which, QWidget *window)
 {
     Target &t = target(which);
     t.window = window;
     t.designEnabled.clear();
     if (!window)
         return;
-    for (const MenuItemId &e : menuItemIds()) {
+    for (const rights::MenuItemId &e : rights::menuItemIds()) {
         const QString name = QString::fromLatin1(e.item);
-        if (e.window != which || !keepsDesignEnabled(which, name))
+        if (e.window != which || !rights::keepsDesignEnabled(which, name))
             continue;
         if (QAction *a = findItem(window, name))
             t.designEnabled.insert(name, a->isEnabled());
     }
 }
 
-QWidget *UserSetting::window(RightsWindow which) const { return target(which).window.data(); }
+QWidget *UserSetting::window(rights::RightsWindow which) const
+{
+    return target(which).window.data();
+}
 
 QAction *UserSetting::findItem(QWidget *window, const QString &name)
 {
@@ -92,26 +95,26 @@ QAction *UserSetting::findItem(QWidget *window, const QString &name)
     return window->findChild<QAction *>(name);
 }
 
-QAction *UserSetting::item(const MenuItemId &entry) const
+QAction *UserSetting::item(const rights::MenuItemId &entry) const
 {
     return findItem(window(entry.window), QString::fromLatin1(entry.item));
 }
 
 void UserSetting::Initialize_MenuVisibility()
 {
-    for (const MenuItemId &e : menuItemIds()) {
+    for (const rights::MenuItemId &e : rights::menuItemIds()) {
         QAction *a = item(e);
         if (!a)
             continue;
         switch (e.pass) {
-        case Pass::Hide:
+        case rights::Pass::Hide:
             a->setVisible(false);
             break;
-        case Pass::Disable:
+        case rights::Pass::Disable:
             a->setEnabled(false);
             break;
-        case Pass::Keep:
-        case Pass::Untouched:
+        case rights::Pass::Keep:
+        case rights::Pass::Untouched:
             break;
         }
     }
@@ -123,7 +126,7 @@ void UserSetting::Load_MenuSetting()
         QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedMenu ORDER BY MenuRowID"), {},
         QStringLiteral("menu table"));
     for (int r = 0; r < rows.rowCount(); ++r) {
-        const MenuItemId *e = entriesById().value(rows.at(r, 0).toString());
+        const rights::MenuItemId *e = entriesById().value(rows.at(r, 0).toString());
         if (!e || !e->menuTable)
             continue;
         QAction *a = item(*e);
@@ -144,12 +147,12 @@ void UserSetting::Load_MenuSetting()
 
 void UserSetting::Initialize_Menu()
 {
-    for (const MenuItemId &e : menuItemIds()) {
+    for (const rights::MenuItemId &e : rights::menuItemIds()) {
         QAction *a = item(e);
         if (!a)
             continue;
         const QString name = QString::fromLatin1(e.item);
-        if (keepsDesignEnabled(e.window, name)) {
+        if (rights::keepsDesignEnabled(e.window, name)) {
             // Back to the window's own state, so an earlier employee's right to these two
             // items does not outlive an unlock by someone without a row for them.
             const Target &t = target(e.window);
@@ -173,11 +176,11 @@ bool UserSetting::Load_UserSetting()
         for (int r = 0; r < rows.rowCount(); ++r) {
             const QString id = rows.at(r, 0).toString();
             const bool on = statusIsSet(rows.at(r, 1));
-            if (id == QLatin1String(kFlagOnlyMenuId)) {
+            if (id == QLatin1String(rights::kFlagOnlyMenuId)) {
                 app::State().setMenuRight(id.toInt(), on);
                 continue;
             }
-            const MenuItemId *e = entriesById().value(id);
+            const rights::MenuItemId *e = entriesById().value(id);
             if (!e)
                 continue;
             if (QAction *a = item(*e))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/MenuIds.h"
+#include "rights/MenuIds.h"
 
 #include <QHash>
 #include <QPointer>
@@ -27,8 +27,8 @@ public:
 
     // A window registers itself once its menus are built. The enabled state of the items
     // the rights reset leaves to the window (Options, SOA Complete) is remembered here.
-    void attach(RightsWindow which, QWidget *window);
-    QWidget *window(RightsWindow which) const;
+    void attach(rights::RightsWindow which, QWidget *window);
+    QWidget *window(rights::RightsWindow which) const;
 
     // Hides the installation-controlled items (a few are disabled or left alone instead).
     void Initialize_MenuVisibility();
@@ -57,9 +57,9 @@ private:
         QPointer<QWidget> window;
         QHash<QString, bool> designEnabled;
     };
-    Target &target(RightsWindow which);
-    const Target &target(RightsWindow which) const;
-    QAction *item(const MenuItemId &entry) const;
+    Target &target(rights::RightsWindow which);
+    const Target &target(rights::RightsWindow which) const;
+    QAction *item(const rights::MenuItemId &entry) const;
 
     Target m_main;
     Target m_reportList;

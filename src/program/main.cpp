@@ -18,7 +18,7 @@ int main(int argc, char **argv)
 
     // The menu visibility and rights live above the start-up, in the rights area.
     app::Hooks().applyMenuRights = [] {
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, &frmBenevant::instance());
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, &frmBenevant::instance());
         admin::UserSetting::instance().ApplyAll();
     };
     app::Hooks().reapplyUserRights = [] { admin::UserSetting::instance().Load_UserSetting(); };

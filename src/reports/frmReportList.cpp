@@ -45,7 +45,7 @@ frmReportList::frmReportList(QWidget *parent)
 
     // The window's load: both tables, both windows.
     admin::UserSetting &rights = admin::UserSetting::instance();
-    rights.attach(admin::RightsWindow::ReportList, this);
+    rights.attach(rights::RightsWindow::ReportList, this);
     ui::runGuarded([&] { rights.ApplyAll(); }, this);
 }
 

@@ -37,8 +37,8 @@ protected:
     }
     void TearDownDb() override
     {
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, nullptr);
-        admin::UserSetting::instance().attach(admin::RightsWindow::ReportList, nullptr);
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, nullptr);
+        admin::UserSetting::instance().attach(rights::RightsWindow::ReportList, nullptr);
         app::State().login.reset();
         app::State().MenuRightFlags.fill(false);
         app::Settings().isAllowUserVerification = false;
@@ -79,11 +79,11 @@ protected:
 // item visible and enabled as a window's own load leaves them, registered with the loader.
 struct MenuWindow
 {
-    explicit MenuWindow(admin::RightsWindow which)
+    explicit MenuWindow(rights::RightsWindow which)
         : kind(which)
     {
-        window.setObjectName(which == admin::RightsWindow::Main ? QStringLiteral("frmBenevant")
-                                                                : QStringLiteral("frmReportList"));
+        window.setObjectName(which == rights::RightsWindow::Main ? QStringLiteral("frmBenevant")
+                                                                 : QStringLiteral("frmReportList"));
         admin::buildRightsMenus(window.menuBar(), which);
         admin::UserSetting::instance().attach(which, &window);
     }
@@ -109,6 +109,6 @@ struct MenuWindow
     }
     bool reachable(const char *name) const { return reachable(item(name)); }
 
-    admin::RightsWindow kind;
+    rights::RightsWindow kind;
     QMainWindow window;
 };

@@ -1,22 +1,22 @@
 #include "RightsFixture.h"
 
-#include "admin/MenuIds.h"
+#include "rights/MenuIds.h"
 
 #include "reports/frmReportList.h"
 
 #include <QSet>
 
-using admin::RightsWindow;
 using admin::UserSetting;
+using rights::RightsWindow;
 
 namespace {
 
-UserSetting &rights() { return UserSetting::instance(); }
+UserSetting &userSetting() { return UserSetting::instance(); }
 
 QList<QPair<QString, QVariant>> allMenuRows(int status)
 {
     QList<QPair<QString, QVariant>> rows;
-    for (const admin::MenuItemId &e : admin::menuItemIds())
+    for (const rights::MenuItemId &e : rights::menuItemIds())
         rows << qMakePair(QString::fromLatin1(e.id), QVariant(status));
     return rows;
 }
@@ -26,7 +26,7 @@ QList<QPair<QString, QAction *>> namedItemsOf(const MenuWindow &w)
 {
     QList<QPair<QString, QAction *>> items;
     QSet<QString> seen;
-    for (const admin::MenuItemId &e : admin::menuItemIds())
+    for (const rights::MenuItemId &e : rights::menuItemIds())
         if (e.window == w.kind && !seen.contains(QString::fromLatin1(e.item))) {
             seen.insert(QString::fromLatin1(e.item));
             items << qMakePair(QString::fromLatin1(e.item), w.item(e.item));
@@ -47,7 +47,7 @@ QList<QAction *> itemsOf(const MenuWindow &w)
 TEST_F(RightsTest, initial_passes_hide_and_disable_the_governed_items_of_both_windows)
 {
     MenuWindow main(RightsWindow::Main), reports(RightsWindow::ReportList);
-    rights().Initialize_MenuVisibility();
+    userSetting().Initialize_MenuVisibility();
     const auto hidden = [](const MenuWindow &w) {
         int n = 0;
         for (QAction *a : itemsOf(w))
@@ -71,7 +71,7 @@ TEST_F(RightsTest, initial_passes_hide_and_disable_the_governed_items_of_both_wi
         for (QAction *a : itemsOf(*w))
             a->setVisible(true);
     app::State().MenuRightFlags.fill(true);
-    rights().Initialize_Menu();
+    userSetting().Initialize_Menu();
     const auto disabled = [](const MenuWindow &w) {
         int n = 0;
         for (QAction *a : itemsOf(w))
@@ -101,7 +101,7 @@ TEST_F(RightsTest, start_up_sequence_follows_the_menu_table_and_the_users_rows)
                   {"124", 1}});
     setRights(QStringLiteral("ADMIN"),
               {{"1", 1}, {"2", 0}, {"28", 1}, {"38", 1}, {"123", 0}, {"124", 1}});
-    rights().ApplyAll();
+    userSetting().ApplyAll();
 
     EXPECT_TRUE(main.reachable("mnuDirect"));
     EXPECT_FALSE(main.visible("mnuBenevantDataEntry"));    // Status 0
@@ -141,7 +141,7 @@ TEST_F(RightsTest, each_rights_flag_follows_its_row_and_its_item)
                 rows << qMakePair(QString::number(other.first),
                                   QVariant(other.first == id ? status : 1));
             setRights(QStringLiteral("ADMIN"), rows);
-            ASSERT_TRUE(rights().Load_UserSetting());
+            ASSERT_TRUE(userSetting().Load_UserSetting());
             EXPECT_EQ(app::State().menuRight(id), status == 1);
             for (const auto &other : flags) {
                 if (other.first != id) {
@@ -160,7 +160,7 @@ TEST_F(RightsTest, an_employee_without_rows_has_every_governed_item_disabled_and
     MenuWindow main(RightsWindow::Main), reports(RightsWindow::ReportList);
     setRights(QStringLiteral("ADMIN"), {});
     app::State().MenuRightFlags.fill(true);
-    rights().ApplyAll();
+    userSetting().ApplyAll();
     // Shown, so that the enabled state reads as the rights left it.
     for (const MenuWindow *w : {&main, &reports})
         for (const auto &[name, a] : namedItemsOf(*w)) {
@@ -178,7 +178,7 @@ TEST_F(RightsTest, an_employee_without_rows_has_every_governed_item_disabled_and
 TEST_F(RightsTest, menu_rows_that_name_no_item_change_nothing)
 {
     MenuWindow main(RightsWindow::Main), reports(RightsWindow::ReportList);
-    rights().Initialize_MenuVisibility();
+    userSetting().Initialize_MenuVisibility();
     const auto snapshot = [&] {
         QStringList s;
         for (const MenuWindow *w : {&main, &reports})
@@ -196,12 +196,12 @@ TEST_F(RightsTest, menu_rows_that_name_no_item_change_nothing)
                   {"129", 0},
                   {"226", 0},
                   {"205", 1}});
-    rights().Load_MenuSetting();
+    userSetting().Load_MenuSetting();
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(reports.visible("mnuUnallocatedPayment"));
     // The rights table still governs it.
     setRights(QStringLiteral("ADMIN"), {{"205", 1}, {"05", 1}});
-    ASSERT_TRUE(rights().Load_UserSetting());
+    ASSERT_TRUE(userSetting().Load_UserSetting());
     // A hidden action reports itself disabled; shown, it has the state the rights gave it.
     reports.item("mnuUnallocatedPayment")->setVisible(true);
     EXPECT_TRUE(reports.enabled("mnuUnallocatedPayment"));
@@ -239,9 +239,9 @@ TEST_F(RightsTest, a_menu_row_with_a_condition_applies_only_while_its_parents_ar
             for (MenuWindow *w : {&main, &reports})
                 if (QAction *a = UserSetting::findItem(&w->window, QString::fromLatin1(name)))
                     a->setVisible(false);
-        rights().Initialize_MenuVisibility();
+        userSetting().Initialize_MenuVisibility();
         setMenuTable(c.rows);
-        rights().Load_MenuSetting();
+        userSetting().Load_MenuSetting();
         EXPECT_EQ(c.window->visible(c.item), c.shown);
     }
     // Shown beside its parent even while their common menu is hidden.
@@ -253,19 +253,19 @@ TEST_F(RightsTest, later_rows_decide_and_a_hidden_menu_hides_what_stands_under_i
 {
     MenuWindow main(RightsWindow::Main), reports(RightsWindow::ReportList);
     setRights(QStringLiteral("ADMIN"), {{"2", 1}, {"2", 0}, {"212", 1}, {"214", 0}});
-    rights().Load_UserSetting();
+    userSetting().Load_UserSetting();
     EXPECT_FALSE(main.enabled("mnuDirect"));
     EXPECT_FALSE(reports.enabled("mnuPaymentAPVPosted"));
     setRights(QStringLiteral("ADMIN"), {{"214", 0}, {"212", 1}});
-    rights().Load_UserSetting();
+    userSetting().Load_UserSetting();
     EXPECT_TRUE(reports.enabled("mnuPaymentAPVPosted"));
 
     setMenuTable(allMenuRows(1));
-    rights().Initialize_MenuVisibility();
-    rights().Load_MenuSetting();
+    userSetting().Initialize_MenuVisibility();
+    userSetting().Load_MenuSetting();
     EXPECT_TRUE(main.reachable("mnuVLDAReceived"));
     setMenuTable({{"1", 0}});
-    rights().Load_MenuSetting();
+    userSetting().Load_MenuSetting();
     EXPECT_TRUE(main.visible("mnuVLDAReceived"));
     EXPECT_FALSE(main.reachable("mnuVLDAReceived"));
     EXPECT_FALSE(main.reachable("mnuDirect"));
@@ -276,14 +276,14 @@ TEST_F(RightsTest, after_an_unlock_the_new_users_rights_replace_the_old_ones_opt
 {
     MenuWindow main(RightsWindow::Main);
     setRights(QStringLiteral("ADMIN"), {{"1", 1}, {"13", 1}, {"123", 0}, {"22", 0}, {"226", 1}});
-    rights().ApplyAll();
+    userSetting().ApplyAll();
     EXPECT_TRUE(main.enabled("mnuPaymentEntry"));
     EXPECT_FALSE(main.enabled("mnuOptions"));
     EXPECT_TRUE(app::State().menuRight(226));
 
     // LEGACY has no rows at all.
     logIn(QStringLiteral("LEGACY"), QStringLiteral("legacy"));
-    ASSERT_TRUE(rights().Load_UserSetting());
+    ASSERT_TRUE(userSetting().Load_UserSetting());
     EXPECT_FALSE(main.enabled("mnuDataEntry"));
     EXPECT_FALSE(main.enabled("mnuPaymentEntry"));
     EXPECT_TRUE(main.enabled("mnuOptions"));
@@ -293,7 +293,7 @@ TEST_F(RightsTest, after_an_unlock_the_new_users_rights_replace_the_old_ones_opt
 
     // The demo clerk posts payments (a claim's road) and does not purge.
     logIn(QStringLiteral("CLERK"), QStringLiteral("clerk"));
-    ASSERT_TRUE(rights().Load_UserSetting());
+    ASSERT_TRUE(userSetting().Load_UserSetting());
     EXPECT_TRUE(main.enabled("mnuDataEntry"));
     for (const char *item :
          {"mnuPaymentEntry", "mnuAutomaticComputation", "mnuBenevantDataEntry", "mnuBenevantClaim",
@@ -307,10 +307,10 @@ TEST_F(RightsTest, a_failed_rights_read_leaves_the_reset_and_says_nothing)
 {
     MenuWindow main(RightsWindow::Main);
     setRights(QStringLiteral("ADMIN"), {{"1", 1}});
-    rights().Load_UserSetting();
+    userSetting().Load_UserSetting();
     ASSERT_TRUE(main.enabled("mnuDataEntry"));
     app::State().login.reset();
-    EXPECT_FALSE(rights().Load_UserSetting());
+    EXPECT_FALSE(userSetting().Load_UserSetting());
     EXPECT_FALSE(main.enabled("mnuDataEntry"));
     EXPECT_FALSE(app::State().menuRight(1));
 }
@@ -319,7 +319,7 @@ TEST_F(RightsTest, a_window_that_is_not_open_is_skipped)
 {
     MenuWindow reports(RightsWindow::ReportList);
     setRights(QStringLiteral("ADMIN"), {{"1", 1}, {"38", 1}});
-    rights().ApplyAll();
+    userSetting().ApplyAll();
     EXPECT_TRUE(app::State().menuRight(1));
     EXPECT_TRUE(reports.enabled("mnuMedDedClaims2"));
 }
@@ -329,13 +329,13 @@ TEST_F(RightsTest, opening_the_reports_window_applies_both_tables_to_both_window
     MenuWindow main(RightsWindow::Main);
     setMenuTable(allMenuRows(1));
     setRights(QStringLiteral("ADMIN"), {{"6", 1}, {"188", 1}, {"38", 1}, {"205", 1}});
-    rights().ApplyAll();
+    userSetting().ApplyAll();
     // The main window's list tabs set some items by themselves.
     main.item("mnuForm1")->setEnabled(false);
     main.item("mnuDirect")->setEnabled(true);
     {
         frmReportList reports;
-        EXPECT_EQ(rights().window(RightsWindow::ReportList), &reports);
+        EXPECT_EQ(userSetting().window(RightsWindow::ReportList), &reports);
         QAction *deductions = UserSetting::findItem(&reports, QStringLiteral("mnuMedDedClaims2"));
         ASSERT_NE(deductions, nullptr);
         EXPECT_TRUE(MenuWindow::reachable(deductions));
@@ -347,6 +347,6 @@ TEST_F(RightsTest, opening_the_reports_window_applies_both_tables_to_both_window
         EXPECT_FALSE(main.enabled("mnuDirect"));
     }
     // Closed, it is skipped until it opens again.
-    EXPECT_EQ(rights().window(RightsWindow::ReportList), nullptr);
-    EXPECT_TRUE(rights().Load_UserSetting());
+    EXPECT_EQ(userSetting().window(RightsWindow::ReportList), nullptr);
+    EXPECT_TRUE(userSetting().Load_UserSetting());
 }

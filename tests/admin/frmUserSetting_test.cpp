@@ -170,7 +170,7 @@ TEST_F(UserRightsEditor, a_row_outside_the_two_departments_cannot_be_chosen)
 
 TEST_F(UserRightsEditor, grant_withdraw_and_save_stores_every_row_and_reapplies_the_menus)
 {
-    MenuWindow main(admin::RightsWindow::Main);
+    MenuWindow main(rights::RightsWindow::Main);
     choose(QStringLiteral("ADMIN"));
     QTableWidget *file = grid("gridFile");
     const int payment = rightsRow(file, QStringLiteral("13"));

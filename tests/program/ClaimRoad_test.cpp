@@ -91,7 +91,7 @@ protected:
     {
         installation = std::make_unique<startuptest::Installation>(database());
         app::Hooks().applyMenuRights = [] {
-            admin::UserSetting::instance().attach(admin::RightsWindow::Main,
+            admin::UserSetting::instance().attach(rights::RightsWindow::Main,
                                                   &frmBenevant::instance());
             admin::UserSetting::instance().ApplyAll();
         };
@@ -106,7 +106,7 @@ protected:
         report::Printing::setScriptForTests(m_printing);
         report::setReportsFolder(QString());
         ui::ModalHost::clearHooks();
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, nullptr);
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, nullptr);
         installation.reset();
     }
 

@@ -38,7 +38,7 @@ protected:
     {
         if (QWidget *p = QApplication::activePopupWidget())
             p->close();
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, nullptr);
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, nullptr);
         m_window.reset();
         app::State().claims.reset();
         app::State().login.reset();
@@ -61,7 +61,7 @@ protected:
                     "AND MenuID = ?"),
                 {status, id});
         m_window = std::make_unique<frmBenevant>();
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, m_window.get());
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, m_window.get());
         admin::UserSetting::instance().ApplyAll();
         m_window->EnableDisableOptions(0);
         m_window->show();
@@ -179,7 +179,7 @@ TEST_F(ListPopup, offers_what_the_menu_bar_offers)
         }
         if (QWidget *p = QApplication::activePopupWidget())
             p->close();
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, nullptr);
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, nullptr);
         m_window.reset();
     }
 }

@@ -155,7 +155,7 @@ protected:
         QString connection = app::State().login->ConnectionString();
         EXPECT_TRUE(app::State().buildFiles->InitConnection(connection));
         m_window = std::make_unique<frmBenevant>();
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, m_window.get());
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, m_window.get());
         admin::UserSetting::instance().ApplyAll();
         m_window->EnableDisableOptions(0);
         m_window->show();
@@ -165,7 +165,7 @@ protected:
     {
         if (!m_window)
             return;
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, nullptr);
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, nullptr);
         m_window->hide();
         m_window.reset();
         app::State().claims.reset();

@@ -38,13 +38,13 @@ protected:
         if (HasFatalFailure())
             return;
         window = std::make_unique<frmBenevant>();
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, window.get());
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, window.get());
         admin::UserSetting::instance().ApplyAll();
         window->show();
     }
     void TearDownDb() override
     {
-        admin::UserSetting::instance().attach(admin::RightsWindow::Main, nullptr);
+        admin::UserSetting::instance().attach(rights::RightsWindow::Main, nullptr);
         window.reset();
         report::setReportsFolder(QString());
         app::State().MenuRightFlags.fill(false);

@@ -4,8 +4,8 @@
 #include "reports/ReportListMenu.h"
 #include "reports/frmReportList.h"
 
-#include "admin/MenuIds.h"
 #include "admin/UserSetting.h"
+#include "rights/MenuIds.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
@@ -664,8 +664,8 @@ TEST_F(ReportList, every_menu_id_of_the_rights_tables_reaches_its_item)
     // clang-format on
     frmReportList w;
     QHash<QString, QString> known;
-    for (const admin::MenuItemId &m : admin::kMenuItemIds)
-        if (m.window == admin::RightsWindow::ReportList)
+    for (const rights::MenuItemId &m : rights::kMenuItemIds)
+        if (m.window == rights::RightsWindow::ReportList)
             known.insert(QString::fromLatin1(m.id), QString::fromLatin1(m.item));
     EXPECT_EQ(known.size(), static_cast<qsizetype>(std::size(ids)));
     for (const Id &i : ids) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-namespace admin {
+namespace rights {
 
 // The two windows whose menu items the rights govern.
 enum class RightsWindow { Main, ReportList };
@@ -36,7 +36,8 @@ struct MenuItemId
 };
 
 // Every menu ID that names an item: the main window's, then the reports-and-logbooks
-// window's, in menu-ID order. Held in the header so the demo generator reads the same list.
+// window's, in menu-ID order. The admin area's rights and the demo generator's rights rows
+// both read this one list.
 // clang-format off
 inline constexpr MenuItemId kMenuItemIds[] = {
     {"1", RightsWindow::Main, "mnuDataEntry", "Data Entr&y", "", Pass::Hide, true, {}, true},
@@ -276,4 +277,4 @@ inline bool keepsDesignEnabled(RightsWindow window, const QString &item)
            (item == QLatin1String("mnuOptions") || item == QLatin1String("mnuSOAComplete"));
 }
 
-} // namespace admin
+} // namespace rights
