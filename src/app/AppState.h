@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DateText.h"
+#include "rights/MenuIds.h"
 
 #include <QDateTime>
 #include <QString>
@@ -81,9 +82,9 @@ struct AppState
     // Which list the receivables report's returned-claims variant prints: the claims returned
     // to the hospital (true) or every denied claim (false); written by the report requests.
     bool IsRTHReport = false;
-    // Rights-table menu IDs 1, 4, 6, 9, 13, 19, 22, 25, 28, 37 and 226, in that order.
-    static constexpr std::array<int, 11> MenuRightIds = {1, 4, 6, 9, 13, 19, 22, 25, 28, 37, 226};
-    std::array<bool, 11> MenuRightFlags{};
+    // The flag of each menu ID whose rights row sets one, in the order of MenuRightIds.
+    static constexpr std::array<int, rights::kFlagMenuIdCount> MenuRightIds = rights::kFlagMenuIds;
+    std::array<bool, rights::kFlagMenuIdCount> MenuRightFlags{};
     QString Form1IDNum;
     QString Form1LookupNum;
 

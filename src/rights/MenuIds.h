@@ -269,6 +269,30 @@ inline std::span<const MenuItemId> menuItemIds() { return kMenuItemIds; }
 // The menu ID that sets a rights flag alone (the transmittal window's Delete button).
 inline constexpr const char *kFlagOnlyMenuId = "226";
 
+// The menu IDs whose rights rows set a flag of the program state: the flagged items' in
+// menu-ID order, then the flag-only ID.
+inline constexpr std::size_t kFlagMenuIdCount = [] {
+    std::size_t n = 1;
+    for (const MenuItemId &e : kMenuItemIds)
+        n += e.flag ? 1 : 0;
+    return n;
+}();
+inline constexpr std::array<int, kFlagMenuIdCount> kFlagMenuIds = [] {
+    const auto number = [](const char *id) {
+        int n = 0;
+        for (; *id; ++id)
+            n = n * 10 + (*id - '0');
+        return n;
+    };
+    std::array<int, kFlagMenuIdCount> ids{};
+    std::size_t i = 0;
+    for (const MenuItemId &e : kMenuItemIds)
+        if (e.flag)
+            ids[i++] = number(e.id);
+    ids[i] = number(kFlagOnlyMenuId);
+    return ids;
+}();
+
 // Items the rights reset (Initialize_Menu) does not disable: they go back to the state
 // the window gave them instead.
 inline bool keepsDesignEnabled(RightsWindow window, const QString &item)
