@@ -105,6 +105,28 @@ Wide pow10Wide(int n)
     return r;
 }
 
+// A stored whole number of one of the integer types, nothing for any other kind; an
+// unsigned value past the signed range throws std::overflow_error.
+std::optional<std::int64_t> storedWhole(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            overflow();
+        return value.toLongLong();
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 // ---- Ratio -----------------------------------------------------------------------------------
@@ -176,16 +198,12 @@ std::optional<Ratio> Ratio::fromVariant(const QVariant &value)
         return Ratio(checkedMul(r->num(), p), r->den());
     }
     case QMetaType::Bool:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-        return Ratio(value.toLongLong());
+        return Ratio(value.toBool() ? 1 : 0);
     default:
         break;
     }
+    if (const auto whole = storedWhole(value))
+        return Ratio(*whole);
     if (value.metaType() == QMetaType::fromType<Ratio>())
         return value.value<Ratio>();
     return fromDecimalText(value.toString());
@@ -359,21 +377,11 @@ Money Money::fromVariant(const QVariant &value)
     case QMetaType::Double:
     case QMetaType::Float:
         return fromStoredDouble(value.toDouble());
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-        return fromUnits(checkedMul(value.toLongLong(), Scale));
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        if (value.toULongLong() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
-            overflow();
-        return fromUnits(checkedMul(value.toLongLong(), Scale));
     default:
         break;
     }
+    if (const auto whole = storedWhole(value))
+        return fromUnits(checkedMul(*whole, Scale));
     return fromDecimalText(value.toString()).value_or(Money());
 }
 

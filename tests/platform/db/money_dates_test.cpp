@@ -156,6 +156,13 @@ TEST(Money, survives_binary_noise_of_doubles)
     EXPECT_EQ(Money::fromVariant(QStringLiteral("1250.50")).toDecimalText(),
               QStringLiteral("1250.5000"));
     EXPECT_EQ(Money::fromVariant(QVariant()).units(), 0);
+    // A balance summed in REALs near zero (1.0 - 0.9 - 0.1 is about -2.8e-17) is nothing, and
+    // the smallest values round to the unit; a ratio read from them is exact.
+    EXPECT_EQ(Money::fromVariant(QVariant(1.0 - 0.9 - 0.1)), Money());
+    EXPECT_EQ(Money::fromVariant(QVariant(4e-5)), Money());
+    EXPECT_EQ(Money::fromVariant(QVariant(6e-5)), Money::fromUnits(1));
+    EXPECT_EQ(Money::fromVariant(QVariant(-6e-5)), Money::fromUnits(-1));
+    EXPECT_EQ(db::Ratio::fromVariant(QVariant(2.5e-7)), db::Ratio(1, 4000000));
 }
 
 // An amount times an exact ratio, rounded once: at the columns' edge and at the values a
