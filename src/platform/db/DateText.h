@@ -9,7 +9,7 @@
 
 namespace db {
 
-// Dates travel as text "mm/dd/yyyy". The original's empty date is 12/30/1899; a date column
+// Dates travel as text "mm/dd/yyyy". The stored empty date is 12/30/1899; a date column
 // that means "none yet" holds the sentinel 01/01/1900.
 namespace date {
 

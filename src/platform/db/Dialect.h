@@ -10,7 +10,7 @@ enum class Backend { Sqlite, Postgres };
 
 // What differs between the two backends, held as data. Statement texts and schema files use
 // a few portable tokens ({{NOW}}, {{SERIAL_PK}}, ...) that each dialect spells its own way,
-// and the original's "getdate()" and "Database..Object" forms are accepted everywhere.
+// and the older "getdate()" and "Database..Object" forms are accepted everywhere.
 struct Dialect
 {
     Backend backend;

@@ -144,7 +144,7 @@ public:
     // Opens a template file; throws ReportError (missing file, syntax fault with its line).
     static std::unique_ptr<Report> open(const QString &path);
     static std::unique_ptr<Report> fromText(const QString &text, const QString &fileName);
-    // The file of a template in a folder: the original's name with or without ".rpt".
+    // The file of a template in a folder: its name with or without ".rpt".
     static QString templatePath(const QString &folder, const QString &name);
     static QString extension() { return QStringLiteral(".brt"); }
 

@@ -17,7 +17,7 @@ namespace ui {
 
 class BoundGridModel;
 
-// Read-only list grid over a result set, addressed as the original's list grid: row 0 is
+// Read-only list grid over a result set, addressed like the entry grid: row 0 is
 // the heading row, data rows are 1 .. Rows - 1, columns 0 .. Cols - 1. The model reads the
 // result set in place (no item per cell), so a list of 100,000 rows loads at once.
 class BoundGrid : public QTableView

@@ -15,7 +15,7 @@ class GridEntryModel;
 class GridEntryDelegate;
 
 // The editable cell grid of the entry, computation and statistics windows. Cells hold text
-// and are addressed as the original did: row 0 is the heading row and column 0 the row
+// and are addressed from 0: row 0 is the heading row and column 0 the row
 // captions when they are fixed; Rows and Cols count the fixed ones. Code that writes cells
 // (setTextMatrix, ComputeTotal, Clear) raises no event; only the clerk's own edits do.
 //
@@ -75,7 +75,7 @@ public:
     // Widths in twips; a width read back is the width last written; 0 hides the column.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
-    // The control's own width in twips (the original's Width).
+    // The control's own width in twips (the Width property).
     int WidthTwips() const;
 
     // Per-column and per-row rules.
@@ -109,7 +109,7 @@ public:
     static db::Money cellAmount(const QString &text);
     db::Money amountAt(int row, int col) const { return cellAmount(TextMatrix(row, col)); }
 
-    // Original key code of a Qt key (F1 = 112, Enter = 13, "A" = 65 ...); 0 when none.
+    // The grid's key code of a Qt key (F1 = 112, Enter = 13, "A" = 65 ...); 0 when none.
     static int vbKeyCode(int qtKey);
 
 Q_SIGNALS:

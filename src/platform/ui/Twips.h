@@ -4,7 +4,7 @@ class QWidget;
 
 namespace ui {
 
-// The original measured windows and columns in twips, 1440 to the inch. Conversions use the
+// Window and column sizes are given in twips, 1440 to the inch. Conversions use the
 // screen's logical DPI (96 when there is no screen).
 constexpr int TwipsPerInch = 1440;
 

@@ -44,7 +44,7 @@ TEST(ReportSpreadsheet, table_rows_keep_types_formats_widths_and_group_rows)
         {QStringLiteral("000101"), QDate(2024, 7, 3), money("1000.50"), QDateTime(QDate(2024, 7, 4), QTime(0, 0)),
          QStringLiteral("2024-07-05 14:30:00"), money("12.5")},
         // Texts as a database hands them: a date under a date format, an amount under an
-        // amount format; the original's empty date has no place in a sheet's dates.
+        // amount format; the stored empty date has no place in a sheet's dates.
         {QStringLiteral("000102"), QStringLiteral("07/06/2024"), QStringLiteral("250.00"), QDate(1899, 12, 30), QVariant(), {}},
         {QStringLiteral("Total Dr. A"), {}, money("1250.50"), {}, {}, {}},
     };
