@@ -1,6 +1,7 @@
 #include "app/lookups/AdmissionLookups.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 
 namespace app::lookups {
 
@@ -38,7 +39,7 @@ QString GetAdmissionDate(db::Connection &c, const QString &IDNumber)
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("AdmDate"));
-    return d ? MdyText(*d) : QString();
+    return d ? db::text::mdy(*d) : QString();
 }
 
 int GetAdmissionMemberType(db::Connection &c, const QString &IDNum)
@@ -71,7 +72,7 @@ QString GetDischargeDate(db::Connection &c, const QString &IDNumber)
     const auto dcr = DateOf(rs, QStringLiteral("DcrDate"));
     if (!adm || !dcr)
         return QString();
-    return IsDateAfter(*dcr, *adm) ? GeneralDateText(*dcr) : QString();
+    return IsDateAfter(*dcr, *adm) ? db::text::general(*dcr) : QString();
 }
 
 QString GetDischargeDateRaw(db::Connection &c, const QString &IDNumber)
@@ -85,7 +86,7 @@ QString GetDischargeDateRaw(db::Connection &c, const QString &IDNumber)
         {IDNum}, source("GetDischargeDateRaw"));
     if (!rs.isEmpty())
         if (const auto dcr = DateOf(rs, QStringLiteral("DcrDate")))
-            r.DischargeDateRaw = GeneralDateText(*dcr);
+            r.DischargeDateRaw = db::text::general(*dcr);
     return r.DischargeDateRaw;
 }
 
@@ -101,7 +102,7 @@ QString GetAdmissionDateTime(db::Connection &c, const QString &IDNumber)
     if (rs.isEmpty())
         return QString();
     const auto adm = DateOf(rs, QStringLiteral("AdmDate"));
-    return adm ? TimeText(*adm) : QString();
+    return adm ? db::text::time24(adm->time()) : QString();
 }
 
 QString GetAdmittingDiagnosis(db::Connection &c, const QString &IDNum)
@@ -184,7 +185,7 @@ QString GetOperationDate(db::Connection &c, const QString &IDNum)
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("OperationDate"));
-    return d ? MdyText(*d) : QString();
+    return d ? db::text::mdy(*d) : QString();
 }
 
 bool HasOutDischarges(db::Connection &c, const QString &IDNum)
@@ -211,7 +212,7 @@ QString GetFirstOutDischarge(db::Connection &c, const QString &IDNum)
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("FirstDate"));
-    return d ? GeneralDateText(*d) : QString();
+    return d ? db::text::general(*d) : QString();
 }
 
 QString GetLastOutDischarge(db::Connection &c, const QString &IDNum)
@@ -225,7 +226,7 @@ QString GetLastOutDischarge(db::Connection &c, const QString &IDNum)
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("LastDate"));
-    return d ? GeneralDateText(*d) : QString();
+    return d ? db::text::general(*d) : QString();
 }
 
 } // namespace app::lookups

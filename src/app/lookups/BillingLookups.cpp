@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Params.h"
+#include "platform/db/Text.h"
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ bool GetORAmount(db::Connection &c, QString receipt)
     const db::ResultSet rs = c.query(sql, params, source("GetORAmount"));
     if (rs.isEmpty())
         return false;
-    r.ORAmountText = rs.money(amountColumn).format(QStringLiteral("#########0.00"));
+    r.ORAmountText = db::text::plain(rs.money(amountColumn));
     return true;
 }
 

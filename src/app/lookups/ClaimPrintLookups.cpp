@@ -3,6 +3,7 @@
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 
 namespace app::lookups {
 
@@ -12,8 +13,7 @@ QString totalText(const db::ResultSet &rs, const QString &column)
 {
     if (rs.isEmpty() || rs.isNull(column))
         return QString();
-    const db::Money m = rs.money(column);
-    return m.isZero() ? QString() : m.format(QStringLiteral("###,###,##0.00"));
+    return db::text::groupedOrBlankIfZero(rs.money(column));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 
 namespace app::lookups {
 
@@ -93,7 +94,7 @@ QString GetDoctorAccreditationExpiry(db::Connection &c, const QString &doctorID)
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("VLDAExpireDate"));
-    return d ? GeneralDateText(*d) : QString();
+    return d ? db::text::general(*d) : QString();
 }
 
 QString GetDoctorClaimGroup(db::Connection &c, const QString &doctorID)
@@ -153,7 +154,7 @@ QString GetRatesAppliedDate(db::Connection &c, const QString &date)
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("AppliedDate"));
-    return d ? MdyText(*d) : QString();
+    return d ? db::text::mdy(*d) : QString();
 }
 
 bool LoadDoctorRates(db::Connection &c, const QString &groupCode, const QString &caseType)

@@ -4,7 +4,8 @@
 #include "app/lookups/LookupSupport.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Text.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <cmath>
@@ -24,16 +25,9 @@ bool anyRow(db::Connection &c, const QString &sql, const db::Params &params, con
     return !c.query(sql, params, source(name)).isEmpty();
 }
 
-QString description(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
 void showFiledError(const std::exception &e)
 {
-    ui::Prompt::show(QStringLiteral("ERROR : ") + description(e), QStringLiteral("Message"),
+    ui::Prompt::show(QStringLiteral("ERROR : ") + ui::errorText(e), QStringLiteral("Message"),
                      ui::Icon::Critical, ui::Buttons::Ok);
 }
 
@@ -90,7 +84,7 @@ QString GetTransmittalDate(db::Connection &c, const QString &IDNum)
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("TransDate"));
-    return d ? MdyText(*d) : QString();
+    return d ? db::text::mdy(*d) : QString();
 }
 
 QString GetVLDAReceivedDate(db::Connection &c, const QString &IDNum)
@@ -101,7 +95,7 @@ QString GetVLDAReceivedDate(db::Connection &c, const QString &IDNum)
     if (rs.isEmpty())
         return QString();
     const auto d = DateOf(rs, QStringLiteral("VLDAReceived"));
-    return d ? MdyText(*d) : QStringLiteral("Not Yet");
+    return d ? db::text::mdy(*d) : QStringLiteral("Not Yet");
 }
 
 int GetPatientDays(db::Connection &c, const QString &IDNum)
@@ -134,7 +128,7 @@ QString GetActualOutside(db::Connection &c, const QString &IDNum)
         c.query(QStringLiteral("SELECT ActualOutside FROM Benevant.tbMedClaim WHERE IDNum = ?"),
                 {IDNum}, source("GetActualOutside"));
     return rs.isEmpty() ? QStringLiteral("0")
-                        : PlainAmountText(rs.money(QStringLiteral("ActualOutside")));
+                        : db::text::dotted(rs.money(QStringLiteral("ActualOutside")));
 }
 
 QString GetDiagnosisCount(db::Connection &c, const QString &IDNum)
@@ -173,8 +167,7 @@ QString GetTempActualTotal(db::Connection &c, const QString &IDNum, const QStrin
         rs = c.callQuery(QStringLiteral("Benevant..Medic_GetTempActualMedAmounts"),
                          {code, IDNum, employeeCode});
     }
-    return rs.isEmpty() ? QString()
-                        : rs.money(QStringLiteral("Total")).format(QStringLiteral("###,##0.00"));
+    return rs.isEmpty() ? QString() : db::text::grouped(rs.money(QStringLiteral("Total")));
 }
 
 QString GetBirthDate(db::Connection &c, const QString &HospNum)
@@ -188,14 +181,14 @@ QString GetBirthDate(db::Connection &c, const QString &HospNum)
                 {HospNum}, source("GetBirthDate"));
     if (!rs.isEmpty())
         if (const auto d = DateOf(rs, QStringLiteral("BirthDate")))
-            r.LastBirthDate = MdyText(*d);
+            r.LastBirthDate = db::text::mdy(*d);
     return r.LastBirthDate;
 }
 
 QString GetPatientAge(db::Connection &c, const QString &birthDate)
 {
     const db::ResultSet rs = c.callQuery(QStringLiteral("Patient_Data.dbo.Fn_GetAge"),
-                                         {birthDate, MdyText(State().ServerDate)});
+                                         {birthDate, db::text::mdy(State().ServerDate)});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Age"));
 }
 

@@ -1,7 +1,7 @@
 #include "app/lookups/PaymentPosting.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <exception>
@@ -10,16 +10,10 @@ namespace app::lookups {
 
 namespace {
 
-QString description(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
 void showPostingError(const std::exception &e)
 {
-    ui::Prompt::show(description(e), QStringLiteral("Error"), ui::Icon::Critical, ui::Buttons::Ok);
+    ui::Prompt::show(ui::errorText(e), QStringLiteral("Error"), ui::Icon::Critical,
+                     ui::Buttons::Ok);
 }
 
 bool post(db::Connection &c, const QString &procedure, const QVariantList &args)

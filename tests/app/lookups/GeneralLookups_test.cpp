@@ -137,7 +137,8 @@ TEST_F(GeneralLookups, claim_filed_failure_is_shown_and_answers_false)
     EXPECT_FALSE(IsClaimFiled(conn(), QStringLiteral("100")));
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_TRUE(script.shown()[0].text.startsWith(QLatin1String("ERROR : ")));
-    EXPECT_GT(script.shown()[0].text.size(), 8) << "the error's description follows";
+    EXPECT_TRUE(script.shown()[0].text.contains(QLatin1String("GeneralLookups.IsClaimFiled")))
+        << "the failing statement is named: " << script.shown()[0].text.toStdString();
 }
 
 TEST_F(GeneralLookups, patient_and_admission_members)

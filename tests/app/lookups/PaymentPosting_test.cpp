@@ -71,7 +71,8 @@ TEST_F(PaymentPosting, a_refused_posting_shows_the_error_and_answers_false)
     // clang-format on
     for (const Case &c : cases) {
         uitest::PromptScript script;
-        script.expect(QString(), ui::Answer::Ok)
+        // The clerk is told which procedure refused the posting.
+        script.expect(QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"), ui::Answer::Ok)
             .containing()
             .title(QStringLiteral("Error"))
             .icon(ui::Icon::Critical)
