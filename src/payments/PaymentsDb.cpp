@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Params.h"
+#include "platform/db/Text.h"
 
 #include <QHash>
 
@@ -19,8 +20,6 @@ QString source(const char *what)
 {
     return QStringLiteral("PaymentsDb.%1").arg(QLatin1String(what));
 }
-
-QString mdy(const QDate &d) { return db::date::toMdy(d); }
 
 } // namespace
 
@@ -83,7 +82,7 @@ void PaymentsDb::saveRefund(const QString &idNum, bool refunded, const QDate &da
 {
     db::Transaction tx(m_conn);
     m_conn.call(QStringLiteral("Benevant..Medic_UpdatePaymentRefund"),
-                {idNum.trimmed(), refunded ? 1 : 0, mdy(date), amount.toVariant(),
+                {idNum.trimmed(), refunded ? 1 : 0, db::text::mdy(date), amount.toVariant(),
                  voucher.trimmed(), debitMemo.trimmed(), doctorRefunded.toVariant()});
     tx.commit();
 }
@@ -189,21 +188,22 @@ int PaymentsDb::savePayment(const PaymentEntry &e)
     int order = e.paymentOrder;
     if (e.isNew) {
         if (e.withTax)
-            order = m_conn
-                        .callQuery(QStringLiteral("Benevant..Medic_InsertPayment"),
-                                   {e.idNum.trimmed(), e.payment.toVariant(), mdy(e.datePaid),
-                                    e.orNumber.trimmed(), e.employeeCode, e.tax.toVariant()})
-                        .integer(QStringLiteral("PaymentOrder"));
+            order =
+                m_conn
+                    .callQuery(QStringLiteral("Benevant..Medic_InsertPayment"),
+                               {e.idNum.trimmed(), e.payment.toVariant(), db::text::mdy(e.datePaid),
+                                e.orNumber.trimmed(), e.employeeCode, e.tax.toVariant()})
+                    .integer(QStringLiteral("PaymentOrder"));
         else
             order = clsPayments().AddPayment(m_conn, e.idNum, e.payment, e.datePaid, e.orNumber,
                                              e.employeeCode);
         if (e.updateAllDates)
             m_conn.call(QStringLiteral("Benevant..Medic_UpdateAllPaymentsWithOR"),
-                        {mdy(e.datePaid), e.orNumber.trimmed()});
+                        {db::text::mdy(e.datePaid), e.orNumber.trimmed()});
     } else {
         QVariantList args{e.idNum.trimmed(),
                           e.payment.toVariant(),
-                          mdy(e.datePaid),
+                          db::text::mdy(e.datePaid),
                           e.orNumber.trimmed(),
                           e.oldORNumber.trimmed(),
                           e.employeeCode,
@@ -215,7 +215,8 @@ int PaymentsDb::savePayment(const PaymentEntry &e)
     m_conn.call(QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers"),
                 {e.idNum.trimmed(), e.orNumber.trimmed(), e.roomBoard.toVariant(),
                  e.drugs.toVariant(), e.others.toVariant(), e.orAmt.toVariant(), e.tax.toVariant(),
-                 mdy(e.datePaid), e.employeeCode, QString::number(order), e.apvNum.trimmed()});
+                 db::text::mdy(e.datePaid), e.employeeCode, QString::number(order),
+                 e.apvNum.trimmed()});
     tx.commit();
     return order;
 }
@@ -261,7 +262,7 @@ db::ResultSet PaymentsDb::receipts(const QDate &start, const QDate &end)
         sums[*it] += db::Money::fromVariant(line[3]);
     }
     for (int i = 0; i < rows.size(); ++i)
-        rows[i][2] = sums[i].rounded().format(QStringLiteral("#########0.00"));
+        rows[i][2] = db::text::plain(sums[i]);
     return db::ResultSet(
         {QStringLiteral("RefNum"), QStringLiteral("TransDate"), QStringLiteral("Amount")}, rows);
 }
@@ -301,7 +302,7 @@ bool PaymentsDb::saveDoctorShares(const QString &idNum, const QString &orNumber,
     app::AdditionalClass writer(&m_conn, [employeeCode] { return employeeCode; });
     for (const DoctorShare &s : shares)
         if (!writer.SavePaymentDoctor(idNum, orNumber, s.docCode.trimmed(), s.payment,
-                                      mdy(datePaid), s.wtax, s.net, employeeCode))
+                                      db::text::mdy(datePaid), s.wtax, s.net, employeeCode))
             return false;
     tx.commit();
     return true;
@@ -320,7 +321,7 @@ std::optional<PaymentsDb::ValidReceipt> PaymentsDb::validateReceipt(const QStrin
 db::ResultSet PaymentsDb::receiptPayments(const QString &orNumber, const QDate &datePaid)
 {
     return m_conn.callQuery(QStringLiteral("Benevant..Medic_LoadListORPayment"),
-                            {orNumber.trimmed(), mdy(datePaid)});
+                            {orNumber.trimmed(), db::text::mdy(datePaid)});
 }
 
 db::ResultSet PaymentsDb::receiptPaymentsMatching(const QString &orNumber, const QString &filter)
@@ -360,15 +361,15 @@ int PaymentsDb::saveBatch(const BatchEntry &e)
                                          e.employeeCode);
     } else {
         m_conn.call(QStringLiteral("Benevant..Medic_EditPayment"),
-                    {e.idNum.trimmed(), e.payment.toVariant(), mdy(e.datePaid),
+                    {e.idNum.trimmed(), e.payment.toVariant(), db::text::mdy(e.datePaid),
                      e.orNumber.trimmed(), e.oldORNumber.trimmed(), e.employeeCode,
                      QString::number(e.paymentOrder)});
     }
     m_conn.call(QStringLiteral("Benevant..Medic_UpdatePaymentRoomDrugOthers_Batch"),
                 {e.idNum.trimmed(), e.orNumber.trimmed(), e.roomBoard.toVariant(),
                  e.drugs.toVariant(), e.others.toVariant(), e.orAmt.toVariant(), e.tax.toVariant(),
-                 mdy(e.datePaid), e.employeeCode, QString::number(order), e.apvNum.trimmed(),
-                 e.overPayment.trimmed(), e.amountText.trimmed()});
+                 db::text::mdy(e.datePaid), e.employeeCode, QString::number(order),
+                 e.apvNum.trimmed(), e.overPayment.trimmed(), e.amountText.trimmed()});
     // The claim's over-payment stands on every payment row of the claim.
     const QString over = e.overPayment.trimmed();
     m_conn.execute(
@@ -417,9 +418,9 @@ void PaymentsDb::insertPettyCash(const QString &idNum, const QString &orNumber,
                                  const QString &patientName, const QString &employeeCode)
 {
     db::Transaction tx(m_conn);
-    app::AdditionalClass(&m_conn).InsertPettycash(idNum, orNumber, mdy(datePaid), paymentFor, entry,
-                                                  refund.rounded(), payments, patientName,
-                                                  employeeCode);
+    app::AdditionalClass(&m_conn).InsertPettycash(idNum, orNumber, db::text::mdy(datePaid),
+                                                  paymentFor, entry, refund.rounded(), payments,
+                                                  patientName, employeeCode);
     tx.commit();
 }
 

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/SupervisorGuard.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FormLayout.h"
@@ -148,7 +149,7 @@ void frmDoctorListPatient::open()
     gridDoctors->setResultSet(std::move(rs));
     FormatGrid();
     lblHospPayment->setText(QStringLiteral("Hospital Payment: ") +
-                            plain(data().hospitalPayment(m_idNumber)));
+                            db::text::trimmed(data().hospitalPayment(m_idNumber)));
     fraDoctors->setEnabled(false);
     cmdSave->setEnabled(true);
 }
@@ -169,8 +170,8 @@ void frmDoctorListPatient::FormatGrid()
             continue;
         const auto amount = db::Money::fromDecimalText(g.TextMatrix(r, Amount));
         const auto payment = db::Money::fromDecimalText(g.TextMatrix(r, Payment));
-        g.setTextMatrix(r, Amount, dotted(amount.value_or(db::Money()), true));
-        g.setTextMatrix(r, Payment, dotted(payment.value_or(db::Money())));
+        g.setTextMatrix(r, Amount, db::text::dottedGrouped(amount.value_or(db::Money())));
+        g.setTextMatrix(r, Payment, db::text::dotted(payment.value_or(db::Money())));
     }
 }
 
@@ -189,9 +190,9 @@ void frmDoctorListPatient::ShowAmountEditor()
 void frmDoctorListPatient::writeCell(int row, int col, const QString &text)
 {
     const auto m = db::Money::parse(text);
-    gridDoctors->setTextMatrix(
-        row, col, m && !text.trimmed().isEmpty() ? m->format(QStringLiteral("#######0.00")) : text);
-    setDirty(true);
+    gridDoctors->setTextMatrix(row, col,
+                               m && !text.trimmed().isEmpty() ? db::text::plain(*m) : text);
+    setDirty();
 }
 
 void frmDoctorListPatient::fillTaxAndNet(int row)
@@ -200,7 +201,7 @@ void frmDoctorListPatient::fillTaxAndNet(int row)
         db::Money::parse(gridDoctors->TextMatrix(row, Payment)).value_or(db::Money());
     const db::Ratio rate = data().doctorTaxRate(gridDoctors->TextMatrix(row, DoctorID));
     gridDoctors->setTextMatrix(row, WTax, rate.toPlainText(4));
-    gridDoctors->setTextMatrix(row, Net, plain(doctorNet(payment, rate)));
+    gridDoctors->setTextMatrix(row, Net, db::text::trimmed(doctorNet(payment, rate)));
 }
 
 void frmDoctorListPatient::editorEnter(int row, int col, const QString &text)

@@ -6,6 +6,7 @@
 #include "components/membertypes/clsBenevantType.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
 
@@ -196,10 +197,9 @@ void frmMedPaymentByPatient::LoadPatientList()
     rows.reserve(rs.rowCount());
     for (const auto &r : rs.rows()) {
         const QString confinement = r[5].toString();
-        rows.push_back({QString(), r[0], r[1],
-                        db::Money::fromVariant(r[2]).format(QStringLiteral("#########0.00")),
-                        db::Money::fromVariant(r[3]).format(QStringLiteral("#########0.00")),
-                        db::Money::fromVariant(r[4]).format(QStringLiteral("#########0.00")),
+        rows.push_back({QString(), r[0], r[1], db::text::plain(db::Money::fromVariant(r[2])),
+                        db::text::plain(db::Money::fromVariant(r[3])),
+                        db::text::plain(db::Money::fromVariant(r[4])),
                         confinement.left(10).trimmed(), confinement.right(10).trimmed(), r[6],
                         QStringLiteral("0")});
     }

@@ -10,8 +10,10 @@
 
 #include "components/membertypes/clsBenevantType.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/KeyConventions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,13 +137,7 @@ void frmORList::build()
         else
             LoadORList(memberType(), txtSearch->text());
     });
-    bind(txtSearch, &QLineEdit::textEdited, [this](const QString &text) {
-        if (text != text.toUpper()) {
-            const int pos = txtSearch->cursorPosition();
-            txtSearch->setText(text.toUpper());
-            txtSearch->setCursorPosition(pos);
-        }
-    });
+    ui::typeInCapitals(txtSearch);
     bind(txtSearch, &QLineEdit::textChanged,
          [this] { LoadORList(memberType(), txtSearch->text()); });
     bind(flexMSHORList, &ui::BoundGrid::RowColChange, [this](int row) {
@@ -288,8 +284,8 @@ void frmORList::cmdGenerate_Click()
         .set(QStringLiteral("ReportType"), chkAll->isChecked() ? 4 : m_reportType);
     if (byDate)
         // The viewer's period texts are "MM/dd/yyyy", whatever the workstation's own date form.
-        r.set(QStringLiteral("StartDate"), dpStart->date().toString(QStringLiteral("MM/dd/yyyy")))
-            .set(QStringLiteral("EndDate"), dpEnd->date().toString(QStringLiteral("MM/dd/yyyy")));
+        r.set(QStringLiteral("StartDate"), db::text::mdy(dpStart->date()))
+            .set(QStringLiteral("EndDate"), db::text::mdy(dpEnd->date()));
     else
         r.set(QStringLiteral("ORNumber"), orNumber);
     r.set(QStringLiteral("MedicType"), memberType())

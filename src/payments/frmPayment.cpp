@@ -16,8 +16,10 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/KeyConventions.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -160,25 +162,12 @@ void frmPayment::build()
     dtPayment->installEventFilter(this);
     cmdSearch->installEventFilter(this);
 
-    bind(txtPayment, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = txtPayment->cursorPosition();
-            txtPayment->setText(t.toUpper());
-            txtPayment->setCursorPosition(pos);
-        }
-        cmdSave->setEnabled(false);
-    });
-    bind(txtAPVNum, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = txtAPVNum->cursorPosition();
-            txtAPVNum->setText(t.toUpper());
-            txtAPVNum->setCursorPosition(pos);
-        }
-    });
-    for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax}) {
+    ui::typeInCapitals(txtPayment);
+    bind(txtPayment, &QLineEdit::textEdited, [this] { cmdSave->setEnabled(false); });
+    ui::typeInCapitals(txtAPVNum);
+    for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax})
         bind(e, &QLineEdit::textChanged, &frmPayment::SumORAmount);
-        bind(e, &QLineEdit::textEdited, [this] { setDirty(true); });
-    }
+    markDirtyOnChange({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax});
     bind(cmdSearch, &QPushButton::clicked, &frmPayment::cmdSearch_Click);
     bind(cmdAutoAllocate, &QPushButton::clicked, &frmPayment::cmdAutoAllocate_Click);
     bind(cmdSave, &QPushButton::clicked, &frmPayment::cmdSave_Click);
@@ -233,14 +222,15 @@ void frmPayment::open()
             lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
         txtPayment->setText(m_orNumber);
         if (m_payment > db::Money()) {
-            txtEntry->setText(m_payment.format(QStringLiteral("#########0.00")));
+            txtEntry->setText(db::text::plain(m_payment));
             if (app::lookups::GetORAmount(data().connection(), m_orNumber))
                 LoadORAmount();
             LoadPaymentDetails();
         }
         dtPayment->setDate(m_datePaid.isValid() ? m_datePaid : QDate::currentDate());
         showHospitalClaim();
-        lblPayment[1]->setText(shown(c.Payments.TotalPayments(data().connection(), m_idNum)));
+        lblPayment[1]->setText(
+            db::text::padded(c.Payments.TotalPayments(data().connection(), m_idNum)));
     }
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
     cmdAutoAllocate->setEnabled(false);
@@ -257,14 +247,14 @@ void frmPayment::showHospitalClaim()
             app::lookups::GetPackageID(c, id)) {
             if (const auto amount =
                     data().activePackageAmount(app::lookups::GetFirstCaseRate(c, id)))
-                lblPayment[0]->setText(QLatin1Char(' ') + plain(*amount));
+                lblPayment[0]->setText(QLatin1Char(' ') + db::text::trimmed(*amount));
             return;
         }
     }
     clsComputation computation;
     computation.Load(c, id);
-    lblPayment[0]->setText(shown(computation.ClaimRoomBoard + computation.ClaimDrugs +
-                                 computation.ClaimOR + computation.ClaimXrayLabOthers));
+    lblPayment[0]->setText(db::text::padded(computation.ClaimRoomBoard + computation.ClaimDrugs +
+                                            computation.ClaimOR + computation.ClaimXrayLabOthers));
 }
 
 void frmPayment::LoadPaymentDetails()
@@ -272,11 +262,11 @@ void frmPayment::LoadPaymentDetails()
     const PaymentSplit s = data().split(m_idNum, m_orNumber, m_paymentOrder.trimmed().toInt());
     if (!s.found)
         return;
-    txtRoomBoard->setText(dotted(s.roomBoard));
-    txtDrugs->setText(dotted(s.drugs));
-    txtOthers->setText(dotted(s.others));
-    txtORAmt->setText(dotted(s.orAmt));
-    txtTax->setText(dotted(s.tax));
+    txtRoomBoard->setText(db::text::dotted(s.roomBoard));
+    txtDrugs->setText(db::text::dotted(s.drugs));
+    txtOthers->setText(db::text::dotted(s.others));
+    txtORAmt->setText(db::text::dotted(s.orAmt));
+    txtTax->setText(db::text::dotted(s.tax));
     txtAPVNum->setText(s.apvNum);
 }
 
@@ -289,7 +279,7 @@ void frmPayment::LoadORAmount()
     const db::Money applied =
         app::lookups::GetORBalance(data().connection(), txtPayment->text(), leftOut);
     m_leftBefore = amount - applied;
-    txtORAmount->setText(m_leftBefore.format(QStringLiteral("#######0.00")));
+    txtORAmount->setText(db::text::plain(m_leftBefore));
     if (m_leftBefore.isZero() || txtPayment->text().isEmpty())
         lockSplit();
 }
@@ -323,8 +313,8 @@ void frmPayment::SumORAmount()
 {
     const db::Money payment = valueOf(txtDrugs) + valueOf(txtRoomBoard) + valueOf(txtOthers) +
                               valueOf(txtORAmt) - valueOf(txtTax);
-    txtEntry->setText(payment.format(QStringLiteral("#######0.00")));
-    txtORAmount->setText((m_leftBefore - payment).format(QStringLiteral("#######0.00")));
+    txtEntry->setText(db::text::plain(payment));
+    txtORAmount->setText(db::text::plain(m_leftBefore - payment));
     cmdSave->setEnabled(payment > db::Money() && !txtPayment->text().isEmpty());
 }
 
@@ -338,7 +328,7 @@ void frmPayment::computeTax()
         valueOf(txtDrugs) + valueOf(txtRoomBoard) + valueOf(txtOthers) + valueOf(txtORAmt);
     if (app::lookups::GetPackageID(data().connection(), m_idNum.trimmed()))
         base += data().doctorsPaid(m_idNum);
-    txtTax->setText(taxOf(base).format(QStringLiteral("#######0.00")));
+    txtTax->setText(db::text::plain(taxOf(base)));
 }
 
 bool frmPayment::HasPayment()
@@ -387,7 +377,7 @@ void frmPayment::cmdSearch_Click()
     if (search.OK()) {
         txtPayment->setText(search.ORNumber().trimmed());
         m_leftBefore = search.ORAmount();
-        txtORAmount->setText(plain(m_leftBefore));
+        txtORAmount->setText(db::text::trimmed(m_leftBefore));
     }
     cmdAutoAllocate->setEnabled(!m_locked && !HasPayment());
 }
@@ -400,17 +390,17 @@ void frmPayment::cmdAutoAllocate_Click()
     {
         const QSignalBlocker b1(txtRoomBoard), b2(txtDrugs), b3(txtOthers), b4(txtORAmt),
             b5(txtTax);
-        txtRoomBoard->setText(plain(s.roomBoard));
-        txtDrugs->setText(plain(s.drugs));
-        txtOthers->setText(plain(s.others));
-        txtORAmt->setText(plain(s.orAmt));
+        txtRoomBoard->setText(db::text::trimmed(s.roomBoard));
+        txtDrugs->setText(db::text::trimmed(s.drugs));
+        txtOthers->setText(db::text::trimmed(s.others));
+        txtORAmt->setText(db::text::trimmed(s.orAmt));
         const db::Money tax = app::clients::paymentsWithoutTax() ? db::Money() : taxOf(s.sum());
-        txtTax->setText(tax.format(QStringLiteral("#######0.00")));
+        txtTax->setText(db::text::plain(tax));
         const db::Money payment = (s.sum() - tax).rounded();
-        txtEntry->setText(payment.format(QStringLiteral("#######0.00")));
-        txtORAmount->setText((m_leftBefore - payment).format(QStringLiteral("#######0.00")));
+        txtEntry->setText(db::text::plain(payment));
+        txtORAmount->setText(db::text::plain(m_leftBefore - payment));
     }
-    setDirty(true);
+    setDirty();
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
 }
 
@@ -446,7 +436,7 @@ void frmPayment::cmdSave_Click()
     if (payment > balance &&
         ask(QStringLiteral("The payment of %1 is more than the claim's balance of %2. Do you want "
                            "to save the payment?")
-                .arg(payment.format(), balance.format()),
+                .arg(db::text::grouped(payment), db::text::grouped(balance)),
             kMessage, ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::No) {
         txtRoomBoard->setFocus();
         return;

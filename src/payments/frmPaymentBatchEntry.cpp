@@ -14,10 +14,12 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/KeyConventions.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -147,13 +149,7 @@ void frmPaymentBatchEntry::build()
     root->addLayout(buttons);
 
     txtPayment->installEventFilter(this);
-    bind(txtPayment, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = txtPayment->cursorPosition();
-            txtPayment->setText(t.toUpper());
-            txtPayment->setCursorPosition(pos);
-        }
-    });
+    ui::typeInCapitals(txtPayment);
     bind(txtPayment, &QLineEdit::textChanged, [this] {
         const bool any = !txtPayment->text().isEmpty();
         for (QPushButton *b : {cmdSave, cmdDoc, cmdDelete, cmdPrint})
@@ -288,12 +284,8 @@ void frmPaymentBatchEntry::buildClaimFrame()
     grid->addLayout(filter, 6, 5);
     layout()->addWidget(fraPatient);
 
-    bind(txtSearch, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = txtSearch->cursorPosition();
-            txtSearch->setText(t.toUpper());
-            txtSearch->setCursorPosition(pos);
-        }
+    ui::typeInCapitals(txtSearch);
+    bind(txtSearch, &QLineEdit::textEdited, [this] {
         ComputeTotalEntry();
         m_rowChosen = false;
     });
@@ -308,9 +300,8 @@ void frmPaymentBatchEntry::buildClaimFrame()
     bind(cmdSearchlist, &QPushButton::clicked, &frmPaymentBatchEntry::filterList);
     for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax})
         bind(e, &QLineEdit::editingFinished, &frmPaymentBatchEntry::ComputeTotalEntry);
-    for (QLineEdit *e :
-         {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtOverPayment, txtEntry, txtAPVNum})
-        bind(e, &QLineEdit::textEdited, [this] { setDirty(true); });
+    markDirtyOnChange(
+        {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtOverPayment, txtEntry, txtAPVNum});
     bind(cmdSave, &QPushButton::clicked, &frmPaymentBatchEntry::cmdSave_Click);
     bind(cmdClear, &QPushButton::clicked, [this] {
         ClearClaimEntry();
@@ -467,7 +458,7 @@ void frmPaymentBatchEntry::ComputeTotal()
     for (int r = 1; r < flexMSHList->Rows(); ++r)
         if (!flexMSHList->TextMatrix(r, 1).isEmpty())
             total += db::Money::parse(flexMSHList->TextMatrix(r, 5)).value_or(db::Money());
-    txtTotalAmount->setText(groupedTwoDigits(total));
+    txtTotalAmount->setText(db::text::groupedTwoDigits(total));
 }
 
 void frmPaymentBatchEntry::LoadORAmount()
@@ -476,8 +467,8 @@ void frmPaymentBatchEntry::LoadORAmount()
     m_receiptPayments = data().paymentsOn(txtPayment->text());
     const db::Money amount =
         db::Money::fromDecimalText(app::lookups::Results().ORAmountText).value_or(db::Money());
-    txtORAmount->setText(groupedTwoDigits(receiptLeft(amount, m_receiptPayments, m_doctorPayments,
-                                                      app::clients::netsReceiptShares())));
+    txtORAmount->setText(db::text::groupedTwoDigits(receiptLeft(
+        amount, m_receiptPayments, m_doctorPayments, app::clients::netsReceiptShares())));
 }
 
 void frmPaymentBatchEntry::clearClaimLabels()
@@ -492,7 +483,7 @@ void frmPaymentBatchEntry::ComputeTotalEntry()
 {
     const db::Money amount = parsed(txtRoomBoard) + parsed(txtDrugs) + parsed(txtOthers) +
                              parsed(txtORAmt) + parsed(txtOverPayment);
-    txtEntry->setText(amount.format(QStringLiteral("######0.00")));
+    txtEntry->setText(db::text::plain(amount));
     LoadORAmount();
 }
 
@@ -543,7 +534,7 @@ void frmPaymentBatchEntry::cmdPrint_Click()
     r.window = QStringLiteral("frmView");
     r.parent = this;
     r.set(QStringLiteral("WhatReport"), 27)
-        .set(QStringLiteral("ReportDate"), dtPayment->date().toString(QStringLiteral("MM/dd/yyyy")))
+        .set(QStringLiteral("ReportDate"), db::text::mdy(dtPayment->date()))
         .set(QStringLiteral("ORNumber"), txtPayment->text().trimmed());
     app::WindowDispatch::open(r);
 }

@@ -11,6 +11,7 @@
 #include "components/patient/clsPatient.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -86,14 +87,14 @@ bool frmPaymentBatchEntry::LoadClaimForBatch(const QString &idNum)
     for (int i = 0; i < 6; ++i)
         lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
     if (m_payment > db::Money())
-        txtEntry->setText(m_payment.format(QStringLiteral("#########0.00")));
+        txtEntry->setText(db::text::plain(m_payment));
     clsHospitalCharges charges;
     charges.Load(data().connection(), id);
-    lblPayment[0]->setText(shown(charges.ClaimRoomBoard + charges.ClaimDrugs + charges.ClaimOR +
-                                 charges.ClaimXrayLabOthers));
-    lblPayment[1]->setText(shown(c.Payments.TotalPayments(data().connection(), id)));
+    lblPayment[0]->setText(db::text::padded(charges.ClaimRoomBoard + charges.ClaimDrugs +
+                                            charges.ClaimOR + charges.ClaimXrayLabOthers));
+    lblPayment[1]->setText(db::text::padded(c.Payments.TotalPayments(data().connection(), id)));
     const PaymentSplit first = data().firstPayment(id);
-    txtOverPayment->setText(first.found ? first.refundAmount.format(QStringLiteral("#########0.00"))
+    txtOverPayment->setText(first.found ? db::text::plain(first.refundAmount)
                                         : QStringLiteral("0"));
     Load_Allocated_VLDA(id);
     m_paymentOrder = QString::number(data().paymentOrderOf(id, parsed(txtEntry)));
@@ -105,17 +106,17 @@ void frmPaymentBatchEntry::Load_Allocated_VLDA(const QString &idNum)
 {
     const InsurerShare share = data().insurerShare(idNum);
     if (share.found) {
-        txtRoomBoard->setText(dotted(share.roomBoard));
-        txtDrugs->setText(dotted(share.drugs));
-        txtOthers->setText(dotted(share.others));
-        txtORAmt->setText(dotted(share.orAmt));
+        txtRoomBoard->setText(db::text::dotted(share.roomBoard));
+        txtDrugs->setText(db::text::dotted(share.drugs));
+        txtOthers->setText(db::text::dotted(share.others));
+        txtORAmt->setText(db::text::dotted(share.orAmt));
     }
     const PaymentSplit paid = data().firstPayment(idNum);
     if (paid.found) {
-        txtRoomBoard->setText(dotted((parsed(txtRoomBoard) - paid.roomBoard).rounded()));
-        txtDrugs->setText(dotted((parsed(txtDrugs) - paid.drugs).rounded()));
-        txtOthers->setText(dotted((parsed(txtOthers) - paid.others).rounded()));
-        txtORAmt->setText(dotted((parsed(txtORAmt) - paid.orAmt).rounded()));
+        txtRoomBoard->setText(db::text::dotted((parsed(txtRoomBoard) - paid.roomBoard).rounded()));
+        txtDrugs->setText(db::text::dotted((parsed(txtDrugs) - paid.drugs).rounded()));
+        txtOthers->setText(db::text::dotted((parsed(txtOthers) - paid.others).rounded()));
+        txtORAmt->setText(db::text::dotted((parsed(txtORAmt) - paid.orAmt).rounded()));
     }
 }
 
@@ -124,12 +125,12 @@ void frmPaymentBatchEntry::LoadPaymentDetails(const QString &idNum, const QStrin
     const PaymentSplit s = data().split(idNum, orNumber, m_paymentOrder.toInt());
     if (!s.found)
         return;
-    txtRoomBoard->setText(dotted(s.roomBoard));
-    txtDrugs->setText(dotted(s.drugs));
-    txtOthers->setText(dotted(s.others));
-    txtORAmt->setText(dotted(s.orAmt));
-    txtTax->setText(dotted(s.tax));
-    txtOverPayment->setText(dotted(s.refundAmount));
+    txtRoomBoard->setText(db::text::dotted(s.roomBoard));
+    txtDrugs->setText(db::text::dotted(s.drugs));
+    txtOthers->setText(db::text::dotted(s.others));
+    txtORAmt->setText(db::text::dotted(s.orAmt));
+    txtTax->setText(db::text::dotted(s.tax));
+    txtOverPayment->setText(db::text::dotted(s.refundAmount));
     txtAPVNum->setText(s.apvNum);
 }
 

@@ -12,6 +12,7 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/FormLayout.h"
 
@@ -32,14 +33,6 @@
 BENEVANT_WINDOW_OPENER("frmPaymentList", app::propertyOpener<payments::frmPaymentList>());
 
 namespace payments {
-
-namespace {
-
-const QString kAmountFormat = QStringLiteral("#########0.00");
-
-QString figure(db::Money m) { return shown(m); }
-
-} // namespace
 
 frmPaymentList::frmPaymentList(QWidget *parent)
     : ui::TaskWindow(parent)
@@ -198,11 +191,11 @@ void frmPaymentList::build()
     // Enter in a refused amount is told by the box and goes no further.
     bind(txtRefund, &QLineEdit::returnPressed, [this] {
         if (const auto m = ui::amountEdit(txtRefund)->amount())
-            txtRefund->setText(m->format(QStringLiteral("######0.00")));
+            txtRefund->setText(db::text::plain(*m));
     });
     bind(txtDoctorRefunded, &QLineEdit::returnPressed, [this] {
         if (const auto m = ui::amountEdit(txtDoctorRefunded)->amount()) {
-            txtDoctorRefunded->setText(m->format(QStringLiteral("######0.00")));
+            txtDoctorRefunded->setText(db::text::plain(*m));
             picRefunded->hide();
         }
     });
@@ -218,11 +211,11 @@ void frmPaymentList::build()
         if (on)
             applyStatus(ClaimStatus::Under);
     });
-    connect(Timer1, &QTimer::timeout, this, [this] {
+    bind(Timer1, &QTimer::timeout, [this] {
         if (m_late)
             lblLate->setVisible(!lblLate->isVisible());
     });
-    connect(Timer2, &QTimer::timeout, this, [this] {
+    bind(Timer2, &QTimer::timeout, [this] {
         if (m_refundedFlag)
             lblRefunded->setVisible(!lblRefunded->isVisible());
     });
@@ -290,7 +283,7 @@ void frmPaymentList::open()
             dpRefund->setMaximumDate(QDate::currentDate());
             dpRefund->setDate(QDate::currentDate());
             chkRefund->setChecked(false);
-            txtRefund->setText(db::Money().format(QStringLiteral("######0.00")));
+            txtRefund->setText(db::text::plain(db::Money()));
         }
         m_late = app::LateSubmission::instance().IsLateSubmission(m_idNum);
     }
@@ -322,15 +315,15 @@ void frmPaymentList::LoadList()
             app::State().claims->Payments.PaymentList(data().connection(), m_idNum);
         for (int i = 1; i <= list.Count(); ++i) {
             const clsPaymentLine &p = list.Item(i);
-            auto *item = new QTreeWidgetItem(lvPayment, {p.ORNumber, db::date::toMdy(p.DatePaid),
-                                                         p.Amount.format(kAmountFormat)});
+            auto *item = new QTreeWidgetItem(
+                lvPayment, {p.ORNumber, db::date::toMdy(p.DatePaid), db::text::plain(p.Amount)});
             item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
             item->setData(0, Qt::UserRole, p.PaymentOrder);
         }
         if (list.Count() > 0)
-            lblDetails[1]->setText(figure(m_paid));
-        lblDetails[0]->setText(figure(m_claim));
-        lblDetails[2]->setText(figure(m_claim - m_paid));
+            lblDetails[1]->setText(db::text::padded(m_paid));
+        lblDetails[0]->setText(db::text::padded(m_claim));
+        lblDetails[2]->setText(db::text::padded(m_claim - m_paid));
         const ClaimStatus s =
             claimStatus(lblDetails[0]->text(), lblDetails[1]->text(), m_claim, m_paid, m_refunded);
         Label1_6->setText(s.caption);
@@ -358,11 +351,11 @@ void frmPaymentList::TotalRefunded()
     const RefundDetails d = data().refundDetails(m_idNum);
     if (!d.found)
         return;
-    txtRefund->setText(d.totalRefunded.format(QStringLiteral("#######0.00")));
+    txtRefund->setText(db::text::plain(d.totalRefunded));
     m_refunded = d.totalRefunded;
     txtVoucherNum->setText(d.voucherNum);
     txtDebitMemo->setText(d.debitMemo);
-    txtDoctorRefunded->setText(d.doctorRefunded.format(QStringLiteral("#######0.00")));
+    txtDoctorRefunded->setText(db::text::plain(d.doctorRefunded));
 }
 
 QString frmPaymentList::GetPaymentOrder(db::Money amount)

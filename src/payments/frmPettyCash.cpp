@@ -9,9 +9,11 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/KeyConventions.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -173,13 +175,7 @@ void frmPettyCash::build()
     txtPaymentFor->installEventFilter(noApostrophe);
     txtEntry->installEventFilter(noApostrophe);
 
-    bind(txtSearch, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = txtSearch->cursorPosition();
-            txtSearch->setText(t.toUpper());
-            txtSearch->setCursorPosition(pos);
-        }
-    });
+    ui::typeInCapitals(txtSearch);
     bind(txtSearch, &QLineEdit::textChanged,
          [this] { cmdSearch->setEnabled(!txtSearch->text().isEmpty()); });
     bind(txtSearch, &QLineEdit::returnPressed, &frmPettyCash::cmdSearch_Click);
@@ -262,11 +258,11 @@ void frmPettyCash::LoadList()
                            QStringLiteral(") ") + c.Member.MemberNumber);
     const Refundable r = data().refundable(c.IDNum);
     if (r.found) {
-        txtPayment->setText(groupedTwoDigits(r.payments));
-        txtDeduction->setText(r.deductions.format(QStringLiteral("#######0.00")));
-        txtOriginalRefund->setText(r.totalRefunded.format(QStringLiteral("#######0.00")));
-        txtLastAmountEnter->setText(r.recorded.format(QStringLiteral("#######0.00")));
-        txtRefund->setText((r.totalRefunded - r.recorded).format(QStringLiteral("#######0.00")));
+        txtPayment->setText(db::text::groupedTwoDigits(r.payments));
+        txtDeduction->setText(db::text::plain(r.deductions));
+        txtOriginalRefund->setText(db::text::plain(r.totalRefunded));
+        txtLastAmountEnter->setText(db::text::plain(r.recorded));
+        txtRefund->setText(db::text::plain(r.totalRefunded - r.recorded));
         m_loadedId = c.IDNum;
     } else {
         tell(QStringLiteral("Unable to load data without payment transaction!"), kInformation,

@@ -1,5 +1,7 @@
 #include "payments/PaymentRules.h"
 
+#include "platform/db/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -44,8 +46,9 @@ TEST(PaymentStatus, follows_the_shown_figures)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const Money claim = m(c.claim), paid = m(c.paid);
-        const ClaimStatus s = claimStatus(shown(claim), c.paidShown ? shown(paid) : QString(),
-                                          claim, paid, m(c.refunded));
+        const ClaimStatus s =
+            claimStatus(db::text::padded(claim), c.paidShown ? db::text::padded(paid) : QString(),
+                        claim, paid, m(c.refunded));
         EXPECT_EQ(s.kind, c.kind);
         EXPECT_EQ(s.caption, QString::fromLatin1(c.caption));
         EXPECT_EQ(s.figure, QString::fromLatin1(c.figure));
@@ -73,43 +76,4 @@ TEST(PaymentRulesReceiptLeft, nets_the_shares_for_the_one_client)
 {
     EXPECT_EQ(receiptLeft(m("10000"), m("5000"), m("1000"), false), m("4000.00"));
     EXPECT_EQ(receiptLeft(m("10000"), m("5000"), m("1000"), true), m("4003.00"));
-    EXPECT_EQ(groupedTwoDigits(m("5.5")), QStringLiteral("05.50"));
-    EXPECT_EQ(groupedTwoDigits(m("4003")), QStringLiteral("4,003.00"));
-    EXPECT_EQ(groupedTwoDigits(m("-5.5")), QStringLiteral("-05.50"));
-    EXPECT_EQ(dotted(m("0")), QStringLiteral(".00"));
-    EXPECT_EQ(dotted(m("1500"), true), QStringLiteral("1,500.00"));
-    EXPECT_EQ(plain(m("1250.50")), QStringLiteral("1250.5"));
-}
-
-TEST(PaymentRulesAmountKeys, allow_one_point_and_two_decimals)
-{
-    struct Case
-    {
-        const char *text;
-        int caret;
-        char key;
-        bool accepted;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"12", 2, '.', true},    {"12.5", 4, '.', false}, {"12.50", 5, '3', false},
-        {"12.50", 1, '3', true}, {"12.5", 4, '0', true},  {"12", 2, 'a', false},
-        {"12", 2, '\b', true},
-    };
-    // clang-format on
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " + " + c.key);
-        EXPECT_EQ(amountKeyAccepted(QString::fromLatin1(c.text), c.caret, QLatin1Char(c.key)),
-                  c.accepted);
-    }
-}
-
-TEST(PaymentRulesTypedAmount, refuses_text_that_is_no_amount)
-{
-    QString message;
-    EXPECT_EQ(typedAmount(QStringLiteral(" 1,250.50 "), QStringLiteral("Drugs"), &message),
-              m("1250.50"));
-    EXPECT_EQ(typedAmount(QString(), QStringLiteral("Drugs"), &message), m("0"));
-    EXPECT_FALSE(typedAmount(QStringLiteral("12a"), QStringLiteral("Drugs"), &message));
-    EXPECT_TRUE(message.contains(QStringLiteral("Drugs"))) << message.toStdString();
 }
