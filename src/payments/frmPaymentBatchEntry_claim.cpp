@@ -2,8 +2,6 @@
 // and stored split, and a patient's identity from the hospital's records.
 #include "payments/frmPaymentBatchEntry.h"
 
-#include "payments/PaymentRules.h"
-
 #include "app/AppState.h"
 #include "app/classes/ListPatients.h"
 

@@ -2,8 +2,6 @@
 // one), editing a listed payment, and removing a claim's payment from the receipt.
 #include "payments/frmPaymentBatchEntry.h"
 
-#include "payments/PaymentRules.h"
-
 #include "app/AppState.h"
 #include "app/SupervisorGuard.h"
 

@@ -1,7 +1,5 @@
 #include "payments/frmPettyCash.h"
 
-#include "payments/PaymentRules.h"
-
 #include "app/AppState.h"
 #include "app/WindowDispatch.h"
 #include "app/classes/ListPatients.h"
