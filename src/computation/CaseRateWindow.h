@@ -92,7 +92,7 @@ public:
     // The main window's status panel.
     static void setStatusText(const QString &text);
 
-    // The controls both windows have, named as the windows' parts name them; the page
+    // The controls both windows have, named as the windows name them; the page
     // builders (CaseRatePages.h) create them.
     QLabel *lblPatInfo[6] = {};
     QGroupBox *fraCaseType = nullptr, *fraCaseRate = nullptr, *fraComputation = nullptr,

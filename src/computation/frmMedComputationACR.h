@@ -96,7 +96,7 @@ private:
     bool m_erVisit = false;
 
 public:
-    // Controls, named as the window's parts name them (the shared ones are the base's).
+    // Controls, named as the window names them (the shared ones are the base's).
     QLineEdit *txtDays = nullptr;
     QToolButton *updDays[2] = {};
 };

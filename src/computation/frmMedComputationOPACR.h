@@ -124,7 +124,7 @@ private:
     bool m_ownComputation = false;
 
 public:
-    // Controls, named as the window's parts name them (the shared ones are the base's).
+    // Controls, named as the window names them (the shared ones are the base's).
     QGroupBox *fraPackages = nullptr, *fraManual = nullptr, *fraDescription = nullptr,
               *fraDocSpec = nullptr;
     QLineEdit *txtFirstCaseAmount = nullptr, *txtSecondCaseAmount = nullptr,
