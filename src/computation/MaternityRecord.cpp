@@ -1,6 +1,7 @@
 #include "computation/MaternityRecord.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 
 namespace computation::maternity {
 
@@ -47,11 +48,9 @@ QVector<bool> splitFlags(const QString &stored, int n, const QString &field)
     return out;
 }
 
-QString dateText(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
-
 QString dateTimeText(const QDate &d, const QTime &t)
 {
-    return dateText(d) + QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm:ss"));
+    return db::text::mdy(d) + QLatin1Char(' ') + db::text::time24(t);
 }
 
 std::optional<db::ResultSet> MaternityDb::load(const QString &idNum)

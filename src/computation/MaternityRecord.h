@@ -31,8 +31,8 @@ QString joinFlags(const QVector<bool> &ticked);
 // Box i takes character i + 1; a string shorter than n fails naming the field.
 QVector<bool> splitFlags(const QString &stored, int n, const QString &field);
 
-// "MM/dd/yyyy" and "MM/dd/yyyy hh:mm:ss" (24-hour clock), as the save sends them.
-QString dateText(const QDate &d);
+// A date box and a time box as one "MM/dd/yyyy HH:mm:ss" (24-hour clock), as the save
+// sends them.
 QString dateTimeText(const QDate &d, const QTime &t);
 
 // Reading and writing the record (the two procedures, every value bound).

@@ -8,7 +8,9 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/ResultSet.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -210,15 +212,7 @@ void frmMaternity::buildWindow()
     bind(cmdExit, &QPushButton::clicked, [this] { reject(); });
 
     // Any change after the load or the last save is unsaved work.
-    const auto changed = [this] { setDirty(true); };
-    for (QLineEdit *box : findChildren<QLineEdit *>())
-        connect(box, &QLineEdit::textEdited, this, changed);
-    connect(txtAdmDiagnosis, &QPlainTextEdit::textChanged, this, changed);
-    for (QAbstractButton *b : findChildren<QAbstractButton *>())
-        if (b->isCheckable())
-            connect(b, &QAbstractButton::toggled, this, changed);
-    for (QDateTimeEdit *d : findChildren<QDateTimeEdit *>())
-        connect(d, &QDateTimeEdit::dateTimeChanged, this, changed);
+    markDirtyOnAnyChange();
 }
 
 bool frmMaternity::queryClose()
@@ -531,9 +525,6 @@ void frmMaternity::loadHeader()
         return r.Patient.LastName.trimmed() + QStringLiteral(", ") + r.Patient.FirstName.trimmed() +
                QLatin1Char(' ') + r.Patient.MiddleName.trimmed();
     };
-    const auto day = [](const QDateTime &d) {
-        return d.date().toString(QStringLiteral("MM/dd/yyyy"));
-    };
     if (db::isNumericIDNum(IDNum)) {
         clsAdmission &a = patient->Admission();
         a.OpenAdmission(IDNum);
@@ -541,7 +532,7 @@ void frmMaternity::loadHeader()
             return;
         lblPatInfo[0]->setText(name(a));
         if (a.AdmissionDate > db::date::zeroDateTime())
-            lblPatInfo[1]->setText(day(a.AdmissionDate));
+            lblPatInfo[1]->setText(db::text::mdy(a.AdmissionDate));
         const QString discharged = app::lookups::GetDischargeDate(IDNum);
         if (!discharged.isEmpty())
             lblPatInfo[2]->setText(discharged);
@@ -552,8 +543,8 @@ void frmMaternity::loadHeader()
     if (!o.OpenOutPatient(IDNum))
         return;
     lblPatInfo[0]->setText(name(o));
-    lblPatInfo[1]->setText(day(o.AdmissionDate));
-    lblPatInfo[2]->setText(day(o.AdmissionDate));
+    lblPatInfo[1]->setText(db::text::mdy(o.AdmissionDate));
+    lblPatInfo[2]->setText(db::text::mdy(o.AdmissionDate));
     lblPatInfo[3]->setText(o.IDNumber);
 }
 
@@ -605,7 +596,7 @@ bool frmMaternity::LoadMaternityInfo()
                  QStringLiteral("PospartumRemarks"));
         return true;
     } catch (const std::exception &e) {
-        tell(QString::fromUtf8(e.what()), QStringLiteral("ERROR"), ui::Icon::None);
+        tell(ui::errorText(e), QStringLiteral("ERROR"), ui::Icon::None);
         return false;
     }
 }
@@ -626,17 +617,17 @@ bool frmMaternity::SaveMaternityInfo()
         for (QLineEdit *box : txtVisitDate)
             visits << (box->displayText() == kEmptyVisit ? QString() : box->displayText());
         const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-        m_values = {mat::dateText(dtpPrenatalDate->date()),
+        m_values = {db::text::mdy(dtpPrenatalDate->date()),
                     flag(chkVitalSigns->isChecked()),
                     flag(chkAscertain->isChecked()),
-                    mat::dateText(dtpLMPDate->date()),
+                    db::text::mdy(dtpLMPDate->date()),
                     txtMenarcheAge->text().trimmed(),
                     mat::joinList(listTexts(txtObstetricHist)),
                     mat::joinFlags(ticks(chkObstetric)),
                     mat::joinFlags(ticks(chkMedSurg)),
                     txtAdmDiagnosis->toPlainText().trimmed(),
                     flag(optYesNo[0]->isChecked()),
-                    mat::dateText(dtpExpectedDeliveryDate->date()),
+                    db::text::mdy(dtpExpectedDeliveryDate->date()),
                     mat::joinList(visits),
                     mat::joinList(listTexts(txtAOG)),
                     mat::joinList(listTexts(txtWeight)),
@@ -653,7 +644,7 @@ bool frmMaternity::SaveMaternityInfo()
                     txtSex->text().trimmed(),
                     txtBirthWeight->text().trimmed(),
                     txtAPGARScore->text().trimmed(),
-                    mat::dateText(dtpPostpartumDate->date()),
+                    db::text::mdy(dtpPostpartumDate->date()),
                     mat::dateTimeText(dtpDcrDate->date(), dtpDcrTime->time()),
                     mat::joinFlags(ticks(chkPostPartum)),
                     mat::joinList(listTexts(txtPostPartumRemarks))};
@@ -661,7 +652,7 @@ bool frmMaternity::SaveMaternityInfo()
         m_db.save(IDNum, m_values);
         return true;
     } catch (const std::exception &e) {
-        tell(QString::fromUtf8(e.what()), QStringLiteral("ERROR"), ui::Icon::None);
+        tell(ui::errorText(e), QStringLiteral("ERROR"), ui::Icon::None);
         return false;
     }
 }

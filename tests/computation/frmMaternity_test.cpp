@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimeEdit>
 
@@ -184,6 +185,42 @@ TEST_F(Maternity, a_saved_record_reopens_as_typed)
         EXPECT_TRUE(w.isVisible());
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
+}
+
+TEST_F(Maternity, a_clerks_change_of_any_kind_is_asked_about_but_a_load_is_not)
+{
+    // A record with ticks and an option, reopened untouched, closes without a word.
+    open(id, [&](frmMaternity &w) {
+        uitest::click(&w, QStringLiteral("chkVitalSigns"));
+        uitest::click(&w, QStringLiteral("optYesNo(1)"));
+        save(w);
+        uitest::click(&w, QStringLiteral("cmdExit"));
+    });
+    open(id, [&](frmMaternity &w) {
+        EXPECT_TRUE(w.chkVitalSigns->isChecked());
+        uitest::click(&w, QStringLiteral("cmdExit"));
+        EXPECT_FALSE(w.isVisible());
+    });
+
+    const std::pair<const char *, std::function<void(frmMaternity &)>> changes[] = {
+        {"check box", [](frmMaternity &w) { uitest::click(&w, QStringLiteral("chkAscertain")); }},
+        {"option", [](frmMaternity &w) { uitest::click(&w, QStringLiteral("optYesNo(0)")); }},
+        {"diagnosis",
+         [](frmMaternity &w) { uitest::type(w.txtAdmDiagnosis, QStringLiteral("G1")); }},
+        {"date", [](frmMaternity &w) { w.dtpLMPDate->setDate(QDate(2026, 1, 5)); }},
+    };
+    for (const auto &[kind, change] : changes) {
+        SCOPED_TRACE(kind);
+        open(id, [&](frmMaternity &w) {
+            change(w);
+            uitest::PromptScript script;
+            script.expect(
+                QStringLiteral(
+                    "The changes to this record are not saved. Do you want to close this window?"),
+                ui::Answer::Yes);
+            uitest::click(&w, QStringLiteral("cmdExit"));
+        });
+    }
 }
 
 TEST_F(Maternity, a_faulty_stored_record_is_told_and_opens_at_now)
