@@ -68,24 +68,6 @@ QString pointsText(const QVariant &points)
     return db::Ratio::fromVariant(points).value_or(db::Ratio()).toPlainText(18);
 }
 
-QString plain2(const Money &m) { return m.format(QStringLiteral("#########0.00")); }
-
-QString grouped2(const Money &m) { return m.format(QStringLiteral("###,###,##0.00")); }
-
-QString plainNumber(const Money &m)
-{
-    QString t = m.toDecimalText();
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t;
-}
-
 std::optional<QVector<Money>> spreadOverRows(const Money &share, const QVector<Money> &actual)
 {
     Money total;

@@ -35,13 +35,6 @@ db::Ratio leadingNumber(const QString &text);
 // them: exact, no trailing zeros ("80", "12.35"); what is no number shows as 0.
 QString pointsText(const QVariant &points);
 
-// "#########0.00": plain, two decimals, halves away from zero.
-QString plain2(const Money &m);
-// "###,###,##0.00".
-QString grouped2(const Money &m);
-// A total as plain number text: no grouping, no trailing zeros ("560.5", "0").
-QString plainNumber(const Money &m);
-
 // ---- Spreading a share over charge rows ----------------------------------------------------
 
 // Spreads `share` over the rows in proportion to their actual charges. Ratios are rounded

@@ -11,6 +11,7 @@
 #include "components/membertypes/clsBenevantType.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Calculator.h"
@@ -193,7 +194,7 @@ std::array<QVector<CaseRatePackage>, 2> CaseRateWindow::loadPackageLists(const Q
             cmbPackage[slot]->addItem(p.name);
             cmbPackageSlashing[slot]->addItem(p.allowSlashing);
             cmbPackageID[slot]->addItem(p.packageId);
-            txtTotalPackageAmount[slot]->addItem(plainNumber(p.amount - p.pf));
+            txtTotalPackageAmount[slot]->addItem((p.amount - p.pf).toPlainText());
         }
         if (!cmbPackage[slot]->isEditable())
             cmbPackage[slot]->setCurrentIndex(-1);
@@ -219,16 +220,16 @@ void CaseRateWindow::showClaimCaseRate(int slot, const QString &idNum)
         cmbPackage[slot]->setCurrentIndex(cmbPackage[slot]->findText(p.name));
     lblCaseRates[slot]->setText(p.name);
     cmbPackageSlashing[slot]->setEditText(p.allowSlashing);
-    txtTotalPackageAmount[slot]->setEditText(plainNumber(chosen->shares.hospital));
-    txtPF[slot]->setEditText(plainNumber(chosen->shares.pf));
+    txtTotalPackageAmount[slot]->setEditText(chosen->shares.hospital.toPlainText());
+    txtPF[slot]->setEditText(chosen->shares.pf.toPlainText());
     // The second adds to the first's shares.
     Money hospital = chosen->shares.hospital, pf = chosen->shares.pf;
     if (slot == 1) {
         hospital += cellAmountOrZero(txtTotalPackageAmount[0]->currentText());
         pf += cellAmountOrZero(txtPF[0]->currentText());
     }
-    lblPackageAmount->setText(grouped2(hospital));
-    lblPF->setText(grouped2(pf));
+    lblPackageAmount->setText(db::text::grouped(hospital));
+    lblPF->setText(db::text::grouped(pf));
     cmbzbenefit->setEditText(p.zBenefit);
 }
 
@@ -482,9 +483,10 @@ void CaseRateWindow::showPickedCaseRate(int index, const QString &packageArg)
 {
     cmbPackageID[index]->setEditText(QString::number(packageArg.toLongLong() + 1));
     const Money amount = m_case.pickedAmount(index, txtIcdCode1->text(), txtIcdCode2->text());
-    txtTotalPackageAmount[index]->setEditText(plainNumber(amount));
-    lblPackageAmount->setText(grouped2(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
-                                       cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));
+    txtTotalPackageAmount[index]->setEditText(amount.toPlainText());
+    lblPackageAmount->setText(
+        db::text::grouped(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
+                          cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));
 }
 
 void CaseRateWindow::applyPickClientRule()
@@ -570,8 +572,10 @@ bool CaseRateWindow::fillDoctorFromMaster(int row, const QString &code)
         return false;
     geDoctor->setTextMatrix(row, 0, master->DocCode);
     geDoctor->setTextMatrix(row, 1, master->DocName);
-    geDoctor->setTextMatrix(row, 2, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 1)));
-    geDoctor->setTextMatrix(row, 3, plain2(app::lookups::GetDoctorPF(IDNum, master->DocCode, 2)));
+    geDoctor->setTextMatrix(row, 2,
+                            db::text::plain(app::lookups::GetDoctorPF(IDNum, master->DocCode, 1)));
+    geDoctor->setTextMatrix(row, 3,
+                            db::text::plain(app::lookups::GetDoctorPF(IDNum, master->DocCode, 2)));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "computation/ChargeGrid.h"
 
 #include "computation/CaseRateMath.h"
+#include "platform/db/Text.h"
 
 namespace computation {
 
@@ -12,14 +13,15 @@ void computeFresh(ChargeGrid &g, const FreshComputation &in)
 {
     using G = ChargeGrid;
     if (in.caseSelected) {
-        g.at(G::RoomBoard, G::Benevant) = plain2(in.rates.roomAndBoard * in.days);
+        g.at(G::RoomBoard, G::Benevant) = db::text::plain(in.rates.roomAndBoard * in.days);
         if (!in.roomOnly) {
-            g.at(G::Drugs, G::Benevant) = plain2(in.rates.drugs);
-            g.at(G::Others, G::Benevant) = plain2(in.rates.others);
+            g.at(G::Drugs, G::Benevant) = db::text::plain(in.rates.drugs);
+            g.at(G::Others, G::Benevant) = db::text::plain(in.rates.others);
             if (in.rates.orRatesCount > 0) {
                 const auto rate = cellAmount(in.rates.orRate);
-                g.at(G::OR, G::Benevant) =
-                    in.rates.orRate.trimmed().isEmpty() || !rate ? QString() : plain2(*rate);
+                g.at(G::OR, G::Benevant) = in.rates.orRate.trimmed().isEmpty() || !rate
+                                               ? QString()
+                                               : db::text::plain(*rate);
             }
         }
     }
@@ -41,25 +43,25 @@ void computeFresh(ChargeGrid &g, const FreshComputation &in)
         if (g.amount(r, G::Actual) < g.amount(r, G::Benevant))
             g.at(r, G::Benevant) = g.at(r, G::Actual);
     if (g.amount(G::OR, G::Actual) < g.amount(G::OR, G::Benevant))
-        g.at(G::OR, G::Benevant) = plain2(g.amount(G::OR, G::Actual));
+        g.at(G::OR, G::Benevant) = db::text::plain(g.amount(G::OR, G::Actual));
     for (int r : {G::Drugs, G::Others, G::OR})
-        g.at(r, G::Patient) = plain2(g.amount(r, G::ActualHB) - g.amount(r, G::Benevant));
+        g.at(r, G::Patient) = db::text::plain(g.amount(r, G::ActualHB) - g.amount(r, G::Benevant));
 }
 
 void recapAfterDeductions(ChargeGrid &g, const Money &drugRates, const Money &otherRates)
 {
     using G = ChargeGrid;
     const Money drugs = g.amount(G::Drugs, G::Actual);
-    g.at(G::Drugs, G::Benevant) = plain2(drugRates < drugs ? drugRates : drugs);
+    g.at(G::Drugs, G::Benevant) = db::text::plain(drugRates < drugs ? drugRates : drugs);
     const Money others = g.amount(G::Others, G::Actual);
-    g.at(G::Others, G::Benevant) = plain2(otherRates < others ? otherRates : others);
+    g.at(G::Others, G::Benevant) = db::text::plain(otherRates < others ? otherRates : others);
 }
 
 void patientShares(ChargeGrid &g)
 {
     for (int r = ChargeGrid::RoomBoard; r <= ChargeGrid::OR; ++r)
         g.at(r, ChargeGrid::Patient) =
-            plain2(g.amount(r, ChargeGrid::ActualHB) - g.amount(r, ChargeGrid::Benevant));
+            db::text::plain(g.amount(r, ChargeGrid::ActualHB) - g.amount(r, ChargeGrid::Benevant));
 }
 
 void totals(ChargeGrid &g)
@@ -68,7 +70,7 @@ void totals(ChargeGrid &g)
         Money sum;
         for (int r = ChargeGrid::RoomBoard; r <= ChargeGrid::OR; ++r)
             sum += g.amount(r, col).rounded(2);
-        g.at(ChargeGrid::Total, col) = plain2(sum);
+        g.at(ChargeGrid::Total, col) = db::text::plain(sum);
     }
 }
 
@@ -77,7 +79,7 @@ std::array<Money, 4> creditMemo(ChargeGrid &g)
     std::array<Money, 4> kept;
     for (int r = ChargeGrid::RoomBoard; r <= ChargeGrid::OR; ++r) {
         kept[size_t(r - 1)] = g.amount(r, ChargeGrid::Benevant);
-        g.at(r, ChargeGrid::Actual) = plainNumber(kept[size_t(r - 1)]);
+        g.at(r, ChargeGrid::Actual) = kept[size_t(r - 1)].toPlainText();
         g.at(r, ChargeGrid::Benevant) = QStringLiteral("0.00");
         g.at(r, ChargeGrid::Patient) = g.at(r, ChargeGrid::ActualHB);
     }
@@ -90,10 +92,10 @@ void seniorNetCharges(ChargeGrid &g, const std::array<Money, 4> &gross)
     Money sum;
     for (int r = 0; r < 4; ++r) {
         const Money net = seniorNet(gross[size_t(r)]);
-        g.at(ChargeGrid::RoomBoard + r, ChargeGrid::ActualHB) = plain2(net);
+        g.at(ChargeGrid::RoomBoard + r, ChargeGrid::ActualHB) = db::text::plain(net);
         sum += net;
     }
-    g.at(ChargeGrid::Total, ChargeGrid::ActualHB) = plainNumber(sum);
+    g.at(ChargeGrid::Total, ChargeGrid::ActualHB) = sum.toPlainText();
 }
 
 } // namespace computation

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 namespace computation {
 
@@ -43,7 +44,7 @@ CaseRatePackage packageOf(const db::ResultSet &rs)
     return p;
 }
 
-QString amountText(const QVariant &v) { return plainNumber(Money::fromVariant(v).rounded(2)); }
+QString amountText(const QVariant &v) { return db::text::trimmed(Money::fromVariant(v)); }
 
 QVector<CaseRateRow> rowsOf(const db::ResultSet &rs)
 {
@@ -150,8 +151,9 @@ QVector<DoctorLine> ComputationDb::doctorLines(const QString &idNum)
     const db::ResultSet rs =
         m_c.callQuery(QStringLiteral("Benevant..Medic_GetDoctorPF"), {idNum.trimmed()});
     for (const auto &r : rs.rows())
-        lines.push_back({r[0].toString(), r[1].toString(), plain2(Money::fromVariant(r[2])),
-                         plain2(Money::fromVariant(r[3])), r[4].toString()});
+        lines.push_back({r[0].toString(), r[1].toString(),
+                         db::text::plain(Money::fromVariant(r[2])),
+                         db::text::plain(Money::fromVariant(r[3])), r[4].toString()});
     return lines;
 }
 
@@ -291,8 +293,8 @@ QVector<CaseRateRow> ComputationDb::caseRateList(bool second)
     QVector<CaseRateRow> rows;
     for (const CaseRatePackage &p : activeCaseRates(second, 200)) {
         const CaseRateShares s = second ? secondCaseRateShares(p, 1) : firstCaseRateShares(p, 1);
-        rows.push_back({p.packageId, p.code, p.name, p.name, plainNumber(s.hospital),
-                        plainNumber(s.pf), p.canMultiple});
+        rows.push_back({p.packageId, p.code, p.name, p.name, s.hospital.toPlainText(),
+                        s.pf.toPlainText(), p.canMultiple});
     }
     return rows;
 }
@@ -549,18 +551,21 @@ void ComputationDb::dumpTotals(const QString &idNum, const QString &employeeCode
         m_c.query(QStringLiteral("SELECT SUM(BenevantPF) AS Total FROM Benevant.Medic_DumpDoctorPF "
                                  "WHERE IDNum = ? AND UserID = ?"),
                   {id, user}, kSource);
-    auto text = [](const Money &m) { return m.isZero() ? QString() : grouped2(m); };
-    t.totalDeduction = charges.isEmpty() ? QString() : text(charges.money(QStringLiteral("Total")));
-    t.totalPF = fees.isEmpty() ? QString() : text(fees.money(QStringLiteral("Total")));
+    t.totalDeduction = charges.isEmpty()
+                           ? QString()
+                           : db::text::groupedOrBlankIfZero(charges.money(QStringLiteral("Total")));
+    t.totalPF = fees.isEmpty()
+                    ? QString()
+                    : db::text::groupedOrBlankIfZero(fees.money(QStringLiteral("Total")));
 }
 
 void claimTotals(db::Connection &c, const QString &id, ComputationDb::ReportTotals &t)
 {
     const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_GetDeductionAndPF"), {id});
-    auto text = [](const Money &m) { return m.isZero() ? QString() : grouped2(m); };
     if (!rs.isEmpty()) {
-        t.totalDeduction = text(rs.money(QStringLiteral("TotalBenevant")));
-        t.totalPF = text(rs.money(QStringLiteral("TotalPF")));
+        t.totalDeduction =
+            db::text::groupedOrBlankIfZero(rs.money(QStringLiteral("TotalBenevant")));
+        t.totalPF = db::text::groupedOrBlankIfZero(rs.money(QStringLiteral("TotalPF")));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ClientRules.h"
 #include "computation/CaseRateMath.h"
+#include "platform/db/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +23,7 @@ const db::Ratio kThreeTenths(3, 10);
 Fine cents(const Fine &f) { return Money::fromRatio(f, 2).exact(); }
 
 // A cell's text: "#########0.00".
-QString plainCell(const Fine &f) { return plain2(Money::fromRatio(f, 2)); }
+QString plainCell(const Fine &f) { return db::text::plain(Money::fromRatio(f, 2)); }
 
 Fine cellFine(const QString &text) { return cellAmountOrZero(text).exact(); }
 

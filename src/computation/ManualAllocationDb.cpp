@@ -1,6 +1,7 @@
 #include "computation/ManualAllocationDb.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 
 #include <QDate>
 
@@ -109,7 +110,7 @@ db::Money ManualAllocationDb::allocatedToItem(const QString &idNum, const QStrin
 void ManualAllocationDb::insert(const QString &idNum, const QString &revenueId,
                                 const AllocationLine &line, const QString &employeeCode)
 {
-    const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    const QString today = db::text::mdy(QDate::currentDate());
     m_c.execute(QStringLiteral("INSERT INTO Benevant.tbMedSOA (RevenueID, VLDAAmount, IDNum, "
                                "ItemID, SOADate, LocationID, "
                                "UserID, BenevantAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -1,6 +1,7 @@
 #include "computation/OpChargeGrid.h"
 
 #include "computation/CaseRateMath.h"
+#include "platform/db/Text.h"
 
 #include <QVector>
 
@@ -21,7 +22,7 @@ void opTotals(OpChargeGrid &g, const OpTotalsInput &in)
         Money sum;
         for (int r = G::Drugs; r <= G::OR; ++r)
             sum += g.amount(r, col).rounded(2);
-        g.at(G::Total, col) = plain2(sum);
+        g.at(G::Total, col) = db::text::plain(sum);
     }
 }
 
@@ -30,25 +31,26 @@ void opBillTotal(OpChargeGrid &g)
     Money sum;
     for (int r = G::Drugs; r <= G::OR; ++r)
         sum += g.amount(r, G::ActualHB);
-    g.at(G::Total, G::ActualHB) = plain2(sum);
+    g.at(G::Total, G::ActualHB) = db::text::plain(sum);
 }
 
 void opComputeFresh(OpChargeGrid &g, bool caseSelected, const OpCeilings &rates,
                     const std::array<QString, 3> &actualTotals)
 {
     if (caseSelected) {
-        g.at(G::Drugs, G::Benevant) = plain2(rates.drugs);
-        g.at(G::Others, G::Benevant) = plain2(rates.others);
+        g.at(G::Drugs, G::Benevant) = db::text::plain(rates.drugs);
+        g.at(G::Others, G::Benevant) = db::text::plain(rates.others);
         const auto orRate = cellAmount(rates.orRate);
         g.at(G::OR, G::Benevant) =
-            rates.orRate.trimmed().isEmpty() || !orRate ? QString() : plain2(*orRate);
+            rates.orRate.trimmed().isEmpty() || !orRate ? QString() : db::text::plain(*orRate);
     }
     for (int r = 0; r < 3; ++r)
         g.at(G::Drugs + r, G::Actual) = actualTotals[size_t(r)];
     for (int r = G::Drugs; r <= G::OR; ++r) {
         if (g.amount(r, G::Actual) < g.amount(r, G::Benevant))
-            g.at(r, G::Benevant) =
-                g.at(r, G::Actual).trimmed().isEmpty() ? QString() : plain2(g.amount(r, G::Actual));
+            g.at(r, G::Benevant) = g.at(r, G::Actual).trimmed().isEmpty()
+                                       ? QString()
+                                       : db::text::plain(g.amount(r, G::Actual));
     }
     opPatientShares(g);
 }
@@ -62,14 +64,14 @@ void opRecapAfterDeductions(OpChargeGrid &g, const Money &drugRates, const Money
             continue;
         }
         const Money actual = g.amount(r, G::Actual);
-        g.at(r, G::Benevant) = plain2(rate >= actual ? actual : rate);
+        g.at(r, G::Benevant) = db::text::plain(rate >= actual ? actual : rate);
     }
 }
 
 void opPatientShares(OpChargeGrid &g)
 {
     for (int r = G::Drugs; r <= G::OR; ++r)
-        g.at(r, G::Patient) = plain2(g.amount(r, G::ActualHB) - g.amount(r, G::Benevant));
+        g.at(r, G::Patient) = db::text::plain(g.amount(r, G::ActualHB) - g.amount(r, G::Benevant));
 }
 
 bool opSpread(OpChargeGrid &g, const Money &share)
@@ -81,7 +83,7 @@ bool opSpread(OpChargeGrid &g, const Money &share)
     if (!rows)
         return false;
     for (int r = G::Drugs; r <= G::OR; ++r) {
-        g.at(r, G::Benevant) = plain2((*rows)[r - 1]);
+        g.at(r, G::Benevant) = db::text::plain((*rows)[r - 1]);
         g.at(r, G::Actual) = g.at(r, G::Benevant);
     }
     return true;
@@ -102,7 +104,7 @@ std::array<Money, 3> opCreditMemo(OpChargeGrid &g)
     std::array<Money, 3> kept;
     for (int r = G::Drugs; r <= G::OR; ++r) {
         kept[size_t(r - 1)] = g.amount(r, G::Benevant);
-        g.at(r, G::Actual) = plainNumber(kept[size_t(r - 1)]);
+        g.at(r, G::Actual) = kept[size_t(r - 1)].toPlainText();
     }
     for (int r = G::Drugs; r <= G::Total; ++r) {
         g.at(r, G::Benevant) = QStringLiteral("0.00");
@@ -113,7 +115,7 @@ std::array<Money, 3> opCreditMemo(OpChargeGrid &g)
         Money sum;
         for (int r = G::Drugs; r <= G::OR; ++r)
             sum += g.amount(r, col);
-        g.at(G::Total, col) = plain2(sum);
+        g.at(G::Total, col) = db::text::plain(sum);
     }
     return kept;
 }
@@ -121,7 +123,7 @@ std::array<Money, 3> opCreditMemo(OpChargeGrid &g)
 void opAllocateOverCase(OpChargeGrid &g)
 {
     for (int r = G::Drugs; r <= G::OR; ++r)
-        g.at(r, G::Benevant) = plain2(g.amount(r, G::Actual));
+        g.at(r, G::Benevant) = db::text::plain(g.amount(r, G::Actual));
 }
 
 } // namespace computation

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
 
@@ -189,10 +190,10 @@ void frmLookUp::cmdSelect_Click()
     else
         w->setLookPackageEnabled(0, name == QLatin1String("NONE"));
     const db::Money pf = computation::cellAmountOrZero(flxPackage->TextMatrix(r, 5));
-    w->setPfText(i, computation::plainNumber(pf.times(count.pfFactor, 2)));
+    w->setPfText(i, pf.times(count.pfFactor, 2).toPlainText());
     db::Money total = computation::cellAmountOrZero(w->pfText(0));
     if (i == 1)
         total += computation::cellAmountOrZero(w->pfText(1));
-    w->setPfCaption(computation::grouped2(total));
+    w->setPfCaption(db::text::grouped(total));
     done(QDialog::Accepted);
 }

@@ -9,6 +9,7 @@
 #include "app/lookups/GeneralLookups.h"
 #include "app/lookups/PaymentPosting.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/CellPictures.h"
@@ -24,7 +25,6 @@
 
 BENEVANT_WINDOW_OPENER("frmManualComputation", app::propertyOpener<frmManualComputation>());
 
-using computation::plain2;
 using db::Money;
 
 namespace {
@@ -36,7 +36,8 @@ const QString kFalse = QStringLiteral("False");
 // The allocation shown as "#######0.00" reads 0.00: nothing to store.
 bool showsZero(const Money &m)
 {
-    return plain2(m) == QLatin1String("0.00") || plain2(m) == QLatin1String("-0.00");
+    return db::text::plain(m) == QLatin1String("0.00") ||
+           db::text::plain(m) == QLatin1String("-0.00");
 }
 
 QLabel *legendPicture(QWidget *parent, ui::CellPicture picture)
@@ -203,13 +204,13 @@ void frmManualComputation::CheckPackageChanged()
             shown = saved->name;
     }
     lblPackage->setText(shown);
-    lblPackageAmount->setText(computation::plainNumber(PackageAmount));
+    lblPackageAmount->setText(PackageAmount.toPlainText());
     RefreshAllocatableAmount();
 }
 
 void frmManualComputation::RefreshAllocatableAmount()
 {
-    lblAllocatable->setText(plain2(PackageAmount - m_db.allocatedTotal(IDNum)));
+    lblAllocatable->setText(db::text::plain(PackageAmount - m_db.allocatedTotal(IDNum)));
 }
 
 bool frmManualComputation::isItemRow(int row) const
@@ -230,7 +231,7 @@ Money frmManualComputation::GetAllocatedTotal() const
     return total;
 }
 
-void frmManualComputation::showTotal() { lblTotal->setText(plain2(GetAllocatedTotal())); }
+void frmManualComputation::showTotal() { lblTotal->setText(db::text::plain(GetAllocatedTotal())); }
 
 QString frmManualComputation::selectedCentre() const
 {
@@ -257,10 +258,10 @@ void frmManualComputation::LoadRevenueItems(int centreRow)
         QVector<QVariant> row(ColumnCount);
         for (int c = 0; c < rs.columnCount() && c < ColumnCount - 1; ++c)
             row[c + 1] = rs.value(c);
-        row[ColAllocation] = plain2(
+        row[ColAllocation] = db::text::plain(
             Money::fromVariant(rs.value(ColAllocation - 1)).rounded(2, db::Rounding::HalfEven));
-        row[ColCharged] =
-            plain2(Money::fromVariant(rs.value(ColCharged - 1)).rounded(2, db::Rounding::HalfEven));
+        row[ColCharged] = db::text::plain(
+            Money::fromVariant(rs.value(ColCharged - 1)).rounded(2, db::Rounding::HalfEven));
         rows << row;
     }
     grdManualAllocation->setResultSet(db::ResultSet(columns, rows));
@@ -357,8 +358,8 @@ bool frmManualComputation::SaveItemAllocation(int row)
     const Money amount = allocation(row);
     if (PackageAmount < amount + m_db.allocatedToOtherItems(IDNum, item)) {
         tell(kInsufficient, QStringLiteral("MESSAGE"));
-        grdManualAllocation->setTextMatrix(row, ColAllocation,
-                                           plain2(m_db.allocatedToItem(IDNum, centre, item)));
+        grdManualAllocation->setTextMatrix(
+            row, ColAllocation, db::text::plain(m_db.allocatedToItem(IDNum, centre, item)));
         m_unsaved.remove(row);
         return false;
     }
@@ -399,9 +400,9 @@ void frmManualComputation::cmdAutoAllocate_Click()
 {
     hideEditor();
     for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
-        grdManualAllocation->setTextMatrix(
-            r, ColAllocation,
-            plain2(computation::cellAmountOrZero(grdManualAllocation->TextMatrix(r, ColCharged))));
+        grdManualAllocation->setTextMatrix(r, ColAllocation,
+                                           db::text::plain(computation::cellAmountOrZero(
+                                               grdManualAllocation->TextMatrix(r, ColCharged))));
         m_unsaved.insert(r);
     }
     showTotal();
@@ -416,13 +417,13 @@ void frmManualComputation::grdManualAllocation_DblClick(int row)
     if (grdManualAllocation->TextMatrix(row, ColSenior).trimmed() == kTrue) {
         grdManualAllocation->setTextMatrix(row, ColSenior, kFalse);
         grdManualAllocation->setCellPicture(row, ColMarker, ui::CellPicture::None);
-        grdManualAllocation->setTextMatrix(row, ColAllocation,
-                                           plain2(base.rounded(2, db::Rounding::HalfEven)));
+        grdManualAllocation->setTextMatrix(
+            row, ColAllocation, db::text::plain(base.rounded(2, db::Rounding::HalfEven)));
     } else {
         grdManualAllocation->setTextMatrix(row, ColSenior, kTrue);
         grdManualAllocation->setCellPicture(row, ColMarker, ui::CellPicture::Check);
         grdManualAllocation->setTextMatrix(row, ColAllocation,
-                                           plain2(computation::seniorNet(base)));
+                                           db::text::plain(computation::seniorNet(base)));
     }
     if (txtVLDAAmount->isOpen() && txtVLDAAmount->row() == row)
         txtVLDAAmount->setText(grdManualAllocation->TextMatrix(row, ColAllocation));

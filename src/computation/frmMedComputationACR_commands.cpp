@@ -17,6 +17,7 @@
 
 #include "components/doctors/clsDoctorList.h"
 
+#include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
 
 #include <QMenu>
@@ -166,7 +167,7 @@ void frmMedComputationACR::distributeCaseRates()
             actual << g.amount(r, ChargeGrid::ActualHB);
         if (const auto rows = computation::spreadOverRows(share, actual))
             for (int r = 1; r <= 4; ++r) {
-                g.at(r, ChargeGrid::Benevant) = computation::plain2((*rows)[r - 1]);
+                g.at(r, ChargeGrid::Benevant) = db::text::plain((*rows)[r - 1]);
                 g.at(r, ChargeGrid::Actual) = g.at(r, ChargeGrid::Benevant);
             }
         computation::patientShares(g);

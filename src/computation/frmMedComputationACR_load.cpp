@@ -16,11 +16,10 @@
 #include "components/membertypes/clsBenevantType.h"
 
 #include "platform/db/AdmissionNumber.h"
-#include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
 
 using computation::ChargeGrid;
-using computation::plain2;
 using db::Money;
 
 namespace {
@@ -31,11 +30,6 @@ const QString kFreshRow[] = {QString(),
                              QStringLiteral("Xray/Lab/Others"),
                              QStringLiteral("O.R."),
                              QStringLiteral("TOTAL:")};
-
-QString mdy(const QDateTime &d)
-{
-    return d.isValid() ? d.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
-}
 
 } // namespace
 
@@ -75,8 +69,8 @@ void frmMedComputationACR::Form_Load()
     m_admission = m_case.db().admission(id);
     if (m_admission.found) {
         lblPatInfo[0]->setText(m_admission.patientName + QLatin1Char(' '));
-        lblPatInfo[1]->setText(mdy(m_admission.admitted) + QLatin1Char(' '));
-        lblPatInfo[2]->setText(mdy(m_admission.discharged) + QLatin1Char(' '));
+        lblPatInfo[1]->setText(db::text::mdy(m_admission.admitted) + QLatin1Char(' '));
+        lblPatInfo[2]->setText(db::text::mdy(m_admission.discharged) + QLatin1Char(' '));
         lblPatInfo[3]->setText(m_admission.idNum + QLatin1Char(' '));
         lblPatInfo[4]->setText(m_admission.account + QLatin1Char(' '));
         lblPatInfo[5]->setText(
@@ -103,7 +97,7 @@ void frmMedComputationACR::Form_Load()
         clsActualCharges &a = app::State().claims->ActualCharges;
         if (a.Compute(app::Db(), id, user, m_erVisit ? 2 : 1)) {
             for (int r = 0; r < 4; ++r)
-                geCompute->setTextMatrix(r + 1, 1, plain2(a.Amounts[size_t(r)]));
+                geCompute->setTextMatrix(r + 1, 1, db::text::plain(a.Amounts[size_t(r)]));
         }
     }
 
@@ -263,7 +257,7 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     const QString shown = lblPatInfo[3]->text().trimmed();
     if (app::clients::isClient(app::clients::ZVEO) && !db::isNumericIDNum(shown) &&
         app::lookups::GetERFlag(shown) == QLatin1String("W/ ER"))
-        reference = db::date::toMdy(QDate::currentDate());
+        reference = db::text::mdy(QDate::currentDate());
     if (!computation::CaseRateController::loadRates(letter, IDNum, reference))
         return;
     app::clsNewRates &rates = app::clsNewRates::instance();
@@ -279,7 +273,7 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     if (in.caseSelected && in.rates.orRatesCount > 0) {
         const QString ruv = lblRUV->text().trimmed();
         in.rates.orRate = ruv.isEmpty()
-                              ? plain2(rates.ORRates(caseNumber()))
+                              ? db::text::plain(rates.ORRates(caseNumber()))
                               : app::lookups::GetNewORRate(ruv, QString::number(caseNumber()));
     }
     for (int r = 0; r < 4; ++r)
@@ -295,8 +289,9 @@ void frmMedComputationACR::LoadTempActualAmount()
 {
     const computation::SavedComputation &s = m_savedComputation;
     for (int r = 0; r < 4; ++r) {
-        geCompute->setTextMatrix(r + 1, 2, plain2(s.claim[size_t(r)]));
-        geCompute->setTextMatrix(r + 1, 3, plain2(s.actual[size_t(r)] - s.claim[size_t(r)]));
+        geCompute->setTextMatrix(r + 1, 2, db::text::plain(s.claim[size_t(r)]));
+        geCompute->setTextMatrix(r + 1, 3,
+                                 db::text::plain(s.actual[size_t(r)] - s.claim[size_t(r)]));
     }
     lblRUV->setText(computation::CaseRateController::wholeRuvText(s.ruv));
     lblRVS->setText(s.rvsCode);

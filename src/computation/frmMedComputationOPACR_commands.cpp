@@ -20,6 +20,7 @@
 #include "components/doctors/clsDoctorMaster.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
 
 #include <QFont>
@@ -27,7 +28,6 @@
 
 using computation::cellAmountOrZero;
 using computation::OpChargeGrid;
-using computation::plain2;
 using db::Money;
 
 computation::OutPatientSave frmMedComputationOPACR::screenValues() const
@@ -186,7 +186,7 @@ void frmMedComputationOPACR::LoadSavedAmounts()
     if (!saved)
         return;
     for (int r = 1; r <= 3; ++r)
-        geCompute->setTextMatrix(r, 2, plain2((*saved)[size_t(r - 1)]));
+        geCompute->setTextMatrix(r, 2, db::text::plain((*saved)[size_t(r - 1)]));
     refillActualColumn();
 }
 
@@ -481,5 +481,5 @@ void frmMedComputationOPACR::roleItem_Click(const QString &tag)
     if (app::clients::isClient(app::clients::FYRADE))
         if (const auto fee =
                 computation::fyradeRoleFee(tag, computation::leadingNumber(lblRUV->text())))
-            geDoctor->setTextMatrix(row, 3, fee->format(QStringLiteral("0.00")));
+            geDoctor->setTextMatrix(row, 3, db::text::plain(*fee));
 }

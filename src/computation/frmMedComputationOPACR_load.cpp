@@ -18,22 +18,16 @@
 #include "components/membertypes/clsBenevantType.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
 
 using computation::cellAmountOrZero;
 using computation::OpChargeGrid;
-using computation::plain2;
 using db::Money;
 
 namespace {
 
 const char *const kRowCaptions[] = {"", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
-
-QString mdy(const QDateTime &d)
-{
-    return d.isValid() ? d.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
-}
 
 } // namespace
 
@@ -81,7 +75,7 @@ void frmMedComputationOPACR::Form_Load()
                                QLatin1Char(' ') + m_visit.middleName.trimmed());
         lblPatInfo[1]->setText(m_visit.company);
         lblPatInfo[2]->setText(m_visit.idNum);
-        lblPatInfo[3]->setText(mdy(m_visit.admitted));
+        lblPatInfo[3]->setText(db::text::mdy(m_visit.admitted));
         lblPatInfo[4]->setText(
             app::lookups::GetPatientAge(app::lookups::GetBirthDate(m_visit.hospNum)));
         m_patientHospNum = m_visit.hospNum;
@@ -116,7 +110,7 @@ void frmMedComputationOPACR::Form_Load()
         clsActualCharges &a = app::State().claims->ActualCharges;
         if (a.Compute(app::Db(), IDNum, user, 2))
             for (int r = 0; r < 3; ++r)
-                geCompute->setTextMatrix(r + 1, 1, plain2(a.Amounts[size_t(r + 1)]));
+                geCompute->setTextMatrix(r + 1, 1, db::text::plain(a.Amounts[size_t(r + 1)]));
     }
 
     // 12-13. The case type: A for every client but XPB, then the stored letter.
@@ -348,7 +342,7 @@ void frmMedComputationOPACR::LoadTempAmounts()
     const int band = QStringLiteral("OICD").indexOf(GetCase()) + 1;
     if (band > 0)
         c.orRate = rates.ORRatesCount() <= 0
-                       ? plain2(rates.ORRates(band))
+                       ? db::text::plain(rates.ORRates(band))
                        : app::lookups::GetNewORRate(lblRUV->text().trimmed(), QStringLiteral("1"));
     std::array<QString, 3> actual;
     for (int r = 0; r < 3; ++r)
@@ -367,8 +361,8 @@ void frmMedComputationOPACR::LoadTempActualAmount()
     const Money claim[] = {s.ClaimDrugs, s.ClaimXrayLabOthers, s.ClaimOR};
     const Money patient[] = {s.PatientDrugs, s.PatientXrayLabOthers, s.PatientOR};
     for (int r = 0; r < 3; ++r) {
-        geCompute->setTextMatrix(r + 1, 2, plain2(claim[r]));
-        geCompute->setTextMatrix(r + 1, 3, plain2(patient[r]));
+        geCompute->setTextMatrix(r + 1, 2, db::text::plain(claim[r]));
+        geCompute->setTextMatrix(r + 1, 3, db::text::plain(patient[r]));
     }
     setRuvLabel(computation::CaseRateController::wholeRuvText(s.RUV));
     lblRVS->setText(s.RVSCode);
@@ -422,8 +416,7 @@ void frmMedComputationOPACR::setRuvLabel(const QString &text)
 {
     lblRUV->setText(text);
     const Money amount = app::Settings().PCF.times(computation::leadingNumber(text));
-    lblAmt->setText(amount.isZero() ? QString()
-                                    : amount.format(QStringLiteral("#,###,###,##0.00")));
+    lblAmt->setText(db::text::groupedOrBlankIfZero(amount));
 }
 
 void frmMedComputationOPACR::ComputeRUVDoctorPF()
@@ -439,5 +432,5 @@ void frmMedComputationOPACR::ComputeTotalDoctorPF()
     Money sum;
     for (int r = 1; r < geDoctor->Rows(); ++r)
         sum += cellAmountOrZero(geDoctor->TextMatrix(r, 3)).rounded(2);
-    txtTotalActualPF->setText(sum.format(QStringLiteral("#######0.00")));
+    txtTotalActualPF->setText(db::text::plain(sum));
 }

@@ -1,6 +1,7 @@
 // The shared money rules of the case-rate computations.
 
 #include "computation/CaseRateMath.h"
+#include "platform/db/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ QStringList texts(const QVector<Money> &rows)
 {
     QStringList out;
     for (const Money &r : rows)
-        out << computation::plain2(r);
+        out << db::text::plain(r);
     return out;
 }
 
@@ -102,10 +103,8 @@ TEST(SeniorNet, rounds_the_discount_to_the_cent_before_taking_it_off)
                                                            {"0.02", "0.02"}};
     for (const auto &[gross, net] : cases) {
         SCOPED_TRACE(gross);
-        EXPECT_EQ(computation::plain2(computation::seniorNet(m(gross))), QLatin1String(net));
+        EXPECT_EQ(db::text::plain(computation::seniorNet(m(gross))), QLatin1String(net));
     }
-    EXPECT_EQ(computation::plainNumber(m("550.50")), QStringLiteral("550.5"));
-    EXPECT_EQ(computation::plainNumber(Money()), QStringLiteral("0"));
     EXPECT_TRUE(computation::isSenior(QStringLiteral("60 ")));
     EXPECT_FALSE(computation::isSenior(QStringLiteral("59")));
     EXPECT_FALSE(computation::isSenior(QString()));

@@ -6,6 +6,7 @@
 
 #include <QTreeWidget>
 
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 
 #include <QAbstractButton>
@@ -298,7 +299,7 @@ TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_4
         charged.money(QStringLiteral("MedRoomBoard")) + charged.money(QStringLiteral("MedDrug")) +
         charged.money(QStringLiteral("MedOthers")) + charged.money(QStringLiteral("MedOR"));
     EXPECT_EQ(reports[1].value(QStringLiteral("TotalDeduction")).toString(),
-              dumped.isZero() ? QString() : computation::grouped2(dumped));
+              dumped.isZero() ? QString() : db::text::grouped(dumped));
 }
 
 TEST_F(ComputationWindowTest, save_and_print_go_on_by_their_own_sign_in)
@@ -550,10 +551,10 @@ TEST_F(ComputationWindowTest, a_senior_sees_the_charges_net_of_the_discount)
         Money sum;
         for (int r = 1; r <= 4; ++r) {
             const Money net = computation::seniorNet(a.Amounts[size_t(r - 1)]);
-            EXPECT_EQ(cell(w, r, 1), computation::plain2(net));
+            EXPECT_EQ(cell(w, r, 1), db::text::plain(net));
             sum += net;
         }
-        EXPECT_EQ(cell(w, 5, 1), computation::plainNumber(sum));
+        EXPECT_EQ(cell(w, 5, 1), sum.toPlainText());
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
 }

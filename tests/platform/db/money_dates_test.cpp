@@ -146,6 +146,13 @@ TEST(Money, formats_with_both_patterns_and_rounding_rules)
               QStringLiteral("-2.3500"));
     EXPECT_EQ(Money::parse(QStringLiteral("-0.004")).value().format(), QStringLiteral("0.00"));
     EXPECT_EQ(Money().format(), QStringLiteral("0.00"));
+    // Plain text keeps every kept decimal but no trailing zeros, and zero carries no sign.
+    EXPECT_EQ(Money::parse(QStringLiteral("550.50")).value().toPlainText(),
+              QStringLiteral("550.5"));
+    EXPECT_EQ(Money::parse(QStringLiteral("-0.0025")).value().toPlainText(),
+              QStringLiteral("-0.0025"));
+    EXPECT_EQ(Money::parse(QStringLiteral("1200")).value().toPlainText(), QStringLiteral("1200"));
+    EXPECT_EQ(Money().toPlainText(), QStringLiteral("0"));
 }
 
 TEST(Money, survives_binary_noise_of_doubles)
