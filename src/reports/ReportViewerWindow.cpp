@@ -11,6 +11,7 @@
 #include "platform/report/Template.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/OnFailure.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -186,13 +187,9 @@ void ReportViewerWindow::load()
                 PromptExportToExcel(offer, windowTitle());
             if (Direct)
                 printShown();
-        } catch (const report::ReportError &e) {
-            failure = e.text();
-        } catch (const db::DbError &e) {
-            failure = e.text();
-        } catch (const std::exception &e) {
-            // Any other failure of a catalogue entry ends the load step the same way.
-            failure = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            // Any failure of a catalogue entry ends the load step the same way.
+            failure = ui::errorText(std::current_exception());
         }
     }
     if (failure) {
@@ -232,9 +229,9 @@ std::optional<QString> ReportViewerWindow::cannotShow(const ViewerInputs &inputs
         // Reading the template finds a missing file and a faulty one alike.
         report::Report::open(report::Report::templatePath(report::reportsFolder(), name));
     } catch (const report::ReportError &e) {
-        return refuse(e.text());
+        return refuse(ui::errorText(e));
     } catch (const db::DbError &e) {
-        return refuse(e.text());
+        return refuse(ui::errorText(e));
     }
     return std::nullopt;
 }
@@ -335,11 +332,9 @@ void ReportViewerWindow::printShown()
 void ReportViewerWindow::cmdPrint_Click()
 {
     // Prints, then closes, as the original's Print button did.
-    try {
+    {
+        ui::OnFailure closeAnyway([this] { close(); });
         printShown();
-    } catch (...) {
-        close();
-        throw;
     }
     close();
 }
