@@ -4,19 +4,12 @@
 // its contents within the screen; closing it with changes not saved asks first.
 #include "claim_entry/frmEntryACR.h"
 
-#include "platform/ui/GridEntry.h"
-
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QDateTimeEdit>
 #include <QLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -77,20 +70,7 @@ void frmEntryACR::watchForChanges()
 {
     // Connected once the window is loaded: what the load writes is no change, what the
     // clerk (or a handler answering the clerk) writes afterwards is.
-    const auto changed = [this] { setDirty(true); };
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        bind(e, &QLineEdit::textChanged, changed);
-    for (QAbstractButton *b : findChildren<QAbstractButton *>())
-        if (b->isCheckable())
-            bind(b, &QAbstractButton::toggled, changed);
-    for (QComboBox *b : findChildren<QComboBox *>())
-        bind(b, &QComboBox::currentIndexChanged, changed);
-    for (QDateTimeEdit *d : findChildren<QDateTimeEdit *>())
-        bind(d, &QDateTimeEdit::dateTimeChanged, changed);
-    for (QSpinBox *b : findChildren<QSpinBox *>())
-        bind(b, &QSpinBox::valueChanged, changed);
-    for (ui::GridEntry *g : findChildren<ui::GridEntry *>())
-        bind(g, &ui::GridEntry::CellChanged, changed);
+    markDirtyOnAnyChange(ChangesBy::Anyone);
 }
 
 bool frmEntryACR::queryClose()

@@ -6,6 +6,7 @@
 #include "app/WindowDispatch.h"
 
 #include "platform/db/AdmissionNumber.h"
+#include "platform/ui/KeyConventions.h"
 #include "platform/ui/Twips.h"
 
 #include <QGroupBox>
@@ -114,13 +115,7 @@ ContinuousPrintWindow::ContinuousPrintWindow(bool filedClaims, QWidget *parent)
 
     bind(cmdSearch, &QPushButton::clicked, &ContinuousPrintWindow::cmdSearch_Click);
     bind(txtSearch, &QLineEdit::returnPressed, &ContinuousPrintWindow::cmdSearch_Click);
-    bind(txtSearch, &QLineEdit::textEdited, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = txtSearch->cursorPosition();
-            txtSearch->setText(t.toUpper());
-            txtSearch->setCursorPosition(pos);
-        }
-    });
+    ui::typeInCapitals(txtSearch);
     bind(txtSearch, &QLineEdit::textChanged, &ContinuousPrintWindow::txtSearch_Change);
     bind(grdPrint, &QTableWidget::cellClicked, &ContinuousPrintWindow::grdPrint_Click);
     bind(cmdPrint, &QPushButton::clicked, &ContinuousPrintWindow::cmdPrint_Click);
