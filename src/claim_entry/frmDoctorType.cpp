@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 
@@ -117,9 +118,7 @@ void frmDoctorType::Load_Grid()
             const QVariant v = rows.value(c);
             const bool amount = c == 3 || c == 4;
             grdOrder->setTextMatrix(
-                r, c,
-                amount ? db::Money::fromVariant(v).format(QStringLiteral("#########0.00"))
-                       : v.toString().trimmed());
+                r, c, amount ? db::text::plain(db::Money::fromVariant(v)) : v.toString().trimmed());
         }
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 
@@ -338,7 +339,7 @@ void frmEntryACR::geCharges_AfterEdit(int row, int col)
     if (row < 1 || row > 5 || col < 1 || col > 2)
         return;
     const db::Money patient = geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2);
-    geCharges->setTextMatrix(row, 3, patient.format(QStringLiteral("#########0.00")));
+    geCharges->setTextMatrix(row, 3, db::text::plain(patient));
     for (int c = 1; c <= 3; ++c)
         geCharges->ComputeTotal(c, 6, c);
 }

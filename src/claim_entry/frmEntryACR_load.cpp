@@ -16,6 +16,7 @@
 
 #include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
 
 #include <QCheckBox>
@@ -31,8 +32,6 @@
 using claim_record::DoctorRole;
 
 namespace {
-
-QString amountText(db::Money m) { return m.format(QStringLiteral("#########0.00")); }
 
 QDateTime readDateTime(const QString &text)
 {
@@ -141,7 +140,7 @@ void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
         dpAdmTime->setTime(b.AdmissionDate.time());
     } else {
         dpAdmTime->setTime(b.AdmissionDate.time());
-        if (dpAdmTime->time().toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
+        if (db::text::time24(dpAdmTime->time()) == QLatin1String("12:00:00")) {
             const QString t = app::lookups::GetAdmissionDateTime(c, IDNum());
             if (!t.isEmpty())
                 dpAdmTime->setTime(QTime::fromString(t, QStringLiteral("HH:mm:ss")));
@@ -273,7 +272,7 @@ void frmEntryACR::LoadStoredCharges()
         // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 5; ++row)
-                geCharges->setTextMatrix(row, col, amountText(cells[col - 1][row - 1]));
+                geCharges->setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
     } else {
         clsComputation &k = a.Computation;
         k.Load(c, IDNum()); // the stored claim's computation, as the component keeps it
@@ -285,7 +284,7 @@ void frmEntryACR::LoadStoredCharges()
         // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 4; ++row)
-                geCharges->setTextMatrix(row, col, amountText(cells[col - 1][row - 1]));
+                geCharges->setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
     }
     for (int col = 1; col <= 3; ++col)
         geCharges->ComputeTotal(col, 6, col);
@@ -303,8 +302,7 @@ void frmEntryACR::LoadComputedCharges()
         // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 4; ++row)
-                geCharges->setTextMatrix(
-                    row, col, cells[col - 1][row - 1].format(QStringLiteral("########0.00")));
+                geCharges->setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
     }
     for (int col = 1; col <= 3; ++col)
         geCharges->ComputeTotal(col, 6, col);
@@ -499,12 +497,10 @@ void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
         geDoctors->setTextMatrix(1, 1, adm.AttendingDoctor1.code);
         geDoctors->setTextMatrix(1, 2, adm.AttendingDoctor1.CompleteName);
         const QString code = geDoctors->TextMatrix(1, 1);
+        geDoctors->setTextMatrix(1, 5,
+                                 db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 1)));
         geDoctors->setTextMatrix(
-            1, 5,
-            app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
-        geDoctors->setTextMatrix(1, 3,
-                                 (geDoctors->amountAt(1, 4) + geDoctors->amountAt(1, 5))
-                                     .format(QStringLiteral("########0.00")));
+            1, 3, db::text::plain(geDoctors->amountAt(1, 4) + geDoctors->amountAt(1, 5)));
         if (claim_record::rules::splitsDiagnosisCodes()) {
             const QDate end =
                 adm.DischargeDate.date() == db::date::zeroDate()

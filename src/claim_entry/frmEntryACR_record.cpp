@@ -10,6 +10,7 @@
 #include "components/doctors/clsDoctorMaster.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
 
 #include <QCheckBox>
@@ -173,16 +174,12 @@ void frmEntryACR::fillListedDoctorRow(db::Connection &c, int r, const QString &d
     geDoctors->setTextMatrix(r, 1, docCode);
     geDoctors->setTextMatrix(r, 2, docName);
     const QString code = geDoctors->TextMatrix(r, 1);
-    geDoctors->setTextMatrix(
-        r, 3,
-        app::lookups::GetDoctorPF(c, IDNum(), code, 1).format(QStringLiteral("########0.00")));
+    geDoctors->setTextMatrix(r, 3, db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 1)));
     if (geDoctors->amountAt(r, 4).isZero())
-        geDoctors->setTextMatrix(
-            r, 4,
-            app::lookups::GetDoctorPF(c, IDNum(), code, 2).format(QStringLiteral("########0.00")));
-    geDoctors->setTextMatrix(r, 5,
-                             (geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4))
-                                 .format(QStringLiteral("########0.00")));
+        geDoctors->setTextMatrix(r, 4,
+                                 db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 2)));
+    geDoctors->setTextMatrix(
+        r, 5, db::text::plain(geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)));
 }
 
 void frmEntryACR::LoadCardiologistInfo()

@@ -15,6 +15,7 @@
 #include "components/claims/clsBenevant.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 
 #include <QDate>
 
@@ -25,10 +26,7 @@ using db::Money;
 
 namespace {
 
-const QString kAmount = QStringLiteral("##,###,##0.00");
 const QString kNA = QStringLiteral("n/a");
-
-QString amount(Money m) { return m.format(kAmount); }
 
 app::lookups::ClaimFormDoctorFees &fees() { return app::lookups::Results().ClaimFormFees; }
 
@@ -72,16 +70,16 @@ void addFeeLine(FormFields &f, const Line &l, int first, Era era, bool hmoShown,
     f.add(first + 1, l.VLDANumber);
     f.add(first + 2, l.TinNumber);
     f.add(first + 3, servicesText(l.ServicePerformed, servicesLimit(era)));
-    f.add(first + 4, amount(l.ActualPF));
-    f.add(first + 5, amount(l.BenevantPF));
+    f.add(first + 4, db::text::grouped(l.ActualPF));
+    f.add(first + 5, db::text::grouped(l.BenevantPF));
     if (hmoShown) {
         const Money hmo = app::lookups::GetDoctorHMO(app::State().CurrentIDNum, l.DocCode);
         const Money fd = app::lookups::GetDoctorFDAmount(app::State().CurrentIDNum, l.DocCode);
-        f.add(first + 6, amount(l.ActualPF - (fd + hmo + l.BenevantPF)));
-        f.add(hmoAt, amount(hmo));
-        f.add(hmoAt + 1, amount(fd));
+        f.add(first + 6, db::text::grouped(l.ActualPF - (fd + hmo + l.BenevantPF)));
+        f.add(hmoAt, db::text::grouped(hmo));
+        f.add(hmoAt + 1, db::text::grouped(fd));
     } else {
-        f.add(first + 6, amount(l.PatientPF));
+        f.add(first + 6, db::text::grouped(l.PatientPF));
     }
 }
 
@@ -96,7 +94,7 @@ QString doctorDateText(const QDate &date)
 {
     if (!date.isValid() || date <= QDate(1900, 1, 1))
         return kNA;
-    return date.toString(QStringLiteral("MM/dd/yyyy"));
+    return db::text::mdy(date);
 }
 
 void FillPhysicianPart(report::Report &form, int i)
@@ -189,7 +187,7 @@ void FillSurgeonPart(report::Report &form, int i)
     addFeeLine(f, l, 60, era, tqwnOld, 122);
     f.add(99, doctorDateText(l.OperationDate));
     if (!isClient(app::clients::XPB)) {
-        const QString performed = l.DatePerformed.toString(QStringLiteral("MM/dd/yyyy"));
+        const QString performed = db::text::mdy(l.DatePerformed);
         const QString operation = app::lookups::GetOperationDate(claim.IDNum);
         f.add(93, s.IsAllowShowPerformedDate ? performed : operation);
     }
@@ -255,9 +253,9 @@ void FillCardiologistPart(report::Report &form, int i, const QString &idNum)
     f.add(101, r.DocName(i));
     f.add(102, r.VLDANumber(i));
     f.add(103, servicesText(r.ServicePerformed(i), 110));
-    f.add(104, amount(r.ActualPF(i)));
-    f.add(105, amount(r.BenevantPF(i)));
-    f.add(106, amount(r.PatientPF(i)));
+    f.add(104, db::text::grouped(r.ActualPF(i)));
+    f.add(105, db::text::grouped(r.BenevantPF(i)));
+    f.add(106, db::text::grouped(r.PatientPF(i)));
     f.add(107, doctorDateText(r.DatePeformed(i)));
 }
 

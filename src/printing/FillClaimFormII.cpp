@@ -19,6 +19,7 @@
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 #include "platform/report/Report.h"
 
 #include <QDateTime>
@@ -46,9 +47,6 @@ void FormFields::set(int position, const QVariant &value)
 
 namespace {
 
-const QString kWide = QStringLiteral("###,###,##0.00");
-const QString kAmount = QStringLiteral("##,###,##0.00");
-
 std::optional<QDateTime> readDate(const QString &text)
 {
     const QString t = text.trimmed();
@@ -63,10 +61,6 @@ std::optional<QDateTime> readDate(const QString &text)
         return QDateTime(d, QTime(0, 0));
     return std::nullopt;
 }
-
-QString mdy(const QDateTime &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
-
-QString clock(const QDateTime &d) { return d.toString(QStringLiteral("hh:mm AP")); }
 
 // "#####": no digit for zero.
 QString wholeNumber(qint64 n) { return n == 0 ? QString() : QString::number(n); }
@@ -203,7 +197,7 @@ void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era
         return s;
     };
     for (int i = 0; i < 5; ++i)
-        f.add(30 + i, actual[i].format(kWide));
+        f.add(30 + i, db::text::grouped(actual[i]));
 
     Money total = sum(actual);
     if (isClient(app::clients::FYRADE) && WorkData().PrintFromEntry) {
@@ -218,23 +212,23 @@ void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era
         if (app::lookups::GetPackageID(id))
             total = total + data::GetTotalPFWithBilling(c, id);
     }
-    f.add(45, total.format(kAmount));
+    f.add(45, db::text::grouped(total));
 
     for (int i = 0; i < 5; ++i)
-        f.add(35 + i, claimed[i].format(kWide));
+        f.add(35 + i, db::text::grouped(claimed[i]));
     if (app::lookups::GetPackageID(id)) {
         const auto pkg = data::GetPackageAmountPF(c, app::lookups::GetFirstCaseRate(id));
         WorkData().PackageAmount = pkg.Amount;
         WorkData().PackagePF = pkg.PF;
-        f.add(46, pkg.Amount.format(kAmount));
+        f.add(46, db::text::grouped(pkg.Amount));
     } else {
-        f.add(46, sum(claimed).format(kAmount));
+        f.add(46, db::text::grouped(sum(claimed)));
     }
     if (!isClient(app::clients::TQWN)) {
         for (int i = 0; i < 4; ++i)
-            f.add(40 + i, patient[i].format(kWide));
-        f.add(44, patient[4].format(kWide));
-        f.add(47, sum(patient).format(kAmount));
+            f.add(40 + i, db::text::grouped(patient[i]));
+        f.add(44, db::text::grouped(patient[4]));
+        f.add(47, db::text::grouped(sum(patient)));
     }
     WorkData().PatientShareTotal = sum(patient);
 }
@@ -250,24 +244,24 @@ void fillTQWNPreForms(FormFields &f, const clsBenevant &claim)
     for (int k = 0; k < 4; ++k) {
         w.HMOAmounts[size_t(k)] = app::lookups::GetHMOAmount(id, QString::number(k + 1));
         w.HMOTotal += w.HMOAmounts[size_t(k)];
-        f.add(110 + k, w.HMOAmounts[size_t(k)].format(kAmount));
+        f.add(110 + k, db::text::grouped(w.HMOAmounts[size_t(k)]));
     }
-    f.add(114, w.HMOTotal.format(kAmount));
+    f.add(114, db::text::grouped(w.HMOTotal));
     w.DiscountTotal = Money();
     for (int k = 0; k < 4; ++k) {
         w.DiscountAmounts[size_t(k)] = app::lookups::GetDiscountAmount(id, QString::number(k + 1));
         w.DiscountTotal += w.DiscountAmounts[size_t(k)];
-        f.add(115 + k, w.DiscountAmounts[size_t(k)].format(kAmount));
+        f.add(115 + k, db::text::grouped(w.DiscountAmounts[size_t(k)]));
     }
-    f.add(119, w.DiscountTotal.format(kAmount));
+    f.add(119, db::text::grouped(w.DiscountTotal));
     Money all;
     for (int k = 0; k < 5; ++k)
         all = all + patient[k];
     for (int k = 0; k < 4; ++k)
-        f.add(40 + k, (patient[k] - (w.HMOAmounts[size_t(k)] + w.DiscountAmounts[size_t(k)]))
-                          .format(kAmount));
-    f.add(44, patient[4].format(kAmount));
-    f.add(47, (all - (w.DiscountTotal + w.HMOTotal)).format(kAmount));
+        f.add(40 + k, db::text::grouped(patient[k] -
+                                        (w.HMOAmounts[size_t(k)] + w.DiscountAmounts[size_t(k)])));
+    f.add(44, db::text::grouped(patient[4]));
+    f.add(47, db::text::grouped(all - (w.DiscountTotal + w.HMOTotal)));
 }
 
 void fillZVEO(FormFields &f, const clsBenevant &claim, bool hideDoctor)
@@ -333,7 +327,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     } else if (numericAge && !age->isZero()) {
         f.add(21, claim.Age);
     } else {
-        f.add(21, FormatAge(birth, mdy(claim.AdmissionDate)));
+        f.add(21, FormatAge(birth, db::text::mdy(claim.AdmissionDate)));
     }
 
     const clsMember &m = claim.Member;
@@ -348,11 +342,11 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     const QString admitting = claim.Diagnosis.AdmittingDiagnosis;
     f.add(23, admitting.size() <= 254 ? admitting : admitting.left(254));
     const auto discharged = readDate(claim.DischargeDate);
-    f.add(24, mdy(claim.AdmissionDate));
-    f.add(25, discharged ? mdy(*discharged) : claim.DischargeDate);
-    f.add(26, clock(claim.AdmissionDate));
-    f.add(27, discharged ? clock(*discharged) : QString());
-    f.add(29, claim.Condition == QLatin1String("E") && discharged ? mdy(*discharged)
+    f.add(24, db::text::mdy(claim.AdmissionDate));
+    f.add(25, discharged ? db::text::mdy(*discharged) : claim.DischargeDate);
+    f.add(26, db::text::clock(claim.AdmissionDate.time()));
+    f.add(27, discharged ? db::text::clock(discharged->time()) : QString());
+    f.add(29, claim.Condition == QLatin1String("E") && discharged ? db::text::mdy(*discharged)
                                                                   : QStringLiteral("n/a"));
 
     const bool cashMeds = s.isAllowCashMeds ? app::lookups::IsCashMeds(id) : false;
@@ -377,7 +371,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     f.add(48, s.isAllowSignatoryUserAccount && app::State().login
                   ? app::State().login->EmployeeName()
                   : claim.Signatory.SignatoryName);
-    f.add(49, QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    f.add(49, db::text::mdy(QDate::currentDate()));
     f.add(50, claim.Signatory.OfficialCapacity);
 
     // The diagnosis lines of this claim, and nothing of an earlier one.
@@ -472,7 +466,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
         const auto pkg = data::GetPackageAmountPF(c, app::lookups::GetFirstCaseRate(id));
         w.PackageAmount = pkg.Amount;
         w.PackagePF = pkg.PF;
-        f.add(110, (app::lookups::GetPackageID(id) ? pkg.PF : Money()).format(kAmount));
+        f.add(110, db::text::grouped(app::lookups::GetPackageID(id) ? pkg.PF : Money()));
     } else {
         if (isClient(app::clients::ZVEO))
             fillZVEO(f, claim, HideDoctor);

@@ -10,6 +10,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Text.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -170,8 +171,8 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
     bool inPatient = false;
     b.IDNum.toLongLong(&inPatient);
     b.AdmissionDate = QDateTime(p.admittedOn, p.admittedAt);
-    b.AdmissionTime = p.admittedAt.toString(QStringLiteral("HH:mm:ss"));
-    b.DischargeTime = p.dischargedAt.toString(QStringLiteral("HH:mm:ss"));
+    b.AdmissionTime = db::text::time24(p.admittedAt);
+    b.DischargeTime = db::text::time24(p.dischargedAt);
     if (inPatient)
         b.DischargeDate = claimDateTimeText(QDateTime(p.dischargedOn, p.dischargedAt));
     else
@@ -315,7 +316,7 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &chec
             tx.commit();
         } catch (const db::DbError &e) {
             result.notes << QStringLiteral("Error occured while saving Footer remarks. ") +
-                                QString::fromUtf8(e.what());
+                                e.text();
         }
     };
 
@@ -381,10 +382,9 @@ SaveResult ClaimRecord::save(const ClaimInput &input, SaveMode mode)
         m_claim = before;
         result.notes.clear();
         // A claim saved at another workstation meanwhile is told in the clerk's words.
-        result.error =
-            dynamic_cast<const StaleClaimError *>(&e)
-                ? e.message()
-                : QStringLiteral("The claim was not saved: %1").arg(QString::fromUtf8(e.what()));
+        result.error = dynamic_cast<const StaleClaimError *>(&e)
+                           ? e.message()
+                           : QStringLiteral("The claim was not saved: %1").arg(e.text());
         return result;
     } catch (...) {
         m_claim = before;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Text.h"
 
 #include <QStringList>
 
@@ -161,12 +162,7 @@ StaleClaimError::StaleClaimError()
 
 QString claimDateTimeText(const QDateTime &value)
 {
-    if (!value.isValid())
-        return QString();
-    const QTime t = value.time();
-    if (t == QTime(0, 0))
-        return value.toString(QStringLiteral("MM/dd/yyyy"));
-    return value.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    return value.time() == QTime(0, 0) ? db::text::mdy(value) : db::text::mdyTime(value);
 }
 
 bool clsMember::Load(db::Connection &c, const QString &memberNumber)
@@ -457,11 +453,10 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
     CaseType = rs.text(QStringLiteral("CaseType"));
     IsPTB = rs.flag(QStringLiteral("IsPTB"));
     AdmissionDate = rs.dateTime(QStringLiteral("AdmissionDate"));
-    AdmissionTime = AdmissionDate.time().toString(QStringLiteral("HH:mm:ss"));
+    AdmissionTime = db::text::time24(AdmissionDate.time());
     const auto dcr = db::date::fromVariant(rs.value(QStringLiteral("DischargeDate")));
     DischargeDate = dcr ? claimDateTimeText(*dcr) : db::date::sentinelText();
-    DischargeTime =
-        dcr ? dcr->time().toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("00:00:00");
+    DischargeTime = dcr ? db::text::time24(dcr->time()) : QStringLiteral("00:00:00");
     Encoder.User.EmployeeCode = rs.text(QStringLiteral("EncoderID"));
     Encoder.DateEncoded = rs.dateTime(QStringLiteral("DateEncoded"));
     Diagnosis.AdmittingDiagnosis = rs.text(QStringLiteral("AdmittingDiagnosis"));

@@ -4,8 +4,8 @@
 
 #include "components/claims/clsBenevant.h"
 
-#include "platform/db/DateText.h"
 #include "platform/db/SearchText.h"
+#include "platform/db/Text.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ Column nameColumn()
 Column dateColumn(const QString &caption, const QString &column)
 {
     return {caption, [column](const db::ResultSet &s) {
-                return QVariant(db::search::mdy(s.value(column)));
+                return QVariant(db::text::mdyOf(s.value(column)));
             }};
 }
 

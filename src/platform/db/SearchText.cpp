@@ -69,8 +69,6 @@ QVariant dateOnly(const QVariant &v)
     return d ? QVariant(d->date) : QVariant();
 }
 
-QString mdy(const QVariant &v) { return date::mdyOf(v); }
-
 QString fullName(const QString &last, const QString &first, const QString &middle)
 {
     // Built in one string: a list makes a name per row.

@@ -53,9 +53,6 @@ ResultSet prefixRows(Connection &c, const QString &select, const QStringList &co
 
 // The date part of a date column as the driver returns it; null when empty.
 QVariant dateOnly(const QVariant &v);
-// "mm/dd/yyyy" of a date column; "" when empty.
-QString mdy(const QVariant &v);
-
 // "LAST, FIRST MIDDLE", blanks trimmed.
 QString fullName(const QString &last, const QString &first, const QString &middle);
 // The same from the row's LastName, FirstName and MiddleName columns.
