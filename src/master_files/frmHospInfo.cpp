@@ -11,6 +11,8 @@
 #include "components/login/clsCurrentUser.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QCheckBox>
@@ -76,14 +78,19 @@ frmHospInfo::~frmHospInfo() = default;
 void frmHospInfo::build()
 {
     for (int i = 0; i < 13; ++i) {
+        const QString name = ui::arrayName(QStringLiteral("txtHospInfo"), i);
         txtHospInfo[i] =
-            ui::named<QLineEdit>(this, ui::arrayName(QStringLiteral("txtHospInfo"), i));
+            i == 5 ? ui::named<ui::AmountEdit>(this, name) : ui::named<QLineEdit>(this, name);
         // Entering a box selects its whole text.
         txtHospInfo[i]->installEventFilter(this);
     }
     static const int lengths[13] = {100, 50, 20, 5, 1, 10, 10, 100, 100, 10, 50, 50, 50};
     for (int i = 0; i < 13; ++i)
-        txtHospInfo[i]->setMaxLength(lengths[i]);
+        if (i != 5)
+            txtHospInfo[i]->setMaxLength(lengths[i]);
+    // The PCF takes any amount the column holds, with or without separators.
+    m_pcf = ui::amountEdit(txtHospInfo[5]);
+    m_pcf->setCaption(QStringLiteral("PCF"));
     txtHospInfo[7]->setReadOnly(true);
     txtHospInfo[8]->setReadOnly(true);
     // Codes are typed in capitals.
@@ -348,13 +355,15 @@ void frmHospInfo::upBeds_Change(int step)
 void frmHospInfo::cmdSave_Click()
 {
     // Checked before the sign-in, so a refusal never follows a signed-in action.
-    const QString pcf = txtHospInfo[5]->text().trimmed();
-    if (pcf.isEmpty() || !db::Money::fromDecimalText(pcf)) {
+    if (m_pcf->text().trimmed().isEmpty()) {
         tell(QStringLiteral("Enter the PCF as a number, for example 1250.00."),
              QStringLiteral("Message"), ui::Icon::Information);
-        txtHospInfo[5]->setFocus();
+        m_pcf->setFocus();
         return;
     }
+    if (!m_pcf->check())
+        return;
+    const db::Money pcf = *m_pcf->amount();
     const QString beds = txtHospInfo[3]->text().trimmed();
     bool bedsOk = beds.isEmpty();
     if (!bedsOk)
@@ -374,7 +383,7 @@ void frmHospInfo::cmdSave_Click()
     u.accreditation = txtHospInfo[2]->text();
     u.beds = txtHospInfo[3]->text();
     u.category = txtHospInfo[4]->text();
-    u.pcf = pcf;
+    u.pcf = db::text::plain(pcf);
     u.accountNum = txtHospInfo[6]->text();
     u.packageId = txtHospInfo[9]->text();
     u.administrator = txtHospInfo[10]->text();
@@ -397,7 +406,7 @@ void frmHospInfo::cmdSave_Click()
         h.Category = u.category;
     }
     app::HospitalSettings &s = app::Settings();
-    s.PCF = db::Money::fromDecimalText(pcf)->rounded(2);
+    s.PCF = pcf;
     s.Administrator = u.administrator.trimmed();
     s.AdminTitle = u.adminTitle.trimmed();
     app::LoadHospitalFlags();

@@ -15,6 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace ui {
+class AmountEdit;
+}
+
 namespace app {
 class ListPatients;
 }
@@ -53,6 +57,7 @@ private:
     AccountSearch m_accounts;
     bool m_searchRequested = false;
     bool m_loaded = false;
+    ui::AmountEdit *m_pcf = nullptr; // txtHospInfo[5]
 
     QWidget *upBeds;
     QToolButton *upBedsUp, *upBedsDown;

@@ -80,8 +80,9 @@ TEST_F(HospInfo, saves_the_row_and_refreshes_the_running_program)
     again.setDirty(false);
 }
 
-// A PCF that is empty or not a number, or beds that are no whole number, is refused before
-// the sign-in and before anything is written; a refused sign-in writes nothing either.
+// A PCF that is empty, not an amount, negative or past the range, or beds that are no whole
+// number, is refused before the sign-in and before anything is written; a refused sign-in
+// writes nothing either.
 TEST_F(HospInfo, refuses_bad_numbers_and_a_refused_sign_in_writes_nothing)
 {
     app::Settings().isAllowUserVerification = true;
@@ -89,19 +90,34 @@ TEST_F(HospInfo, refuses_bad_numbers_and_a_refused_sign_in_writes_nothing)
     {
         const char *pcf, *beds, *message;
     };
-    const char *pcfMessage = "Enter the PCF as a number, for example 1250.00.";
+    const char *emptyMessage = "Enter the PCF as a number, for example 1250.00.";
     const char *bedsMessage = "Enter the number of beds as a whole number.";
-    for (const Case &c :
-         {Case{"", "50", pcfMessage}, Case{"abc", "50", pcfMessage}, Case{"12x", "50", pcfMessage},
-          Case{"150", "ten", bedsMessage}, Case{"150", "-3", bedsMessage}}) {
+    // clang-format off
+    const Case cases[] = {
+        {"", "50", emptyMessage},
+        {"abc", "50", "PCF: \"abc\" is not an amount. Type digits, with or without thousands "
+                      "separators and a decimal point (1,234.50)."},
+        {"12x", "50", "PCF: \"12x\" is not an amount. Type digits, with or without thousands "
+                      "separators and a decimal point (1,234.50)."},
+        {"-5", "50", "PCF: -5 is negative. This amount cannot be less than zero."},
+        {"1,000,000,000,000", "50", "PCF: 1,000,000,000,000 is too large. An amount can be at "
+                                    "most 999,999,999,999.99."},
+        {"150", "ten", bedsMessage},
+        {"150", "-3", bedsMessage},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.pcf + std::string("/") + c.beds);
         uitest::PromptScript prompts;
         frmHospInfo w;
         open(w);
         uitest::retype(&w, box(0), QStringLiteral("CHANGED"));
-        uitest::retype(&w, box(5), QLatin1String(c.pcf));
         uitest::retype(&w, box(3), QLatin1String(c.beds));
-        prompts.expect(QLatin1String(c.message), ui::Answer::Ok);
+        uitest::retype(&w, box(5), QLatin1String(c.pcf));
+        // An amount the box refuses is told as the click leaves the box, and again by the save.
+        const bool amountBox = QLatin1String(c.message).startsWith(QLatin1String("PCF:"));
+        for (int told = 0; told < (amountBox ? 2 : 1); ++told)
+            prompts.expect(QLatin1String(c.message), ui::Answer::Ok);
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_TRUE(w.isVisible());
         w.setDirty(false);
@@ -117,6 +133,26 @@ TEST_F(HospInfo, refuses_bad_numbers_and_a_refused_sign_in_writes_nothing)
     EXPECT_EQ(signIns, QStringList{QStringLiteral("Update Hospital Info")});
     EXPECT_EQ(stored("HospitalName"), QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
     w.setDirty(false);
+}
+
+// The PCF is typed as every amount is, thousands separators and all, and stored as the
+// amount; the running program takes it too.
+TEST_F(HospInfo, takes_a_pcf_typed_with_separators)
+{
+    uitest::PromptScript prompts;
+    frmHospInfo w;
+    open(w);
+    uitest::retype(&w, box(5), QStringLiteral("1,250.50"));
+    prompts.expect(
+        QStringLiteral(
+            "Settings has been successfully saved.  Restart module in order for new settings "
+            "to take effect."),
+        ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(db::Money::fromVariant(one(QStringLiteral("SELECT PCF FROM Benevant.tbMedHospital"))),
+              db::Money::fromUnits(12505 * db::Money::Scale / 10));
+    EXPECT_EQ(app::Settings().PCF, db::Money::fromUnits(12505 * db::Money::Scale / 10));
 }
 
 // The beds' arrows: never below 0; a text that is no number counts as 0.

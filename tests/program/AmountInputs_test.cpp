@@ -118,6 +118,7 @@ public:
     }
 
     int boxes = 0, columns = 0, editorColumns = 0, unshown = 0;
+    QStringList boxNames; // "window box"
 
 private:
     void fail(const QString &input, const Case &c, const QString &what)
@@ -139,6 +140,7 @@ private:
     {
         ++boxes;
         const QString input = box->objectName();
+        boxNames << m_window + QLatin1Char(' ') + input;
         const QString field = box->caption();
         if (field.isEmpty())
             m_failures << QStringLiteral("%1 %2: no caption names it").arg(m_window, input);
@@ -293,6 +295,8 @@ TEST_F(AmountInputs, every_amount_input_of_every_window_takes_what_is_typed_or_r
         EXPECT_TRUE(visited.contains(QLatin1String(name))) << name;
     // The inputs are found by type: a walk that finds none of a kind has lost them.
     EXPECT_GE(amounts.boxes, 10);
+    EXPECT_TRUE(amounts.boxNames.contains(QStringLiteral("frmHospInfo txtHospInfo(5)")))
+        << amounts.boxNames.join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(amounts.columns, 10);
     EXPECT_GE(amounts.editorColumns, 4);
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failures:\n"
