@@ -1,44 +1,23 @@
-#include "PrintingTest.h"
+// The continuous print windows of computed and of filed claims: the search, the marks of
+// what was printed, the type-ahead and the report each claim prints on.
+#include "ViewerRequests.h"
 
 #include "printing/ClaimFormData.h"
 #include "printing/ContinuousPrintData.h"
 #include "printing/ContinuousPrintWindow.h"
-#include "printing/frmClaimForm3.h"
 
 #include "support/Prompts.h"
 
-#include "app/WindowDispatch.h"
-
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
 using namespace printing;
 
-class PrintingWindows : public PrintingTest
+class ContinuousPrint : public ViewerRequests
 {
 protected:
-    void SetUpDb() override
-    {
-        PrintingTest::SetUpDb();
-        if (HasFatalFailure())
-            return;
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
-                                            [this](const app::WindowRequest &r) {
-                                                QVariantMap m;
-                                                for (const auto &[n, v] : r.properties)
-                                                    m.insert(n, v);
-                                                viewer.push_back(m);
-                                                return app::WindowResult{true, {}};
-                                            });
-    }
-    void TearDownDb() override
-    {
-        app::WindowDispatch::unregisterOpener(QStringLiteral("frmView"));
-        PrintingTest::TearDownDb();
-    }
     // A computed claim of patient `last`, parts 3 and 4 printed `count` times, filed with
     // form 2 when `filed`.
     void computed(const QString &id, const QString &last, int count, bool filed = false)
@@ -67,30 +46,9 @@ protected:
     }
     QString mark(QWidget &w, int row) { return grid(w)->item(row, 8)->text(); }
     void click(QWidget &w, int row) { Q_EMIT grid(w)->cellClicked(row, 2); }
-
-    std::vector<QVariantMap> viewer;
 };
 
-TEST_F(PrintingWindows, claim_form_3_prints_the_front_then_the_back_of_the_trimmed_admission)
-{
-    frmClaimForm3::setIDNum(QStringLiteral(" 990500 "));
-    frmClaimForm3::setPatientName(QStringLiteral("DELA CRUZ, JUAN"));
-    frmClaimForm3::setDCRDate(QStringLiteral("03/04/2020"));
-    frmClaimForm3 w;
-    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblHeading(4)"))->text(),
-              QStringLiteral("  990500 "));
-    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblHeading(5)"))->text(),
-              QStringLiteral(" DELA CRUZ, JUAN"));
-    w.findChild<QAbstractButton *>(QStringLiteral("cmdPrint(0)"))->click();
-    w.findChild<QAbstractButton *>(QStringLiteral("cmdPrint(1)"))->click();
-    ASSERT_EQ(viewer.size(), 2u);
-    EXPECT_EQ(viewer[0].value(QStringLiteral("ReportType")).toInt(), 1);
-    EXPECT_EQ(viewer[1].value(QStringLiteral("ReportType")).toInt(), 2);
-    EXPECT_EQ(viewer[1].value(QStringLiteral("WhatReport")).toInt(), 64);
-    EXPECT_EQ(viewer[1].value(QStringLiteral("IDNum")).toString(), QStringLiteral("990500"));
-}
-
-TEST_F(PrintingWindows, search_kind_follows_the_text)
+TEST_F(ContinuousPrint, search_kind_follows_the_text)
 {
     EXPECT_EQ(continuous::searchKind(QStringLiteral("990501")), QStringLiteral("2"));
     EXPECT_EQ(continuous::searchKind(QStringLiteral("DELA")), QStringLiteral("1"));
@@ -101,7 +59,7 @@ TEST_F(PrintingWindows, search_kind_follows_the_text)
     EXPECT_EQ(continuous::search(conn(), QStringLiteral("ZAM"), true).rowCount(), 0); // not filed
 }
 
-TEST_F(PrintingWindows, marks_of_the_computed_claims_window)
+TEST_F(ContinuousPrint, marks_of_the_computed_claims_window)
 {
     computed(QStringLiteral("990510"), QStringLiteral("ZUBIRI"), 1);
     computed(QStringLiteral("990511"), QStringLiteral("ZUNIGA"), 2);
@@ -135,7 +93,7 @@ TEST_F(PrintingWindows, marks_of_the_computed_claims_window)
     EXPECT_EQ(data::CountPrinting(conn(), QStringLiteral("990511")), 1);
 }
 
-TEST_F(PrintingWindows, the_filed_claims_window_unselects_on_the_second_click_and_after_printing)
+TEST_F(ContinuousPrint, the_filed_claims_window_unselects_on_the_second_click_and_after_printing)
 {
     computed(QStringLiteral("990520"), QStringLiteral("ZALDIVAR"), 1, true);
     frmFiledClaimsPrint w;
@@ -151,7 +109,7 @@ TEST_F(PrintingWindows, the_filed_claims_window_unselects_on_the_second_click_an
     EXPECT_EQ(mark(w, 0), QStringLiteral("0"));
 }
 
-TEST_F(PrintingWindows, type_ahead_needs_six_rows)
+TEST_F(ContinuousPrint, type_ahead_needs_six_rows)
 {
     for (int i = 0; i < 6; ++i)
         computed(QStringLiteral("99053%1").arg(i), QStringLiteral("ZETA%1").arg(QChar('A' + i)), 0);
@@ -176,7 +134,7 @@ TEST_F(PrintingWindows, type_ahead_needs_six_rows)
     EXPECT_EQ(grid(w6)->currentRow(), 0);
 }
 
-TEST_F(PrintingWindows, report_choice_depends_on_the_claim_alone)
+TEST_F(ContinuousPrint, report_choice_depends_on_the_claim_alone)
 {
     computed(QStringLiteral("990540"), QStringLiteral("ZETA"), 0);
     computed(QStringLiteral("990541"), QStringLiteral("ZETA"), 0);
