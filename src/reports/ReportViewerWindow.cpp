@@ -81,7 +81,7 @@ ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &desig
     CRViewer1 = new report::ReportPreview(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
 
-    // The two buttons lie over the top edge of the viewer, as on the original window.
+    // The two buttons lie over the top edge of the viewer.
     auto px = [this](int twips) { return ui::twipsToPixels(twips, this); };
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
@@ -171,8 +171,8 @@ void ReportViewerWindow::load()
             if (!m_report)
                 throw report::ReportError(
                     QStringLiteral("Report %1 opened no template.").arg(WhatReport));
-            // Every table reads the logon database on the program's one connection; the
-            // original's per-table logon with a server password has no counterpart.
+            // Every table reads the logon database on the program's one connection; no table
+            // logs on by itself with a server password.
             if (db::Connection *c = programConnection())
                 m_report->setConnection(c);
             m_report->setLogonDatabase(m_logonDb);
@@ -331,7 +331,7 @@ void ReportViewerWindow::printShown()
 
 void ReportViewerWindow::cmdPrint_Click()
 {
-    // Prints, then closes, as the original's Print button did.
+    // Prints, then closes.
     {
         ui::OnFailure closeAnyway([this] { close(); });
         printShown();
@@ -349,7 +349,7 @@ void ReportViewerWindow::imgPrint_Click() { printShown(); }
 
 void ReportViewerWindow::exportTo(bool spreadsheet)
 {
-    // The More panel's exports end silently on a failure, as the original's did.
+    // The More panel's exports end silently on a failure.
     try {
         if (!m_report)
             return;

@@ -37,7 +37,7 @@ struct ViewerInputs
     QString MedicType, MemberType, Agency, PatientType, Title;
     QString Signatory, OffCap, DateSigned, UserName;
     QString Address1, Address2, CaseTypeName;
-    QString CaptionName; // the original held text in a variant
+    QString CaptionName; // the letter's option caption (OPTCAPTION)
     bool Refiled = false;
     QString TrackingNumber, TransmittalNum;
     bool isHemo = false, isVoluntary = false;
@@ -171,7 +171,7 @@ template <class Window> class CataloguedViewer : public ReportViewerWindow
 {
 public:
     // The program-wide window: created at first use, kept for the program's run (never
-    // deleted: the window object outlives every request, as the original's did).
+    // deleted: the window object outlives every request).
     static Window &instance()
     {
         static Window *w = new Window;
