@@ -107,6 +107,8 @@ public:
 
     bool saved() const { return m_saved; }
     void clearSaved() { m_saved = false; }
+    // A save made outside save() stored the computation.
+    void markSaved() { m_saved = true; }
     const QString &savedCaseType() const { return m_savedCaseType; }
     void setSavedCaseType(const QString &letter) { m_savedCaseType = letter; }
     void requestRecompute() { m_recomputeRequested = true; }

@@ -77,6 +77,17 @@ void CaseRateWindow::mapCommandKeys()
 
 void CaseRateWindow::bindCommonHandlers()
 {
+    bindSharedHandlers();
+    for (int i = 0; i < 2; ++i) {
+        bind(cmdLookPackage[i], &QPushButton::clicked, [this, i] { cmdLookPackage_Click(i); });
+        bind(cmbPackage[i], &QComboBox::activated,
+             [this, i](int position) { cmbPackage_Click(i, position); });
+    }
+    bind(cmdManual, &QPushButton::clicked, &CaseRateWindow::cmdManual_Click);
+}
+
+void CaseRateWindow::bindSharedHandlers()
+{
     bind(chkRecompute, &QCheckBox::toggled, [this](bool on) {
         if (on)
             m_case.requestRecompute();
@@ -90,11 +101,6 @@ void CaseRateWindow::bindCommonHandlers()
     bind(geDoctor, &ui::GridEntry::KeyPress, &CaseRateWindow::geDoctor_KeyPress);
     bind(geDoctor, &ui::GridEntry::ListRequest, &CaseRateWindow::geDoctor_ListRequest);
     bind(geDoctor, &ui::GridEntry::MouseUp, [this](int b) { geDoctor_MouseUp(b); });
-    for (int i = 0; i < 2; ++i) {
-        bind(cmdLookPackage[i], &QPushButton::clicked, [this, i] { cmdLookPackage_Click(i); });
-        bind(cmbPackage[i], &QComboBox::activated,
-             [this, i](int position) { cmbPackage_Click(i, position); });
-    }
     bind(cmdRUV, &QPushButton::clicked, &CaseRateWindow::cmdRUV_Click);
     bind(cmdAdd, &QPushButton::clicked, &CaseRateWindow::cmdAdd_Click);
     bind(cmdSave, &QPushButton::clicked, &CaseRateWindow::cmdSave_Click);
@@ -103,7 +109,6 @@ void CaseRateWindow::bindCommonHandlers()
     bind(cmdPrint34, &QPushButton::clicked, &CaseRateWindow::cmdPrint34_Click);
     bind(cmdSlashing, &QPushButton::clicked, &CaseRateWindow::cmdSlashing_Click);
     bind(cmdDistribute, &QPushButton::clicked, &CaseRateWindow::cmdDistribute_Click);
-    bind(cmdManual, &QPushButton::clicked, &CaseRateWindow::cmdManual_Click);
     bind(cmdCharges, &QPushButton::clicked, &CaseRateWindow::cmdCharges_Click);
     bind(cmdMedItems, &QPushButton::clicked, &CaseRateWindow::cmdMedItems_Click);
     bind(cmdDx, &QPushButton::clicked,
@@ -265,7 +270,7 @@ void CaseRateWindow::showDistributeOrTentative()
     }
 }
 
-void CaseRateWindow::setUpDoctorGrid(int columns)
+void CaseRateWindow::setUpDoctorGrid(int columns, bool withLines)
 {
     geDoctor->setScrollBars(2);
     geDoctor->setCols(columns);
@@ -293,6 +298,8 @@ void CaseRateWindow::setUpDoctorGrid(int columns)
         geDoctor->SetColLocked(c, true);
     }
     geDoctor->SetColStyle(0, 1);
+    if (!withLines)
+        return;
     const auto lines = m_case.doctorLines(IDNum);
     if (lines.isEmpty())
         return;

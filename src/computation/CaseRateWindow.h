@@ -167,6 +167,9 @@ protected:
     void mapCommandKeys();
     // The handlers of the controls both windows have.
     void bindCommonHandlers();
+    // The same without the case-rate slots and the manual allocation, for a window that has
+    // neither.
+    void bindSharedHandlers();
     // The window's one scrolling page, which its layout fills.
     QWidget *scrollingPage();
 
@@ -186,8 +189,8 @@ protected:
     // The distribution takes the tentative print's place where the hospital distributes.
     void showDistributeOrTentative();
     // The doctors' grid over `columns` columns (the in-patient sixth is hidden) with the
-    // claim's stored lines.
-    void setUpDoctorGrid(int columns);
+    // claim's stored lines, unless `withLines` is false (the window loads them later).
+    void setUpDoctorGrid(int columns, bool withLines = true);
     // The yearly 45-day limits; false when the clerk chose not to go on, and the window is
     // closed without the exit question.
     bool passesYearlyLimits(const QString &hospNum);
@@ -246,7 +249,7 @@ protected:
     // What the manual allocation reads, the actual total from charge row `totalRow`.
     ManualAllocationInput manualAllocationInput(int totalRow) const;
     // The RVS picker: its choice into the labels and the doctors' fees.
-    void cmdRUV_Click();
+    virtual void cmdRUV_Click();
     // Adds a doctor line after a filled last one.
     void addDoctorLine();
     // A doctor's code, name and fees into line `row`; false when no doctor has `code`.

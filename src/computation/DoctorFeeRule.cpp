@@ -51,24 +51,25 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
         const Fine amount = surgeon ? ruvAmount : anesAmount;
         const Fine actual = cellFine(line.actual);
         const Fine insurer = cellFine(line.insurer);
-        auto give = [&](const Fine &share) {
+        auto give = [&](const Fine &share, bool draws) {
             const Fine capped = std::min(cents(share), pool);
             line.insurer = plainCell(capped);
-            pool = pool - capped;
+            if (draws)
+                pool = pool - capped;
         };
         if (actual > zero) {
             if (insurer > pool)
                 continue;
             if (actual < amount)
-                give(actual);
+                give(actual, true);
             else if (!keepsCell && insurer <= zero)
-                give(amount);
+                give(amount, true);
             else
                 pool = std::max(zero, pool - amount);
         } else if (amount > pool) {
-            give(pool);
+            give(pool, in.unbilledDrawsPool);
         } else if (!keepsCell && insurer <= zero) {
-            give(amount);
+            give(amount, in.unbilledDrawsPool);
         }
     }
 }

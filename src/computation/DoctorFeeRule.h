@@ -26,6 +26,9 @@ struct FeeRuleInput
 {
     db::Money ruvAmount; // Amount of Medic_GetNewRVUPts, 0 when none
     QString clientName;
+    // False: a line without an actual fee is paid from its pool without drawing it down (the
+    // oldest windows' rule), so each such line may get the whole pool.
+    bool unbilledDrawsPool = true;
 };
 
 inline const db::Money kSurgeonsPool = db::Money::fromUnits(16000 * db::Money::Scale);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/WindowDispatch.h"
+#include "components/rvs/clsRVS.h"
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
@@ -18,6 +19,20 @@
 BENEVANT_WINDOW_OPENER("frmRVS", app::propertyOpener<frmRVS>({QStringLiteral("RVSCode"),
                                                               QStringLiteral("RVSPoints"),
                                                               QStringLiteral("TheresSelection")}));
+
+namespace {
+
+// The relative value scale component's search is this area's "Search RVS" window.
+[[maybe_unused]] const bool kRvsSearchWindow = [] {
+    clsRVS::setSearchWindow([](QWidget *parent) {
+        frmRVSSearch search(QString(), parent);
+        search.showModal();
+        return search.RVS;
+    });
+    return true;
+}();
+
+} // namespace
 
 namespace {
 
