@@ -709,18 +709,19 @@ bool FirstGenWindow::amountsAreValid()
     return true;
 }
 
-bool FirstGenWindow::runSave()
+FirstGenWindow::SaveResult FirstGenWindow::runSave()
 {
     if (!amountsAreValid())
-        return false;
+        return SaveResult::Failed;
     if (cmbType->currentIndex() < 0) {
         tell(QStringLiteral("Please choose the member type."), QString(), ui::Icon::Warning);
-        return false;
+        cmbType->setFocus();
+        return SaveResult::Failed;
     }
     if (m_patientHospNum.isEmpty() && lblPatInfo[0]->text().trimmed().isEmpty()) {
         tell(QStringLiteral("The patient's record of this claim was not found: nothing was saved."),
              QString(), ui::Icon::Warning);
-        return false;
+        return SaveResult::Failed;
     }
     const auto &settings = app::Settings();
     FirstGenSave s;
@@ -761,32 +762,29 @@ bool FirstGenWindow::runSave()
         setStatusText(QString());
         tell(QStringLiteral("The computation was not saved: ") + ui::errorText(e), QString(),
              ui::Icon::Critical);
-        return false;
+        return SaveResult::Failed;
     }
     setStatusText(QString());
     if (outcome == FirstGenOutcome::Endorsed) {
         tell(kEndorsedMessage, QStringLiteral("MESSAGE"));
-        return false;
+        return SaveResult::Refused;
     }
     if (outcome == FirstGenOutcome::Unpaid) {
         tell(kUnpaidBillMessage, QString(), ui::Icon::None);
-        return false;
+        return SaveResult::Refused;
     }
     m_case.markSaved();
     m_exitConfirmed = true;
     setDirty(false);
-    return true;
+    m_closeAfterSave = true;
+    return SaveResult::Saved;
 }
 
 void FirstGenWindow::cmdSave_Click()
 {
     const bool closeAfter = m_closeAfterSave;
-    const bool saved = runSave();
-    if (saved) {
-        m_closeAfterSave = true;
-        if (closeAfter)
-            accept();
-    }
+    if (runSave() == SaveResult::Saved && closeAfter)
+        accept();
 }
 
 void FirstGenWindow::cmdTentative_Click()
@@ -817,7 +815,8 @@ void FirstGenWindow::cmdTentative_Click()
 void FirstGenWindow::cmdPrint34_Click()
 {
     m_closeAfterSave = false;
-    runSave();
+    if (runSave() == SaveResult::Failed)
+        return;
     const auto &s = app::Settings();
     const bool distributed =
         s.isAllowDistributeSlashing &&
@@ -845,7 +844,8 @@ void FirstGenWindow::cmdSlashing_Click()
 void FirstGenWindow::cmdDistribute_Click()
 {
     m_closeAfterSave = false;
-    runSave();
+    if (runSave() == SaveResult::Failed)
+        return;
     deductions::runDistribution(this, IDNum);
     Form_Activate();
 }

@@ -130,8 +130,10 @@ protected:
     // ---- Commands -----------------------------------------------------------------------
 
     void cmdSave_Click() override;
-    // The save; false when it refused or failed (the failure told, the entries kept).
-    bool runSave();
+    // The save: refused (told; the command goes on) or failed (told, rolled back, the
+    // entries kept; the command ends).
+    enum class SaveResult { Saved, Refused, Failed };
+    SaveResult runSave();
     // Every amount cell of the category rows is an amount; the first that is not is named.
     bool amountsAreValid();
     void cmdTentative_Click() override;

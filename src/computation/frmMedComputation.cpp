@@ -86,7 +86,7 @@ void frmMedComputation::openPatient()
     QDate end = app::State().ServerDate.date();
     if (!discharged.isEmpty()) {
         lblPatInfo[2]->setText(blank + discharged);
-        if (const auto d = db::date::fromMdy(discharged))
+        if (const auto d = db::date::fromMdy(discharged.left(10)))
             end = *d;
     }
     m_admitted = a.admitted.date();

@@ -123,6 +123,17 @@ protected:
         r.set(QStringLiteral("IDNum"), id);
         return app::WindowDispatch::open(r);
     }
+    // Opens window `name` (a W) as the main window does; `action` runs while it is open.
+    template <typename W>
+    app::WindowResult openWindow(const QString &name, const QString &id,
+                                 std::function<void(W &)> action)
+    {
+        uitest::onNextWindow<W>(std::move(action));
+        app::WindowRequest r;
+        r.window = name;
+        r.set(QStringLiteral("IDNum"), id);
+        return app::WindowDispatch::open(r);
+    }
     // Picks row `row` of the picker opened by look-up button `index`, with `count`.
     static void pick(frmMedComputationACR &w, int index, const QString &search,
                      const QString &count = QString())

@@ -1,0 +1,79 @@
+// The oldest era's out-patient computation window, driven offscreen on the demo hospital.
+
+#include "FirstGenWindowTest.h"
+
+#include "platform/ui/GridEntry.h"
+
+using db::Money;
+
+namespace {
+
+const QString kExit = QStringLiteral("Are you sure to exit this window?");
+
+Money amount(const QString &t) { return Money::fromVariant(t); }
+
+} // namespace
+
+TEST_F(FirstGenTest, out_patient_computes_by_case_saves_the_cataract_answer_and_reopens)
+{
+    const QString id = outPatient();
+    const app::WindowResult saved = openOut(id, [&](frmMedComputationOP &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (Out-Patient)"));
+        EXPECT_EQ(w.shownIdNum(), id);
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 0), QStringLiteral("Drugs"));
+        EXPECT_EQ(w.geCompute->TextMatrix(4, 0), QStringLiteral("TOTAL:"));
+        // The bill was computed, so no case is chosen for the clerk.
+        EXPECT_TRUE(w.GetCase().isEmpty());
+        uitest::click(&w, QStringLiteral("optOrdinary"));
+        EXPECT_EQ(column(w, 2, 4), (QStringList{"2500.50", "1600.00", "1200.00", "5300.50"}));
+        EXPECT_EQ(column(w, 3, 4), (QStringList{"0.00", "200.25", "2800.00", "3000.25"}));
+        uitest::click(&w, QStringLiteral("optCataract(0)"));
+        EXPECT_FALSE(w.cmdSlashing->isEnabled());
+        uitest::click(&w, QStringLiteral("optPTB(0)"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_TRUE(saved.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(amount(actualColumn(id, QStringLiteral("ActualRoomBoard"))), Money());
+    EXPECT_EQ(amount(actualColumn(id, QStringLiteral("MedDrug"))), amount("2500.50"));
+    EXPECT_EQ(amount(actualColumn(id, QStringLiteral("MedOR"))), amount("1200"));
+    // Not a hospital claim: filing code 2.
+    EXPECT_EQ(actualColumn(id, QStringLiteral("HospitalClaim")), QStringLiteral("2"));
+    EXPECT_EQ(actualColumn(id, QStringLiteral("isPTB")), QStringLiteral("N"));
+    EXPECT_EQ(actualColumn(id, QStringLiteral("isCataract")), QStringLiteral("1"));
+    EXPECT_EQ(actualColumn(id, QStringLiteral("CaseType")), QStringLiteral("O"));
+
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOut(id, [&](frmMedComputationOP &w) {
+        EXPECT_TRUE(w.optCataract[0]->isChecked());
+        EXPECT_TRUE(w.optPTB[0]->isChecked());
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        EXPECT_FALSE(w.cmdSlashing->isEnabled());
+        EXPECT_EQ(column(w, 2, 3), (QStringList{"2500.50", "1600.00", "1200.00"}));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    // The stored letter stays for the next visit that has none of its own.
+    EXPECT_EQ(frmMedComputationOP::SavedCaseType, QStringLiteral("O"));
+}
+
+TEST_F(FirstGenTest, out_patient_fees_take_the_ruv_at_the_pcf)
+{
+    const QString id = outPatient();
+    app::Settings().PCF = Money::fromUnits(400 * Money::Scale);
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedDrug, MedOthers, "
+                                  "MedOR, RUV, RVSCode, CaseType) VALUES (?, 0, 0, 0, 25, "
+                                  "'44950', 'O')"),
+                   {id});
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOut(id, [&](frmMedComputationOP &w) {
+        EXPECT_EQ(w.lblRUV->text().trimmed(), QStringLiteral("25"));
+        EXPECT_EQ(w.lblAmt->text(), QStringLiteral("10,000.00"));
+        w.geDoctor->setTextMatrix(1, 0, QStringLiteral("D1"));
+        w.geDoctor->setTextMatrix(1, 1, QStringLiteral("DR ONE"));
+        w.geDoctor->setTextMatrix(1, 4, QStringLiteral("A"));
+        Q_EMIT w.geDoctor->ListRequest(1, 0);
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), QStringLiteral("3000.00"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}

@@ -1,0 +1,385 @@
+// The oldest era's in-patient computation window, driven offscreen on the demo hospital.
+
+#include "FirstGenWindowTest.h"
+
+#include "computation/frmRVS.h"
+
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMap>
+#include <QMenu>
+#include <QTimer>
+
+using db::Money;
+
+namespace {
+
+const QString kExit = QStringLiteral("Are you sure to exit this window?");
+
+Money amount(const QString &t) { return Money::fromVariant(t); }
+
+// Chooses `item` of the role menu the right button opens on the current doctor row.
+void roleMenu(computation::FirstGenWindow &w, const QString &item)
+{
+    QTimer::singleShot(0, [item] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction *a : menu->actions())
+            if (a->objectName() == item) {
+                menu->close();
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no item " << qPrintable(item);
+        menu->close();
+    });
+    Q_EMIT w.geDoctor->MouseUp(2, 0, 0, 0);
+}
+
+} // namespace
+
+TEST_F(FirstGenTest, in_patient_loads_computes_case_a_saves_and_reopens_it)
+{
+    const QString id = inPatient();
+    const QString doctor =
+        first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
+    const app::WindowResult saved = openIn(id, [&](frmMedComputation &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (In-Patient)"));
+        EXPECT_EQ(w.shownIdNum(), id);
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(1)")), QStringLiteral(" 06/01/2008"));
+        // 06/01 to 06/05: four days at 300.00; the drugs within their ceiling keep their text.
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtDays")), QStringLiteral("4"));
+        EXPECT_EQ(w.cmbType->currentIndex(), 0);
+        EXPECT_TRUE(w.optOrdinary->isChecked());
+        EXPECT_EQ(column(w, 2, 5),
+                  (QStringList{"1200.00", "2,500.50", "1600.00", "1200.00", "6500.50"}));
+        EXPECT_EQ(column(w, 3, 5),
+                  (QStringList{"1800.00", "0.00", "200.25", "2800.00", "4800.25"}));
+        EXPECT_EQ(w.geCompute->TextMatrix(5, 1), QStringLiteral("11300.75"));
+        w.geDoctor->setTextMatrix(1, 0, doctor);
+        w.geDoctor->setTextMatrix(1, 1, QStringLiteral("DR TEST"));
+        w.geDoctor->setTextMatrix(1, 2, QStringLiteral("1,500.00"));
+        w.geDoctor->setTextMatrix(1, 3, QStringLiteral("700.00"));
+        w.geDoctor->setTextMatrix(1, 4, QStringLiteral("P"));
+        EXPECT_TRUE(uitest::isEnabled(&w, QStringLiteral("cmdSave")));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_TRUE(saved.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(amount(actualColumn(id, QStringLiteral("MedRoomBoard"))), amount("1200"));
+    EXPECT_EQ(amount(actualColumn(id, QStringLiteral("MedDrug"))), amount("2500.50"));
+    EXPECT_EQ(amount(actualColumn(id, QStringLiteral("ActualOR"))), amount("4000"));
+    EXPECT_EQ(actualColumn(id, QStringLiteral("HospitalClaim")), QStringLiteral("1"));
+    EXPECT_EQ(actualColumn(id, QStringLiteral("isPTB")), QStringLiteral("Y"));
+    EXPECT_EQ(actualColumn(id, QStringLiteral("CaseType")), QStringLiteral("O"));
+    EXPECT_EQ(first(QStringLiteral("SELECT Remarks AS v FROM Benevant.tbMedComputedLog WHERE "
+                                   "IDNum = ?"),
+                    {id}),
+              QStringLiteral("Computed!"));
+    EXPECT_EQ(amount(first(QStringLiteral("SELECT BenevantPF AS v FROM Benevant.tbMedActualDoctor "
+                                          "WHERE IDNum = ?"),
+                           {id})),
+              amount("700"));
+
+    // The saved computation comes back under its case; another case asks first.
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Do you want to compute under Catastrophic Case"), ui::Answer::Yes)
+        .title(QStringLiteral("REMARKS"))
+        .buttons(ui::Buttons::YesNo)
+        .icon(ui::Icon::None);
+    openIn(id, [&](frmMedComputation &w) {
+        EXPECT_TRUE(w.optOrdinary->isChecked());
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 2), QStringLiteral("2500.50"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 0), doctor);
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), QStringLiteral("P"));
+        uitest::click(&w, QStringLiteral("optCatastrophic"));
+        // Case C: 600.00 a day, the O.R. at 3,600.00.
+        EXPECT_EQ(column(w, 2, 4), (QStringList{"2400.00", "2,500.50", "1,800.25", "3600.00"}));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_EQ(actualColumn(id, QStringLiteral("CaseType")), QStringLiteral("C"));
+    EXPECT_EQ(amount(actualColumn(id, QStringLiteral("MedOR"))), amount("3600"));
+    EXPECT_EQ(first(QStringLiteral("SELECT Remarks AS v FROM Benevant.tbMedComputedLog WHERE "
+                                   "IDNum = ? ORDER BY LogID DESC LIMIT 1"),
+                    {id}),
+              QStringLiteral("Recompute without refreshing the Slashed Items!"));
+}
+
+TEST_F(FirstGenTest, in_patient_days_count_to_45_and_a_change_recomputes_room_and_board)
+{
+    const QString id = inPatient();
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ?, DcrDate = NULL "
+                                  "WHERE IDNum = ?"),
+                   {app::State().ServerDate.addDays(-50), id});
+    uitest::PromptScript script;
+    // 50 days confined this year: the insurer's warning, and Yes goes on.
+    script
+        .expect(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a "
+                               "year for Valdunia.\r\nDo you wish to continue?"),
+                ui::Answer::Yes)
+        .title(QStringLiteral("Warning"))
+        .icon(ui::Icon::Information);
+    script.expect(kExit, ui::Answer::Yes);
+    openIn(id, [&](frmMedComputation &w) {
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtDays")), QStringLiteral("45"));
+        // 45 days at 300.00 pass the room's bill: it takes the compensable amount.
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 2), QStringLiteral("3,000.00"));
+        w.geCompute->setTextMatrix(2, 2, QStringLiteral("1.00"));
+        uitest::retype(&w, QStringLiteral("txtDays"), QStringLiteral("2"));
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 2), QStringLiteral("600.00"));
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 3), QStringLiteral("2400.00"));
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 2), QStringLiteral("1.00"));
+        uitest::retype(&w, QStringLiteral("txtDays"), QStringLiteral("1"));
+        uitest::click(&w, QStringLiteral("UpDown(1)"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtDays")), QStringLiteral("1"));
+        uitest::click(&w, QStringLiteral("UpDown(0)"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtDays")), QStringLiteral("2"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+TEST_F(FirstGenTest, in_patient_refusals_keep_the_log_row_and_store_nothing_else)
+{
+    // Endorsed: an invoice and no adjustment allowed.
+    const QString endorsed = inPatient(0);
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV1', "
+                                  "isAdjust = 0 WHERE IDNum = ?"),
+                   {endorsed});
+    // Not a hospital claim of a patient who still owes on his own account.
+    const QString unpaid = inPatient(1);
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = '12345' WHERE "
+                                  "IDNum = ?"),
+                   {unpaid});
+    uitest::PromptScript script;
+    script.expect(computation::kEndorsedMessage, ui::Answer::Ok).title(QStringLiteral("MESSAGE"));
+    script.expect(kExit, ui::Answer::Yes);
+    script.expect(QStringLiteral("This patient has an unpaid bill! "), ui::Answer::Ok)
+        .icon(ui::Icon::None);
+    script.expect(kExit, ui::Answer::Yes);
+    for (const QString &id : {endorsed, unpaid}) {
+        const app::WindowResult r = openIn(id, [&](frmMedComputation &w) {
+            if (id == unpaid)
+                uitest::click(&w, QStringLiteral("optPTB(0)"));
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            EXPECT_TRUE(w.isVisible());
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+        EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+        EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE "
+                                       "IDNum = ?"),
+                        {id}),
+                  QStringLiteral("0"));
+        EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedComputedLog "
+                                       "WHERE IDNum = ?"),
+                        {id}),
+                  QStringLiteral("1"));
+    }
+}
+
+TEST_F(FirstGenTest, in_patient_failing_save_rolls_back_and_keeps_the_entries)
+{
+    const QString id = inPatient();
+    const QString doctor =
+        first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
+    if (conn().backend() == db::Backend::Sqlite) {
+        conn().execute(QStringLiteral(
+            "CREATE TRIGGER Benevant.test_refuse_doctor BEFORE INSERT ON tbMedActualDoctor "
+            "BEGIN SELECT RAISE(ABORT, 'doctor lines are refused'); END"));
+    } else {
+        conn().execute(QStringLiteral(
+            "CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql "
+            "AS $fn$ BEGIN RAISE EXCEPTION 'doctor lines are refused'; END $fn$"));
+        conn().execute(QStringLiteral(
+            "CREATE TRIGGER test_refuse_doctor BEFORE INSERT ON Benevant.tbMedActualDoctor "
+            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
+    }
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("doctor lines are refused"), ui::Answer::Ok).containing();
+    script.expect(kExit, ui::Answer::Yes);
+    const app::WindowResult r = openIn(id, [&](frmMedComputation &w) {
+        w.geDoctor->setTextMatrix(1, 0, doctor);
+        w.geDoctor->setTextMatrix(1, 1, QStringLiteral("DR TEST"));
+        uitest::click(&w, QStringLiteral("optIntensive"));
+        uitest::click(&w, QStringLiteral("cmdPrint34"));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.optIntensive->isChecked());
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 0), doctor);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+    // Nothing of the save stays, and the failed save printed nothing.
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("0"));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(FirstGenTest, in_patient_save_refuses_a_cell_that_is_no_amount_and_a_missing_member_type)
+{
+    const QString id = inPatient();
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbPatient SET MemberType = 99 WHERE IDNum = ?"), {id});
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Drugs, Benevant: \"12x\" is no amount."), ui::Answer::Ok);
+    script.expect(QStringLiteral("Please choose the member type."), ui::Answer::Ok);
+    script.expect(kExit, ui::Answer::Yes);
+    openIn(id, [&](frmMedComputation &w) {
+        EXPECT_EQ(w.cmbType->currentIndex(), -1);
+        w.geCompute->setTextMatrix(2, 2, QStringLiteral("12x"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        w.geCompute->setTextMatrix(2, 2, QStringLiteral("1,200.00"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedComputedLog WHERE "
+                                   "IDNum = ?"),
+                    {id}),
+              QStringLiteral("0"));
+}
+
+TEST_F(FirstGenTest, in_patient_prints_parts_3_and_4_after_saving_and_stays_open)
+{
+    const QString id = inPatient();
+    app::Settings().isAllowDistributeSlashing = true;
+    uitest::PromptScript script;
+    openIn(id, [&](frmMedComputation &w) {
+        EXPECT_FALSE(w.cmdTentative->isVisibleTo(&w));
+        uitest::click(&w, QStringLiteral("cmdPrint34"));
+        EXPECT_TRUE(w.isVisible());
+        // Saved: closing asks nothing.
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].value(QStringLiteral("WhatReport")).toInt(), 2);
+    EXPECT_EQ(reports[0].value(QStringLiteral("IDNum")).toString(), id);
+    EXPECT_EQ(reports[0].value(QStringLiteral("TotalDeduction")).toString(),
+              QStringLiteral("6,500.50"));
+    EXPECT_EQ(reports[0].value(QStringLiteral("HospNum")).toString(), hospNum(id));
+}
+
+TEST_F(FirstGenTest, in_patient_tentative_parts_dump_the_screen_without_saving)
+{
+    const QString id = inPatient();
+    uitest::PromptScript script;
+    openIn(id, [&](frmMedComputation &w) {
+        uitest::click(&w, QStringLiteral("cmdTentative"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        // The save after the tentative print leaves the window open.
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].value(QStringLiteral("WhatReport")).toInt(), 44);
+    EXPECT_EQ(reports[0].value(QStringLiteral("TotalDeduction")).toString(),
+              QStringLiteral("6,500.50"));
+    EXPECT_EQ(amount(first(QStringLiteral("SELECT MedRoomBoard AS v FROM Benevant.Medic_DumpActual "
+                                          "WHERE IDNum = ?"),
+                           {id})),
+              amount("1200"));
+}
+
+TEST_F(FirstGenTest, in_patient_rvs_search_closed_without_a_choice_keeps_the_labels)
+{
+    const QString id = inPatient();
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openIn(id, [&](frmMedComputation &w) {
+        // Admitted before 04/01/2009: the component's search.
+        uitest::onNextWindow<frmRVSSearch>([](frmRVSSearch &s) {
+            auto *grid = uitest::find<ui::BoundGrid>(&s, QStringLiteral("flexMSH"));
+            ASSERT_GT(grid->Rows(), 1);
+            grid->setRow(1);
+            uitest::click(&s, QStringLiteral("cmdOK"));
+        });
+        uitest::click(&w, QStringLiteral("cmdRUV"));
+        const QString code = w.lblRVS->text(), ruv = w.lblRUV->text();
+        EXPECT_FALSE(code.trimmed().isEmpty());
+        uitest::onNextWindow<frmRVSSearch>([](frmRVSSearch &s) { s.reject(); });
+        uitest::click(&w, QStringLiteral("cmdRUV"));
+        EXPECT_EQ(w.lblRVS->text(), code);
+        EXPECT_EQ(w.lblRUV->text(), ruv);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+TEST_F(FirstGenTest, in_patient_role_menu_orders_roles_and_fyrade_fees_start_fresh)
+{
+    app::Settings().ClientName = QStringLiteral("FYRADE");
+    const QString withFees = inPatient(0);
+    const QString doctor =
+        first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"),
+                   {withFees});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, DoctorID, "
+                                  "ActualPF, BenevantPF, DocType, SortOrder) "
+                                  "VALUES (?, ?, 2000, 1200, 'P', 1)"),
+                   {withFees, doctor});
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Physician is still available!"), ui::Answer::Ok)
+        .icon(ui::Icon::None);
+    script.expect(kExit, ui::Answer::Yes);
+    script.expect(kExit, ui::Answer::Yes);
+    openIn(withFees, [&](frmMedComputation &w) {
+        ASSERT_EQ(w.geDoctor->TextMatrix(1, 0), doctor);
+        w.geDoctor->setRow(1);
+        roleMenu(w, QStringLiteral("mnuPhysician2"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), QStringLiteral("P"));
+        // The Benevant fee of a 4-day physician, and the loaded 2,000.00 added, one decimal.
+        roleMenu(w, QStringLiteral("mnuPhysician"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), QStringLiteral("1000.00"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), QStringLiteral("3000.0"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    // Another claim: no fee remembered from the one before.
+    openIn(inPatient(1), [&](frmMedComputation &w) {
+        w.geDoctor->setTextMatrix(1, 0, doctor);
+        w.geDoctor->setTextMatrix(1, 1, QStringLiteral("DR TEST"));
+        w.geDoctor->setTextMatrix(1, 2, QStringLiteral("500.00"));
+        w.geDoctor->setRow(1);
+        roleMenu(w, QStringLiteral("mnuPhysician"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), QStringLiteral("1000.0"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+TEST_F(FirstGenTest, both_windows_fit_the_clerks_screen_with_one_alt_letter_per_control)
+{
+    app::Settings().isAllowSlashing = true;
+    app::Settings().isAllowDistributeSlashing = true;
+    app::Settings().isAllowMaximize = true;
+    app::Settings().ClientName = QStringLiteral("RWYF");
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    script.expect(kExit, ui::Answer::Yes);
+    auto check = [](computation::FirstGenWindow &w) {
+        const QSize hint = w.minimumSizeHint();
+        EXPECT_LE(hint.width(), 1366);
+        EXPECT_LE(hint.height(), 738);
+        QMap<QChar, QString> letters;
+        auto note = [&](QWidget *c, const QString &text) {
+            const qsizetype i = text.indexOf(QLatin1Char('&'));
+            if (i < 0 || i + 1 >= text.size() || !c->isVisibleTo(&w))
+                return;
+            const QChar m = text[i + 1].toLower();
+            EXPECT_FALSE(letters.contains(m))
+                << qPrintable(c->objectName()) << " and " << qPrintable(letters.value(m))
+                << " share Alt+" << m.toLatin1();
+            letters.insert(m, c->objectName());
+        };
+        for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
+            note(b, b->text());
+        for (QGroupBox *g : w.findChildren<QGroupBox *>())
+            note(g, g->title());
+        EXPECT_TRUE(letters.contains(QLatin1Char('s')));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    };
+    openIn(inPatient(), [&](frmMedComputation &w) {
+        EXPECT_TRUE(w.chkPackage->isVisibleTo(&w));
+        check(w);
+    });
+    openOut(outPatient(), [&](frmMedComputationOP &w) { check(w); });
+}
