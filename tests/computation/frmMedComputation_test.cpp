@@ -3,6 +3,9 @@
 #include "FirstGenWindowTest.h"
 
 #include "computation/frmRVS.h"
+#include "deductions/frmSlashing.h"
+
+#include "app/lookups/GeneralLookups.h"
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/GridEntry.h"
@@ -382,4 +385,65 @@ TEST_F(FirstGenTest, both_windows_fit_the_clerks_screen_with_one_alt_letter_per_
         check(w);
     });
     openOut(outPatient(), [&](frmMedComputationOP &w) { check(w); });
+}
+
+TEST_F(FirstGenTest, in_patient_slashing_clears_at_load_and_recaps_drugs_after_the_deductions)
+{
+    const QString id = inPatient();
+    app::Settings().isAllowSlashing = true;
+    app::Settings().SlashingForm = QStringLiteral("1");
+    app::State().TransactionValidated = true;
+    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID) "
+                                  "VALUES (?, 'SOMEONE')"),
+                   {id});
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openIn(id, [&](frmMedComputation &w) {
+        // No computation yet: the earlier tagging is gone, and nothing is saved before it.
+        EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.Medic_DumpCompensable "
+                                       "WHERE IDNum = ?"),
+                        {id}),
+                  QStringLiteral("0"));
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        EXPECT_TRUE(w.cmdSlashing->isEnabled());
+        w.geCompute->setTextMatrix(2, 2, QStringLiteral("1.00"));
+        uitest::onNextWindow<frmSlashing>([&](frmSlashing &s) {
+            EXPECT_EQ(s.IDNum, id);
+            EXPECT_EQ(s.CaseType, QStringLiteral("O"));
+            uitest::click(&s, QStringLiteral("cmdActivate"));
+            uitest::click(&s, QStringLiteral("cmdExit"));
+        });
+        uitest::click(&w, QStringLiteral("cmdSlashing"));
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        // The drugs share follows the new compensable amount up to its ceiling.
+        const QString drugs = w.geCompute->TextMatrix(2, 4);
+        EXPECT_EQ(drugs, app::lookups::GetTempActualTotal(id, QStringLiteral("2")));
+        EXPECT_EQ(amount(w.geCompute->TextMatrix(2, 2)),
+                  std::min(amount(QString(drugs).remove(QLatin1Char(','))), amount("2700")));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+TEST_F(FirstGenTest, in_patient_notice_of_a_confinement_within_90_days_of_the_same_year)
+{
+    for (const int days : {80, 150}) {
+        SCOPED_TRACE(days);
+        const QString id = inPatient(days == 80 ? 0 : 1);
+        const QString earlier = QStringLiteral("97000%1").arg(days);
+        const QDateTime admitted(QDate(2008, 6, 1).addDays(-days), QTime(8, 0));
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, "
+                                      "AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
+                       {earlier, hospNum(id), admitted, admitted.addDays(3)});
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, "
+                           "MedOthers, MedOR) VALUES (?, 100, 0, 0, 0)"),
+            {earlier});
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openIn(id, [&](frmMedComputation &w) {
+            EXPECT_EQ(w.Picture1->isVisible(), days == 80);
+            EXPECT_FALSE(w.cmdDetails->isVisible());
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+    }
 }
