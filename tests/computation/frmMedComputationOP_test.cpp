@@ -77,3 +77,27 @@ TEST_F(FirstGenTest, out_patient_fees_take_the_ruv_at_the_pcf)
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
 }
+
+TEST_F(FirstGenTest, out_patient_tentative_parts_print_the_visit_as_opd)
+{
+    const QString id = outPatient();
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOut(id, [&](frmMedComputationOP &w) {
+        uitest::click(&w, QStringLiteral("optIntensive"));
+        uitest::click(&w, QStringLiteral("cmdTentative"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].value(QStringLiteral("WhatReport")).toInt(), 44);
+    EXPECT_EQ(reports[0].value(QStringLiteral("RoomID")).toString(), QStringLiteral("OPD"));
+    // No room and board in the dump of a visit.
+    EXPECT_EQ(amount(first(QStringLiteral("SELECT ActualRoomBoard AS v FROM "
+                                          "Benevant.Medic_DumpActual WHERE IDNum = ?"),
+                           {id})),
+              Money());
+    EXPECT_EQ(amount(first(QStringLiteral("SELECT MedDrug AS v FROM Benevant.Medic_DumpActual "
+                                          "WHERE IDNum = ?"),
+                           {id})),
+              amount("2500.50"));
+}

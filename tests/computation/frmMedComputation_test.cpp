@@ -447,3 +447,70 @@ TEST_F(FirstGenTest, in_patient_notice_of_a_confinement_within_90_days_of_the_sa
         });
     }
 }
+
+TEST_F(FirstGenTest, in_patient_activation_warns_once_and_no_closes_without_the_exit_question)
+{
+    const QString id = inPatient();
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ?, DcrDate = NULL "
+                                  "WHERE IDNum = ?"),
+                   {app::State().ServerDate.addDays(-50), id});
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a "
+                                 "year for Valdunia.\r\nDo you wish to continue?"),
+                  ui::Answer::No);
+    bool closedByWarning = true;
+    const app::WindowResult r = openIn(id, [&](frmMedComputation &w) {
+        uitest::processEvents();
+        if (w.isVisible()) {
+            closedByWarning = false;
+            w.reject();
+        }
+    });
+    EXPECT_TRUE(closedByWarning);
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+}
+
+TEST_F(FirstGenTest, in_patient_bill_closed_before_today_ticks_late_submission)
+{
+    const QString id = inPatient();
+    app::Settings().isAllowLateSubmission = true;
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbPatient SET BillingDate = ? WHERE IDNum = ?"),
+        {app::State().ServerDate.addDays(-1), id});
+    uitest::PromptScript script;
+    script
+        .expect(
+            QStringLiteral("Patient's bill was closed last %1. Please make sure that LATE "
+                           "SUBMISSION option is checked.")
+                .arg(app::State().ServerDate.addDays(-1).toString(QStringLiteral("MM/dd/yyyy"))),
+            ui::Answer::Ok)
+        .icon(ui::Icon::Warning);
+    openIn(id, [&](frmMedComputation &w) {
+        EXPECT_TRUE(w.chkLate->isChecked());
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    // The late submission goes with the save: filing code 2 where the hospital files them.
+    EXPECT_EQ(actualColumn(id, QStringLiteral("HospitalClaim")), QStringLiteral("2"));
+}
+
+TEST_F(FirstGenTest, in_patient_package_box_lets_an_unpaid_xpb_claim_be_saved)
+{
+    app::Settings().ClientName = QStringLiteral("XPB");
+    const QString id = inPatient();
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = '12345' WHERE "
+                                  "IDNum = ?"),
+                   {id});
+    uitest::PromptScript script;
+    const app::WindowResult r = openIn(id, [&](frmMedComputation &w) {
+        // Client XPB chooses the case itself.
+        EXPECT_TRUE(w.GetCase().isEmpty());
+        uitest::click(&w, QStringLiteral("optOrdinary"));
+        EXPECT_FALSE(w.chkPackage->isEnabled());
+        uitest::click(&w, QStringLiteral("optPTB(0)"));
+        ASSERT_TRUE(w.chkPackage->isEnabled());
+        uitest::click(&w, QStringLiteral("chkPackage"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_TRUE(r.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(actualColumn(id, QStringLiteral("isPTB")), QStringLiteral("N"));
+}
