@@ -853,8 +853,7 @@ void FirstGenWindow::cmdDistribute_Click()
 void FirstGenWindow::cmdCharges_Click()
 {
     openChargesReport(
-        [this] { gatherCharges(app::Db(), IDNum, app::EmployeeCode(), m_outPatient); },
-        !m_outPatient);
+        [this] { gatherCharges(app::Db(), IDNum, app::EmployeeCode(), m_outPatient); }, true);
 }
 
 void FirstGenWindow::cmdMedItems_Click() { openItemsReport(IDNum, true); }

@@ -18,6 +18,8 @@ protected:
         ComputationWindowTest::SetUpDb();
         if (HasFatalFailure())
             return;
+        // The visit window's kept letter starts empty in every test.
+        frmMedComputationOP::SavedCaseType.clear();
         QString cs = app::State().login->ConnectionString();
         app::State().rvs = std::make_unique<clsRVS>();
         ASSERT_TRUE(app::State().rvs->InitConnection(cs));

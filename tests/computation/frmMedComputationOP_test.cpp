@@ -2,6 +2,8 @@
 
 #include "FirstGenWindowTest.h"
 
+#include "deductions/frmNewSlashing.h"
+
 #include "platform/ui/GridEntry.h"
 
 using db::Money;
@@ -100,4 +102,39 @@ TEST_F(FirstGenTest, out_patient_tentative_parts_print_the_visit_as_opd)
                                           "WHERE IDNum = ?"),
                            {id})),
               amount("2500.50"));
+}
+
+TEST_F(FirstGenTest, out_patient_slashing_without_a_case_hands_over_the_kept_letter)
+{
+    const QString id = outPatient();
+    app::Settings().isAllowSlashing = true;
+    app::Settings().SlashingForm = QStringLiteral("3");
+    frmMedComputationOP::SavedCaseType = QStringLiteral("D");
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOut(id, [&](frmMedComputationOP &w) {
+        EXPECT_TRUE(w.GetCase().isEmpty());
+        EXPECT_FALSE(w.chkRecompute->isEnabled());
+        w.cmdSlashing->setEnabled(true);
+        bool seen = false;
+        uitest::onNextWindow<frmNewSlashing>([&](frmNewSlashing &s) {
+            seen = true;
+            EXPECT_EQ(s.CaseType, QStringLiteral("D"));
+            EXPECT_EQ(s.PatientType, QStringLiteral("OUTPATIENT"));
+            EXPECT_EQ(s.IDNum, id);
+            EXPECT_EQ(s.Host, static_cast<app::ComputationHost *>(&w));
+            s.close();
+        });
+        uitest::click(&w, QStringLiteral("cmdSlashing"));
+        EXPECT_TRUE(seen);
+        // A case chosen afterwards is the letter kept for the next slashing.
+        uitest::click(&w, QStringLiteral("optIntensive"));
+        uitest::onNextWindow<frmNewSlashing>([&](frmNewSlashing &s) {
+            EXPECT_EQ(s.CaseType, QStringLiteral("I"));
+            s.close();
+        });
+        uitest::click(&w, QStringLiteral("cmdSlashing"));
+        EXPECT_EQ(frmMedComputationOP::SavedCaseType, QStringLiteral("I"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
 }
