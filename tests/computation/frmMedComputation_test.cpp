@@ -4,6 +4,7 @@
 
 #include "computation/frmRVS.h"
 #include "deductions/frmSlashing.h"
+#include "deductions/frmVLDAAmountNew.h"
 
 #include "app/lookups/GeneralLookups.h"
 
@@ -513,4 +514,41 @@ TEST_F(FirstGenTest, in_patient_package_box_lets_an_unpaid_xpb_claim_be_saved)
     });
     EXPECT_TRUE(r.flag(QStringLiteral("SavedEntry")));
     EXPECT_EQ(actualColumn(id, QStringLiteral("isPTB")), QStringLiteral("N"));
+}
+
+TEST_F(FirstGenTest, in_patient_distribute_saves_then_opens_the_distribution_even_after_a_refusal)
+{
+    app::Settings().isAllowSlashing = true;
+    app::Settings().isAllowDistributeSlashing = true;
+    const QString saved = inPatient(0);
+    const QString endorsed = inPatient(1);
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV1', "
+                                  "isAdjust = 0 WHERE IDNum = ?"),
+                   {endorsed});
+    uitest::PromptScript script;
+    script.expect(computation::kEndorsedMessage, ui::Answer::Ok);
+    script.expect(kExit, ui::Answer::Yes);
+    for (const QString &id : {saved, endorsed}) {
+        openIn(id, [&](frmMedComputation &w) {
+            EXPECT_TRUE(w.cmdDistribute->isVisibleTo(&w));
+            w.cmdDistribute->setEnabled(true);
+            QString distributed;
+            uitest::onNextWindow<frmVLDAAmountNew>([&](frmVLDAAmountNew &d) {
+                distributed = d.IDNum;
+                d.close();
+            });
+            uitest::click(&w, QStringLiteral("cmdDistribute"));
+            EXPECT_EQ(distributed, id);
+            EXPECT_TRUE(w.isVisible());
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+    }
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {saved}),
+        QStringLiteral("1"));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {endorsed}),
+        QStringLiteral("0"));
 }
