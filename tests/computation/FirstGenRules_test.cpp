@@ -304,11 +304,11 @@ TEST(FirstGenRoles, FyradeFeesOfTheFirstRoles)
         std::optional<Money> fee;
     };
     const Case cases[] = {
-        {"P", "", 3, false, m("750")},      {"P", "", 10, false, m("1000")},
-        {"P", "", 1, false, m("250")},      {"P", "", 9, true, m("250")},
-        {"S", "  25", 0, false, m("1000")}, {"A", "  25", 0, false, m("300")},
-        {"S", "", 0, false, m("0")},        {"S", " 12.5", 0, true, m("480")},
-        {"P2", "", 3, false, std::nullopt},
+        {"P", "", 3, false, m("750")},     {"P", "", 10, false, m("1000")},
+        {"P", "", 1, false, m("250")},     {"P", "", 9, true, m("250")},
+        {"P", "", 0, false, m("0")},       {"S", "  25", 0, false, m("1000")},
+        {"A", "  25", 0, false, m("300")}, {"S", "", 0, false, m("0")},
+        {"S", " 12.5", 0, true, m("480")}, {"P2", "", 3, false, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);

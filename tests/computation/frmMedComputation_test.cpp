@@ -346,6 +346,17 @@ TEST_F(FirstGenTest, in_patient_role_menu_orders_roles_and_fyrade_fees_start_fre
         w.geDoctor->setRow(1);
         roleMenu(w, QStringLiteral("mnuPhysician"));
         EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), QStringLiteral("1000.0"));
+        // A doctor row past the 31st remembers its defaulted fee like the others.
+        w.geDoctor->setRows(34);
+        w.geDoctor->setTextMatrix(33, 0, doctor);
+        w.geDoctor->setTextMatrix(33, 1, QStringLiteral("DR LATE"));
+        w.geDoctor->setTextMatrix(33, 3, QStringLiteral("400.00"));
+        w.geDoctor->setRow(33);
+        roleMenu(w, QStringLiteral("mnuBlank"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(33, 2), QStringLiteral("400.00"));
+        roleMenu(w, QStringLiteral("mnuBlank"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(33, 5), QStringLiteral("400.00"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(33, 2), QStringLiteral("800.0"));
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
 }
