@@ -66,4 +66,16 @@ bool form1CancellationInQualityObjective() { return isClient(XPB); }
 
 bool buildFilesCompensableFlag() { return isClient(XPB); }
 
+bool computationRecordsQualityObjective() { return isClient(XPB); }
+
+bool unpaidBillChecksCompanyAccount() { return isClient(RWYF); }
+
+bool computationDropsDoctorBillLines() { return isClient(TQWN); }
+
+bool nonCompensableByClaimAlone() { return isClient(TQWN); }
+
+bool computationDeletesDoctorsFirst() { return isClient(KZV); }
+
+bool erVisitsComputedAsInPatients() { return isClient(ZVEO); }
+
 } // namespace app::clients

@@ -88,4 +88,20 @@ bool form1CancellationInQualityObjective();
 // flag ("NC") and lets the clerk set it for equipment that is not covered.
 bool buildFilesCompensableFlag();
 
+// ---- Computation saves ---------------------------------------------------------------------
+// Saving a computation records the claim's quality-objective event of stage "2".
+bool computationRecordsQualityObjective();
+// A patient's unpaid bill stops a save unless the company-account lookup confirms the
+// account (for other clients: unless the account number is no number).
+bool unpaidBillChecksCompanyAccount();
+// Saving a computation removes the doctors' lines ("MD") of the patient's bill.
+bool computationDropsDoctorBillLines();
+// The non-compensable items are computed by the procedure that takes the claim alone.
+bool nonCompensableByClaimAlone();
+// Saving a computation first removes the claim's doctors through their procedure.
+bool computationDeletesDoctorsFirst();
+// Out-patient visits that came through the emergency room are computed in the in-patient
+// window.
+bool erVisitsComputedAsInPatients();
+
 } // namespace app::clients

@@ -192,4 +192,17 @@ CaseRateShares secondCaseRateShares(const CaseRatePackage &p, int multiplier)
     return s;
 }
 
+Part34Report part34Report(const Part34Choice &in)
+{
+    if (!in.distributeSetting)
+        return {};
+    const bool tqwn = in.tqwn;
+    const bool newborn = in.packageId == QLatin1String("4");
+    if (tqwn && in.distributed)
+        return newborn ? Part34Report{2, 1} : Part34Report{61, 0};
+    if (in.packageTicked)
+        return {72, 0};
+    return newborn && tqwn ? Part34Report{2, 1} : Part34Report{};
+}
+
 } // namespace computation

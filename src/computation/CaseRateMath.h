@@ -95,4 +95,25 @@ struct CaseRateShares
 CaseRateShares firstCaseRateShares(const CaseRatePackage &p, int multiplier);
 CaseRateShares secondCaseRateShares(const CaseRatePackage &p, int multiplier);
 
+// ---- Parts 3 and 4 ---------------------------------------------------------------------------
+
+// What the print of parts 3 and 4 of a fee-for-service claim chooses between.
+struct Part34Choice
+{
+    bool distributeSetting = false; // isAllowDistributeSlashing
+    bool distributed = false;       // the claim's deductions were distributed
+    bool packageTicked = false;     // the Package box
+    QString packageId;              // the package list's text, compared as it stands
+    bool tqwn = false;              // client TQWN
+};
+struct Part34Report
+{
+    int whatReport = 2;
+    int reportType = 0; // 0: not set
+};
+// Report 2; with distribution on, 61 for a distributed claim of client TQWN (2 newborn, type
+// 1, under package "4"), 72 for a ticked Package box, else 2 (type 1 for package "4" of
+// client TQWN).
+Part34Report part34Report(const Part34Choice &in);
+
 } // namespace computation

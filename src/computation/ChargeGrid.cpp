@@ -3,6 +3,8 @@
 #include "computation/CaseRateMath.h"
 #include "platform/db/Text.h"
 
+#include <utility>
+
 namespace computation {
 
 using db::Money;
@@ -46,6 +48,61 @@ void computeFresh(ChargeGrid &g, const FreshComputation &in)
         g.at(G::OR, G::Benevant) = db::text::plain(g.amount(G::OR, G::Actual));
     for (int r : {G::Drugs, G::Others, G::OR})
         g.at(r, G::Patient) = db::text::plain(g.amount(r, G::ActualHB) - g.amount(r, G::Benevant));
+}
+
+void computeByRates(ChargeGrid &g, const FreshComputation &in)
+{
+    using G = ChargeGrid;
+    if (in.caseSelected) {
+        g.at(G::RoomBoard, G::Benevant) = db::text::plain(in.rates.roomAndBoard * in.days);
+        if (!in.roomOnly) {
+            g.at(G::Drugs, G::Benevant) = db::text::plain(in.rates.drugs);
+            g.at(G::Others, G::Benevant) = db::text::plain(in.rates.others);
+            if (in.rates.orRatesCount > 0) {
+                const auto rate = cellAmount(in.rates.orRate);
+                g.at(G::OR, G::Benevant) = in.rates.orRate.trimmed().isEmpty() || !rate
+                                               ? QString()
+                                               : db::text::plain(*rate);
+            }
+        }
+    }
+    const int last = in.roomOnly ? G::RoomBoard : G::OR;
+    for (int r = G::RoomBoard; r <= last; ++r) {
+        const Money actual = g.amount(r, G::Actual);
+        if (actual < g.amount(r, G::Benevant))
+            g.at(r, G::Benevant) = r == G::OR ? db::text::plain(actual) : g.at(r, G::Actual);
+    }
+    for (int r = G::RoomBoard; r <= last; ++r)
+        g.at(r, G::Patient) = db::text::plain(g.amount(r, G::ActualHB) - g.amount(r, G::Benevant));
+}
+
+void recheckAfterEdit(ChargeGrid &g, const Money &drugRates, const Money &otherRates)
+{
+    using G = ChargeGrid;
+    for (const auto &[row, ceiling] : {std::pair{G::Drugs, drugRates}, {G::Others, otherRates}}) {
+        const Money actual = g.amount(row, G::Actual);
+        if (!(actual < g.amount(row, G::Benevant)))
+            continue;
+        g.at(row, G::Benevant) = db::text::plain(ceiling < actual ? ceiling : actual);
+    }
+}
+
+void operationBenefit(ChargeGrid &g, int size)
+{
+    static const qint64 kBenefit[] = {0, 1200, 1500, 3500};
+    if (size < 1 || size > 3 || !(Money() < g.amount(ChargeGrid::OR, ChargeGrid::ActualHB)))
+        return;
+    g.at(ChargeGrid::OR, ChargeGrid::Benevant) =
+        db::text::plain(Money::fromUnits(kBenefit[size] * Money::Scale));
+}
+
+void roomBoardOnly(ChargeGrid &g)
+{
+    for (int r = ChargeGrid::Drugs; r <= ChargeGrid::OR; ++r) {
+        g.at(r, ChargeGrid::Benevant) = QStringLiteral("0.00");
+        g.at(r, ChargeGrid::Patient) = g.at(r, ChargeGrid::ActualHB);
+    }
+    totals(g);
 }
 
 void recapAfterDeductions(ChargeGrid &g, const Money &drugRates, const Money &otherRates)

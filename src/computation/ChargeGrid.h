@@ -56,6 +56,24 @@ struct FreshComputation
 // drugs, others and the operating room.
 void computeFresh(ChargeGrid &g, const FreshComputation &in);
 
+// The fee-for-service era's fresh computation: the benefits of the selected case (room and
+// board by the days; unless room only drugs, others and, where the rates have bands, the
+// operating room), each row capped at its Actual charges (a capped row keeps the Actual text
+// as shown, the operating room written plain), then the patient's share of the rows written.
+// The Actual column is not touched.
+void computeByRates(ChargeGrid &g, const FreshComputation &in);
+
+// After the clerk edited the grid: drugs and others above their Actual charges fall to the
+// ceiling when the ceiling is below the charges, else to the charges.
+void recheckAfterEdit(ChargeGrid &g, const db::Money &drugRates, const db::Money &otherRates);
+
+// The operation size's fixed operating-room benefit (1 minor, 2 medium, 3 major) where the
+// bill has an operating-room charge; not capped.
+void operationBenefit(ChargeGrid &g, int size);
+
+// No insurer share but room and board's: the other rows' patient pays their bill.
+void roomBoardOnly(ChargeGrid &g);
+
 // After the charges were deducted: drugs and others take the smaller of the ceiling and the
 // new actual amount.
 void recapAfterDeductions(ChargeGrid &g, const db::Money &drugRates, const db::Money &otherRates);

@@ -136,7 +136,8 @@ std::optional<MemberCaseType> ComputationDb::memberCaseType(const QString &idNum
     if (rs.isEmpty())
         return std::nullopt;
     return MemberCaseType{rs.text(QStringLiteral("CaseType")).trimmed(),
-                          rs.text(QStringLiteral("CMNumber")).trimmed()};
+                          rs.text(QStringLiteral("CMNumber")).trimmed(),
+                          rs.text(QStringLiteral("OperationType")).trimmed()};
 }
 
 QString ComputationDb::caseTypeLetter(const QString &idNum)

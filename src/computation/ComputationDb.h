@@ -47,6 +47,7 @@ struct SavedComputation
 struct MemberCaseType
 {
     QString caseType, cmNumber;
+    QString operationType; // "1" minor, "2" medium, "3" major, "" none
 };
 
 struct AutomaticRuv
@@ -101,7 +102,9 @@ struct InPatientSave : CaseRateSave
     std::array<Money, 4> actualHB, claim, patient; // room and board, drugs, others, O.R.
 };
 
-enum class SaveOutcome { Saved, Endorsed };
+// A save refused for an endorsed account or an unpaid bill leaves its log row; one for a
+// claim whose record is not found stores nothing.
+enum class SaveOutcome { Saved, Endorsed, UnpaidBill, NotFound };
 
 // The account table of a claim: in-patients have a numeric IDNum, out-patients not.
 QString patientAccountTable(const QString &idNum);

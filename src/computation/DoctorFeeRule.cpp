@@ -209,4 +209,11 @@ std::optional<Money> fyradeRoleFee(const QString &tag, const db::Ratio &ruv)
     return std::nullopt;
 }
 
+std::optional<Money> fyradeInPatientRoleFee(const QString &tag, int days, const db::Ratio &ruv)
+{
+    if (tag == QLatin1String("P"))
+        return Money::fromUnits((days > 4 ? 1000 : 250 * std::int64_t(days)) * Money::Scale);
+    return fyradeRoleFee(tag, ruv);
+}
+
 } // namespace computation

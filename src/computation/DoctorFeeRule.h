@@ -87,4 +87,9 @@ QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &t
 // nothing for a cardiologist.
 std::optional<db::Money> fyradeRoleFee(const QString &tag, const db::Ratio &ruv);
 
+// Client FYRADE's fee of a first-doctor role chosen from the in-patient menu: physician
+// 250 a day up to 1,000.00 (over 4 days), surgeon 40 × R, anesthesiologist 0.3 × 40 × R (R
+// the RUV to a whole number, halves to even); nothing for the other tags.
+std::optional<db::Money> fyradeInPatientRoleFee(const QString &tag, int days, const db::Ratio &ruv);
+
 } // namespace computation

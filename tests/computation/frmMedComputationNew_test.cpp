@@ -1,0 +1,277 @@
+// The fee-for-service in-patient computation window, driven offscreen on the demo hospital:
+// its load and fresh computation by the dated rates, the save's checks and refusals, the
+// save as one transaction, and reopening what was saved.
+
+#include "ComputationWindowTest.h"
+
+#include "computation/frmMedComputationNew.h"
+
+#include "app/lookups/LookupResults.h"
+
+#include "support/Prompts.h"
+
+using db::Money;
+
+namespace {
+
+const QString kExit = QStringLiteral("Are you sure to exit this window?");
+
+Money amount(const QString &t) { return *Money::parse(t); }
+
+class NewComputationWindow : public ComputationWindowTest
+{
+protected:
+    // A discharged admission of the fee-for-service era without a computation, member type 1,
+    // three days from 05/01/2010, its bill open and billed 11,300.75 over the four categories.
+    QString eraAdmission()
+    {
+        const QString id = first(QStringLiteral(
+            "SELECT MIN(p.IDNum) AS v FROM Patient_Data.tbPatient p WHERE p.AdmDate >= "
+            "'2009-04-05' AND p.AdmDate < '2011-09-01' AND p.InvoiceNumber IS NULL AND NOT EXISTS "
+            "(SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum)"));
+        EXPECT_FALSE(id.isEmpty());
+        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = "
+                                      "'2010-05-01 09:00:00', DcrDate = '2010-05-04 10:00:00', "
+                                      "MemberType = 1, AccountNum = '20001' WHERE IDNum = ?"),
+                       {id});
+        conn().execute(QStringLiteral("DELETE FROM Billing.tbCashORMaster WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedComputedLog WHERE IDNum = ?"),
+                       {id});
+        openBill(id);
+        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ?"), {id});
+        const std::pair<const char *, const char *> lines[] = {
+            {"RB", "3000.00"}, {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
+        for (const auto &[revenue, amount] : lines)
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, "
+                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
+                {id, QDateTime(QDate(2010, 5, 2), QTime(9, 0)), QLatin1String(revenue),
+                 QLatin1String(amount)});
+        return id;
+    }
+
+    app::WindowResult openNew(const QString &id, std::function<void(frmMedComputationNew &)> action)
+    {
+        uitest::onNextWindow<frmMedComputationNew>(std::move(action));
+        app::WindowRequest r;
+        r.window = QStringLiteral("frmMedComputationNew");
+        r.set(QStringLiteral("IDNum"), id);
+        return app::WindowDispatch::open(r);
+    }
+
+    static QStringList column(frmMedComputationNew &w, int col)
+    {
+        QStringList out;
+        for (int r = 1; r <= 5; ++r)
+            out << w.geCompute->TextMatrix(r, col);
+        return out;
+    }
+
+    QString logRemarks(const QString &id)
+    {
+        QStringList out;
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT Remarks FROM Benevant.tbMedComputedLog WHERE IDNum = ? ORDER "
+                           "BY DateLogged"),
+            {id});
+        for (const auto &r : rs.rows())
+            out << r[0].toString();
+        return out.join(QLatin1Char('|'));
+    }
+
+    int computations(const QString &id)
+    {
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                   {id})
+            .integer(QStringLiteral("n"));
+    }
+};
+
+} // namespace
+
+TEST_F(NewComputationWindow, a_fresh_claim_is_computed_by_its_rates_saved_and_shown_again)
+{
+    const QString id = eraAdmission();
+    const app::WindowResult saved = openNew(id, [&](frmMedComputationNew &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (In-Patient)"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(3)")), QLatin1Char(' ') + id);
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtDays")), QStringLiteral("3"));
+        EXPECT_TRUE(w.optOrdinary->isChecked());
+        EXPECT_TRUE(w.optPTB[1]->isChecked());
+        EXPECT_TRUE(w.optCataract[1]->isChecked());
+        // Case A, member type 1: 300.00 a day, drugs 4,000.00 capped at their 2,500.50 (the
+        // Actual text as shown), others 1,800.00, the operating room's first band 1,200.00.
+        EXPECT_EQ(column(w, 1),
+                  (QStringList{"3000.00", "2500.50", "1800.25", "4000.00", "11300.75"}));
+        EXPECT_EQ(column(w, 2),
+                  (QStringList{"900.00", "2,500.50", "1800.00", "1200.00", "6400.50"}));
+        EXPECT_EQ(column(w, 3), (QStringList{"2100.00", "0.00", "0.25", "2800.00", "4900.25"}));
+        // Two more days: only room and board follows.
+        uitest::click(&w, QStringLiteral("updDays(0)"));
+        uitest::click(&w, QStringLiteral("updDays(0)"));
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 2), QStringLiteral("1500.00"));
+        EXPECT_EQ(w.geCompute->TextMatrix(5, 2), QStringLiteral("7000.50"));
+        uitest::click(&w, QStringLiteral("optMajor"));
+        EXPECT_EQ(w.geCompute->TextMatrix(4, 2), QStringLiteral("3500.00"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_TRUE(saved.flag(QStringLiteral("SavedEntry")));
+
+    const db::ResultSet row = conn().query(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, ActualDrugs, isPTB, "
+                       "CaseType, OperationType, HospitalClaim, UserID FROM Benevant.tbMedActual "
+                       "WHERE IDNum = ?"),
+        {id});
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.money(QStringLiteral("MedRoomBoard")), amount(QStringLiteral("1500")));
+    EXPECT_EQ(row.money(QStringLiteral("MedDrug")), amount(QStringLiteral("2500.50")));
+    EXPECT_EQ(row.money(QStringLiteral("MedOR")), amount(QStringLiteral("3500")));
+    EXPECT_EQ(row.money(QStringLiteral("ActualDrugs")), amount(QStringLiteral("2500.50")));
+    EXPECT_EQ(row.text(QStringLiteral("isPTB")), QStringLiteral("Y"));
+    EXPECT_EQ(row.text(QStringLiteral("CaseType")), QStringLiteral("O"));
+    EXPECT_EQ(row.text(QStringLiteral("OperationType")), QStringLiteral("3"));
+    EXPECT_EQ(row.integer(QStringLiteral("HospitalClaim")), 1);
+    EXPECT_EQ(row.text(QStringLiteral("UserID")), app::EmployeeCode());
+    EXPECT_EQ(logRemarks(id), QStringLiteral("Computed!"));
+
+    // Reopened: the saved shares under the saved case, the saved operation size. The first
+    // other case still shows them; the next one asks before it computes afresh, each row
+    // capped at its Actual charges (the operating room's written plain).
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Do you want to compute under Catastrophic Case"), ui::Answer::Yes)
+        .title(QStringLiteral("REMARKS"));
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        EXPECT_EQ(column(w, 2),
+                  (QStringList{"1500.00", "2500.50", "1800.00", "3500.00", "9300.50"}));
+        EXPECT_TRUE(w.optMajor->isChecked());
+        uitest::click(&w, QStringLiteral("optIntensive"));
+        EXPECT_EQ(column(w, 2),
+                  (QStringList{"1500.00", "2500.50", "1800.00", "3500.00", "9300.50"}));
+        uitest::click(&w, QStringLiteral("optCatastrophic"));
+        EXPECT_EQ(column(w, 2),
+                  (QStringList{"1500.00", "2,500.50", "1,800.25", "4000.00", "9800.75"}));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+TEST_F(NewComputationWindow, the_save_refuses_what_it_cannot_store_and_keeps_the_entries)
+{
+    const QString id = eraAdmission();
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        std::function<void(frmMedComputationNew &)> enter;
+        const char *message;
+        const char *log; // the log row left behind
+    };
+    const Case cases[] = {
+        {"a share above its bill", [] {},
+         [](frmMedComputationNew &w) {
+             w.geCompute->setTextMatrix(3, 2, QStringLiteral("1800.26"));
+         },
+         "The Xray/Lab/Others must not exceed the benevant amount", ""},
+        {"a cell that is no amount", [] {},
+         [](frmMedComputationNew &w) { w.geCompute->setTextMatrix(2, 3, QStringLiteral("12a")); },
+         "Drugs, Patient: ", ""},
+        {"an endorsed account",
+         [&] {
+             conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = "
+                                           "'INV-1', isAdjust = 0 WHERE IDNum = ?"),
+                            {id});
+         },
+         [](frmMedComputationNew &) {}, "You cannot make any adjustments", "Computed!"},
+        {"an unpaid bill of the patient's own account",
+         [&] {
+             conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = "
+                                           "NULL WHERE IDNum = ?"),
+                            {id});
+         },
+         [](frmMedComputationNew &w) { uitest::click(&w, QStringLiteral("optPTB(0)")); },
+         "This patient has an unpaid bill! ", "Computed!"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedComputedLog WHERE IDNum = ?"),
+                       {id});
+        k.arrange();
+        QString kept;
+        uitest::PromptScript script;
+        script.expect(QLatin1String(k.message), ui::Answer::Ok).containing();
+        script.expect(kExit, ui::Answer::Yes);
+        openNew(id, [&](frmMedComputationNew &w) {
+            k.enter(w);
+            kept = w.geCompute->TextMatrix(1, 2);
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.geCompute->TextMatrix(1, 2), kept);
+            EXPECT_FALSE(w.SavedEntry());
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+        EXPECT_EQ(computations(id), 0);
+        EXPECT_EQ(logRemarks(id), QLatin1String(k.log));
+    }
+}
+
+TEST_F(NewComputationWindow, a_failing_write_keeps_the_earlier_computation_whole)
+{
+    const QString id = eraAdmission();
+    openNew(id, [&](frmMedComputationNew &w) { uitest::click(&w, QStringLiteral("cmdSave")); });
+    ASSERT_EQ(computations(id), 1);
+    const Money before =
+        conn()
+            .query(QStringLiteral("SELECT MedRoomBoard FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                   {id})
+            .money(QStringLiteral("MedRoomBoard"));
+
+    // The package's billing is the save's last write: with its table gone the save fails.
+    const QString package = first(QStringLiteral("SELECT MIN(PackageID) AS v FROM "
+                                                 "Benevant.tbMedPackage"));
+    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatient2 WHERE IDNum = ?"), {id});
+    conn().execute(
+        QStringLiteral("INSERT INTO Patient_Data.tbPatient2 (IDNum, PackageID) VALUES (?, ?)"),
+        {id, package.toInt()});
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("sp_TOLV_LoadSOA_PackageVLDA"), ui::Answer::Ok).containing();
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 2), QStringLiteral("900.00"));
+        w.geCompute->setTextMatrix(1, 2, QStringLiteral("800.00"));
+        conn().execute(QStringLiteral("DROP TABLE Billing.tbBillVLDAComputation"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 2), QStringLiteral("800.00"));
+        EXPECT_FALSE(w.SavedEntry());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT MedRoomBoard FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                   {id})
+            .money(QStringLiteral("MedRoomBoard")),
+        before);
+    // Only the log rows are left of the refused save.
+    EXPECT_EQ(logRemarks(id), QStringLiteral("Computed!|Recompute without refreshing the "
+                                             "Slashed Items!"));
+}
+
+TEST_F(NewComputationWindow, a_number_that_names_no_admission_is_told_and_never_saved)
+{
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("The admission 9999999 was not found"), ui::Answer::Ok)
+        .containing();
+    script.expect(QStringLiteral("The admission 9999999 was not found"), ui::Answer::Ok)
+        .containing();
+    script.expect(kExit, ui::Answer::Yes);
+    const app::WindowResult r = openNew(QStringLiteral("9999999"), [&](frmMedComputationNew &w) {
+        w.cmdSave->setEnabled(true);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(computations(QStringLiteral("9999999")), 0);
+    EXPECT_EQ(logRemarks(QStringLiteral("9999999")), QString());
+}
