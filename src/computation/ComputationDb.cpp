@@ -174,6 +174,12 @@ Money ComputationDb::ruvAmount(const QString &ruvText)
     return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
 }
 
+Money ComputationDb::shownRuvAmount(const QString &caption)
+{
+    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetRVUPts"), {caption});
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+}
+
 std::optional<BillingDates> ComputationDb::billingDates(const QString &idNum)
 {
     const db::ResultSet rs = m_c.callQuery(

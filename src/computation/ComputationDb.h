@@ -129,6 +129,9 @@ public:
     std::optional<AutomaticRuv> automaticRuv(const QString &idNum);
     // The money amount of an RUV text; 0 when the procedure gives none.
     Money ruvAmount(const QString &ruvText);
+    // The amount shown beside the RUV label, of its caption as shown (bound, never spliced);
+    // 0 when the procedure gives none.
+    Money shownRuvAmount(const QString &caption);
     std::optional<BillingDates> billingDates(const QString &idNum);
     bool checkCompensable(const QString &idNum, const QString &employeeCode);
     // Same-year or 90-day confinements with a benefit, the current one included.

@@ -433,7 +433,7 @@ void frmMedComputationNew::LoadTempActualAmount()
         geCompute->setTextMatrix(r + 1, 3,
                                  db::text::plain(s.actual[size_t(r)] - s.claim[size_t(r)]));
     }
-    lblRUV->setText(computation::CaseRateController::wholeRuvText(s.ruv));
+    setRuvLabel(computation::CaseRateController::wholeRuvText(s.ruv));
     lblRVS->setText(s.rvsCode);
     m_savedAmountsShown = true;
 }
@@ -481,7 +481,15 @@ void frmMedComputationNew::geCompute_TotalsChanged()
     writeGrid(g);
 }
 
-void frmMedComputationNew::setRuvLabel(const QString &text) { lblRUV->setText(text); }
+void frmMedComputationNew::setRuvLabel(const QString &text)
+{
+    lblRUV->setText(text);
+    // The amount beside it only shows the RUV; the fees use the newer schedule.
+    const Money amount = m_case.db().shownRuvAmount(text);
+    lblAmt->setText(computation::leadingNumber(text).isZero()
+                        ? QString()
+                        : amount.format(QStringLiteral("#,###,###,##0.00")));
+}
 
 void frmMedComputationNew::ComputeRUVDoctorPF()
 {

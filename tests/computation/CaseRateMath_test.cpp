@@ -201,3 +201,39 @@ TEST(CaseRateShares, second_case_rate_percentages_are_exact_and_rounded_once)
         EXPECT_EQ(s.pf, m(c.fee));
     }
 }
+
+TEST(Part34Report, the_report_follows_distribution_package_and_client)
+{
+    struct Case
+    {
+        bool setting, distributed, packageTicked;
+        const char *package;
+        bool tqwn;
+        int whatReport, reportType;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {false, true,  true,  "4",  true,  2,  0},
+        {true,  true,  false, "3",  true,  61, 0},
+        {true,  true,  true,  "4",  true,  2,  1},
+        {true,  true,  true,  "3",  false, 72, 0}, // distributed counts for TQWN only
+        {true,  false, true,  "4",  true,  72, 0},
+        {true,  false, false, "4",  true,  2,  1},
+        {true,  false, false, "4 ", true,  2,  0}, // the package text as it stands
+        {true,  false, false, "4",  false, 2,  0},
+    };
+    // clang-format on
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << k.setting << k.distributed << k.packageTicked << k.package << k.tqwn);
+        computation::Part34Choice in;
+        in.distributeSetting = k.setting;
+        in.distributed = k.distributed;
+        in.packageTicked = k.packageTicked;
+        in.packageId = QString::fromLatin1(k.package);
+        in.tqwn = k.tqwn;
+        const computation::Part34Report r = computation::part34Report(in);
+        EXPECT_EQ(r.whatReport, k.whatReport);
+        EXPECT_EQ(r.reportType, k.reportType);
+    }
+}

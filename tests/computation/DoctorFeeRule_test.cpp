@@ -113,3 +113,28 @@ TEST(RoleTags, one_line_per_tag_and_lower_tags_first)
               QStringLiteral("This item is already tag!"));
     EXPECT_EQ(computation::inPatientRoles().size(), 19);
 }
+
+TEST(DoctorFeeRule, fyrade_in_patient_physician_fee_follows_the_days_up_to_four)
+{
+    struct Case
+    {
+        const char *tag;
+        int days;
+        db::Ratio ruv;
+        const char *fee; // "" for none
+    };
+    const Case cases[] = {
+        {"P", 3, 0, "750"},         {"P", 4, 0, "1000"},        {"P", 5, 0, "1000"},
+        {"P", 0, 0, "0"},           {"S", 9, {125, 10}, "480"}, {"A", 9, {125, 10}, "144"},
+        {"S", 1, {135, 10}, "560"}, {"A", 1, {135, 10}, "168"}, {"S", 1, 1000, "40000"},
+        {"A", 1, 1000, "12000"},    {"C", 3, 10, ""},           {"P2", 3, 10, ""}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.tag << ' ' << k.days);
+        const auto fee = computation::fyradeInPatientRoleFee(QLatin1String(k.tag), k.days, k.ruv);
+        if (*k.fee) {
+            EXPECT_EQ(fee, db::Money::parse(QLatin1String(k.fee)));
+        } else {
+            EXPECT_FALSE(fee);
+        }
+    }
+}

@@ -275,3 +275,91 @@ TEST_F(NewComputationWindow, a_number_that_names_no_admission_is_told_and_never_
     EXPECT_EQ(computations(QStringLiteral("9999999")), 0);
     EXPECT_EQ(logRemarks(QStringLiteral("9999999")), QString());
 }
+
+TEST_F(NewComputationWindow, surgeons_share_their_pool_and_a_cancelled_rvs_pick_changes_nothing)
+{
+    const QString id = eraAdmission();
+    // An RUV of 450 at 40.00 a unit: 18,000.00, above the surgeons' pool of 16,000.00.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET PCF = 40"));
+    const db::ResultSet doctors = conn().query(
+        QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 2"));
+    ASSERT_EQ(doctors.rowCount(), 2);
+    bool choose = true;
+    app::WindowDispatch::registerOpener(QStringLiteral("frmRVS"), [&](const app::WindowRequest &) {
+        if (!choose)
+            return app::WindowResult{true, {{QStringLiteral("TheresSelection"), false}}};
+        return app::WindowResult{true,
+                                 {{QStringLiteral("TheresSelection"), true},
+                                  {QStringLiteral("RVSCode"), QStringLiteral("47562")},
+                                  {QStringLiteral("RVSPoints"), 450}}};
+    });
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        w.geDoctor->setRows(3);
+        const char *const lines[2][4] = {{"SURGEON ONE", "20000.00", "", "S"},
+                                         {"SURGEON TWO", "", "", "S2"}};
+        for (int r = 0; r < 2; ++r) {
+            w.geDoctor->setTextMatrix(r + 1, 0, doctors.rows()[r][0].toString());
+            for (int c = 0; c < 4; ++c)
+                w.geDoctor->setTextMatrix(r + 1, c + 1, QLatin1String(lines[r][c]));
+        }
+        uitest::click(&w, QStringLiteral("cmdRUV"));
+        EXPECT_EQ(w.lblRVS->text(), QStringLiteral(" 47562"));
+        EXPECT_EQ(w.lblRUV->text(), QStringLiteral(" 450"));
+        EXPECT_EQ(w.lblAmt->text(), QStringLiteral("18,000.00"));
+        // The billed surgeon gets what is left of the pool, the second nothing: no pool goes
+        // below zero.
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), QStringLiteral("16000.00"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(2, 3), QStringLiteral("0.00"));
+        w.geDoctor->setTextMatrix(1, 3, QStringLiteral("5000.00"));
+        choose = false;
+        uitest::click(&w, QStringLiteral("cmdRUV"));
+        EXPECT_EQ(w.lblRVS->text(), QStringLiteral(" 47562"));
+        EXPECT_EQ(w.lblRUV->text(), QStringLiteral(" 450"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), QStringLiteral("5000.00"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    app::WindowDispatch::unregisterOpener(QStringLiteral("frmRVS"));
+}
+
+TEST_F(NewComputationWindow, printing_saves_first_by_its_own_sign_ins_and_keeps_the_window)
+{
+    const QString id = eraAdmission();
+    app::Settings().isAllowUserVerification = true;
+    // The print's sign-in, then the save's own; the window stays and closes unasked.
+    const app::WindowResult printed = openNew(id, [&](frmMedComputationNew &w) {
+        uitest::click(&w, QStringLiteral("cmdPrint34"));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.SavedEntry());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_TRUE(printed.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(signIns, (QStringList{QStringLiteral("IP Computation - Print Part 3 and 4"),
+                                    QStringLiteral("IP Computation - Save")}));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].value(QStringLiteral("WhatReport")).toInt(), 2);
+    EXPECT_FALSE(reports[0].contains(QStringLiteral("ReportType")));
+    EXPECT_EQ(reports[0].value(QStringLiteral("IDNum")).toString(), id);
+    EXPECT_EQ(computations(id), 1);
+
+    // A refused sign-in saves nothing; with verification off an earlier refusal elsewhere
+    // does not stop the save.
+    signInAccepts = false;
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.SavedEntry());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(logRemarks(id), QStringLiteral("Computed!"));
+    app::Settings().isAllowUserVerification = false;
+    app::State().TransactionValidated = false;
+    const app::WindowResult saved =
+        openNew(id, [&](frmMedComputationNew &w) { uitest::click(&w, QStringLiteral("cmdSave")); });
+    EXPECT_TRUE(saved.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(logRemarks(id),
+              QStringLiteral("Computed!|Recompute without refreshing the Slashed Items!"));
+}

@@ -290,8 +290,8 @@ TEST_F(AmountInputs, every_amount_input_of_every_window_takes_what_is_typed_or_r
     AmountCheck amounts(failures, prompts);
     const QStringList visited = programtest::openEveryWindow(
         [&](QWidget *w, const QString &name) { amounts.check(w, name); });
-    for (const char *name :
-         {"frmEntryACR", "frmMedComputationACR", "frmMedComputationOPACR", "frmPayment"})
+    for (const char *name : {"frmEntryACR", "frmMedComputationACR", "frmMedComputationOPACR",
+                             "frmMedComputationNew", "frmPayment"})
         EXPECT_TRUE(visited.contains(QLatin1String(name))) << name;
     // The inputs are found by type: a walk that finds none of a kind has lost them.
     EXPECT_GE(amounts.boxes, 10);
