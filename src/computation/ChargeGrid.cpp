@@ -76,17 +76,6 @@ void computeByRates(ChargeGrid &g, const FreshComputation &in)
         g.at(r, G::Patient) = db::text::plain(g.amount(r, G::ActualHB) - g.amount(r, G::Benevant));
 }
 
-void recheckAfterEdit(ChargeGrid &g, const Money &drugRates, const Money &otherRates)
-{
-    using G = ChargeGrid;
-    for (const auto &[row, ceiling] : {std::pair{G::Drugs, drugRates}, {G::Others, otherRates}}) {
-        const Money actual = g.amount(row, G::Actual);
-        if (!(actual < g.amount(row, G::Benevant)))
-            continue;
-        g.at(row, G::Benevant) = db::text::plain(ceiling < actual ? ceiling : actual);
-    }
-}
-
 void operationBenefit(ChargeGrid &g, int size)
 {
     static const qint64 kBenefit[] = {0, 1200, 1500, 3500};

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <utility>
 
 // The charges grid of a computation window as texts, and the fee-for-service rules that fill
 // it: the benefit ceilings of the case type capped at the actual charges, the re-capping
@@ -63,9 +65,19 @@ void computeFresh(ChargeGrid &g, const FreshComputation &in);
 // The Actual column is not touched.
 void computeByRates(ChargeGrid &g, const FreshComputation &in);
 
-// After the clerk edited the grid: drugs and others above their Actual charges fall to the
-// ceiling when the ceiling is below the charges, else to the charges.
-void recheckAfterEdit(ChargeGrid &g, const db::Money &drugRates, const db::Money &otherRates);
+// After the clerk edited the grid (either window's): drugs and others above their Actual
+// charges fall to the ceiling when the ceiling is below the charges, else to the charges.
+template <typename Grid>
+void recheckAfterEdit(Grid &g, const db::Money &drugRates, const db::Money &otherRates)
+{
+    for (const auto &[row, ceiling] :
+         {std::pair{Grid::Drugs, drugRates}, std::pair{Grid::Others, otherRates}}) {
+        const db::Money actual = g.amount(row, Grid::Actual);
+        if (!(actual < g.amount(row, Grid::Benevant)))
+            continue;
+        g.at(row, Grid::Benevant) = db::text::plain(ceiling < actual ? ceiling : actual);
+    }
+}
 
 // The operation size's fixed operating-room benefit (1 minor, 2 medium, 3 major) where the
 // bill has an operating-room charge; not capped.

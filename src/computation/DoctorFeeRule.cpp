@@ -74,6 +74,42 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
     }
 }
 
+void applyOutPatientRatesFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in)
+{
+    const bool xpb = in.clientName == app::clients::XPB;
+    const bool keepsCell = in.clientName == app::clients::FYRADE;
+    const Fine ruvAmount = in.ruvAmount.exact();
+    const Fine anesAmount = ruvAmount * kThreeTenths;
+    Fine surgeons = kSurgeonsPool.exact();
+    Fine anes = kAnesthesiologistsPool.exact();
+    const Fine zero;
+    for (DoctorLine &line : lines) {
+        const bool surgeon = line.tag == QLatin1String("S");
+        if (line.name.isEmpty() || (!surgeon && line.tag != QLatin1String("A")))
+            continue;
+        Fine &pool = surgeon ? surgeons : anes;
+        const Fine amount = surgeon ? ruvAmount : anesAmount;
+        const Fine actual = cellFine(line.actual);
+        auto give = [&](const Fine &share) {
+            const Fine capped = std::min(cents(share), pool);
+            line.insurer = plainCell(capped);
+            return capped;
+        };
+        if (actual > zero) {
+            if (xpb || cellFine(line.insurer) > pool)
+                continue;
+            if (actual < amount)
+                pool = pool - give(actual);
+            else if (!keepsCell)
+                pool = pool - give(amount);
+            else
+                pool = std::max(zero, pool - amount);
+        } else {
+            give(amount);
+        }
+    }
+}
+
 bool isRoleTagged(const QVector<DoctorLine> &lines, const QString &tag, int row)
 {
     for (int i = 0; i < lines.size(); ++i)

@@ -87,6 +87,14 @@ QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &t
 // nothing for a cardiologist.
 std::optional<db::Money> fyradeRoleFee(const QString &tag, const db::Ratio &ruv);
 
+// The fee-for-service out-patient window's rule: only named lines tagged exactly "S" or "A"
+// change, the anesthesiologist's amount 0.3 of the surgeon's (RUV × PCF). A billed line whose
+// share is within what is left of its pool takes its fee below the amount, else the amount
+// (client FYRADE keeps its share; client XPB leaves billed lines alone); a line billed
+// nothing takes the amount. Every share written is capped at what is left of the pool, which
+// a billed line uses up, so no pool goes below zero.
+void applyOutPatientRatesFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in);
+
 // Client FYRADE's fee of a first-doctor role chosen from the in-patient menu: physician
 // 250 a day up to 1,000.00 (over 4 days), surgeon 40 × R, anesthesiologist 0.3 × 40 × R (R
 // the RUV to a whole number, halves to even); nothing for the other tags.

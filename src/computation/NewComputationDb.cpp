@@ -4,6 +4,8 @@
 #include "app/lookups/BillingLookups.h"
 #include "app/lookups/GeneralLookups.h"
 
+#include "components/claims/ClaimTree.h"
+
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Text.h"
@@ -41,6 +43,21 @@ bool unpaidBill(db::Connection &c, const NewComputationSave &s)
 
 void storeAmounts(db::Connection &c, const NewComputationSave &s)
 {
+    if (s.outPatient) {
+        clsComputation::SaveArgs a;
+        a.idNum = s.recordId;
+        a.hospNum = s.hospNum;
+        a.employeeCode = s.employeeCode;
+        a.rvsCode = s.rvsCaption;
+        a.actual = s.actualHB;
+        a.claim = s.claim;
+        a.patient = s.patient;
+        a.hospitalClaim = s.hospitalClaim;
+        a.patientType = 2;
+        a.ruv = s.ruv;
+        clsComputation::SaveComputation(c, a);
+        return;
+    }
     QVariantList args{s.recordId, s.hospNum};
     for (const auto *column : {&s.actualHB, &s.claim, &s.patient})
         for (const Money &m : *column)
@@ -74,8 +91,8 @@ void storeStatementOfAccount(db::Connection &c, const NewComputationSave &s, con
         savesteps::postHospitalClaim(c, id, s.employeeCode);
         return;
     }
-    if (s.totalBenevantNonZero && s.ptbYes) {
-        const bool distributing = !s.slashingForm3 && distributedFlag(c, id, false, kSource);
+    if (s.outPatient || (s.totalBenevantNonZero && s.ptbYes)) {
+        const bool distributing = !s.slashingForm3 && distributedFlag(c, id, s.outPatient, kSource);
         c.call(distributing ? QStringLiteral("Benevant..Medic_SaveVLDASOANew")
                             : QStringLiteral("Benevant..Medic_SaveVLDASOA"),
                {id, s.employeeCode});
@@ -138,7 +155,7 @@ SaveOutcome saveNewComputation(db::Connection &c, const NewComputationSave &s)
         return SaveOutcome::Endorsed;
 
     db::Transaction tx(c);
-    if (!s.ptbYes && unpaidBill(c, s))
+    if (!s.outPatient && !s.ptbYes && unpaidBill(c, s))
         return SaveOutcome::UnpaidBill;
     storeAmounts(c, s);
     storeFlags(c, s);
@@ -151,13 +168,14 @@ SaveOutcome saveNewComputation(db::Connection &c, const NewComputationSave &s)
     storeStatementOfAccount(c, s, id);
     savesteps::closeAdjusting(c, s.shownId, kSource);
     if (app::clients::computationDropsDoctorBillLines())
-        c.execute(QStringLiteral(
-                      "DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'MD'"),
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = 'MD'")
+                      .arg(s.outPatient ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                        : QStringLiteral("Billing.tbBillDailyBill")),
                   {id}, kSource);
     if (app::clients::computationDeletesDoctorsFirst())
         c.call(QStringLiteral("Benevant..Medic_DeleteDoctor"), {id});
     savesteps::writeDoctors(c, id, s.employeeCode, s.doctors);
-    if (s.hasPackage)
+    if (s.hasPackage && !s.outPatient)
         c.call(QStringLiteral("Billing..sp_TOLV_LoadSOA_PackageVLDA"), {id});
     tx.commit();
     return SaveOutcome::Saved;

@@ -26,6 +26,10 @@ struct NewComputationSave : InPatientSave
     bool hasPackage = false;    // billing records a package for the admission
     bool slashingOn = false;    // isAllowSlashing
     bool totalBenevantNonZero = false;
+    // The out-patient twin: its amounts through the claims component (room and board 0, the
+    // claim flag in hospitalClaim), no unpaid-bill check, operation size or package step,
+    // the statement of account whatever the total, its own bill's doctors' lines.
+    bool outPatient = false;
 };
 
 // An active package of the fee-for-service master, in the list's fixed order (by ID).
@@ -41,12 +45,12 @@ QVector<FeePackage> activePackages(db::Connection &c);
 // where asked.
 void clearSlashingWork(db::Connection &c, const QString &idNum, bool taggedToo);
 
-// The save's steps after the sign-in: a record that is not found refuses before anything is
-// written; the log row is committed on its own; an endorsed account, then an unpaid bill of a
-// claim that is not the hospital's, refuse; every other write of the save (the computation,
-// its flags, case and member type, credit memo, operation size, late submission, statement of
-// account, the doctors and the package's billing) is one transaction, so a failure leaves the
-// earlier computation as it was.
+// The save's steps after the sign-in (the out-patient twin's as its flag says): a record that is
+// not found refuses before anything is written; the log row is committed on its own; an endorsed
+// account, then an unpaid bill of a claim that is not the hospital's, refuse; every other write of
+// the save (the computation, its flags, case and member type, credit memo, operation size, late
+// submission, statement of account, the doctors and the package's billing) is one transaction, so a
+// failure leaves the earlier computation as it was.
 SaveOutcome saveNewComputation(db::Connection &c, const NewComputationSave &s);
 
 } // namespace computation

@@ -186,13 +186,16 @@ void frmMedComputationNew::bindHandlers()
 {
     bindCommonHandlers();
     for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        bind(o, &QRadioButton::clicked, &frmMedComputationNew::caseOption_Click);
-    bind(cmbType, &QComboBox::activated, [this] { ComputeByCaseType(false); });
+        bind(o, &QRadioButton::toggled, &frmMedComputationNew::caseOption_Click);
+    bind(cmbType, &QComboBox::currentIndexChanged, [this] { ComputeByCaseType(false); });
     bind(txtDays, &QLineEdit::textChanged, &frmMedComputationNew::txtDays_Change);
     bind(updDays[0], &QToolButton::clicked, [this] { updDays_Click(1); });
     bind(updDays[1], &QToolButton::clicked, [this] { updDays_Click(-1); });
     for (QRadioButton *o : {optMinor, optMedium, optMajor})
-        bind(o, &QRadioButton::clicked, [this, o] { operation_Click(o); });
+        bind(o, &QRadioButton::toggled, [this, o](bool on) {
+            if (on)
+                operation_Click(o);
+        });
     bind(optFP, &QRadioButton::clicked, &frmMedComputationNew::optFP_Click);
     for (QRadioButton *o : optCataract)
         bind(o, &QRadioButton::toggled, [this](bool on) {
@@ -201,7 +204,7 @@ void frmMedComputationNew::bindHandlers()
         });
     for (QRadioButton *o : optPTB)
         bind(o, &QRadioButton::toggled, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
-    bind(chkCM, &QCheckBox::clicked, &frmMedComputationNew::chkCM_Click);
+    bind(chkCM, &QCheckBox::toggled, &frmMedComputationNew::chkCM_Click);
     bind(cmdRecompute, &QPushButton::clicked, &frmMedComputationNew::cmdRecompute_Click);
     bind(geCompute, &ui::GridEntry::LostFocus, &frmMedComputationNew::LoadMedAmount);
 }

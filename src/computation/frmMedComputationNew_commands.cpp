@@ -283,8 +283,7 @@ void frmMedComputationNew::chkCM_Click(bool checked)
         return;
     }
     if (!m_loadingCreditMemo && !confirmCreditMemo()) {
-        chkCM->setChecked(false);
-        chkCM_Click(false);
+        chkCM->setChecked(false); // drops the memo through this handler
         return;
     }
     ChargeGrid g = readGrid();

@@ -1,0 +1,152 @@
+// The fee-for-service out-patient computation window, driven offscreen on the demo hospital:
+// what it does differently from its in-patient twin (three rows capped plainly, the amounts
+// saved through the claims component whatever the hospital claim says, no unpaid-bill
+// check), and the earlier visits' notices after a save.
+
+#include "ComputationWindowTest.h"
+
+#include "computation/frmMedComputationOPNew.h"
+
+#include "support/Prompts.h"
+
+using db::Money;
+
+namespace {
+
+const QString kExit = QStringLiteral("Are you sure to exit this window?");
+
+Money amount(const QString &t) { return *Money::parse(t); }
+
+class OpNewComputationWindow : public ComputationWindowTest
+{
+protected:
+    // A visit of the fee-for-service era without a computation, member type 1, registered
+    // 05/01/2010, billed 8,300.75 for drugs, laboratory and the operating room.
+    QString eraVisit()
+    {
+        const QString id = first(QStringLiteral(
+            "SELECT MIN(o.IDNum) AS v FROM Patient_Data.tbOutPatient o WHERE o.AdmDate >= "
+            "'2009-04-05' AND o.AdmDate < '2011-09-01' AND NOT EXISTS (SELECT 1 FROM "
+            "Benevant.tbMedActual a WHERE a.IDNum = o.IDNum)"));
+        EXPECT_FALSE(id.isEmpty());
+        conn().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = "
+                                      "'2010-05-01 09:00:00', MemberType = 1, AccountNum = "
+                                      "'20001', InvoiceNumber = NULL WHERE IDNum = ?"),
+                       {id});
+        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ?"),
+                       {id});
+        const std::pair<const char *, const char *> lines[] = {
+            {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
+        for (const auto &[revenue, amount] : lines)
+            conn().execute(
+                QStringLiteral(
+                    "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RevenueID, ItemID, "
+                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
+                {id, QDateTime(QDate(2010, 5, 1), QTime(10, 0)), QLatin1String(revenue),
+                 QLatin1String(amount)});
+        return id;
+    }
+
+    app::WindowResult openOp(const QString &id,
+                             std::function<void(frmMedComputationOPNew &)> action)
+    {
+        uitest::onNextWindow<frmMedComputationOPNew>(std::move(action));
+        app::WindowRequest r;
+        r.window = QStringLiteral("frmMedComputationOPNew");
+        r.set(QStringLiteral("IDNum"), id);
+        return app::WindowDispatch::open(r);
+    }
+
+    static QStringList column(frmMedComputationOPNew &w, int col)
+    {
+        QStringList out;
+        for (int r = 1; r <= 4; ++r)
+            out << w.geCompute->TextMatrix(r, col);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(OpNewComputationWindow, a_visit_is_computed_by_its_rates_and_saved_as_no_hospital_claim)
+{
+    const QString id = eraVisit();
+    QString orShare;
+    const app::WindowResult saved = openOp(id, [&](frmMedComputationOPNew &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (Out-Patient)"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(2)")), id);
+        EXPECT_TRUE(w.optOrdinary->isChecked());
+        EXPECT_EQ(column(w, 1), (QStringList{"2500.50", "1800.25", "4000.00", "8300.75"}));
+        // Case A, member type 1: drugs 4,000.00 capped at 2,500.50 written plainly, others
+        // 1,800.00 below their charges.
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 2), QStringLiteral("2500.50"));
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 2), QStringLiteral("1800.00"));
+        orShare = w.geCompute->TextMatrix(3, 2);
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 3), QStringLiteral("0.25"));
+        // Hosp Claim No: saved with the claim flag 2, the patient's own unpaid account
+        // notwithstanding.
+        uitest::click(&w, QStringLiteral("optPTB(0)"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_TRUE(saved.flag(QStringLiteral("SavedEntry")));
+    const db::ResultSet row = conn().query(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, ActualOR, isPTB, "
+                       "HospitalClaim, CaseType FROM Benevant.tbMedActual WHERE IDNum = ?"),
+        {id});
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.money(QStringLiteral("MedRoomBoard")), Money());
+    EXPECT_EQ(row.money(QStringLiteral("MedDrug")), amount(QStringLiteral("2500.50")));
+    EXPECT_EQ(row.money(QStringLiteral("MedOthers")), amount(QStringLiteral("1800")));
+    EXPECT_EQ(row.money(QStringLiteral("MedOR")), computation::cellAmountOrZero(orShare));
+    EXPECT_EQ(row.money(QStringLiteral("ActualOR")), amount(QStringLiteral("4000")));
+    EXPECT_EQ(row.text(QStringLiteral("isPTB")), QStringLiteral("N"));
+    EXPECT_EQ(row.integer(QStringLiteral("HospitalClaim")), 2);
+    EXPECT_EQ(row.text(QStringLiteral("CaseType")), QStringLiteral("O"));
+
+    // Reopened: the saved shares; the first other case shows them without asking.
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Do you want to compute under Catastrophic Case"), ui::Answer::No);
+    script.expect(kExit, ui::Answer::Yes);
+    openOp(id, [&](frmMedComputationOPNew &w) {
+        EXPECT_TRUE(w.optPTB[0]->isChecked());
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 2), QStringLiteral("2500.50"));
+        uitest::click(&w, QStringLiteral("optIntensive"));
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 2), QStringLiteral("1800.00"));
+        uitest::click(&w, QStringLiteral("optCatastrophic"));
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 2), QStringLiteral("1800.00"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+TEST_F(OpNewComputationWindow, the_earlier_visit_notice_shows_within_ninety_days_after_a_save)
+{
+    for (const int days : {90, 91}) {
+        SCOPED_TRACE(days);
+        const QString id = eraVisit();
+        const QString hospNum = first(
+            QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+            {id});
+        // An earlier computed visit of the same patient, `days` before this one.
+        const QString earlier = QStringLiteral("E%1B").arg(days);
+        conn().execute(
+            QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) "
+                           "VALUES (?, ?, ?)"),
+            {earlier, hospNum, QDateTime(QDate(2010, 5, 1).addDays(-days), QTime(9, 0))});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedDrug, "
+                                      "MedOthers, MedOR) VALUES (?, 500, 0, 0)"),
+                       {earlier});
+        uitest::PromptScript script;
+        openOp(id, [&](frmMedComputationOPNew &w) {
+            EXPECT_FALSE(w.Picture1->isVisibleTo(&w));
+            // Printing saves first and keeps the window, whose notices follow the save.
+            uitest::click(&w, QStringLiteral("cmdPrint34"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.Picture1->isVisibleTo(&w), days <= 90);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum IN (?, ?)"),
+                       {id, earlier});
+        conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                       {earlier});
+    }
+}
