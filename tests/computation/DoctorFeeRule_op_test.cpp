@@ -182,3 +182,51 @@ TEST(OpDoctorFeeRule, fyrade_role_fees_take_the_ruv_rounded_half_to_even)
               Money::parse(QStringLiteral("250")));
     EXPECT_FALSE(computation::fyradeRoleFee(QStringLiteral("C"), 10));
 }
+
+// The fee-for-service out-patient window's rule; RUV 500 at 40.00 gives 20,000.00 unless a
+// case says otherwise.
+TEST(OpRatesFeeRule, shares_follow_the_ruv_amount_and_never_pass_their_pools)
+{
+    struct Case
+    {
+        const char *name;
+        std::initializer_list<Line> in;
+        const char *client;
+        const char *amount;
+        QStringList out;
+    };
+    const Case cases[] = {
+        // A billed surgeon above the amount gets what the pool holds, so the next gets none.
+        {"billed above the pool",
+         {{"S", "25000.00", "0.00"}, {"A", "", ""}},
+         "",
+         "20000",
+         {"16000.00", "5000.00"}},
+        {"nothing billed", {{"S", "", ""}}, "", "20000", {"16000.00"}},
+        {"anesthesiologist billed below", {{"A", "3000.00", ""}}, "", "20000", {"3000.00"}},
+        {"second tags stay",
+         {{"S2", "", "12.00"}, {"A2", "", "13.00"}},
+         "",
+         "20000",
+         {"12.00", "13.00"}},
+        {"a share above 0 is overwritten",
+         {{"S", "9000.00", "500.00"}},
+         "QRV",
+         "5000",
+         {"5000.00"}},
+        {"FYRADE keeps a billed share", {{"S", "9000.00", "500.00"}}, "FYRADE", "5000", {"500.00"}},
+        {"XPB leaves a billed line",
+         {{"S", "5000.00", "700.00"}, {"A", "", ""}},
+         "XPB",
+         "5000",
+         {"700.00", "1500.00"}},
+        {"an empty RUV", {{"S", "5000.00", "0.00"}, {"A", "", ""}}, "", "0", {"0.00", "0.00"}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        auto v = lines(k.in);
+        computation::applyOutPatientRatesFeeRule(
+            v, {*Money::parse(QLatin1String(k.amount)), QLatin1String(k.client)});
+        EXPECT_EQ(shares(v), k.out);
+    }
+}

@@ -363,3 +363,39 @@ TEST_F(NewComputationWindow, printing_saves_first_by_its_own_sign_ins_and_keeps_
     EXPECT_EQ(logRemarks(id),
               QStringLiteral("Computed!|Recompute without refreshing the Slashed Items!"));
 }
+
+TEST_F(NewComputationWindow, recompute_tells_success_only_once_the_deductions_were_reapplied)
+{
+    const QString id = eraAdmission();
+    openNew(id, [&](frmMedComputationNew &w) { uitest::click(&w, QStringLiteral("cmdSave")); });
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedUserSetting WHERE EmployeeID = ? AND "
+                                  "MenuID = '211'"),
+                   {app::EmployeeCode()});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedUserSetting (EmployeeID, MenuID, "
+                                  "Status) VALUES (?, '211', 1)"),
+                   {app::EmployeeCode()});
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails);
+        uitest::PromptScript script;
+        if (fails) {
+            script.expect(QStringLiteral("Medic_ReSlashing"), ui::Answer::Ok).containing();
+            script.expect(kExit, ui::Answer::Yes);
+        } else {
+            script.expect(QStringLiteral("Patient Recompute Slashing Successfully Done..!"),
+                          ui::Answer::Ok);
+        }
+        openNew(id, [&](frmMedComputationNew &w) {
+            ASSERT_TRUE(w.cmdRecompute->isEnabled());
+            if (fails)
+                conn().execute(QStringLiteral("ALTER TABLE Benevant.Medic_DumpCompensable RENAME "
+                                              "TO Medic_DumpCompensable_Away"));
+            uitest::click(&w, QStringLiteral("cmdRecompute"));
+            if (fails) {
+                EXPECT_TRUE(w.isVisible());
+                conn().execute(QStringLiteral("ALTER TABLE Benevant.Medic_DumpCompensable_Away "
+                                              "RENAME TO Medic_DumpCompensable"));
+                uitest::click(&w, QStringLiteral("cmdCancel"));
+            }
+        });
+    }
+}
