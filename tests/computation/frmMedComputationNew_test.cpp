@@ -399,3 +399,45 @@ TEST_F(NewComputationWindow, recompute_tells_success_only_once_the_deductions_we
         });
     }
 }
+
+TEST_F(NewComputationWindow, an_er_visit_of_zveo_is_computed_by_todays_rates_and_saved_as_the_visit)
+{
+    app::Settings().ClientName = QStringLiteral("ZVEO");
+    const QString id = first(QStringLiteral(
+        "SELECT MIN(o.IDNum) AS v FROM Patient_Data.tbOutPatient o WHERE o.AdmDate >= "
+        "'2009-04-05' AND o.AdmDate < '2011-09-01' AND NOT EXISTS (SELECT 1 FROM "
+        "Benevant.tbMedActual a WHERE a.IDNum = o.IDNum)"));
+    ASSERT_FALSE(id.isEmpty());
+    conn().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = '2010-05-01 "
+                                  "09:00:00', DcrDate = NULL, ERNum = 'ER-1', MemberType = 1, "
+                                  "InvoiceNumber = NULL WHERE IDNum = ?"),
+                   {id});
+    conn().execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ?"), {id});
+    for (const auto &[revenue, amount] : {std::pair{"PH", "2500.50"}, std::pair{"LB", "1800.25"}})
+        conn().execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, "
+                                      "RevenueID, ItemID, Quantity, Amount, Discount) VALUES (?, "
+                                      "'2010-05-01 10:00:00', ?, 'X1', 1, ?, 0)"),
+                       {id, QLatin1String(revenue), QLatin1String(amount)});
+    const QString hospNum = first(
+        QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {id});
+    const app::WindowResult saved = openNew(id, [&](frmMedComputationNew &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (ER-Patient)"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(3)")), QLatin1Char(' ') + id);
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(4)")), QString());
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtDays")), QStringLiteral("1"));
+        EXPECT_FALSE(w.fraOperation->isVisibleTo(&w));
+        EXPECT_FALSE(w.chkCM->isVisibleTo(&w));
+        // Today's rates (4,500.00 and 2,100.00), not those of the visit's date, leave both
+        // rows at their charges.
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 2), QStringLiteral("2,500.50"));
+        EXPECT_EQ(w.geCompute->TextMatrix(3, 2), QStringLiteral("1,800.25"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_TRUE(saved.flag(QStringLiteral("SavedEntry")));
+    const db::ResultSet row = conn().query(
+        QStringLiteral("SELECT MedOthers, HospNum FROM Benevant.tbMedActual WHERE IDNum = ?"),
+        {id});
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.money(QStringLiteral("MedOthers")), amount(QStringLiteral("1800.25")));
+    EXPECT_EQ(row.text(QStringLiteral("HospNum")), hospNum);
+}
