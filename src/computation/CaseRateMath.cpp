@@ -200,6 +200,8 @@ Part34Report part34Report(const Part34Choice &in)
     const bool newborn = in.packageId == QLatin1String("4");
     if (tqwn && in.distributed)
         return newborn ? Part34Report{2, 1} : Part34Report{61, 0};
+    if (in.outPatient)
+        return {};
     if (in.packageTicked)
         return {72, 0};
     return newborn && tqwn ? Part34Report{2, 1} : Part34Report{};

@@ -105,6 +105,7 @@ struct Part34Choice
     bool packageTicked = false;     // the Package box
     QString packageId;              // the package list's text, compared as it stands
     bool tqwn = false;              // client TQWN
+    bool outPatient = false;        // parts 2 and 3: no Package box, no undistributed newborn
 };
 struct Part34Report
 {

@@ -124,8 +124,14 @@ void frmMedComputationOPNew::cmdPrint34_Click()
         return;
     m_closeAfterSave = false;
     runSave();
-    const bool distributed = app::Settings().isAllowDistributeSlashing && m_op.isDistributed(IDNum);
-    openComputationReport(distributed ? 61 : 2, m_op.reportTotals(IDNum), IDNum);
+    computation::Part34Choice in;
+    in.distributeSetting = app::Settings().isAllowDistributeSlashing;
+    in.distributed = in.distributeSetting && m_op.isDistributed(IDNum);
+    in.packageId = cmbPackageID[0]->currentText();
+    in.tqwn = app::clients::isClient(app::clients::TQWN);
+    in.outPatient = true;
+    const computation::Part34Report report = computation::part34Report(in);
+    openComputationReport(report.whatReport, m_op.reportTotals(IDNum), IDNum, report.reportType);
 }
 
 void frmMedComputationOPNew::cmdTentative_Click()

@@ -210,6 +210,7 @@ TEST(Part34Report, the_report_follows_distribution_package_and_client)
         const char *package;
         bool tqwn;
         int whatReport, reportType;
+        bool outPatient = false;
     };
     // clang-format off
     const Case cases[] = {
@@ -221,6 +222,11 @@ TEST(Part34Report, the_report_follows_distribution_package_and_client)
         {true,  false, false, "4",  true,  2,  1},
         {true,  false, false, "4 ", true,  2,  0}, // the package text as it stands
         {true,  false, false, "4",  false, 2,  0},
+        // Parts 2 and 3 of a visit: only a distributed claim of client TQWN differs.
+        {true,  true,  false, "3",  true,  61, 0, true},
+        {true,  true,  false, "4",  true,  2,  1, true},
+        {true,  false, false, "4",  true,  2,  0, true},
+        {true,  true,  false, "3",  false, 2,  0, true},
     };
     // clang-format on
     for (const Case &k : cases) {
@@ -232,6 +238,7 @@ TEST(Part34Report, the_report_follows_distribution_package_and_client)
         in.packageTicked = k.packageTicked;
         in.packageId = QString::fromLatin1(k.package);
         in.tqwn = k.tqwn;
+        in.outPatient = k.outPatient;
         const computation::Part34Report r = computation::part34Report(in);
         EXPECT_EQ(r.whatReport, k.whatReport);
         EXPECT_EQ(r.reportType, k.reportType);
