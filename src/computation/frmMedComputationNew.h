@@ -65,6 +65,8 @@ private:
     void LoadTypeFixedAmount();
     void LoadMedAmount();
     void ClearNonRoomBenefits();
+    // The saved insurer's shares with the actual charges that count now; nothing unsaved.
+    void LoadSavedMedAmounts();
     bool ComputeOK();
     bool loadRates(bool freshComputation);
     int caseNumber() const;

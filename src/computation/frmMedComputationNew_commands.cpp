@@ -248,16 +248,18 @@ void frmMedComputationNew::cmbPackage_Click(int index, int position)
         return;
     selectPackage(0, position);
     cmbzbenefit->setCurrentIndex(position);
-    ChargeGrid g = readGrid();
-    if (cmbPackageID[0]->currentText() == QLatin1String("1")) {
-        ComputeByCaseType(false);
-        return;
-    }
     if (m_admission.admitted.date() > app::Settings().BenefitsImplementationDate.date()) {
-        if (app::clients::isClient(app::clients::QRV)) {
-            for (int r = ChargeGrid::Drugs; r <= ChargeGrid::OR; ++r)
-                g.at(r, ChargeGrid::Benevant) = QStringLiteral("0.00");
+        const bool none = cmbPackageID[0]->currentText() == QLatin1String("1");
+        const bool qrv = app::clients::isClient(app::clients::QRV);
+        fraCaseType->setEnabled(none);
+        if (none) {
+            if (qrv && Money() < app::lookups::GetCFAmount(IDNum))
+                ClearNonRoomBenefits();
+            LoadSavedMedAmounts();
+        } else if (qrv) {
+            ClearNonRoomBenefits();
         } else {
+            ChargeGrid g = readGrid();
             // The package net of the doctors' fee over the rows by their actual charges.
             QVector<Money> actual;
             for (int r = 1; r <= 4; ++r)
@@ -268,12 +270,18 @@ void frmMedComputationNew::cmbPackage_Click(int index, int position)
                     g.at(r, ChargeGrid::Benevant) = db::text::plain((*rows)[r - 1]);
                     g.at(r, ChargeGrid::Actual) = g.at(r, ChargeGrid::Benevant);
                 }
+            writeGrid(g);
         }
-        computation::patientShares(g);
-        writeGrid(g);
+        geCompute_TotalsChanged();
     }
-    geCompute_TotalsChanged();
-    applySlashingFlag(0);
+    if (app::clients::isClient(app::clients::QRV)) {
+        applySlashingFlag(0);
+        cmdManual->setEnabled(!cmdSlashing->isEnabled());
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(true);
+    }
+    // The seventh package of the list is the cataract package.
+    optCataract[position == 6 ? 0 : 1]->setChecked(true);
 }
 
 void frmMedComputationNew::chkCM_Click(bool checked)
@@ -282,7 +290,12 @@ void frmMedComputationNew::chkCM_Click(bool checked)
         dropCreditMemo();
         return;
     }
-    if (!m_loadingCreditMemo && !confirmCreditMemo()) {
+    if (m_loadingCreditMemo) {
+        // The load ticked it for the saved memo: the saved shares stand.
+        m_loadingCreditMemo = false;
+        return;
+    }
+    if (!confirmCreditMemo()) {
         chkCM->setChecked(false); // drops the memo through this handler
         return;
     }

@@ -228,7 +228,7 @@ void frmMedComputationNew::showSavedState()
     showDistributeOrTentative();
     cmdRecompute->setEnabled(app::lookups::HasMenuRight(QStringLiteral("211")));
     if (app::clients::isClient(app::clients::QRV)) {
-        ComputeByCaseType(false);
+        LoadSavedMedAmounts();
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
                               flag == QLatin1String("1");
@@ -456,6 +456,17 @@ void frmMedComputationNew::LoadMedAmount()
     ChargeGrid g = readGrid();
     computation::recheckAfterEdit(g, rates.DrugRates(), rates.OtherRates());
     writeGrid(g);
+}
+
+void frmMedComputationNew::LoadSavedMedAmounts()
+{
+    const computation::SavedComputation saved = m_case.db().saved(IDNum);
+    if (!saved.exists)
+        return;
+    for (int r = 1; r <= 4; ++r) {
+        geCompute->setTextMatrix(r, 2, db::text::plain(saved.claim[size_t(r - 1)]));
+        geCompute->setTextMatrix(r, 4, app::lookups::GetTempActualTotal(IDNum, QString::number(r)));
+    }
 }
 
 void frmMedComputationNew::ClearNonRoomBenefits()

@@ -101,6 +101,7 @@ private:
     bool m_savedComputationFound = false;
     bool m_computedInBilling = false;
     bool m_closeAfterSave = true;
+    bool m_loadingCreditMemo = true;
 
 public:
     QGroupBox *Frame5 = nullptr, *fraPackage = nullptr;

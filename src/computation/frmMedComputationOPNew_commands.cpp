@@ -240,7 +240,12 @@ void frmMedComputationOPNew::chkCM_Click(bool checked)
         dropCreditMemo();
         return;
     }
-    if (!m_loading && !confirmCreditMemo()) {
+    if (m_loadingCreditMemo) {
+        // The load ticked it for the saved memo: the saved shares stand.
+        m_loadingCreditMemo = false;
+        return;
+    }
+    if (!confirmCreditMemo()) {
         chkCM->setChecked(false); // drops the memo through this handler
         return;
     }

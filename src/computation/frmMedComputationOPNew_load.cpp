@@ -244,6 +244,7 @@ void frmMedComputationOPNew::Form_Activate()
         chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().isEmpty())
         LoadAutomaticRUV(IDNum);
+    m_loadingCreditMemo = false;
 }
 
 bool frmMedComputationOPNew::ComputeOK()

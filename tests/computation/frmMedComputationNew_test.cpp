@@ -441,3 +441,42 @@ TEST_F(NewComputationWindow, an_er_visit_of_zveo_is_computed_by_todays_rates_and
     EXPECT_EQ(row.money(QStringLiteral("MedOthers")), amount(QStringLiteral("1800.25")));
     EXPECT_EQ(row.text(QStringLiteral("HospNum")), hospNum);
 }
+
+TEST_F(NewComputationWindow, a_credit_memo_moves_the_bill_to_the_patient_and_is_kept_on_reopening)
+{
+    const QString id = eraAdmission();
+    uitest::PromptScript script;
+    script
+        .expect(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
+                ui::Answer::Yes)
+        .title(QStringLiteral("MESSAGE"));
+    openNew(id, [&](frmMedComputationNew &w) {
+        uitest::click(&w, QStringLiteral("chkCM"));
+        EXPECT_EQ(column(w, 2), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
+        EXPECT_EQ(column(w, 3).mid(0, 4),
+                  (QStringList{"3000.00", "2500.50", "1800.25", "4000.00"}));
+        uitest::type(&w, QStringLiteral("txtCM"), QStringLiteral("CM-1"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    const db::ResultSet cm =
+        conn().query(QStringLiteral("SELECT RoomBoard, Drugs, Others, ORAmt, CMNumber FROM "
+                                    "Benevant.tbMedCM WHERE IDNum = ?"),
+                     {id});
+    ASSERT_FALSE(cm.isEmpty());
+    EXPECT_EQ(cm.money(QStringLiteral("RoomBoard")), amount(QStringLiteral("900")));
+    EXPECT_EQ(cm.money(QStringLiteral("Drugs")), amount(QStringLiteral("2500.50")));
+    EXPECT_EQ(cm.money(QStringLiteral("ORAmt")), amount(QStringLiteral("1200")));
+    EXPECT_EQ(cm.text(QStringLiteral("CMNumber")), QStringLiteral("CM-1"));
+
+    // Reopened: ticked without the question, the saved shares as they stand, the late
+    // submission ticked by the memo's number.
+    uitest::PromptScript reopen;
+    reopen.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        EXPECT_TRUE(w.chkCM->isChecked());
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtCM")), QStringLiteral("CM-1"));
+        EXPECT_TRUE(w.chkLate->isChecked());
+        EXPECT_EQ(w.geCompute->TextMatrix(5, 2), QStringLiteral("0.00"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
