@@ -571,6 +571,24 @@ void CaseRateWindow::addDoctorLine()
     geDoctor->setFocus();
 }
 
+void CaseRateWindow::showDoctorSpecialization(QGroupBox *frame, QLabel *label, int row, int col)
+{
+    const QString code = row >= 1 ? geDoctor->TextMatrix(row, 0).trimmed() : QString();
+    if (col != 0 || code.isEmpty()) {
+        frame->hide();
+        return;
+    }
+    const QString pmcc = app::lookups::GetDoctorPMCC(code).trimmed();
+    QFont f = label->font();
+    f.setPointSize(pmcc.isEmpty() ? 9 : 12);
+    label->setFont(f);
+    label->setText(
+        pmcc.isEmpty()
+            ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
+            : QStringLiteral("Specialization Code: ") + pmcc);
+    frame->show();
+}
+
 bool CaseRateWindow::fillDoctorFromMaster(int row, const QString &code)
 {
     clsDoctorMaster *master = app::State().doctorMaster;

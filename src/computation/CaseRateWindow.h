@@ -252,6 +252,9 @@ protected:
     virtual void cmdRUV_Click();
     // Adds a doctor line after a filled last one.
     void addDoctorLine();
+    // The specialization of the doctor in the code cell entered (`row`, `col`) in `label`,
+    // `frame` shown; hidden for another cell or an empty code.
+    void showDoctorSpecialization(QGroupBox *frame, QLabel *label, int row, int col);
     // A doctor's code, name and fees into line `row`; false when no doctor has `code`.
     bool fillDoctorFromMaster(int row, const QString &code);
     void clearDoctorLine(int row);

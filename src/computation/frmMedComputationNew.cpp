@@ -86,7 +86,12 @@ void frmMedComputationNew::buildWindow()
     grid->addWidget(charges(*this, page, 170), 5, 0);
     grid->addWidget(doctors(*this, page, 130, 6, true), 5, 1);
     lblAmt = add<QLabel>(fraDoctor, nullptr, QStringLiteral("lblAmt"));
-    static_cast<QGridLayout *>(fraDoctor->layout())->addWidget(lblAmt, 2, 5);
+    auto *doctorGrid = static_cast<QGridLayout *>(fraDoctor->layout());
+    doctorGrid->addWidget(lblAmt, 2, 5);
+    fraDocSpec = add<QGroupBox>(fraDoctor, nullptr, QStringLiteral("fraDocSpec"), QString());
+    lblDocSpec = add<QLabel>(fraDocSpec, new QHBoxLayout(fraDocSpec), QStringLiteral("lblDocSpec"));
+    fraDocSpec->hide();
+    doctorGrid->addWidget(fraDocSpec, 3, 0, 1, 6);
     lblRVS->setToolTip(QStringLiteral("Double click to remove RUV"));
     lblRVS->installEventFilter(
         new DoubleClickFilter(this, [this] { guard([this] { lblRVS_DblClick(); }); }));
@@ -206,6 +211,9 @@ void frmMedComputationNew::bindHandlers()
         bind(o, &QRadioButton::toggled, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
     bind(chkCM, &QCheckBox::toggled, &frmMedComputationNew::chkCM_Click);
     bind(cmdRecompute, &QPushButton::clicked, &frmMedComputationNew::cmdRecompute_Click);
+    bind(geDoctor, &ui::GridEntry::EnterCell,
+         [this](int row, int col) { showDoctorSpecialization(fraDocSpec, lblDocSpec, row, col); });
+    bind(geDoctor, &ui::GridEntry::LostFocus, [this] { fraDocSpec->hide(); });
     bind(geCompute, &ui::GridEntry::LostFocus, &frmMedComputationNew::LoadMedAmount);
 }
 

@@ -130,5 +130,7 @@ public:
     QRadioButton *optFP = nullptr, *optMR = nullptr;
     QCheckBox *chkPackage = nullptr;
     QLabel *lblAmt = nullptr;
+    QGroupBox *fraDocSpec = nullptr;
+    QLabel *lblDocSpec = nullptr;
     QPushButton *cmdRecompute = nullptr;
 };

@@ -438,20 +438,7 @@ void frmMedComputationOPACR::geDoctor_ListRequest(int row, int col)
 
 void frmMedComputationOPACR::geDoctor_EnterCell(int row, int col)
 {
-    const QString code = row >= 1 ? geDoctor->TextMatrix(row, 0).trimmed() : QString();
-    if (col != 0 || code.isEmpty()) {
-        fraDocSpec->hide();
-        return;
-    }
-    const QString pmcc = app::lookups::GetDoctorPMCC(code).trimmed();
-    QFont f = lblDocSpec->font();
-    f.setPointSize(pmcc.isEmpty() ? 9 : 12);
-    lblDocSpec->setFont(f);
-    lblDocSpec->setText(
-        pmcc.isEmpty()
-            ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
-            : QStringLiteral("Specialization Code: ") + pmcc);
-    fraDocSpec->show();
+    showDoctorSpecialization(fraDocSpec, lblDocSpec, row, col);
 }
 
 void frmMedComputationOPACR::geDoctor_MouseUp(int button)

@@ -84,7 +84,12 @@ void frmMedComputationOPNew::buildWindow()
     grid->addWidget(charges(*this, page, 150), 5, 0);
     grid->addWidget(doctors(*this, page, 130, 5, true), 5, 1);
     lblAmt = add<QLabel>(fraDoctor, nullptr, QStringLiteral("lblAmt"));
-    static_cast<QGridLayout *>(fraDoctor->layout())->addWidget(lblAmt, 2, 5);
+    auto *doctorGrid = static_cast<QGridLayout *>(fraDoctor->layout());
+    doctorGrid->addWidget(lblAmt, 2, 5);
+    fraDocSpec = add<QGroupBox>(fraDoctor, nullptr, QStringLiteral("fraDocSpec"), QString());
+    lblDocSpec = add<QLabel>(fraDocSpec, new QHBoxLayout(fraDocSpec), QStringLiteral("lblDocSpec"));
+    fraDocSpec->hide();
+    doctorGrid->addWidget(fraDocSpec, 3, 0, 1, 6);
     lblRVS->installEventFilter(
         new ClickFilter(this, [this] { guard([this] { lblRVS_Click(); }); }));
     doctorsMenu(*this, computation::outPatientRoles(), true,
@@ -154,5 +159,8 @@ void frmMedComputationOPNew::bindHandlers()
         });
     bind(chkCM, &QCheckBox::toggled, &frmMedComputationOPNew::chkCM_Click);
     bind(cmdRecompute, &QPushButton::clicked, &frmMedComputationOPNew::cmdRecompute_Click);
+    bind(geDoctor, &ui::GridEntry::EnterCell,
+         [this](int row, int col) { showDoctorSpecialization(fraDocSpec, lblDocSpec, row, col); });
+    bind(geDoctor, &ui::GridEntry::LostFocus, [this] { fraDocSpec->hide(); });
     bind(geCompute, &ui::GridEntry::LostFocus, &frmMedComputationOPNew::CapMedAmountsOP);
 }

@@ -107,5 +107,7 @@ public:
     QGroupBox *Frame5 = nullptr, *fraPackage = nullptr;
     QRadioButton *optFP = nullptr, *optMR = nullptr;
     QLabel *lblAmt = nullptr;
+    QGroupBox *fraDocSpec = nullptr;
+    QLabel *lblDocSpec = nullptr;
     QPushButton *cmdRecompute = nullptr;
 };
