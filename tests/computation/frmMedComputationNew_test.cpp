@@ -480,3 +480,31 @@ TEST_F(NewComputationWindow, a_credit_memo_moves_the_bill_to_the_patient_and_is_
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
 }
+
+TEST_F(NewComputationWindow, forty_five_days_in_the_year_warn_and_no_closes_without_the_question)
+{
+    const QString id = eraAdmission();
+    const QString hospNum = first(
+        QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
+    const int year = QDate::currentDate().year();
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, "
+                                  "DcrDate) VALUES ('9800045', ?, ?, ?)"),
+                   {hospNum, QDateTime(QDate(year, 1, 5), QTime(8, 0)),
+                    QDateTime(QDate(year, 1, 5).addDays(45), QTime(8, 0))});
+    uitest::PromptScript script;
+    script
+        .expect(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a "
+                               "year for Valdunia.\r\nDo you wish to continue?"),
+                ui::Answer::No)
+        .title(QStringLiteral("Warning"));
+    bool closedByWarning = true;
+    const app::WindowResult r = openNew(id, [&](frmMedComputationNew &w) {
+        uitest::processEvents();
+        if (w.isVisible()) {
+            closedByWarning = false;
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        }
+    });
+    EXPECT_TRUE(closedByWarning);
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+}
