@@ -10,7 +10,6 @@ Dialect makeSqlite()
 {
     Dialect d;
     d.backend = Backend::Sqlite;
-    d.driver = QStringLiteral("QSQLITE");
     // clang-format off
     d.tokens = {
         {QStringLiteral("{{NOW}}"), QStringLiteral("datetime('now','localtime')")},

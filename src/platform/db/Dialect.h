@@ -14,7 +14,6 @@ enum class Backend { Sqlite, Postgres };
 struct Dialect
 {
     Backend backend;
-    QString driver;                 // Qt SQL driver name (SQLite; PostgreSQL goes through libpq)
     QHash<QString, QString> tokens; // "{{NOW}}" -> backend text
 
     static const Dialect &of(Backend backend);

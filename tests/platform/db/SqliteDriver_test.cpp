@@ -308,3 +308,32 @@ TEST_F(SqliteDriver, a_statement_run_again_and_again_gives_each_use_its_own_rows
               QStringList({QStringLiteral("K"), QStringLiteral("T"), QStringLiteral("I")}));
     EXPECT_EQ(back.text(QStringLiteral("T")), QStringLiteral("back"));
 }
+
+// Both backends: a text without values may be a script, one with values holds one statement;
+// a write counts the rows it wrote, anything else none.
+TEST_F(SqliteDriver, a_script_runs_each_statement_and_only_writes_count_rows)
+{
+    EXPECT_EQ(
+        conn().execute(QStringLiteral("CREATE TABLE Benevant.tbScriptProbe (K INTEGER); "
+                                      "INSERT INTO Benevant.tbScriptProbe (K) VALUES (1); -- one\n"
+                                      "INSERT INTO Benevant.tbScriptProbe (K) VALUES (2);")),
+        1);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbScriptProbe"))
+                  .integer(QStringLiteral("n")),
+              2);
+    EXPECT_THROW(conn().execute(QStringLiteral("INSERT INTO Benevant.tbScriptProbe (K) VALUES (?); "
+                                               "INSERT INTO Benevant.tbScriptProbe (K) VALUES (4)"),
+                                {3}),
+                 DbError);
+    EXPECT_EQ(conn().execute(QStringLiteral("UPDATE Benevant.tbScriptProbe SET K = K + ?"), {10}),
+              2);
+    EXPECT_EQ(conn().execute(QStringLiteral("CREATE TABLE Benevant.tbScriptProbe2 (K INTEGER)")),
+              0);
+    EXPECT_EQ(
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbScriptProbe WHERE K > ?"), {100}), 0);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT SUM(K) AS s FROM Benevant.tbScriptProbe"))
+                  .integer(QStringLiteral("s")),
+              23);
+}
