@@ -6,7 +6,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BENEVANT_BUILD_DIR:-$ROOT/build}
 VAR=$ROOT/var
 
-PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libpq-dev
+PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libsqlite3-dev libpq-dev
           libsodium-dev libxlsxwriter-dev libzint-dev libgtest-dev libgmock-dev libbenchmark-dev
           poppler-utils unzip)
 if [ "${BENEVANT_WITH_POSTGRES:-0}" = 1 ]; then
