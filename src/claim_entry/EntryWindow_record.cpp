@@ -1,5 +1,5 @@
 // Diagnoses, cardiologists, case rates, confinement details and claim attributes.
-#include "claim_entry/frmEntryACR.h"
+#include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -20,13 +20,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-void frmEntryACR::GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row)
+void EntryWindow::GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row)
 {
     if (const auto d = claim_record::diagnosisDetails(app::Db(), idNum, diagId))
         showDiagnosisDetails(row, *d);
 }
 
-void frmEntryACR::showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d)
+void EntryWindow::showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d)
 {
     geDx->setTextMatrix(row, 3, d.rvsCode);
     geDx->setTextMatrix(row, 4, d.relatedOperation);
@@ -39,7 +39,7 @@ void frmEntryACR::showDiagnosisDetails(int row, const claim_record::DiagnosisDet
         geDx->setTextMatrix(row, 8, QStringLiteral("X"));
 }
 
-bool frmEntryACR::WithICDCode() const
+bool EntryWindow::WithICDCode() const
 {
     for (int r = 1; r < geDx->Rows(); ++r)
         if (!geDx->TextMatrix(r, 2).isEmpty())
@@ -63,7 +63,7 @@ QStringList pieces(const QString &text)
 
 // The grid after a split of n pieces: a text that ends in its last piece leaves n + 1 rows
 // (at least 6) with the last row current; one that ends with ";" keeps the current row.
-void frmEntryACR::finishSplit(int n, bool endsWithSeparator)
+void EntryWindow::finishSplit(int n, bool endsWithSeparator)
 {
     if (n > 0 && !endsWithSeparator) {
         geDx->setRows(std::max(n + 1, 6));
@@ -79,7 +79,7 @@ void frmEntryACR::finishSplit(int n, bool endsWithSeparator)
 }
 
 // Each piece lands on its own numbered row; the grid grows to hold them all.
-void frmEntryACR::SplitDiagnosisText(QString &text)
+void EntryWindow::SplitDiagnosisText(QString &text)
 {
     const QStringList p = pieces(text);
     const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
@@ -95,7 +95,7 @@ void frmEntryACR::SplitDiagnosisText(QString &text)
     finishSplit(n, endsWithSeparator);
 }
 
-void frmEntryACR::SplitDiagnosisWithCodes(QString &text)
+void EntryWindow::SplitDiagnosisWithCodes(QString &text)
 {
     const QStringList p = pieces(text);
     const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
@@ -143,7 +143,7 @@ void frmEntryACR::SplitDiagnosisWithCodes(QString &text)
     finishSplit(n, endsWithSeparator);
 }
 
-void frmEntryACR::GetPatientHistory()
+void EntryWindow::GetPatientHistory()
 {
     db::Connection &c = app::Db();
     if (!claim_record::rules::skipsPatientHistory()) {
@@ -166,7 +166,7 @@ void frmEntryACR::GetPatientHistory()
 
 // A doctor of the admission's list on its row of the doctors grid: code, name, the actual
 // fee, the insurer's fee unless one is typed, and the patient's share.
-void frmEntryACR::fillListedDoctorRow(db::Connection &c, int r, const QString &docCode,
+void EntryWindow::fillListedDoctorRow(db::Connection &c, int r, const QString &docCode,
                                       const QString &docName)
 {
     if (geDoctors->Row() == r)
@@ -182,7 +182,7 @@ void frmEntryACR::fillListedDoctorRow(db::Connection &c, int r, const QString &d
         r, 5, db::text::plain(geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)));
 }
 
-void frmEntryACR::LoadCardiologistInfo()
+void EntryWindow::LoadCardiologistInfo()
 {
     db::Connection &c = app::Db();
     const QVector<claim_record::StoredDoctorLine> stored =
@@ -271,7 +271,7 @@ const claim_record::Package *packageOfCode(const QVector<claim_record::Package> 
 
 } // namespace
 
-const QVector<claim_record::Package> &frmEntryACR::activePackages()
+const QVector<claim_record::Package> &EntryWindow::activePackages()
 {
     if (!m_packages)
         m_packages = std::make_shared<const QVector<claim_record::Package>>(
@@ -279,34 +279,34 @@ const QVector<claim_record::Package> &frmEntryACR::activePackages()
     return *m_packages;
 }
 
-void frmEntryACR::LoadFirstCaseRates()
+void EntryWindow::LoadFirstCaseRates()
 {
     fillPackages(cmbPackageID[0], cmbPackage[0], activePackages());
 }
 
-void frmEntryACR::LoadSecondCaseRates()
+void EntryWindow::LoadSecondCaseRates()
 {
     fillPackages(cmbPackageID[1], cmbPackage[1], activePackages());
 }
 
-void frmEntryACR::LoadFirstCaseRate(const QString &code)
+void EntryWindow::LoadFirstCaseRate(const QString &code)
 {
     if (const auto *p = packageOfCode(activePackages(), code))
         choosePackage(cmbPackageID[0], cmbPackage[0], p->packageId);
 }
 
-void frmEntryACR::LoadSecondCaseRate(const QString &code)
+void EntryWindow::LoadSecondCaseRate(const QString &code)
 {
     if (const auto *p = packageOfCode(activePackages(), code))
         choosePackage(cmbPackageID[1], cmbPackage[1], p->packageId);
 }
 
-void frmEntryACR::ShowSavedCaseRates()
+void EntryWindow::ShowSavedCaseRates()
 {
     ShowSavedCaseRates(claim_record::savedCaseRatePackages(app::Db(), IDNum()));
 }
 
-void frmEntryACR::ShowSavedCaseRates(const std::optional<std::pair<QString, QString>> &saved)
+void EntryWindow::ShowSavedCaseRates(const std::optional<std::pair<QString, QString>> &saved)
 {
     // The packages saved with the computed claim are shown over those of its codes, so that
     // reopening shows, and saving again keeps, what was saved; a saved package that is no
@@ -317,7 +317,7 @@ void frmEntryACR::ShowSavedCaseRates(const std::optional<std::pair<QString, QStr
     choosePackage(cmbPackageID[1], cmbPackage[1], saved->second);
 }
 
-void frmEntryACR::GetICDRVSInfo()
+void EntryWindow::GetICDRVSInfo()
 {
     if (const auto codes = claim_record::claimCaseRateCodes(app::Db(), IDNum())) {
         txtICDFirst->setText(codes->first.trimmed());
@@ -325,7 +325,7 @@ void frmEntryACR::GetICDRVSInfo()
     }
 }
 
-void frmEntryACR::GetRVSInfo(bool found)
+void EntryWindow::GetRVSInfo(bool found)
 {
     db::Connection &c = app::Db();
     if (found) {
@@ -338,7 +338,7 @@ void frmEntryACR::GetRVSInfo(bool found)
     }
 }
 
-void frmEntryACR::LoadAdmBenevantType()
+void EntryWindow::LoadAdmBenevantType()
 {
     if (const auto t = claim_record::admBenevantType(app::Db(), IDNum())) {
         txtMedCode->setText(t->first);
@@ -349,7 +349,7 @@ void frmEntryACR::LoadAdmBenevantType()
     }
 }
 
-void frmEntryACR::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
+void EntryWindow::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
 {
     fraTrans->setVisible(true);
     fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
@@ -370,7 +370,7 @@ void frmEntryACR::Medic_GetTransmittalCategory(const QString &idNum, const QStri
         optOptions[2]->setChecked(true);
 }
 
-QString frmEntryACR::transmittalCategoryLetter() const
+QString EntryWindow::transmittalCategoryLetter() const
 {
     QString letter;
     const QString type = cmbType->currentText().trimmed();

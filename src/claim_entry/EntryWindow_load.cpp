@@ -1,5 +1,5 @@
 // Opening a claim: the stored claim, or a new one from the hospital's records.
-#include "claim_entry/frmEntryACR.h"
+#include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -44,7 +44,7 @@ int roundHalfEven(double v) { return int(std::nearbyint(v)); }
 
 } // namespace
 
-void frmEntryACR::setDischargePickers(const QDateTime &date, const QDateTime &time)
+void EntryWindow::setDischargePickers(const QDateTime &date, const QDateTime &time)
 {
     if (date.isValid())
         dtpDcr->setDate(date.date());
@@ -52,7 +52,7 @@ void frmEntryACR::setDischargePickers(const QDateTime &date, const QDateTime &ti
         dpDcrTime->setTime(time.time());
 }
 
-void frmEntryACR::LoadInfo(const QString &idNum)
+void EntryWindow::LoadInfo(const QString &idNum)
 {
     SetChargesTotalLabel();
     const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
@@ -81,7 +81,7 @@ void frmEntryACR::LoadInfo(const QString &idNum)
         LoadNewPatientInfo(outPatient);
 }
 
-void frmEntryACR::SetDatePickersEnabled(bool outPatient)
+void EntryWindow::SetDatePickersEnabled(bool outPatient)
 {
     namespace r = claim_record::rules;
     if (outPatient) {
@@ -98,7 +98,7 @@ void frmEntryACR::SetDatePickersEnabled(bool outPatient)
     dtpDcr->setEnabled(r::inPatientDischargeEditable());
 }
 
-void frmEntryACR::SetConfinementDays()
+void EntryWindow::SetConfinementDays()
 {
     if (app::Settings().IsAllowEditPatientDays) {
         const int saved = app::lookups::GetPatientDays(app::Db(), IDNum());
@@ -110,7 +110,7 @@ void frmEntryACR::SetConfinementDays()
     txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
 }
 
-void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
+void EntryWindow::LoadStoredPatientInfo(bool outPatient)
 {
     db::Connection &c = app::Db();
     ClaimObject &b = *app::State().claims;
@@ -215,7 +215,7 @@ void frmEntryACR::LoadStoredPatientInfo(bool outPatient)
         chkCashMeds->setChecked(app::lookups::IsCashMeds(c, IDNum()));
 }
 
-void frmEntryACR::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
+void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
 {
     const clsMember &m = app::State().claims->Member;
     if (found) {
@@ -248,7 +248,7 @@ void frmEntryACR::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
     txtMember[6]->clear();
 }
 
-void frmEntryACR::SetChargesTotalLabel()
+void EntryWindow::SetChargesTotalLabel()
 {
     QString label = QStringLiteral("TOTAL");
     if (claim_record::rules::labelsBenefitPackage() &&
@@ -257,7 +257,7 @@ void frmEntryACR::SetChargesTotalLabel()
     geCharges->setTextMatrix(6, 0, label);
 }
 
-void frmEntryACR::LoadStoredCharges()
+void EntryWindow::LoadStoredCharges()
 {
     db::Connection &c = app::Db();
     clsAmounts &a = app::State().claims->Amounts;
@@ -290,7 +290,7 @@ void frmEntryACR::LoadStoredCharges()
         geCharges->ComputeTotal(col, 6, col);
 }
 
-void frmEntryACR::LoadComputedCharges()
+void EntryWindow::LoadComputedCharges()
 {
     clsComputation &k = app::State().claims->Amounts.Computation;
     if (k.Load(app::Db(), IDNum())) {
@@ -308,7 +308,7 @@ void frmEntryACR::LoadComputedCharges()
         geCharges->ComputeTotal(col, 6, col);
 }
 
-void frmEntryACR::DoctorsGrid_Init()
+void EntryWindow::DoctorsGrid_Init()
 {
     geDoctors->setScrollBars(3);
     geDoctors->setGridMode(0);
@@ -353,7 +353,7 @@ void frmEntryACR::DoctorsGrid_Init()
     geDoctors->SetColStyle(1, ui::GridEntry::ListStyle);
 }
 
-void frmEntryACR::LoadStoredDoctors()
+void EntryWindow::LoadStoredDoctors()
 {
     const clsDoctors &d = app::State().claims->Doctors;
     int surplus = 0;
@@ -396,7 +396,7 @@ void frmEntryACR::LoadStoredDoctors()
     GetRVSInfo(true);
 }
 
-QString frmEntryACR::GetCaseType()
+QString EntryWindow::GetCaseType()
 {
     const auto row = claim_record::readCaseType(app::Db(), IDNum());
     QString caseType;
@@ -407,7 +407,7 @@ QString frmEntryACR::GetCaseType()
     return caseType.isEmpty() ? QStringLiteral("O") : caseType;
 }
 
-void frmEntryACR::LoadNewPatientInfo(bool outPatient)
+void EntryWindow::LoadNewPatientInfo(bool outPatient)
 {
     db::Connection &c = app::Db();
     clsPatient &p = *app::State().patient;
@@ -481,9 +481,9 @@ void frmEntryACR::LoadNewPatientInfo(bool outPatient)
     LoadListedDoctors(outPatient, false);
 }
 
-void frmEntryACR::LoadDoctorInfo() { LoadListedDoctors(false, true); }
+void EntryWindow::LoadDoctorInfo() { LoadListedDoctors(false, true); }
 
-void frmEntryACR::LoadListedDoctors(bool outPatient, bool fromOrder)
+void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
 {
     db::Connection &c = app::Db();
     const QVector<claim_record::ListedDoctor> list = claim_record::listActualDoctors(c, IDNum());

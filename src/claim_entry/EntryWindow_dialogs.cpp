@@ -1,6 +1,6 @@
 // The entry window's dialogs: medical-records diagnoses, ICD-10 search, doctor order,
 // doctors' services, member-type picker, and the online member check.
-#include "claim_entry/frmEntryACR.h"
+#include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/EntryDialogsDb.h"
 #include "claim_entry/frmDiagnosis.h"
@@ -24,7 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void frmEntryACR::cmdMedDiag_Click()
+void EntryWindow::cmdMedDiag_Click()
 {
     frmDiagnosis viewer(this);
     viewer.IDNum = IDNum();
@@ -44,7 +44,7 @@ void frmEntryACR::cmdMedDiag_Click()
     setDirty();
 }
 
-void frmEntryACR::cmdICDSearch_Click()
+void EntryWindow::cmdICDSearch_Click()
 {
     frmICDSearch search(this);
     ui::ModalHost::exec(search);
@@ -58,7 +58,7 @@ void frmEntryACR::cmdICDSearch_Click()
     setDirty();
 }
 
-void frmEntryACR::cmdOrder_Click()
+void EntryWindow::cmdOrder_Click()
 {
     frmDoctorType order(this);
     order.IDNum = IDNum();
@@ -70,7 +70,7 @@ void frmEntryACR::cmdOrder_Click()
     setDirty();
 }
 
-void frmEntryACR::cmdServicesEntry_Click()
+void EntryWindow::cmdServicesEntry_Click()
 {
     frmDoctorServices services(this);
     services.IDNum = txtPatInfo[0]->text();
@@ -79,7 +79,7 @@ void frmEntryACR::cmdServicesEntry_Click()
     setDirty();
 }
 
-void frmEntryACR::cmdHelp_Click()
+void EntryWindow::cmdHelp_Click()
 {
     frmMedType picker(this);
     ui::ModalHost::exec(picker);
@@ -90,7 +90,7 @@ void frmEntryACR::cmdHelp_Click()
     cmdUpdateBenevant_Click();
 }
 
-void frmEntryACR::SetTrackingNumberMode()
+void EntryWindow::SetTrackingNumberMode()
 {
     const bool tracking = app::Settings().ActivatePhase1_2;
     cmdChkMDR->setVisible(tracking);
@@ -107,7 +107,7 @@ void frmEntryACR::SetTrackingNumberMode()
     }
 }
 
-void frmEntryACR::cmdChkMDR_Click()
+void EntryWindow::cmdChkMDR_Click()
 {
     if (txtDays->text().trimmed().isEmpty()) {
         tell(QStringLiteral("Please check (Confinement Days)!"), QStringLiteral("MESSAGE"),

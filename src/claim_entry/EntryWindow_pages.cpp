@@ -1,5 +1,5 @@
 // The controls of the case-rate entry window, page by page.
-#include "claim_entry/frmEntryACR.h"
+#include "claim_entry/EntryWindow.h"
 
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/ColumnLimit.h"
@@ -62,7 +62,7 @@ void optionRow(QGroupBox *box, std::array<QRadioButton *, N> &opts, const QStrin
 
 } // namespace
 
-QWidget *frmEntryACR::buildPatientFrame()
+QWidget *EntryWindow::buildPatientFrame()
 {
     auto *box = frame(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
     ui::FormLayout form(box);
@@ -133,7 +133,7 @@ QWidget *frmEntryACR::buildPatientFrame()
     return box;
 }
 
-QWidget *frmEntryACR::buildMemberPage()
+QWidget *EntryWindow::buildMemberPage()
 {
     // Two columns, so that the page fits the height of a small screen: the member and the
     // employer; the confinement's accommodation, disposition and referral.
@@ -238,7 +238,7 @@ QWidget *frmEntryACR::buildMemberPage()
     return page;
 }
 
-QWidget *frmEntryACR::buildDiagnosisPage()
+QWidget *EntryWindow::buildDiagnosisPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QVBoxLayout(page);
@@ -284,7 +284,7 @@ QWidget *frmEntryACR::buildDiagnosisPage()
     return page;
 }
 
-QWidget *frmEntryACR::buildChargesPage()
+QWidget *EntryWindow::buildChargesPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QVBoxLayout(page);
@@ -327,7 +327,7 @@ QWidget *frmEntryACR::buildChargesPage()
     return page;
 }
 
-QWidget *frmEntryACR::buildDoctorsPage()
+QWidget *EntryWindow::buildDoctorsPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QVBoxLayout(page);
@@ -361,7 +361,7 @@ QWidget *frmEntryACR::buildDoctorsPage()
     return page;
 }
 
-QWidget *frmEntryACR::buildSpecialPage()
+QWidget *EntryWindow::buildSpecialPage()
 {
     auto *page = new QWidget(this);
     auto *lay = new QGridLayout(page);
@@ -480,7 +480,7 @@ QWidget *frmEntryACR::buildSpecialPage()
     return page;
 }
 
-void frmEntryACR::limitTextBoxes(db::Connection &c)
+void EntryWindow::limitTextBoxes(db::Connection &c)
 {
     // The columns each box is saved into (the claim record service: the claim, its own
     // columns, the confinement block, the footer); a box saved into two columns takes the
@@ -549,7 +549,7 @@ void frmEntryACR::limitTextBoxes(db::Connection &c)
         ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
 }
 
-QWidget *frmEntryACR::buildPrintOptions()
+QWidget *EntryWindow::buildPrintOptions()
 {
     fraPrint = frame(this, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
     auto *lay = new QGridLayout(fraPrint);

@@ -1,5 +1,5 @@
 // Confinement details: referral, disposition, accommodation, procedures, packages, who paid.
-#include "claim_entry/frmEntryACR.h"
+#include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -47,7 +47,7 @@ void readPresence(const std::array<QCheckBox *, 3> &boxes, const QString &code,
 
 } // namespace
 
-void frmEntryACR::LoadConfinementInfo()
+void EntryWindow::LoadConfinementInfo()
 {
     db::Connection &c = app::Db();
     const QString id = IDNum().trimmed();
@@ -96,7 +96,7 @@ void frmEntryACR::LoadConfinementInfo()
     }
 }
 
-QString frmEntryACR::readConfinement(claim_record::ConfinementInput &v)
+QString EntryWindow::readConfinement(claim_record::ConfinementInput &v)
 {
     QLineEdit *boxes[2] = {txtTotalDrugs, txtTotalLab};
     db::Money *amounts[2] = {&v.drugsOutside, &v.labOutside};

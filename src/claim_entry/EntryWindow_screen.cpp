@@ -2,7 +2,7 @@
 // the screen is smaller than they are (a 1366x768 screen shows every control, some after
 // scrolling, and the focus scrolls to the control it enters); the window opens as large as
 // its contents within the screen; closing it with changes not saved asks first.
-#include "claim_entry/frmEntryACR.h"
+#include "claim_entry/EntryWindow.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -14,7 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-QWidget *frmEntryACR::scrolling(QWidget *content, bool horizontal)
+QWidget *EntryWindow::scrolling(QWidget *content, bool horizontal)
 {
     auto *area = new QScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
@@ -30,7 +30,7 @@ QWidget *frmEntryACR::scrolling(QWidget *content, bool horizontal)
     return area;
 }
 
-void frmEntryACR::app_FocusChanged(QWidget * /*old*/, QWidget *now)
+void EntryWindow::app_FocusChanged(QWidget * /*old*/, QWidget *now)
 {
     if (!now || !isAncestorOf(now))
         return;
@@ -39,7 +39,7 @@ void frmEntryACR::app_FocusChanged(QWidget * /*old*/, QWidget *now)
             area->ensureWidgetVisible(now);
 }
 
-void frmEntryACR::fitToScreen()
+void EntryWindow::fitToScreen()
 {
     // The size the contents ask for without scrolling: the patient column beside the
     // largest page, the tabs above it and the command buttons below.
@@ -66,14 +66,14 @@ void frmEntryACR::fitToScreen()
     resize(natural.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
-void frmEntryACR::watchForChanges()
+void EntryWindow::watchForChanges()
 {
     // Connected once the window is loaded: what the load writes is no change, what the
     // clerk (or a handler answering the clerk) writes afterwards is.
     markDirtyOnAnyChange(ChangesBy::Anyone);
 }
 
-bool frmEntryACR::queryClose()
+bool EntryWindow::queryClose()
 {
     if (!isDirty())
         return true;

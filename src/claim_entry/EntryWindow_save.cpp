@@ -1,6 +1,6 @@
 // Storing a claim: the controls into the claim record service's input, its outcome told, and the
 // commands.
-#include "claim_entry/frmEntryACR.h"
+#include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecord.h"
@@ -37,7 +37,7 @@ bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
 
 } // namespace
 
-claim_record::ClaimInput frmEntryACR::claimInput() const
+claim_record::ClaimInput EntryWindow::claimInput() const
 {
     claim_record::ClaimInput in;
     claim_record::PatientInput &p = in.patient;
@@ -128,7 +128,7 @@ claim_record::ClaimInput frmEntryACR::claimInput() const
     return in;
 }
 
-void frmEntryACR::showRefusal(const claim_record::Refusal &r)
+void EntryWindow::showRefusal(const claim_record::Refusal &r)
 {
     using F = claim_record::Refusal::Field;
     tell(r.text, QStringLiteral("MESSAGE"), ui::Icon::Information);
@@ -168,7 +168,7 @@ void frmEntryACR::showRefusal(const claim_record::Refusal &r)
     }
 }
 
-bool frmEntryACR::storeClaim(claim_record::SaveMode mode)
+bool EntryWindow::storeClaim(claim_record::SaveMode mode)
 {
     claim_record::ClaimInput input = claimInput();
     claim_record::ConfinementInput &confinement = input.confinement.emplace();
@@ -199,7 +199,7 @@ bool frmEntryACR::storeClaim(claim_record::SaveMode mode)
     return true;
 }
 
-void frmEntryACR::cmdSave_Click()
+void EntryWindow::cmdSave_Click()
 {
     if (!signedIn(QStringLiteral("Save CF2"), IDNum(), this))
         return;
@@ -207,7 +207,7 @@ void frmEntryACR::cmdSave_Click()
         accept();
 }
 
-void frmEntryACR::cmdPrint_Click()
+void EntryWindow::cmdPrint_Click()
 {
     setIDNum(txtPatInfo[0]->text());
     if (!signedIn(QStringLiteral("Print CF2"), IDNum(), this))
@@ -242,9 +242,9 @@ void frmEntryACR::cmdPrint_Click()
     app::WindowDispatch::open(r);
 }
 
-void frmEntryACR::cmdCancel_Click() { reject(); }
+void EntryWindow::cmdCancel_Click() { reject(); }
 
-void frmEntryACR::cmdUpdateBenevant_Click()
+void EntryWindow::cmdUpdateBenevant_Click()
 {
     if (!signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this))
         return;
@@ -254,7 +254,7 @@ void frmEntryACR::cmdUpdateBenevant_Click()
     LoadAdmBenevantType();
 }
 
-void frmEntryACR::txtMedCode_Enter()
+void EntryWindow::txtMedCode_Enter()
 {
     if (claim_record::isExistsVLDATable(app::Db(), txtMedCode->text()))
         cmdUpdateBenevant_Click();

@@ -1,0 +1,431 @@
+#include "claim_entry/EntryWindow.h"
+
+#include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/ClaimRecordDb.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/WindowDispatch.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/lookups/GeneralLookups.h"
+#include "components/claims/clsBenevant.h"
+#include "components/icd10/ICDCodeSearch.h"
+#include "components/membertypes/clsBenevantType.h"
+#include "components/zipcodes/clsZipCodes.h"
+
+#include "platform/db/ColumnWidths.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Text.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Option groups whose buttons start with none chosen must not auto-exclude until the
+// program or the clerk chooses one; a button group keeps them exclusive once chosen.
+template <size_t N> void groupOptions(QObject *owner, std::array<QRadioButton *, N> &opts)
+{
+    auto *g = new QButtonGroup(owner);
+    for (QRadioButton *b : opts)
+        g->addButton(b);
+}
+
+} // namespace
+
+EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, QWidget *parent)
+    : ui::TaskWindow(parent)
+    , m_generation(generation)
+{
+    setObjectName(windowName);
+    setWindowTitle(QStringLiteral("Benevant Data Entry"));
+    auto *top = new QHBoxLayout(this);
+    // The print options stand under the patient's frame, where the column has room.
+    auto *left = new QWidget(this);
+    auto *leftLay = new QVBoxLayout(left);
+    leftLay->setContentsMargins(0, 0, 0, 0);
+    leftLay->addWidget(buildPatientFrame());
+    leftLay->addWidget(buildPrintOptions());
+    leftLay->addStretch();
+    top->addWidget(scrolling(left, false));
+    auto *right = new QVBoxLayout;
+    stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
+    stMed->addTab(scrolling(buildMemberPage(), true), QStringLiteral("&1. Member"));
+    stMed->addTab(scrolling(buildDiagnosisPage(), true), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(scrolling(buildChargesPage(), true), QStringLiteral("&3. Charges"));
+    stMed->addTab(scrolling(buildDoctorsPage(), true), QStringLiteral("&4. Doctors"));
+    stMed->addTab(scrolling(buildSpecialPage(), true), QStringLiteral("&5. Special Consideration"));
+    right->addWidget(stMed);
+    for (QGroupBox *z : ZVEO)
+        z->setVisible(claim_record::rules::showsPayOptions());
+    auto *buttons = new QHBoxLayout;
+    cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    cmdCancel =
+        ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdChkMDR =
+        ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"), QStringLiteral("&E-Claims"));
+    // Says why Print is not offered while the claim waits for its tracking number.
+    auto *lblPrintNote = ui::named<QLabel>(this, QStringLiteral("lblPrintNote"), QString());
+    lblPrintNote->setWordWrap(true);
+    lblPrintNote->hide();
+    buttons->addWidget(lblPrintNote, 1);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdChkMDR);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdCancel);
+    right->addLayout(buttons);
+    top->addLayout(right, 1);
+    for (auto *b : {cmdSave, cmdPrint, cmdChkMDR, cmdCancel, cmdHelp, cmdUpdateBenevant})
+        b->setAutoDefault(false);
+
+    groupOptions(this, optRel);
+    groupOptions(this, optCase);
+    groupOptions(this, optTBDots);
+    groupOptions(this, optOptions);
+    optReferred[1]->setChecked(true);
+    optDisposition[0]->setChecked(true);
+    optAccomodation[0]->setChecked(true);
+    for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
+        t->setReadOnly(true);
+
+    connectHandlers();
+    bind(qApp, &QApplication::focusChanged, &EntryWindow::app_FocusChanged);
+    guard([this] { Form_Load(); });
+    watchForChanges();
+    fitToScreen();
+}
+
+EntryWindow::~EntryWindow() = default;
+
+QString EntryWindow::IDNum() const { return app::State().CurrentIDNum; }
+void EntryWindow::setIDNum(const QString &idNum) { app::State().CurrentIDNum = idNum; }
+
+QString EntryWindow::GetSex() const
+{
+    return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
+}
+
+QString EntryWindow::GetRelationship() const
+{
+    static const QStringList letters = {QString(), QStringLiteral("S"), QStringLiteral("C"),
+                                        QStringLiteral("P")};
+    for (int i = 0; i < 4; ++i)
+        if (optRel[size_t(i)]->isChecked())
+            return letters[i];
+    return QString();
+}
+
+QString EntryWindow::GetCondition() const
+{
+    if (optCondition[0]->isChecked())
+        return QStringLiteral("D");
+    if (optCondition[1]->isChecked())
+        return QStringLiteral("E");
+    return QString();
+}
+
+QString EntryWindow::GetCase() const
+{
+    static const QStringList letters = {QStringLiteral("O"), QStringLiteral("I"),
+                                        QStringLiteral("C"), QStringLiteral("D")};
+    for (int i = 0; i < 4; ++i)
+        if (optCase[size_t(i)]->isChecked())
+            return letters[i];
+    return QString();
+}
+
+bool EntryWindow::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->isChecked(); }
+
+void EntryWindow::setUpDiagnosisGrid()
+{
+    geDx->setCols(9);
+    geDx->setRows(30);
+    geDx->setFixedRows(1);
+    geDx->setFixedCols(1);
+    geDx->setFormatString(
+        QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
+                       "|<Date of Operation |<Left |<Right |<Both"));
+    const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
+    for (int c = 0; c < 9; ++c)
+        geDx->setColWidth(c, widths[c]);
+    for (int r = 1; r <= 25; ++r)
+        geDx->setTextMatrix(r, 0, QString::number(r));
+    for (int c = 6; c <= 8; ++c)
+        geDx->SetColLocked(c, true);
+    // The text columns hold no more than the diagnosis row keeps.
+    const std::pair<int, const char *> limits[] = {
+        {1, "Diagnosis"}, {3, "RVSCode"}, {4, "RelatedOperation"}, {5, "DateOfOperation"}};
+    for (auto [col, column] : limits)
+        if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
+                                              QLatin1String(column)))
+            geDx->SetColMaxLength(col, width);
+    geDx2->setCols(9);
+    geDx2->setRows(6);
+    geDx2->setFormatString(geDx->FormatString());
+}
+
+void EntryWindow::setUpChargesGrid()
+{
+    geCharges->setCols(4);
+    geCharges->setRows(7);
+    geCharges->setFixedRows(1);
+    geCharges->setFixedCols(1);
+    geCharges->setScrollBars(0);
+    geCharges->setFormatString(
+        QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    const QStringList labels = {
+        QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+        QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+        QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    for (int r = 1; r <= 5; ++r)
+        geCharges->setTextMatrix(r, 0, labels[r - 1]);
+    for (int c = 1; c <= 3; ++c)
+        geCharges->SetColType(c, ui::GridEntry::Amount);
+    bool numeric = false;
+    IDNum().trimmed().toLongLong(&numeric);
+    geCharges->SetRowLocked(1, !numeric);
+    geCharges->SetRowLocked(6, true);
+    geCharges->setColWidth(0, 4500);
+}
+
+void EntryWindow::connectHandlers()
+{
+    bind(cmdSave, &QPushButton::clicked, &EntryWindow::cmdSave_Click);
+    bind(cmdPrint, &QPushButton::clicked, &EntryWindow::cmdPrint_Click);
+    bind(cmdCancel, &QPushButton::clicked, &EntryWindow::cmdCancel_Click);
+    bind(cmdMedDiag, &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
+    bind(cmdOrder, &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
+    bind(cmdICDSearch, &QPushButton::clicked, &EntryWindow::cmdICDSearch_Click);
+    bind(cmdServicesEntry, &QPushButton::clicked, &EntryWindow::cmdServicesEntry_Click);
+    bind(cmdChkMDR, &QPushButton::clicked, &EntryWindow::cmdChkMDR_Click);
+    bind(cmdUpdateBenevant, &QPushButton::clicked, &EntryWindow::cmdUpdateBenevant_Click);
+    bind(cmdHelp, &QPushButton::clicked, &EntryWindow::cmdHelp_Click);
+    bind(txtMedCode, &QLineEdit::returnPressed, &EntryWindow::txtMedCode_Enter);
+    bind(txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
+    bind(txtMember[3], &QLineEdit::textChanged, &EntryWindow::txtMember3_Change);
+    bind(optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
+             if (optRel[0]->isChecked())
+                 optRel0_Click();
+         }));
+    bind(optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
+    bind(txtDays, &QLineEdit::textChanged, &EntryWindow::txtDays_Change);
+    bind(cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
+    for (QRadioButton *b : optDisposition)
+        bind(b, &QRadioButton::toggled, &EntryWindow::optDisposition_Click);
+    for (int i = 0; i < 8; ++i)
+        bind(chkProcedure[size_t(i)], &QCheckBox::toggled,
+             std::function<void()>([this, i] { chkProcedure_Click(i); }));
+    bind(geDx, &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
+    bind(geDx, &ui::GridEntry::AfterEdit, &EntryWindow::geDx_AfterEdit);
+    bind(geCharges, &ui::GridEntry::AfterEdit, &EntryWindow::geCharges_AfterEdit);
+    for (int i = 0; i < 2; ++i)
+        bind(cmbPackage[size_t(i)], &QComboBox::activated, [this, i] { cmbPackage_Click(i); });
+}
+
+void EntryWindow::txtPatInfo5_Change()
+{
+    clsZipCodes *zip = app::State().zipCodes;
+    const QString code = txtPatInfo[5]->text();
+    txtPatInfo[6]->setText(code.isEmpty() || !zip ? QString() : zip->Location(code));
+}
+
+void EntryWindow::txtMember3_Change()
+{
+    clsZipCodes *zip = app::State().zipCodes;
+    const QString code = txtMember[3]->text();
+    txtMember[4]->setText(code.isEmpty() || !zip ? QString() : zip->Location(code));
+}
+
+void EntryWindow::optRel0_Click()
+{
+    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (auto [member, patient] : copies)
+        if (txtMember[size_t(member)]->text().isEmpty())
+            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+}
+
+void EntryWindow::optRel0_Chosen()
+{
+    // The clerk says the member is the patient: a birth date not yet given is the patient's.
+    if (optRel[0]->isChecked() && dtpBday->date() <= db::date::sentinel1900())
+        if (const auto born = db::date::fromMdy(
+                app::lookups::GetBirthDate(app::Db(), txtPatInfo[1]->text().trimmed())))
+            dtpBday->setDate(*born);
+}
+
+void EntryWindow::txtDays_Change()
+{
+    // Red while the days are blank. A palette, not a style sheet: a style sheet set here
+    // re-polished the frame on every change of the box and drew it the slow way after.
+    const QColor colour = txtDays->text().trimmed().isEmpty() ? QColor(Qt::red) : QColor(Qt::black);
+    QPalette p = fraDays->palette();
+    if (p.color(QPalette::WindowText) == colour && fraDays->testAttribute(Qt::WA_SetPalette))
+        return;
+    p.setColor(QPalette::WindowText, colour);
+    fraDays->setPalette(p); // the label beside the box takes it from its frame
+}
+
+void EntryWindow::cmbType_Click()
+{
+    if (!claim_record::rules::usesTransmittalCategory())
+        return;
+    const QString t = cmbType->currentText().trimmed();
+    fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
+}
+
+void EntryWindow::optDisposition_Click()
+{
+    const bool referred = optDisposition[5]->isChecked();
+    for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason}) {
+        t->setReadOnly(!referred);
+        if (!referred)
+            t->clear();
+    }
+}
+
+void EntryWindow::chkProcedure_Click(int index)
+{
+    const bool on = chkProcedure[size_t(index)]->isChecked();
+    txtProcedures[size_t(index)]->setReadOnly(!on);
+    if (!on)
+        txtProcedures[size_t(index)]->clear();
+}
+
+void EntryWindow::geDx_EnterCell(int row, int col)
+{
+    if (col < 6 || col > 8 || row < 1 || m_splitMovesRow)
+        return;
+    const bool wasSet = geDx->TextMatrix(row, col) == QLatin1String("X");
+    for (int c = 6; c <= 8; ++c)
+        geDx->setTextMatrix(row, c, QString());
+    geDx->setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
+}
+
+void EntryWindow::geDx_AfterEdit(int row, int col)
+{
+    // A typed code fills the description when the row has none.
+    if (col != 2 || !geDx->TextMatrix(row, 1).isEmpty() || geDx->TextMatrix(row, 2).isEmpty())
+        return;
+    ICDCodeSearch *icd = app::State().icdSearch;
+    if (!icd)
+        return;
+    if (const auto title = icd->ValidateDiagnosis(app::Db(), geDx->TextMatrix(row, 2).toUpper()))
+        geDx->setTextMatrix(row, 1, *title);
+}
+
+void EntryWindow::geCharges_AfterEdit(int row, int col)
+{
+    if (row < 1 || row > 5 || col < 1 || col > 2)
+        return;
+    const db::Money patient = geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2);
+    geCharges->setTextMatrix(row, 3, db::text::plain(patient));
+    for (int c = 1; c <= 3; ++c)
+        geCharges->ComputeTotal(c, 6, c);
+}
+
+void EntryWindow::cmbPackage_Click(int index)
+{
+    cmbPackageID[size_t(index)]->setCurrentIndex(cmbPackage[size_t(index)]->currentIndex());
+}
+
+void EntryWindow::showEvent(QShowEvent *event)
+{
+    ui::TaskWindow::showEvent(event);
+    if (m_shownNotes || LoadNotes.isEmpty())
+        return;
+    m_shownNotes = true;
+    const QString text = LoadNotes.join(QLatin1Char('\n'));
+    QTimer::singleShot(
+        0, this, [this, text] { tell(text, QStringLiteral("MESSAGE"), ui::Icon::Information); });
+}
+
+void EntryWindow::Form_Load()
+{
+    db::Connection &c = app::Db();
+    limitTextBoxes(c);
+    const QString id = IDNum();
+    setUpDiagnosisGrid();
+    setUpChargesGrid();
+    DoctorsGrid_Init();
+    cmbType->clear();
+    if (clsBenevantType *types = app::State().memberTypes) {
+        const auto &list = types->MemberTypes();
+        for (int i = 1; i <= list.Count(); ++i)
+            cmbType->addItem(list.Item(i).Description);
+    }
+    if (cmbType->count() > 0)
+        cmbType->setCurrentIndex(0);
+    DiagnosisCodesFound = false;
+    cmdMedDiag->setEnabled(claim_record::hasDiagnosis(c, id));
+    // The case-rate codes and saved packages of the computed claim come in one read.
+    m_packages.reset();
+    const claim_record::ComputedCaseRates rates = claim_record::computedCaseRates(c, id);
+    LoadFirstCaseRates();
+    LoadFirstCaseRate(rates.firstCode);
+    LoadSecondCaseRates();
+    LoadSecondCaseRate(rates.secondCode);
+    ShowSavedCaseRates(rates.savedPackages);
+    LoadInfo(id);
+    const int type = app::lookups::GetAdmissionMemberType(c, id) - 1;
+    if (type >= 0 && type < cmbType->count())
+        cmbType->setCurrentIndex(type);
+    loadMemberFromForm1();
+    txtFooter->setText(claim_record::footerRemarks(c, id));
+    LoadAdmBenevantType();
+    LoadConfinementInfo();
+    GetICDRVSInfo();
+    if (claim_record::rules::usesTransmittalCategory()) {
+        Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
+        fraTrans->setVisible(true);
+    }
+    if (!app::Settings().isAllowCashMeds)
+        chkCashMeds->setVisible(false);
+    SetTrackingNumberMode();
+    setDirty(false);
+}
+
+void EntryWindow::loadMemberFromForm1()
+{
+    db::Connection &c = app::Db();
+    const auto number = claim_record::form1MemberNumber(c, IDNum());
+    if (!number)
+        return;
+    txtMemNumber->setText(*number);
+    const db::ResultSet m = claim_record::memberInfo(c, *number);
+    if (!m.isEmpty()) {
+        txtMember[0]->setText(m.text(QStringLiteral("LastName")));
+        txtMember[7]->setText(m.text(QStringLiteral("FirstName")));
+        txtMember[8]->setText(m.text(QStringLiteral("MiddleName")));
+        txtMember[1]->setText(m.text(QStringLiteral("Street")));
+        txtMember[2]->setText(m.text(QStringLiteral("Barangay")));
+        txtMember[3]->setText(m.text(QStringLiteral("ZipCode")));
+        txtMember[4]->setText(m.text(QStringLiteral("TownProvince")));
+        if (!m.isNull(QStringLiteral("BirthDate")))
+            dtpBday->setDate(m.date(QStringLiteral("BirthDate")));
+        txtEmplrNumber->setText(m.text(QStringLiteral("EmployerNum")));
+    }
+    if (const auto e = claim_record::employerNameAndAddress(c, txtEmplrNumber->text())) {
+        txtMember[5]->setText(e->first);
+        txtMember[6]->setText(e->second);
+    }
+}

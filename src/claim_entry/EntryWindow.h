@@ -1,0 +1,305 @@
+#pragma once
+
+// "Benevant Data Entry": claim form 2 of one admission, the body the entry windows of the
+// claim-form generations share (frmEntry, frmEntryACR). The window is built afresh for every
+// admission; it loads the claim of CurrentIDNum when it opens (EntryWindow_load.cpp and the
+// record/ helpers), and Save or Print hand the claim to the claim record service, which
+// stores it and its satellites in one transaction (record/ClaimRecord.h,
+// EntryWindow_save.cpp). What a generation has of its own is told by EntryGeneration: the
+// case-rate window's codes, packages and confinement block, the standard window's filed box,
+// benefit package and print frame.
+
+#include "components/doctors/clsDoctorMaster.h"
+#include "platform/ui/TaskWindow.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace claim_record {
+struct ClaimInput;
+struct ConfinementInput;
+struct DiagnosisDetails;
+struct Package;
+struct Refusal;
+enum class SaveMode;
+} // namespace claim_record
+
+class QCheckBox;
+class clsDoctorMaster;
+namespace db {
+class Connection;
+}
+class QComboBox;
+class QDateEdit;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimeEdit;
+class QSpinBox;
+
+namespace ui {
+class GridEntry;
+}
+
+// The claim-form generation a window serves.
+enum class EntryGeneration {
+    Standard, // on or after the claim-form date, before the case-rate date
+    CaseRate  // on or after the case-rate date
+};
+
+class EntryWindow : public ui::TaskWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
+public:
+    ~EntryWindow() override;
+
+    EntryGeneration generation() const { return m_generation; }
+    bool caseRates() const { return m_generation == EntryGeneration::CaseRate; }
+
+    // The claim in work; kept program-wide in CurrentIDNum.
+    QString IDNum() const;
+    void setIDNum(const QString &idNum);
+
+    // The mappers of the option groups.
+    QString GetSex() const;
+    QString GetRelationship() const;
+    QString GetCondition() const;
+    QString GetCase() const;
+    bool GetPTB() const;
+
+    // Loading (subsystem of the claim record).
+    void LoadInfo(const QString &idNum);
+    void DoctorsGrid_Init();
+    void LoadDoctorInfo();
+    QString GetCaseType();
+    void GetPatientHistory();
+    void SplitDiagnosisText(QString &text);
+    void SplitDiagnosisWithCodes(QString &text);
+    bool WithICDCode() const;
+    void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
+    // Shows one line's stored details in the diagnosis grid.
+    void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
+    void LoadConfinementInfo();
+    void LoadCardiologistInfo();
+    // A doctor of the admission's doctor list into a grid row: code, name and fees.
+    void fillListedDoctorRow(db::Connection &c, int row, const QString &docCode,
+                             const QString &docName);
+    void GetICDRVSInfo();
+    void GetRVSInfo(bool found);
+    void LoadFirstCaseRates();
+    void LoadSecondCaseRates();
+    void LoadFirstCaseRate(const QString &code);
+    void LoadSecondCaseRate(const QString &code);
+    void ShowSavedCaseRates();
+    // The packages saved with the computed claim (first, second), as read with its codes.
+    void ShowSavedCaseRates(const std::optional<std::pair<QString, QString>> &saved);
+    void LoadAdmBenevantType();
+    void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
+
+    // Storing: the claim as the controls hold it, for the claim record service
+    // (EntryWindow_save.cpp). readConfinement gives the refusal of an amount box that
+    // cannot be read, empty when all are read.
+    claim_record::ClaimInput claimInput() const;
+    QString readConfinement(claim_record::ConfinementInput &v);
+    QString transmittalCategoryLetter() const;
+
+    // The case-rate flag set by the split with codes.
+    bool DiagnosisCodesFound = false;
+    QString strPTB;
+    // Set when the last open found a stored claim (for the window's own use and tests).
+    bool StoredClaimFound = false;
+    // Messages gathered while opening (more doctors than the grid has rows, ...), shown
+    // once the window is up.
+    QStringList LoadNotes;
+
+    // Controls. Named as the clerk's screen names them; tests find them by these names.
+    QTabWidget *stMed = nullptr;
+    std::array<QLineEdit *, 10> txtPatInfo{};
+    QSpinBox *UpDownAge = nullptr;
+    QDateEdit *dtpAdm = nullptr;
+    QTimeEdit *dpAdmTime = nullptr;
+    QDateEdit *dtpDcr = nullptr;
+    QTimeEdit *dpDcrTime = nullptr;
+    QGroupBox *fraDays = nullptr;
+    QLabel *lblDays = nullptr;
+    QLineEdit *txtDays = nullptr;
+    QComboBox *cmbType = nullptr;
+    QRadioButton *optPatMale = nullptr;
+    QRadioButton *optPatFemale = nullptr;
+    std::array<QRadioButton *, 4> optRel{};
+    QGroupBox *fraCondition = nullptr;
+    std::array<QRadioButton *, 2> optCondition{};
+    std::array<QRadioButton *, 4> optCase{};
+    QRadioButton *optPTBYes = nullptr;
+    QRadioButton *optPTBNo = nullptr;
+    QCheckBox *chkCashMeds = nullptr;
+    QLineEdit *txtMemNumber = nullptr;
+    std::array<QLineEdit *, 9> txtMember{};
+    QLineEdit *txtEmplrNumber = nullptr;
+    QDateEdit *dtpBday = nullptr;
+    QLineEdit *txtAdmDx = nullptr;
+    QLineEdit *txtRVS = nullptr;
+    QLineEdit *txtIllnessCode = nullptr;
+    QLineEdit *txtICDFirst = nullptr;
+    QLineEdit *txtICDSecond = nullptr;
+    QLineEdit *txtICDFirstAddOn = nullptr;
+    QLineEdit *txtICDSecondAddOn = nullptr;
+    ui::GridEntry *geDx = nullptr;
+    ui::GridEntry *geDx2 = nullptr;
+    ui::GridEntry *geCharges = nullptr;
+    ui::GridEntry *geDoctors = nullptr;
+    std::array<QComboBox *, 2> cmbPackage{};
+    std::array<QComboBox *, 2> cmbPackageID{};
+    QLineEdit *txtFooter = nullptr;
+    QGroupBox *fraTrans = nullptr;
+    std::array<QRadioButton *, 3> optOptions{};
+    QLineEdit *txtMedCode = nullptr;
+    QLineEdit *txtMedDescription = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdUpdateBenevant = nullptr;
+    std::array<QRadioButton *, 2> optReferred{};
+    QLineEdit *txtReferringHCI = nullptr;
+    QLineEdit *txtReferringHCIAddress = nullptr;
+    QLineEdit *txtReferralReason = nullptr;
+    std::array<QRadioButton *, 6> optDisposition{};
+    std::array<QRadioButton *, 2> optAccomodation{};
+    std::array<QCheckBox *, 8> chkProcedure{};
+    std::array<QLineEdit *, 8> txtProcedures{};
+    QLineEdit *txtZBenefit = nullptr;
+    std::array<QRadioButton *, 2> optTBDots{};
+    std::array<QDateEdit *, 5> dpABPackage{};
+    std::array<QDateEdit *, 4> dpMCPPackage{};
+    std::array<QCheckBox *, 9> chkEssentialNBCare{};
+    QLineEdit *txtLaboratoryNumber = nullptr;
+    std::array<QCheckBox *, 3> chkNewbornCP{};
+    QLineEdit *txtFilterCardNo = nullptr;
+    QLineEdit *txtCataract = nullptr;
+    std::array<QCheckBox *, 3> optPaidBy{};
+    std::array<QCheckBox *, 3> optDocPaidBy{};
+    QLineEdit *txtTotalDrugs = nullptr;
+    QLineEdit *txtTotalLab = nullptr;
+    QCheckBox *chkRefiled = nullptr;
+    QPushButton *cmdICDSearch = nullptr;
+    QPushButton *cmdMedDiag = nullptr;
+    QPushButton *cmdOrder = nullptr;
+    QPushButton *cmdServicesEntry = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    // "E-Claims": the online member check; in tracking-number mode it stands in place of
+    // Print until a check has brought the claim's tracking number.
+    QPushButton *cmdChkMDR = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
+    // the pay texts (their frames shown for client ZVEO only, read for every client).
+    QGroupBox *fraPrint = nullptr;
+    std::array<QRadioButton *, 2> OptPrint{};
+    std::array<QRadioButton *, 3> optHemo{};
+    QCheckBox *chkMaternity = nullptr;
+    QCheckBox *chkHideDoctor = nullptr;
+    QCheckBox *chkprintTrackingNumberForm2 = nullptr;
+    std::array<QGroupBox *, 2> ZVEO{};
+    std::array<QRadioButton *, 2> optPS{};
+    std::array<QRadioButton *, 2> optDC{};
+
+protected:
+    // Builds the window of a generation under its window name and opens CurrentIDNum.
+    EntryWindow(EntryGeneration generation, const QString &windowName, QWidget *parent);
+
+    void showEvent(QShowEvent *event) override;
+    // Closing with changes not saved asks first.
+    bool queryClose() override;
+
+private:
+    const EntryGeneration m_generation;
+
+    // Page builders (EntryWindow_pages.cpp).
+    QWidget *buildPatientFrame();
+    QWidget *buildMemberPage();
+    QWidget *buildDiagnosisPage();
+    QWidget *buildChargesPage();
+    QWidget *buildDoctorsPage();
+    QWidget *buildSpecialPage();
+    void connectHandlers();
+    void setUpDiagnosisGrid();
+    void setUpChargesGrid();
+
+    // Text boxes take the widths of the columns they are saved into.
+    void limitTextBoxes(db::Connection &c);
+    // The load step.
+    void Form_Load();
+    void loadMemberFromForm1();
+
+    // Commands.
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+    void cmdMedDiag_Click();
+    void cmdOrder_Click();
+    void cmdUpdateBenevant_Click();
+    void cmdHelp_Click();
+    void cmdICDSearch_Click();
+    void cmdServicesEntry_Click();
+    void cmdChkMDR_Click();
+    void SetTrackingNumberMode();
+    QWidget *buildPrintOptions();
+    void txtMedCode_Enter();
+    // Stores the window's claim and satellites through the claim record service; false
+    // (and a message, shown after the rollback) when it was refused or failed, the window
+    // then keeps what the clerk entered. Save checks the confinement days; Print stores
+    // whatever the box holds.
+    bool storeClaim(claim_record::SaveMode mode);
+    // Tells a refusal and puts the focus on the refused field.
+    void showRefusal(const claim_record::Refusal &r);
+
+    // Handlers.
+    void txtPatInfo5_Change();
+    void txtMember3_Change();
+    void optRel0_Click();
+    void optRel0_Chosen();
+    void txtDays_Change();
+    void cmbType_Click();
+    void optDisposition_Click();
+    void chkProcedure_Click(int index);
+    void geDx_EnterCell(int row, int col);
+    void geDx_AfterEdit(int row, int col);
+    void geCharges_AfterEdit(int row, int col);
+    void cmbPackage_Click(int index);
+
+    void SetDatePickersEnabled(bool outPatient);
+    void SetConfinementDays();
+    void SetChargesTotalLabel();
+    void LoadStoredPatientInfo(bool outPatient);
+    void LoadStoredCharges();
+    void LoadComputedCharges();
+    void LoadStoredDoctors();
+    void LoadNewPatientInfo(bool outPatient);
+    void LoadListedDoctors(bool outPatient, bool fromOrder);
+    void loadMemberBoxes(bool found, bool outPatientNew, bool newClaim);
+    void setDischargePickers(const QDateTime &date, const QDateTime &time);
+
+    void finishSplit(int n, bool endsWithSeparator);
+
+    // The screen (EntryWindow_screen.cpp): a page or column that scrolls, the focus that
+    // scrolls to its control, the opening size, and the changes that make the window dirty.
+    QWidget *scrolling(QWidget *content, bool horizontal);
+    void app_FocusChanged(QWidget *old, QWidget *now);
+    void fitToScreen();
+    void watchForChanges();
+    QList<QWidget *> m_scrolled; // the patient column first, then the pages
+
+    bool m_shownNotes = false;
+    // The active case-rate packages, read once for both pairs of combos and their codes.
+    const QVector<claim_record::Package> &activePackages();
+    std::shared_ptr<const QVector<claim_record::Package>> m_packages;
+    bool m_splitMovesRow = false;
+};
