@@ -4,6 +4,7 @@
 #include "claim_entry/record/ClaimRecordDb.h"
 
 #include "app/AppState.h"
+#include "app/ChargesReport.h"
 #include "app/HospitalSettings.h"
 #include "app/WindowDispatch.h"
 #include "app/lookups/AdmissionLookups.h"
@@ -14,6 +15,7 @@
 #include "components/membertypes/clsBenevantType.h"
 #include "components/zipcodes/clsZipCodes.h"
 
+#include "platform/db/AdmissionNumber.h"
 #include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Text.h"
@@ -57,8 +59,10 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
 {
     setObjectName(windowName);
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
+    const bool acr = caseRates();
     auto *top = new QHBoxLayout(this);
-    // The print options stand under the patient's frame, where the column has room.
+    // The print options stand under the patient's frame, where the column has room (the
+    // standard generation shows them only while a print is being chosen).
     auto *left = new QWidget(this);
     auto *leftLay = new QVBoxLayout(left);
     leftLay->setContentsMargins(0, 0, 0, 0);
@@ -67,31 +71,45 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     leftLay->addStretch();
     top->addWidget(scrolling(left, false));
     auto *right = new QVBoxLayout;
+    if (!acr) {
+        chkRefiled =
+            ui::named<QCheckBox>(this, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
+        right->addWidget(chkRefiled);
+    }
     stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
     stMed->addTab(scrolling(buildMemberPage(), true), QStringLiteral("&1. Member"));
     stMed->addTab(scrolling(buildDiagnosisPage(), true), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(scrolling(buildChargesPage(), true), QStringLiteral("&3. Charges"));
     stMed->addTab(scrolling(buildDoctorsPage(), true), QStringLiteral("&4. Doctors"));
-    stMed->addTab(scrolling(buildSpecialPage(), true), QStringLiteral("&5. Special Consideration"));
+    if (acr)
+        stMed->addTab(scrolling(buildSpecialPage(), true),
+                      QStringLiteral("&5. Special Consideration"));
     right->addWidget(stMed);
     for (QGroupBox *z : ZVEO)
         z->setVisible(claim_record::rules::showsPayOptions());
     auto *buttons = new QHBoxLayout;
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdPrint = ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdCancel =
-        ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    if (acr)
+        cmdPrint =
+            ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    // "&Close" would share its letter with "Print &Charges".
+    cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"),
+                                       acr ? QStringLiteral("&Cancel") : QStringLiteral("Cl&ose"));
     cmdChkMDR =
-        ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"), QStringLiteral("&E-Claims"));
+        ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"),
+                               acr ? QStringLiteral("&E-Claims") : QStringLiteral("E-Claims"));
     // Says why Print is not offered while the claim waits for its tracking number.
     auto *lblPrintNote = ui::named<QLabel>(this, QStringLiteral("lblPrintNote"), QString());
     lblPrintNote->setWordWrap(true);
     lblPrintNote->hide();
+    if (!acr)
+        buildStandardCommands(buttons);
     buttons->addWidget(lblPrintNote, 1);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdChkMDR);
-    buttons->addWidget(cmdPrint);
+    if (acr)
+        buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
     right->addLayout(buttons);
     top->addLayout(right, 1);
@@ -100,13 +118,15 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
 
     groupOptions(this, optRel);
     groupOptions(this, optCase);
-    groupOptions(this, optTBDots);
     groupOptions(this, optOptions);
-    optReferred[1]->setChecked(true);
-    optDisposition[0]->setChecked(true);
-    optAccomodation[0]->setChecked(true);
-    for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
-        t->setReadOnly(true);
+    if (acr) {
+        groupOptions(this, optTBDots);
+        optReferred[1]->setChecked(true);
+        optDisposition[0]->setChecked(true);
+        optAccomodation[0]->setChecked(true);
+        for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
+            t->setReadOnly(true);
+    }
 
     connectHandlers();
     bind(qApp, &QApplication::focusChanged, &EntryWindow::app_FocusChanged);
@@ -158,6 +178,25 @@ bool EntryWindow::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->i
 
 void EntryWindow::setUpDiagnosisGrid()
 {
+    if (!caseRates()) {
+        // The standard generation keeps text and code of up to 29 lines.
+        geDx->setCols(3);
+        geDx->setRows(30);
+        geDx->setFixedRows(1);
+        geDx->setFixedCols(1);
+        geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+        geDx->setColWidth(0, 500);
+        geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
+        geDx->setColWidth(2, 1500);
+        for (int r = 1; r <= 25; ++r)
+            geDx->setTextMatrix(r, 0, QString::number(r));
+        const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
+                                          QStringLiteral("Diagnosis"));
+        geDx->SetColMaxLength(1, width > 0 ? std::min(250, width) : 250);
+        geDx->SetColMaxLength(2, 20);
+        geDx->SetColType(1, ui::GridEntry::FreeText);
+        return;
+    }
     geDx->setCols(9);
     geDx->setRows(30);
     geDx->setFixedRows(1);
@@ -230,16 +269,26 @@ void EntryWindow::connectHandlers()
     bind(optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
     bind(txtDays, &QLineEdit::textChanged, &EntryWindow::txtDays_Change);
     bind(cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
-    for (QRadioButton *b : optDisposition)
-        bind(b, &QRadioButton::toggled, &EntryWindow::optDisposition_Click);
-    for (int i = 0; i < 8; ++i)
-        bind(chkProcedure[size_t(i)], &QCheckBox::toggled,
-             std::function<void()>([this, i] { chkProcedure_Click(i); }));
+    if (caseRates()) {
+        for (QRadioButton *b : optDisposition)
+            bind(b, &QRadioButton::toggled, &EntryWindow::optDisposition_Click);
+        for (int i = 0; i < 8; ++i)
+            bind(chkProcedure[size_t(i)], &QCheckBox::toggled,
+                 std::function<void()>([this, i] { chkProcedure_Click(i); }));
+    }
     bind(geDx, &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
     bind(geDx, &ui::GridEntry::AfterEdit, &EntryWindow::geDx_AfterEdit);
     bind(geCharges, &ui::GridEntry::AfterEdit, &EntryWindow::geCharges_AfterEdit);
     for (int i = 0; i < 2; ++i)
-        bind(cmbPackage[size_t(i)], &QComboBox::activated, [this, i] { cmbPackage_Click(i); });
+        if (cmbPackage[size_t(i)])
+            bind(cmbPackage[size_t(i)], &QComboBox::activated, [this, i] { cmbPackage_Click(i); });
+    if (!caseRates()) {
+        bind(chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
+        bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
+        bind(Command3, &QPushButton::clicked, &EntryWindow::Command3_Click);
+        bind(cmdCharges, &QPushButton::clicked, &EntryWindow::cmdCharges_Click);
+        bind(Command1, &QPushButton::clicked, &EntryWindow::Command1_Click);
+    }
 }
 
 void EntryWindow::txtPatInfo5_Change()
@@ -346,6 +395,9 @@ void EntryWindow::geCharges_AfterEdit(int row, int col)
 void EntryWindow::cmbPackage_Click(int index)
 {
     cmbPackageID[size_t(index)]->setCurrentIndex(cmbPackage[size_t(index)]->currentIndex());
+    // Past the benefits date a special package takes the place of the case type.
+    if (!caseRates() && dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
+        fraCase->setEnabled(cmbPackageID[0]->currentText() == QLatin1String("1"));
 }
 
 void EntryWindow::showEvent(QShowEvent *event)
@@ -364,6 +416,10 @@ void EntryWindow::Form_Load()
     db::Connection &c = app::Db();
     limitTextBoxes(c);
     const QString id = IDNum();
+    // The standard generation's print reads the charge work tables of the claim's user.
+    if (!caseRates())
+        app::computeChargeWorkTables(c, id, app::lookups::GetClaimUserID(c, id),
+                                     !db::isNumericIDNum(id));
     setUpDiagnosisGrid();
     setUpChargesGrid();
     DoctorsGrid_Init();
@@ -377,14 +433,23 @@ void EntryWindow::Form_Load()
         cmbType->setCurrentIndex(0);
     DiagnosisCodesFound = false;
     cmdMedDiag->setEnabled(claim_record::hasDiagnosis(c, id));
-    // The case-rate codes and saved packages of the computed claim come in one read.
-    m_packages.reset();
-    const claim_record::ComputedCaseRates rates = claim_record::computedCaseRates(c, id);
-    LoadFirstCaseRates();
-    LoadFirstCaseRate(rates.firstCode);
-    LoadSecondCaseRates();
-    LoadSecondCaseRate(rates.secondCode);
-    ShowSavedCaseRates(rates.savedPackages);
+    if (caseRates()) {
+        // The case-rate codes and saved packages of the computed claim come in one read.
+        m_packages.reset();
+        const claim_record::ComputedCaseRates rates = claim_record::computedCaseRates(c, id);
+        LoadFirstCaseRates();
+        LoadFirstCaseRate(rates.firstCode);
+        LoadSecondCaseRates();
+        LoadSecondCaseRate(rates.secondCode);
+        ShowSavedCaseRates(rates.savedPackages);
+    } else {
+        LoadPackages();
+        // The package stored with the claim, else the one of its first case rate.
+        const auto saved = claim_record::savedCaseRatePackages(c, id);
+        SelectPackage(saved && !saved->first.trimmed().isEmpty()
+                          ? saved->first
+                          : app::lookups::GetFirstCaseRate(c, id.trimmed()));
+    }
     LoadInfo(id);
     const int type = app::lookups::GetAdmissionMemberType(c, id) - 1;
     if (type >= 0 && type < cmbType->count())
@@ -392,8 +457,12 @@ void EntryWindow::Form_Load()
     loadMemberFromForm1();
     txtFooter->setText(claim_record::footerRemarks(c, id));
     LoadAdmBenevantType();
-    LoadConfinementInfo();
-    GetICDRVSInfo();
+    if (caseRates()) {
+        LoadConfinementInfo();
+        GetICDRVSInfo();
+    } else {
+        loadStandardClaim();
+    }
     if (claim_record::rules::usesTransmittalCategory()) {
         Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
         fraTrans->setVisible(true);

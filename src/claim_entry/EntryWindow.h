@@ -34,6 +34,7 @@ class clsDoctorMaster;
 namespace db {
 class Connection;
 }
+class QBoxLayout;
 class QComboBox;
 class QDateEdit;
 class QDateTimeEdit;
@@ -116,6 +117,8 @@ public:
     // The case-rate flag set by the split with codes.
     bool DiagnosisCodesFound = false;
     QString strPTB;
+    // Set once Save or Print stored the claim (never by a store that failed).
+    bool EntrySaved = false;
     // Set when the last open found a stored claim (for the window's own use and tests).
     bool StoredClaimFound = false;
     // Messages gathered while opening (more doctors than the grid has rows, ...), shown
@@ -199,6 +202,18 @@ public:
     // Print until a check has brought the claim's tracking number.
     QPushButton *cmdChkMDR = nullptr;
     QPushButton *cmdCancel = nullptr;
+    // The standard generation's own: the filed box, the status line, the charges report, the
+    // command that shows the print frame and the frame's Cancel, the medical-records
+    // procedures, the tracking-number label and the online check's wait frame.
+    QCheckBox *chkFiled = nullptr;
+    QLabel *lblStatus = nullptr;
+    QPushButton *cmdCharges = nullptr;
+    QPushButton *cmdPrintClaim = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QLabel *lblTrackingNumber = nullptr;
+    QGroupBox *fraWait = nullptr;
+    QGroupBox *fraCase = nullptr;
     // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
     // the pay texts (their frames shown for client ZVEO only, read for every client).
     QGroupBox *fraPrint = nullptr;
@@ -274,6 +289,18 @@ private:
     void geDx_AfterEdit(int row, int col);
     void geCharges_AfterEdit(int row, int col);
     void cmbPackage_Click(int index);
+    // The standard generation's commands and package (frmEntry's files).
+    void buildStandardCommands(QBoxLayout *buttons);
+    void loadStandardClaim();
+    void LoadPackages();
+    void SelectPackage(const QString &packageId);
+    void chkFiled_Click();
+    void cmdPrintClaim_Click();
+    void Command3_Click();
+    void cmdCharges_Click();
+    void Command1_Click();
+    // The print frame stands over the commands that show it while it is open.
+    void showPrintFrame(bool shown);
 
     void SetDatePickersEnabled(bool outPatient);
     void SetConfinementDays();

@@ -94,7 +94,9 @@ void EntryWindow::SetTrackingNumberMode()
 {
     const bool tracking = app::Settings().ActivatePhase1_2;
     cmdChkMDR->setVisible(tracking);
-    cmdPrint->setVisible(!tracking);
+    (caseRates() ? cmdPrint : cmdPrintClaim)->setVisible(!tracking);
+    if (lblTrackingNumber)
+        lblTrackingNumber->setVisible(tracking);
     // The insurer's tracking number always prints once the online check gave it.
     chkprintTrackingNumberForm2->setChecked(true);
     chkprintTrackingNumberForm2->setEnabled(!tracking);
@@ -154,7 +156,7 @@ void EntryWindow::cmdChkMDR_Click()
         return;
     }
     cmdChkMDR->setVisible(false);
-    cmdPrint->setVisible(true);
+    (caseRates() ? cmdPrint : cmdPrintClaim)->setVisible(true);
     if (auto *note = findChild<QLabel *>(QStringLiteral("lblPrintNote")))
         note->hide();
 }

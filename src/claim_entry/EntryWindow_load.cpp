@@ -454,8 +454,11 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
                                       QStringLiteral("D")};
     if (const int i = cases.indexOf(GetCaseType()); i >= 0)
         optCase[size_t(i)]->setChecked(true);
-    // "Y" is the computation's Yes; a claim without a computed row starts at No.
-    (strPTB == QLatin1String("Y") ? optPTBYes : optPTBNo)->setChecked(true);
+    // The case-rate computation writes "Y" for Yes; a claim without a computed row starts
+    // at No. The standard generation's computation kept the answer the other way round: its
+    // "N" opens as Yes.
+    const QString yes = caseRates() ? QStringLiteral("Y") : QStringLiteral("N");
+    (strPTB == yes ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(QString::number(pi.Age));
     const int type = app::lookups::GetAdmissionMemberType(c, IDNum()) - 1;
     if (type >= 0 && type < cmbType->count())

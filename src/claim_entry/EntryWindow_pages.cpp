@@ -93,9 +93,13 @@ QWidget *EntryWindow::buildPatientFrame()
     form.addRow(QStringLiteral("Date &Discharged"), dtpDcr);
     dpDcrTime = timePicker(box, QStringLiteral("dpDcrTime"));
     form.addRow(QStringLiteral("Time Discharged"), dpDcrTime);
-    fraDays = frame(box, QStringLiteral("fraDays"), QStringLiteral("   Conf."));
+    const bool acr = caseRates();
+    fraDays = frame(box, acr ? QStringLiteral("fraDays") : QStringLiteral("Frame3"),
+                    QStringLiteral("   Conf."));
     auto *daysLay = new QHBoxLayout(fraDays);
-    lblDays = named<QLabel>(fraDays, QStringLiteral("lblDays"), QStringLiteral("Days"));
+    lblDays =
+        named<QLabel>(fraDays, acr ? QStringLiteral("lblDays") : QStringLiteral("lblPatInfo(14)"),
+                      QStringLiteral("Days"));
     txtDays = named<QLineEdit>(fraDays, QStringLiteral("txtDays"));
     daysLay->addWidget(lblDays);
     daysLay->addWidget(txtDays);
@@ -116,7 +120,9 @@ QWidget *EntryWindow::buildPatientFrame()
     fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("Co&ndition"));
     optionRow(fraCondition, optCondition, QStringLiteral("optCondition"),
               {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    auto *cs = frame(box, QStringLiteral("fraCase"), QStringLiteral("Case"));
+    auto *cs = frame(box, QStringLiteral("fraCase"),
+                     acr ? QStringLiteral("Case") : QStringLiteral("Cas&e"));
+    fraCase = cs;
     optionRow(cs, optCase, QStringLiteral("optCase"),
               {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     auto *ptb = frame(box, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
@@ -130,6 +136,11 @@ QWidget *EntryWindow::buildPatientFrame()
     ptbLay->addWidget(chkCashMeds);
     for (QWidget *w : std::initializer_list<QWidget *>{sex, rel, fraCondition, cs, ptb})
         form.addWide(w);
+    if (!acr) {
+        chkFiled =
+            named<QCheckBox>(box, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
+        form.addWide(chkFiled);
+    }
     return box;
 }
 
@@ -170,50 +181,58 @@ QWidget *EntryWindow::buildMemberPage()
             ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
     lay->addWidget(emp);
     lay->addStretch();
-
-    auto *acc =
-        frame(page, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
-    optionRow(acc, optAccomodation, QStringLiteral("optAccomodation"),
-              {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
-    other->addWidget(acc);
-    auto *disp =
-        frame(page, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
-    auto *dl = new QGridLayout(disp);
-    const QStringList dispCaptions = {QStringLiteral("Improved"),
-                                      QStringLiteral("Recovered"),
-                                      QStringLiteral("Home/Discharged Against Medical Advise"),
-                                      QStringLiteral("Absconded"),
-                                      QStringLiteral("Expired"),
-                                      QStringLiteral("Transferred/Referred")};
-    for (int i = 0; i < 6; ++i) {
-        optDisposition[size_t(i)] = named<QRadioButton>(
-            disp, arrayName(QStringLiteral("optDisposition"), i), dispCaptions[i]);
-        dl->addWidget(optDisposition[size_t(i)], i / 3, i % 3);
+    if (!caseRates()) {
+        lblTrackingNumber = named<QLabel>(mem, QStringLiteral("lblTrackingNumber"),
+                                          QStringLiteral("Tracking Number"));
+        lblTrackingNumber->hide();
+        mf.addWide(lblTrackingNumber);
     }
-    other->addWidget(disp);
-    auto *ref =
-        frame(page, QStringLiteral("fraReferred"),
-              QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
-    ui::FormLayout rf(ref);
-    auto *yesNo = new QWidget(ref);
-    auto *yn = new QHBoxLayout(yesNo);
-    yn->setContentsMargins(0, 0, 0, 0);
-    optReferred[0] =
-        named<QRadioButton>(yesNo, QStringLiteral("optReferred(0)"), QStringLiteral("YES"));
-    optReferred[1] =
-        named<QRadioButton>(yesNo, QStringLiteral("optReferred(1)"), QStringLiteral("NO"));
-    yn->addWidget(optReferred[0]);
-    yn->addWidget(optReferred[1]);
-    rf.addWide(yesNo);
-    txtReferringHCI = rf.add<QLineEdit>(QStringLiteral("Name of Referral HCI : "),
-                                        QStringLiteral("txtReferringHCI"));
-    txtReferringHCIAddress =
-        rf.add<QLineEdit>(QStringLiteral("Address : "), QStringLiteral("txtReferringHCIAddress"));
-    txtReferringHCIAddress->setPlaceholderText(
-        QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
-    txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "),
-                                          QStringLiteral("txtReferralReason"));
-    other->addWidget(ref);
+
+    if (caseRates()) {
+        auto *acc =
+            frame(page, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
+        optionRow(acc, optAccomodation, QStringLiteral("optAccomodation"),
+                  {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
+        other->addWidget(acc);
+        auto *disp =
+            frame(page, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
+        auto *dl = new QGridLayout(disp);
+        const QStringList dispCaptions = {QStringLiteral("Improved"),
+                                          QStringLiteral("Recovered"),
+                                          QStringLiteral("Home/Discharged Against Medical Advise"),
+                                          QStringLiteral("Absconded"),
+                                          QStringLiteral("Expired"),
+                                          QStringLiteral("Transferred/Referred")};
+        for (int i = 0; i < 6; ++i) {
+            optDisposition[size_t(i)] = named<QRadioButton>(
+                disp, arrayName(QStringLiteral("optDisposition"), i), dispCaptions[i]);
+            dl->addWidget(optDisposition[size_t(i)], i / 3, i % 3);
+        }
+        other->addWidget(disp);
+        auto *ref =
+            frame(page, QStringLiteral("fraReferred"),
+                  QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
+        ui::FormLayout rf(ref);
+        auto *yesNo = new QWidget(ref);
+        auto *yn = new QHBoxLayout(yesNo);
+        yn->setContentsMargins(0, 0, 0, 0);
+        optReferred[0] =
+            named<QRadioButton>(yesNo, QStringLiteral("optReferred(0)"), QStringLiteral("YES"));
+        optReferred[1] =
+            named<QRadioButton>(yesNo, QStringLiteral("optReferred(1)"), QStringLiteral("NO"));
+        yn->addWidget(optReferred[0]);
+        yn->addWidget(optReferred[1]);
+        rf.addWide(yesNo);
+        txtReferringHCI = rf.add<QLineEdit>(QStringLiteral("Name of Referral HCI : "),
+                                            QStringLiteral("txtReferringHCI"));
+        txtReferringHCIAddress = rf.add<QLineEdit>(QStringLiteral("Address : "),
+                                                   QStringLiteral("txtReferringHCIAddress"));
+        txtReferringHCIAddress->setPlaceholderText(QStringLiteral(
+            "(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
+        txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "),
+                                              QStringLiteral("txtReferralReason"));
+        other->addWidget(ref);
+    }
 
     fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
     optionRow(
@@ -252,29 +271,43 @@ QWidget *EntryWindow::buildDiagnosisPage()
     geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
     dl->addWidget(geDx);
     lay->addWidget(dxBox, 2);
-    auto *dx2Box =
-        frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("2nd Case Rate Diagnosis"));
-    auto *d2 = new QVBoxLayout(dx2Box);
-    geDx2 = named<ui::GridEntry>(dx2Box, QStringLiteral("geDx2"));
-    d2->addWidget(geDx2);
-    lay->addWidget(dx2Box, 1);
-    auto *codes = frame(page, QStringLiteral("fraCodes"), QStringLiteral("ICD 10  or RVS Code"));
-    ui::FormLayout cf(codes);
-    txtICDFirst =
-        cf.add<QLineEdit>(QStringLiteral("First Case Rate :"), QStringLiteral("txtICDFirst"));
-    txtICDFirstAddOn =
-        cf.add<QLineEdit>(QStringLiteral("Add-on :"), QStringLiteral("txtICDFirstAddOn"));
-    txtICDSecond =
-        cf.add<QLineEdit>(QStringLiteral("Second Case Rate : "), QStringLiteral("txtICDSecond"));
-    txtICDSecondAddOn =
-        cf.add<QLineEdit>(QStringLiteral("Add-on : "), QStringLiteral("txtICDSecondAddOn"));
-    txtRVS = cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
-    txtIllnessCode =
-        cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
-    lay->addWidget(codes);
+    const bool acr = caseRates();
+    if (!acr) {
+        auto *codes = frame(page, QStringLiteral("fraCodes"), QString());
+        ui::FormLayout cf(codes);
+        txtIllnessCode =
+            cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
+        txtRVS =
+            cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
+        lay->addWidget(codes);
+    } else {
+        auto *dx2Box =
+            frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("2nd Case Rate Diagnosis"));
+        auto *d2 = new QVBoxLayout(dx2Box);
+        geDx2 = named<ui::GridEntry>(dx2Box, QStringLiteral("geDx2"));
+        d2->addWidget(geDx2);
+        lay->addWidget(dx2Box, 1);
+        auto *codes =
+            frame(page, QStringLiteral("fraCodes"), QStringLiteral("ICD 10  or RVS Code"));
+        ui::FormLayout cf(codes);
+        txtICDFirst =
+            cf.add<QLineEdit>(QStringLiteral("First Case Rate :"), QStringLiteral("txtICDFirst"));
+        txtICDFirstAddOn =
+            cf.add<QLineEdit>(QStringLiteral("Add-on :"), QStringLiteral("txtICDFirstAddOn"));
+        txtICDSecond = cf.add<QLineEdit>(QStringLiteral("Second Case Rate : "),
+                                         QStringLiteral("txtICDSecond"));
+        txtICDSecondAddOn =
+            cf.add<QLineEdit>(QStringLiteral("Add-on : "), QStringLiteral("txtICDSecondAddOn"));
+        txtRVS =
+            cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
+        txtIllnessCode =
+            cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
+        lay->addWidget(codes);
+    }
     auto *buttons = new QHBoxLayout;
-    cmdICDSearch =
-        named<QPushButton>(page, QStringLiteral("cmdICDSearch"), QStringLiteral("ICD-1&0 Search"));
+    cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"),
+                                      acr ? QStringLiteral("ICD-1&0 Search")
+                                          : QStringLiteral("ICD1&0 Search Diagnosis"));
     cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"),
                                     QStringLiteral("&Medical Records Diagnosis"));
     buttons->addWidget(cmdICDSearch);
@@ -294,6 +327,14 @@ QWidget *EntryWindow::buildChargesPage()
     geCharges = named<ui::GridEntry>(box, QStringLiteral("geCharges"));
     bl->addWidget(geCharges);
     lay->addWidget(box);
+    if (!caseRates()) {
+        ui::FormLayout ff(page, new QGridLayout);
+        lay->addLayout(ff.layout());
+        txtFooter =
+            ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
+        lay->addStretch();
+        return page;
+    }
     const QStringList paid = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
                               QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
     auto *pb = frame(page, QStringLiteral("fraPaidBy"), QStringLiteral("Paid by:"));
@@ -339,6 +380,20 @@ QWidget *EntryWindow::buildDoctorsPage()
     geDoctors->resize(851, 300);
     bl->addWidget(geDoctors);
     lay->addWidget(box);
+    if (!caseRates()) {
+        auto *buttons = new QHBoxLayout;
+        Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
+                                      QStringLiteral("Medical Records Procedures"));
+        cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
+                                              QStringLiteral("Ser&vices"));
+        cmdOrder =
+            named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
+        for (QPushButton *b : {Command1, cmdServicesEntry, cmdOrder})
+            buttons->addWidget(b);
+        buttons->addStretch();
+        lay->addLayout(buttons);
+        return page;
+    }
     auto *pb = frame(page, QStringLiteral("fraDocPaidBy"), QStringLiteral("Paid by:"));
     auto *pl = new QHBoxLayout(pb);
     const QStringList paid = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
@@ -546,7 +601,8 @@ void EntryWindow::limitTextBoxes(db::Connection &c)
     };
     // clang-format on
     for (const auto &l : limits)
-        ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
+        if (l.box) // a box of the other generation is not built
+            ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
 }
 
 QWidget *EntryWindow::buildPrintOptions()
@@ -587,6 +643,16 @@ QWidget *EntryWindow::buildPrintOptions()
                   pay[size_t(i)]);
         opts[0]->setChecked(true);
         lay->addWidget(ZVEO[size_t(i)], 4 + i, 0, 1, 2);
+    }
+    if (!caseRates()) {
+        // Shown by "Print Form 2" over the commands it stands for (frmEntry.cpp).
+        cmdPrint =
+            named<QPushButton>(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+        Command3 =
+            named<QPushButton>(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
+        lay->addWidget(cmdPrint, 6, 0);
+        lay->addWidget(Command3, 6, 1);
+        fraPrint->hide();
     }
     return fraPrint;
 }

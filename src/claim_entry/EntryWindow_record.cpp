@@ -279,6 +279,16 @@ const QVector<claim_record::Package> &EntryWindow::activePackages()
     return *m_packages;
 }
 
+void EntryWindow::LoadPackages()
+{
+    fillPackages(cmbPackageID[0], cmbPackage[0], claim_record::activeBenefitPackages(app::Db()));
+}
+
+void EntryWindow::SelectPackage(const QString &packageId)
+{
+    choosePackage(cmbPackageID[0], cmbPackage[0], packageId.trimmed());
+}
+
 void EntryWindow::LoadFirstCaseRates()
 {
     fillPackages(cmbPackageID[0], cmbPackage[0], activePackages());

@@ -6,11 +6,14 @@
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "claim_entry/record/DoctorRows.h"
+#include "claim_entry/record/EntryChecks.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "app/SupervisorGuard.h"
 #include "app/WindowDispatch.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/lookups/GeneralLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
@@ -21,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -112,15 +116,18 @@ claim_record::ClaimInput EntryWindow::claimInput() const
 
     in.footerRemarks = txtFooter->text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
+    r.caseRateCodes = caseRates();
     r.cashMeds = chkCashMeds->isChecked();
     r.illnessCode = txtIllnessCode->text();
     r.rvs = txtRVS->text();
-    r.firstCode = txtICDFirst->text();
-    r.secondCode = txtICDSecond->text();
-    r.firstAddOn = txtICDFirstAddOn->text();
-    r.secondAddOn = txtICDSecondAddOn->text();
-    r.packageId = cmbPackageID[0]->currentText();
-    r.packageIdSecondary = cmbPackageID[1]->currentText();
+    r.packageId = cmbPackageID[0]->currentText().trimmed();
+    if (caseRates()) {
+        r.firstCode = txtICDFirst->text();
+        r.secondCode = txtICDSecond->text();
+        r.firstAddOn = txtICDFirstAddOn->text();
+        r.secondAddOn = txtICDSecondAddOn->text();
+        r.packageIdSecondary = cmbPackageID[1]->currentText();
+    }
     r.refiled = chkRefiled->isChecked();
     r.storePatientDays = app::Settings().IsAllowEditPatientDays;
     if (claim_record::rules::usesTransmittalCategory())
@@ -171,11 +178,20 @@ void EntryWindow::showRefusal(const claim_record::Refusal &r)
 bool EntryWindow::storeClaim(claim_record::SaveMode mode)
 {
     claim_record::ClaimInput input = claimInput();
-    claim_record::ConfinementInput &confinement = input.confinement.emplace();
-    if (const QString unread = readConfinement(confinement); !unread.isEmpty()) {
-        tell(QStringLiteral("The claim was not saved: %1").arg(unread), QStringLiteral("Error"),
-             ui::Icon::Critical);
-        return false;
+    if (!caseRates() && mode == claim_record::SaveMode::SaveForPrint)
+        input.printLoggedBy = app::EmployeeCode();
+    if (!caseRates() && mode == claim_record::SaveMode::Save &&
+        app::clients::isClient(app::clients::XPB))
+        input.qualityObjective = claim_record::ClaimInput::QualityStep{
+            app::lookups::GetUserName(app::Db(), app::EmployeeCode()), txtMemNumber->text(),
+            app::EmployeeCode()};
+    if (caseRates()) {
+        claim_record::ConfinementInput &confinement = input.confinement.emplace();
+        if (const QString unread = readConfinement(confinement); !unread.isEmpty()) {
+            tell(QStringLiteral("The claim was not saved: %1").arg(unread), QStringLiteral("Error"),
+                 ui::Icon::Critical);
+            return false;
+        }
     }
     const ICDCodeSearch own;
     const ICDCodeSearch *shared = app::State().icdSearch;
@@ -196,6 +212,7 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     for (const QString &note : result.notes)
         tell(note, QStringLiteral("Error"), ui::Icon::Critical);
     setDirty(false);
+    EntrySaved = true;
     return true;
 }
 
@@ -212,18 +229,26 @@ void EntryWindow::cmdPrint_Click()
     setIDNum(txtPatInfo[0]->text());
     if (!signedIn(QStringLiteral("Print CF2"), IDNum(), this))
         return;
-    if (!storeClaim(claim_record::SaveMode::SaveForPrint))
+    if (lblStatus)
+        lblStatus->setText(QStringLiteral("Saving Entries..."));
+    const bool stored = storeClaim(claim_record::SaveMode::SaveForPrint);
+    if (lblStatus)
+        lblStatus->clear();
+    if (!stored)
         return;
+    // XPB keeps a list of claims whose form 2 is not printed; the clerk says whether this one
+    // leaves it (the claim is stored and committed before the question).
+    if (!caseRates() && app::clients::isClient(app::clients::XPB) &&
+        !app::lookups::IsForm2Printed(app::Db(), IDNum()) &&
+        ask(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
+            QStringLiteral("OPTION"), ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes)
+        claim_record::removeFromUnprintedList(app::Db(), IDNum());
     // The form type by paper and sheet; sheet #1 also by the maternity package, which only
     // it tells the form (sheets #2 and #3 leave the last print's choice).
     const bool prePrinted = OptPrint[0]->isChecked();
     const int sheet = optHemo[0]->isChecked() ? 1 : optHemo[1]->isChecked() ? 2 : 3;
     const bool maternity = chkMaternity->isChecked();
-    int formType = 0;
-    if (sheet == 1)
-        formType = maternity ? (prePrinted ? 6 : 5) : (prePrinted ? 4 : 3);
-    else
-        formType = (sheet == 2 ? 9 : 11) + (prePrinted ? 0 : 1);
+    const int formType = claim_record::claimFormIIType(prePrinted, sheet, maternity);
     app::WindowRequest r;
     r.window = QStringLiteral("PrintClaimFormII");
     r.parent = this;
@@ -239,7 +264,13 @@ void EntryWindow::cmdPrint_Click()
         .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
         .set(QStringLiteral("FormType"), formType)
         .set(QStringLiteral("HideDoctor"), chkHideDoctor->isChecked());
+    if (lblStatus)
+        lblStatus->setText(QStringLiteral("Generating Form II..."));
     app::WindowDispatch::open(r);
+    if (!caseRates()) {
+        lblStatus->clear();
+        showPrintFrame(false);
+    }
 }
 
 void EntryWindow::cmdCancel_Click() { reject(); }

@@ -1,7 +1,7 @@
 // The in-patient computation window's commands: save, tentative and final parts 3 and 4,
 // the case-rate look-ups and their pick, the hand-offs to the deduction, allocation and
 // viewer windows, and the doctors' grid.
-#include "computation/ChargesReport.h"
+#include "app/ChargesReport.h"
 #include "computation/ComputationGuard.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmManualComputation.h"
@@ -112,9 +112,8 @@ void frmMedComputationACR::cmdManual_Click()
 
 void frmMedComputationACR::cmdCharges_Click()
 {
-    openChargesReport(
-        [this] { computation::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), false); },
-        false);
+    openChargesReport([this] { app::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), false); },
+                      false);
 }
 
 void frmMedComputationACR::cmdMedItems_Click() { openItemsReport(IDNum, false); }

@@ -10,6 +10,7 @@
 #include "main_window/frmBenevant.h"
 
 #include "app/AppState.h"
+#include "app/ChargesReport.h"
 #include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
 #include "app/PrintCheck.h"
@@ -204,11 +205,7 @@ void MainCommands::form3And4(Form34 format, const QString &idNum, const QString 
     }
 
     if (format == Form34::New) {
-        db::Connection &c = app::Db();
-        c.call(QStringLiteral("Benevant..Medic_CreateTempTable"), {n, user});
-        c.call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
-                                      : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
-               {n, user});
+        app::computeChargeWorkTables(app::Db(), n, user, !db::isNumericIDNum(id));
     }
     // The charges the report prints; without actual charges there is nothing to print.
     clsBenevant &claims = *app::State().claims;

@@ -5,6 +5,7 @@
 #include "claim_entry/record/EntryChecks.h"
 
 #include "components/claims/ClaimTree.h"
+#include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
 
@@ -342,6 +343,7 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &chec
     if (in.caseRate) {
         const CaseRateInput &r = *in.caseRate;
         OwnColumns v;
+        v.caseRateCodes = r.caseRateCodes;
         v.cashMeds = r.cashMeds;
         v.illnessCode = r.illnessCode;
         v.rvs = r.rvs;
@@ -361,6 +363,12 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &chec
         footer();
     if (!forPrint && in.transmittalCategory)
         setTransmittalCategory(c, id, *in.transmittalCategory);
+    if (!forPrint && in.qualityObjective)
+        c.call(QStringLiteral("Benevant..sp_Medic_UpdateQualityObjective"),
+               {id, in.qualityObjective->userName, QStringLiteral("3"),
+                in.qualityObjective->memberNumber.trimmed(), in.qualityObjective->employeeCode});
+    if (forPrint && in.printLoggedBy)
+        clsBenevant::SavePrintLog(c, id, *in.printLoggedBy);
     tx.commit();
 }
 

@@ -111,9 +111,12 @@ struct ConfinementInput
     db::Money drugsOutside, labOutside;
 };
 
-// The case-rate window's own columns of the claim header and the computed claim.
+// The entry window's own columns of the claim header and the computed claim. A window of the
+// standard generation has no case-rate codes and one package: caseRateCodes false leaves
+// the codes and the second package as they are stored.
 struct CaseRateInput
 {
+    bool caseRateCodes = true;
     bool cashMeds = false;
     QString illnessCode, rvs, firstCode, secondCode, firstAddOn, secondAddOn;
     QString packageId, packageIdSecondary;
@@ -133,6 +136,15 @@ struct ClaimInput
     std::optional<CaseRateInput> caseRate;
     // "E", "P" or the member type's own letter; written on Save where the client keeps it.
     std::optional<QString> transmittalCategory;
+    // The employee a print of claim form 2 is logged for, with the claim (SaveForPrint).
+    std::optional<QString> printLoggedBy;
+    // The claim-entry step of the claim's quality objective, recorded on Save where the
+    // client keeps one.
+    struct QualityStep
+    {
+        QString userName, memberNumber, employeeCode;
+    };
+    std::optional<QualityStep> qualityObjective;
 };
 
 // What the save refused, before anything was written.

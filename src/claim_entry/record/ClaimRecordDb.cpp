@@ -455,24 +455,36 @@ void saveOutsidePayments(db::Connection &c, const QString &idNum, const OutsideP
 void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v)
 {
     const QString id = idNum.trimmed();
-    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
-                             "RVS = ?, FirstICDRVS = ?, "
-                             "SecondICDRVS = ?, FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?, "
-                             "TagRefiled = ? WHERE IDNum = ?"),
-              {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.firstCode, v.secondCode, v.firstAddOn,
-               v.secondAddOn, v.refiled ? 1 : 0, id},
-              QStringLiteral("frmEntryACR.Save claim header"));
+    if (v.caseRateCodes)
+        c.execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
+                           "RVS = ?, FirstICDRVS = ?, "
+                           "SecondICDRVS = ?, FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?, "
+                           "TagRefiled = ? WHERE IDNum = ?"),
+            {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.firstCode, v.secondCode, v.firstAddOn,
+             v.secondAddOn, v.refiled ? 1 : 0, id},
+            QStringLiteral("frmEntryACR.Save claim header"));
+    else
+        c.execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
+                           "RVS = ?, TagRefiled = ? WHERE IDNum = ?"),
+            {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.refiled ? 1 : 0, id},
+            QStringLiteral("frmEntry.Save claim header"));
     if (v.storePatientDays)
         c.execute(
             QStringLiteral("UPDATE Benevant.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
             {v.patientDays, id}, QStringLiteral("frmEntryACR.Save patient days"));
-    c.execute(QStringLiteral(
-                  "UPDATE Benevant.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ?, "
-                  "FirstICDRVSAddOn = ?, "
-                  "SecondICDRVSAddOn = ?, PackageID = ?, PackageIDSecondary = ? WHERE IDNum = ?"),
-              {v.firstCode, v.secondCode, v.firstAddOn, v.secondAddOn, packageValue(v.packageId),
-               packageValue(v.packageIdSecondary), id},
-              QStringLiteral("frmEntryACR.Save computed claim"));
+    if (v.caseRateCodes)
+        c.execute(
+            QStringLiteral("UPDATE Benevant.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ?, "
+                           "FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?, PackageID = ?, "
+                           "PackageIDSecondary = ? WHERE IDNum = ?"),
+            {v.firstCode, v.secondCode, v.firstAddOn, v.secondAddOn, packageValue(v.packageId),
+             packageValue(v.packageIdSecondary), id},
+            QStringLiteral("frmEntryACR.Save computed claim"));
+    else
+        c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                  {packageValue(v.packageId), id}, QStringLiteral("frmEntry.Save package"));
     if (!v.memberNumber.trimmed().isEmpty())
         c.execute(QStringLiteral("UPDATE Benevant.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"),
                   {v.memberNumber, id}, QStringLiteral("frmEntryACR.Save form 1 member"));
@@ -482,6 +494,46 @@ void updateCaseType(db::Connection &c, const QString &idNum, const QString &case
 {
     c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
               {caseType, idNum.trimmed()}, QStringLiteral("frmEntryACR.LoadSaveInfo case type"));
+}
+
+QVector<Package> activeBenefitPackages(db::Connection &c)
+{
+    db::ResultSet rs =
+        c.query(QStringLiteral("SELECT PackageID, Package FROM Benevant.tbMedPackage "
+                               "WHERE Status = 1 ORDER BY PackageID"),
+                {}, QStringLiteral("frmEntry.LoadPackages"));
+    QVector<Package> list;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        rs.move(i);
+        list.push_back({rs.text(QStringLiteral("PackageID")).trimmed(),
+                        rs.text(QStringLiteral("Package"), QStringLiteral("1")), QString()});
+    }
+    return list;
+}
+
+bool updatePatientFiledStatus(db::Connection &c, const QString &idNum, bool filed)
+{
+    return c.call(QStringLiteral("Benevant..Medic_UpdatePatientFiledStatus"),
+                  {idNum.trimmed(), filed ? 1 : 0})
+               .affected > 0;
+}
+
+std::optional<ClaimTags> claimTags(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs =
+        c.query(QStringLiteral(
+                    "SELECT TagTransmittal, TagRefiled FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("frmEntry.Form_Load tags"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return ClaimTags{rs.flag(QStringLiteral("TagTransmittal")),
+                     rs.flag(QStringLiteral("TagRefiled"))};
+}
+
+void removeFromUnprintedList(db::Connection &c, const QString &idNum)
+{
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"),
+              {idNum.trimmed()}, QStringLiteral("frmEntry unprinted list"));
 }
 
 } // namespace claim_record

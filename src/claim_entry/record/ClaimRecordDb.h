@@ -146,6 +146,7 @@ void saveOutsidePayments(db::Connection &c, const QString &idNum, const OutsideP
 // The window's own columns of the claim header and the computed claim.
 struct OwnColumns
 {
+    bool caseRateCodes = true; // false: the case-rate codes and second package stay as stored
     bool cashMeds = false;
     QString illnessCode, rvs, firstCode, secondCode, firstAddOn, secondAddOn;
     QString packageId, packageIdSecondary;
@@ -156,5 +157,19 @@ struct OwnColumns
 };
 void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v);
 void updateCaseType(db::Connection &c, const QString &idNum, const QString &caseType);
+
+// The standard generation's benefit packages: the active ones of the package table (a
+// package without a name is named "1"), and one of them by its ID.
+QVector<Package> activeBenefitPackages(db::Connection &c);
+// The claim's filed mark; false when the admission has no stored claim to keep it.
+bool updatePatientFiledStatus(db::Connection &c, const QString &idNum, bool filed);
+// The transmittal and refiled tags of the claim header, none without a stored claim.
+struct ClaimTags
+{
+    bool inTransmittal = false, refiled = false;
+};
+std::optional<ClaimTags> claimTags(db::Connection &c, const QString &idNum);
+// Marks claim form 2 of the claim printed, which takes it off the unprinted list.
+void removeFromUnprintedList(db::Connection &c, const QString &idNum);
 
 } // namespace claim_record

@@ -36,6 +36,8 @@ public:
     db::ResultSet ListSubReceivables(const QString &hospitalNumber);
     // Records that claim form 2 of the admission was printed by the employee.
     void SavePrintLog(const QString &idNum, const QString &employeeCode);
+    // The same on a given connection, within the caller's transaction.
+    static void SavePrintLog(db::Connection &c, const QString &idNum, const QString &employeeCode);
     // Empties the employee's transmittal letter rows (the claims of the letter in work), before
     // a letter's claims are recorded and after it closes; the date ("mm/dd/yyyy") is the letter's.
     void ResetTransmittal(const QString &employeeCode, const QString &transDate);

@@ -149,7 +149,12 @@ db::ResultSet clsBenevant::ListSubReceivables(const QString &hospitalNumber)
 
 void clsBenevant::SavePrintLog(const QString &idNum, const QString &employeeCode)
 {
-    conn().execute(
+    SavePrintLog(conn(), idNum, employeeCode);
+}
+
+void clsBenevant::SavePrintLog(db::Connection &c, const QString &idNum, const QString &employeeCode)
+{
+    c.execute(
         QStringLiteral("INSERT INTO Benevant.tbMedPrintLog (IDNum, EmployeeCode, DatePrinted) "
                        "VALUES (?, ?, {{NOW}})"),
         {idNum.trimmed(), employeeCode.trimmed()}, QStringLiteral("print log"));

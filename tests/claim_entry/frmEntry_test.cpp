@@ -1,0 +1,401 @@
+// The standard-generation entry window: its opening, its field codes, the filed mark, Save
+// and the print of claim form 2, driven offscreen and checked against the stored rows.
+#include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/frmEntry.h"
+
+#include "app/WindowDispatch.h"
+#include "claim_entry/record/EntryChecks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <optional>
+
+namespace {
+
+using StandardEntryTest = EntryWindowTest;
+
+// Stands in for a window the entry window opens, keeping the request it was given.
+class OpenerStandIn
+{
+public:
+    OpenerStandIn(const QString &window, std::optional<app::WindowRequest> &seen)
+        : m_window(window)
+        , m_previous(app::WindowDispatch::opener(window))
+    {
+        app::WindowDispatch::registerOpener(window, [&seen](const app::WindowRequest &r) {
+            seen = r;
+            return app::WindowResult{true, {}};
+        });
+    }
+    ~OpenerStandIn()
+    {
+        if (m_previous)
+            app::WindowDispatch::registerOpener(m_window, m_previous);
+        else
+            app::WindowDispatch::unregisterOpener(m_window);
+    }
+
+private:
+    QString m_window;
+    app::WindowOpener m_previous;
+};
+
+QVariant property(const app::WindowRequest &r, const char *name)
+{
+    for (const auto &p : r.properties)
+        if (p.first == QLatin1String(name))
+            return p.second;
+    return {};
+}
+
+int count(db::Connection &c, const QString &sql, const QString &id)
+{
+    return c.query(sql, {id}).integer(QStringLiteral("n"));
+}
+
+TEST_F(StandardEntryTest, the_main_window_opens_it_on_the_claim_in_work)
+{
+    const QString id = inPatient();
+    uitest::PromptScript script;
+    QString opened, shownId;
+    uitest::onNextWindow([&](QWidget *w) {
+        opened = w->objectName();
+        shownId = uitest::text(w, QStringLiteral("txtPatInfo(0)"));
+        w->close();
+    });
+    script.expect(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes)
+        .title(QStringLiteral("Benevant"))
+        .icon(ui::Icon::Question)
+        .buttons(ui::Buttons::YesNo);
+    // As the main window's data-entry command does: the claim in work, then the window.
+    app::State().CurrentIDNum = id;
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmEntry");
+    r.set(QStringLiteral("IDNum"), id);
+    ASSERT_TRUE(app::WindowDispatch::open(r).opened);
+    EXPECT_EQ(opened, QStringLiteral("frmEntry"));
+    EXPECT_EQ(shownId, id);
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(StandardEntryTest, opening_shows_the_standard_commands_and_the_tracking_number_mode)
+{
+    app::State().CurrentIDNum = inPatient();
+    for (const bool tracking : {false, true}) {
+        SCOPED_TRACE(tracking);
+        app::Settings().ActivatePhase1_2 = tracking;
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Benevant Data Entry"));
+        EXPECT_EQ(w.stMed->count(), 4);
+        EXPECT_EQ(w.stMed->currentIndex(), 0);
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdPrintClaim")),
+                  QStringLiteral("&Print Form 2"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdCharges")), QStringLiteral("Print &Charges"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("chkrefile")), QStringLiteral("Tag Refiled"));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("chkFiled")), QStringLiteral("Already Filed"));
+        EXPECT_EQ(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")), !tracking);
+        EXPECT_EQ(uitest::isShown(&w, QStringLiteral("cmdChkMDR")), tracking);
+        EXPECT_EQ(uitest::isShown(&w, QStringLiteral("lblTrackingNumber")), tracking);
+        EXPECT_TRUE(w.chkprintTrackingNumberForm2->isChecked());
+        EXPECT_EQ(w.chkprintTrackingNumberForm2->isEnabled(), !tracking);
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraWait")));
+        // The case-rate window's own controls are not part of this one.
+        for (const char *name : {"geDx2", "txtICDFirst", "cmbPackage(1)", "optDisposition(0)"})
+            EXPECT_EQ(w.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+        EXPECT_EQ(w.geDx->Cols(), 3);
+        EXPECT_EQ(w.geDx->Rows(), 30);
+        script.expect(QStringLiteral("Are you sure to close this form?"), ui::Answer::No);
+        EXPECT_FALSE(w.close()) << "nothing saved yet: the clerk is asked, and No keeps it";
+    }
+}
+
+TEST_F(StandardEntryTest, stored_codes_choose_their_options_and_unknown_ones_choose_none)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    struct Case
+    {
+        const char *sex, *relationship, *condition, *caseType;
+        bool female;
+        int relationshipOption, conditionOption, caseOption; // -1: none chosen
+        const char *sexCode, *relationshipCode, *conditionCode, *caseCode;
+    } const cases[] = {
+        {"F", "", "D", "O", true, 0, 0, 0, "F", "", "D", "O"},
+        {"", "S", "", "I", false, 1, 1, 1, "M", "S", "E", "I"},
+        {"M", "P", "E", "D", false, 3, 1, 3, "M", "P", "E", "D"},
+        // Caption letters and codes not in the table choose nothing; stored again, the
+        // relationship reads as Self and the case as none.
+        {"f", "X", "d", "A", false, -1, 1, -1, "M", "", "E", ""},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.relationship);
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET Sex = ?, Relationship = ?, "
+                                      "PatientCondition = ?, CaseType = ? WHERE IDNum = ?"),
+                       {QString::fromLatin1(k.sex), QString::fromLatin1(k.relationship),
+                        QString::fromLatin1(k.condition), QString::fromLatin1(k.caseType), id});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        ASSERT_TRUE(w.StoredClaimFound);
+        EXPECT_EQ(w.optPatFemale->isChecked(), k.female);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(w.optRel[size_t(i)]->isChecked(), i == k.relationshipOption) << i;
+        EXPECT_TRUE(w.optCondition[size_t(k.conditionOption)]->isChecked());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(w.optCase[size_t(i)]->isChecked(), i == k.caseOption) << i;
+        EXPECT_EQ(w.GetSex(), QLatin1String(k.sexCode));
+        EXPECT_EQ(w.GetRelationship(), QLatin1String(k.relationshipCode));
+        EXPECT_EQ(w.GetCondition(), QLatin1String(k.conditionCode));
+        EXPECT_EQ(w.GetCase(), QLatin1String(k.caseCode));
+    }
+}
+
+TEST_F(StandardEntryTest, a_claim_from_the_records_opens_ptb_yes_for_the_computations_n)
+{
+    const QString id = dischargedInPatient();
+    ASSERT_FALSE(id.isEmpty());
+    for (const char *isPtb : {"N", "Y", ""}) {
+        SCOPED_TRACE(isPtb);
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedActual (IDNum, isPTB, CaseType) VALUES (?, ?, 'C')"),
+            {id, *isPtb ? QVariant(QString::fromLatin1(isPtb)) : QVariant()});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        ASSERT_FALSE(w.StoredClaimFound);
+        EXPECT_EQ(w.optPTBYes->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
+        EXPECT_EQ(w.optPTBNo->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
+        EXPECT_TRUE(w.optCase[2]->isChecked());
+    }
+}
+
+TEST_F(StandardEntryTest, only_the_clerks_click_stores_the_filed_mark)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    // The header's filed flag says filed, its transmittal tag says not: the box shows the tag
+    // and opening leaves the flag as stored.
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1, TagTransmittal = 0, "
+                       "TagRefiled = 1 WHERE IDNum = ?"),
+        {id});
+    const QString filed =
+        QStringLiteral("SELECT isFiled AS n FROM Benevant.tbMedPatient WHERE IDNum = ?");
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        EXPECT_FALSE(w.chkFiled->isChecked());
+        EXPECT_TRUE(w.chkRefiled->isChecked());
+        EXPECT_EQ(count(conn(), filed, id), 1);
+        uitest::click(&w, QStringLiteral("chkFiled"));
+        EXPECT_EQ(count(conn(), filed, id), 1);
+        uitest::click(&w, QStringLiteral("chkFiled"));
+        EXPECT_EQ(count(conn(), filed, id), 0);
+        // Closing without saving keeps the stored mark.
+        script.expect(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_EQ(count(conn(), filed, id), 0);
+
+    // An admission without a saved claim has no mark to keep: the clerk is told.
+    const QString fresh = dischargedInPatient();
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {fresh});
+    app::State().CurrentIDNum = fresh;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    EXPECT_FALSE(w.chkFiled->isChecked());
+    script.expect(QStringLiteral("has no saved claim yet"), ui::Answer::Ok).containing();
+    uitest::click(&w, QStringLiteral("chkFiled"));
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(StandardEntryTest, save_stores_the_claim_and_its_package_and_keeps_the_case_rate_codes)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPackage SET Status = 1"));
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = 2 WHERE IDNum = ?"),
+                   {id});
+    // 29 diagnosis lines, more than the claim object shows on claim form 2.
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id});
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
+        // The stored package is selected over the first case rate's.
+        EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("2"));
+        for (int r = 1; r <= 29; ++r)
+            w.geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
+        uitest::choose(&w, QStringLiteral("cmbPackage"), QStringLiteral("Caesarean Section"));
+        w.txtIllnessCode->setText(QStringLiteral("ILL-9"));
+        w.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_TRUE(w.EntrySaved);
+    }
+    const db::ResultSet a = conn().query(
+        QStringLiteral("SELECT PackageID, FirstICDRVS, SecondICDRVS FROM Benevant.tbMedActual "
+                       "WHERE IDNum = ?"),
+        {id});
+    EXPECT_EQ(a.integer(QStringLiteral("PackageID")), 3);
+    EXPECT_EQ(a.text(QStringLiteral("FirstICDRVS")), QStringLiteral("A91"));
+    EXPECT_EQ(a.text(QStringLiteral("SecondICDRVS")), QStringLiteral("J18.9"));
+    const db::ResultSet p = conn().query(
+        QStringLiteral(
+            "SELECT IllnessCode, FirstICDRVS FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+        {id});
+    EXPECT_EQ(p.text(QStringLiteral("IllnessCode")), QStringLiteral("ILL-9"));
+    EXPECT_EQ(p.text(QStringLiteral("FirstICDRVS")), QStringLiteral("A91"));
+    EXPECT_EQ(
+        count(conn(),
+              QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedDiagnosis WHERE IDNum = ? "
+                             "AND Diagnosis LIKE 'DIAGNOSIS %'"),
+              id),
+        29);
+    uitest::PromptScript script;
+    frmEntry again;
+    EXPECT_EQ(again.cmbPackageID[0]->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(again.txtIllnessCode->text(), QStringLiteral("ILL-9"));
+    for (int r : {1, 6, 20, 21, 29})
+        EXPECT_EQ(again.geDx->TextMatrix(r, 1), QStringLiteral("DIAGNOSIS %1").arg(r)) << r;
+}
+
+TEST_F(StandardEntryTest, print_form_2_stores_logs_and_prints_from_its_frame_and_stays_open)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    const QString logged =
+        QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPrintLog WHERE IDNum = ?");
+    const int before = count(conn(), logged, id);
+    std::optional<app::WindowRequest> printed;
+    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+    // The frame's Print and Cancel stand for the commands that opened it.
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdCharges")));
+    uitest::click(&w, QStringLiteral("Command3"));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+    EXPECT_FALSE(printed);
+
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    w.txtPatInfo[2]->setText(QStringLiteral("PRINTED"));
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(property(*printed, "FormType").toInt(), 3);
+    EXPECT_TRUE(property(*printed, "HideDoctor").toBool());
+    EXPECT_EQ(property(*printed, "IDNum").toString(), id.trimmed());
+    EXPECT_EQ(count(conn(), logged, id), before + 1);
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .text(QStringLiteral("LastName")),
+        QStringLiteral("PRINTED"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+    EXPECT_TRUE(w.EntrySaved);
+    EXPECT_TRUE(w.close()) << "after a print the window closes without the question";
+    EXPECT_TRUE(script.shownTexts().isEmpty())
+        << script.shownTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(StandardEntryTest, a_print_whose_store_is_refused_prints_nothing_and_keeps_asking_to_close)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    std::optional<app::WindowRequest> printed;
+    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    w.geDx->setTextMatrix(1, 2, QStringLiteral("NOT-A-CODE"));
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    script.expect(QStringLiteral("NOT-A-CODE"), ui::Answer::Ok).containing();
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(w.EntrySaved);
+    script.expect(QStringLiteral("Are you sure to close this form?"), ui::Answer::No);
+    EXPECT_FALSE(w.close());
+}
+
+TEST_F(StandardEntryTest, for_xpb_a_print_asks_once_to_take_the_claim_off_the_unprinted_list)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::Settings().ClientName = QStringLiteral("XPB");
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isForm2Printed = 0 WHERE IDNum = ?"),
+        {id});
+    std::optional<app::WindowRequest> printed;
+    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    script
+        .expect(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
+                ui::Answer::Yes)
+        .title(QStringLiteral("OPTION"))
+        .buttons(ui::Buttons::YesNo);
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(count(conn(),
+                    QStringLiteral(
+                        "SELECT isForm2Printed AS n FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                    id),
+              1);
+    printed.reset();
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(script.shownTexts().size() == 1)
+        << script.shownTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ClaimFormIIType, paper_sheet_and_maternity_choose_the_form)
+{
+    struct Case
+    {
+        bool prePrinted;
+        int sheet;
+        bool maternity;
+        int type;
+    } const cases[] = {
+        {false, 1, false, 3},  {true, 1, false, 4},   {false, 1, true, 5},  {true, 1, true, 6},
+        {true, 2, true, 9},    {false, 2, false, 10}, {true, 3, false, 11}, {false, 3, true, 12},
+        {false, 0, false, 12}, // any sheet but #1 and #2 counts as #3
+    };
+    for (const Case &k : cases)
+        EXPECT_EQ(claim_record::claimFormIIType(k.prePrinted, k.sheet, k.maternity), k.type)
+            << k.prePrinted << k.sheet << k.maternity;
+}
+
+} // namespace
