@@ -278,7 +278,15 @@ void EntryWindow::connectHandlers()
     }
     bind(geDx, &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
     bind(geDx, &ui::GridEntry::AfterEdit, &EntryWindow::geDx_AfterEdit);
-    bind(geCharges, &ui::GridEntry::AfterEdit, &EntryWindow::geCharges_AfterEdit);
+    if (caseRates()) {
+        bind(geCharges, &ui::GridEntry::AfterEdit, &EntryWindow::geCharges_AfterEdit);
+    } else {
+        bind(geCharges, &ui::GridEntry::TotalsChanged, &EntryWindow::geCharges_TotalsChanged);
+        bind(geDoctors, &ui::GridEntry::ListRequest, &EntryWindow::geDoctors_ListRequest);
+        bind(geDoctors, &ui::GridEntry::KeyPress, &EntryWindow::geDoctors_KeyPress);
+        bind(geDoctors, &ui::GridEntry::AfterEdit, &EntryWindow::geDoctors_AfterEdit);
+        bind(geDx, &ui::GridEntry::KeyPress, &EntryWindow::geDx_KeyPress);
+    }
     for (int i = 0; i < 2; ++i)
         if (cmbPackage[size_t(i)])
             bind(cmbPackage[size_t(i)], &QComboBox::activated, [this, i] { cmbPackage_Click(i); });
@@ -417,9 +425,10 @@ void EntryWindow::Form_Load()
     limitTextBoxes(c);
     const QString id = IDNum();
     // The standard generation's print reads the charge work tables of the claim's user.
+    // A claim nobody computed yet has no user whose work tables these would be.
     if (!caseRates())
-        app::computeChargeWorkTables(c, id, app::lookups::GetClaimUserID(c, id),
-                                     !db::isNumericIDNum(id));
+        if (const QString user = app::lookups::GetClaimUserID(c, id).trimmed(); !user.isEmpty())
+            app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
     setUpDiagnosisGrid();
     setUpChargesGrid();
     DoctorsGrid_Init();

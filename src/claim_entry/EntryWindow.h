@@ -301,6 +301,18 @@ private:
     void Command1_Click();
     // The print frame stands over the commands that show it while it is open.
     void showPrintFrame(bool shown);
+    // The standard generation's grid editing (frmEntry_grids.cpp).
+    bool recomputesPatientShares() const;
+    void geCharges_TotalsChanged();
+    // Fills code and name of a row from the doctor master; false (row untouched) for a code
+    // the master does not know.
+    bool fillDoctorFromMaster(int row, QString code);
+    QString chooseDoctor(const QString &filter);
+    void clearDoctorRow(int row);
+    void geDoctors_ListRequest(int row, int col);
+    void geDoctors_KeyPress(int key);
+    void geDoctors_AfterEdit(int row, int col);
+    void geDx_KeyPress(int key);
 
     void SetDatePickersEnabled(bool outPatient);
     void SetConfinementDays();

@@ -5,7 +5,9 @@
 
 #include "app/WindowDispatch.h"
 #include "claim_entry/record/EntryChecks.h"
+#include "platform/db/Text.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -396,6 +398,148 @@ TEST(ClaimFormIIType, paper_sheet_and_maternity_choose_the_form)
     for (const Case &k : cases)
         EXPECT_EQ(claim_record::claimFormIIType(k.prePrinted, k.sheet, k.maternity), k.type)
             << k.prePrinted << k.sheet << k.maternity;
+}
+
+} // namespace
+
+namespace {
+
+using StandardGridsTest = EntryWindowTest;
+
+TEST_F(StandardGridsTest, patient_shares_follow_the_settings_ptb_and_cash_meds_and_totals_always)
+{
+    app::State().CurrentIDNum = inPatient();
+    struct Case
+    {
+        bool entryCompute, directCompute, allowCashMeds, cashMeds, ptbYes;
+        bool recomputed;
+    } const cases[] = {
+        {true, false, false, false, false, true},
+        {false, true, false, false, false, false},
+        {true, false, true, true, false, false}, // cash meds: the clerk's share stands
+        {true, false, true, false, false, true},
+        {false, true, true, true, true, true}, // PTB Yes: the direct setting alone
+        {true, false, false, false, true, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.entryCompute << k.directCompute << k.allowCashMeds
+                                        << k.cashMeds << k.ptbYes);
+        app::Settings().isAllowEntryAutomaticCompute = k.entryCompute;
+        app::Settings().isAllowDirectAutomaticCompute = k.directCompute;
+        app::Settings().isAllowCashMeds = k.allowCashMeds;
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        w.chkCashMeds->setChecked(k.cashMeds);
+        (k.ptbYes ? w.optPTBYes : w.optPTBNo)->setChecked(true);
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 3; ++c)
+                w.geCharges->setTextMatrix(r, c, QString());
+        w.geCharges->setTextMatrix(2, 3, QStringLiteral("7.00"));
+        w.geCharges->setTextMatrix(5, 1, QStringLiteral("100"));
+        uitest::typeInCell(w.geCharges, 2, 1, QStringLiteral("1,000"));
+        uitest::typeInCell(w.geCharges, 2, 2, QStringLiteral("400"));
+        EXPECT_EQ(w.geCharges->TextMatrix(2, 3),
+                  k.recomputed ? QStringLiteral("600.00") : QStringLiteral("7.00"));
+        EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("1100."));
+        EXPECT_EQ(w.geCharges->TextMatrix(6, 2), QStringLiteral("400."));
+    }
+}
+
+TEST_F(StandardGridsTest, a_claim_above_the_actual_charge_gives_a_negative_share_save_refuses)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::Settings().isAllowEntryAutomaticCompute = true;
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    (w.optPTBNo)->setChecked(true);
+    uitest::typeInCell(w.geCharges, 3, 1, QStringLiteral("350"));
+    uitest::typeInCell(w.geCharges, 3, 2, QStringLiteral("400"));
+    EXPECT_EQ(w.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
+    w.txtDays->setText(QStringLiteral("3"));
+    script.expect(QStringLiteral("c. Xray/Lab/Others"), ui::Answer::Ok).containing();
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT ActualXrayLabOthers FROM Benevant.tbMedClaimCharges "
+                                  "WHERE IDNum = ?"),
+                   {id})
+            .money(QStringLiteral("ActualXrayLabOthers"))
+            .toPlainText(),
+        QStringLiteral("1200"));
+}
+
+TEST_F(StandardGridsTest, the_actual_fee_proposes_the_insurers_share_by_case_type_and_days)
+{
+    app::State().CurrentIDNum = inPatient();
+    struct Case
+    {
+        int caseOption; // -1: none chosen, the D rate
+        const char *days, *actual, *share;
+    } const cases[] = {
+        {0, "3", "2500", "1500.00"}, {0, "5", "2500", "2000.00"},   {0, "3", "900", "900.00"},
+        {1, "2", "5000", "1200.00"}, {-1, "20", "9000", "8000.00"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.share);
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        QButtonGroup *group = w.optCase[0]->group();
+        group->setExclusive(false);
+        for (QRadioButton *o : w.optCase)
+            o->setChecked(false);
+        group->setExclusive(true);
+        if (k.caseOption >= 0)
+            w.optCase[size_t(k.caseOption)]->setChecked(true);
+        w.txtDays->setText(QString::fromLatin1(k.days));
+        w.stMed->setCurrentIndex(3);
+        uitest::typeInCell(w.geDoctors, 6, 3, QString::fromLatin1(k.actual));
+        EXPECT_EQ(w.geDoctors->TextMatrix(6, 4), QString::fromLatin1(k.share));
+        uitest::typeInCell(w.geDoctors, 6, 4, QStringLiteral("600"));
+        EXPECT_EQ(w.geDoctors->TextMatrix(6, 5),
+                  db::text::plain(ui::GridEntry::cellAmount(QString::fromLatin1(k.actual)) -
+                                  ui::GridEntry::cellAmount(QStringLiteral("600"))));
+    }
+}
+
+TEST_F(StandardGridsTest, a_doctor_code_fills_its_row_an_unknown_one_keeps_it_an_empty_one_clears)
+{
+    app::State().CurrentIDNum = inPatient();
+    const QStringList ids = doctorIds(2);
+    ASSERT_EQ(ids.size(), 2);
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    w.stMed->setCurrentIndex(3);
+    uitest::typeInCell(w.geDoctors, 6, 1, ids[0].toLower());
+    EXPECT_EQ(w.geDoctors->TextMatrix(6, 1), ids[0]);
+    EXPECT_EQ(w.geDoctors->TextMatrix(6, 2), doctorName(ids[0]));
+    // An unknown code after a known one: the master still holds the first doctor, whose
+    // identity must not pass to this row.
+    uitest::typeInCell(w.geDoctors, 10, 1, QStringLiteral("NO-SUCH"));
+    EXPECT_EQ(w.geDoctors->TextMatrix(10, 1), QStringLiteral("NO-SUCH"));
+    EXPECT_EQ(w.geDoctors->TextMatrix(10, 2), QString());
+    w.geDoctors->setTextMatrix(6, 3, QStringLiteral("900.00"));
+    w.geDoctors->setTextMatrix(6, 6, QStringLiteral("VISITS"));
+    uitest::typeInCell(w.geDoctors, 6, 1, QString());
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(w.geDoctors->TextMatrix(6, c), QString()) << c;
+    EXPECT_EQ(w.geDoctors->Col(), 1);
+}
+
+TEST(PointedAmounts, show_the_point_always_and_no_zero_before_it)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"1234", "1234."}, {"1234.5", "1234.5"}, {"0", "."}, {"0.5", ".5"}, {"-50", "-50."}};
+    for (auto [amount, shown] : cases)
+        EXPECT_EQ(db::text::pointed(*db::Money::parse(QString::fromLatin1(amount))),
+                  QString::fromLatin1(shown));
 }
 
 } // namespace

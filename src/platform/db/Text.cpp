@@ -83,6 +83,14 @@ QString trimmed(Money m)
     return t;
 }
 
+QString pointed(Money m)
+{
+    QString t = plain(m);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    return withoutLeadingZero(t);
+}
+
 QString mdy(const QDate &d) { return date::toMdy(d); }
 
 QString mdy(const QDateTime &d) { return d.isValid() ? date::toMdy(d.date()) : QString(); }

@@ -43,6 +43,9 @@ QString groupedTwoDigits(Money m);
 // To the cent, then without trailing zeros or a bare point: "1250.5", "350", "-0.25";
 // zero "0".
 QString trimmed(Money m);
+// "#######.##": to the cent without trailing zeros, the point always shown and no 0 before
+// it: "1234.5", "1234.", ".5"; zero ".".
+QString pointed(Money m);
 
 // ---- dates and times ----------------------------------------------------------------------
 // Month names and AM/PM are English whatever the workstation's locale. An invalid date,

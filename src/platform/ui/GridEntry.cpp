@@ -701,10 +701,12 @@ void GridEntry::enterPressed(bool fromEditor)
 {
     Q_UNUSED(fromEditor);
     const QModelIndex before = currentIndex();
+    m_keepCell = false;
     Q_EMIT KeyPress(13);
-    // A handler that moved the cursor itself has decided where the clerk goes.
-    if (currentIndex() == before)
+    // A handler that moved the cursor itself, or kept it, has decided where the clerk goes.
+    if (currentIndex() == before && !m_keepCell)
         moveAfterEnter();
+    m_keepCell = false;
     setFocus();
 }
 

@@ -55,6 +55,8 @@ public:
     void setRow(int row);
     int Col() const;
     void setCol(int col);
+    // From a KeyPress handler of Enter: the cursor stays on its cell (it would move on).
+    void keepCellAfterEnter() { m_keepCell = true; }
     // Text of the current cell, or of the edit in progress in it.
     QString Text() const;
     void setText(const QString &text);
@@ -187,6 +189,7 @@ private:
     QPointer<QLineEdit> m_editor;
     bool m_forwardingKey = false; // the view hands a typed key to a new editor
     bool m_committed = false;     // the edit being closed was committed
+    bool m_keepCell = false;      // the Enter handler keeps the cursor where it is
     bool m_totalsPending = false;
     bool m_suppressEnterCell = false;
     bool m_refusing = false; // a refused amount's message is up
