@@ -3,12 +3,14 @@
 #include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/EntryDialogsDb.h"
+#include "claim_entry/OnlineCheckWait.h"
 #include "claim_entry/frmDiagnosis.h"
 #include "claim_entry/frmDoctorServices.h"
 #include "claim_entry/frmDoctorType.h"
 #include "claim_entry/frmICDSearch.h"
 #include "claim_entry/frmMedType.h"
 #include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/OnlineCheck.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
@@ -93,6 +95,7 @@ void EntryWindow::cmdHelp_Click()
 void EntryWindow::SetTrackingNumberMode()
 {
     const bool tracking = app::Settings().ActivatePhase1_2;
+    OnlineCheckWait::frame(this);
     cmdChkMDR->setVisible(tracking);
     (caseRates() ? cmdPrint : cmdPrintClaim)->setVisible(!tracking);
     if (lblTrackingNumber)
@@ -116,43 +119,25 @@ void EntryWindow::cmdChkMDR_Click()
              ui::Icon::Information);
         return;
     }
-    clsMemberCheck &check = clsMemberCheck::instance();
-    check.Initialize();
-    check.CurrentUser = clsMemberCheck::identityOf(app::State().login.get());
-    QString tracking;
+    claim_record::OnlineCheckInput input;
+    input.memberNumber = txtMemNumber->text();
+    input.totalActualCharges = geCharges->TextMatrix(6, 1);
+    input.totalClaim = geCharges->TextMatrix(6, 2);
+    input.hospitalCode = app::Settings().HospitalCode;
+    const clsBenevant *claims = app::State().claims;
+    input.hospitalName = claims && !claims->HospitalInfo.HospitalName.isEmpty()
+                             ? claims->HospitalInfo.HospitalName
+                             : app::Settings().Company;
+    input.admissionNumber = txtPatInfo[0]->text();
+    input.user = clsMemberCheck::identityOf(app::State().login.get());
+    claim_record::OnlineCheckOutcome outcome;
     {
-        ui::BusyCursor busy;
-        cmdChkMDR->setEnabled(false);
-        QString number = txtMemNumber->text().trimmed();
-        number.remove(QLatin1Char('/'));
-        check.MemberNumberText = number;
-        number.remove(QLatin1Char('-'));
-        check.MemberNumber = number;
-        check.TotalActualCharges = geCharges->amountAt(6, 1);
-        check.TotalClaim = geCharges->amountAt(6, 2);
-        check.CheckMode = 1;
-        check.HospitalCode = app::Settings().HospitalCode;
-        const clsBenevant *claims = app::State().claims;
-        check.HospitalName = claims && !claims->HospitalInfo.HospitalName.isEmpty()
-                                 ? claims->HospitalInfo.HospitalName
-                                 : app::Settings().Company;
-        tracking = check.TrackingNumber();
-        cmdChkMDR->setEnabled(true);
+        OnlineCheckWait wait(this, cmdChkMDR);
+        outcome = claim_record::runOnlineCheck(app::Db(), input);
     }
-    if (!check.Available() || tracking.isEmpty()) {
-        // Nothing was asked of the insurer, or it refused the member: nothing is stored and
-        // Print stays where it was.
-        tell(check.Message(), QStringLiteral("MESSAGE"), ui::Icon::Information);
-        return;
-    }
-    tracking.remove(QLatin1Char('-'));
-    const QString id = txtPatInfo[0]->text().trimmed();
-    if (!entry_dialogs::storeTrackingNumber(app::Db(), id, tracking)) {
-        tell(QStringLiteral("The tracking number %1 could not be stored: the claim of admission %2 "
-                            "has not been "
-                            "saved yet. Please save the claim and check again.")
-                 .arg(tracking, id),
-             QStringLiteral("MESSAGE"), ui::Icon::Warning);
+    if (!outcome.stored) {
+        // Nothing was stored: "E-Claims" stays and Print waits for a number.
+        tell(outcome.message, QStringLiteral("MESSAGE"), ui::Icon::Information);
         return;
     }
     cmdChkMDR->setVisible(false);

@@ -7,6 +7,8 @@
 
 #include "platform/config/AppConfig.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,14 +24,26 @@ public:
     {
         ++calls;
         last = request;
+        if (window) {
+            waitShown = uitest::isShown(window, QStringLiteral("fraWait"));
+            buttonEnabled = uitest::isEnabled(window, QStringLiteral("cmdChkMDR"));
+            busy = QApplication::overrideCursor() &&
+                   QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        }
         membercheck::Reply r;
-        r.available = true;
+        r.available = available;
         r.trackingNumber = answer;
+        r.message = message;
         return r;
     }
     QString answer = QStringLiteral("TN-2024-0042");
+    bool available = true;
+    QString message;
     int calls = 0;
     std::optional<membercheck::Request> last;
+    // What the window showed while the insurer was asked.
+    QWidget *window = nullptr;
+    bool waitShown = false, buttonEnabled = true, busy = false;
 };
 
 class MemberCheckTest : public EntryWindowTest
@@ -112,6 +126,69 @@ TEST_F(MemberCheckTest,
     EXPECT_GT(fake.last->totalActualCharges, db::Money());
     EXPECT_EQ(fake.last->employeeCode, app::EmployeeCode());
     EXPECT_EQ(fake.last->hospitalCode, app::Settings().HospitalCode);
+}
+
+TEST_F(MemberCheckTest, a_refusal_an_empty_answer_or_a_time_out_store_nothing_and_say_why)
+{
+    const StoredClaim s = storeClaim(inPatient());
+    clsMemberCheck::installService(&fake);
+    const struct
+    {
+        const char *what;
+        bool available;
+        const char *answer;
+        const char *message;
+        const char *told;
+    } cases[] = {
+        {"refused", true, "", "No such member.", "No such member."},
+        {"empty answer", true, "", "", "The insurer gave no tracking number for this member."},
+        {"dashes only", true, "--", "", "The insurer gave no tracking number for this member."},
+        {"time-out", false, "", "The insurer's online service did not answer in time.",
+         "The insurer's online service did not answer in time."},
+        {"time-out, no word", false, "TN-1", "",
+         "The insurer's online service could not be reached."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.available = c.available;
+        fake.answer = QString::fromLatin1(c.answer);
+        fake.message = QString::fromLatin1(c.message);
+        uitest::PromptScript script;
+        script.expect(QString::fromLatin1(c.told), ui::Answer::Ok)
+            .title(QStringLiteral("MESSAGE"))
+            .icon(ui::Icon::Information);
+        auto w = open(s.id);
+        fake.window = w.get();
+        uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
+        EXPECT_EQ(trackingNumber(s.id), QString());
+        EXPECT_TRUE(uitest::isShown(w.get(), QStringLiteral("cmdChkMDR")));
+        EXPECT_TRUE(uitest::isEnabled(w.get(), QStringLiteral("cmdChkMDR")));
+        EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("cmdPrint")));
+        EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("fraWait")));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(MemberCheckTest, the_window_waits_painted_and_a_total_that_is_no_amount_reads_zero)
+{
+    const StoredClaim s = storeClaim(inPatient());
+    clsMemberCheck::installService(&fake);
+    uitest::PromptScript script;
+    auto w = open(s.id);
+    fake.window = w.get();
+    // A recomputed zero total shows as the point alone.
+    w->geCharges->setTextMatrix(6, 1, QStringLiteral("."));
+    w->geCharges->setTextMatrix(6, 2, QStringLiteral("1,250.50"));
+    EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("fraWait")));
+    uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
+    ASSERT_EQ(fake.calls, 1);
+    EXPECT_TRUE(fake.waitShown);
+    EXPECT_FALSE(fake.buttonEnabled);
+    EXPECT_TRUE(fake.busy);
+    EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("fraWait")));
+    EXPECT_EQ(fake.last->totalActualCharges, db::Money());
+    EXPECT_EQ(fake.last->totalClaim, *db::Money::parse(QStringLiteral("1250.50")));
+    EXPECT_EQ(trackingNumber(s.id), QStringLiteral("TN20240042"));
 }
 
 TEST_F(MemberCheckTest, without_the_insurers_service_the_clerk_is_told_and_nothing_is_stored)
