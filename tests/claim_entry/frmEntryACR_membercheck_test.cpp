@@ -194,7 +194,10 @@ TEST_F(MemberCheckTest, the_window_waits_painted_and_a_total_that_is_no_amount_r
 TEST_F(MemberCheckTest, without_the_insurers_service_the_clerk_is_told_and_nothing_is_stored)
 {
     const StoredClaim s = storeClaim(inPatient());
-    for (const QString &address : {QString(), QStringLiteral("https://insurer.example/check")}) {
+    // No address; one that is not https; the demonstration's name, which answers no number
+    // made up.
+    for (const QString &address :
+         {QString(), QStringLiteral("http://insurer.example/check"), QStringLiteral("demo")}) {
         useIni(address);
         uitest::PromptScript script;
         script

@@ -4,18 +4,122 @@
 
 #include "platform/config/AppConfig.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSettings>
+#include <QSslConfiguration>
+#include <QUrl>
 
 namespace membercheck {
 
-QString InstallationService::configuredAddress()
+namespace {
+
+QVariant iniValue(const QString &key)
 {
     const QString ini = config::iniPath();
     if (ini.isEmpty() || !QFileInfo::exists(ini))
-        return QString();
+        return {};
     QSettings settings(ini, QSettings::IniFormat);
-    return settings.value(QStringLiteral("MemberCheck/ServiceAddress")).toString().trimmed();
+    return settings.value(key);
+}
+
+} // namespace
+
+QString InstallationService::configuredAddress()
+{
+    return iniValue(QStringLiteral("MemberCheck/ServiceAddress")).toString().trimmed();
+}
+
+int InstallationService::configuredTimeout()
+{
+    bool ok = false;
+    const int seconds = iniValue(QStringLiteral("MemberCheck/TimeoutSeconds")).toInt(&ok);
+    return ok && seconds > 0 ? seconds : 30;
+}
+
+HttpsService::HttpsService(QString address, int timeoutSeconds)
+    : m_address(std::move(address))
+    , m_timeoutSeconds(timeoutSeconds)
+{}
+
+QString HttpsService::notReachedMessage(const QString &why)
+{
+    return QStringLiteral("The insurer's online service could not be reached: %1").arg(why);
+}
+
+Reply HttpsService::check(const Request &request)
+{
+    Reply r;
+    const QUrl url(m_address);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        r.message = QStringLiteral("The online member check is not available on this "
+                                   "installation: the address of the insurer's online service "
+                                   "must be an https:// address.");
+        return r;
+    }
+    QJsonObject body;
+    body.insert(QStringLiteral("admissionNumber"), request.admissionNumber);
+    body.insert(QStringLiteral("memberNumberText"), request.memberNumberText);
+    body.insert(QStringLiteral("memberNumber"), request.memberNumber);
+    body.insert(QStringLiteral("hospitalCode"), request.hospitalCode);
+    body.insert(QStringLiteral("hospitalName"), request.hospitalName);
+    body.insert(QStringLiteral("totalActualCharges"), request.totalActualCharges.toPlainText());
+    body.insert(QStringLiteral("totalClaim"), request.totalClaim.toPlainText());
+    body.insert(QStringLiteral("checkMode"), request.checkMode);
+    body.insert(QStringLiteral("employeeCode"), request.employeeCode);
+    body.insert(QStringLiteral("userId"), request.userId);
+    body.insert(QStringLiteral("userName"), request.userName);
+
+    QNetworkRequest post(url);
+    post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    post.setTransferTimeout(m_timeoutSeconds * 1000);
+    // The system's authorities, the peer verified, no redirect to another address.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    post.setSslConfiguration(tls);
+    post.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                      QNetworkRequest::ManualRedirectPolicy);
+
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.post(post, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    if (!reply->isFinished())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    const QNetworkReply::NetworkError error = reply->error();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray answer = reply->readAll();
+    const QString why = reply->errorString();
+    reply->deleteLater();
+    if (error == QNetworkReply::SslHandshakeFailedError) {
+        r.message = notReachedMessage(
+            QStringLiteral("its certificate was not accepted, so nothing was sent."));
+        return r;
+    }
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        r.message = timeOutMessage();
+        return r;
+    }
+    if (error != QNetworkReply::NoError || status != 200) {
+        r.message = notReachedMessage(
+            status > 0 ? QStringLiteral("it answered HTTP %1.").arg(status) : why);
+        return r;
+    }
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(answer, &parse);
+    if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
+        r.message = notReachedMessage(QStringLiteral("its answer could not be read."));
+        return r;
+    }
+    r.available = true;
+    r.trackingNumber = doc.object().value(QStringLiteral("trackingNumber")).toString().trimmed();
+    r.message = doc.object().value(QStringLiteral("message")).toString().trimmed();
+    return r;
 }
 
 Reply DemoService::check(const Request &request)
@@ -38,17 +142,14 @@ Reply DemoService::check(const Request &request)
 
 Reply InstallationService::check(const Request &request)
 {
-    Reply r;
     const QString address = configuredAddress();
-    if (address == QLatin1String("demo"))
-        return DemoService().check(request);
-    if (address.isEmpty())
+    if (address.isEmpty()) {
+        Reply r;
         r.message = QStringLiteral("The online member check is not available on this installation: "
                                    "no address of the insurer's online service is set.");
-    else
-        r.message = QStringLiteral("The online member check is not available on this installation: "
-                                   "this build cannot connect to the insurer's online service.");
-    return r;
+        return r;
+    }
+    return HttpsService(address, configuredTimeout()).check(request);
 }
 
 } // namespace membercheck

@@ -48,6 +48,12 @@ struct Reply
     QString message;        // why the check is not available, or why it was refused
 };
 
+// What a clerk is told of a check the insurer did not answer in time.
+inline QString timeOutMessage()
+{
+    return QStringLiteral("The insurer's online service did not answer in time.");
+}
+
 // The insurer's online service as the component reaches it.
 class Service
 {
@@ -68,19 +74,37 @@ public:
     {
         return QStringLiteral("The insurer found no member of that number.");
     }
-    static QString timeOutMessage()
-    {
-        return QStringLiteral("The insurer's online service did not answer in time.");
-    }
+    static QString timeOutMessage() { return membercheck::timeOutMessage(); }
+};
+
+// The insurer's service over HTTPS: the request is POSTed as a JSON object (the fields of
+// Request by their names, amounts as decimal texts) and the answer is a JSON object with
+// "trackingNumber" and, for a refusal, "message". The server's certificate is checked
+// against the system's trusted authorities and the address's host name, and nothing is sent
+// to a server that fails the check. A check waits at most `timeoutSeconds`; meanwhile only
+// painting and the network are served, never the clerk's input.
+class HttpsService : public Service
+{
+public:
+    HttpsService(QString address, int timeoutSeconds);
+    Reply check(const Request &request) override;
+    static QString notReachedMessage(const QString &why);
+
+private:
+    QString m_address;
+    int m_timeoutSeconds;
 };
 
 // The installation's service: the address is the setting ServiceAddress of the section
-// [MemberCheck] in the installation's settings file; the address "demo" is DemoService.
+// [MemberCheck] in the installation's settings file (an https:// address), the wait
+// TimeoutSeconds there (30 when not set). Without an address, or with one that is not
+// https, the check is not available; it never answers a number of its own.
 class InstallationService : public Service
 {
 public:
     Reply check(const Request &request) override;
     static QString configuredAddress();
+    static int configuredTimeout();
 };
 
 } // namespace membercheck
