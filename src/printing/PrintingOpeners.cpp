@@ -1,5 +1,6 @@
 // The printing's entry points as the other areas reach them through the window dispatch.
 
+#include "printing/ClaimFormChoice.h"
 #include "printing/ClaimFormEra.h"
 #include "printing/ClaimFormWorkData.h"
 #include "printing/PrintClaimFormII.h"
@@ -17,7 +18,8 @@ app::WindowResult openClaimForm2(const app::WindowRequest &request)
                          QStringLiteral("HideDoctor"), QStringLiteral("PrePrinted"),
                          QStringLiteral("PrintFromEntry"), QStringLiteral("PayToText"),
                          QStringLiteral("PFLabelText"), QStringLiteral("TransactionDatesText"),
-                         QStringLiteral("ShowTrackingNumber")});
+                         QStringLiteral("ShowTrackingNumber"), QStringLiteral("PaperOption"),
+                         QStringLiteral("VariantOption"), QStringLiteral("Maternity")});
     // What the entry windows choose before they print; a caller that names none leaves the
     // last print's choices.
     printing::ClaimFormWorkData &w = printing::WorkData();
@@ -31,6 +33,21 @@ app::WindowResult openClaimForm2(const app::WindowRequest &request)
         w.PrePrintedChosen = request.property(QStringLiteral("PrePrinted")).toBool();
     if (given("PrintFromEntry"))
         w.PrintFromEntry = request.property(QStringLiteral("PrintFromEntry")).toBool();
+    // An entry window's print frame: the form type and the marks follow from its choices.
+    int formType = request.property(QStringLiteral("FormType")).toInt();
+    if (given("VariantOption")) {
+        printing::EntryPrintOptions options;
+        options.paper = given("PaperOption")
+                            ? request.property(QStringLiteral("PaperOption")).toInt()
+                            : options.paper;
+        options.variant = request.property(QStringLiteral("VariantOption")).toInt();
+        options.maternity = request.property(QStringLiteral("Maternity")).toBool();
+        const printing::ClaimFormChoice choice = printing::chooseClaimForm(options);
+        formType = choice.formType;
+        w.PrePrintedChosen = choice.prePrintedForm;
+        if (choice.printFromEntry)
+            w.PrintFromEntry = *choice.printFromEntry;
+    }
     if (given("PayToText"))
         w.PayToText = request.property(QStringLiteral("PayToText")).toString();
     if (given("PFLabelText"))
@@ -44,8 +61,7 @@ app::WindowResult openClaimForm2(const app::WindowRequest &request)
     bool printed = false;
     try {
         printed = printing::PrintClaimFormII(
-            request.property(QStringLiteral("IDNum")).toString(),
-            request.property(QStringLiteral("FormType")).toInt(),
+            request.property(QStringLiteral("IDNum")).toString(), formType,
             request.property(QStringLiteral("HideDoctor")).toBool(), request.parent);
     } catch (const printing::PrintStopped &e) {
         ui::Prompt::show(e.text(), QStringLiteral("MESSAGE"), ui::Icon::Information,

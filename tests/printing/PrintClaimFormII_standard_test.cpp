@@ -1,0 +1,151 @@
+// Claim form 2 of the demo hospital's standard-era claims as an entry window's print frame
+// asks for it ("Printed", "#1"), laid out and compared with golden files: the out-patient
+// claim prints its one sheet directly, the claim with several doctors in each role goes to
+// the Form II printing dialog, whose first part is laid out.
+#include "PrintingTest.h"
+#include "platform/report/Golden.h"
+
+#include "printing/ClaimFormTemplates.h"
+#include "printing/PrintClaimFormII.h"
+
+#include "support/Prompts.h"
+
+#include "app/PrintCheck.h"
+#include "app/WindowDispatch.h"
+
+#include "platform/report/Printing.h"
+#include "platform/ui/ModalHost.h"
+#include "platform/ui/UserSettings.h"
+
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+namespace {
+
+class StandardClaimForm : public PrintingTest
+{
+protected:
+    // Every row laid out, so none may move with the day the test runs.
+    testdb::Content content() const override { return testdb::Content::DemoOnItsDay; }
+    void SetUpDb() override
+    {
+        PrintingTest::SetUpDb();
+        if (HasFatalFailure())
+            return;
+        const db::ResultSet h =
+            conn().query(QStringLiteral("SELECT FormsImplementationDate, "
+                                        "ACRFormsImplementationDate FROM Benevant.tbMedHospital"));
+        app::Settings().FormsImplementationDate =
+            h.dateTime(QStringLiteral("FormsImplementationDate"));
+        app::Settings().ACRFormsImplementationDate =
+            h.dateTime(QStringLiteral("ACRFormsImplementationDate"));
+        app::Settings().IsAllowLockedFormsPrinting = true;
+        app::Settings().isPart34onEntry = false;
+        app::Settings().IsAllowSeparatePart45 = false;
+        app::Settings().isAllowPrintPartV = false;
+        app::Settings().isAllowPrintOutDiagnosis = false;
+        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
+        report::Report::setDefaultConnection(&app::Db());
+        ASSERT_TRUE(m_dir.isValid());
+        ui::UserSettings::setStorageForTests(m_dir.filePath(QStringLiteral("user.ini")));
+        m_before =
+            report::Printing::setScriptForTests([](const report::Document &) { return true; });
+        app::registerPrintCheck(QStringLiteral("frmView"), [](const app::WindowRequest &) {
+            return std::optional<QString>();
+        });
+        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
+                                            [](const app::WindowRequest &) {
+                                                return app::WindowResult{true, {}};
+                                            });
+        app::WindowDispatch::registerOpener(QStringLiteral("frmForm2"),
+                                            [this](const app::WindowRequest &r) {
+                                                dialog.clear();
+                                                for (const auto &[n, v] : r.properties)
+                                                    dialog.insert(n, v);
+                                                return app::WindowResult{true, {}};
+                                            });
+    }
+    void TearDownDb() override
+    {
+        app::WindowDispatch::unregisterOpener(QStringLiteral("frmForm2"));
+        app::WindowDispatch::unregisterOpener(QStringLiteral("frmView"));
+        report::Printing::setScriptForTests(m_before);
+        ui::UserSettings::setStorageForTests(QString());
+        report::Report::setDefaultConnection(nullptr);
+        report::setReportsFolder(QString());
+        ui::ModalHost::clearHooks();
+        PrintingTest::TearDownDb();
+    }
+
+    // The entry's print command as the dispatch takes it: "Printed", "#1", maternity clear.
+    void printFromEntry(const QString &id)
+    {
+        app::WindowRequest r;
+        r.window = QStringLiteral("PrintClaimFormII");
+        r.set(QStringLiteral("IDNum"), id)
+            .set(QStringLiteral("PaperOption"), 1)
+            .set(QStringLiteral("VariantOption"), 0)
+            .set(QStringLiteral("Maternity"), false)
+            .set(QStringLiteral("HideDoctor"), true)
+            .set(QStringLiteral("PayToText"), QStringLiteral("Pay to the Doctor"))
+            .set(QStringLiteral("PFLabelText"), QStringLiteral("Pay"))
+            .set(QStringLiteral("TransactionDatesText"), QString())
+            .set(QStringLiteral("ShowTrackingNumber"), true);
+        app::WindowDispatch::open(r);
+    }
+    // The sheet the next preview shows, laid out; the preview is then closed.
+    void captureNextSheet()
+    {
+        ui::ModalHost::onNextShown([this](QWidget *w) {
+            sheets.push_back({printing::ClaimFormReport()->name(),
+                              printing::ClaimFormReport()->document()->dump()});
+            static_cast<QDialog *>(w)->reject();
+        });
+    }
+
+    QVariantMap dialog;
+    std::vector<std::pair<QString, QString>> sheets;
+
+private:
+    QTemporaryDir m_dir;
+    report::Printing::Script m_before;
+};
+
+} // namespace
+
+TEST_F(StandardClaimForm, a_claim_with_one_doctor_a_role_prints_form_type_3_directly)
+{
+    uitest::PromptScript none;
+    captureNextSheet();
+    printFromEntry(QStringLiteral("2900101B"));
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].first, QStringLiteral("NewClaimForm2"));
+    EXPECT_TRUE(dialog.isEmpty());
+    EXPECT_FALSE(printing::WorkData().PrintFromEntry);
+    EXPECT_FALSE(printing::WorkData().PrePrintedChosen);
+    golden::expectMatches(sheets[0].second,
+                          QStringLiteral("printing/golden/NewClaimForm2_2900101B.txt"));
+}
+
+TEST_F(StandardClaimForm, a_claim_with_several_doctors_a_role_prints_part_1_from_the_dialog)
+{
+    uitest::PromptScript none;
+    printFromEntry(QStringLiteral("2900001"));
+    ASSERT_FALSE(dialog.isEmpty());
+    EXPECT_EQ(dialog.value(QStringLiteral("FormCount")).toInt(), 5) << "five surgeons";
+    EXPECT_FALSE(dialog.value(QStringLiteral("Preprinted")).toBool());
+    EXPECT_TRUE(dialog.value(QStringLiteral("HideDoctor")).toBool());
+
+    printing::SheetRequest part1;
+    part1.idNum = QStringLiteral("2900001");
+    part1.dialog = true;
+    part1.part = 1;
+    part1.hideDoctor = true;
+    captureNextSheet();
+    printing::printSheet(part1, nullptr);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].first, QStringLiteral("NewClaimForm2"));
+    golden::expectMatches(sheets[0].second,
+                          QStringLiteral("printing/golden/NewClaimForm2_2900001_part1.txt"));
+}
