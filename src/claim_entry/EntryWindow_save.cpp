@@ -6,7 +6,6 @@
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "claim_entry/record/DoctorRows.h"
-#include "claim_entry/record/EntryChecks.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
@@ -243,18 +242,15 @@ void EntryWindow::cmdPrint_Click()
         ask(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
             QStringLiteral("OPTION"), ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes)
         claim_record::removeFromUnprintedList(app::Db(), IDNum());
-    // The form type by paper and sheet; sheet #1 also by the maternity package, which only
-    // it tells the form (sheets #2 and #3 leave the last print's choice).
-    const bool prePrinted = OptPrint[0]->isChecked();
-    const int sheet = optHemo[0]->isChecked() ? 1 : optHemo[1]->isChecked() ? 2 : 3;
-    const bool maternity = chkMaternity->isChecked();
-    const int formType = claim_record::claimFormIIType(prePrinted, sheet, maternity);
+    // The printer chooses the form type from the frame's paper, sheet and maternity package.
     app::WindowRequest r;
     r.window = QStringLiteral("PrintClaimFormII");
     r.parent = this;
-    r.set(QStringLiteral("PrePrinted"), prePrinted);
-    if (sheet == 1)
-        r.set(QStringLiteral("PrintFromEntry"), maternity);
+    r.set(QStringLiteral("PaperOption"), OptPrint[0]->isChecked() ? 0 : 1)
+        .set(QStringLiteral("VariantOption"), optHemo[0]->isChecked()   ? 0
+                                              : optHemo[1]->isChecked() ? 1
+                                                                        : 2)
+        .set(QStringLiteral("Maternity"), chkMaternity->isChecked());
     r.set(QStringLiteral("PayToText"), optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor")
                                                              : QStringLiteral("Pay to the Chief"))
         .set(QStringLiteral("PFLabelText"),
@@ -262,11 +258,10 @@ void EntryWindow::cmdPrint_Click()
         .set(QStringLiteral("TransactionDatesText"), QString())
         .set(QStringLiteral("ShowTrackingNumber"), chkprintTrackingNumberForm2->isChecked())
         .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
-        .set(QStringLiteral("FormType"), formType)
         .set(QStringLiteral("HideDoctor"), chkHideDoctor->isChecked());
     if (lblStatus)
         lblStatus->setText(QStringLiteral("Generating Form II..."));
-    app::WindowDispatch::open(r);
+    app::WindowDispatch::open(r); // says so itself where no printer is installed
     if (!caseRates()) {
         lblStatus->clear();
         showPrintFrame(false);

@@ -2,6 +2,7 @@
 // and the medical-records procedures.
 #include "claim_entry/frmEntry.h"
 
+#include "claim_entry/OnlineCheckWait.h"
 #include "claim_entry/frmProcedures.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 
@@ -45,18 +46,12 @@ void EntryWindow::buildStandardCommands(QBoxLayout *buttons)
                                         QStringLiteral("Print &Charges"));
     cmdPrintClaim = ui::named<QPushButton>(this, QStringLiteral("cmdPrintClaim"),
                                            QStringLiteral("&Print Form 2"));
-    // The online check's wait, shown while the insurer is asked.
-    fraWait = ui::named<QGroupBox>(this, QStringLiteral("fraWait"), QString());
-    auto *wait = new QHBoxLayout(fraWait);
-    wait->addWidget(
-        ui::named<QLabel>(fraWait, QStringLiteral("Label4"),
-                          QStringLiteral("Please Wait... Connecting to internet database.")));
-    fraWait->hide();
+    // The online check's wait, over the window while the insurer is asked.
+    fraWait = OnlineCheckWait::frame(this);
     buttons->addWidget(caseType);
     buttons->addWidget(cmbPackage[0]);
     buttons->addWidget(chkMaternity);
     buttons->addWidget(lblStatus);
-    buttons->addWidget(fraWait);
     buttons->addWidget(cmdCharges);
     buttons->addWidget(cmdPrintClaim);
     for (QPushButton *b : {cmdCharges, cmdPrintClaim})
@@ -102,12 +97,9 @@ void EntryWindow::cmdCharges_Click()
     r.set(QStringLiteral("WhatReport"), 1)
         .set(QStringLiteral("IDNum"), IDNum())
         .set(QStringLiteral("UserID"), user);
-    const app::WindowResult opened = app::WindowDispatch::open(r);
+    app::WindowDispatch::open(r); // says so itself where no viewer is installed
     lblStatus->clear();
     app::clearCharges(app::Db(), IDNum(), user);
-    if (!opened.opened)
-        tell(QStringLiteral("The charges report cannot be shown here yet."),
-             QStringLiteral("MESSAGE"), ui::Icon::Information);
 }
 
 void EntryWindow::Command1_Click()

@@ -93,23 +93,21 @@ TEST_F(PrintOptionsTest, print_passes_the_chosen_options_to_the_claim_form_print
         bool prePrinted;
         int sheet; // 0 to 2: "#1" to "#3"
         bool maternity, hideDoctor, tracking, service, chief;
-        int formType;
-        int fromEntry; // -1: not sent, the last print's value stays
     };
     // clang-format off
     const Case cases[] = {
-        {false, 0, false, true, true, false, false, 3, 0},
-        {true, 0, false, true, true, false, false, 4, 0},
-        {false, 0, true, false, true, true, false, 5, 1},
-        {true, 0, true, false, false, false, true, 6, 1},
-        {true, 1, true, true, true, false, false, 9, -1},
-        {false, 1, false, true, false, true, true, 10, -1},
-        {true, 2, false, false, true, false, false, 11, -1},
-        {false, 2, true, true, true, false, false, 12, -1},
+        {false, 0, false, true, true, false, false},
+        {true, 0, false, true, true, false, false},
+        {false, 0, true, false, true, true, false},
+        {true, 0, true, false, false, false, true},
+        {true, 1, true, true, true, false, false},
+        {false, 1, false, true, false, true, true},
+        {true, 2, false, false, true, false, false},
+        {false, 2, true, true, true, false, false},
     };
     // clang-format on
     for (const Case &k : cases) {
-        SCOPED_TRACE(k.formType);
+        SCOPED_TRACE(testing::Message() << k.prePrinted << k.sheet << k.maternity);
         app::State().CurrentIDNum = id;
         std::optional<app::WindowRequest> seen;
         PrinterStandIn printer(seen);
@@ -134,8 +132,10 @@ TEST_F(PrintOptionsTest, print_passes_the_chosen_options_to_the_claim_form_print
         ASSERT_TRUE(seen.has_value()) << "Print did not reach the printer";
         const app::WindowRequest &r = *seen;
         EXPECT_EQ(r.property(QStringLiteral("IDNum")).toString(), id.trimmed());
-        EXPECT_EQ(r.property(QStringLiteral("FormType")).toInt(), k.formType);
-        EXPECT_EQ(r.property(QStringLiteral("PrePrinted")).toBool(), k.prePrinted);
+        // The printer turns the frame's choices into the form type (its own tests).
+        EXPECT_EQ(r.property(QStringLiteral("PaperOption")).toInt(), k.prePrinted ? 0 : 1);
+        EXPECT_EQ(r.property(QStringLiteral("VariantOption")).toInt(), k.sheet);
+        EXPECT_EQ(r.property(QStringLiteral("Maternity")).toBool(), k.maternity);
         EXPECT_EQ(r.property(QStringLiteral("HideDoctor")).toBool(), k.hideDoctor);
         EXPECT_EQ(r.property(QStringLiteral("ShowTrackingNumber")).toBool(), k.tracking);
         EXPECT_EQ(r.property(QStringLiteral("PFLabelText")).toString(),
@@ -145,10 +145,6 @@ TEST_F(PrintOptionsTest, print_passes_the_chosen_options_to_the_claim_form_print
                           : QStringLiteral("Pay to the Doctor"));
         EXPECT_TRUE(sent(r, "TransactionDatesText"));
         EXPECT_TRUE(r.property(QStringLiteral("TransactionDatesText")).toString().isEmpty());
-        EXPECT_EQ(sent(r, "PrintFromEntry"), k.fromEntry >= 0);
-        if (k.fromEntry >= 0) {
-            EXPECT_EQ(r.property(QStringLiteral("PrintFromEntry")).toBool(), k.fromEntry == 1);
-        }
         // The window stays open for another print.
         EXPECT_TRUE(w.isVisible());
     }

@@ -4,7 +4,7 @@
 #include "claim_entry/frmEntry.h"
 
 #include "app/WindowDispatch.h"
-#include "claim_entry/record/EntryChecks.h"
+#include "components/membercheck/clsMemberCheck.h"
 #include "platform/db/Text.h"
 
 #include <QButtonGroup>
@@ -307,7 +307,10 @@ TEST_F(StandardEntryTest, print_form_2_stores_logs_and_prints_from_its_frame_and
     w.txtPatInfo[2]->setText(QStringLiteral("PRINTED"));
     uitest::click(&w, QStringLiteral("cmdPrint"));
     ASSERT_TRUE(printed);
-    EXPECT_EQ(property(*printed, "FormType").toInt(), 3);
+    // The defaults: printed paper, sheet #1, no maternity package (the printer's form 3).
+    EXPECT_EQ(property(*printed, "PaperOption").toInt(), 1);
+    EXPECT_EQ(property(*printed, "VariantOption").toInt(), 0);
+    EXPECT_FALSE(property(*printed, "Maternity").toBool());
     EXPECT_TRUE(property(*printed, "HideDoctor").toBool());
     EXPECT_EQ(property(*printed, "IDNum").toString(), id.trimmed());
     EXPECT_EQ(count(conn(), logged, id), before + 1);
@@ -380,24 +383,6 @@ TEST_F(StandardEntryTest, for_xpb_a_print_asks_once_to_take_the_claim_off_the_un
     EXPECT_TRUE(printed);
     EXPECT_TRUE(script.shownTexts().size() == 1)
         << script.shownTexts().join(QLatin1Char('\n')).toStdString();
-}
-
-TEST(ClaimFormIIType, paper_sheet_and_maternity_choose_the_form)
-{
-    struct Case
-    {
-        bool prePrinted;
-        int sheet;
-        bool maternity;
-        int type;
-    } const cases[] = {
-        {false, 1, false, 3},  {true, 1, false, 4},   {false, 1, true, 5},  {true, 1, true, 6},
-        {true, 2, true, 9},    {false, 2, false, 10}, {true, 3, false, 11}, {false, 3, true, 12},
-        {false, 0, false, 12}, // any sheet but #1 and #2 counts as #3
-    };
-    for (const Case &k : cases)
-        EXPECT_EQ(claim_record::claimFormIIType(k.prePrinted, k.sheet, k.maternity), k.type)
-            << k.prePrinted << k.sheet << k.maternity;
 }
 
 } // namespace
@@ -540,6 +525,69 @@ TEST(PointedAmounts, show_the_point_always_and_no_zero_before_it)
     for (auto [amount, shown] : cases)
         EXPECT_EQ(db::text::pointed(*db::Money::parse(QString::fromLatin1(amount))),
                   QString::fromLatin1(shown));
+}
+
+} // namespace
+
+namespace {
+
+// The insurer's online service, answering as told; notes what the window showed meanwhile.
+class AnsweringInsurer : public membercheck::Service
+{
+public:
+    membercheck::Reply check(const membercheck::Request &) override
+    {
+        waitShown = window && uitest::isShown(window, QStringLiteral("fraWait"));
+        membercheck::Reply r;
+        r.available = true;
+        r.trackingNumber = answer;
+        r.message = QStringLiteral("No such member.");
+        return r;
+    }
+    QString answer;
+    QWidget *window = nullptr;
+    bool waitShown = false;
+};
+
+class StandardMemberCheckTest : public EntryWindowTest
+{
+protected:
+    void TearDownDb() override
+    {
+        clsMemberCheck::installService(nullptr);
+        EntryWindowTest::TearDownDb();
+    }
+};
+
+TEST_F(StandardMemberCheckTest, a_tracking_number_brings_print_form_2_a_refusal_keeps_e_claims)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::Settings().ActivatePhase1_2 = true;
+    AnsweringInsurer insurer;
+    clsMemberCheck::installService(&insurer);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    insurer.window = &w;
+    w.txtDays->setText(QStringLiteral("3"));
+    script.expect(QStringLiteral("No such member."), ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdChkMDR"));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_TRUE(insurer.waitShown);
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+
+    insurer.answer = QStringLiteral("TN-77");
+    uitest::click(&w, QStringLiteral("cmdChkMDR"));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraWait")));
+    EXPECT_EQ(first(QStringLiteral("SELECT TrackingNumber AS v FROM Benevant.tbMedPatient WHERE "
+                                   "IDNum = '%1'")
+                        .arg(id)),
+              QStringLiteral("TN77"));
 }
 
 } // namespace

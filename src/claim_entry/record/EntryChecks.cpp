@@ -18,11 +18,4 @@ bool isStorableDate(const QString &text)
     return text.trimmed().isEmpty() || db::date::fromMdy(text).has_value();
 }
 
-int claimFormIIType(bool prePrinted, int sheet, bool maternity)
-{
-    if (sheet == 1)
-        return maternity ? (prePrinted ? 6 : 5) : (prePrinted ? 4 : 3);
-    return (sheet == 2 ? 9 : 11) + (prePrinted ? 0 : 1);
-}
-
 } // namespace claim_record

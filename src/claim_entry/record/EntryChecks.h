@@ -12,8 +12,4 @@ bool isStorableAge(const QString &text);
 // A date cell: empty, or a date "mm/dd/yyyy".
 bool isStorableDate(const QString &text);
 
-// The claim form 2 an entry window asks the printer for: paper pre-printed or plain, sheet
-// #1, #2 or #3 (any other counts as #3), and, for sheet #1 only, the maternity package.
-int claimFormIIType(bool prePrinted, int sheet, bool maternity);
-
 } // namespace claim_record
