@@ -460,10 +460,12 @@ void EntryWindow::Form_Load()
                           : app::lookups::GetFirstCaseRate(c, id.trimmed()));
     }
     LoadInfo(id);
-    const int type = app::lookups::GetAdmissionMemberType(c, id) - 1;
-    if (type >= 0 && type < cmbType->count())
-        cmbType->setCurrentIndex(type);
-    loadMemberFromForm1();
+    if (caseRates()) {
+        const int type = app::lookups::GetAdmissionMemberType(c, id) - 1;
+        if (type >= 0 && type < cmbType->count())
+            cmbType->setCurrentIndex(type);
+        loadMemberFromForm1();
+    }
     txtFooter->setText(claim_record::footerRemarks(c, id));
     LoadAdmBenevantType();
     if (caseRates()) {

@@ -9,9 +9,11 @@
 // case-rate window's codes, packages and confinement block, the standard window's filed box,
 // benefit package and print frame.
 
+#include "claim_entry/record/ClaimRecord.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "platform/ui/TaskWindow.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -324,6 +326,12 @@ private:
     void LoadNewPatientInfo(bool outPatient);
     void LoadListedDoctors(bool outPatient, bool fromOrder);
     void loadMemberBoxes(bool found, bool outPatientNew, bool newClaim);
+    // Chooses the member type of its number (from 1); one the list lacks chooses none and is
+    // kept for the save.
+    void showMemberType(int type);
+    int m_keptMemberType = 0;
+    // Stored diagnosis lines the grid does not show, by line number, saved again as stored.
+    QHash<int, claim_record::DiagnosisInput> m_keptDiagnoses;
     void setDischargePickers(const QDateTime &date, const QDateTime &time);
 
     void finishSplit(int n, bool endsWithSeparator);

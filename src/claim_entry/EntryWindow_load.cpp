@@ -168,9 +168,13 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
             break;
         type = type * 10 + ch.digitValue();
     }
-    const int pos = type == 0 ? 0 : type - 1;
-    if (pos < cmbType->count())
-        cmbType->setCurrentIndex(pos);
+    if (caseRates()) {
+        const int pos = type == 0 ? 0 : type - 1;
+        if (pos < cmbType->count())
+            cmbType->setCurrentIndex(pos);
+    } else {
+        showMemberType(type == 0 ? 1 : type);
+    }
     (b.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
     static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"),
                                     QStringLiteral("P")};
@@ -194,8 +198,24 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
     if (!outPatient && txtAdmDx->text().trimmed().isEmpty())
         txtAdmDx->setText(app::lookups::GetAdmittingDiagnosis(c, IDNum()));
     const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
+    m_keptDiagnoses.clear();
     if (outPatient && dx.Count() < 1) {
         GetPatientHistory();
+    } else if (outPatient && !caseRates()) {
+        // The standard window shows an out-patient visit's first five lines; the others are
+        // kept as stored and saved again with the claim.
+        const auto details = claim_record::diagnosisDetailsOfClaim(c, txtPatInfo[0]->text());
+        for (int i = 1; i <= dx.Count(); ++i) {
+            const clsFinalDiagnosisLine &l = dx.Item(i);
+            if (i <= 5) {
+                geDx->setTextMatrix(i, 1, l.Diagnosis);
+                geDx->setTextMatrix(i, 2, l.ICDCode);
+                continue;
+            }
+            const claim_record::DiagnosisDetails d = details.value(l.DiagID);
+            m_keptDiagnoses.insert(i, {l.Diagnosis, l.ICDCode, d.rvsCode, d.relatedOperation,
+                                       d.dateOfOperation, d.laterality});
+        }
     } else {
         // Every stored line is shown, also an out-patient visit's lines after the fifth,
         // so that a later save writes them back as they were. Their details come in one read.
@@ -213,6 +233,22 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
     }
     if (app::Settings().isAllowCashMeds)
         chkCashMeds->setChecked(app::lookups::IsCashMeds(c, IDNum()));
+}
+
+void EntryWindow::showMemberType(int type)
+{
+    m_keptMemberType = 0;
+    if (type >= 1 && type <= cmbType->count()) {
+        cmbType->setCurrentIndex(type - 1);
+        return;
+    }
+    // A type the list lacks is not replaced by another: nothing is chosen and the claim
+    // keeps it unless the clerk chooses one.
+    cmbType->setCurrentIndex(-1);
+    m_keptMemberType = type;
+    LoadNotes << QStringLiteral("The claim's member type %1 is not in the member-type list; it "
+                                "is kept as stored unless you choose another.")
+                     .arg(type);
 }
 
 void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
@@ -460,9 +496,13 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
     const QString yes = caseRates() ? QStringLiteral("Y") : QStringLiteral("N");
     (strPTB == yes ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(QString::number(pi.Age));
-    const int type = app::lookups::GetAdmissionMemberType(c, IDNum()) - 1;
-    if (type >= 0 && type < cmbType->count())
-        cmbType->setCurrentIndex(type);
+    if (caseRates()) {
+        const int type = app::lookups::GetAdmissionMemberType(c, IDNum()) - 1;
+        if (type >= 0 && type < cmbType->count())
+            cmbType->setCurrentIndex(type);
+    } else {
+        showMemberType(app::lookups::GetAdmissionMemberType(c, IDNum()));
+    }
     clsMember &m = app::State().claims->Member;
     const bool found = !pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS);
     loadMemberBoxes(found, outPatient, true);

@@ -69,7 +69,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
 
     claim_record::MemberInput &m = in.member;
     m.memberNumber = txtMemNumber->text();
-    m.memberType = cmbType->currentIndex() < 0 ? 0 : cmbType->currentIndex() + 1;
+    m.memberType = cmbType->currentIndex() < 0 ? m_keptMemberType : cmbType->currentIndex() + 1;
     m.lastName = txtMember[0]->text();
     m.firstName = txtMember[7]->text();
     m.middleName = txtMember[8]->text();
@@ -90,10 +90,17 @@ claim_record::ClaimInput EntryWindow::claimInput() const
                 return letters[k];
         return QString();
     };
-    for (int r = 1; r < geDx->Rows(); ++r)
+    for (int r = 1; r < geDx->Rows(); ++r) {
+        const auto kept = m_keptDiagnoses.constFind(r);
+        if (kept != m_keptDiagnoses.cend() && geDx->TextMatrix(r, 1).isEmpty() &&
+            geDx->TextMatrix(r, 2).isEmpty()) {
+            in.diagnoses.push_back(*kept);
+            continue;
+        }
         in.diagnoses.push_back({geDx->TextMatrix(r, 1), geDx->TextMatrix(r, 2),
                                 geDx->TextMatrix(r, 3), geDx->TextMatrix(r, 4),
                                 geDx->TextMatrix(r, 5), laterality(r)});
+    }
     for (int r = 1; r <= 5; ++r)
         in.charges[size_t(r - 1)] = {geCharges->TextMatrix(r, 0), geCharges->amountAt(r, 1),
                                      geCharges->amountAt(r, 2), geCharges->amountAt(r, 3)};

@@ -591,3 +591,75 @@ TEST_F(StandardMemberCheckTest, a_tracking_number_brings_print_form_2_a_refusal_
 }
 
 } // namespace
+
+namespace {
+
+using StandardRoundTripTest = EntryWindowTest;
+
+// The standard era's demo admissions, one for each way the window fills itself: opened,
+// edited, saved and opened again, they show what was saved, and no stored line is lost.
+TEST_F(StandardRoundTripTest, each_way_of_opening_saves_and_reopens_what_it_showed)
+{
+    struct Case
+    {
+        const char *id;
+        bool stored;
+        int shownLines; // diagnosis lines shown at opening; -1: not checked
+        int memberType; // stored member type after the save
+    } const cases[] = {
+        {"2900001", true, 29, 0},
+        {"2900101B", true, 5, 9}, // lines 6 to 8 stay stored; type 9 is not in the list
+        {"2900002", false, -1, 0},
+        {"2900102B", false, -1, 0},
+    };
+    const QString lines =
+        QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND "
+                       "COALESCE(Diagnosis, '') <> ''");
+    for (const Case &k : cases) {
+        const QString id = QString::fromLatin1(k.id);
+        SCOPED_TRACE(k.id);
+        const int storedBefore = count(conn(), lines, id);
+        app::State().CurrentIDNum = id;
+        QString shownName;
+        {
+            uitest::PromptScript script;
+            frmEntry w;
+            w.show();
+            ASSERT_EQ(w.StoredClaimFound, k.stored);
+            ASSERT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
+            if (k.shownLines >= 0) {
+                int shown = 0;
+                for (int r = 1; r < w.geDx->Rows(); ++r)
+                    shown += w.geDx->TextMatrix(r, 1).isEmpty() ? 0 : 1;
+                EXPECT_EQ(shown, k.shownLines);
+            }
+            if (k.memberType == 9) {
+                EXPECT_EQ(w.cmbType->currentIndex(), -1);
+            }
+            w.txtPatInfo[9]->setText(QStringLiteral("EDITED"));
+            w.txtDays->setText(QStringLiteral("2"));
+            shownName = w.txtPatInfo[2]->text();
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            ASSERT_EQ(w.result(), QDialog::Accepted)
+                << script.shownTexts().join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_GE(count(conn(), lines, id), storedBefore);
+        const db::ResultSet p = conn().query(
+            QStringLiteral("SELECT LastName, MiddleName, MemberType FROM Benevant.tbMedPatient "
+                           "WHERE IDNum = ?"),
+            {id});
+        ASSERT_FALSE(p.isEmpty());
+        EXPECT_EQ(p.text(QStringLiteral("MiddleName")), QStringLiteral("EDITED"));
+        EXPECT_EQ(p.text(QStringLiteral("LastName")), shownName);
+        if (k.memberType) {
+            EXPECT_EQ(p.integer(QStringLiteral("MemberType")), k.memberType);
+        }
+        uitest::PromptScript script;
+        frmEntry again;
+        EXPECT_TRUE(again.StoredClaimFound);
+        EXPECT_EQ(again.txtPatInfo[9]->text(), QStringLiteral("EDITED"));
+        EXPECT_EQ(again.txtPatInfo[2]->text(), shownName);
+    }
+}
+
+} // namespace
