@@ -663,3 +663,50 @@ TEST_F(StandardRoundTripTest, each_way_of_opening_saves_and_reopens_what_it_show
 }
 
 } // namespace
+
+namespace {
+
+using StandardChargesReportTest = EntryWindowTest;
+
+TEST_F(StandardChargesReportTest,
+       the_report_shows_the_bill_gathered_for_the_user_and_then_clears_it)
+{
+    for (const bool outPatientVisit : {false, true}) {
+        SCOPED_TRACE(outPatientVisit);
+        const QString id = outPatientVisit ? QStringLiteral("2900101B") : QStringLiteral("2900001");
+        const QString billTable = outPatientVisit ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                                  : QStringLiteral("Billing.tbBillDailyBill");
+        const int billed = count(conn(),
+                                 QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ? AND "
+                                                "COALESCE(RevenueID, '') <> 'SS'")
+                                     .arg(billTable),
+                                 id);
+        ASSERT_GT(billed, 0) << "the demo bills the admission";
+        const QString work = QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedChargesWork "
+                                            "WHERE IDNum = ? AND UserID = '%1'")
+                                 .arg(app::EmployeeCode());
+        std::optional<app::WindowRequest> viewed;
+        int linesWhileShown = -1;
+        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
+                                            [&](const app::WindowRequest &r) {
+                                                viewed = r;
+                                                linesWhileShown = count(conn(), work, id);
+                                                return app::WindowResult{true, {}};
+                                            });
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        uitest::click(&w, QStringLiteral("cmdCharges"));
+        app::WindowDispatch::unregisterOpener(QStringLiteral("frmView"));
+        ASSERT_TRUE(viewed);
+        EXPECT_EQ(property(*viewed, "WhatReport").toInt(), 1);
+        EXPECT_EQ(property(*viewed, "IDNum").toString(), id);
+        EXPECT_EQ(property(*viewed, "UserID").toString(), app::EmployeeCode());
+        EXPECT_EQ(linesWhileShown, billed);
+        EXPECT_EQ(count(conn(), work, id), 0);
+        EXPECT_TRUE(uitest::text(&w, QStringLiteral("lblStatus")).isEmpty());
+    }
+}
+
+} // namespace
