@@ -286,6 +286,8 @@ void EntryWindow::connectHandlers()
         bind(geDoctors, &ui::GridEntry::KeyPress, &EntryWindow::geDoctors_KeyPress);
         bind(geDoctors, &ui::GridEntry::AfterEdit, &EntryWindow::geDoctors_AfterEdit);
         bind(geDx, &ui::GridEntry::KeyPress, &EntryWindow::geDx_KeyPress);
+        bind(txtMemNumber, &QLineEdit::editingFinished, &EntryWindow::txtMemNumber_Validate);
+        bind(txtEmplrNumber, &QLineEdit::returnPressed, &EntryWindow::txtEmplrNumber_Enter);
     }
     for (int i = 0; i < 2; ++i)
         if (cmbPackage[size_t(i)])

@@ -315,6 +315,9 @@ private:
     void geDoctors_KeyPress(int key);
     void geDoctors_AfterEdit(int row, int col);
     void geDx_KeyPress(int key);
+    // The standard generation's member and employer look-ups (frmEntry_fields.cpp).
+    void txtMemNumber_Validate();
+    void txtEmplrNumber_Enter();
 
     void SetDatePickersEnabled(bool outPatient);
     void SetConfinementDays();

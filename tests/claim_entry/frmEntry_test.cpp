@@ -710,3 +710,62 @@ TEST_F(StandardChargesReportTest,
 }
 
 } // namespace
+
+namespace {
+
+using StandardMemberFieldsTest = EntryWindowTest;
+
+TEST_F(StandardMemberFieldsTest,
+       a_member_number_looks_the_member_up_and_an_unknown_one_clears_another)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    struct Case
+    {
+        const char *number;
+        bool self;
+        const char *lastName, *employer;
+    } const cases[] = {
+        {"TM-0001", false, "STORED", "ACME TRADING"},
+        {"NO-SUCH", false, "", "OLD EMPLOYER"},
+        {"NO-SUCH", true, "OLD NAME", "OLD EMPLOYER"}, // the patient is the member: kept
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.number << k.self);
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        (k.self ? w.optRel[0] : w.optRel[1])->setChecked(true);
+        w.txtMember[0]->setText(QStringLiteral("OLD NAME"));
+        w.txtMember[7]->setText(QStringLiteral("OLD FIRST"));
+        w.txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
+        uitest::retype(&w, QStringLiteral("txtMemNumber"), QString::fromLatin1(k.number));
+        uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
+        EXPECT_EQ(w.txtMember[0]->text(), QString::fromLatin1(k.lastName));
+        EXPECT_EQ(w.txtMember[5]->text(), QString::fromLatin1(k.employer));
+        if (QLatin1String(k.number) == QLatin1String("NO-SUCH")) {
+            EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("OLD FIRST"));
+        }
+    }
+}
+
+TEST_F(StandardMemberFieldsTest, an_employer_number_fills_name_and_address_an_unknown_one_empties)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    uitest::retype(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("TE-0001"));
+    uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+    uitest::retype(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("TE-NONE"));
+    uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
+    EXPECT_EQ(w.txtMember[5]->text(), QString());
+    EXPECT_EQ(w.txtMember[6]->text(), QString());
+}
+
+} // namespace
