@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -101,6 +102,9 @@ QWidget *EntryWindow::buildPatientFrame()
         named<QLabel>(fraDays, acr ? QStringLiteral("lblDays") : QStringLiteral("lblPatInfo(14)"),
                       QStringLiteral("Days"));
     txtDays = named<QLineEdit>(fraDays, QStringLiteral("txtDays"));
+    if (!acr) // digits and one full stop, the rest of a key is dropped
+        txtDays->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), txtDays));
     daysLay->addWidget(lblDays);
     daysLay->addWidget(txtDays);
     form.addWide(fraDays);

@@ -769,3 +769,29 @@ TEST_F(StandardMemberFieldsTest, an_employer_number_fills_name_and_address_an_un
 }
 
 } // namespace
+
+namespace {
+
+using StandardDaysTest = EntryWindowTest;
+
+TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_asks_for_days)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    w.txtDays->clear();
+    uitest::type(&w, QStringLiteral("txtDays"), QStringLiteral("1a2..5"));
+    EXPECT_EQ(w.txtDays->text(), QStringLiteral("12.5"));
+    w.txtDays->clear();
+    EXPECT_EQ(w.fraDays->palette().color(QPalette::WindowText), QColor(Qt::red));
+    script.expect(QStringLiteral("Please enter the number of confinement days."), ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_FALSE(w.EntrySaved);
+}
+
+} // namespace
