@@ -1,7 +1,7 @@
 #include "computation/FirstGenWindow.h"
 
+#include "app/ChargesReport.h"
 #include "computation/CaseRatePages.h"
-#include "computation/ChargesReport.h"
 #include "computation/ComputationGuard.h"
 
 #include "deductions/SlashingDispatch.h"
@@ -853,7 +853,7 @@ void FirstGenWindow::cmdDistribute_Click()
 void FirstGenWindow::cmdCharges_Click()
 {
     openChargesReport(
-        [this] { gatherCharges(app::Db(), IDNum, app::EmployeeCode(), m_outPatient); }, true);
+        [this] { app::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), m_outPatient); }, true);
 }
 
 void FirstGenWindow::cmdMedItems_Click() { openItemsReport(IDNum, true); }

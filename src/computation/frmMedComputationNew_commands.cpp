@@ -1,7 +1,7 @@
 // The fee-for-service in-patient window's commands: save, parts 3 and 4 and the tentative
 // print, the package and the credit memo, the hand-offs to the deduction, recompute and
 // allocation windows, and the doctors' grid.
-#include "computation/ChargesReport.h"
+#include "app/ChargesReport.h"
 #include "computation/ComputationGuard.h"
 #include "computation/RecomputeDb.h"
 #include "computation/frmManualComputation.h"
@@ -235,9 +235,8 @@ void frmMedComputationNew::cmdManual_Click()
 
 void frmMedComputationNew::cmdCharges_Click()
 {
-    openChargesReport(
-        [this] { computation::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), false); },
-        false);
+    openChargesReport([this] { app::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), false); },
+                      false);
 }
 
 void frmMedComputationNew::cmdMedItems_Click() { openItemsReport(IDNum, false); }

@@ -1,7 +1,7 @@
 // The fee-for-service out-patient window's commands: save, parts 2 and 3 and the tentative
 // print, the package and the credit memo, the hand-offs to the deduction, recompute and
 // allocation windows, and the doctors' grid.
-#include "computation/ChargesReport.h"
+#include "app/ChargesReport.h"
 #include "computation/ComputationGuard.h"
 #include "computation/RecomputeDb.h"
 #include "computation/frmManualComputation.h"
