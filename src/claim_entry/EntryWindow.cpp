@@ -71,7 +71,7 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     leftLay->addStretch();
     top->addWidget(scrolling(left, false));
     auto *right = new QVBoxLayout;
-    if (!acr) {
+    if (!acr && !oldest()) {
         chkRefiled =
             ui::named<QCheckBox>(this, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
         right->addWidget(chkRefiled);
@@ -179,16 +179,17 @@ bool EntryWindow::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->i
 void EntryWindow::setUpDiagnosisGrid()
 {
     if (!caseRates()) {
-        // The standard generation keeps text and code of up to 29 lines.
+        // The standard generation keeps text and code of up to 29 lines, the oldest 19
+        // (a reopened claim with more grows the grid), five of them numbered.
         geDx->setCols(3);
-        geDx->setRows(30);
+        geDx->setRows(oldest() ? 20 : 30);
         geDx->setFixedRows(1);
         geDx->setFixedCols(1);
         geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
         geDx->setColWidth(0, 500);
         geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
         geDx->setColWidth(2, 1500);
-        for (int r = 1; r <= 25; ++r)
+        for (int r = 1; r <= (oldest() ? 5 : 25); ++r)
             geDx->setTextMatrix(r, 0, QString::number(r));
         const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
                                           QStringLiteral("Diagnosis"));
@@ -404,6 +405,8 @@ void EntryWindow::geCharges_AfterEdit(int row, int col)
 
 void EntryWindow::cmbPackage_Click(int index)
 {
+    if (!cmbPackage[size_t(index)])
+        return;
     cmbPackageID[size_t(index)]->setCurrentIndex(cmbPackage[size_t(index)]->currentIndex());
     // Past the benefits date a special package takes the place of the case type.
     if (!caseRates() && dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
@@ -453,7 +456,7 @@ void EntryWindow::Form_Load()
         LoadSecondCaseRates();
         LoadSecondCaseRate(rates.secondCode);
         ShowSavedCaseRates(rates.savedPackages);
-    } else {
+    } else if (!oldest()) {
         LoadPackages();
         // The package stored with the claim, else the one of its first case rate.
         const auto saved = claim_record::savedCaseRatePackages(c, id);

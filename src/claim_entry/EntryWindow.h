@@ -10,6 +10,7 @@
 // benefit package and print frame.
 
 #include "claim_entry/record/ClaimRecord.h"
+#include "claim_entry/record/DoctorRows.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "platform/ui/TaskWindow.h"
 
@@ -56,7 +57,9 @@ class GridEntry;
 // The claim-form generation a window serves.
 enum class EntryGeneration {
     Standard, // on or after the claim-form date, before the case-rate date
-    CaseRate  // on or after the case-rate date
+    CaseRate, // on or after the case-rate date
+    Oldest    // before the claim-form date: the standard body without packages, refiled
+              // mark, online check or cardiologists, its doctors three roles a block
 };
 
 class EntryWindow : public ui::TaskWindow
@@ -68,6 +71,12 @@ public:
 
     EntryGeneration generation() const { return m_generation; }
     bool caseRates() const { return m_generation == EntryGeneration::CaseRate; }
+    bool oldest() const { return m_generation == EntryGeneration::Oldest; }
+    claim_record::DoctorGrid doctorGrid() const
+    {
+        return oldest() ? claim_record::DoctorGrid::ThreeRoles
+                        : claim_record::DoctorGrid::WithCardiologists;
+    }
 
     // The claim in work; kept program-wide in CurrentIDNum.
     QString IDNum() const;

@@ -94,14 +94,15 @@ void EntryWindow::cmdHelp_Click()
 
 void EntryWindow::SetTrackingNumberMode()
 {
-    const bool tracking = app::Settings().ActivatePhase1_2;
+    // The oldest generation's claims have no online check.
+    const bool tracking = app::Settings().ActivatePhase1_2 && !oldest();
     OnlineCheckWait::frame(this);
     cmdChkMDR->setVisible(tracking);
     (caseRates() ? cmdPrint : cmdPrintClaim)->setVisible(!tracking);
     if (lblTrackingNumber)
         lblTrackingNumber->setVisible(tracking);
     // The insurer's tracking number always prints once the online check gave it.
-    chkprintTrackingNumberForm2->setChecked(true);
+    chkprintTrackingNumberForm2->setChecked(!oldest());
     chkprintTrackingNumberForm2->setEnabled(!tracking);
     // Why Print is not offered: the claim needs the insurer's tracking number first.
     if (auto *note = findChild<QLabel *>(QStringLiteral("lblPrintNote"))) {

@@ -67,6 +67,10 @@ void EntryWindow::LoadInfo(const QString &idNum)
         LoadStoredDoctors();
         return;
     }
+    // A claim the records do not know is entered by hand under the number it was opened
+    // for, never stored under an empty one.
+    if (oldest())
+        txtPatInfo[0]->setText(id);
     clsPatient *patient = app::State().patient;
     if (!patient)
         return;
@@ -287,7 +291,7 @@ void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
 void EntryWindow::SetChargesTotalLabel()
 {
     QString label = QStringLiteral("TOTAL");
-    if (claim_record::rules::labelsBenefitPackage() &&
+    if (cmbPackageID[0] && claim_record::rules::labelsBenefitPackage() &&
         cmbPackageID[0]->currentText() != QLatin1String("1"))
         label = QStringLiteral("Benefit Package");
     geCharges->setTextMatrix(6, 0, label);
@@ -349,7 +353,7 @@ void EntryWindow::DoctorsGrid_Init()
     geDoctors->setScrollBars(3);
     geDoctors->setGridMode(0);
     geDoctors->setCols(8);
-    geDoctors->setRows(17);
+    geDoctors->setRows(oldest() ? 16 : 17);
     geDoctors->setFixedRows(1);
     geDoctors->setFixedCols(1);
     geDoctors->setFormatString(
@@ -373,9 +377,12 @@ void EntryWindow::DoctorsGrid_Init()
     geDoctors->setColWidth(7, showDate ? 2 * c1 : 0);
     const QStringList roles = {QStringLiteral("Physician"), QStringLiteral("Surgeon"),
                                QStringLiteral("Cardiologist"), QStringLiteral("Anesthesiologist")};
-    for (int row = 1; row <= 16; ++row) {
-        const int k = (row - 1) / 4 + 1;
-        QString caption = QStringLiteral("%1 %2").arg(roles[(row - 1) % 4]).arg(k);
+    // Three roles a block on the oldest grid, its rows 13-15 unlabelled.
+    const int block = oldest() ? 3 : 4;
+    for (int row = 1; row <= 4 * block; ++row) {
+        const int k = (row - 1) / block + 1;
+        const int role = oldest() && (row - 1) % 3 == 2 ? 3 : (row - 1) % block;
+        QString caption = QStringLiteral("%1 %2").arg(roles[role]).arg(k);
         if (row == 2)
             caption += QLatin1Char(' ');
         geDoctors->setTextMatrix(row, 0, caption);
@@ -393,14 +400,16 @@ void EntryWindow::LoadStoredDoctors()
 {
     const clsDoctors &d = app::State().claims->Doctors;
     int surplus = 0;
+    // The oldest grid shows an in-patient's fifth doctor of a role in its unlabelled rows.
+    const int shown = oldest() && !IDNum().trimmed().endsWith(QLatin1Char('B')) ? 5 : 4;
     auto fill = [&](const auto &list, DoctorRole role, bool surgeon) {
         for (int k = 1; k <= list.Count(); ++k) {
-            if (k > 4) {
+            if (k > shown) {
                 ++surplus;
                 continue;
             }
             const auto &l = list.Item(k);
-            const int row = claim_record::doctorRow(role, k);
+            const int row = claim_record::doctorRow(role, k, doctorGrid());
             geDoctors->setTextMatrix(row, 1, l.DocCode);
             if (l.DocCode.isEmpty())
                 continue;
@@ -428,7 +437,8 @@ void EntryWindow::LoadStoredDoctors()
                          "The claim has %1 more doctor line(s) than the doctors grid shows; "
                          "they are kept as stored.")
                          .arg(surplus);
-    LoadCardiologistInfo();
+    if (!oldest())
+        LoadCardiologistInfo();
     GetRVSInfo(true);
 }
 
@@ -493,8 +503,13 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
     // The case-rate computation writes "Y" for Yes; a claim without a computed row starts
     // at No. The standard generation's computation kept the answer the other way round: its
     // "N" opens as Yes.
-    const QString yes = caseRates() ? QStringLiteral("Y") : QStringLiteral("N");
-    (strPTB == yes ? optPTBYes : optPTBNo)->setChecked(true);
+    // The oldest generation's computation kept it plainly: "N" is No, anything else Yes.
+    if (oldest()) {
+        (strPTB == QLatin1String("N") ? optPTBNo : optPTBYes)->setChecked(true);
+    } else {
+        const QString yes = caseRates() ? QStringLiteral("Y") : QStringLiteral("N");
+        (strPTB == yes ? optPTBYes : optPTBNo)->setChecked(true);
+    }
     txtPatInfo[7]->setText(QString::number(pi.Age));
     if (caseRates()) {
         const int type = app::lookups::GetAdmissionMemberType(c, IDNum()) - 1;
@@ -566,11 +581,22 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
     int counters[4] = {1, 1, 1, 1};
     int unplaced = 0;
     for (const claim_record::ListedDoctor &d : list) {
-        const DoctorRole role = outPatient ? claim_record::outPatientRoleOfCode(d.docType)
-                                           : claim_record::roleOfCode(d.docType);
+        DoctorRole role = outPatient ? claim_record::outPatientRoleOfCode(d.docType)
+                                     : claim_record::roleOfCode(d.docType);
+        if (oldest()) {
+            // No cardiologists: "C" is a physician; "S5" and "A5" are fifths of their role.
+            role = outPatient ? role : claim_record::threeRoleOfCode(d.docType);
+            if (role == DoctorRole::Cardiologist)
+                role = DoctorRole::Physician;
+        }
         int &counter = counters[int(role)];
-        const auto row = outPatient ? claim_record::listedOutPatientDoctorRow(d.docType, counter)
-                                    : claim_record::listedDoctorRow(d.docType, counter);
+        std::optional<int> row;
+        if (oldest())
+            row = outPatient ? claim_record::listedThreeRoleOutPatientDoctorRow(d.docType, counter)
+                             : claim_record::listedThreeRoleDoctorRow(d.docType, counter);
+        else
+            row = outPatient ? claim_record::listedOutPatientDoctorRow(d.docType, counter)
+                             : claim_record::listedDoctorRow(d.docType, counter);
         ++counter;
         // A doctor no rule places is left out; it never lands on another doctor's row.
         if (!row) {
@@ -582,8 +608,9 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
             continue;
         const int r = *row;
         fillListedDoctorRow(c, r, doctor->DocCode, doctor->DocName);
-        if (!outPatient && (r == 1 || r == 5 || r == 9 || r == 13) &&
-            geDoctors->TextMatrix(r, 6).isEmpty()) {
+        const bool physicianRow = oldest() ? (r == 1 || r == 4 || r == 7 || r == 10)
+                                           : (r == 1 || r == 5 || r == 9 || r == 13);
+        if (!outPatient && physicianRow && geDoctors->TextMatrix(r, 6).isEmpty()) {
             const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") +
                                   db::date::toMdy(dtpDcr->date());
             geDoctors->setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);

@@ -119,8 +119,8 @@ QWidget *EntryWindow::buildPatientFrame()
     sexLay->addWidget(optPatFemale);
     auto *rel = frame(box, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"));
     optionRow(rel, optRel, QStringLiteral("optRel"),
-              {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"),
-               QStringLiteral("Parent")});
+              {oldest() ? QStringLiteral("None") : QStringLiteral("Self"), QStringLiteral("Spouse"),
+               QStringLiteral("Child"), QStringLiteral("Parent")});
     fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("Co&ndition"));
     optionRow(fraCondition, optCondition, QStringLiteral("optCondition"),
               {QStringLiteral("Discharged"), QStringLiteral("Expired")});
@@ -389,7 +389,8 @@ QWidget *EntryWindow::buildDoctorsPage()
         Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
                                       QStringLiteral("Medical Records Procedures"));
         cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
-                                              QStringLiteral("Ser&vices"));
+                                              oldest() ? QStringLiteral("Serv ices")
+                                                       : QStringLiteral("Ser&vices"));
         cmdOrder =
             named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
         for (QPushButton *b : {Command1, cmdServicesEntry, cmdOrder})
@@ -647,6 +648,14 @@ QWidget *EntryWindow::buildPrintOptions()
                   pay[size_t(i)]);
         opts[0]->setChecked(true);
         lay->addWidget(ZVEO[size_t(i)], 4 + i, 0, 1, 2);
+    }
+    if (oldest()) {
+        // The oldest form has one sheet, always with its doctors and no tracking number.
+        sheets->hide();
+        chkHideDoctor->setChecked(false);
+        chkHideDoctor->hide();
+        chkprintTrackingNumberForm2->setChecked(false);
+        chkprintTrackingNumberForm2->hide();
     }
     if (!caseRates()) {
         // Shown by "Print Form 2" over the commands it stands for (frmEntry.cpp).

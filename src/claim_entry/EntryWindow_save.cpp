@@ -65,6 +65,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     p.dischargedAt = dpDcrTime->time();
     p.admittingDiagnosis = txtAdmDx->text();
     p.confinementDays = txtDays->text();
+    p.daysRequired = !oldest();
     p.encoderCode = app::EmployeeCode();
 
     claim_record::MemberInput &m = in.member;
@@ -108,7 +109,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     auto doctors = [this](claim_record::DoctorRole role) {
         std::array<claim_record::DoctorInput, 4> lines;
         for (int k = 1; k <= 4; ++k) {
-            const int row = claim_record::doctorRow(role, k);
+            const int row = claim_record::doctorRow(role, k, doctorGrid());
             lines[size_t(k - 1)] = {geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
                                     geDoctors->TextMatrix(row, 7), geDoctors->amountAt(row, 3),
                                     geDoctors->amountAt(row, 4),   geDoctors->amountAt(row, 5)};
@@ -118,7 +119,9 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     in.doctors.physicians = doctors(claim_record::DoctorRole::Physician);
     in.doctors.surgeons = doctors(claim_record::DoctorRole::Surgeon);
     in.doctors.anesthesiologists = doctors(claim_record::DoctorRole::Anesthesiologist);
-    in.doctors.cardiologists = doctors(claim_record::DoctorRole::Cardiologist);
+    in.doctors.grid = doctorGrid();
+    if (!oldest())
+        in.doctors.cardiologists = doctors(claim_record::DoctorRole::Cardiologist);
 
     in.footerRemarks = txtFooter->text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
@@ -126,7 +129,9 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     r.cashMeds = chkCashMeds->isChecked();
     r.illnessCode = txtIllnessCode->text();
     r.rvs = txtRVS->text();
-    r.packageId = cmbPackageID[0]->currentText().trimmed();
+    if (cmbPackageID[0])
+        r.packageId = cmbPackageID[0]->currentText().trimmed();
+    r.packageAndRefiled = !oldest();
     if (caseRates()) {
         r.firstCode = txtICDFirst->text();
         r.secondCode = txtICDSecond->text();
@@ -134,8 +139,9 @@ claim_record::ClaimInput EntryWindow::claimInput() const
         r.secondAddOn = txtICDSecondAddOn->text();
         r.packageIdSecondary = cmbPackageID[1]->currentText();
     }
-    r.refiled = chkRefiled->isChecked();
-    r.storePatientDays = app::Settings().IsAllowEditPatientDays;
+    r.refiled = chkRefiled && chkRefiled->isChecked();
+    // The oldest generation keeps no confinement days on the claim.
+    r.storePatientDays = app::Settings().IsAllowEditPatientDays && !oldest();
     if (claim_record::rules::usesTransmittalCategory())
         in.transmittalCategory = transmittalCategoryLetter();
     return in;

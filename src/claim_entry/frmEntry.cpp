@@ -32,14 +32,19 @@ frmEntry::frmEntry(QWidget *parent)
 void EntryWindow::buildStandardCommands(QBoxLayout *buttons)
 {
     lblStatus = ui::named<QLabel>(this, QStringLiteral("lblStatus"), QString());
-    auto *caseType =
-        ui::named<QLabel>(this, QStringLiteral("Label1(6)"), QStringLiteral("Case Type"));
-    cmbPackage[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackage"));
-    cmbPackage[0]->setMinimumContentsLength(16);
-    cmbPackage[0]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbPackageID[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackageID"));
-    cmbPackageID[0]->hide();
-    caseType->setBuddy(cmbPackage[0]);
+    // The oldest generation has no benefit package.
+    if (!oldest()) {
+        auto *caseType =
+            ui::named<QLabel>(this, QStringLiteral("Label1(6)"), QStringLiteral("Case Type"));
+        cmbPackage[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackage"));
+        cmbPackage[0]->setMinimumContentsLength(16);
+        cmbPackage[0]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cmbPackageID[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackageID"));
+        cmbPackageID[0]->hide();
+        caseType->setBuddy(cmbPackage[0]);
+        buttons->addWidget(caseType);
+        buttons->addWidget(cmbPackage[0]);
+    }
     // The maternity package is chosen on the window; the print frame's #1 reads it.
     chkMaternity->setParent(this);
     cmdCharges = ui::named<QPushButton>(this, QStringLiteral("cmdCharges"),
@@ -48,8 +53,6 @@ void EntryWindow::buildStandardCommands(QBoxLayout *buttons)
                                            QStringLiteral("&Print Form 2"));
     // The online check's wait, over the window while the insurer is asked.
     fraWait = OnlineCheckWait::frame(this);
-    buttons->addWidget(caseType);
-    buttons->addWidget(cmbPackage[0]);
     buttons->addWidget(chkMaternity);
     buttons->addWidget(lblStatus);
     buttons->addWidget(cmdCharges);

@@ -376,6 +376,7 @@ TEST_F(WindowFit, every_window_opens_whole_on_a_1366x768_screen_with_one_alt_let
         programtest::openEveryWindow([&](QWidget *w, const QString &name) { fit.check(w, name); });
     EXPECT_TRUE(checked.contains(QStringLiteral("frmEntryACR")));
     EXPECT_TRUE(checked.contains(QStringLiteral("frmEntry")));
+    EXPECT_TRUE(checked.contains(QStringLiteral("frmOldEntry")));
     EXPECT_TRUE(checked.contains(QStringLiteral("frmReportList")));
     for (const char *name : {"frmMaternity", "frmManualComputation", "frmRecompute", "frmDiagnosis",
                              "frmProcedures", "frmListOtherHospital", "frmDoctorList"})

@@ -46,7 +46,7 @@ QVector<DoctorRowRef> doctorRows(const DoctorsInput &d)
     for (int k = 1; k <= 4; ++k)
         for (int r = 0; r < 4; ++r)
             if (byRole[r])
-                rows.push_back({doctorRow(roles[r], k), &(*byRole[r])[size_t(k - 1)],
+                rows.push_back({doctorRow(roles[r], k, d.grid), &(*byRole[r])[size_t(k - 1)],
                                 QStringLiteral("%1 %2").arg(names[r]).arg(k)});
     return rows;
 }
@@ -83,7 +83,9 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
                       QStringLiteral("The claim has no admission number and cannot be saved."));
     bool ok = false;
     out.days = in.patient.confinementDays.trimmed().toInt(&ok);
-    if (mode == SaveMode::Save && (!ok || out.days < 0))
+    if (!ok && !in.patient.daysRequired)
+        out.days = 0;
+    else if (mode == SaveMode::Save && (!ok || out.days < 0))
         return refuse(F::ConfinementDays,
                       QStringLiteral("Please enter the number of confinement days."));
     if (!isStorableAge(in.patient.age))
@@ -297,15 +299,20 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &chec
         }
         saveDiagnoses(c, id, lines);
     };
+    const DoctorGrid grid = in.doctors.grid;
     auto doctorRow = [&](bool cardiologist, const DoctorInput &d, int row) {
-        saveDoctorRow(c, cardiologist,
-                      {id, d.code, d.services, db::date::fromMdy(d.datePerformed), d.actualPF,
-                       d.insurerPF, d.patientPF, row});
+        DoctorRowLine line{id,         d.code,      d.services,  db::date::fromMdy(d.datePerformed),
+                           d.actualPF, d.insurerPF, d.patientPF, row};
+        if (grid == DoctorGrid::ThreeRoles && !line.datePerformed)
+            line.datePerformed = db::date::zeroDate();
+        saveDoctorRow(c, cardiologist, line);
     };
     // Physicians 3 and 4 are kept beside the claim, as the cardiologists are.
     auto physicians = [&] {
-        doctorRow(false, in.doctors.physicians[2], 9);
-        doctorRow(false, in.doctors.physicians[3], 13);
+        doctorRow(false, in.doctors.physicians[2],
+                  claim_record::doctorRow(DoctorRole::Physician, 3, grid));
+        doctorRow(false, in.doctors.physicians[3],
+                  claim_record::doctorRow(DoctorRole::Physician, 4, grid));
     };
     // Its own savepoint: a failure is told after the save, which goes on.
     auto footer = [&] {
@@ -356,6 +363,7 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &chec
         v.memberNumber = in.member.memberNumber;
         v.refiled = r.refiled;
         v.storePatientDays = r.storePatientDays;
+        v.packageAndRefiled = r.packageAndRefiled;
         v.patientDays = checked.days;
         saveOwnColumns(c, id, v);
     }

@@ -15,6 +15,8 @@
 //      error means nothing was written and the claim object is as it was; notes are told
 //      after a save that went through.
 
+#include "claim_entry/record/DoctorRows.h"
+
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -50,7 +52,8 @@ struct PatientInput
     QDate admittedOn, dischargedOn;
     QTime admittedAt, dischargedAt;
     QString admittingDiagnosis;
-    QString confinementDays; // as typed; checked when saving
+    QString confinementDays;  // as typed; checked when saving
+    bool daysRequired = true; // false: a window that keeps no days saves without them
     QString encoderCode;
 };
 
@@ -84,11 +87,14 @@ struct DoctorInput
     db::Money actualPF, insurerPF, patientPF;
 };
 
-// The doctors by role, four of each; a window without cardiologists leaves them out.
+// The doctors by role, four of each; a window without cardiologists leaves them out. The
+// grid says which rows physicians 3 and 4 are kept under beside the claim (9 and 13, or 7
+// and 10 on the three-role grid, whose empty date cell is sent as the zero date).
 struct DoctorsInput
 {
     std::array<DoctorInput, 4> physicians, surgeons, anesthesiologists;
     std::optional<std::array<DoctorInput, 4>> cardiologists;
+    DoctorGrid grid = DoctorGrid::WithCardiologists;
 };
 
 // Claim form 2's confinement block and who paid what outside the hospital.
@@ -122,6 +128,8 @@ struct CaseRateInput
     QString packageId, packageIdSecondary;
     bool refiled = false;
     bool storePatientDays = false;
+    // False for a window with neither benefit package nor refiled mark: both stay as stored.
+    bool packageAndRefiled = true;
 };
 
 struct ClaimInput

@@ -464,6 +464,12 @@ void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v
             {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.firstCode, v.secondCode, v.firstAddOn,
              v.secondAddOn, v.refiled ? 1 : 0, id},
             QStringLiteral("frmEntryACR.Save claim header"));
+    else if (!v.packageAndRefiled)
+        c.execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
+                           "RVS = ? WHERE IDNum = ?"),
+            {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, id},
+            QStringLiteral("frmOldEntry.Save claim header"));
     else
         c.execute(
             QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
@@ -482,7 +488,7 @@ void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v
             {v.firstCode, v.secondCode, v.firstAddOn, v.secondAddOn, packageValue(v.packageId),
              packageValue(v.packageIdSecondary), id},
             QStringLiteral("frmEntryACR.Save computed claim"));
-    else
+    else if (v.packageAndRefiled)
         c.execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
                   {packageValue(v.packageId), id}, QStringLiteral("frmEntry.Save package"));
     if (!v.memberNumber.trimmed().isEmpty())

@@ -153,6 +153,7 @@ struct OwnColumns
     QString memberNumber;
     bool refiled = false;
     bool storePatientDays = false;
+    bool packageAndRefiled = true; // false: the package and refiled mark stay as stored
     int patientDays = 0;
 };
 void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v);

@@ -1,5 +1,7 @@
 #include "claim_entry/record/DoctorRows.h"
 
+#include <algorithm>
+
 namespace claim_record {
 
 namespace {
@@ -44,6 +46,14 @@ DoctorRole roleOfCode(const QString &docType)
 }
 
 int doctorRow(DoctorRole role, int n) { return 4 * (n - 1) + roleOffset(role); }
+
+int doctorRow(DoctorRole role, int n, DoctorGrid grid)
+{
+    if (grid == DoctorGrid::WithCardiologists)
+        return doctorRow(role, n);
+    const int k = role == DoctorRole::Surgeon ? 2 : role == DoctorRole::Anesthesiologist ? 3 : 1;
+    return 3 * (n - 1) + k;
+}
 
 std::optional<int> listedDoctorRow(const QString &docType, int counter)
 {
@@ -99,6 +109,61 @@ std::optional<int> listedCardiologistRow(const QString &docType, int counter)
     if (rank == counter || (rank == 1 && counter == 4))
         return doctorRow(DoctorRole::Cardiologist, counter);
     return std::nullopt;
+}
+
+DoctorRole threeRoleOfCode(const QString &docType)
+{
+    for (const QChar letter : {QLatin1Char('S'), QLatin1Char('A')})
+        if (docType == QString(letter) || docType == QString(letter) + QLatin1Char('5') ||
+            rankOf(docType, letter) > 0)
+            return letter == QLatin1Char('S') ? DoctorRole::Surgeon : DoctorRole::Anesthesiologist;
+    return DoctorRole::Physician;
+}
+
+std::optional<int> listedThreeRoleDoctorRow(const QString &docType, int counter)
+{
+    constexpr DoctorGrid grid = DoctorGrid::ThreeRoles;
+    const DoctorRole role = threeRoleOfCode(docType);
+    if (role == DoctorRole::Physician) {
+        if (counter < 1)
+            return std::nullopt;
+        // "P2".."P5" only at their own rank; any other code at every rank, the fifth and
+        // later in row 13.
+        int rank = rankOf(docType, QLatin1Char('P'));
+        if (docType == QLatin1String("P5"))
+            rank = 5;
+        if (rank >= 2 && rank != counter)
+            return std::nullopt;
+        return doctorRow(role, std::min(counter, 5), grid);
+    }
+    const QChar letter = role == DoctorRole::Surgeon ? QLatin1Char('S') : QLatin1Char('A');
+    if (docType == QString(letter) + QLatin1Char('5'))
+        return counter == 5 ? std::optional<int>(doctorRow(role, 5, grid)) : std::nullopt;
+    if (counter < 1 || counter > 4)
+        return std::nullopt;
+    const int rank = rankOf(docType, letter);
+    bool placed = rank == counter;
+    if (rank == 1 && counter == 4)
+        placed = true; // a plain code as the fourth of its role
+    if (role == DoctorRole::Surgeon && rank == 2 && counter == 3)
+        placed = true; // "S2" as the third surgeon
+    if (!placed)
+        return std::nullopt;
+    return doctorRow(role, counter, grid);
+}
+
+std::optional<int> listedThreeRoleOutPatientDoctorRow(const QString &docType, int counter)
+{
+    if (counter < 1 || counter > 4) {
+        // Physicians beyond the fourth share its row, as the table has it.
+        if (counter > 4 && outPatientRoleOfCode(docType) == DoctorRole::Physician)
+            return doctorRow(DoctorRole::Physician, 4, DoctorGrid::ThreeRoles);
+        return std::nullopt;
+    }
+    DoctorRole role = outPatientRoleOfCode(docType);
+    if (role == DoctorRole::Cardiologist)
+        role = DoctorRole::Physician;
+    return doctorRow(role, counter, DoctorGrid::ThreeRoles);
 }
 
 } // namespace claim_record

@@ -1,7 +1,9 @@
 #pragma once
 
-// Where a doctor of the admission's doctor list goes in the doctors grid. Rows: physician
-// k is 4(k-1)+1, surgeon 4(k-1)+2, cardiologist 4(k-1)+3, anesthesiologist 4(k-1)+4.
+// Where a doctor of the admission's doctor list goes in the doctors grid. Rows of the grid
+// with cardiologists: physician k is 4(k-1)+1, surgeon 4(k-1)+2, cardiologist 4(k-1)+3,
+// anesthesiologist 4(k-1)+4; of the grid without (the oldest window): physician k is
+// 3k-2, surgeon 3k-1, anesthesiologist 3k, the fifth of each in the unlabelled rows 13-15.
 
 #include <QString>
 
@@ -11,10 +13,14 @@ namespace claim_record {
 
 enum class DoctorRole { Physician, Surgeon, Cardiologist, Anesthesiologist };
 
+// The doctors grid of a window: four roles a block, or three (no cardiologists).
+enum class DoctorGrid { WithCardiologists, ThreeRoles };
+
 // The role of a role-and-rank code ("P", "S2", "C4" ...); anything else is a physician.
 DoctorRole roleOfCode(const QString &docType);
 // Grid row of the n-th doctor (1..4) of a role.
 int doctorRow(DoctorRole role, int n);
+int doctorRow(DoctorRole role, int n, DoctorGrid grid);
 
 // The row of a doctor-list record for the in-patient loader and the doctor-order reload:
 // the code's role counter (before this record counts) chooses the row. A record that no
@@ -28,5 +34,12 @@ DoctorRole outPatientRoleOfCode(const QString &docType);
 // Cardiologist rows from the doctor list when no cardiologist is stored.
 std::optional<int> listedCardiologistRow(const QString &docType, int counter);
 bool isCardiologistCode(const QString &docType);
+
+// The three-role grid's loaders: in-patient records place up to a fifth doctor of a role
+// (rows 13-15; a sixth physician and later take row 13), the cardiologist codes count as
+// physicians; out-patient records place four of each, as listedOutPatientDoctorRow.
+DoctorRole threeRoleOfCode(const QString &docType);
+std::optional<int> listedThreeRoleDoctorRow(const QString &docType, int counter);
+std::optional<int> listedThreeRoleOutPatientDoctorRow(const QString &docType, int counter);
 
 } // namespace claim_record

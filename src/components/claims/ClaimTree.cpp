@@ -107,6 +107,9 @@ std::vector<db::Money *> chargeFields(clsHospitalCharges &h)
 // claim); the claim's own doctor lines carry no grid row.
 constexpr int kPhysician3Row = 9;
 constexpr int kPhysician4Row = 13;
+// The oldest entry window's grid, without cardiologists, keeps them under rows 7 and 10.
+constexpr int kOldPhysician3Row = 7;
+constexpr int kOldPhysician4Row = 10;
 
 template <typename Line> void readLine(const db::ResultSet &rs, Line &l)
 {
@@ -521,10 +524,12 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
         const QString type = d.text(QStringLiteral("DocType"));
         if (!d.isNull(QStringLiteral("GridRow"))) {
             const int row = d.integer(QStringLiteral("GridRow"));
-            if (type == QLatin1String("P") && (row == kPhysician3Row || row == kPhysician4Row)) {
+            const bool third = row == kPhysician3Row || row == kOldPhysician3Row;
+            const bool fourth = row == kPhysician4Row || row == kOldPhysician4Row;
+            if (type == QLatin1String("P") && (third || fourth)) {
                 clsPhysicianLine l;
                 readLine(d, l);
-                extra[row == kPhysician3Row ? 0 : 1] = std::move(l);
+                extra[third ? 0 : 1] = std::move(l);
             }
             continue;
         }

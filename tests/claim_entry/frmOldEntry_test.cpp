@@ -1,0 +1,293 @@
+// The oldest-generation entry window: its dispatch, its layout, its three-role doctors grid
+// (loaded from the doctor list, stored and reopened) and the claim entered by hand, driven
+// offscreen and checked against the stored rows.
+#include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/frmOldEntry.h"
+
+#include "app/WindowDispatch.h"
+#include "claim_entry/record/DoctorRows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <optional>
+
+namespace {
+
+using OldEntryTest = EntryWindowTest;
+using namespace claim_record;
+
+struct RowCase
+{
+    const char *code;
+    int counter;
+    int row; // 0: no row
+};
+
+TEST(OldEntryDoctorRows, in_patient_list_codes_take_three_role_rows_up_to_a_fifth)
+{
+    // clang-format off
+    const RowCase cases[] = {
+        {"P", 1, 1}, {"P", 2, 4}, {"P", 3, 7}, {"P", 4, 10}, {"P", 5, 13}, {"P", 6, 13},
+        {"C", 2, 4}, {"", 3, 7}, {"P2", 2, 4}, {"P2", 1, 0}, {"P3", 3, 7}, {"P4", 4, 10},
+        {"P5", 5, 13}, {"P5", 4, 0},
+        {"S", 1, 2}, {"S", 4, 11}, {"S", 2, 0}, {"S2", 2, 5}, {"S2", 3, 8}, {"S3", 3, 8},
+        {"S4", 4, 11}, {"S5", 5, 14}, {"S5", 4, 0}, {"S", 5, 0},
+        {"A", 1, 3}, {"A", 4, 12}, {"A2", 2, 6}, {"A3", 3, 9}, {"A4", 4, 12}, {"A5", 5, 15},
+        {"A2", 1, 0},
+    };
+    // clang-format on
+    for (const RowCase &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " counter " + std::to_string(c.counter));
+        EXPECT_EQ(listedThreeRoleDoctorRow(QString::fromLatin1(c.code), c.counter).value_or(0),
+                  c.row);
+    }
+    // "C" is a physician here, "S5" and "A5" count with their roles.
+    EXPECT_EQ(threeRoleOfCode(QStringLiteral("C")), DoctorRole::Physician);
+    EXPECT_EQ(threeRoleOfCode(QStringLiteral("S5")), DoctorRole::Surgeon);
+    EXPECT_EQ(threeRoleOfCode(QStringLiteral("A5")), DoctorRole::Anesthesiologist);
+}
+
+TEST(OldEntryDoctorRows, out_patient_list_has_four_of_each_and_numbered_codes_are_physicians)
+{
+    // clang-format off
+    const RowCase cases[] = {
+        {"S", 1, 2}, {"S", 4, 11}, {"S", 5, 0}, {"A", 2, 6}, {"A", 4, 12},
+        {"S2", 1, 1}, {"C", 2, 4}, {"P", 4, 10}, {"P", 6, 10},
+    };
+    // clang-format on
+    for (const RowCase &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " counter " + std::to_string(c.counter));
+        EXPECT_EQ(
+            listedThreeRoleOutPatientDoctorRow(QString::fromLatin1(c.code), c.counter).value_or(0),
+            c.row);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(doctorRow(DoctorRole::Physician, n, DoctorGrid::ThreeRoles), 3 * n - 2);
+        EXPECT_EQ(doctorRow(DoctorRole::Surgeon, n, DoctorGrid::ThreeRoles), 3 * n - 1);
+        EXPECT_EQ(doctorRow(DoctorRole::Anesthesiologist, n, DoctorGrid::ThreeRoles), 3 * n);
+    }
+}
+
+TEST_F(OldEntryTest, the_main_windows_request_opens_it_on_the_claim_in_work)
+{
+    const QString id = inPatient();
+    QString opened, shownId;
+    uitest::onNextWindow([&](QWidget *w) {
+        opened = w->objectName();
+        shownId = uitest::text(w, QStringLiteral("txtPatInfo(0)"));
+        w->close();
+    });
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+    app::State().CurrentIDNum = id;
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmOldEntry");
+    r.set(QStringLiteral("IDNum"), id);
+    ASSERT_TRUE(app::WindowDispatch::open(r).opened);
+    EXPECT_EQ(opened, QStringLiteral("frmOldEntry"));
+    EXPECT_EQ(shownId, id);
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_controls)
+{
+    app::State().CurrentIDNum = inPatient();
+    // The online check belongs to later claims even while the hospital uses it.
+    app::Settings().ActivatePhase1_2 = true;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Benevant Data Entry"));
+    EXPECT_EQ(w.stMed->count(), 4);
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("optRel(0)")), QStringLiteral("None"));
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdServicesEntry")), QStringLiteral("Serv ices"));
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdPrintClaim")), QStringLiteral("&Print Form 2"));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("lblTrackingNumber")));
+    for (const char *name : {"cmbPackage", "chkrefile", "chkRefiled", "geDx2", "txtICDFirst"})
+        EXPECT_EQ(w.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+    // Nineteen diagnosis rows, the first five numbered.
+    EXPECT_EQ(w.geDx->Rows(), 20);
+    EXPECT_EQ(w.geDx->TextMatrix(5, 0), QStringLiteral("5"));
+    EXPECT_EQ(w.geDx->TextMatrix(6, 0), QString());
+    // Three roles a block, no cardiologists, rows 13 to 15 unlabelled.
+    EXPECT_EQ(w.geDoctors->Rows(), 16);
+    const std::pair<int, const char *> labels[] = {
+        {1, "Physician 1"},         {2, "Surgeon 1 "}, {3, "Anesthesiologist 1"},
+        {4, "Physician 2"},         {8, "Surgeon 3"},  {10, "Physician 4"},
+        {12, "Anesthesiologist 4"}, {13, ""},          {15, ""}};
+    for (auto [row, label] : labels)
+        EXPECT_EQ(w.geDoctors->TextMatrix(row, 0), QLatin1String(label)) << row;
+}
+
+TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_period)
+{
+    const QString id = dischargedInPatient();
+    ASSERT_FALSE(id.isEmpty());
+    for (const char *table : {"tbMedPatient", "tbMedDoctors", "tbMedActualDoctor"})
+        conn().execute(
+            QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+            {id});
+    const QStringList docs = doctorIds(12);
+    ASSERT_EQ(docs.size(), 12);
+    // clang-format off
+    const std::pair<const char *, int> list[] = {   // code, row it takes
+        {"P", 1}, {"S", 2}, {"A", 3}, {"P2", 4}, {"S2", 5}, {"A2", 6},
+        {"C", 7}, {"P4", 10}, {"P5", 13}, {"S3", 8}, {"S4", 11}, {"S5", 14}};
+    // clang-format on
+    for (int i = 0; i < 12; ++i)
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, "
+                                      "DoctorID, DocType) VALUES (?, ?, ?, ?)"),
+                       {id, i + 1, docs[i], QString::fromLatin1(list[i].first)});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    ASSERT_FALSE(w.StoredClaimFound);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(w.geDoctors->TextMatrix(list[i].second, 1).toUpper(), docs[i].toUpper())
+            << list[i].first;
+    EXPECT_TRUE(w.geDoctors->TextMatrix(1, 6).startsWith(QStringLiteral("DAILY VISIT ")));
+    for (int row : {4, 7, 10}) {
+        EXPECT_FALSE(w.geDoctors->TextMatrix(row, 6).isEmpty()) << row;
+        EXPECT_FALSE(w.geDoctors->TextMatrix(row, 6).startsWith(QStringLiteral("DAILY")));
+    }
+    EXPECT_EQ(w.geDoctors->TextMatrix(13, 6), QString()) << "the fifth physician gets no period";
+    EXPECT_TRUE(w.LoadNotes.isEmpty()) << w.LoadNotes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reopens_them)
+{
+    const QString id = inPatient();
+    const StoredClaim s = storeClaim(id);
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = 2 WHERE IDNum = ?"),
+                   {id});
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TagRefiled = 1 WHERE IDNum = ?"), {id});
+    const QStringList docs = doctorIds(4);
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
+        // The stored doctors stand in the three-role rows.
+        EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), s.doctors[0]);
+        EXPECT_EQ(w.geDoctors->TextMatrix(2, 1), s.doctors[1]);
+        EXPECT_EQ(w.geDoctors->TextMatrix(3, 1), s.doctors[2]);
+        w.geDoctors->setTextMatrix(5, 1, docs[3]); // surgeon 2
+        w.geDoctors->setTextMatrix(7, 1, docs[3]); // physician 3
+        w.geDoctors->setTextMatrix(7, 3, QStringLiteral("700"));
+        w.geDoctors->setTextMatrix(7, 7, QStringLiteral("03/05/2024"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    auto physicianRow = [&](int row) {
+        return conn().query(QStringLiteral("SELECT DocCode, ActualPF, DatePerformed FROM "
+                                           "Benevant.tbMedDoctors WHERE IDNum = ? AND DocType = "
+                                           "'P' AND GridRow = ?"),
+                            {id, row});
+    };
+    const db::ResultSet third = physicianRow(7);
+    ASSERT_FALSE(third.isEmpty());
+    EXPECT_EQ(third.text(QStringLiteral("DocCode")).toUpper(), docs[3].toUpper());
+    EXPECT_EQ(third.money(QStringLiteral("ActualPF")),
+              db::Money::fromUnits(700 * db::Money::Scale));
+    EXPECT_EQ(third.date(QStringLiteral("DatePerformed")), QDate(2024, 3, 5));
+    const db::ResultSet fourth = physicianRow(10);
+    ASSERT_FALSE(fourth.isEmpty());
+    EXPECT_EQ(fourth.text(QStringLiteral("DocCode")), QString());
+    EXPECT_EQ(fourth.date(QStringLiteral("DatePerformed")), QDate(1899, 12, 30))
+        << "an empty date cell is the zero date here";
+    EXPECT_TRUE(physicianRow(9).isEmpty());
+    EXPECT_TRUE(physicianRow(13).isEmpty());
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT DocCode FROM Benevant.tbMedDoctors WHERE IDNum = ? "
+                                        "AND DocType = 'S' AND LineNo = 2"),
+                         {id})
+                  .text(QStringLiteral("DocCode"))
+                  .toUpper(),
+              docs[3].toUpper())
+        << "surgeon 2 is row 5 of this grid";
+    // The window has neither package nor refiled mark: both stay as stored.
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT PackageID FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                   {id})
+            .integer(QStringLiteral("PackageID")),
+        2);
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT TagRefiled FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .integer(QStringLiteral("TagRefiled")),
+        1);
+
+    uitest::PromptScript script;
+    frmOldEntry again;
+    EXPECT_EQ(again.geDoctors->TextMatrix(5, 1).toUpper(), docs[3].toUpper());
+    EXPECT_EQ(again.geDoctors->TextMatrix(7, 1).toUpper(), docs[3].toUpper());
+    EXPECT_EQ(again.geDoctors->TextMatrix(7, 7), QStringLiteral("03/05/2024"));
+    EXPECT_EQ(again.geDoctors->TextMatrix(10, 1), QString());
+}
+
+TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_under_its_number_without_days)
+{
+    const QString id = QStringLiteral("7999991");
+    for (const char *table : {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors"})
+        conn().execute(
+            QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+            {id});
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        ASSERT_FALSE(w.StoredClaimFound);
+        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
+        w.txtPatInfo[2]->setText(QStringLiteral("BYHAND"));
+        w.txtDays->clear();
+        w.geDx->setTextMatrix(1, 1, QStringLiteral("FEVER"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .text(QStringLiteral("LastName")),
+        QStringLiteral("BYHAND"));
+    EXPECT_TRUE(conn()
+                    .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE "
+                                          "IDNum = ''"))
+                    .isEmpty());
+}
+
+TEST_F(OldEntryTest, a_claim_from_the_records_opens_ptb_no_only_for_the_computations_n)
+{
+    const QString id = dischargedInPatient();
+    ASSERT_FALSE(id.isEmpty());
+    for (const char *isPtb : {"N", "Y", ""}) {
+        SCOPED_TRACE(isPtb);
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO Benevant.tbMedActual (IDNum, isPTB, CaseType) VALUES (?, ?, 'C')"),
+            {id, *isPtb ? QVariant(QString::fromLatin1(isPtb)) : QVariant()});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmOldEntry w;
+        ASSERT_FALSE(w.StoredClaimFound);
+        EXPECT_EQ(w.optPTBNo->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
+        EXPECT_EQ(w.optPTBYes->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
+        EXPECT_TRUE(w.optCase[2]->isChecked());
+    }
+}
+
+} // namespace
