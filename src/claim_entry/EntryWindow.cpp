@@ -293,6 +293,8 @@ void EntryWindow::connectHandlers()
     for (int i = 0; i < 2; ++i)
         if (cmbPackage[size_t(i)])
             bind(cmbPackage[size_t(i)], &QComboBox::activated, [this, i] { cmbPackage_Click(i); });
+    if (oldest())
+        connectOldestLookups();
     if (!caseRates()) {
         bind(chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
         bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
@@ -347,6 +349,10 @@ void EntryWindow::txtDays_Change()
 
 void EntryWindow::cmbType_Click()
 {
+    if (oldest()) {
+        oldestMemberType_Click();
+        return;
+    }
     if (!claim_record::rules::usesTransmittalCategory())
         return;
     const QString t = cmbType->currentText().trimmed();

@@ -77,9 +77,15 @@ QWidget *EntryWindow::buildPatientFrame()
                                   QStringLiteral("A&ge"),
                                   QStringLiteral("&First Name"),
                                   QStringLiteral("Middle Name")};
-    for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6})
+    for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6}) {
         txtPatInfo[size_t(i)] =
             form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
+        if (i == 5 && oldest()) {
+            cmdFindZip =
+                named<QPushButton>(box, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
+            form.layout()->addWidget(cmdFindZip, form.row() - 1, 2);
+        }
+    }
     txtPatInfo[0]->setReadOnly(true);
     // The age with its up-down beside it.
     txtPatInfo[7] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 7));
@@ -160,7 +166,18 @@ QWidget *EntryWindow::buildMemberPage()
     columns->addLayout(other);
     auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("Member Information"));
     ui::FormLayout mf(mem);
-    txtMemNumber = mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
+    if (oldest()) {
+        // The caption names the chosen member type (cmbType_Click).
+        txtMemNumber = named<QLineEdit>(mem, QStringLiteral("txtMemNumber"));
+        lblMember0 = mf.addRow(QStringLiteral("OWWA #"), txtMemNumber);
+        lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
+        cmdMemberList =
+            named<QPushButton>(mem, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
+        mf.layout()->addWidget(cmdMemberList, mf.row() - 1, 2);
+    } else {
+        txtMemNumber =
+            mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
+    }
     const QStringList captions = {QStringLiteral("Last Name"),
                                   QStringLiteral("Street"),
                                   QStringLiteral("Barangay"),
@@ -170,9 +187,15 @@ QWidget *EntryWindow::buildMemberPage()
                                   QStringLiteral("Employer's Address"),
                                   QStringLiteral("First Name"),
                                   QStringLiteral("Middle Name")};
-    for (int i : {0, 7, 8, 1, 2, 3, 4})
+    for (int i : {0, 7, 8, 1, 2, 3, 4}) {
         txtMember[size_t(i)] =
             mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
+        if (i == 3 && oldest()) {
+            cmdMemFindZip =
+                named<QPushButton>(mem, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
+            mf.layout()->addWidget(cmdMemFindZip, mf.row() - 1, 2);
+        }
+    }
     dtpBday = shortDate(mem, QStringLiteral("dtpBday"));
     mf.addRow(QStringLiteral("Birthdate"), dtpBday);
     lay->addWidget(mem);
@@ -180,6 +203,11 @@ QWidget *EntryWindow::buildMemberPage()
     ui::FormLayout ef(emp);
     txtEmplrNumber =
         ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
+    if (oldest()) {
+        cmdEmployerList =
+            named<QPushButton>(emp, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
+        ef.layout()->addWidget(cmdEmployerList, ef.row() - 1, 2);
+    }
     for (int i : {5, 6})
         txtMember[size_t(i)] =
             ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,36 @@ namespace {
 
 using OldEntryTest = EntryWindowTest;
 using namespace claim_record;
+
+// Stands in for a pick list: keeps the request and answers with one value.
+class PickListStandIn
+{
+public:
+    PickListStandIn(const QString &window, const QString &name, QString &answer,
+                    std::optional<app::WindowRequest> &seen)
+        : m_window(window)
+        , m_previous(app::WindowDispatch::opener(window))
+    {
+        app::WindowDispatch::registerOpener(window,
+                                            [&seen, &answer, name](const app::WindowRequest &r) {
+                                                seen = r;
+                                                app::WindowResult result{true, {}};
+                                                result.values.insert(name, answer);
+                                                return result;
+                                            });
+    }
+    ~PickListStandIn()
+    {
+        if (m_previous)
+            app::WindowDispatch::registerOpener(m_window, m_previous);
+        else
+            app::WindowDispatch::unregisterOpener(m_window);
+    }
+
+private:
+    QString m_window;
+    app::WindowOpener m_previous;
+};
 
 struct RowCase
 {
@@ -287,6 +319,105 @@ TEST_F(OldEntryTest, a_claim_from_the_records_opens_ptb_no_only_for_the_computat
         EXPECT_EQ(w.optPTBNo->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
         EXPECT_EQ(w.optPTBYes->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
         EXPECT_TRUE(w.optCase[2]->isChecked());
+    }
+}
+
+TEST_F(OldEntryTest, the_pick_lists_fill_member_employer_and_zip_codes_and_a_blank_choice_none)
+{
+    const QString id = inPatient();
+    storeClaim(id); // member TM-0001 of employer TE-0001
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedMember SET ZipCode = '3007', BirthDate = "
+                                  "'1979-02-03 00:00:00' WHERE MemberNumber = 'TM-0001'"));
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedEmployer SET EmployerName = 'LISTED CO', "
+                                  "Address = 'PIER 9' WHERE EmployerNum = 'TE-0001'"));
+    QString memberAnswer, employerAnswer, zipAnswer;
+    std::optional<app::WindowRequest> memberSeen, employerSeen, zipSeen;
+    PickListStandIn members(QStringLiteral("clsMemberList"), QStringLiteral("MemberNumber"),
+                            memberAnswer, memberSeen);
+    PickListStandIn employers(QStringLiteral("clsEmployerList"), QStringLiteral("EmployerNumber"),
+                              employerAnswer, employerSeen);
+    PickListStandIn zips(QStringLiteral("clsZipCodeList"), QStringLiteral("ZipCode"), zipAnswer,
+                         zipSeen);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    ASSERT_GE(w.cmbType->count(), 2);
+    w.cmbType->setCurrentIndex(1);
+
+    // Nothing chosen: nothing changes.
+    w.txtMemNumber->setText(QStringLiteral("TYPED"));
+    uitest::click(&w, QStringLiteral("cmdMemberList"));
+    ASSERT_TRUE(memberSeen);
+    EXPECT_EQ(memberSeen->property(QStringLiteral("TypeID")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TYPED"));
+
+    memberAnswer = QStringLiteral("TM-0001");
+    uitest::click(&w, QStringLiteral("cmdMemberList"));
+    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("3007"));
+    EXPECT_EQ(w.dtpBday->date(), QDate(1979, 2, 3));
+    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("LISTED CO"));
+    EXPECT_TRUE(w.KeepFocusOnEmployerNumber);
+
+    w.txtMember[5]->setText(QStringLiteral("CHANGED"));
+    uitest::click(&w, QStringLiteral("cmdEmployerList"));
+    ASSERT_TRUE(employerSeen);
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("CHANGED"));
+    employerAnswer = QStringLiteral("TE-0001");
+    uitest::click(&w, QStringLiteral("cmdEmployerList"));
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("LISTED CO"));
+    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 9"));
+
+    // The patient's list opens on what was typed, the member's unfiltered.
+    w.txtPatInfo[5]->setText(QStringLiteral("30"));
+    zipAnswer = QStringLiteral("3007");
+    uitest::click(&w, QStringLiteral("cmdFindZip"));
+    ASSERT_TRUE(zipSeen);
+    EXPECT_EQ(zipSeen->property(QStringLiteral("Filter")).toString(), QStringLiteral("30"));
+    EXPECT_EQ(w.txtPatInfo[5]->text(), QStringLiteral("3007"));
+    w.txtMember[3]->setText(QStringLiteral("12"));
+    zipAnswer = QStringLiteral("3008");
+    uitest::click(&w, QStringLiteral("cmdMemFindZip"));
+    EXPECT_EQ(zipSeen->property(QStringLiteral("Filter")).toString(), QString());
+    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("3008"));
+}
+
+TEST_F(OldEntryTest, the_member_type_names_the_member_number_and_for_qrv_its_category)
+{
+    app::State().CurrentIDNum = inPatient();
+    for (const char *client : {"QRV", "OTHER"}) {
+        SCOPED_TRACE(client);
+        app::Settings().ClientName = QLatin1String(client);
+        const bool qrv = QLatin1String(client) == QLatin1String("QRV");
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        // Seen after the opening whatever the member type, for the client that keeps it.
+        EXPECT_EQ(uitest::isShown(&w, QStringLiteral("fraTrans")), qrv);
+        const struct
+        {
+            const char *type;
+            bool shown;
+            const char *third;
+        } cases[] = {{"GSIS", true, "Indigent"},
+                     {"SSS", true, "Self Employed"},
+                     {"OWWA", false, "Self Employed"}};
+        for (const auto &k : cases) {
+            const int i = w.cmbType->findText(QLatin1String(k.type));
+            ASSERT_GE(i, 0) << k.type;
+            w.cmbType->setCurrentIndex(i);
+            EXPECT_EQ(uitest::text(&w, QStringLiteral("lblMember(0)")),
+                      QLatin1String(k.type) + QStringLiteral(" #"));
+            EXPECT_EQ(uitest::isShown(&w, QStringLiteral("fraTrans")), qrv && k.shown) << k.type;
+            if (qrv && k.shown) {
+                EXPECT_EQ(w.fraTrans->title(),
+                          QLatin1String(k.type) + QStringLiteral(" - Transmittal Category"));
+                EXPECT_EQ(w.optOptions[2]->text(), QLatin1String(k.third));
+            }
+        }
     }
 }
 
