@@ -6,6 +6,7 @@
 #include "claim_entry/record/DoctorRows.h"
 
 #include "app/AppState.h"
+#include "app/ClientRules.h"
 #include "app/lookups/GeneralLookups.h"
 #include "components/doctors/clsDoctorMaster.h"
 
@@ -157,10 +158,19 @@ void EntryWindow::GetPatientHistory()
     if (DiagnosisCodesFound)
         return;
     const QStringList codes = claim_record::medicalRecordsIcdCodes(c, IDNum());
+    // The oldest generation (but for GOTRA) gives a code only to a row with a diagnosis; the
+    // code of a row without one joins the row above.
+    const bool joinsCodes = oldest() && !app::clients::isClient(app::clients::GOTRA);
     for (int i = 1; i <= codes.size(); ++i) {
         if (i == geDx->Rows())
             geDx->setRows(i + 1);
-        geDx->setTextMatrix(i, 2, codes[i - 1]);
+        if (joinsCodes && geDx->TextMatrix(i, 1).isEmpty()) {
+            const int above = std::max(1, i - 1);
+            geDx->setTextMatrix(
+                above, 2, geDx->TextMatrix(above, 2) + QLatin1Char(' ') + codes[i - 1].trimmed());
+        } else {
+            geDx->setTextMatrix(i, 2, joinsCodes ? codes[i - 1].trimmed() : codes[i - 1]);
+        }
     }
 }
 

@@ -66,6 +66,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     p.admittingDiagnosis = txtAdmDx->text();
     p.confinementDays = txtDays->text();
     p.daysRequired = !oldest();
+    p.ageAsTyped = oldest();
     p.encoderCode = app::EmployeeCode();
 
     claim_record::MemberInput &m = in.member;

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -418,6 +419,124 @@ TEST_F(OldEntryTest, the_member_type_names_the_member_number_and_for_qrv_its_cat
                 EXPECT_EQ(w.optOptions[2]->text(), QLatin1String(k.third));
             }
         }
+    }
+}
+
+TEST_F(OldEntryTest, the_copy_keeps_the_typed_age_the_zero_date_and_an_unlisted_member_type)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberType = 9 WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ?"), {id});
+    const QStringList docs = doctorIds(3);
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmOldEntry w;
+        EXPECT_EQ(w.cmbType->currentIndex(), -1) << "the list has no member type 9";
+        ASSERT_EQ(w.LoadNotes.size(), 1);
+        EXPECT_TRUE(w.LoadNotes[0].contains(QStringLiteral("member type 9")));
+        w.show();
+        script.expect(QStringLiteral("member type 9"), ui::Answer::Ok).containing();
+        QCoreApplication::processEvents();
+        w.txtPatInfo[7]->setText(QStringLiteral("3 D"));
+        for (int row = 1; row <= 3; ++row)
+            w.geDoctors->setTextMatrix(row, 1, docs[row - 1]);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const db::ResultSet p = conn().query(
+        QStringLiteral("SELECT Age, MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    EXPECT_EQ(p.text(QStringLiteral("Age")), QStringLiteral("3 D"));
+    EXPECT_EQ(p.integer(QStringLiteral("MemberType")), 9);
+    db::ResultSet d = conn().query(
+        QStringLiteral("SELECT DocType, DatePerformed FROM Benevant.tbMedDoctors WHERE IDNum = ? "
+                       "AND LineNo = 1 AND GridRow IS NULL AND DocCode <> '' ORDER BY DocType"),
+        {id});
+    ASSERT_EQ(d.rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        d.move(i);
+        EXPECT_EQ(d.date(QStringLiteral("DatePerformed")), QDate(1899, 12, 30))
+            << d.text(QStringLiteral("DocType")).toStdString();
+    }
+}
+
+TEST_F(OldEntryTest, medical_records_codes_of_rows_without_a_diagnosis_join_the_row_above)
+{
+    const QString id = dischargedInPatient();
+    ASSERT_FALSE(id.isEmpty());
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                   {id});
+    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
+                   {id});
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
+                                  "FinalDiagnosis) VALUES (?, 'FEVER', 'ALPHA; BETA')"),
+                   {id});
+    for (int i = 1; i <= 4; ++i)
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
+                                      "ICDCode) VALUES (?, ?, ?)"),
+                       {id, i, QStringLiteral("X%1").arg(i)});
+    const struct
+    {
+        const char *client;
+        const char *codes[4]; // column 2 of rows 1 to 4
+    } cases[] = {{"OTHER", {"X1", "X2 X3", " X4", ""}}, {"GOTRA", {"X1", "X2", "X3", "X4"}}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.client);
+        app::Settings().ClientName = QLatin1String(k.client);
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmOldEntry w;
+        ASSERT_FALSE(w.StoredClaimFound);
+        EXPECT_EQ(w.geDx->TextMatrix(1, 1), QStringLiteral("ALPHA"));
+        EXPECT_EQ(w.geDx->TextMatrix(2, 1), QStringLiteral("BETA"));
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(w.geDx->TextMatrix(r, 2), QLatin1String(k.codes[r - 1])) << r;
+    }
+}
+
+TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps_them)
+{
+    for (const QString &id : {inPatient(), outPatient()}) {
+        SCOPED_TRACE(id.toStdString());
+        if (id.endsWith(QLatin1Char('B'))) {
+            // A stored visit: its header is enough to open it.
+            conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                           {id});
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, Age, "
+                               "PatientCondition, AdmissionDate, DischargeDate, isClaimStored) "
+                               "VALUES (?, 'VISIT', '30', 'D', ?, ?, 1)"),
+                {id, QDateTime(QDate(2006, 5, 5), QTime(9, 0)),
+                 QDateTime(QDate(2006, 5, 5), QTime(11, 0))});
+        } else {
+            storeClaim(id);
+        }
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id});
+        for (int n = 1; n <= 22; ++n)
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, "
+                                          "Diagnosis, ICDCode) VALUES (?, ?, ?, '')"),
+                           {id, n, QStringLiteral("LINE %1").arg(n)});
+        app::State().CurrentIDNum = id;
+        {
+            uitest::PromptScript script;
+            frmOldEntry w;
+            w.show();
+            ASSERT_TRUE(w.StoredClaimFound);
+            EXPECT_GE(w.geDx->Rows(), 23);
+            EXPECT_EQ(w.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
+            w.geDx->setTextMatrix(21, 1, QStringLiteral("CHANGED"));
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+        }
+        const db::ResultSet d = conn().query(
+            QStringLiteral("SELECT COUNT(*) AS n, MAX(CASE WHEN DiagID = 21 THEN Diagnosis END) "
+                           "AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND Diagnosis <> ''"),
+            {id});
+        EXPECT_EQ(d.integer(QStringLiteral("n")), 22);
+        EXPECT_EQ(d.text(QStringLiteral("v")), QStringLiteral("CHANGED"));
     }
 }
 

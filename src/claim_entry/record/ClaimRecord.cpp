@@ -185,7 +185,7 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
     b.CaseType = p.caseType;
     b.IsPTB = p.ptb;
     b.Sex = p.sex;
-    b.Age = p.age.contains(QLatin1Char('D')) || p.age.contains(QLatin1Char('M'))
+    b.Age = !p.ageAsTyped && (p.age.contains(QLatin1Char('D')) || p.age.contains(QLatin1Char('M')))
                 ? QStringLiteral("0")
                 : p.age;
     b.Encoder.User.EmployeeCode = p.encoderCode;
@@ -270,14 +270,20 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
         }
     };
     using Date = std::optional<QDate>;
-    fill(b.Doctors.Physicians, in.doctors.physicians, 2, db::date::sentinel1900(),
+    // The three-role grid's claims know no 01/01/1900: a new line without a date takes the
+    // zero date in every role, and an empty cell keeps a stored line's date.
+    const bool threeRoles = in.doctors.grid == DoctorGrid::ThreeRoles;
+    fill(b.Doctors.Physicians, in.doctors.physicians, 2,
+         threeRoles ? db::date::zeroDate() : db::date::sentinel1900(),
          [](const QString &cell, const Date &date) {
              return !cell.isEmpty() && cell[0].isDigit() ? date : std::nullopt;
          });
     fill(b.Doctors.Surgeons, in.doctors.surgeons, 4, db::date::zeroDate(),
          [](const QString &, const Date &date) { return date; });
     fill(b.Doctors.Anesthesiologists, in.doctors.anesthesiologists, 4, db::date::zeroDate(),
-         [](const QString &cell, const Date &date) {
+         [threeRoles](const QString &cell, const Date &date) {
+             if (threeRoles)
+                 return date;
              return date || !cell.isEmpty() ? date : Date(db::date::sentinel1900());
          });
 }

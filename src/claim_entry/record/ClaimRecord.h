@@ -46,7 +46,8 @@ struct PatientInput
     QString idNum, hospitalNumber;
     QString lastName, firstName, middleName;
     QString street, barangay, zipCode;
-    QString age; // years, or "3 D" / "5 M" (stored as "0")
+    QString age; // years, or "3 D" / "5 M" (stored as "0" unless ageAsTyped)
+    bool ageAsTyped = false;
     QString sex, relationship, condition, caseType;
     bool ptb = false;
     QDate admittedOn, dischargedOn;
