@@ -77,9 +77,10 @@ bool EntryWindow::queryClose()
 {
     // The standard generation asks until the claim has been stored, changed or not.
     if (!caseRates())
-        return EntrySaved ||
-               ask(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Benevant"),
-                   ui::Buttons::YesNo, ui::Icon::Question, ui::Answer::No) == ui::Answer::Yes;
+        return EntrySaved || ask(oldest() ? QStringLiteral("Are you sure to exit?")
+                                          : QStringLiteral("Are you sure to close this form?"),
+                                 QStringLiteral("Benevant"), ui::Buttons::YesNo, ui::Icon::Question,
+                                 ui::Answer::No) == ui::Answer::Yes;
     if (!isDirty())
         return true;
     return ask(QStringLiteral(

@@ -116,7 +116,10 @@ TEST_F(OldEntryTest, the_main_windows_request_opens_it_on_the_claim_in_work)
         w->close();
     });
     uitest::PromptScript script;
-    script.expect(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes)
+        .title(QStringLiteral("Benevant"))
+        .icon(ui::Icon::Question)
+        .buttons(ui::Buttons::YesNo);
     app::State().CurrentIDNum = id;
     app::WindowRequest r;
     r.window = QStringLiteral("frmOldEntry");
@@ -538,6 +541,57 @@ TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps
         EXPECT_EQ(d.integer(QStringLiteral("n")), 22);
         EXPECT_EQ(d.text(QStringLiteral("v")), QStringLiteral("CHANGED"));
     }
+}
+
+QVariant property(const app::WindowRequest &r, const char *name)
+{
+    return r.property(QLatin1String(name));
+}
+
+TEST_F(OldEntryTest, print_stores_and_prints_form_3_to_6_and_a_refused_store_keeps_the_question)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    QString none;
+    std::optional<app::WindowRequest> printed;
+    PickListStandIn printer(QStringLiteral("PrintClaimFormII"), QStringLiteral("-"), none, printed);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    // A code the ICD-10 table lacks: nothing is stored or printed, and closing still asks.
+    w.geDx->setTextMatrix(1, 2, QStringLiteral("NOT-A-CODE"));
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    script.expect(QStringLiteral("NOT-A-CODE"), ui::Answer::Ok).containing();
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_FALSE(printed);
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
+    EXPECT_FALSE(w.close());
+    w.geDx->setTextMatrix(1, 2, QStringLiteral("A91"));
+
+    const struct
+    {
+        int paper; // OptPrint index
+        bool maternity;
+        int formType;
+    } cases[] = {{1, false, 3}, {1, true, 5}, {0, false, 4}, {0, true, 6}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.formType);
+        printed.reset();
+        // The frame stays open after the refused print; a print that went through hides it.
+        if (!uitest::isShown(&w, QStringLiteral("fraPrint")))
+            uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+        w.OptPrint[size_t(k.paper)]->setChecked(true);
+        w.chkMaternity->setChecked(k.maternity);
+        uitest::click(&w, QStringLiteral("cmdPrint"));
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(property(*printed, "FormType").toInt(), k.formType);
+        EXPECT_EQ(property(*printed, "PrePrinted").toBool(), k.paper == 0);
+        EXPECT_EQ(property(*printed, "PrintFromEntry").toBool(), k.maternity);
+        EXPECT_FALSE(property(*printed, "HideDoctor").toBool()) << "the doctors are printed";
+    }
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_TRUE(w.close()) << "after a stored print the window closes without the question";
 }
 
 } // namespace
