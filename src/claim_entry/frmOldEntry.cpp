@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,22 +28,55 @@ frmOldEntry::frmOldEntry(QWidget *parent)
     : EntryWindow(EntryGeneration::Oldest, QStringLiteral("frmOldEntry"), parent)
 {}
 
-void EntryWindow::connectOldestLookups()
-{
-    bind(cmdMemberList, &QPushButton::clicked, &EntryWindow::cmdMemberList_Click);
-    bind(cmdEmployerList, &QPushButton::clicked, &EntryWindow::cmdEmployerList_Click);
-    bind(cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
-    bind(cmdMemFindZip, &QPushButton::clicked, &EntryWindow::cmdMemFindZip_Click);
-    for (QPushButton *b : {cmdMemberList, cmdEmployerList, cmdFindZip, cmdMemFindZip})
-        b->setAutoDefault(false);
-    // While a found member set it, the employer button passes the focus to the number box.
-    bind(qApp, &QApplication::focusChanged, std::function<void()>([this] {
-             if (KeepFocusOnEmployerNumber && QApplication::focusWidget() == cmdEmployerList)
-                 txtEmplrNumber->setFocus();
-         }));
-}
-
 namespace {
+
+// The oldest window's typing rules: the patient's and the member's boxes take capitals, the
+// member's zip code digits only, and the member-type combo changes only by picking.
+class OldEntryKeys : public QObject
+{
+public:
+    OldEntryKeys(QObject *parent, QList<QWidget *> capitals, QWidget *digits, QWidget *pickOnly)
+        : QObject(parent)
+        , m_capitals(std::move(capitals))
+        , m_digits(digits)
+        , m_pickOnly(pickOnly)
+    {
+        for (QWidget *w : m_capitals)
+            w->installEventFilter(this);
+        m_digits->installEventFilter(this);
+        m_pickOnly->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == m_pickOnly)
+            return !enter && !key->text().isEmpty() && key->key() != Qt::Key_Tab &&
+                   key->key() != Qt::Key_Escape;
+        const QString typed = key->text();
+        if (typed.isEmpty() || typed.at(0).unicode() < 32)
+            return false;
+        if (watched == m_digits)
+            return !typed.at(0).isDigit();
+        if (typed != typed.toUpper()) {
+            QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), typed.toUpper(),
+                            key->isAutoRepeat(), ushort(key->count()));
+            // Comes back through here already in capitals.
+            QCoreApplication::sendEvent(watched, &upper);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QList<QWidget *> m_capitals;
+    QWidget *m_digits;
+    QWidget *m_pickOnly;
+};
 
 // A pick list of the list components; the chosen value, empty when none was chosen.
 QString pick(QWidget *parent, const char *list, const char *result,
@@ -56,6 +91,28 @@ QString pick(QWidget *parent, const char *list, const char *result,
 }
 
 } // namespace
+
+void EntryWindow::connectOldestLookups()
+{
+    bind(cmdMemberList, &QPushButton::clicked, &EntryWindow::cmdMemberList_Click);
+    bind(cmdEmployerList, &QPushButton::clicked, &EntryWindow::cmdEmployerList_Click);
+    bind(cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
+    bind(cmdMemFindZip, &QPushButton::clicked, &EntryWindow::cmdMemFindZip_Click);
+    for (QPushButton *b : {cmdMemberList, cmdEmployerList, cmdFindZip, cmdMemFindZip})
+        b->setAutoDefault(false);
+    QList<QWidget *> capitals;
+    for (QLineEdit *t : txtPatInfo)
+        capitals << t;
+    for (int i = 0; i < int(txtMember.size()); ++i)
+        if (i != 3)
+            capitals << txtMember[size_t(i)];
+    new OldEntryKeys(this, capitals, txtMember[3], cmbType);
+    // While a found member set it, the employer button passes the focus to the number box.
+    bind(qApp, &QApplication::focusChanged, std::function<void()>([this] {
+             if (KeepFocusOnEmployerNumber && QApplication::focusWidget() == cmdEmployerList)
+                 txtEmplrNumber->setFocus();
+         }));
+}
 
 void EntryWindow::cmdMemberList_Click()
 {

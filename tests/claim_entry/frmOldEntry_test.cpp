@@ -543,6 +543,30 @@ TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps
     }
 }
 
+TEST_F(OldEntryTest, typing_gives_capitals_a_digits_only_member_zip_and_a_pick_only_type)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    const struct
+    {
+        const char *box, *typed, *shown;
+    } cases[] = {{"txtPatInfo(2)", "dela cruz", "DELA CRUZ"},
+                 {"txtPatInfo(7)", "3 d", "3 D"},
+                 {"txtMember(0)", "santos", "SANTOS"},
+                 {"txtMember(3)", "30a7-1", "3071"},
+                 {"txtMember(6)", "pier 4", "PIER 4"}};
+    for (const auto &k : cases) {
+        uitest::find<QLineEdit>(&w, QLatin1String(k.box))->clear();
+        uitest::type(&w, QLatin1String(k.box), QLatin1String(k.typed));
+        EXPECT_EQ(uitest::text(&w, QLatin1String(k.box)), QLatin1String(k.shown)) << k.box;
+    }
+    const int before = w.cmbType->currentIndex();
+    uitest::type(w.cmbType, QStringLiteral("gsis"));
+    EXPECT_EQ(w.cmbType->currentIndex(), before) << "typing picks no member type";
+}
+
 QVariant property(const app::WindowRequest &r, const char *name)
 {
     return r.property(QLatin1String(name));
