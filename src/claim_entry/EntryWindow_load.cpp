@@ -205,9 +205,9 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
     m_keptDiagnoses.clear();
     if (outPatient && dx.Count() < 1) {
         GetPatientHistory();
-    } else if (outPatient && !caseRates()) {
+    } else if (outPatient && !caseRates() && !oldest()) {
         // The standard window shows an out-patient visit's first five lines; the others are
-        // kept as stored and saved again with the claim.
+        // kept as stored and saved again with the claim. The oldest shows every line.
         const auto details = claim_record::diagnosisDetailsOfClaim(c, txtPatInfo[0]->text());
         for (int i = 1; i <= dx.Count(); ++i) {
             const clsFinalDiagnosisLine &l = dx.Item(i);

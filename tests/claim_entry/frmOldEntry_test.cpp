@@ -572,7 +572,7 @@ QVariant property(const app::WindowRequest &r, const char *name)
     return r.property(QLatin1String(name));
 }
 
-TEST_F(OldEntryTest, print_stores_and_prints_form_3_to_6_and_a_refused_store_keeps_the_question)
+TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store_keeps_the_question)
 {
     const QString id = inPatient();
     storeClaim(id);
@@ -597,10 +597,9 @@ TEST_F(OldEntryTest, print_stores_and_prints_form_3_to_6_and_a_refused_store_kee
     {
         int paper; // OptPrint index
         bool maternity;
-        int formType;
-    } cases[] = {{1, false, 3}, {1, true, 5}, {0, false, 4}, {0, true, 6}};
+    } cases[] = {{1, false}, {1, true}, {0, false}, {0, true}};
     for (const auto &k : cases) {
-        SCOPED_TRACE(k.formType);
+        SCOPED_TRACE(k.paper * 2 + int(k.maternity));
         printed.reset();
         // The frame stays open after the refused print; a print that went through hides it.
         if (!uitest::isShown(&w, QStringLiteral("fraPrint")))
@@ -609,9 +608,10 @@ TEST_F(OldEntryTest, print_stores_and_prints_form_3_to_6_and_a_refused_store_kee
         w.chkMaternity->setChecked(k.maternity);
         uitest::click(&w, QStringLiteral("cmdPrint"));
         ASSERT_TRUE(printed);
-        EXPECT_EQ(property(*printed, "FormType").toInt(), k.formType);
-        EXPECT_EQ(property(*printed, "PrePrinted").toBool(), k.paper == 0);
-        EXPECT_EQ(property(*printed, "PrintFromEntry").toBool(), k.maternity);
+        // Always the first sheet: the printer makes it form 3 to 6 by paper and maternity.
+        EXPECT_EQ(property(*printed, "PaperOption").toInt(), k.paper);
+        EXPECT_EQ(property(*printed, "VariantOption").toInt(), 0);
+        EXPECT_EQ(property(*printed, "Maternity").toBool(), k.maternity);
         EXPECT_FALSE(property(*printed, "HideDoctor").toBool()) << "the doctors are printed";
     }
     EXPECT_EQ(script.pending(), 0);
