@@ -179,7 +179,8 @@ void EntryWindow::GetPatientHistory()
 void EntryWindow::fillListedDoctorRow(db::Connection &c, int r, const QString &docCode,
                                       const QString &docName)
 {
-    if (geDoctors->Row() == r)
+    // The current cell takes the code only when it is the row's code cell.
+    if (geDoctors->Row() == r && geDoctors->Col() == 1)
         geDoctors->setText(docCode);
     geDoctors->setTextMatrix(r, 1, docCode);
     geDoctors->setTextMatrix(r, 2, docName);

@@ -195,6 +195,18 @@ TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_
     }
     EXPECT_EQ(w.geDoctors->TextMatrix(13, 6), QString()) << "the fifth physician gets no period";
     EXPECT_TRUE(w.LoadNotes.isEmpty()) << w.LoadNotes.join(QLatin1Char('\n')).toStdString();
+
+    // The refill of the doctor order, standing on physician 2's services cell: the code goes
+    // into the code cell only, the services cell gets the period.
+    const QString period = w.geDoctors->TextMatrix(4, 6);
+    for (int col = 1; col <= 7; ++col)
+        w.geDoctors->setTextMatrix(4, col, QString());
+    w.geDoctors->setRow(4);
+    w.geDoctors->setCol(6);
+    w.LoadDoctorInfo();
+    EXPECT_EQ(w.geDoctors->TextMatrix(4, 1).toUpper(), docs[3].toUpper());
+    EXPECT_EQ(w.geDoctors->TextMatrix(4, 6), period);
+    EXPECT_EQ(w.geDoctors->TextMatrix(14, 1).toUpper(), docs[11].toUpper()) << "S5 in row 14";
 }
 
 TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reopens_them)
@@ -565,6 +577,28 @@ TEST_F(OldEntryTest, typing_gives_capitals_a_digits_only_member_zip_and_a_pick_o
     const int before = w.cmbType->currentIndex();
     uitest::type(w.cmbType, QStringLiteral("gsis"));
     EXPECT_EQ(w.cmbType->currentIndex(), before) << "typing picks no member type";
+}
+
+TEST_F(OldEntryTest, a_stored_fifth_surgeon_takes_row_14_and_a_sixth_is_told_and_kept)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    const QStringList docs = doctorIds(6);
+    for (int line = 2; line <= 6; ++line)
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, "
+                                      "DocCode, DocName, ActualPF) VALUES (?, 'S', ?, ?, ?, 100)"),
+                       {id, line, docs[line - 1], doctorName(docs[line - 1])});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    ASSERT_TRUE(w.StoredClaimFound);
+    for (int line = 2; line <= 5; ++line)
+        EXPECT_EQ(w.geDoctors->TextMatrix(3 * line - 1, 1), docs[line - 1]) << line;
+    // The sixth has no row: it overwrites nobody and the clerk is told.
+    EXPECT_EQ(w.geDoctors->TextMatrix(15, 1), QString());
+    EXPECT_EQ(w.geDoctors->TextMatrix(0, 1), QStringLiteral("Code "));
+    ASSERT_EQ(w.LoadNotes.size(), 1);
+    EXPECT_TRUE(w.LoadNotes[0].contains(QStringLiteral("1 more doctor line")));
 }
 
 QVariant property(const app::WindowRequest &r, const char *name)
