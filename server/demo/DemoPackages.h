@@ -25,7 +25,7 @@ struct DemoPackage
 // must not offer.
 // clang-format off
 inline constexpr DemoPackage kPackages[] = {
-    {1, "", "NONE", 0, false, false},
+    {1, "", "NONE", 0, false, true}, // listed: the standard-era claim without a package
     {2, "59400", "Normal Spontaneous Delivery", 8000, true, true},
     {3, "59514", "Caesarean Section", 19000, true, true},
     {4, "66984", "Cataract Extraction", 16000, true, true},

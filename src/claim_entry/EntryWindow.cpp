@@ -287,8 +287,7 @@ void EntryWindow::connectHandlers()
         bind(geDoctors, &ui::GridEntry::KeyPress, &EntryWindow::geDoctors_KeyPress);
         bind(geDoctors, &ui::GridEntry::AfterEdit, &EntryWindow::geDoctors_AfterEdit);
         bind(geDx, &ui::GridEntry::KeyPress, &EntryWindow::geDx_KeyPress);
-        bind(txtMemNumber, &QLineEdit::editingFinished, &EntryWindow::txtMemNumber_Validate);
-        bind(txtEmplrNumber, &QLineEdit::returnPressed, &EntryWindow::txtEmplrNumber_Enter);
+        connectStandardFields();
     }
     for (int i = 0; i < 2; ++i)
         if (cmbPackage[size_t(i)])
@@ -306,16 +305,19 @@ void EntryWindow::connectHandlers()
 
 void EntryWindow::txtPatInfo5_Change()
 {
-    clsZipCodes *zip = app::State().zipCodes;
-    const QString code = txtPatInfo[5]->text();
-    txtPatInfo[6]->setText(code.isEmpty() || !zip ? QString() : zip->Location(code));
+    // A zip code the component does not know leaves the place as it was.
+    if (const auto place = zipLocation(txtPatInfo[5]->text()))
+        txtPatInfo[6]->setText(*place);
+    if (txtPatInfo[5]->text().isEmpty())
+        txtPatInfo[6]->clear();
 }
 
 void EntryWindow::txtMember3_Change()
 {
-    clsZipCodes *zip = app::State().zipCodes;
-    const QString code = txtMember[3]->text();
-    txtMember[4]->setText(code.isEmpty() || !zip ? QString() : zip->Location(code));
+    if (const auto place = zipLocation(txtMember[3]->text()))
+        txtMember[4]->setText(*place);
+    if (txtMember[3]->text().isEmpty())
+        txtMember[4]->clear();
 }
 
 void EntryWindow::optRel0_Click()
@@ -356,6 +358,11 @@ void EntryWindow::cmbType_Click()
     if (!claim_record::rules::usesTransmittalCategory())
         return;
     const QString t = cmbType->currentText().trimmed();
+    if (!caseRates()) {
+        // The standard window captions the frame by the member type it shows.
+        captionTransmittalCategory(t);
+        return;
+    }
     fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
 }
 

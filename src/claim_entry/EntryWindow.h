@@ -234,7 +234,6 @@ public:
     QLabel *lblMember0 = nullptr;
     // Set by a member the member list found: the employer-list button hands the focus on to
     // the employer number.
-    bool KeepFocusOnEmployerNumber = false;
     // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
     // the pay texts (their frames shown for client ZVEO only, read for every client).
     QGroupBox *fraPrint = nullptr;
@@ -246,12 +245,24 @@ public:
     std::array<QGroupBox *, 2> ZVEO{};
     std::array<QRadioButton *, 2> optPS{};
     std::array<QRadioButton *, 2> optDC{};
+    // The standard generation's pick lists: member, employer, the patient's and the member's
+    // zip codes.
+    QPushButton *cmdMemberList = nullptr;
+    QPushButton *cmdEmployerList = nullptr;
+    QPushButton *cmdFindZip = nullptr;
+    QPushButton *cmdMemFindZip = nullptr;
+    // Focus marks of the member and employer boxes and the tab strip (frmEntry_fields.cpp).
+    bool ReturnToEmplrNumber = false;
+    bool ReturnToEmployerName = false;
+    bool SkipTabFocus = true;
 
 protected:
     // Builds the window of a generation under its window name and opens CurrentIDNum.
     EntryWindow(EntryGeneration generation, const QString &windowName, QWidget *parent);
 
     void showEvent(QShowEvent *event) override;
+    // The standard generation's focus and key handling of its fields (frmEntry_fields.cpp).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing with changes not saved asks first.
     bool queryClose() override;
 
@@ -344,6 +355,25 @@ private:
     // The standard generation's member and employer look-ups (frmEntry_fields.cpp).
     void txtMemNumber_Validate();
     void txtEmplrNumber_Enter();
+    // The rest of the standard generation's fields as the clerk types and picks.
+    void connectStandardFields();
+    void memberFill();
+    void cmdMemberList_Click();
+    void cmdEmployerList_Click();
+    void cmdFindZip_Click();
+    void cmdMemFindZip_Click();
+    void txtPatInfo5_Enter();
+    void txtMember3_Enter();
+    void UpDownAge_Click(bool up);
+    void stMed_Click();
+    void stMed_Focus();
+    void optRel_Click();
+    // The chosen zip code of a pick list, empty when none was chosen.
+    QString chooseZipCode(const QString &filter);
+    // The place of a zip code the zip-code component knows, else nothing.
+    std::optional<QString> zipLocation(const QString &zipCode) const;
+    // Shows the transmittal category frame for a member type, captioned by it.
+    void captionTransmittalCategory(const QString &memberType);
 
     void SetDatePickersEnabled(bool outPatient);
     void SetConfinementDays();

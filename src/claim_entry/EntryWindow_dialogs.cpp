@@ -56,7 +56,13 @@ void EntryWindow::cmdICDSearch_Click()
     const int row = geDx->Row() >= 1 ? geDx->Row() : 1;
     geDx->setTextMatrix(row, 2, search.ICDCode());
     const QString stored = entry_dialogs::icdDescription(app::Db(), search.ICDCode());
-    geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
+    if (caseRates()) {
+        geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
+    } else {
+        // The standard window writes the stored description only, and goes on at row 5.
+        geDx->setTextMatrix(row, 1, stored);
+        geDx->setRow(5);
+    }
     setDirty();
 }
 

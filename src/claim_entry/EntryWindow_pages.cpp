@@ -78,13 +78,16 @@ QWidget *EntryWindow::buildPatientFrame()
                                   QStringLiteral("&First Name"),
                                   QStringLiteral("Middle Name")};
     for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6}) {
-        txtPatInfo[size_t(i)] =
-            form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
-        if (i == 5 && oldest()) {
+        if (i == 5 && !caseRates()) {
+            // The standard generation picks the zip code from its list beside the box.
+            txtPatInfo[5] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 5));
             cmdFindZip =
                 named<QPushButton>(box, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-            form.layout()->addWidget(cmdFindZip, form.row() - 1, 2);
+            form.addControls(captions[5], {txtPatInfo[5], cmdFindZip});
+            continue;
         }
+        txtPatInfo[size_t(i)] =
+            form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
     }
     txtPatInfo[0]->setReadOnly(true);
     // The age with its up-down beside it.
@@ -166,14 +169,21 @@ QWidget *EntryWindow::buildMemberPage()
     columns->addLayout(other);
     auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("Member Information"));
     ui::FormLayout mf(mem);
-    if (oldest()) {
-        // The caption names the chosen member type (cmbType_Click).
+    const bool lists = !caseRates();
+    if (lists) {
+        // The standard generation's member, zip-code and employer lists stand beside their
+        // boxes.
         txtMemNumber = named<QLineEdit>(mem, QStringLiteral("txtMemNumber"));
-        lblMember0 = mf.addRow(QStringLiteral("OWWA #"), txtMemNumber);
-        lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
         cmdMemberList =
             named<QPushButton>(mem, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
-        mf.layout()->addWidget(cmdMemberList, mf.row() - 1, 2);
+        QLabel *caption =
+            mf.addControls(oldest() ? QStringLiteral("OWWA #") : QStringLiteral("Valdunia #"),
+                           {txtMemNumber, cmdMemberList});
+        if (oldest()) {
+            // The caption names the chosen member type (cmbType_Click).
+            lblMember0 = caption;
+            lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
+        }
     } else {
         txtMemNumber =
             mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
@@ -188,25 +198,29 @@ QWidget *EntryWindow::buildMemberPage()
                                   QStringLiteral("First Name"),
                                   QStringLiteral("Middle Name")};
     for (int i : {0, 7, 8, 1, 2, 3, 4}) {
-        txtMember[size_t(i)] =
-            mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
-        if (i == 3 && oldest()) {
+        if (i == 3 && lists) {
+            txtMember[3] = named<QLineEdit>(mem, arrayName(QStringLiteral("txtMember"), 3));
             cmdMemFindZip =
                 named<QPushButton>(mem, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
-            mf.layout()->addWidget(cmdMemFindZip, mf.row() - 1, 2);
+            mf.addControls(captions[3], {txtMember[3], cmdMemFindZip});
+            continue;
         }
+        txtMember[size_t(i)] =
+            mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
     }
     dtpBday = shortDate(mem, QStringLiteral("dtpBday"));
     mf.addRow(QStringLiteral("Birthdate"), dtpBday);
     lay->addWidget(mem);
     auto *emp = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("Employer Information"));
     ui::FormLayout ef(emp);
-    txtEmplrNumber =
-        ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
-    if (oldest()) {
+    if (lists) {
+        txtEmplrNumber = named<QLineEdit>(emp, QStringLiteral("txtEmplrNumber"));
         cmdEmployerList =
             named<QPushButton>(emp, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
-        ef.layout()->addWidget(cmdEmployerList, ef.row() - 1, 2);
+        ef.addControls(QStringLiteral("Employer #"), {txtEmplrNumber, cmdEmployerList});
+    } else {
+        txtEmplrNumber =
+            ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
     }
     for (int i : {5, 6})
         txtMember[size_t(i)] =

@@ -372,14 +372,7 @@ void EntryWindow::LoadAdmBenevantType()
 
 void EntryWindow::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
 {
-    fraTrans->setVisible(true);
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->setVisible(false);
+    captionTransmittalCategory(memberType);
     const auto letter = claim_record::transmittalCategory(app::Db(), idNum);
     if (!letter)
         return;

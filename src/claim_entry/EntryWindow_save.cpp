@@ -19,6 +19,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/UserSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -275,6 +276,8 @@ void EntryWindow::cmdPrint_Click()
         .set(QStringLiteral("HideDoctor"), chkHideDoctor->isChecked());
     if (lblStatus)
         lblStatus->setText(QStringLiteral("Generating Form II..."));
+    // The clerk's choice stays for the next print, also of another claim.
+    ui::UserSettings::setPrintTrackingNumberForm2(chkprintTrackingNumberForm2->isChecked());
     app::WindowDispatch::open(r); // says so itself where no printer is installed
     if (!caseRates()) {
         lblStatus->clear();

@@ -376,7 +376,7 @@ TEST_F(OldEntryTest, the_pick_lists_fill_member_employer_and_zip_codes_and_a_bla
     EXPECT_EQ(w.dtpBday->date(), QDate(1979, 2, 3));
     EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
     EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("LISTED CO"));
-    EXPECT_TRUE(w.KeepFocusOnEmployerNumber);
+    EXPECT_TRUE(w.ReturnToEmplrNumber);
 
     w.txtMember[5]->setText(QStringLiteral("CHANGED"));
     uitest::click(&w, QStringLiteral("cmdEmployerList"));

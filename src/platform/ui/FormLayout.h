@@ -68,8 +68,8 @@ public:
     QLabel *addRow(const QString &caption, QWidget *control, int columnSpan = 1);
     // A control across both columns.
     void addWide(QWidget *control);
-    // A row of several controls side by side.
-    void addControls(const QString &caption, const QList<QWidget *> &controls);
+    // A row of several controls side by side; returns the caption label (nullptr for none).
+    QLabel *addControls(const QString &caption, const QList<QWidget *> &controls);
     int row() const { return m_row; }
 
 private:

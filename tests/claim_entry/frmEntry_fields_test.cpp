@@ -1,0 +1,553 @@
+// The standard entry window's patient, member and employer fields as the clerk types and
+// picks: capitals and digits, the pick lists, the zip codes' places, the focus marks, the age
+// arrows, the tab strip, the ICD-10 search and medical records' diagnoses by client, the
+// tracking-number choice of the print and the package the opening selects.
+#include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/frmDiagnosis.h"
+#include "claim_entry/frmEntry.h"
+#include "claim_entry/frmICDSearch.h"
+
+#include "app/WindowDispatch.h"
+#include "components/membercheck/clsMemberCheck.h"
+#include "components/zipcodes/clsZipCodes.h"
+#include "platform/ui/UserSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <optional>
+
+namespace {
+
+// Stands in for a pick list: answers `value` under `result`, keeping the request.
+class ListStandIn
+{
+public:
+    ListStandIn(const QString &window, const QString &result)
+        : m_window(window)
+        , m_previous(app::WindowDispatch::opener(window))
+    {
+        app::WindowDispatch::registerOpener(window, [this, result](const app::WindowRequest &r) {
+            ++opened;
+            seen = r;
+            return app::WindowResult{true, {{result, value}}};
+        });
+    }
+    ~ListStandIn()
+    {
+        if (m_previous)
+            app::WindowDispatch::registerOpener(m_window, m_previous);
+        else
+            app::WindowDispatch::unregisterOpener(m_window);
+    }
+    QString input(const char *name) const
+    {
+        for (const auto &p : seen->properties)
+            if (p.first == QLatin1String(name))
+                return p.second.toString();
+        return QStringLiteral("<none>");
+    }
+
+    QString value;
+    int opened = 0;
+    std::optional<app::WindowRequest> seen;
+
+private:
+    QString m_window;
+    app::WindowOpener m_previous;
+};
+
+class StandardFieldsTest : public EntryWindowTest
+{
+protected:
+    void SetUpDb() override
+    {
+        EntryWindowTest::SetUpDb();
+        auto zips = std::make_unique<clsZipCodes>();
+        QString cs = app::State().login->ConnectionString();
+        ASSERT_TRUE(zips->InitConnection(cs));
+        app::State().zipCodes = std::move(zips);
+        zip = first(QStringLiteral("SELECT MIN(ZipCode) AS v FROM Patient_Data.tbZipCode"));
+        ASSERT_FALSE(zip.isEmpty());
+        place = app::State().zipCodes->Location(zip);
+        ASSERT_FALSE(place.isEmpty());
+    }
+    void TearDownDb() override
+    {
+        app::State().zipCodes.reset();
+        EntryWindowTest::TearDownDb();
+    }
+    // The window on a stored claim, shown and active so that the focus moves as it would.
+    void open(frmEntry &w)
+    {
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        uitest::processEvents();
+    }
+    QString focused() const
+    {
+        uitest::processEvents();
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    }
+
+    QString zip, place;
+};
+
+TEST_F(StandardFieldsTest, boxes_take_capitals_the_members_zip_digits_and_the_employer_as_typed)
+{
+    app::State().CurrentIDNum = inPatient();
+    storeClaim(app::State().CurrentIDNum);
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+    const struct
+    {
+        const char *box, *typed, *shown;
+    } cases[] = {
+        {"txtMemNumber", "tm-01x", "TM-01X"}, {"txtPatInfo(2)", "dela cruz", "DELA CRUZ"},
+        {"txtPatInfo(5)", "6000a", "6000A"}, // the patient's zip code has no digit filter
+        {"txtMember(0)", "santos", "SANTOS"}, {"txtMember(6)", "pier 4", "PIER 4"},
+        {"txtMember(3)", "60a0b0", "6000"},   {"txtEmplrNumber", "te-9x", "te-9x"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.box);
+        const QString box = QString::fromLatin1(k.box);
+        uitest::find<QLineEdit>(&w, box)->clear();
+        uitest::type(&w, box, QString::fromLatin1(k.typed));
+        EXPECT_EQ(uitest::text(&w, box), QString::fromLatin1(k.shown));
+    }
+    uitest::key(&w, QStringLiteral("txtMember(3)"), Qt::Key_Backspace);
+    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("600"));
+}
+
+TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_empty_changes_nothing)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    ListStandIn members(QStringLiteral("clsMemberList"), QStringLiteral("MemberNumber"));
+    ListStandIn employers(QStringLiteral("clsEmployerList"), QStringLiteral("EmployerNumber"));
+    ListStandIn zips(QStringLiteral("clsZipCodeList"), QStringLiteral("ZipCode"));
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+    w.txtMember[0]->setText(QStringLiteral("OTHER"));
+    w.txtEmplrNumber->clear();
+    w.txtMember[5]->clear();
+
+    // Nothing chosen: the boxes stay, the focus goes back to the button.
+    uitest::click(&w, QStringLiteral("cmdMemberList"));
+    ASSERT_EQ(members.opened, 1);
+    EXPECT_EQ(members.input("Filter"), QString());
+    EXPECT_EQ(members.input("TypeID"), QString::number(w.cmbType->currentIndex() + 1));
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("OTHER"));
+    EXPECT_EQ(focused(), QStringLiteral("cmdMemberList"));
+    uitest::click(&w, QStringLiteral("cmdEmployerList"));
+    EXPECT_EQ(employers.opened, 1);
+    EXPECT_EQ(focused(), QStringLiteral("cmdEmployerList"));
+
+    members.value = QStringLiteral("TM-0001");
+    uitest::click(&w, QStringLiteral("cmdMemberList"));
+    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("STORED"));
+    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    EXPECT_FALSE(w.ReturnToEmplrNumber) << "a member picked from the list sets no mark";
+
+    w.txtEmplrNumber->clear();
+    w.txtMember[5]->clear();
+    w.txtMember[6]->clear();
+    employers.value = QStringLiteral("TE-0001");
+    uitest::click(&w, QStringLiteral("cmdEmployerList"));
+    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+
+    // The patient's list is filtered by the box's text; the member's list is not.
+    w.txtPatInfo[5]->setText(QStringLiteral("  60 "));
+    zips.value = zip;
+    uitest::click(&w, QStringLiteral("cmdFindZip"));
+    EXPECT_EQ(zips.input("Filter"), QStringLiteral("60"));
+    EXPECT_EQ(w.txtPatInfo[5]->text(), zip);
+    EXPECT_EQ(w.txtPatInfo[6]->text(), place);
+    w.txtMember[3]->setText(QStringLiteral("1"));
+    uitest::click(&w, QStringLiteral("cmdMemFindZip"));
+    EXPECT_EQ(zips.input("Filter"), QString());
+    EXPECT_EQ(w.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.txtMember[4]->text(), place);
+    zips.value.clear();
+    uitest::click(&w, QStringLiteral("cmdMemFindZip"));
+    EXPECT_EQ(w.txtMember[3]->text(), zip);
+}
+
+TEST_F(StandardFieldsTest, a_zip_code_shows_its_place_an_unknown_one_keeps_it_and_clearing_empties)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+    for (auto [box, placeBox] :
+         {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]}, std::pair{w.txtMember[3], w.txtMember[4]}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText(zip);
+        EXPECT_EQ(placeBox->text(), place);
+        box->setText(QStringLiteral("99999"));
+        EXPECT_EQ(placeBox->text(), place);
+        box->clear();
+        EXPECT_EQ(placeBox->text(), QString());
+    }
+}
+
+TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_the_employer)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    ListStandIn employers(QStringLiteral("clsEmployerList"), QStringLiteral("EmployerNumber"));
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+
+    // Enter in an option moves on as Tab does.
+    w.optCase[0]->setFocus();
+    uitest::key(w.optCase[0], Qt::Key_Return);
+    EXPECT_NE(focused(), QStringLiteral("optCase(0)"));
+
+    // An empty employer number changes nothing but sends the next visit of the address box
+    // to the name box.
+    w.txtEmplrNumber->clear();
+    w.txtMember[5]->setText(QStringLiteral("KEPT"));
+    uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("KEPT"));
+    w.txtMember[6]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focused(), QStringLiteral("txtMember(5)"));
+    w.txtMember[6]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focused(), QStringLiteral("txtMember(6)")) << "the mark is cleared once used";
+
+    // Before a member is found, Tab from the employer number reaches the list button.
+    w.txtEmplrNumber->setFocus(Qt::TabFocusReason);
+    uitest::key(w.txtEmplrNumber, Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("cmdEmployerList"));
+
+    // A found member lands in the employer number, and the list button sends Tab back there.
+    uitest::retype(&w, QStringLiteral("txtMemNumber"), QStringLiteral("TM-0001"));
+    uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
+    EXPECT_TRUE(w.ReturnToEmplrNumber);
+    uitest::key(w.txtEmplrNumber, Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
+    // A mouse click on the button still opens the list.
+    uitest::click(&w, QStringLiteral("cmdEmployerList"));
+    EXPECT_EQ(employers.opened, 1);
+
+    // Enter in a known patient zip code fills the place and passes the list button.
+    w.txtPatInfo[5]->clear();
+    w.txtPatInfo[6]->clear();
+    uitest::type(&w, QStringLiteral("txtPatInfo(5)"), zip);
+    uitest::key(&w, QStringLiteral("txtPatInfo(5)"), Qt::Key_Return);
+    EXPECT_EQ(w.txtPatInfo[6]->text(), place);
+    const QString two = focused();
+    EXPECT_NE(two, QStringLiteral("txtPatInfo(5)"));
+    EXPECT_NE(two, QStringLiteral("cmdFindZip"));
+
+    // Enter in the member's zip code goes to the employer number whatever the code.
+    ListStandIn zips(QStringLiteral("clsZipCodeList"), QStringLiteral("ZipCode"));
+    w.stMed->setCurrentIndex(0);
+    uitest::retype(&w, QStringLiteral("txtMember(3)"), QStringLiteral("99999"));
+    uitest::key(&w, QStringLiteral("txtMember(3)"), Qt::Key_Return);
+    EXPECT_EQ(zips.opened, 1) << "an unknown code opens the list";
+    EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
+
+    // Enter in the employer's address shows the diagnosis tab.
+    w.txtMember[6]->setFocus();
+    uitest::key(w.txtMember[6], Qt::Key_Return);
+    EXPECT_EQ(w.stMed->currentIndex(), 1);
+}
+
+TEST_F(StandardFieldsTest, self_copies_the_patient_into_empty_member_boxes_only)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+    w.optRel[1]->setChecked(true);
+    for (QLineEdit *m : w.txtMember)
+        m->clear();
+    w.txtPatInfo[2]->setText(QStringLiteral("REYES"));
+    w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
+    w.txtPatInfo[3]->setText(QStringLiteral("5 RIZAL ST."));
+    w.txtPatInfo[5]->setText(zip);
+    w.txtMember[7]->setText(QStringLiteral("MEMBER'S OWN"));
+    uitest::click(&w, QStringLiteral("optRel(0)"));
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("REYES"));
+    EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
+    EXPECT_EQ(w.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.txtMember[4]->text(), place);
+    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MEMBER'S OWN"));
+    // Another relationship copies nothing and empties nothing.
+    w.optRel[2]->setChecked(true);
+    w.txtMember[0]->clear();
+    uitest::click(&w, QStringLiteral("optRel(3)"));
+    EXPECT_EQ(w.txtMember[0]->text(), QString());
+    EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
+}
+
+TEST_F(StandardFieldsTest, the_age_arrows_step_the_leading_number_and_stop_at_zero)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+    const struct
+    {
+        const char *age;
+        bool up;
+        const char *after;
+    } cases[] = {{"34", false, "33"}, {"34", true, "35"}, {"0", false, "0"}, {"", true, "1"},
+                 {"M", true, "1"},    {"5Y", true, "6"},  {"1", false, "0"}, {"", false, ""}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.age << (k.up ? " up" : " down"));
+        w.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
+        if (k.up)
+            w.UpDownAge->stepUp();
+        else
+            w.UpDownAge->stepDown();
+        EXPECT_EQ(w.txtPatInfo[7]->text(), QString::fromLatin1(k.after));
+    }
+}
+
+TEST_F(StandardFieldsTest, a_tab_enables_its_page_only_and_gives_its_first_field_the_focus)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+    w.txtPatInfo[2]->setFocus();
+    // The first change after opening only clears the mark.
+    w.stMed->setCurrentIndex(2);
+    EXPECT_FALSE(w.SkipTabFocus);
+    EXPECT_EQ(focused(), QStringLiteral("txtPatInfo(2)"));
+    w.stMed->setCurrentIndex(1);
+    EXPECT_EQ(focused(), QStringLiteral("txtAdmDx"));
+    w.stMed->setCurrentIndex(2);
+    EXPECT_EQ(focused(), QStringLiteral("geCharges"));
+    for (int i = 0; i < w.stMed->count(); ++i)
+        EXPECT_EQ(w.stMed->widget(i)->isEnabled(), i == 2) << i;
+    w.stMed->setCurrentIndex(0);
+    EXPECT_EQ(focused(), QStringLiteral("txtMemNumber"));
+    // Enter in the admission diagnosis goes to the diagnosis grid.
+    w.stMed->setCurrentIndex(1);
+    uitest::key(w.txtAdmDx, Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("geDx"));
+}
+
+TEST_F(StandardFieldsTest, for_qrv_the_member_type_captions_the_transmittal_category)
+{
+    app::Settings().ClientName = QStringLiteral("QRV");
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+    for (const char *type : {"SSS", "GSIS"}) {
+        const int i = w.cmbType->findText(QString::fromLatin1(type));
+        if (i < 0)
+            continue;
+        w.cmbType->setCurrentIndex(i);
+        EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraTrans")));
+        EXPECT_EQ(w.fraTrans->title(),
+                  QString::fromLatin1(type) + QStringLiteral(" - Transmittal Category"));
+        EXPECT_EQ(w.optOptions[2]->text(), QLatin1String(type) == QLatin1String("SSS")
+                                               ? QStringLiteral("Self Employed")
+                                               : QStringLiteral("Indigent"));
+    }
+    for (int i = 0; i < w.cmbType->count(); ++i) {
+        const QString t = w.cmbType->itemText(i).trimmed();
+        if (t == QLatin1String("SSS") || t == QLatin1String("GSIS"))
+            continue;
+        w.cmbType->setCurrentIndex(i);
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraTrans"))) << t.toStdString();
+        break;
+    }
+}
+
+TEST_F(StandardFieldsTest, the_icd_search_writes_the_stored_title_on_the_cursors_row_then_row_5)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmEntry w;
+    open(w);
+    w.stMed->setCurrentIndex(1);
+    w.geDx->setRow(2);
+    uitest::onNextWindow<frmICDSearch>([](frmICDSearch &s) {
+        uitest::type(&s, QStringLiteral("txtSearch"), QStringLiteral("A90"));
+        uitest::key(&s, QStringLiteral("txtSearch"), Qt::Key_Down);
+        uitest::key(&s, QStringLiteral("grdICD"), Qt::Key_Return);
+    });
+    uitest::click(&w, QStringLiteral("cmdICDSearch"));
+    EXPECT_EQ(w.geDx->TextMatrix(2, 2), QStringLiteral("A90"));
+    EXPECT_EQ(w.geDx->TextMatrix(2, 1), QStringLiteral("Dengue fever [classical dengue]"));
+    EXPECT_EQ(w.geDx->Row(), 5);
+}
+
+class StandardMedicalRecordsTest : public StandardFieldsTest
+{
+protected:
+    void medicalRecords(const QString &id, const QString &finalDiagnosis, const QStringList &codes)
+    {
+        db::Connection &c = conn();
+        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                  {id});
+        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
+                                 "FinalDiagnosis) VALUES (?, 'FEVER', ?)"),
+                  {id, finalDiagnosis});
+        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
+                  {id});
+        for (int i = 0; i < codes.size(); ++i)
+            c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
+                                     "ICDCode) VALUES (?, ?, ?)"),
+                      {id, i + 1, codes[i]});
+    }
+};
+
+TEST_F(StandardMedicalRecordsTest, medical_records_diagnoses_follow_the_client)
+{
+    const QString id = inPatient();
+    storeClaim(id); // the command reads the claim's stored lines
+    medicalRecords(id, QStringLiteral("DENGUE (A91); PNEUMONIA; SEPSIS"),
+                   {QStringLiteral("A90"), QStringLiteral("J18.9")});
+    const struct
+    {
+        const char *client;
+        const char *row1, *code1, *row2, *code2;
+        int rows;
+    } cases[] = {
+        {"UVQ", "", "A90", "", "J18.9", 30},                      // the codes only
+        {"XPB", "DENGUE", "A91", "PNEUMONIA", "", 6},             // codes from the text
+        {"YBAV", "DENGUE (A91)", "A90", "PNEUMONIA", "J18.9", 6}, // text, then the codes
+        {"FYRADE", "DENGUE (A91)", "A90", "PNEUMONIA", "J18.9", 6},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.client);
+        app::Settings().ClientName = QString::fromLatin1(k.client);
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        open(w);
+        for (int r = 1; r < w.geDx->Rows(); ++r)
+            for (int c : {1, 2})
+                w.geDx->setTextMatrix(r, c, QString());
+        w.stMed->setCurrentIndex(1);
+        ASSERT_TRUE(w.cmdMedDiag->isEnabled());
+        uitest::onNextWindow<frmDiagnosis>(
+            [](frmDiagnosis &d) { uitest::click(&d, QStringLiteral("cmdClose")); });
+        uitest::click(&w, QStringLiteral("cmdMedDiag"));
+        EXPECT_EQ(w.geDx->TextMatrix(1, 1).trimmed(), QString::fromLatin1(k.row1));
+        EXPECT_EQ(w.geDx->TextMatrix(1, 2), QString::fromLatin1(k.code1));
+        EXPECT_EQ(w.geDx->TextMatrix(2, 1), QString::fromLatin1(k.row2));
+        EXPECT_EQ(w.geDx->TextMatrix(2, 2), QString::fromLatin1(k.code2));
+        EXPECT_EQ(w.geDx->Rows(), k.rows);
+        w.EntrySaved = true;
+    }
+}
+
+// The insurer's online service giving every claim a tracking number.
+class NumberingInsurer : public membercheck::Service
+{
+public:
+    membercheck::Reply check(const membercheck::Request &) override
+    {
+        membercheck::Reply r;
+        r.available = true;
+        r.trackingNumber = QStringLiteral("TN-1");
+        return r;
+    }
+};
+
+class StandardPrintChoiceTest : public StandardFieldsTest
+{
+protected:
+    void TearDownDb() override
+    {
+        clsMemberCheck::installService(nullptr);
+        StandardFieldsTest::TearDownDb();
+    }
+};
+
+TEST_F(StandardPrintChoiceTest, the_tracking_number_choice_is_kept_for_the_next_print)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    NumberingInsurer insurer;
+    clsMemberCheck::installService(&insurer);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), QStringLiteral("Printed"));
+    for (const bool tracking : {false, true}) {
+        SCOPED_TRACE(tracking);
+        app::Settings().ActivatePhase1_2 = tracking;
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        open(w);
+        w.txtDays->setText(QStringLiteral("3"));
+        if (tracking) // the print is offered once the online check gave the number
+            uitest::click(&w, QStringLiteral("cmdChkMDR"));
+        uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+        if (tracking) {
+            EXPECT_FALSE(w.chkprintTrackingNumberForm2->isEnabled());
+        } else {
+            uitest::click(&w, QStringLiteral("chkprintTrackingNumberForm2"));
+        }
+        EXPECT_EQ(w.chkprintTrackingNumberForm2->isChecked(), tracking);
+        uitest::click(&w, QStringLiteral("cmdPrint"));
+        ASSERT_TRUE(printer.seen);
+        EXPECT_EQ(ui::UserSettings::printTrackingNumberForm2Text(),
+                  tracking ? QStringLiteral("1") : QStringLiteral("0"));
+        printer.seen.reset();
+    }
+}
+
+TEST_F(StandardPrintChoiceTest, opening_selects_the_stored_package_else_the_first_case_rates)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    const QString other = first(QStringLiteral(
+        "SELECT MIN(PackageID) AS v FROM Benevant.tbMedPackage WHERE Status = 1 AND PackageID "
+        "<> '1'"));
+    ASSERT_FALSE(other.isEmpty());
+    const struct
+    {
+        const char *stored; // null: no package stored
+        const char *firstCaseRate;
+        QString shown;
+    } cases[] = {
+        {nullptr, "", QStringLiteral("1")},
+        {nullptr, nullptr, other},
+        {"1", nullptr, QStringLiteral("1")},
+    };
+    for (const auto &k : cases) {
+        const QString firstCaseRate =
+            k.firstCaseRate ? QString::fromLatin1(k.firstCaseRate) : other;
+        SCOPED_TRACE(testing::Message()
+                     << (k.stored ? k.stored : "null") << "/" << firstCaseRate.toStdString());
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = ?, "
+                                      "FirstICDRVS = ? WHERE IDNum = ?"),
+                       {k.stored ? QVariant(QString::fromLatin1(k.stored).toInt()) : QVariant(),
+                        firstCaseRate, id});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        open(w);
+        EXPECT_EQ(w.cmbPackageID[0]->currentText(), k.shown);
+        w.EntrySaved = true;
+    }
+}
+
+} // namespace
