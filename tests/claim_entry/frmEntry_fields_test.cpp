@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <optional>
 
@@ -127,6 +128,11 @@ TEST_F(StandardFieldsTest, boxes_take_capitals_the_members_zip_digits_and_the_em
     }
     uitest::key(&w, QStringLiteral("txtMember(3)"), Qt::Key_Backspace);
     EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("600"));
+
+    // Entering a box, also by a click, selects its whole text.
+    QTest::mouseClick(w.txtMember[0], Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    uitest::processEvents();
+    EXPECT_EQ(w.txtMember[0]->selectedText(), QStringLiteral("SANTOS"));
 }
 
 TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_empty_changes_nothing)
