@@ -2,6 +2,7 @@
 
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecordDb.h"
+#include "claim_entry/record/DoctorRows.h"
 
 #include "app/AppState.h"
 #include "app/ChargesReport.h"
@@ -68,6 +69,7 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     leftLay->setContentsMargins(0, 0, 0, 0);
     leftLay->addWidget(buildPatientFrame());
     leftLay->addWidget(buildPrintOptions());
+    m_leftColumn = leftLay;
     leftLay->addStretch();
     top->addWidget(scrolling(left, false));
     auto *right = new QVBoxLayout;
@@ -75,6 +77,7 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
         chkRefiled =
             ui::named<QCheckBox>(this, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
         right->addWidget(chkRefiled);
+        chkRefiled->setVisible(!direct());
     }
     stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
     stMed->addTab(scrolling(buildMemberPage(), true), QStringLiteral("&1. Member"));
@@ -102,12 +105,15 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     auto *lblPrintNote = ui::named<QLabel>(this, QStringLiteral("lblPrintNote"), QString());
     lblPrintNote->setWordWrap(true);
     lblPrintNote->hide();
-    if (!acr)
+    if (!acr && !direct())
         buildStandardCommands(buttons);
+    m_buttons = buttons;
     buttons->addWidget(lblPrintNote, 1);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdChkMDR);
+    // The direct-filing window has no online check; its own commands follow Save.
+    cmdChkMDR->setVisible(!direct());
     if (acr)
         buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
@@ -130,15 +136,32 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
 
     connectHandlers();
     bind(qApp, &QApplication::focusChanged, &EntryWindow::app_FocusChanged);
-    guard([this] { Form_Load(); });
+    // The direct-filing window loads once its opener has given it the number.
+    if (!direct())
+        guard([this] { Form_Load(); });
     watchForChanges();
     fitToScreen();
 }
 
 EntryWindow::~EntryWindow() = default;
 
-QString EntryWindow::IDNum() const { return app::State().CurrentIDNum; }
-void EntryWindow::setIDNum(const QString &idNum) { app::State().CurrentIDNum = idNum; }
+QString EntryWindow::IDNum() const { return direct() ? m_ownIDNum : app::State().CurrentIDNum; }
+
+void EntryWindow::setIDNum(const QString &idNum)
+{
+    if (!direct()) {
+        app::State().CurrentIDNum = idNum;
+        return;
+    }
+    m_ownIDNum = idNum;
+    idNumSet();
+}
+
+int EntryWindow::doctorGridRow(claim_record::DoctorRole role, int n) const
+{
+    return direct() ? claim_record::directDoctorRow(role, n)
+                    : claim_record::doctorRow(role, n, doctorGrid());
+}
 
 QString EntryWindow::GetSex() const
 {
@@ -180,20 +203,23 @@ void EntryWindow::setUpDiagnosisGrid()
 {
     if (!caseRates()) {
         // The standard generation keeps text and code of up to 29 lines, the oldest 19
-        // (a reopened claim with more grows the grid), five of them numbered.
+        // (a reopened claim with more grows the grid), the direct-filing window five; the
+        // oldest and the direct-filing windows number five of them.
+        const bool five = direct() || oldest();
         geDx->setCols(3);
-        geDx->setRows(oldest() ? 20 : 30);
+        geDx->setRows(direct() ? 6 : oldest() ? 20 : 30);
         geDx->setFixedRows(1);
         geDx->setFixedCols(1);
         geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
         geDx->setColWidth(0, 500);
         geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
         geDx->setColWidth(2, 1500);
-        for (int r = 1; r <= (oldest() ? 5 : 25); ++r)
+        for (int r = 1; r <= (five ? 5 : 25); ++r)
             geDx->setTextMatrix(r, 0, QString::number(r));
         const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
                                           QStringLiteral("Diagnosis"));
-        geDx->SetColMaxLength(1, width > 0 ? std::min(250, width) : 250);
+        const int most = five ? 100 : 250;
+        geDx->SetColMaxLength(1, width > 0 ? std::min(most, width) : most);
         geDx->SetColMaxLength(2, 20);
         geDx->SetColType(1, ui::GridEntry::FreeText);
         return;
@@ -243,15 +269,19 @@ void EntryWindow::setUpChargesGrid()
         geCharges->SetColType(c, ui::GridEntry::Amount);
     bool numeric = false;
     IDNum().trimmed().toLongLong(&numeric);
-    geCharges->SetRowLocked(1, !numeric);
+    // A direct claim's room and board is always the clerk's to enter.
+    geCharges->SetRowLocked(1, !numeric && !direct());
     geCharges->SetRowLocked(6, true);
     geCharges->setColWidth(0, 4500);
 }
 
 void EntryWindow::connectHandlers()
 {
-    bind(cmdSave, &QPushButton::clicked, &EntryWindow::cmdSave_Click);
-    bind(cmdPrint, &QPushButton::clicked, &EntryWindow::cmdPrint_Click);
+    // The direct-filing window stores and prints by its own commands (frmDirect.cpp).
+    if (!direct()) {
+        bind(cmdSave, &QPushButton::clicked, &EntryWindow::cmdSave_Click);
+        bind(cmdPrint, &QPushButton::clicked, &EntryWindow::cmdPrint_Click);
+    }
     bind(cmdCancel, &QPushButton::clicked, &EntryWindow::cmdCancel_Click);
     bind(cmdMedDiag, &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
     bind(cmdOrder, &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
@@ -296,9 +326,11 @@ void EntryWindow::connectHandlers()
         connectOldestLookups();
     if (!caseRates()) {
         bind(chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
-        bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
-        bind(Command3, &QPushButton::clicked, &EntryWindow::Command3_Click);
-        bind(cmdCharges, &QPushButton::clicked, &EntryWindow::cmdCharges_Click);
+        if (!direct()) {
+            bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
+            bind(Command3, &QPushButton::clicked, &EntryWindow::Command3_Click);
+            bind(cmdCharges, &QPushButton::clicked, &EntryWindow::cmdCharges_Click);
+        }
         bind(Command1, &QPushButton::clicked, &EntryWindow::Command1_Click);
     }
 }

@@ -30,6 +30,7 @@ struct DiagnosisDetails;
 struct Package;
 struct Refusal;
 enum class SaveMode;
+enum class DoctorRole;
 } // namespace claim_record
 
 class QCheckBox;
@@ -58,8 +59,9 @@ class GridEntry;
 enum class EntryGeneration {
     Standard, // on or after the claim-form date, before the case-rate date
     CaseRate, // on or after the case-rate date
-    Oldest    // before the claim-form date: the standard body without packages, refiled
+    Oldest,   // before the claim-form date: the standard body without packages, refiled
               // mark, online check or cardiologists, its doctors three roles a block
+    Direct    // a claim the member files directly (the standard form, fewer sections)
 };
 
 class EntryWindow : public ui::TaskWindow
@@ -77,8 +79,10 @@ public:
         return oldest() ? claim_record::DoctorGrid::ThreeRoles
                         : claim_record::DoctorGrid::WithCardiologists;
     }
+    bool direct() const { return m_generation == EntryGeneration::Direct; }
 
-    // The claim in work; kept program-wide in CurrentIDNum.
+    // The claim in work; kept program-wide in CurrentIDNum (the direct-filing window keeps
+    // its own number and loads its claim when the number is set).
     QString IDNum() const;
     void setIDNum(const QString &idNum);
 
@@ -265,9 +269,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing with changes not saved asks first.
     bool queryClose() override;
+    // The direct-filing window loads when its opener sets the number.
+    virtual void idNumSet() {}
+    // Grid row of the n-th doctor (1..4) of a role in this window's doctors grid; 0 for a
+    // role or rank the grid has no row for.
+    int doctorGridRow(claim_record::DoctorRole role, int n) const;
 
-private:
+    // The command row and the column under the patient frame, for a window's own commands.
+    QBoxLayout *m_buttons = nullptr;
+    QBoxLayout *m_leftColumn = nullptr;
+
     const EntryGeneration m_generation;
+    QString m_ownIDNum;
 
     // Page builders (EntryWindow_pages.cpp).
     QWidget *buildPatientFrame();

@@ -353,18 +353,25 @@ void EntryWindow::DoctorsGrid_Init()
     geDoctors->setScrollBars(3);
     geDoctors->setGridMode(0);
     geDoctors->setCols(8);
-    geDoctors->setRows(oldest() ? 16 : 17);
+    // The direct-filing window has ten rows and no cardiologists.
+    const bool ten = direct();
+    geDoctors->setRows(ten ? 11 : oldest() ? 16 : 17);
     geDoctors->setFixedRows(1);
     geDoctors->setFixedCols(1);
     geDoctors->setFormatString(
         QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Benevant |>Patient "
                        "|<Services Performed |<Date Performed"));
-    for (auto [col, len] : {std::pair{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}})
-        geDoctors->SetColMaxLength(col, len);
+    const int services = ten ? 90 : 500;
+    if (ten)
+        for (auto [col, len] : {std::pair{1, 4}, {3, 8}, {4, 8}, {5, 8}, {6, 90}, {7, 10}})
+            geDoctors->SetColMaxLength(col, len);
+    else
+        for (auto [col, len] : {std::pair{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}})
+            geDoctors->SetColMaxLength(col, len);
     // The services performed hold no more than the doctor line keeps.
     if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDoctors"),
                                           QStringLiteral("ServicePerformed")))
-        geDoctors->SetColMaxLength(6, std::min(500, width));
+        geDoctors->SetColMaxLength(6, std::min(services, width));
     const float w = float(std::max(geDoctors->WidthTwips(), 12765));
     geDoctors->setColWidth(1, roundHalfEven(double(w / 10.0f)));
     const int c1 = geDoctors->ColWidth(1);
@@ -373,13 +380,23 @@ void EntryWindow::DoctorsGrid_Init()
     for (int col : {3, 4, 5})
         geDoctors->setColWidth(col, c1);
     geDoctors->setColWidth(6, roundHalfEven(double(w) - geDoctors->ColWidth(0) - 2.0 * c1));
-    const bool showDate = app::Settings().IsAllowShowPerformedDate;
+    const bool showDate = !ten && app::Settings().IsAllowShowPerformedDate;
     geDoctors->setColWidth(7, showDate ? 2 * c1 : 0);
     const QStringList roles = {QStringLiteral("Physician"), QStringLiteral("Surgeon"),
                                QStringLiteral("Cardiologist"), QStringLiteral("Anesthesiologist")};
+    if (ten) {
+        using claim_record::DoctorRole;
+        for (DoctorRole role :
+             {DoctorRole::Physician, DoctorRole::Surgeon, DoctorRole::Anesthesiologist})
+            for (int k = 1; k <= 4; ++k)
+                if (const int row = claim_record::directDoctorRow(role, k))
+                    geDoctors->setTextMatrix(row, 0,
+                                             QStringLiteral("%1 %2").arg(roles[int(role)]).arg(k) +
+                                                 (row == 2 ? QStringLiteral(" ") : QString()));
+    }
     // Three roles a block on the oldest grid, its rows 13-15 unlabelled.
     const int block = oldest() ? 3 : 4;
-    for (int row = 1; row <= 4 * block; ++row) {
+    for (int row = 1; row <= (ten ? 0 : 4 * block); ++row) {
         const int k = (row - 1) / block + 1;
         const int role = oldest() && (row - 1) % 3 == 2 ? 3 : (row - 1) % block;
         QString caption = QStringLiteral("%1 %2").arg(roles[role]).arg(k);
@@ -409,7 +426,11 @@ void EntryWindow::LoadStoredDoctors()
                 continue;
             }
             const auto &l = list.Item(k);
-            const int row = claim_record::doctorRow(role, k, doctorGrid());
+            const int row = doctorGridRow(role, k);
+            if (row == 0) {
+                ++surplus;
+                continue;
+            }
             geDoctors->setTextMatrix(row, 1, l.DocCode);
             if (l.DocCode.isEmpty())
                 continue;
@@ -437,7 +458,7 @@ void EntryWindow::LoadStoredDoctors()
                          "The claim has %1 more doctor line(s) than the doctors grid shows; "
                          "they are kept as stored.")
                          .arg(surplus);
-    if (!oldest())
+    if (!oldest() && !direct())
         LoadCardiologistInfo();
     GetRVSInfo(true);
 }

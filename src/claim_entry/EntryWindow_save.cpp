@@ -111,7 +111,9 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     auto doctors = [this](claim_record::DoctorRole role) {
         std::array<claim_record::DoctorInput, 4> lines;
         for (int k = 1; k <= 4; ++k) {
-            const int row = claim_record::doctorRow(role, k, doctorGrid());
+            const int row = doctorGridRow(role, k);
+            if (row == 0)
+                continue;
             lines[size_t(k - 1)] = {geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
                                     geDoctors->TextMatrix(row, 7), geDoctors->amountAt(row, 3),
                                     geDoctors->amountAt(row, 4),   geDoctors->amountAt(row, 5)};
@@ -122,9 +124,14 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     in.doctors.surgeons = doctors(claim_record::DoctorRole::Surgeon);
     in.doctors.anesthesiologists = doctors(claim_record::DoctorRole::Anesthesiologist);
     in.doctors.grid = doctorGrid();
-    if (!oldest())
+    if (!oldest() && !direct())
         in.doctors.cardiologists = doctors(claim_record::DoctorRole::Cardiologist);
 
+    if (claim_record::rules::usesTransmittalCategory())
+        in.transmittalCategory = transmittalCategoryLetter();
+    // The direct-filing window has no footer, packages or case-rate codes.
+    if (direct())
+        return in;
     in.footerRemarks = txtFooter->text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
     r.caseRateCodes = caseRates();
@@ -144,8 +151,6 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     r.refiled = chkRefiled && chkRefiled->isChecked();
     // The oldest generation keeps no confinement days on the claim.
     r.storePatientDays = app::Settings().IsAllowEditPatientDays && !oldest();
-    if (claim_record::rules::usesTransmittalCategory())
-        in.transmittalCategory = transmittalCategoryLetter();
     return in;
 }
 

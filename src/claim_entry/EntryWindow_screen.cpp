@@ -75,7 +75,12 @@ void EntryWindow::watchForChanges()
 
 bool EntryWindow::queryClose()
 {
-    // The standard generation asks until the claim has been stored, changed or not.
+    // The standard generation and the direct-filing window ask until the claim has been
+    // stored, changed or not.
+    if (direct())
+        return EntrySaved ||
+               ask(QStringLiteral("Are you sure to exit?"), QStringLiteral("Benevant"),
+                   ui::Buttons::YesNo, ui::Icon::Question, ui::Answer::No) == ui::Answer::Yes;
     if (!caseRates())
         return EntrySaved || ask(oldest() ? QStringLiteral("Are you sure to exit?")
                                           : QStringLiteral("Are you sure to close this form?"),

@@ -83,9 +83,8 @@ private:
 };
 
 // Items whose window is not in this build: the exam results are the laboratory system's own
-// window, the direct filing's entry window is still to come.
-const char *const kOutsideBuild[] = {"Data Entry > Direct Filing",
-                                     "Data Entry > View Exam Results"};
+// window.
+const char *const kOutsideBuild[] = {"Data Entry > View Exam Results"};
 
 // Items that have no action of their own: choosing them does nothing, by design.
 const char *const kNoAction[] = {"Reports > Control And Refund"};

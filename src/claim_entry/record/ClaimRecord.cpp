@@ -288,11 +288,15 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
          });
 }
 
-void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &checked,
-                        SaveResult &result)
+void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, SaveResult &result)
 {
     db::Connection &c = m_conn;
+    db::Transaction store(c);
+    // A new direct claim is numbered before any statement of it runs, inside the store.
+    if (in.direct && isNewDirectClaim(checked.idNum))
+        checked.idNum = nextDirectNumber(c);
     const QString &id = checked.idNum;
+    result.idNum = id;
     const bool forPrint = mode == SaveMode::SaveForPrint;
 
     auto diagnoses = [&] {
@@ -334,11 +338,12 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &chec
         }
     };
 
-    db::Transaction tx(c);
     applyToClaim(in, checked);
     updateCaseType(c, id, in.patient.caseType);
     m_claim.SaveClaim(c);
-    if (forPrint) {
+    if (in.direct)
+        diagnoses();
+    else if (forPrint) {
         physicians();
         diagnoses();
     } else {
@@ -375,7 +380,12 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &chec
     }
     if (forPrint)
         footer();
-    if (!forPrint && in.transmittalCategory)
+    if (in.direct) {
+        setTbDotsPatient(c, id, in.direct->tbDots);
+        if (in.direct->storePatientDays && !forPrint)
+            setPatientDays(c, id, checked.days);
+    }
+    if ((!forPrint || in.direct) && in.transmittalCategory)
         setTransmittalCategory(c, id, *in.transmittalCategory);
     if (!forPrint && in.qualityObjective)
         c.call(QStringLiteral("Benevant..sp_Medic_UpdateQualityObjective"),
@@ -383,7 +393,7 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, const Checked &chec
                 in.qualityObjective->memberNumber.trimmed(), in.qualityObjective->employeeCode});
     if (forPrint && in.printLoggedBy)
         clsBenevant::SavePrintLog(c, id, *in.printLoggedBy);
-    tx.commit();
+    store.commit();
 }
 
 SaveResult ClaimRecord::save(const ClaimInput &input, SaveMode mode)

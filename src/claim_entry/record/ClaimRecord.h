@@ -154,6 +154,16 @@ struct ClaimInput
         QString userName, memberNumber, employeeCode;
     };
     std::optional<QualityStep> qualityObjective;
+    // The direct-filing window's own part: a claim opened as "NEW" gets its number at its
+    // first store, the TB-DOTS answer is kept on the claim, the days where the hospital
+    // lets them be edited, and the transmittal category also before a print. It has no
+    // rows for physicians 3 and 4, which stay as stored.
+    struct DirectPart
+    {
+        bool tbDots = false;
+        bool storePatientDays = false;
+    };
+    std::optional<DirectPart> direct;
 };
 
 // What the save refused, before anything was written.
@@ -180,6 +190,7 @@ struct SaveResult
     bool saved = false;
     std::optional<Refusal> refusal;
     QString error;     // the save failed and was rolled back; what the clerk is told
+    QString idNum;     // the number the claim was stored under
     QStringList notes; // told after a save that went through
     // The diagnosis codes as checked (upper-cased), by line, for the window to show.
     QHash<int, QString> checkedCodes;
@@ -199,7 +210,7 @@ public:
 private:
     struct Checked;
     std::optional<Refusal> check(const ClaimInput &in, SaveMode mode, Checked &out);
-    void write(const ClaimInput &in, SaveMode mode, const Checked &checked, SaveResult &result);
+    void write(const ClaimInput &in, SaveMode mode, Checked &checked, SaveResult &result);
     void applyToClaim(const ClaimInput &in, const Checked &checked);
 
     db::Connection &m_conn;

@@ -82,6 +82,75 @@ void setTransmittalCategory(db::Connection &c, const QString &idNum, const QStri
         {letter, idNum.trimmed()}, QStringLiteral("UpdateTransmittalCategory"));
 }
 
+bool isNewDirectClaim(const QString &idNum) { return idNum.trimmed() == QLatin1String("NEW"); }
+
+QString nextDirectNumber(db::Connection &c)
+{
+    const QString source = QStringLiteral("direct number");
+    db::Transaction tx(c);
+    // Locks the row for this transaction (SQLite's writer already holds the database).
+    if (c.execute(QStringLiteral("UPDATE Benevant.tbMedDirectNumber SET LastNumber = LastNumber"),
+                  {}, source) == 0)
+        throw db::DbError(source, QStringLiteral("Benevant.tbMedDirectNumber holds no row."));
+    qlonglong last =
+        c.query(QStringLiteral("SELECT LastNumber FROM Benevant.tbMedDirectNumber"), {}, source)
+            .integer(QStringLiteral("LastNumber"));
+    QString number;
+    do {
+        ++last;
+        number = QString::number(last).rightJustified(6, QLatin1Char('0')) + QLatin1Char('D');
+    } while (!c.query(QStringLiteral("SELECT 1 AS n FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                      {number}, source)
+                  .isEmpty());
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedDirectNumber SET LastNumber = ?"), {last},
+              source);
+    tx.commit();
+    return number;
+}
+
+std::optional<bool> tbDotsPatient(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT isTBDotsPatient FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("frmDirect.LoadSaveTBDots"));
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.integer(QStringLiteral("isTBDotsPatient")) != 0;
+}
+
+void setTbDotsPatient(db::Connection &c, const QString &idNum, bool tbDots)
+{
+    c.execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isTBDotsPatient = ? WHERE IDNum = ?"),
+        {tbDots ? 1 : 0, idNum.trimmed()}, QStringLiteral("frmDirect.LoadSaveTBDots"));
+}
+
+void setPatientDays(db::Connection &c, const QString &idNum, int days)
+{
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+              {days, idNum.trimmed()}, QStringLiteral("frmDirect.Save patient days"));
+}
+
+std::optional<WaiverPrefill> waiverPrefill(db::Connection &c, const QString &idNum,
+                                           const QString &waiverCode)
+{
+    const db::ProcResult r =
+        c.call(QStringLiteral("Benevant..MedicRep_Waiver"), {idNum.trimmed(), waiverCode});
+    const db::ResultSet &rs = r.rows;
+    if (rs.isEmpty())
+        return std::nullopt;
+    WaiverPrefill p;
+    if (!rs.isNull(QStringLiteral("Amount")))
+        p.amount = rs.money(QStringLiteral("Amount"));
+    if (!rs.isNull(QStringLiteral("ExamName")))
+        p.examName = rs.text(QStringLiteral("ExamName"));
+    if (!rs.isNull(QStringLiteral("RefNum")))
+        p.refNum = rs.text(QStringLiteral("RefNum"));
+    if (!rs.isNull(QStringLiteral("Confinement")))
+        p.confinement = rs.date(QStringLiteral("Confinement"));
+    return p;
+}
+
 namespace {
 
 DiagnosisDetails detailsOf(const db::ResultSet &rs)

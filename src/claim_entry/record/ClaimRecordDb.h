@@ -44,6 +44,27 @@ bool isExistsVLDATable(db::Connection &c, const QString &code);
 std::optional<QString> transmittalCategory(db::Connection &c, const QString &idNum);
 void setTransmittalCategory(db::Connection &c, const QString &idNum, const QString &letter);
 
+// The direct-filing window. A claim opened as "NEW" has no number until its first store.
+bool isNewDirectClaim(const QString &idNum);
+// Issues the next direct number ("000042D") from Benevant.tbMedDirectNumber, whose row is
+// locked for the caller's transaction first; a number some claim already has is passed
+// over. Throws db::DbError, writing nothing, when the counter row is missing.
+QString nextDirectNumber(db::Connection &c);
+// The TB-DOTS answer of the claim header; none without a header row (null reads false).
+std::optional<bool> tbDotsPatient(db::Connection &c, const QString &idNum);
+void setTbDotsPatient(db::Connection &c, const QString &idNum, bool tbDots);
+void setPatientDays(db::Connection &c, const QString &idNum, int days);
+// What the waiver of a kind ("CO", "CH", "CA", "OPD") starts from, read from the claim's
+// receipts and confinement; a null column stays unset.
+struct WaiverPrefill
+{
+    std::optional<db::Money> amount;
+    std::optional<QString> examName, refNum;
+    std::optional<QDate> confinement;
+};
+std::optional<WaiverPrefill> waiverPrefill(db::Connection &c, const QString &idNum,
+                                           const QString &waiverCode);
+
 // Diagnoses.
 struct DiagnosisDetails
 {

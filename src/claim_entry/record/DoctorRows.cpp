@@ -45,6 +45,25 @@ DoctorRole roleOfCode(const QString &docType)
     return DoctorRole::Physician;
 }
 
+int directDoctorRow(DoctorRole role, int n)
+{
+    static constexpr int physicians[] = {1, 4}, surgeons[] = {2, 5, 7, 9},
+                         anesthesiologists[] = {3, 6, 8, 10};
+    if (n < 1 || n > 4)
+        return 0;
+    switch (role) {
+    case DoctorRole::Physician:
+        return n <= 2 ? physicians[n - 1] : 0;
+    case DoctorRole::Surgeon:
+        return surgeons[n - 1];
+    case DoctorRole::Anesthesiologist:
+        return anesthesiologists[n - 1];
+    case DoctorRole::Cardiologist:
+        break;
+    }
+    return 0;
+}
+
 int doctorRow(DoctorRole role, int n) { return 4 * (n - 1) + roleOffset(role); }
 
 int doctorRow(DoctorRole role, int n, DoctorGrid grid)

@@ -21,6 +21,9 @@ DoctorRole roleOfCode(const QString &docType);
 // Grid row of the n-th doctor (1..4) of a role.
 int doctorRow(DoctorRole role, int n);
 int doctorRow(DoctorRole role, int n, DoctorGrid grid);
+// The direct-filing window's ten rows: physicians 1, 4; surgeons 2, 5, 7, 9;
+// anesthesiologists 3, 6, 8, 10; 0 for cardiologists and physicians 3 and 4.
+int directDoctorRow(DoctorRole role, int n);
 
 // The row of a doctor-list record for the in-patient loader and the doctor-order reload:
 // the code's role counter (before this record counts) chooses the row. A record that no

@@ -1,0 +1,673 @@
+// The direct-filing window: its own controls and load step, the store of a direct claim
+// (numbered at its first store), claim form 2 with the TB-DOTS types and the waiver print.
+#include "claim_entry/frmDirect.h"
+
+#include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/ClaimRecord.h"
+#include "claim_entry/record/ClaimRecordDb.h"
+#include "claim_entry/record/DoctorRows.h"
+
+#include "app/AppState.h"
+#include "app/HospitalSettings.h"
+#include "app/WindowDispatch.h"
+#include "components/claims/clsBenevant.h"
+#include "components/doctors/clsDoctorMaster.h"
+#include "components/icd10/ICDCodeSearch.h"
+#include "components/membertypes/clsBenevantType.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+BENEVANT_WINDOW_OPENER("frmDirect", app::propertyOpener<frmDirect>());
+
+namespace {
+
+using ui::arrayName;
+using ui::named;
+
+const QString kNew = QStringLiteral("NEW");
+
+QLabel *labelOf(QWidget *window, QWidget *control)
+{
+    for (QLabel *l : window->findChildren<QLabel *>())
+        if (l->buddy() == control)
+            return l;
+    return nullptr;
+}
+
+template <size_t N>
+QGroupBox *optionFrame(QWidget *parent, const QString &frameName, const QString &title,
+                       std::array<QRadioButton *, N> &opts, const QString &name,
+                       const QStringList &captions, bool vertical = false)
+{
+    auto *box = named<QGroupBox>(parent, frameName, title);
+    QBoxLayout *lay = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(box))
+                               : static_cast<QBoxLayout *>(new QHBoxLayout(box));
+    auto *group = new QButtonGroup(box);
+    for (size_t i = 0; i < N; ++i) {
+        opts[i] = named<QRadioButton>(box, arrayName(name, int(i)), captions[int(i)]);
+        group->addButton(opts[i]);
+        lay->addWidget(opts[i]);
+    }
+    return box;
+}
+
+struct WaiverKind
+{
+    const char *code;
+    int reportType;
+    bool dates, exams;
+};
+// clang-format off
+constexpr WaiverKind kWaivers[] = {
+    {"CO",  1, false, false},
+    {"CH",  2, true,  false},
+    {"CA",  3, true,  false},
+    {"OPD", 4, true,  true},
+};
+// clang-format on
+
+} // namespace
+
+frmDirect::frmDirect(QWidget *parent)
+    : EntryWindow(EntryGeneration::Direct, QStringLiteral("frmDirect"), parent)
+{
+    buildOwnControls();
+}
+
+int frmDirect::formType(bool prePrinted, bool tbDots)
+{
+    if (tbDots)
+        return prePrinted ? 8 : 7;
+    return prePrinted ? 4 : 3;
+}
+
+QString frmDirect::joinTransactionDates(const QVector<QDate> &dates)
+{
+    const int n = int(dates.size());
+    if (n == 0)
+        return QString();
+    const QString last = dates.last().toString(QStringLiteral("MM/dd/yyyy"));
+    if (n == 1)
+        return last;
+    QStringList first;
+    for (int i = 0; i < n - 1; ++i)
+        first << dates[i].toString(QStringLiteral("MM/dd"));
+    return first.join(QStringLiteral(", ")) + QStringLiteral(" & ") + last;
+}
+
+QString frmDirect::waiverCode(int kind)
+{
+    return QString::fromLatin1(kWaivers[kind >= 0 && kind < 4 ? kind : 3].code);
+}
+
+void frmDirect::buildOwnControls()
+{
+    // The commands: the status line first, Save, Print Form 2, Print Waiver and Close.
+    lblStatus = named<QLabel>(this, QStringLiteral("lblStatus"), QString());
+    m_buttons->insertWidget(0, lblStatus);
+    cmdPrintClaim =
+        named<QPushButton>(this, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Form 2"));
+    cmdPrintClaim->setToolTip(QStringLiteral("Print Form II"));
+    cmdWaiver =
+        named<QPushButton>(this, QStringLiteral("cmdWaiver"), QStringLiteral("Print &Waiver"));
+    cmdWaiver->setToolTip(QStringLiteral("Print Form II"));
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    // "&Close" would share its letter with the frames' "&Cancel".
+    cmdCancel->setText(QStringLiteral("Cl&ose"));
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    const int at = m_buttons->indexOf(cmdCancel);
+    m_buttons->insertWidget(at, cmdWaiver);
+    m_buttons->insertWidget(at, cmdPrintClaim);
+    for (QPushButton *b : {cmdPrintClaim, cmdWaiver})
+        b->setAutoDefault(false);
+
+    // What the standard window has and this one has not.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             chkFiled, chkCashMeds, UpDownAge, cmdICDSearch, cmdOrder, cmdServicesEntry,
+             chkMaternity, chkHideDoctor, chkprintTrackingNumberForm2, optHemo[0]->parentWidget(),
+             lblTrackingNumber})
+        if (w)
+            w->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{txtFooter, txtRVS, txtIllnessCode})
+        if (w) {
+            w->hide();
+            if (QLabel *label = labelOf(this, w))
+                label->hide();
+        }
+    lblMember0 = labelOf(this, txtMemNumber);
+    if (lblMember0)
+        lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
+
+    // The TB-DOTS answer and the waiver frame stand under the patient frame.
+    std::array<QRadioButton *, 2> tb{};
+    fraTBDots =
+        optionFrame(this, QStringLiteral("fraTBDots"), QStringLiteral("&TBDOTS"), tb,
+                    QStringLiteral("optTBDots"), {QStringLiteral("Yes"), QStringLiteral("No")});
+    optTBDotsYes = tb[0];
+    optTBDotsYes->setObjectName(QStringLiteral("optTBDotsYes"));
+    optTBDotsNo = tb[1];
+    optTBDotsNo->setObjectName(QStringLiteral("optTBDotsNo"));
+    optTBDotsNo->setChecked(true);
+    m_leftColumn->insertWidget(m_leftColumn->count() - 1, fraTBDots);
+    fraWaiver = optionFrame(this, QStringLiteral("fraWaiver"), QStringLiteral("Waiver Option"),
+                            optWaiver, QStringLiteral("optWaiver"),
+                            {QStringLiteral("Confinement"), QStringLiteral("Chemotherapy"),
+                             QStringLiteral("CAPD"), QStringLiteral("Other OPD w/ operation")},
+                            true);
+    optWaiver[0]->setChecked(true);
+    auto *waiverButtons = new QHBoxLayout;
+    cmdPrintWaiver =
+        named<QPushButton>(fraWaiver, QStringLiteral("cmdPrintWaiver"), QStringLiteral("&Print"));
+    cmdClose = named<QPushButton>(fraWaiver, QStringLiteral("cmdClose"), QStringLiteral("&Cancel"));
+    for (QPushButton *b : {cmdPrintWaiver, cmdClose, cmdPrint, Command3}) {
+        b->setToolTip(QStringLiteral("Save Entries"));
+        b->setAutoDefault(false);
+    }
+    waiverButtons->addWidget(cmdPrintWaiver);
+    waiverButtons->addWidget(cmdClose);
+    static_cast<QBoxLayout *>(fraWaiver->layout())->addLayout(waiverButtons);
+    fraWaiver->hide();
+    m_leftColumn->insertWidget(m_leftColumn->count() - 1, fraWaiver);
+
+    stMed->addTab(buildTbDotsPage(), QStringLiteral("&5. TB DOTS"));
+    stMed->addTab(buildWaiverPage(), QStringLiteral("&6. Waiver"));
+
+    bind(cmdSave, &QPushButton::clicked, &frmDirect::cmdDirectSave_Click);
+    bind(cmdPrint, &QPushButton::clicked, &frmDirect::cmdDirectPrint_Click);
+    bind(cmdPrintClaim, &QPushButton::clicked, [this] { showFrame(fraPrint); });
+    bind(Command3, &QPushButton::clicked, [this] { showFrame(nullptr); });
+    bind(cmdWaiver, &QPushButton::clicked, [this] { showFrame(fraWaiver); });
+    bind(cmdClose, &QPushButton::clicked, [this] { showFrame(nullptr); });
+    bind(cmdPrintWaiver, &QPushButton::clicked, &frmDirect::cmdPrintWaiver_Click);
+    bind(optTBDotsYes, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
+    bind(optTBDotsNo, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
+    bind(cmbType, &QComboBox::currentIndexChanged, &frmDirect::cmbType_Recaption);
+    for (int i = 0; i < 4; ++i)
+        bind(optWaiver[size_t(i)], &QRadioButton::clicked, [this, i] { optWaiver_Click(i); });
+    bind(cmdDelete, &QPushButton::clicked, &frmDirect::cmdDelete_Click);
+    txtAmount->installEventFilter(this);
+    dtTransaction->installEventFilter(this);
+}
+
+QWidget *frmDirect::buildTbDotsPage()
+{
+    // The TB-DOTS case data: the clerk's notes for the form, neither read nor stored.
+    auto *page = new QWidget(this);
+    auto *lay = new QGridLayout(page);
+    std::array<QRadioButton *, 2> classTB{};
+    auto *cls =
+        optionFrame(page, QStringLiteral("fraClassTB"), QStringLiteral("Classification of TB"),
+                    classTB, QStringLiteral("optClassTB"),
+                    {QStringLiteral("Pulmonary"), QStringLiteral("Extra-Pulmonary Site:")});
+    cls->layout()->addWidget(named<QLineEdit>(cls, QStringLiteral("txtExtraPulmonary")));
+    lay->addWidget(cls, 0, 0, 1, 2);
+    std::array<QRadioButton *, 6> type{};
+    lay->addWidget(
+        optionFrame(page, QStringLiteral("fraPatientType"), QStringLiteral("Type of Patient"), type,
+                    QStringLiteral("optPatientType"),
+                    {QStringLiteral("New"), QStringLiteral("Relapse"), QStringLiteral("Trans. In"),
+                     QStringLiteral("Result After Default(RAD)"), QStringLiteral("Failure"),
+                     QStringLiteral("Other")},
+                    true),
+        1, 0);
+    auto *category =
+        named<QGroupBox>(page, QStringLiteral("fraCategory"), QStringLiteral("Category"));
+    auto *catLay = new QHBoxLayout(category);
+    std::array<QRadioButton *, 5> c1{};
+    std::array<QRadioButton *, 4> c2{};
+    std::array<QRadioButton *, 3> c3{};
+    catLay->addWidget(optionFrame(
+        category, QStringLiteral("fraCategory1"), QStringLiteral("I. 6-8CC (2HRZE/4HR)"), c1,
+        QStringLiteral("optCategory1"),
+        {QStringLiteral("New Case"), QStringLiteral("Smear (+)"), QStringLiteral("2. Seriously"),
+         QStringLiteral("2.1 Smear(-) MA or FA Radiographic lesion"),
+         QStringLiteral("2.2 Extra-pulmonary")},
+        true));
+    catLay->addWidget(optionFrame(
+        category, QStringLiteral("fraCategory2"), QStringLiteral("II.  8CC (2HRZES/5HRE)"), c2,
+        QStringLiteral("optCategory2"),
+        {QStringLiteral("Relapse"), QStringLiteral("Failure"),
+         QStringLiteral("Return After Default (RAD)"), QStringLiteral("Other (smear +)")},
+        true));
+    catLay->addWidget(
+        optionFrame(category, QStringLiteral("fraCategory3"), QStringLiteral("III.  8CC (2HRZ/HR)"),
+                    c3, QStringLiteral("optCategory3"),
+                    {QStringLiteral("New Case"), QStringLiteral("1. Smear (-) Minimal"),
+                     QStringLiteral("2. Extra-pulmonary not seriously III")},
+                    true));
+    lay->addWidget(category, 1, 1);
+    std::array<QRadioButton *, 3> reg{};
+    auto *enrol = optionFrame(page, QStringLiteral("fraRegEnrollment"),
+                              QStringLiteral("Date of Registration Enrollment"), reg,
+                              QStringLiteral("optRegEnrollment"),
+                              {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance"),
+                               QStringLiteral("Date of Death")});
+    auto *death = named<QDateEdit>(enrol, QStringLiteral("dpDeathDate"));
+    death->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    enrol->layout()->addWidget(death);
+    lay->addWidget(enrol, 2, 0, 1, 2);
+    return page;
+}
+
+QWidget *frmDirect::buildWaiverPage()
+{
+    auto *page = new QWidget(this);
+    auto *lay = new QGridLayout(page);
+    lblTransaction = named<QLabel>(page, QStringLiteral("lblTransaction"),
+                                   QStringLiteral("Date of Transaction:"));
+    dtTransaction = named<QDateEdit>(page, QStringLiteral("dtTransaction"));
+    dtTransaction->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtTransaction->setDate(QDate::currentDate());
+    lblTransaction->setBuddy(dtTransaction);
+    lstTransDates = named<QListWidget>(page, QStringLiteral("lstTransDates"));
+    cmdDelete = named<QPushButton>(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdDelete->setAutoDefault(false);
+    txtORNumber = named<QLineEdit>(page, QStringLiteral("txtORNumber"));
+    txtAmount = named<QLineEdit>(page, QStringLiteral("txtAmount"), QStringLiteral("0"));
+    lblExams = named<QLabel>(page, QStringLiteral("lblExams"), QStringLiteral("Examination/s:"));
+    txtExaminations = named<QLineEdit>(page, QStringLiteral("txtExaminations"));
+    lblExams->setBuddy(txtExaminations);
+    auto *orType = optionFrame(page, QStringLiteral("fraORType"), QStringLiteral("OR Type"),
+                               optSingle, QStringLiteral("optSingle"),
+                               {QStringLiteral("Single"), QStringLiteral("Various")});
+    optSingle[0]->setChecked(true);
+    lay->addWidget(lblTransaction, 0, 0);
+    lay->addWidget(dtTransaction, 0, 1);
+    lay->addWidget(lstTransDates, 1, 1);
+    lay->addWidget(cmdDelete, 1, 2, Qt::AlignTop);
+    lay->addWidget(named<QLabel>(page, QStringLiteral("lblORNumber"), QStringLiteral("OR Number:")),
+                   2, 0);
+    lay->addWidget(txtORNumber, 2, 1);
+    lay->addWidget(named<QLabel>(page, QStringLiteral("lblAmount"), QStringLiteral("Amount:")), 3,
+                   0);
+    lay->addWidget(txtAmount, 3, 1);
+    lay->addWidget(lblExams, 4, 0);
+    lay->addWidget(txtExaminations, 4, 1);
+    lay->addWidget(orType, 5, 1);
+    lay->setRowStretch(6, 1);
+    return page;
+}
+
+void frmDirect::idNumSet()
+{
+    guard([this] { DirectForm_Load(); });
+}
+
+void frmDirect::showNewClaim()
+{
+    txtPatInfo[0]->setText(QStringLiteral(" NEW"));
+    txtPatInfo[1]->setText(QStringLiteral(" NEW"));
+    const QDateTime now = QDateTime::currentDateTime();
+    dtpAdm->setDate(now.date());
+    dtpDcr->setDate(now.date());
+    dpAdmTime->setTime(now.time());
+    dpDcrTime->setTime(now.time());
+    // The days follow the dates, as a stored claim's do.
+    txtDays->setText(QStringLiteral("0"));
+}
+
+void frmDirect::DirectForm_Load()
+{
+    db::Connection &c = app::Db();
+    limitTextBoxes(c);
+    const QString id = IDNum();
+    lblStatus->clear();
+    EntrySaved = false;
+    setUpDiagnosisGrid();
+    setUpChargesGrid();
+    DoctorsGrid_Init();
+    geCharges->setTextMatrix(6, 0, QStringLiteral("TOTAL"));
+    optWaiver[0]->setChecked(true);
+    optWaiver_Click(0);
+    cmbType->clear();
+    if (clsBenevantType *types = app::State().memberTypes) {
+        const auto &list = types->MemberTypes();
+        for (int i = 1; i <= list.Count(); ++i)
+            cmbType->addItem(list.Item(i).Description);
+    }
+    if (cmbType->count() > 0)
+        cmbType->setCurrentIndex(0);
+    cmbType_Recaption();
+    cmdMedDiag->setEnabled(claim_record::hasDiagnosis(c, id));
+    if (id != kNew) {
+        LoadInfo(id);
+        // A number nothing knows opens as a new claim.
+        if (!StoredClaimFound && txtPatInfo[0]->text().isEmpty())
+            showNewClaim();
+        LoadAdmBenevantType();
+        LoadSaveTBDots(QStringLiteral("A"));
+        if (claim_record::rules::usesTransmittalCategory()) {
+            Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
+            fraTrans->setVisible(true);
+        }
+    } else {
+        // The claim object starts from nothing (it may hold the last claim opened).
+        if (clsBenevant *claims = app::State().claims)
+            claims->LoadClaim(c, id);
+        showNewClaim();
+    }
+    stMed->setCurrentIndex(0);
+    setDirty(false);
+}
+
+void frmDirect::cmbType_Recaption()
+{
+    if (lblMember0)
+        lblMember0->setText(cmbType->currentText() + QStringLiteral(" #"));
+}
+
+void frmDirect::LoadSaveTBDots(const QString &mode)
+{
+    if (mode != QLatin1String("A"))
+        return; // stored with the claim (storeDirect)
+    const std::optional<bool> stored = claim_record::tbDotsPatient(app::Db(), IDNum());
+    if (!stored)
+        return;
+    (*stored ? optTBDotsYes : optTBDotsNo)->setChecked(true);
+    stMed->setTabVisible(4, false);
+}
+
+void frmDirect::optTBDots_Click()
+{
+    optTBDotsNo->setChecked(!optTBDotsYes->isChecked());
+    stMed->setTabVisible(4, false);
+}
+
+int frmDirect::selectedWaiver() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (optWaiver[size_t(i)]->isChecked())
+            return i;
+    return 3;
+}
+
+void frmDirect::optWaiver_Click(int kind)
+{
+    const WaiverKind &k = kWaivers[kind];
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{lblTransaction, dtTransaction, lstTransDates, cmdDelete})
+        w->setVisible(k.dates);
+    lblExams->setVisible(k.exams);
+    txtExaminations->setVisible(k.exams);
+    LoadWaiverInfo(IDNum());
+}
+
+void frmDirect::LoadWaiverInfo(const QString &idNum)
+{
+    const QString code = waiverCode(selectedWaiver());
+    const auto row = claim_record::waiverPrefill(app::Db(), idNum, code);
+    if (!row)
+        return;
+    // A column the procedure leaves null keeps what its field holds.
+    if (row->amount)
+        txtAmount->setText(row->amount->rounded(2).toPlainText());
+    if (row->examName)
+        txtExaminations->setText(*row->examName);
+    if (row->refNum)
+        txtORNumber->setText(*row->refNum);
+    if (code != QLatin1String("CO") && row->confinement)
+        dtTransaction->setDate(*row->confinement);
+}
+
+void frmDirect::addTransactionDate()
+{
+    auto *item = new QListWidgetItem(dtTransaction->date().toString(QStringLiteral("MM/dd/yyyy")),
+                                     lstTransDates);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+}
+
+void frmDirect::cmdDelete_Click()
+{
+    for (int i = lstTransDates->count() - 1; i >= 0; --i)
+        if (lstTransDates->item(i)->checkState() == Qt::Checked)
+            delete lstTransDates->takeItem(i);
+}
+
+QVector<QDate> frmDirect::transactionDates() const
+{
+    QVector<QDate> dates;
+    for (int i = 0; i < lstTransDates->count(); ++i)
+        dates << QDate::fromString(lstTransDates->item(i)->text(), QStringLiteral("MM/dd/yyyy"));
+    return dates;
+}
+
+bool frmDirect::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return EntryWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == dtTransaction && enter) {
+        guard([this] { addTransactionDate(); });
+        return true;
+    }
+    if (watched == txtAmount && !enter) {
+        // Digits, one decimal point and the editing keys; every other character is dropped.
+        const QString t = key->text();
+        if (t.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+            return false;
+        const QChar ch = t.at(0);
+        if (ch.isDigit() && ch.unicode() < 128)
+            return false;
+        if (ch == QLatin1Char('.') && !txtAmount->text().contains(QLatin1Char('.')))
+            return false;
+        return true;
+    }
+    return EntryWindow::eventFilter(watched, event);
+}
+
+void frmDirect::showFrame(QGroupBox *shown)
+{
+    fraPrint->setVisible(shown == fraPrint);
+    fraWaiver->setVisible(shown == fraWaiver);
+    // The frames' Print and Cancel stand for the commands that show them.
+    cmdPrintClaim->setVisible(!shown);
+    cmdWaiver->setVisible(!shown);
+}
+
+bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
+{
+    using claim_record::Refusal;
+    db::Connection &c = app::Db();
+    claim_record::ClaimInput in = claimInput();
+    if (!category)
+        in.transmittalCategory.reset();
+    in.direct = claim_record::ClaimInput::DirectPart{optTBDotsYes->isChecked(),
+                                                     app::Settings().IsAllowEditPatientDays};
+    // The days are the clerk's only where the hospital lets them be edited.
+    if (!in.direct->storePatientDays)
+        in.patient.confinementDays = QStringLiteral("0");
+    // The diagnoses beyond the five the grid shows stay as stored.
+    if (clsBenevant *claims = app::State().claims) {
+        const auto &lines = claims->Diagnosis.FinalDiagnoses;
+        const QHash<int, claim_record::DiagnosisDetails> details =
+            lines.Count() > 5 ? claim_record::diagnosisDetailsOfClaim(c, IDNum())
+                              : QHash<int, claim_record::DiagnosisDetails>();
+        for (int k = 6; k <= lines.Count(); ++k) {
+            const auto &l = lines.Item(k);
+            const claim_record::DiagnosisDetails d = details.value(k);
+            in.diagnoses.push_back({l.Diagnosis, l.ICDCode, d.rvsCode, d.relatedOperation,
+                                    d.dateOfOperation, d.laterality});
+        }
+    }
+    // Amounts are read whole ("1,250.00" is 1250); text that is no amount is refused.
+    auto amount = [](ui::GridEntry *g, int row, int col, db::Money &into) {
+        const std::optional<db::Money> m = db::Money::parse(g->TextMatrix(row, col));
+        if (m)
+            into = *m;
+        return m.has_value();
+    };
+    static const QString columns[] = {QStringLiteral("Actual Charges"),
+                                      QStringLiteral("Hospital Claim"),
+                                      QStringLiteral("Patient Claim")};
+    for (int r = 1; r <= 5; ++r) {
+        claim_record::ChargeInput &line = in.charges[size_t(r - 1)];
+        db::Money *cells[] = {&line.actual, &line.claim, &line.patient};
+        for (int col = 1; col <= 3; ++col)
+            if (!amount(geCharges, r, col, *cells[col - 1])) {
+                showRefusal({Refusal::Field::Charge,
+                             QStringLiteral("The %1 of \"%2\" is not an amount.")
+                                 .arg(columns[col - 1], line.caption.trimmed()),
+                             r, col});
+                return false;
+            }
+    }
+    using claim_record::DoctorRole;
+    for (DoctorRole role :
+         {DoctorRole::Physician, DoctorRole::Surgeon, DoctorRole::Anesthesiologist})
+        for (int k = 1; k <= 4; ++k) {
+            const int row = doctorGridRow(role, k);
+            if (row == 0)
+                continue;
+            auto &lines = role == DoctorRole::Physician ? in.doctors.physicians
+                          : role == DoctorRole::Surgeon ? in.doctors.surgeons
+                                                        : in.doctors.anesthesiologists;
+            claim_record::DoctorInput &d = lines[size_t(k - 1)];
+            db::Money *fees[] = {&d.actualPF, &d.insurerPF, &d.patientPF};
+            for (int col = 3; col <= 5; ++col)
+                if (!amount(geDoctors, row, col, *fees[col - 3]) || *fees[col - 3] < db::Money()) {
+                    stMed->setCurrentIndex(3);
+                    geDoctors->setCol(col);
+                    geDoctors->setRow(row);
+                    tell(QStringLiteral("The fee \"%1\" of %2 is not an amount that can be "
+                                        "stored.")
+                             .arg(geDoctors->TextMatrix(row, col).trimmed(),
+                                  geDoctors->TextMatrix(row, 0).trimmed()),
+                         QStringLiteral("MESSAGE"), ui::Icon::Information);
+                    return false;
+                }
+        }
+    if (mode == claim_record::SaveMode::SaveForPrint)
+        in.printLoggedBy = app::EmployeeCode();
+    const ICDCodeSearch own;
+    const ICDCodeSearch *shared = app::State().icdSearch;
+    claim_record::ClaimRecord record(c, *app::State().claims, app::State().doctorMaster,
+                                     shared ? *shared : own);
+    const claim_record::SaveResult result = record.save(in, mode);
+    if (result.refusal) {
+        showRefusal(*result.refusal);
+        return false;
+    }
+    if (!result.saved) {
+        tell(result.error, QStringLiteral("Error"), ui::Icon::Critical);
+        return false;
+    }
+    for (const QString &note : result.notes)
+        tell(note, QStringLiteral("Error"), ui::Icon::Critical);
+    // A new claim is this opening's claim under its own number from now on.
+    if (result.idNum != IDNum().trimmed()) {
+        m_ownIDNum = result.idNum;
+        txtPatInfo[0]->setText(result.idNum);
+    }
+    setDirty(false);
+    return true;
+}
+
+void frmDirect::cmdDirectSave_Click()
+{
+    lblStatus->setText(QStringLiteral("Saving Entries..."));
+    const bool stored = storeDirect(claim_record::SaveMode::Save);
+    lblStatus->clear();
+    if (!stored)
+        return;
+    EntrySaved = true;
+    accept();
+}
+
+void frmDirect::cmdDirectPrint_Click()
+{
+    lblStatus->setText(QStringLiteral("Saving Entries..."));
+    if (!storeDirect(claim_record::SaveMode::SaveForPrint)) {
+        lblStatus->clear();
+        return;
+    }
+    // Only a print whose store went through lets the window close without asking.
+    EntrySaved = true;
+    const bool prePrinted = OptPrint[0]->isChecked();
+    app::WindowRequest r;
+    r.window = QStringLiteral("PrintClaimFormII");
+    r.parent = this;
+    r.set(QStringLiteral("PrePrinted"), prePrinted)
+        .set(QStringLiteral("PayToText"), optDC[0]->isChecked()
+                                              ? QStringLiteral("Pay to the Doctor")
+                                              : QStringLiteral("Pay to the Chief"))
+        .set(QStringLiteral("PFLabelText"),
+             optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"))
+        .set(QStringLiteral("TransactionDatesText"), joinTransactionDates(transactionDates()))
+        .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
+        .set(QStringLiteral("FormType"), formType(prePrinted, optTBDotsYes->isChecked()))
+        .set(QStringLiteral("HideDoctor"), false);
+    lblStatus->setText(QStringLiteral("Generating Form II..."));
+    app::WindowDispatch::open(r);
+    lblStatus->clear();
+}
+
+void frmDirect::cmdPrintWaiver_Click()
+{
+    lblStatus->setText(QStringLiteral("Saving Entries..."));
+    // The waiver's amount is checked before anything is stored; empty or "." is none.
+    const QString typed = txtAmount->text().trimmed();
+    const std::optional<db::Money> amount = typed == QLatin1String(".")
+                                                ? std::optional<db::Money>(db::Money())
+                                                : db::Money::parse(typed);
+    if (!amount) {
+        lblStatus->clear();
+        stMed->setCurrentIndex(5);
+        txtAmount->setFocus();
+        tell(QStringLiteral("The waiver's Amount \"%1\" is not an amount.").arg(typed),
+             QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    // The waiver stores the claim as a print does, without the transmittal category, and
+    // leaves the exit question as it was.
+    const bool saved = EntrySaved;
+    if (!storeDirect(claim_record::SaveMode::SaveForPrint, false)) {
+        lblStatus->clear();
+        return;
+    }
+    EntrySaved = saved;
+    lblStatus->setText(QStringLiteral("Loading Waiver..."));
+    const int kind = selectedWaiver();
+    const WaiverKind &k = kWaivers[kind];
+    WaiverDatesText = joinTransactionDates(transactionDates());
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmView3");
+    r.parent = this;
+    r.set(QStringLiteral("WhatReport"), 14)
+        .set(QStringLiteral("ReportType"), k.reportType)
+        .set(QStringLiteral("WaiverType"), QString::fromLatin1(k.code))
+        .set(QStringLiteral("Session"), QString::number(lstTransDates->count()))
+        .set(QStringLiteral("IDNum"), IDNum())
+        .set(QStringLiteral("isSingleOR"), optSingle[0]->isChecked())
+        .set(QStringLiteral("AmountVariousOR"), QVariant::fromValue(*amount))
+        .set(QStringLiteral("RefNum"), txtORNumber->text().trimmed())
+        .set(QStringLiteral("TransDate"),
+             kind == 0
+                 ? dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" - ") +
+                       dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy"))
+                 : WaiverDatesText);
+    if (kind == 3)
+        r.set(QStringLiteral("ExamNameVarious"), txtExaminations->text());
+    app::WindowDispatch::open(r);
+    lblStatus->clear();
+}

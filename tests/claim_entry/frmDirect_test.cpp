@@ -1,0 +1,432 @@
+// The direct-filing window: opening "NEW", a stored claim, an admission and an unknown
+// number; the number a new claim gets at its first store; Save, Print Form 2 with the
+// TB-DOTS types and the waiver print, driven offscreen and checked against the stored rows.
+#include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/frmDirect.h"
+
+#include "app/WindowDispatch.h"
+#include "claim_entry/record/ClaimRecordDb.h"
+#include "platform/db/AdmissionNumber.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include <optional>
+
+namespace {
+
+using DirectEntryTest = EntryWindowTest;
+
+// Stands in for a window the entry window opens, keeping the request it was given.
+class OpenerStandIn
+{
+public:
+    OpenerStandIn(const QString &window, std::optional<app::WindowRequest> &seen)
+        : m_window(window)
+        , m_previous(app::WindowDispatch::opener(window))
+    {
+        app::WindowDispatch::registerOpener(window, [&seen](const app::WindowRequest &r) {
+            seen = r;
+            return app::WindowResult{true, {}};
+        });
+    }
+    ~OpenerStandIn()
+    {
+        if (m_previous)
+            app::WindowDispatch::registerOpener(m_window, m_previous);
+        else
+            app::WindowDispatch::unregisterOpener(m_window);
+    }
+
+private:
+    QString m_window;
+    app::WindowOpener m_previous;
+};
+
+QVariant property(const app::WindowRequest &r, const char *name)
+{
+    for (const auto &p : r.properties)
+        if (p.first == QLatin1String(name))
+            return p.second;
+    return {};
+}
+
+// A new direct claim typed in and saved through the window; its number.
+QString saveNewClaim(const QString &lastName, bool tbDots = false)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    w.txtPatInfo[2]->setText(lastName);
+    w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
+    w.optPatFemale->setChecked(true);
+    w.optCase[1]->setChecked(true);
+    if (tbDots)
+        uitest::click(&w, QStringLiteral("optTBDotsYes"));
+    w.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
+    w.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    return w.IDNum();
+}
+
+TEST_F(DirectEntryTest, opening_new_shows_a_blank_claim_with_its_own_sections)
+{
+    const QString inWork = inPatient();
+    app::State().CurrentIDNum = inWork;
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Benevant Data Entry"));
+    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
+    EXPECT_EQ(w.txtPatInfo[1]->text(), QStringLiteral(" NEW"));
+    EXPECT_EQ(w.dtpAdm->date(), QDate::currentDate());
+    EXPECT_EQ(w.dtpDcr->date(), QDate::currentDate());
+    EXPECT_LE(std::abs(w.dpAdmTime->time().secsTo(QTime::currentTime())), 60);
+    EXPECT_EQ(app::State().CurrentIDNum, inWork) << "the window keeps its own number";
+    const QStringList tabs = {"&1. Member",  "&2. Diagnosis", "&3. Charges",
+                              "&4. Doctors", "&5. TB DOTS",   "&6. Waiver"};
+    ASSERT_EQ(w.stMed->count(), tabs.size());
+    for (int i = 0; i < tabs.size(); ++i)
+        EXPECT_EQ(w.stMed->tabText(i), tabs[i]);
+    EXPECT_TRUE(w.stMed->isTabVisible(4));
+    EXPECT_EQ(w.stMed->currentIndex(), 0);
+    EXPECT_TRUE(w.optTBDotsNo->isChecked());
+    EXPECT_EQ(w.cmbType->currentIndex(), 0);
+    EXPECT_EQ(w.lblMember0->text(), w.cmbType->currentText() + QStringLiteral(" #"));
+    // Five diagnoses; ten doctor rows without cardiologists and no date column.
+    EXPECT_EQ(w.geDx->Rows(), 6);
+    EXPECT_EQ(w.geDoctors->Rows(), 11);
+    EXPECT_EQ(w.geDoctors->TextMatrix(2, 0), QStringLiteral("Surgeon 1 "));
+    EXPECT_EQ(w.geDoctors->TextMatrix(4, 0), QStringLiteral("Physician 2"));
+    EXPECT_EQ(w.geDoctors->TextMatrix(10, 0), QStringLiteral("Anesthesiologist 4"));
+    EXPECT_EQ(w.geDoctors->ColWidth(7), 0);
+    EXPECT_EQ(w.geCharges->TextMatrix(6, 0), QStringLiteral("TOTAL"));
+    for (const char *absent :
+         {"cmdChkMDR", "chkFiled", "chkrefile", "fraPrint", "fraWaiver", "UpDownAge"})
+        EXPECT_FALSE(uitest::isShown(&w, QLatin1String(absent))) << absent;
+    for (const char *shown : {"cmdSave", "cmdPrintClaim", "cmdWaiver", "cmdCancel", "fraTBDots"})
+        EXPECT_TRUE(uitest::isShown(&w, QLatin1String(shown))) << shown;
+    // The two frames lie over the commands that show them, one at a time.
+    uitest::click(&w, QStringLiteral("cmdWaiver"));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraWaiver")));
+    uitest::click(&w, QStringLiteral("cmdClose"));
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraWaiver")));
+    uitest::click(&w, QStringLiteral("Command3"));
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No)
+        .icon(ui::Icon::Question)
+        .buttons(ui::Buttons::YesNo);
+    EXPECT_FALSE(w.close());
+}
+
+TEST_F(DirectEntryTest, each_new_claim_gets_its_own_number_and_every_write_uses_it)
+{
+    app::Settings().IsAllowEditPatientDays = true;
+    const QString first = saveNewClaim(QStringLiteral("DIRECT ONE"), true);
+    const QString second = saveNewClaim(QStringLiteral("DIRECT TWO"));
+    ASSERT_TRUE(first.endsWith(QLatin1Char('D'))) << first.toStdString();
+    EXPECT_EQ(db::admissionKind(first), db::AdmissionKind::Direct);
+    EXPECT_NE(first, second);
+    const db::ResultSet p = conn().query(
+        QStringLiteral("SELECT LastName, isTBDotsPatient, PatientDays FROM Benevant.tbMedPatient "
+                       "WHERE IDNum = ?"),
+        {first});
+    EXPECT_EQ(p.text(QStringLiteral("LastName")), QStringLiteral("DIRECT ONE"));
+    EXPECT_EQ(p.integer(QStringLiteral("isTBDotsPatient")), 1);
+    EXPECT_EQ(p.integer(QStringLiteral("PatientDays")), 0);
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT CaseType FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {first})
+            .text(QStringLiteral("CaseType")),
+        QStringLiteral("I"));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT ActualRoomBoard FROM Benevant.tbMedClaimCharges "
+                                        "WHERE IDNum = ?"),
+                         {first})
+                  .money(QStringLiteral("ActualRoomBoard")),
+              *db::Money::parse(QStringLiteral("1250")))
+        << "a thousands separator is read, not cut at";
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient WHERE "
+                                        "IDNum = 'NEW'"))
+                  .integer(QStringLiteral("n")),
+              0);
+
+    // A number some claim already has is passed over, on any connection.
+    const qlonglong last =
+        conn()
+            .query(QStringLiteral("SELECT LastNumber FROM Benevant.tbMedDirectNumber"))
+            .integer(QStringLiteral("LastNumber"));
+    const QString taken = QString::number(last + 1).rightJustified(6, QLatin1Char('0')) + "D";
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum) VALUES (?)"), {taken});
+    auto other = database().connect();
+    const QString next = claim_record::nextDirectNumber(*other);
+    EXPECT_NE(next, taken);
+    EXPECT_NE(claim_record::nextDirectNumber(conn()), next);
+}
+
+TEST_F(DirectEntryTest, a_saved_claim_reopens_as_stored_and_a_second_store_updates_it)
+{
+    const QString id = saveNewClaim(QStringLiteral("REOPENED"), true);
+    {
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(id);
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
+        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
+        EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("REOPENED"));
+        EXPECT_TRUE(w.optPatFemale->isChecked());
+        EXPECT_TRUE(w.optCase[1]->isChecked());
+        EXPECT_TRUE(w.optTBDotsYes->isChecked());
+        EXPECT_FALSE(w.stMed->isTabVisible(4)) << "a stored answer hides the TB DOTS tab";
+        EXPECT_EQ(w.geDx->TextMatrix(1, 1), QStringLiteral("PULMONARY TUBERCULOSIS"));
+        EXPECT_EQ(w.geCharges->amountAt(1, 1), *db::Money::parse(QStringLiteral("1250")));
+        w.txtPatInfo[2]->setText(QStringLiteral("CHANGED"));
+        uitest::click(&w, QStringLiteral("optTBDotsNo"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_EQ(w.IDNum(), id);
+    }
+    const db::ResultSet p = conn().query(
+        QStringLiteral(
+            "SELECT LastName, isTBDotsPatient FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+        {id});
+    EXPECT_EQ(p.text(QStringLiteral("LastName")), QStringLiteral("CHANGED"));
+    EXPECT_EQ(p.integer(QStringLiteral("isTBDotsPatient")), 0);
+}
+
+TEST_F(DirectEntryTest, an_admission_and_an_unknown_number_open_from_what_is_known)
+{
+    const QString id = dischargedInPatient();
+    ASSERT_FALSE(id.isEmpty());
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    {
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(id);
+        EXPECT_FALSE(w.StoredClaimFound);
+        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
+        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
+        EXPECT_TRUE(w.optCondition[0]->isChecked() || w.optCondition[1]->isChecked())
+            << "the condition follows the record";
+        EXPECT_TRUE(w.stMed->isTabVisible(4));
+        EXPECT_TRUE(w.geCharges->isEnabled());
+    }
+    uitest::PromptScript script;
+    frmDirect w;
+    // Lower-case "new" is a number like any other; nothing knows it.
+    w.setIDNum(QStringLiteral("new"));
+    EXPECT_EQ(w.IDNum(), QStringLiteral("new"));
+    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
+    EXPECT_EQ(w.dtpAdm->date(), QDate::currentDate());
+}
+
+TEST_F(DirectEntryTest, print_form_2_picks_its_type_by_paper_and_tb_dots_and_stores_first)
+{
+    const QString id = saveNewClaim(QStringLiteral("PRINTED"));
+    std::optional<app::WindowRequest> printed;
+    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    const QString logged =
+        QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPrintLog WHERE IDNum = ?");
+    struct Case
+    {
+        bool prePrinted, tbDots;
+        int formType;
+    } const cases[] = {{false, false, 3}, {true, false, 4}, {false, true, 7}, {true, true, 8}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.formType);
+        printed.reset();
+        const int before = conn().query(logged, {id}).integer(QStringLiteral("n"));
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(id);
+        w.show();
+        (k.tbDots ? w.optTBDotsYes : w.optTBDotsNo)->setChecked(true);
+        uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+        w.OptPrint[k.prePrinted ? 0 : 1]->setChecked(true);
+        w.dtTransaction->setDate(QDate(2020, 12, 28));
+        uitest::key(w.dtTransaction, Qt::Key_Return);
+        w.dtTransaction->setDate(QDate(2021, 1, 4));
+        uitest::key(w.dtTransaction, Qt::Key_Return);
+        uitest::click(&w, QStringLiteral("cmdPrint"));
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(property(*printed, "FormType").toInt(), k.formType);
+        EXPECT_EQ(property(*printed, "PrePrinted").toBool(), k.prePrinted);
+        EXPECT_EQ(property(*printed, "IDNum").toString(), id);
+        EXPECT_FALSE(property(*printed, "HideDoctor").toBool());
+        EXPECT_EQ(property(*printed, "PayToText").toString(), QStringLiteral("Pay to the Doctor"));
+        EXPECT_EQ(property(*printed, "PFLabelText").toString(), QStringLiteral("Pay"));
+        EXPECT_EQ(property(*printed, "TransactionDatesText").toString(),
+                  QStringLiteral("12/28 & 01/04/2021"));
+        EXPECT_EQ(conn().query(logged, {id}).integer(QStringLiteral("n")), before + 1);
+        EXPECT_EQ(
+            conn()
+                .query(QStringLiteral(
+                           "SELECT isTBDotsPatient FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                       {id})
+                .integer(QStringLiteral("isTBDotsPatient")),
+            k.tbDots ? 1 : 0);
+        EXPECT_TRUE(w.EntrySaved);
+        EXPECT_TRUE(w.close()) << "after a print the window closes without the question";
+    }
+}
+
+TEST_F(DirectEntryTest, a_store_that_cannot_go_through_writes_nothing_and_keeps_asking)
+{
+    const int claims = conn()
+                           .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient"))
+                           .integer(QStringLiteral("n"));
+    std::optional<app::WindowRequest> printed;
+    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    w.txtPatInfo[2]->setText(QStringLiteral("NEVER STORED"));
+    // An amount that is no amount is refused, naming its cell.
+    w.geCharges->setTextMatrix(2, 3, QStringLiteral("12abc"));
+    script.expect(QStringLiteral("The Patient Claim of \"b. Drugs & Medicines\" is not an amount."),
+                  ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(w.stMed->currentIndex(), 2);
+    w.geCharges->setTextMatrix(2, 3, QString());
+    // No counter row: the number cannot be drawn, so nothing of the claim is written.
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDirectNumber"));
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    script.expect(QStringLiteral("tbMedDirectNumber"), ui::Answer::Ok).containing();
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(w.EntrySaved);
+    EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("NEVER STORED"));
+    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient"))
+                  .integer(QStringLiteral("n")),
+              claims);
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+    EXPECT_TRUE(w.close());
+}
+
+TEST(DirectDates, join_with_the_year_on_the_last_only_in_list_order)
+{
+    struct Case
+    {
+        QVector<QDate> dates;
+        const char *joined;
+    } const cases[] = {
+        {{}, ""},
+        {{QDate(2021, 3, 5)}, "03/05/2021"},
+        {{QDate(2021, 3, 5), QDate(2021, 3, 12), QDate(2021, 3, 19)}, "03/05, 03/12 & 03/19/2021"},
+        {{QDate(2020, 12, 28), QDate(2021, 1, 4)}, "12/28 & 01/04/2021"},
+        {{QDate(2021, 1, 4), QDate(2020, 12, 28)}, "01/04 & 12/28/2020"},
+    };
+    for (const Case &k : cases)
+        EXPECT_EQ(frmDirect::joinTransactionDates(k.dates), QLatin1String(k.joined));
+}
+
+TEST_F(DirectEntryTest, the_waiver_prefills_by_kind_filters_its_amount_and_prints_report_14)
+{
+    const QString id = saveNewClaim(QStringLiteral("WAIVED"));
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, Amount) "
+                                  "VALUES ('OR-1', ?, 1500), ('OR-2', ?, 250.50)"),
+                   {id, id});
+    std::optional<app::WindowRequest> viewer;
+    OpenerStandIn stand(QStringLiteral("frmView3"), viewer);
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    // The confinement waiver opens prefilled, without its dates.
+    EXPECT_EQ(w.txtAmount->text(), QStringLiteral("1750.5"));
+    EXPECT_EQ(w.txtORNumber->text(), QStringLiteral("OR-2"));
+    w.stMed->setCurrentIndex(5);
+    EXPECT_FALSE(w.dtTransaction->isVisible());
+    EXPECT_FALSE(w.txtExaminations->isVisible());
+    uitest::click(&w, QStringLiteral("cmdWaiver"));
+    uitest::click(&w, QStringLiteral("optWaiver(3)"));
+    EXPECT_TRUE(w.dtTransaction->isVisible());
+    EXPECT_TRUE(w.txtExaminations->isVisible());
+    EXPECT_EQ(w.dtTransaction->date(), QDate::currentDate()) << "the confinement's day";
+    uitest::click(&w, QStringLiteral("optWaiver(2)"));
+    EXPECT_FALSE(w.txtExaminations->isVisible());
+
+    // Digits and one point only.
+    w.txtAmount->clear();
+    for (const char *k : {"1", "2", ".", "5", ".", "0", "a", ","})
+        uitest::type(w.txtAmount, QLatin1String(k));
+    EXPECT_EQ(w.txtAmount->text(), QStringLiteral("12.50"));
+
+    // The same date twice counts twice; ticked entries go.
+    for (const QDate &d : {QDate(2021, 3, 5), QDate(2021, 3, 5), QDate(2021, 3, 12)}) {
+        w.dtTransaction->setDate(d);
+        uitest::key(w.dtTransaction, Qt::Key_Return);
+    }
+    ASSERT_EQ(w.lstTransDates->count(), 3);
+    w.lstTransDates->item(0)->setCheckState(Qt::Checked);
+    uitest::click(&w, QStringLiteral("cmdDelete"));
+    ASSERT_EQ(w.lstTransDates->count(), 2);
+    w.optSingle[1]->setChecked(true);
+    uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(property(*viewer, "WhatReport").toInt(), 14);
+    EXPECT_EQ(property(*viewer, "ReportType").toInt(), 3);
+    EXPECT_EQ(property(*viewer, "WaiverType").toString(), QStringLiteral("CA"));
+    EXPECT_EQ(property(*viewer, "Session").toString(), QStringLiteral("2"));
+    EXPECT_EQ(property(*viewer, "IDNum").toString(), id);
+    EXPECT_FALSE(property(*viewer, "isSingleOR").toBool());
+    EXPECT_EQ(property(*viewer, "AmountVariousOR").value<db::Money>(),
+              *db::Money::parse(QStringLiteral("12.50")));
+    EXPECT_EQ(property(*viewer, "TransDate").toString(), QStringLiteral("03/05 & 03/12/2021"));
+    EXPECT_FALSE(w.EntrySaved) << "the waiver leaves the exit question";
+
+    // "." is no amount and reads 0; the confinement waiver prints the confinement's dates.
+    viewer.reset();
+    w.txtAmount->setText(QStringLiteral("."));
+    uitest::click(&w, QStringLiteral("optWaiver(0)"));
+    uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(property(*viewer, "ReportType").toInt(), 1);
+    EXPECT_EQ(property(*viewer, "TransDate").toString(),
+              w.dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) + " - " +
+                  w.dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")));
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(DirectEntryTest, the_main_windows_opener_shows_it_on_the_number_it_was_given)
+{
+    const QString inWork = inPatient();
+    app::State().CurrentIDNum = inWork;
+    uitest::PromptScript script;
+    QString opened, shownId;
+    uitest::onNextWindow([&](QWidget *w) {
+        opened = w->objectName();
+        shownId = uitest::text(w, QStringLiteral("txtPatInfo(0)"));
+        static_cast<frmDirect *>(w)->EntrySaved = true;
+        w->close();
+    });
+    app::WindowRequest r;
+    r.window = QStringLiteral("frmDirect");
+    r.set(QStringLiteral("IDNum"), QStringLiteral("NEW"));
+    ASSERT_TRUE(app::WindowDispatch::open(r).opened);
+    EXPECT_EQ(opened, QStringLiteral("frmDirect"));
+    EXPECT_EQ(shownId, QStringLiteral(" NEW"));
+    EXPECT_EQ(app::State().CurrentIDNum, inWork);
+}
+
+} // namespace
