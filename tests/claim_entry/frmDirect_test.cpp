@@ -210,6 +210,37 @@ TEST_F(DirectEntryTest, a_saved_claim_reopens_as_stored_and_a_second_store_updat
     EXPECT_EQ(p.integer(QStringLiteral("isTBDotsPatient")), 0);
 }
 
+TEST_F(DirectEntryTest, a_member_type_the_list_lacks_is_told_and_kept)
+{
+    const QString id = saveNewClaim(QStringLiteral("UNLISTED"));
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberType = 99 WHERE IDNum = ?"), {id});
+    const QString stored =
+        QStringLiteral("SELECT MemberType AS n FROM Benevant.tbMedPatient WHERE IDNum = ?");
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("member type 99 is not in the member-type list"), ui::Answer::Ok)
+            .containing();
+        frmDirect w;
+        w.setIDNum(id);
+        w.show();
+        uitest::processEvents();
+        EXPECT_EQ(w.cmbType->currentIndex(), -1);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(conn().query(stored, {id}).integer(QStringLiteral("n")), 99);
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("member type 99"), ui::Answer::Ok).containing();
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    uitest::processEvents();
+    w.cmbType->setCurrentIndex(1);
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(conn().query(stored, {id}).integer(QStringLiteral("n")), 2) << "the clerk's pick";
+}
+
 TEST_F(DirectEntryTest, an_admission_and_an_unknown_number_open_from_what_is_known)
 {
     const QString id = dischargedInPatient();
