@@ -461,3 +461,45 @@ TEST_F(DirectEntryTest, the_main_windows_opener_shows_it_on_the_number_it_was_gi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
+{
+    {
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(QStringLiteral("000001D"));
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
+        EXPECT_TRUE(w.optTBDotsYes->isChecked());
+        EXPECT_FALSE(w.stMed->isTabVisible(4));
+        EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
+        EXPECT_EQ(w.geDx->TextMatrix(5, 1), QStringLiteral("CO-MORBIDITY 5"));
+        EXPECT_FALSE(w.geDoctors->TextMatrix(10, 1).isEmpty()) << "anesthesiologist 4";
+        EXPECT_EQ(w.txtAmount->text(), QStringLiteral("5250"));
+        EXPECT_EQ(w.txtORNumber->text(), QStringLiteral("OR-D0012"));
+        // Saving keeps the lines the grid does not show.
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT Diagnosis FROM Benevant.tbMedDiagnosis WHERE "
+                                        "IDNum = '000001D' AND DiagID = 7"))
+                  .text(QStringLiteral("Diagnosis")),
+              QStringLiteral("CO-MORBIDITY 7"));
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("000005D"));
+    w.show();
+    EXPECT_EQ(w.txtAmount->text(), QStringLiteral("0")) << "a null amount leaves the field";
+    w.txtORNumber->setText(QStringLiteral("TYPED"));
+    uitest::click(&w, QStringLiteral("cmdWaiver"));
+    uitest::click(&w, QStringLiteral("optWaiver(1)"));
+    EXPECT_EQ(w.txtORNumber->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(w.dtTransaction->date(), QDate(2024, 6, 14)) << "the confinement's day";
+    EXPECT_EQ(claim_record::nextDirectNumber(conn()), QStringLiteral("000006D"));
+    w.EntrySaved = true;
+}
+
+} // namespace
