@@ -291,6 +291,7 @@ void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
 void EntryWindow::SetChargesTotalLabel()
 {
     QString label = QStringLiteral("TOTAL");
+    // Windows without a package (oldest, direct filing) always show "TOTAL".
     if (cmbPackageID[0] && claim_record::rules::labelsBenefitPackage() &&
         cmbPackageID[0]->currentText() != QLatin1String("1"))
         label = QStringLiteral("Benefit Package");

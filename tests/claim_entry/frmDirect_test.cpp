@@ -503,3 +503,41 @@ TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectEntryTest, for_qrv_save_and_print_store_the_category_and_the_waiver_does_not)
+{
+    const QString id = saveNewClaim(QStringLiteral("CATEGORY"));
+    app::Settings().ClientName = QStringLiteral("QRV");
+    std::optional<app::WindowRequest> opened;
+    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), opened);
+    OpenerStandIn viewer(QStringLiteral("frmView3"), opened);
+    const QString category =
+        QStringLiteral("SELECT TransMemberType FROM Benevant.tbMedPatient WHERE IDNum = ?");
+    auto stored = [&] {
+        return conn().query(category, {id}).text(QStringLiteral("TransMemberType"));
+    };
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransMemberType = 'P' WHERE "
+                                  "IDNum = ?"),
+                   {id});
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    EXPECT_TRUE(w.fraTrans->isVisible()) << "shown after loading any stored number";
+    EXPECT_TRUE(w.optOptions[1]->isChecked());
+    w.optOptions[0]->setChecked(true);
+    uitest::click(&w, QStringLiteral("cmdWaiver"));
+    uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(stored(), QStringLiteral("P")) << "the waiver leaves the category";
+    opened.reset();
+    uitest::click(&w, QStringLiteral("cmdClose"));
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(stored(), QStringLiteral("E"));
+}
+
+} // namespace
