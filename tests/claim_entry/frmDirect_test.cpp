@@ -219,7 +219,8 @@ TEST_F(DirectEntryTest, a_member_type_the_list_lacks_is_told_and_kept)
         QStringLiteral("SELECT MemberType AS n FROM Benevant.tbMedPatient WHERE IDNum = ?");
     {
         uitest::PromptScript script;
-        script.expect(QStringLiteral("member type 99 is not in the member-type list"), ui::Answer::Ok)
+        script
+            .expect(QStringLiteral("member type 99 is not in the member-type list"), ui::Answer::Ok)
             .containing();
         frmDirect w;
         w.setIDNum(id);
