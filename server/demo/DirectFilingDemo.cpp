@@ -1,20 +1,20 @@
 // Claims members filed directly, for the direct-filing window (frmDirect): numbered as the
-// window numbers a new claim ("000001D" ...), the counter left after the last of them, each
+// window numbers a new claim ("800001D" ...), the counter left after the last of them, each
 // with every section filled, and official receipts that prefill its waiver. Fixed values,
 // made after the other claim steps, so no other step's rows change.
 //
 // Which row reaches which branch:
-//   000001D   stored claim, TB-DOTS Yes (the TB DOTS tab hides, form types 7 and 8),
+//   800001D   stored claim, TB-DOTS Yes (the TB DOTS tab hides, form types 7 and 8),
 //             category "E", saved days 4, five diagnoses and a seventh line (the window
 //             shows five; lines 6 and 7 stay stored), charges, physicians 1 and 2,
 //             surgeons 1 to 4, anesthesiologists 1 to 4; receipts OR-D0011 and OR-D0012:
 //             the confinement waiver prefills amount 5250 and receipt OR-D0012.
-//   000002D   stored claim, TB-DOTS No (form types 3 and 4), chemotherapy: receipt
+//   800002D   stored claim, TB-DOTS No (form types 3 and 4), chemotherapy: receipt
 //             OR-D0021 and the admission day as the transaction date.
-//   000003D   stored claim, CAPD: three receipts, the last OR-D0033.
-//   000004D   stored claim, "Other OPD w/ operation": a surgeon's service that the waiver
+//   800003D   stored claim, CAPD: three receipts, the last OR-D0033.
+//   800004D   stored claim, "Other OPD w/ operation": a surgeon's service that the waiver
 //             takes as its examination, receipt OR-D0041.
-//   000005D   stored claim without receipts: the waiver's amount and receipt number stay
+//   800005D   stored claim without receipts: the waiver's amount and receipt number stay
 //             as they are (the procedure gives them null).
 // Admissions and visits without a claim (the direct window loads them from the hospital's
 // records) are the standard era's 2900002 to 2900004 and 2900102B; a number nothing knows
@@ -38,11 +38,11 @@ struct DirectClaim
 
 // clang-format off
 const DirectClaim kClaims[] = {
-    {"000001D", "VILLANUEVA", "TERESITA", "F", QDate(2024, 2, 5),  4, true,  "PULMONARY TUBERCULOSIS", "A15.0"},
-    {"000002D", "BAUTISTA",   "RODRIGO",  "M", QDate(2024, 3, 11), 1, false, "CARCINOMA OF BREAST",    "C50.9"},
-    {"000003D", "SALAZAR",    "LEONORA",  "F", QDate(2024, 4, 2),  1, false, "END STAGE RENAL DISEASE", "N18.5"},
-    {"000004D", "DELA PAZ",   "ARNOLD",   "M", QDate(2024, 5, 20), 0, false, "LIPOMA, BACK",           "D17.1"},
-    {"000005D", "MENDOZA",    "CARIDAD",  "F", QDate(2024, 6, 14), 2, false, "DENGUE FEVER",           "A90"},
+    {"800001D", "VILLANUEVA", "TERESITA", "F", QDate(2024, 2, 5),  4, true,  "PULMONARY TUBERCULOSIS", "A15.0"},
+    {"800002D", "BAUTISTA",   "RODRIGO",  "M", QDate(2024, 3, 11), 1, false, "CARCINOMA OF BREAST",    "C50.9"},
+    {"800003D", "SALAZAR",    "LEONORA",  "F", QDate(2024, 4, 2),  1, false, "END STAGE RENAL DISEASE", "N18.5"},
+    {"800004D", "DELA PAZ",   "ARNOLD",   "M", QDate(2024, 5, 20), 0, false, "LIPOMA, BACK",           "D17.1"},
+    {"800005D", "MENDOZA",    "CARIDAD",  "F", QDate(2024, 6, 14), 2, false, "DENGUE FEVER",           "A90"},
 };
 // clang-format on
 
@@ -54,10 +54,10 @@ struct Receipt
 
 // clang-format off
 const Receipt kReceipts[] = {
-    {"OR-D0011", "000001D", 3000}, {"OR-D0012", "000001D", 2250},
-    {"OR-D0021", "000002D", 8400},
-    {"OR-D0031", "000003D", 2600}, {"OR-D0032", "000003D", 2600}, {"OR-D0033", "000003D", 2600},
-    {"OR-D0041", "000004D", 6500},
+    {"OR-D0011", "800001D", 3000}, {"OR-D0012", "800001D", 2250},
+    {"OR-D0021", "800002D", 8400},
+    {"OR-D0031", "800003D", 2600}, {"OR-D0032", "800003D", 2600}, {"OR-D0033", "800003D", 2600},
+    {"OR-D0041", "800004D", 6500},
 };
 // clang-format on
 
@@ -164,5 +164,5 @@ BENEVANT_DEMO_STEP(1997, "direct claims, each with every section and receipts fo
                       pesos(r.pesos), demo::at(QDate(2024, 7, 1), 9, 0), QStringLiteral("MEMBER")});
     // The next new claim is numbered after these.
     c.execute(QStringLiteral("UPDATE Benevant.tbMedDirectNumber SET LastNumber = ?"),
-              {int(std::size(kClaims))}, source);
+              {800000 + int(std::size(kClaims))}, source);
 }

@@ -160,7 +160,7 @@ void frmDirect::buildOwnControls()
     // The TB-DOTS answer and the waiver frame stand under the patient frame.
     std::array<QRadioButton *, 2> tb{};
     fraTBDots =
-        optionFrame(this, QStringLiteral("fraTBDots"), QStringLiteral("&TBDOTS"), tb,
+        optionFrame(this, QStringLiteral("fraTBDots"), QStringLiteral("TBDOTS"), tb,
                     QStringLiteral("optTBDots"), {QStringLiteral("Yes"), QStringLiteral("No")});
     optTBDotsYes = tb[0];
     optTBDotsYes->setObjectName(QStringLiteral("optTBDotsYes"));
@@ -188,8 +188,8 @@ void frmDirect::buildOwnControls()
     fraWaiver->hide();
     m_leftColumn->insertWidget(m_leftColumn->count() - 1, fraWaiver);
 
-    stMed->addTab(buildTbDotsPage(), QStringLiteral("&5. TB DOTS"));
-    stMed->addTab(buildWaiverPage(), QStringLiteral("&6. Waiver"));
+    stMed->addTab(scrolling(buildTbDotsPage(), true), QStringLiteral("&5. TB DOTS"));
+    stMed->addTab(scrolling(buildWaiverPage(), true), QStringLiteral("&6. Waiver"));
 
     bind(cmdSave, &QPushButton::clicked, &frmDirect::cmdDirectSave_Click);
     bind(cmdPrint, &QPushButton::clicked, &frmDirect::cmdDirectPrint_Click);
@@ -219,7 +219,7 @@ QWidget *frmDirect::buildTbDotsPage()
                     classTB, QStringLiteral("optClassTB"),
                     {QStringLiteral("Pulmonary"), QStringLiteral("Extra-Pulmonary Site:")});
     cls->layout()->addWidget(named<QLineEdit>(cls, QStringLiteral("txtExtraPulmonary")));
-    lay->addWidget(cls, 0, 0, 1, 2);
+    lay->addWidget(cls, 0, 0);
     std::array<QRadioButton *, 6> type{};
     lay->addWidget(
         optionFrame(page, QStringLiteral("fraPatientType"), QStringLiteral("Type of Patient"), type,
@@ -254,7 +254,7 @@ QWidget *frmDirect::buildTbDotsPage()
                     {QStringLiteral("New Case"), QStringLiteral("1. Smear (-) Minimal"),
                      QStringLiteral("2. Extra-pulmonary not seriously III")},
                     true));
-    lay->addWidget(category, 1, 1);
+    lay->addWidget(category, 2, 0);
     std::array<QRadioButton *, 3> reg{};
     auto *enrol = optionFrame(page, QStringLiteral("fraRegEnrollment"),
                               QStringLiteral("Date of Registration Enrollment"), reg,
@@ -264,7 +264,7 @@ QWidget *frmDirect::buildTbDotsPage()
     auto *death = named<QDateEdit>(enrol, QStringLiteral("dpDeathDate"));
     death->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     enrol->layout()->addWidget(death);
-    lay->addWidget(enrol, 2, 0, 1, 2);
+    lay->addWidget(enrol, 3, 0);
     return page;
 }
 
@@ -279,7 +279,7 @@ QWidget *frmDirect::buildWaiverPage()
     dtTransaction->setDate(QDate::currentDate());
     lblTransaction->setBuddy(dtTransaction);
     lstTransDates = named<QListWidget>(page, QStringLiteral("lstTransDates"));
-    cmdDelete = named<QPushButton>(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdDelete = named<QPushButton>(page, QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
     cmdDelete->setAutoDefault(false);
     txtORNumber = named<QLineEdit>(page, QStringLiteral("txtORNumber"));
     txtAmount = named<QLineEdit>(page, QStringLiteral("txtAmount"), QStringLiteral("0"));

@@ -470,7 +470,7 @@ TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
     {
         uitest::PromptScript script;
         frmDirect w;
-        w.setIDNum(QStringLiteral("000001D"));
+        w.setIDNum(QStringLiteral("800001D"));
         w.show();
         ASSERT_TRUE(w.StoredClaimFound);
         EXPECT_TRUE(w.optTBDotsYes->isChecked());
@@ -486,12 +486,12 @@ TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
     }
     EXPECT_EQ(conn()
                   .query(QStringLiteral("SELECT Diagnosis FROM Benevant.tbMedDiagnosis WHERE "
-                                        "IDNum = '000001D' AND DiagID = 7"))
+                                        "IDNum = '800001D' AND DiagID = 7"))
                   .text(QStringLiteral("Diagnosis")),
               QStringLiteral("CO-MORBIDITY 7"));
     uitest::PromptScript script;
     frmDirect w;
-    w.setIDNum(QStringLiteral("000005D"));
+    w.setIDNum(QStringLiteral("800005D"));
     w.show();
     EXPECT_EQ(w.txtAmount->text(), QStringLiteral("0")) << "a null amount leaves the field";
     w.txtORNumber->setText(QStringLiteral("TYPED"));
@@ -499,7 +499,7 @@ TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
     uitest::click(&w, QStringLiteral("optWaiver(1)"));
     EXPECT_EQ(w.txtORNumber->text(), QStringLiteral("TYPED"));
     EXPECT_EQ(w.dtTransaction->date(), QDate(2024, 6, 14)) << "the confinement's day";
-    EXPECT_EQ(claim_record::nextDirectNumber(conn()), QStringLiteral("000006D"));
+    EXPECT_EQ(claim_record::nextDirectNumber(conn()), QStringLiteral("800006D"));
     w.EntrySaved = true;
 }
 
