@@ -229,15 +229,9 @@ public:
     QLabel *lblTrackingNumber = nullptr;
     QGroupBox *fraWait = nullptr;
     QGroupBox *fraCase = nullptr;
-    // The oldest generation's pick-list buttons and the member number's caption, which
-    // names the member type (frmOldEntry.cpp).
-    QPushButton *cmdMemberList = nullptr;
-    QPushButton *cmdEmployerList = nullptr;
-    QPushButton *cmdFindZip = nullptr;
-    QPushButton *cmdMemFindZip = nullptr;
+    // The oldest generation's member number caption, which names the member type
+    // (frmOldEntry.cpp).
     QLabel *lblMember0 = nullptr;
-    // Set by a member the member list found: the employer-list button hands the focus on to
-    // the employer number.
     // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
     // the pay texts (their frames shown for client ZVEO only, read for every client).
     QGroupBox *fraPrint = nullptr;
@@ -348,10 +342,6 @@ protected:
     void showPrintFrame(bool shown);
     // The oldest generation's pick lists and member-type caption (frmOldEntry.cpp).
     void connectOldestLookups();
-    void cmdMemberList_Click();
-    void cmdEmployerList_Click();
-    void cmdFindZip_Click();
-    void cmdMemFindZip_Click();
     void oldestMemberType_Click();
     // The standard generation's grid editing (frmEntry_grids.cpp).
     bool recomputesPatientShares() const;
