@@ -229,7 +229,10 @@ void frmMedComputationNew::cmdRecompute_Click()
 
 void frmMedComputationNew::cmdManual_Click()
 {
-    if (computation::openManualAllocation(manualAllocationInput(ChargeGrid::Total), this))
+    computation::ManualAllocationInput in = manualAllocationInput(ChargeGrid::Total);
+    // This window's package is the one picked from its list; it shows no case-rate labels.
+    in.firstName = cmbPackage[0]->currentText();
+    if (computation::openManualAllocation(in, this))
         Form_Activate();
 }
 

@@ -199,7 +199,10 @@ void frmMedComputationOPNew::cmdRecompute_Click()
 
 void frmMedComputationOPNew::cmdManual_Click()
 {
-    if (computation::openManualAllocation(manualAllocationInput(OpChargeGrid::Total), this))
+    computation::ManualAllocationInput in = manualAllocationInput(OpChargeGrid::Total);
+    // This window's package is the one picked from its list; it shows no case-rate labels.
+    in.firstName = cmbPackage[0]->currentText();
+    if (computation::openManualAllocation(in, this))
         Form_Activate();
 }
 

@@ -3,59 +3,9 @@
 
 #include "FirstGenWindowTest.h"
 
-#include "platform/report/Printing.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportPreview.h"
-#include "reports/frmView.h"
+#include "PrintoutGolden.h"
 
-#include "../platform/report/Golden.h"
-
-namespace {
-
-// The viewer's inputs as the window handed them over.
-void setInputs(frmView &v, const QVariantMap &request)
-{
-    v.WhatReport = qint16(request.value(QStringLiteral("WhatReport")).toInt());
-    v.IDNum = request.value(QStringLiteral("IDNum")).toString();
-    v.UserID = request.value(QStringLiteral("UserID")).toString();
-    v.PatientName = request.value(QStringLiteral("PatientName")).toString();
-    v.TotalDeduction = request.value(QStringLiteral("TotalDeduction")).toString();
-    v.TotalPF = request.value(QStringLiteral("TotalPF")).toString();
-    v.HospNum = request.value(QStringLiteral("HospNum")).toString();
-    v.RoomID = request.value(QStringLiteral("RoomID")).toString();
-}
-
-} // namespace
-
-class FirstGenPrintouts : public FirstGenTest
-{
-protected:
-    void SetUpDb() override
-    {
-        FirstGenTest::SetUpDb();
-        report::setReportsFolder(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports"));
-        report::Report::setDefaultConnection(&app::Db());
-    }
-    void TearDownDb() override
-    {
-        report::Report::setDefaultConnection(nullptr);
-        report::setReportsFolder(QString());
-        FirstGenTest::TearDownDb();
-    }
-    // The report the window asked for, laid out; its dump without the day it ran.
-    void expectGolden(const QVariantMap &request, const QString &name)
-    {
-        SCOPED_TRACE(name.toStdString());
-        frmView v;
-        setInputs(v, request);
-        v.load();
-        ASSERT_NE(v.currentReport(), nullptr);
-        QString dump = v.currentReport()->document()->dump();
-        dump.replace(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")),
-                     QStringLiteral("<today>"));
-        golden::expectMatches(dump, QStringLiteral("computation/golden/%1.txt").arg(name));
-    }
-};
+using FirstGenPrintouts = printouts::Test<FirstGenTest>;
 
 TEST_F(FirstGenPrintouts, each_printout_of_a_computed_2008_claim_lays_out_as_its_golden_file)
 {
@@ -96,5 +46,5 @@ TEST_F(FirstGenPrintouts, each_printout_of_a_computed_2008_claim_lays_out_as_its
     const char *names[] = {"FirstGenReport44", "FirstGenReport2",  "FirstGenReport1",
                            "FirstGenReport66", "FirstGenReport72", "FirstGenReport61"};
     for (size_t i = 0; i < reports.size(); ++i)
-        expectGolden(reports[i], QLatin1String(names[i]));
+        printouts::expectGolden(reports[i], QLatin1String(names[i]));
 }

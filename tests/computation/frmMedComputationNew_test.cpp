@@ -2,9 +2,7 @@
 // its load and fresh computation by the dated rates, the save's checks and refusals, the
 // save as one transaction, and reopening what was saved.
 
-#include "ComputationWindowTest.h"
-
-#include "computation/frmMedComputationNew.h"
+#include "NewComputationWindowTest.h"
 
 #include "app/lookups/LookupResults.h"
 
@@ -17,77 +15,6 @@ namespace {
 const QString kExit = QStringLiteral("Are you sure to exit this window?");
 
 Money amount(const QString &t) { return *Money::parse(t); }
-
-class NewComputationWindow : public ComputationWindowTest
-{
-protected:
-    // A discharged admission of the fee-for-service era without a computation, member type 1,
-    // three days from 05/01/2010, its bill open and billed 11,300.75 over the four categories.
-    QString eraAdmission()
-    {
-        const QString id = first(QStringLiteral(
-            "SELECT MIN(p.IDNum) AS v FROM Patient_Data.tbPatient p WHERE p.AdmDate >= "
-            "'2009-04-05' AND p.AdmDate < '2011-09-01' AND p.InvoiceNumber IS NULL AND NOT EXISTS "
-            "(SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum)"));
-        EXPECT_FALSE(id.isEmpty());
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = "
-                                      "'2010-05-01 09:00:00', DcrDate = '2010-05-04 10:00:00', "
-                                      "MemberType = 1, AccountNum = '20001' WHERE IDNum = ?"),
-                       {id});
-        conn().execute(QStringLiteral("DELETE FROM Billing.tbCashORMaster WHERE IDNum = ?"), {id});
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedComputedLog WHERE IDNum = ?"),
-                       {id});
-        openBill(id);
-        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ?"), {id});
-        const std::pair<const char *, const char *> lines[] = {
-            {"RB", "3000.00"}, {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
-        for (const auto &[revenue, amount] : lines)
-            conn().execute(
-                QStringLiteral(
-                    "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, "
-                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
-                {id, QDateTime(QDate(2010, 5, 2), QTime(9, 0)), QLatin1String(revenue),
-                 QLatin1String(amount)});
-        return id;
-    }
-
-    app::WindowResult openNew(const QString &id, std::function<void(frmMedComputationNew &)> action)
-    {
-        uitest::onNextWindow<frmMedComputationNew>(std::move(action));
-        app::WindowRequest r;
-        r.window = QStringLiteral("frmMedComputationNew");
-        r.set(QStringLiteral("IDNum"), id);
-        return app::WindowDispatch::open(r);
-    }
-
-    static QStringList column(frmMedComputationNew &w, int col)
-    {
-        QStringList out;
-        for (int r = 1; r <= 5; ++r)
-            out << w.geCompute->TextMatrix(r, col);
-        return out;
-    }
-
-    QString logRemarks(const QString &id)
-    {
-        QStringList out;
-        const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT Remarks FROM Benevant.tbMedComputedLog WHERE IDNum = ? ORDER "
-                           "BY DateLogged"),
-            {id});
-        for (const auto &r : rs.rows())
-            out << r[0].toString();
-        return out.join(QLatin1Char('|'));
-    }
-
-    int computations(const QString &id)
-    {
-        return conn()
-            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedActual WHERE IDNum = ?"),
-                   {id})
-            .integer(QStringLiteral("n"));
-    }
-};
 
 } // namespace
 

@@ -3,9 +3,7 @@
 // saved through the claims component whatever the hospital claim says, no unpaid-bill
 // check), and the earlier visits' notices after a save.
 
-#include "ComputationWindowTest.h"
-
-#include "computation/frmMedComputationOPNew.h"
+#include "NewComputationWindowTest.h"
 
 #include "support/Prompts.h"
 
@@ -16,55 +14,6 @@ namespace {
 const QString kExit = QStringLiteral("Are you sure to exit this window?");
 
 Money amount(const QString &t) { return *Money::parse(t); }
-
-class OpNewComputationWindow : public ComputationWindowTest
-{
-protected:
-    // A visit of the fee-for-service era without a computation, member type 1, registered
-    // 05/01/2010, billed 8,300.75 for drugs, laboratory and the operating room.
-    QString eraVisit()
-    {
-        const QString id = first(QStringLiteral(
-            "SELECT MIN(o.IDNum) AS v FROM Patient_Data.tbOutPatient o WHERE o.AdmDate >= "
-            "'2009-04-05' AND o.AdmDate < '2011-09-01' AND NOT EXISTS (SELECT 1 FROM "
-            "Benevant.tbMedActual a WHERE a.IDNum = o.IDNum)"));
-        EXPECT_FALSE(id.isEmpty());
-        conn().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = "
-                                      "'2010-05-01 09:00:00', MemberType = 1, AccountNum = "
-                                      "'20001', InvoiceNumber = NULL WHERE IDNum = ?"),
-                       {id});
-        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ?"),
-                       {id});
-        const std::pair<const char *, const char *> lines[] = {
-            {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
-        for (const auto &[revenue, amount] : lines)
-            conn().execute(
-                QStringLiteral(
-                    "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RevenueID, ItemID, "
-                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
-                {id, QDateTime(QDate(2010, 5, 1), QTime(10, 0)), QLatin1String(revenue),
-                 QLatin1String(amount)});
-        return id;
-    }
-
-    app::WindowResult openOp(const QString &id,
-                             std::function<void(frmMedComputationOPNew &)> action)
-    {
-        uitest::onNextWindow<frmMedComputationOPNew>(std::move(action));
-        app::WindowRequest r;
-        r.window = QStringLiteral("frmMedComputationOPNew");
-        r.set(QStringLiteral("IDNum"), id);
-        return app::WindowDispatch::open(r);
-    }
-
-    static QStringList column(frmMedComputationOPNew &w, int col)
-    {
-        QStringList out;
-        for (int r = 1; r <= 4; ++r)
-            out << w.geCompute->TextMatrix(r, col);
-        return out;
-    }
-};
 
 } // namespace
 

@@ -1,0 +1,119 @@
+// The fee-for-service in-patient window's slashing, distribution and manual allocation,
+// driven offscreen through the windows they open, checked against the rows they store.
+
+#include "NewComputationWindowTest.h"
+
+#include "computation/frmManualComputation.h"
+#include "deductions/frmSlashingNew.h"
+#include "deductions/frmVLDAAmountNew.h"
+
+#include "app/lookups/GeneralLookups.h"
+#include "support/Prompts.h"
+
+namespace {
+
+const QString kExit = QStringLiteral("Are you sure to exit this window?");
+
+// Runs the window's Slashing through the slashing window, which tags the claim's items;
+// true once that window was shown for `w`.
+bool slash(frmMedComputationNew &w, const QString &id)
+{
+    bool seen = false;
+    uitest::onNextWindow<frmSlashingNew>([&](frmSlashingNew &s) {
+        seen = true;
+        EXPECT_EQ(s.Host, static_cast<app::ComputationHost *>(&w));
+        EXPECT_EQ(s.IDNum, id);
+        EXPECT_EQ(s.PatientType, QStringLiteral("INPATIENT"));
+        uitest::click(&s, QStringLiteral("cmdActivate"));
+        uitest::click(&s, QStringLiteral("cmdExit"));
+    });
+    w.cmdSlashing->setEnabled(true);
+    uitest::click(&w, QStringLiteral("cmdSlashing"));
+    return seen;
+}
+
+} // namespace
+
+TEST_F(NewComputationWindow, slashing_tags_the_items_and_refills_the_actual_column_from_them)
+{
+    const QString id = eraAdmission();
+    app::Settings().isAllowSlashing = true;
+    app::Settings().SlashingForm = QStringLiteral("2");
+    app::State().TransactionValidated = true;
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        ASSERT_TRUE(slash(w, id));
+        EXPECT_TRUE(w.cmdPrint34->isEnabled());
+        EXPECT_TRUE(w.cmdDistribute->isEnabled());
+        // The compensable actual column read again from the tagged items.
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(w.geCompute->TextMatrix(row, 4),
+                      app::lookups::GetTempActualTotal(id, QString::number(row)));
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 4), QStringLiteral("2,500.50"));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_GT(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.Medic_DumpCompensable "
+                                        "WHERE IDNum = ?"),
+                         {id})
+                  .integer(QStringLiteral("n")),
+              0);
+    EXPECT_EQ(computations(id), 0);
+}
+
+TEST_F(NewComputationWindow, distribute_saves_first_then_opens_the_distribution_of_the_claim)
+{
+    const QString id = eraAdmission();
+    app::Settings().isAllowDistributeSlashing = true;
+    openNew(id, [&](frmMedComputationNew &w) {
+        QString distributed;
+        uitest::onNextWindow<frmVLDAAmountNew>([&](frmVLDAAmountNew &d) {
+            distributed = d.IDNum;
+            // The claim is stored before the distribution reads it.
+            EXPECT_EQ(computations(id), 1);
+            d.close();
+        });
+        w.cmdDistribute->setEnabled(true);
+        uitest::click(&w, QStringLiteral("cmdDistribute"));
+        EXPECT_EQ(distributed, id);
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(computations(id), 1);
+    EXPECT_EQ(logRemarks(id), QStringLiteral("Computed!"));
+}
+
+TEST_F(NewComputationWindow, manual_allocation_opens_on_the_chosen_package_and_its_amount)
+{
+    const QString id = eraAdmission();
+    app::Settings().ClientName = QStringLiteral("QRV");
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        ASSERT_TRUE(w.cmdManual->isVisibleTo(&w));
+        const int delivery =
+            w.cmbPackage[0]->findText(QStringLiteral("Normal Spontaneous Delivery"));
+        ASSERT_GT(delivery, 0);
+        w.cmbPackage[0]->setCurrentIndex(delivery); // as a pick from the list does
+        Q_EMIT w.cmbPackage[0]->activated(delivery);
+        bool seen = false;
+        uitest::onNextWindow<frmManualComputation>([&](frmManualComputation &m) {
+            seen = true;
+            EXPECT_EQ(m.IDNum, id);
+            EXPECT_EQ(m.PatientType, QStringLiteral("INPATIENT"));
+            EXPECT_EQ(m.PackageID, w.cmbPackageID[0]->currentText());
+            EXPECT_EQ(m.Package, QStringLiteral("Normal Spontaneous Delivery"));
+            // The lower of the bill (11,300.75) and the package.
+            EXPECT_EQ(m.PackageAmount,
+                      *db::Money::parse(w.txtTotalPackageAmount[0]->currentText()));
+            EXPECT_LT(m.PackageAmount, *db::Money::parse(QStringLiteral("11300.75")));
+            uitest::click(&m, QStringLiteral("cmdExit"));
+        });
+        w.cmdManual->setEnabled(true);
+        uitest::click(&w, QStringLiteral("cmdManual"));
+        ASSERT_TRUE(seen);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(computations(id), 0);
+}
