@@ -5,6 +5,8 @@
 
 #include "NewComputationWindowTest.h"
 
+#include "computation/frmManualComputation.h"
+
 #include "support/Prompts.h"
 
 using db::Money;
@@ -98,4 +100,31 @@ TEST_F(OpNewComputationWindow, the_earlier_visit_notice_shows_within_ninety_days
         conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
                        {earlier});
     }
+}
+
+TEST_F(OpNewComputationWindow, manual_allocation_opens_on_the_package_picked_from_the_list)
+{
+    const QString id = eraVisit();
+    app::Settings().ClientName = QStringLiteral("QRV");
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOp(id, [&](frmMedComputationOPNew &w) {
+        const int pick = w.cmbPackage[0]->findText(QStringLiteral("Cataract Extraction"));
+        ASSERT_GT(pick, 0);
+        w.cmbPackage[0]->setCurrentIndex(pick); // as a pick from the list does
+        Q_EMIT w.cmbPackage[0]->activated(pick);
+        bool seen = false;
+        uitest::onNextWindow<frmManualComputation>([&](frmManualComputation &m) {
+            seen = true;
+            EXPECT_EQ(m.IDNum, id);
+            EXPECT_EQ(m.PatientType, QStringLiteral("OUTPATIENT"));
+            EXPECT_EQ(m.PackageID, w.cmbPackageID[0]->currentText());
+            EXPECT_EQ(m.Package, QStringLiteral("Cataract Extraction"));
+            uitest::click(&m, QStringLiteral("cmdExit"));
+        });
+        w.cmdManual->setEnabled(true);
+        uitest::click(&w, QStringLiteral("cmdManual"));
+        ASSERT_TRUE(seen);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
 }
