@@ -1,9 +1,11 @@
 #include "support/BenchDb.h"
 
 #include "demo/Demo.h"
+#include "platform/db/Money.h"
 #include "schema/SchemaManager.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -48,6 +50,31 @@ std::unique_ptr<db::Connection> demoHospital(int admissions)
     auto c = db::Connection::open(info);
     schema::upgrade(*c);
     return c;
+}
+
+bool addEarlierVisit(db::Connection &c, const QString &idNum, const QString &earlierId, int days)
+{
+    const db::ResultSet visit =
+        c.query(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, MemberType FROM "
+                               "Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                {idNum});
+    if (visit.isEmpty())
+        return false;
+    if (!c.query(QStringLiteral("SELECT 1 AS v FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                 {earlierId})
+             .isEmpty())
+        return true;
+    const QDateTime admitted = visit.dateTime(QStringLiteral("AdmDate")).addDays(-days);
+    const QVariant drugs = QVariant::fromValue(db::Money::fromUnits(500 * db::Money::Scale));
+    c.execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, "
+                             "DcrDate, MemberType) VALUES (?, ?, ?, ?, ?)"),
+              {earlierId, visit.text(QStringLiteral("HospNum")), admitted, admitted.addSecs(7200),
+               visit.value(QStringLiteral("MemberType"))});
+    c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, ActualDrugs, MedDrug, "
+                             "HospNum, UserID, DateComputed) VALUES (?, ?, ?, ?, ?, ?)"),
+              {earlierId, drugs, drugs, visit.text(QStringLiteral("HospNum")),
+               QStringLiteral("CLERK"), admitted.addSecs(7200)});
+    return true;
 }
 
 } // namespace benchdb

@@ -11,4 +11,10 @@ namespace benchdb {
 // BENEVANT_BENCH_PG="host=... port=... user=..." builds and uses a PostgreSQL copy instead.
 std::unique_ptr<db::Connection> demoHospital(int admissions = 0);
 
+// An earlier out-patient visit of the patient of visit `idNum`, `days` before it, computed
+// with an insurer share for drugs, as the out-patient notices look for one (the demo's
+// patients have one computed visit each). Added once under `earlierId`; false when the
+// visit is not found.
+bool addEarlierVisit(db::Connection &c, const QString &idNum, const QString &earlierId, int days);
+
 } // namespace benchdb
