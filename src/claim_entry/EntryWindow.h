@@ -34,6 +34,9 @@ enum class DoctorRole;
 } // namespace claim_record
 
 class QCheckBox;
+namespace app::lookups {
+struct DoctorFees;
+}
 class clsDoctorMaster;
 namespace db {
 class Connection;
@@ -107,9 +110,10 @@ public:
     void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
     void LoadConfinementInfo();
     void LoadCardiologistInfo();
-    // A doctor of the admission's doctor list into a grid row: code, name and fees.
-    void fillListedDoctorRow(db::Connection &c, int row, const QString &docCode,
-                             const QString &docName);
+    // A doctor of the admission's doctor list into a grid row: code, name and its fees of
+    // `fees` (GetDoctorFees, read once for the grid).
+    void fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int row,
+                             const QString &docCode, const QString &docName);
     void GetICDRVSInfo();
     void GetRVSInfo(bool found);
     void LoadFirstCaseRates();

@@ -600,6 +600,8 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
         codes << d.doctorId;
     const QHash<QString, clsDoctorMaster::Doctor> known =
         master ? master->LoadMany(codes) : QHash<QString, clsDoctorMaster::Doctor>();
+    // Every listed doctor's fees, in one read.
+    const auto fees = app::lookups::GetDoctorFees(c, IDNum());
     int counters[4] = {1, 1, 1, 1};
     int unplaced = 0;
     for (const claim_record::ListedDoctor &d : list) {
@@ -629,7 +631,7 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
         if (doctor == known.cend())
             continue;
         const int r = *row;
-        fillListedDoctorRow(c, r, doctor->DocCode, doctor->DocName);
+        fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
         const bool physicianRow = oldest() ? (r == 1 || r == 4 || r == 7 || r == 10)
                                            : (r == 1 || r == 5 || r == 9 || r == 13);
         if (!outPatient && physicianRow && geDoctors->TextMatrix(r, 6).isEmpty()) {

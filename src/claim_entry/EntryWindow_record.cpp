@@ -176,19 +176,18 @@ void EntryWindow::GetPatientHistory()
 
 // A doctor of the admission's list on its row of the doctors grid: code, name, the actual
 // fee, the insurer's fee unless one is typed, and the patient's share.
-void EntryWindow::fillListedDoctorRow(db::Connection &c, int r, const QString &docCode,
-                                      const QString &docName)
+void EntryWindow::fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int r,
+                                      const QString &docCode, const QString &docName)
 {
     // The current cell takes the code only when it is the row's code cell.
     if (geDoctors->Row() == r && geDoctors->Col() == 1)
         geDoctors->setText(docCode);
     geDoctors->setTextMatrix(r, 1, docCode);
     geDoctors->setTextMatrix(r, 2, docName);
-    const QString code = geDoctors->TextMatrix(r, 1);
-    geDoctors->setTextMatrix(r, 3, db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 1)));
+    const app::lookups::DoctorFees fee = fees.value(geDoctors->TextMatrix(r, 1));
+    geDoctors->setTextMatrix(r, 3, db::text::plain(fee.actual));
     if (geDoctors->amountAt(r, 4).isZero())
-        geDoctors->setTextMatrix(r, 4,
-                                 db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 2)));
+        geDoctors->setTextMatrix(r, 4, db::text::plain(fee.benevant));
     geDoctors->setTextMatrix(
         r, 5, db::text::plain(geDoctors->amountAt(r, 3) - geDoctors->amountAt(r, 4)));
 }
@@ -230,6 +229,9 @@ void EntryWindow::LoadCardiologistInfo()
             codes << d.doctorId;
     const QHash<QString, clsDoctorMaster::Doctor> known =
         master ? master->LoadMany(codes) : QHash<QString, clsDoctorMaster::Doctor>();
+    if (codes.isEmpty())
+        return;
+    const auto fees = app::lookups::GetDoctorFees(c, IDNum());
     int k = 1;
     for (const claim_record::ListedDoctor &d : listed) {
         if (!claim_record::isCardiologistCode(d.docType))
@@ -239,7 +241,7 @@ void EntryWindow::LoadCardiologistInfo()
         const auto doctor = known.constFind(d.doctorId.trimmed().toUpper());
         if (!row || doctor == known.cend())
             continue;
-        fillListedDoctorRow(c, *row, doctor->DocCode, doctor->DocName);
+        fillListedDoctorRow(fees, *row, doctor->DocCode, doctor->DocName);
     }
 }
 

@@ -2,8 +2,11 @@
 // the lines' details come in one read, a grid is written in a few statements, and a blank
 // doctor row asks for nothing.
 #include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/frmEntry.h"
 
+#include "platform/db/Money.h"
 #include "platform/db/StatementLog.h"
+#include "platform/ui/GridEntry.h"
 
 namespace {
 
@@ -103,6 +106,88 @@ TEST_F(EntryStatements, opening_and_saving_a_claim_send_the_same_statements_what
                          {id})
                   .integer(QStringLiteral("n")),
               1);
+}
+
+// An admission with no claim yet, opened from its records: the listed doctors' fees come in
+// one read, whatever the number of doctors, and each row shows its own doctor's sums.
+TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
+{
+    const QString id = dischargedInPatient();
+    ASSERT_FALSE(id.isEmpty());
+    const auto pesos = [](int whole) {
+        return QVariant::fromValue(db::Money::fromUnits(whole * db::Money::Scale));
+    };
+    struct Listed
+    {
+        const char *type, *doctor;
+    };
+    const Listed all[] = {{"P", "D1000"}, {"P2", "D1001"}, {"S", "D1002"}, {"C", "D1003"}};
+    // Fee lines: two for the first doctor (summed), none for the surgeon.
+    struct Line
+    {
+        const char *type;
+        int line;
+        const char *doctor;
+        int actual, insurer;
+    };
+    const Line lines[] = {{"P", 1, "D1000", 1000, 300},
+                          {"P", 2, "D1000", 500, 200},
+                          {"P", 3, "D1001", 700, 100},
+                          {"C", 1, "D1003", 900, 400}};
+    const auto openWith = [&](int doctors) {
+        for (const char *table :
+             {"tbMedPatient", "tbMedActual", "tbMedActualDoctor", "tbMedDoctors"})
+            conn().execute(
+                QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                {id});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB, CaseType) "
+                                      "VALUES (?, 'N', 'C')"),
+                       {id});
+        for (int i = 0; i < doctors; ++i)
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, "
+                                          "SortOrder, DoctorID, DocType) VALUES (?, ?, ?, ?)"),
+                           {id, i + 1, QLatin1String(all[i].doctor), QLatin1String(all[i].type)});
+        for (const Line &l : lines)
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, "
+                                          "LineNo, DocCode, ActualPF, BenevantPF) VALUES (?, ?, "
+                                          "?, ?, ?, ?)"),
+                           {id, QLatin1String(l.type), l.line, QLatin1String(l.doctor),
+                            pesos(l.actual), pesos(l.insurer)});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        db::StatementCapture capture;
+        auto w = std::make_unique<frmEntry>();
+        w->show();
+        EXPECT_FALSE(w->StoredClaimFound);
+        return std::make_pair(capture.statements().size(), std::move(w));
+    };
+    openWith(1); // the connection reads the column widths once
+    const size_t one = openWith(1).first;
+    auto [four, w] = openWith(4);
+    EXPECT_EQ(four, one);
+
+    ui::GridEntry *grid = w->geDoctors;
+    const auto rowOf = [grid](const char *doctor) {
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 1) == QLatin1String(doctor))
+                return r;
+        return -1;
+    };
+    struct Shown
+    {
+        const char *doctor;
+        int actual, insurer;
+    };
+    for (const Shown &e : {Shown{"D1000", 1500, 500}, Shown{"D1001", 700, 100},
+                           Shown{"D1002", 0, 0}, Shown{"D1003", 900, 400}}) {
+        SCOPED_TRACE(e.doctor);
+        const int r = rowOf(e.doctor);
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(grid->amountAt(r, 3), db::Money::fromUnits(e.actual * db::Money::Scale));
+        EXPECT_EQ(grid->amountAt(r, 4), db::Money::fromUnits(e.insurer * db::Money::Scale));
+        EXPECT_EQ(grid->amountAt(r, 5),
+                  db::Money::fromUnits((e.actual - e.insurer) * db::Money::Scale));
+    }
 }
 
 } // namespace

@@ -313,6 +313,20 @@ db::Money GetDoctorPF(db::Connection &c, const QString &IDNum, const QString &do
     return rs.isEmpty() ? db::Money() : rs.money(QStringLiteral("Amount"));
 }
 
+QHash<QString, DoctorFees> GetDoctorFees(db::Connection &c, const QString &IDNum)
+{
+    db::ResultSet rs =
+        c.query(QStringLiteral("SELECT DocCode, COALESCE(SUM(ActualPF), 0) AS Actual, "
+                               "COALESCE(SUM(BenevantPF), 0) AS Insurer FROM Benevant.tbMedDoctors "
+                               "WHERE IDNum = ? AND DocCode IS NOT NULL GROUP BY DocCode"),
+                {IDNum}, source("GetDoctorFees"));
+    QHash<QString, DoctorFees> fees;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        fees.insert(rs.text(QStringLiteral("DocCode")),
+                    {rs.money(QStringLiteral("Actual")), rs.money(QStringLiteral("Insurer"))});
+    return fees;
+}
+
 QString GetUserName(db::Connection &c, const QString &employeeCode)
 {
     const db::ResultSet rs = c.callQuery(QStringLiteral("Medic_GetUserName"), {employeeCode});

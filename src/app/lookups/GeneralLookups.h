@@ -9,6 +9,7 @@
 
 #include "platform/db/Money.h"
 
+#include <QHash>
 #include <QString>
 
 namespace db {
@@ -61,6 +62,13 @@ QString GetKidneySessionCount(db::Connection &c, const QString &IDNum);
 // Doctors, users, rights and reference texts.
 // Mode 1: the doctor's fee recorded for the admission; otherwise the insurer's side.
 db::Money GetDoctorPF(db::Connection &c, const QString &IDNum, const QString &docCode, int mode);
+// Both of GetDoctorPF's sums for every doctor of the admission in one read, by doctor code
+// as stored; a doctor without lines is absent (its fees read 0).
+struct DoctorFees
+{
+    db::Money actual, benevant;
+};
+QHash<QString, DoctorFees> GetDoctorFees(db::Connection &c, const QString &IDNum);
 QString GetUserName(db::Connection &c, const QString &employeeCode);
 bool HasMenuRight(db::Connection &c, const QString &menuID, const QString &employeeCode);
 // Description + "-" + Name, each "0" when null; "0" without a row.
