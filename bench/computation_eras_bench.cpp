@@ -251,7 +251,7 @@ bool prepare()
     }
     // The patient of the out-patient twin's visit has an earlier computed visit within 90
     // days, so its notices read the benefits list too.
-    if (!benchdb::addEarlierVisit(*g_conn, g_id[SecondOP], QStringLiteral("2990001B"), 40))
+    if (!benchdb::addEarlierVisit(*g_conn, g_id[SecondOP], QStringLiteral("2900100B"), 40))
         return false;
     const db::ResultSet visit = g_conn->query(
         QStringLiteral("SELECT HospNum, AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
