@@ -225,6 +225,9 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
         // so that a later save writes them back as they were. Their details come in one read.
         const auto details = claim_record::diagnosisDetailsOfClaim(c, txtPatInfo[0]->text());
         for (int i = 1; i <= dx.Count(); ++i) {
+            // The direct window shows five lines; its store keeps the others as stored.
+            if (i >= geDx->Rows() && direct())
+                break;
             if (i >= geDx->Rows())
                 geDx->setRows(i + 1);
             const clsFinalDiagnosisLine &l = dx.Item(i);

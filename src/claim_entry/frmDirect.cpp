@@ -201,6 +201,12 @@ void frmDirect::buildOwnControls()
     bind(optTBDotsYes, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
     bind(optTBDotsNo, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
     bind(cmbType, &QComboBox::currentIndexChanged, &frmDirect::cmbType_Recaption);
+    // The TB-DOTS and waiver fields lie on their tabs directly, outside the four frames the
+    // tab strip disables: they stay as they are whichever tab is shown.
+    bind(stMed, &QTabWidget::currentChanged, [this] {
+        for (int tab : {4, 5})
+            stMed->widget(tab)->setEnabled(true);
+    });
     for (int i = 0; i < 4; ++i)
         bind(optWaiver[size_t(i)], &QRadioButton::clicked, [this, i] { optWaiver_Click(i); });
     bind(cmdDelete, &QPushButton::clicked, &frmDirect::cmdDelete_Click);

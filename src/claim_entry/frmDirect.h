@@ -65,7 +65,6 @@ private:
     void showNewClaim();
     void LoadSaveTBDots(const QString &mode);
     void optTBDots_Click();
-    void stMed_Click(int tab);
     void cmbType_Recaption();
     int selectedWaiver() const;
     void optWaiver_Click(int kind);

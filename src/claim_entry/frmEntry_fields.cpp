@@ -99,7 +99,8 @@ void EntryWindow::connectStandardFields()
         watched << e;
     for (QLineEdit *e : txtMember)
         watched << e;
-    watched << txtMemNumber << txtEmplrNumber << txtAdmDx << cmdEmployerList << stMed->tabBar();
+    watched << txtMemNumber << txtEmplrNumber << txtAdmDx << cmdEmployerList << stMed->tabBar()
+            << cmbType;
     for (QRadioButton *b : optRel)
         watched << b;
     for (QRadioButton *b : optCondition)
@@ -140,6 +141,13 @@ bool EntryWindow::eventFilter(QObject *watched, QEvent *event)
             guard([this] { optRel_Click(); });
         }
         return false;
+    }
+    if (event->type() == QEvent::KeyPress && watched == cmbType) {
+        // The member type comes from the list only: a typed character neither searches the
+        // list nor opens it; Enter moves on as Tab does.
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if (!isEnter(k) && !k->text().isEmpty() && k->text().at(0).isPrint())
+            return true;
     }
     if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
         // Enter in an option moves on as Tab does (the pickers are text boxes to the window).

@@ -8,6 +8,8 @@
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "platform/db/AdmissionNumber.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -130,6 +132,58 @@ TEST_F(DirectEntryTest, opening_new_shows_a_blank_claim_with_its_own_sections)
         .icon(ui::Icon::Question)
         .buttons(ui::Buttons::YesNo);
     EXPECT_FALSE(w.close());
+}
+
+TEST_F(DirectEntryTest, tabs_5_and_6_disable_the_four_frames_and_the_member_type_takes_no_typing)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    const auto focused = [] {
+        uitest::processEvents();
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    };
+    w.stMed->setCurrentIndex(1); // the first change after opening moves no focus
+    for (int tab : {4, 5, 4}) {
+        SCOPED_TRACE(tab);
+        w.txtPatInfo[2]->setFocus();
+        w.stMed->setCurrentIndex(tab);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(w.stMed->widget(i)->isEnabled()) << i;
+        EXPECT_TRUE(w.stMed->widget(4)->isEnabled());
+        EXPECT_TRUE(w.stMed->widget(5)->isEnabled());
+        EXPECT_EQ(focused(), QStringLiteral("txtPatInfo(2)")) << "no field takes the focus";
+    }
+    // Back on a frame's tab: that frame alone, its first field focused; the fields lying on
+    // tabs 5 and 6 stay as they are.
+    w.stMed->setCurrentIndex(3);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.stMed->widget(i)->isEnabled(), i == 3) << i;
+    EXPECT_EQ(focused(), QStringLiteral("geDoctors"));
+    EXPECT_TRUE(w.dtTransaction->isEnabled());
+    EXPECT_TRUE(w.optTBDotsYes->isEnabled());
+
+    // A typed character neither picks nor opens a member type; Enter moves on.
+    ASSERT_GE(w.cmbType->count(), 2);
+    const QString second = w.cmbType->itemText(1);
+    w.cmbType->setFocus();
+    ASSERT_EQ(focused(), QStringLiteral("cmbType"));
+    for (const QString &typed :
+         {second.left(1), second.left(1).toLower(), QStringLiteral(" "), QStringLiteral("2")})
+        uitest::type(w.cmbType, typed);
+    EXPECT_EQ(w.cmbType->currentIndex(), 0);
+    EXPECT_FALSE(w.cmbType->view()->isVisible()) << "the list stays closed";
+    uitest::key(w.cmbType, Qt::Key_Down);
+    EXPECT_EQ(w.cmbType->currentIndex(), 1) << "the arrows still choose";
+    uitest::key(w.cmbType, Qt::Key_Return);
+    EXPECT_NE(focused(), QStringLiteral("cmbType"));
+    EXPECT_EQ(w.cmbType->currentIndex(), 1);
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+    EXPECT_TRUE(w.close());
 }
 
 TEST_F(DirectEntryTest, each_new_claim_gets_its_own_number_and_every_write_uses_it)
@@ -477,6 +531,7 @@ TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
         EXPECT_FALSE(w.stMed->isTabVisible(4));
         EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
         EXPECT_EQ(w.geDx->TextMatrix(5, 1), QStringLiteral("CO-MORBIDITY 5"));
+        EXPECT_EQ(w.geDx->Rows(), 6) << "five lines shown";
         EXPECT_FALSE(w.geDoctors->TextMatrix(10, 1).isEmpty()) << "anesthesiologist 4";
         EXPECT_EQ(w.txtAmount->text(), QStringLiteral("5250"));
         EXPECT_EQ(w.txtORNumber->text(), QStringLiteral("OR-D0012"));
@@ -484,11 +539,13 @@ TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(conn()
-                  .query(QStringLiteral("SELECT Diagnosis FROM Benevant.tbMedDiagnosis WHERE "
-                                        "IDNum = '800001D' AND DiagID = 7"))
-                  .text(QStringLiteral("Diagnosis")),
-              QStringLiteral("CO-MORBIDITY 7"));
+    // Once each, in their places: the lines past the fifth are not written twice.
+    const db::ResultSet kept = conn().query(QStringLiteral(
+        "SELECT DiagID, Diagnosis FROM Benevant.tbMedDiagnosis WHERE IDNum = '800001D' "
+        "ORDER BY DiagID"));
+    ASSERT_EQ(kept.rowCount(), 7);
+    EXPECT_EQ(kept.at(6, 0).toInt(), 7);
+    EXPECT_EQ(kept.at(6, 1).toString(), QStringLiteral("CO-MORBIDITY 7"));
     uitest::PromptScript script;
     frmDirect w;
     w.setIDNum(QStringLiteral("800005D"));
