@@ -1,6 +1,7 @@
 // The claim's road in the case-rate era, one patient at each step: confined; discharged and
 // not computed; computed; entered; claim form 2 printed; transmitted; received by the insurer;
-// paid to the cent; paid beyond the claim; received and returned to the hospital. Each patient and
+// paid to the cent; paid beyond the claim; received and returned to the hospital; and one
+// discharged, billed admission of each earlier era that nobody computed. Each patient and
 // admission is new, of numbers no other step uses, with fixed values (nothing is drawn from the
 // random source), made after every other step, so no other step's rows change.
 #include "demo/ClaimColumns.h"
@@ -336,6 +337,37 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
                     "WHERE IDNum = ?"),
                 {db::date::toMdy(sent.addDays(12)), QStringLiteral("LACKING OPERATIVE RECORD"), id},
                 source);
+    }
+    // One discharged, billed admission of each earlier era, nobody computed yet: the standard
+    // era's (from 04/05/2009 to the case-rate date) and the oldest era's (before the claim-form
+    // date). Numbers apart from the case-rate steps' (and the hospital-claim filter below).
+    struct EraAdmission
+    {
+        const char *id, *hosp, *last, *first, *middle, *sex;
+        QDate born, admitted;
+    };
+    const EraAdmission eras[] = {
+        {"3100101", "8100101", "DIMAANO", "ERLINDA", "CASTRO", "F", QDate(1968, 3, 5),
+         QDate(2010, 10, 4)},
+        {"3100102", "8100102", "MACARAEG", "HONORIO", "DIZON", "M", QDate(1952, 9, 21),
+         QDate(2006, 8, 14)},
+    };
+    const qint64 eraCharges[3] = {270000, 315075, 142000}; // room, drugs, laboratory: 7,271.75
+    for (int e = 0; e < 2; ++e) {
+        const EraAdmission &a = eras[e];
+        const QString id = QLatin1String(a.id);
+        master.add(
+            {QLatin1String(a.hosp), QLatin1String(a.last), QLatin1String(a.first),
+             QLatin1String(a.middle), QLatin1String(a.sex), at(a.born), QStringLiteral("MARRIED"),
+             QStringLiteral("%1 MABINI ST., SAN ISIDRO").arg(30 + e), QStringLiteral("3007")});
+        admission.add({id, QLatin1String(a.hosp), at(a.admitted, 9, 15),
+                       at(a.admitted.addDays(3), 11, 0), QStringLiteral("A%1").arg(id),
+                       QStringLiteral("R%1").arg(251 + e), doctor, QStringLiteral("PNEUMONIA"),
+                       members.at(e, 4), 1, 0, 0, 0, QVariant()});
+        history.add({id, QStringLiteral("PNEUMONIA"), QStringLiteral("PNEUMONIA")});
+        for (int k = 0; k < 3; ++k)
+            bill.add({id, at(a.admitted, 10, 0), QLatin1String(kRevenue[k]),
+                      QLatin1String(kItem[k]), 1, centavos(eraCharges[k]), centavos(0)});
     }
     // The hospital claims of the computed ones, as the computation's save posts them.
     procedures::insertHospitalClaimLines(c, QStringLiteral("Billing.tbBillDailyBill"),

@@ -33,6 +33,17 @@ using app::clients::isClient;
 
 namespace {
 
+// The doctors of a role as the sheets count them: up to its last line naming a doctor. The
+// entry stores every line of its grid, the empty ones too, and an empty line is no sheet.
+template <typename Lines> int namedLines(const Lines &lines)
+{
+    for (int i = lines.Count(); i >= 1; --i)
+        if (!lines.Item(i).DocCode.trimmed().isEmpty() ||
+            !lines.Item(i).DocName.trimmed().isEmpty())
+            return i;
+    return 0;
+}
+
 bool serverBeforeForms()
 {
     return app::State().ServerDate.date() < app::Settings().FormsImplementationDate.date();
@@ -261,8 +272,9 @@ bool PrintClaimFormII(const QString &idNum, int formType, bool hideDoctor, QWidg
     const Era era = eraOf(requireAdmissionDate(idNum));
     int doctors = 0;
     if (era != Era::CaseRate)
-        doctors = std::max({claim.Doctors.Physicians.Count(), claim.Doctors.Surgeons.Count(),
-                            claim.Doctors.Anesthesiologists.Count()});
+        doctors =
+            std::max({namedLines(claim.Doctors.Physicians), namedLines(claim.Doctors.Surgeons),
+                      namedLines(claim.Doctors.Anesthesiologists)});
     const int sheets = era == Era::CaseRate ? GetDiagnosisCountCode(idNum).toInt() : 1;
     if (doctors > 1) {
         app::WindowRequest r;

@@ -9,9 +9,12 @@
 #include "app/HospitalSettings.h"
 #include "app/SettingsLoaders.h"
 #include "app/WindowDispatch.h"
+#include "claim_entry/frmEntry.h"
 #include "claim_entry/frmEntryACR.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationNew.h"
+#include "deductions/frmSlashingNew.h"
 #include "eclaims/frmXML.h"
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
@@ -83,6 +86,35 @@ private:
     QList<QPair<QString, ui::Answer>> m_answers;
     ui::PromptService *m_before = nullptr;
 };
+
+// The texts of the letter's detail line that holds `id`, from the laid-out document: each item
+// apart, and no item running into the next.
+QStringList detailTexts(const QString &dump, const QString &id)
+{
+    static const QRegularExpression item(
+        QStringLiteral("^detail \\S+ x=([0-9.]+) y=([0-9.]+) w=([0-9.]+) h=[0-9.]+ \"(.*)\"$"));
+    QMap<QString, QList<std::tuple<double, double, QString>>> rows; // by y
+    for (const QString &l : dump.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = item.match(l);
+        if (m.hasMatch())
+            rows[m.captured(2)].append(
+                {m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    }
+    for (auto &row : rows) {
+        QStringList texts;
+        for (const auto &[x, w, text] : row)
+            texts << text.trimmed();
+        if (!texts.contains(id))
+            continue;
+        std::sort(row.begin(), row.end());
+        for (qsizetype i = 1; i < row.size(); ++i)
+            if (std::get<0>(row[i - 1]) + std::get<1>(row[i - 1]) > std::get<0>(row[i]) + 1e-6)
+                ADD_FAILURE() << "letter items overlap: " << std::get<2>(row[i - 1]).toStdString()
+                              << " / " << std::get<2>(row[i]).toStdString();
+        return texts;
+    }
+    return {};
+}
 
 class ClaimRoad : public DbTest
 {
@@ -156,6 +188,290 @@ protected:
         lists.searchButton(tab)->click();
     }
 
+    QString lastName(const QString &hospNum)
+    {
+        return one(QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                   {hospNum});
+    }
+    QString admissionField(const QString &column, const QString &id)
+    {
+        return one(
+            QStringLiteral("SELECT %1 FROM Patient_Data.tbPatient WHERE IDNum = ?").arg(column),
+            {id});
+    }
+    // The discharged list: the patient found by name, then the confinement.
+    void chooseDischarged(frmBenevant &w, const QString &id)
+    {
+        const QString hospNum = admissionField(QStringLiteral("HospNum"), id);
+        search(w, 2, lastName(hospNum));
+        choose(w.lists().list(2), QStringLiteral("Hospital Number"), hospNum);
+        choose(w.lists().subList(), QStringLiteral("Admission #"), id);
+    }
+    // The claim of `id` made current on the list of `tab` (computed 3, filed 4).
+    static void chooseClaim(frmBenevant &w, int tab, const QString &id)
+    {
+        search(w, tab, id);
+        choose(w.lists().list(tab), QStringLiteral("Admission #"), id);
+    }
+    // The claimed charges the entry stored, per category.
+    std::array<Money, 4> storedClaim(const QString &id, std::array<Money, 4> *actual = nullptr)
+    {
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, "
+                           "ClaimRoomBoard, ClaimDrugs, ClaimXrayLabOthers, ClaimOR "
+                           "FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+            {id});
+        if (rs.isEmpty())
+            uitest::fail(QStringLiteral("no claimed charges stored for ") + id);
+        const char *categories[] = {"RoomBoard", "Drugs", "XrayLabOthers", "OR"};
+        std::array<Money, 4> claimed;
+        for (int i = 0; i < 4; ++i) {
+            claimed[size_t(i)] = rs.money(QStringLiteral("Claim") + QLatin1String(categories[i]));
+            if (actual)
+                (*actual)[size_t(i)] =
+                    rs.money(QStringLiteral("Actual") + QLatin1String(categories[i]));
+        }
+        return claimed;
+    }
+    static Money sum(const std::array<Money, 4> &m) { return m[0] + m[1] + m[2] + m[3]; }
+
+    // Claim form 2 printed from the filed list; the first sheet's four charges (report fields 30
+    // to 33) as it shows them, and the sheet written to `file`. Returns the sheets shown.
+    int printForm2(frmBenevant &w, const QString &id, const QString &file, QStringList &charges)
+    {
+        chooseClaim(w, 4, id);
+        int sheets = 0;
+        // Each sheet shows in its own preview; the first is written to the file.
+        std::function<void(QWidget *)> onSheet = [&](QWidget *preview) {
+            if (!printing::ClaimFormReport()) {
+                ADD_FAILURE() << "no sheet of claim form 2 but "
+                              << preview->objectName().toStdString();
+                preview->close();
+                return;
+            }
+            if (++sheets == 1) {
+                report::Report &form = *printing::ClaimFormReport();
+                for (int i = 0; i < 4; ++i)
+                    charges << form.parameterFields()
+                                   .item(30 + i)
+                                   .currentValues()
+                                   .value(0)
+                                   .toString()
+                                   .trimmed();
+                report::ExportOptions o;
+                o.fileName = file;
+                form.exportTo(o);
+            }
+            ui::ModalHost::onNextShown(onSheet);
+            preview->findChild<QAbstractButton *>(QStringLiteral("btnPrint"))->click();
+        };
+        ui::ModalHost::onNextShown(onSheet);
+        w.menuAction(QStringLiteral("mnuSFNew"))->trigger();
+        ui::ModalHost::clearHooks();
+        return sheets;
+    }
+
+    struct Transmitted
+    {
+        QString number, letter, xmlFile;
+    };
+    // The transmittal: the claim added to the list of its case type (1 fee for service, 2 case
+    // rate), generated and its letter printed; then the day's electronic claims written to
+    // `folder`.
+    Transmitted transmit(frmBenevant &w, Clerk &clerk, const QString &id, int caseType,
+                         const QString &folder)
+    {
+        const QString memberType = one(
+            QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        Transmitted out;
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET ExportFolder = ?"),
+                       {folder});
+        app::LoadEClaimsSettings(app::Db());
+        uitest::onNextWindow<transmittal::frmTransmittalReport>(
+            [&](transmittal::frmTransmittalReport &t) {
+                uitest::find<QComboBox>(&t, QStringLiteral("cmbType"))
+                    ->setCurrentIndex(memberType.toInt() - 1);
+                uitest::click(&t, QStringLiteral("optTransType(%1)").arg(caseType));
+                // "Refiled" on and off opens the admission-number entry; the number added is
+                // listed.
+                uitest::click(&t, QStringLiteral("chkRefiled"));
+                uitest::click(&t, QStringLiteral("chkRefiled"));
+                uitest::retype(&t, QStringLiteral("txtAdmNum"), id);
+                uitest::key(&t, QStringLiteral("txtAdmNum"), Qt::Key_Return);
+                ui::BoundGrid *grid =
+                    uitest::find<ui::BoundGrid>(&t, QStringLiteral("flexMSHEntry"));
+                QStringList listed;
+                for (int r = 1; r < grid->Rows(); ++r)
+                    listed << grid->TextMatrix(r, 1).trimmed();
+                EXPECT_EQ(listed, QStringList{id});
+                uitest::onNextWindow([&](QWidget *viewer) {
+                    auto *v = qobject_cast<ReportViewerWindow *>(viewer);
+                    if (v && v->currentReport())
+                        out.letter = v->currentReport()->document()->dump();
+                    const int before = printed;
+                    uitest::click(viewer, QStringLiteral("cmdPrint")); // prints and closes
+                    EXPECT_EQ(printed, before + 1) << "the letter was not printed";
+                });
+                out.number = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+                uitest::click(&t, QStringLiteral("cmdGenerate"));
+                uitest::click(&t, QStringLiteral("optTransType(5)"));
+                uitest::onNextWindow<eclaims::frmXML>([&](eclaims::frmXML &x) {
+                    ui::BoundGrid *batch =
+                        uitest::find<ui::BoundGrid>(&x, QStringLiteral("grdBatch"));
+                    for (int r = 1; r < batch->Rows(); ++r)
+                        if (batch->TextMatrix(r, 1).trimmed() == out.number) {
+                            batch->setRow(r);
+                            Q_EMIT batch->Click(r, 1);
+                        }
+                    uitest::click(&x, QStringLiteral("cmdGenerateXML"));
+                    out.xmlFile =
+                        QDir(folder).filePath(QStringLiteral("XML%1.xml").arg(x.XMLNum()));
+                    x.close();
+                });
+                uitest::click(&t, QStringLiteral("cmdGenerateXML"));
+                clerk.answer(QStringLiteral("close Transmittal Report"), ui::Answer::Yes);
+                t.close();
+            });
+        w.menuAction(QStringLiteral("mnuTransmittalReport"))->trigger();
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id}),
+            out.number);
+        return out;
+    }
+    // The letter's line of the claim: the claim, both confinement dates apart, what it asks;
+    // the electronic claims: the claim, its member and the hospital's share.
+    void checkTransmitted(const Transmitted &t, const Clerk &clerk, const QString &id,
+                          const QString &pin, const Money &share)
+    {
+        const QStringList line = detailTexts(t.letter, id);
+        ASSERT_FALSE(line.isEmpty()) << t.letter.toStdString();
+        const auto shortDate = [](const QString &isoText) {
+            return QDate::fromString(isoText.left(10), Qt::ISODate)
+                .toString(QStringLiteral("MM/dd/yy"));
+        };
+        const QString joined = line.join(QLatin1Char('|'));
+        EXPECT_TRUE(line.contains(shortDate(admissionField(QStringLiteral("AdmDate"), id))))
+            << joined.toStdString();
+        EXPECT_TRUE(line.contains(shortDate(admissionField(QStringLiteral("DcrDate"), id))))
+            << joined.toStdString();
+        EXPECT_TRUE(line.contains(share.format(QStringLiteral("#,##0.00"))))
+            << joined.toStdString();
+        EXPECT_TRUE(t.letter.contains(QStringLiteral("herewith 1 claim")))
+            << t.letter.toStdString();
+        QFile xml(t.xmlFile);
+        ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << t.xmlFile.toStdString();
+        const QByteArray doc = xml.readAll();
+        const QString last = lastName(admissionField(QStringLiteral("HospNum"), id));
+        EXPECT_TRUE(doc.contains("pClaimNumber='" + id.toUtf8() + "'"));
+        EXPECT_TRUE(doc.contains("pMemberPIN='" + pin.toUtf8() + "'"))
+            << doc.left(1500).toStdString();
+        EXPECT_TRUE(doc.contains("pMemberLastName='" + last.toUtf8() + "'"));
+        const QRegularExpressionMatch fees =
+            QRegularExpression(QStringLiteral("pTotalHCIFees='([^']*)'"))
+                .match(QString::fromUtf8(doc));
+        ASSERT_TRUE(fees.hasMatch());
+        EXPECT_EQ(Money::parse(fees.captured(1)), share);
+        const QString xmlName = QFileInfo(t.xmlFile).fileName();
+        EXPECT_TRUE(std::any_of(clerk.shown.begin(), clerk.shown.end(),
+                                [&](const QString &text) { return text.contains(xmlName); }))
+            << "the export's message does not name " << xmlName.toStdString();
+    }
+
+    // The insurer's received date, saved from the filed list.
+    void receive(frmBenevant &w, const QString &id)
+    {
+        chooseClaim(w, 4, id);
+        const QDate received = QDate::currentDate();
+        uitest::onNextWindow([&](QWidget *r) {
+            EXPECT_EQ(r->objectName(), QStringLiteral("frmVLDAReceived"));
+            uitest::find<QDateEdit>(r, QStringLiteral("dtpDateReceived"))->setDate(received);
+            uitest::click(r, QStringLiteral("cmdSave"));
+            uitest::click(r, QStringLiteral("cmdExit"));
+        });
+        w.menuAction(QStringLiteral("mnuVLDAReceived"))->trigger();
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT VLDAReceived FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id})
+                .left(10),
+            received.toString(Qt::ISODate));
+    }
+
+    // The insurer's payment of what the claim asks, to the cent: the list shows the hospital's
+    // claim, the split is posted and the claim reads paid in full.
+    void payInFull(frmBenevant &w, Clerk &clerk, const QString &id,
+                   const std::array<Money, 4> &claimed)
+    {
+        uitest::onNextWindow([&](QWidget *list) {
+            EXPECT_EQ(uitest::text(list, QStringLiteral("lblDetails(0)")).trimmed(),
+                      sum(claimed).format(QStringLiteral("0.00")));
+            uitest::onNextWindow([&](QWidget *p) {
+                uitest::type(p, QStringLiteral("txtPayment"), QStringLiteral("OR-77001"));
+                uitest::key(p, QStringLiteral("txtPayment"), Qt::Key_Return);
+                const char *boxes[] = {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt"};
+                for (int i = 0; i < 4; ++i)
+                    uitest::retype(p, QString::fromLatin1(boxes[i]),
+                                   claimed[size_t(i)].format(QStringLiteral("0.00")));
+                uitest::key(p, QStringLiteral("txtORAmt"), Qt::Key_Return);
+                uitest::click(p, QStringLiteral("cmdSave"));
+            });
+            clerk.answer(QStringLiteral("Do you want to update all payments with date"),
+                         ui::Answer::No);
+            uitest::click(list, QStringLiteral("cmdNew"));
+            EXPECT_TRUE(uitest::find<QRadioButton>(list, QStringLiteral("optFull"))->isChecked());
+            EXPECT_EQ(uitest::text(list, QStringLiteral("Label1(6)")), QStringLiteral("Balance"));
+            uitest::click(list, QStringLiteral("cmdClose"));
+        });
+        w.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
+            "1");
+    }
+
+    // The follow-up: the day's status of claims (transmitted and received today) and the fully
+    // paid claims discharged in the period list the claim.
+    void checkFollowUp(const QString &id)
+    {
+        const QString today = db::date::toMdy(QDate::currentDate());
+        QStringList status;
+        uitest::onNextWindow([&](QWidget *w) {
+            ui::BoundGrid *g = uitest::find<ui::BoundGrid>(w, QStringLiteral("grdClaimStatus"));
+            for (int r = 1; r < g->Rows(); ++r)
+                if (g->TextMatrix(r, 0).trimmed() == id)
+                    for (int c = 0; c < 4; ++c)
+                        status << g->TextMatrix(r, c).trimmed();
+            w->close();
+        });
+        app::WindowRequest statusRequest;
+        statusRequest.window = QStringLiteral("frmStatusofClaims");
+        statusRequest.set(QStringLiteral("StartDate"), today).set(QStringLiteral("EndDate"), today);
+        app::WindowDispatch::open(statusRequest);
+        ASSERT_EQ(status.size(), 4) << "the status of claims does not list the claim";
+        EXPECT_EQ(status[1], today);
+        EXPECT_EQ(status[3], today);
+
+        const QString discharged = admissionField(QStringLiteral("DcrDate"), id);
+        QString paidReport;
+        uitest::onNextWindow([&](QWidget *dialog) {
+            uitest::find<QDateEdit>(dialog, QStringLiteral("dpStart"))
+                ->setDate(QDate::fromString(discharged.left(10), Qt::ISODate));
+            uitest::click(dialog, QStringLiteral("chkViewAll"));
+            uitest::onNextWindow([&](QWidget *viewer) {
+                auto *v = qobject_cast<ReportViewerWindow *>(viewer);
+                if (v && v->currentReport())
+                    paidReport = v->currentReport()->document()->dump();
+                viewer->close();
+            });
+            uitest::click(dialog, QStringLiteral("cmdGenerate"));
+            dialog->close();
+        });
+        app::WindowRequest paid;
+        paid.window = QStringLiteral("frmReport");
+        paid.set(QStringLiteral("ReportType"), 3).set(QStringLiteral("isUpdated"), false);
+        app::WindowDispatch::open(paid);
+        EXPECT_TRUE(paidReport.contains(id)) << paidReport.toStdString();
+    }
+
     std::unique_ptr<startuptest::Installation> installation;
     int printed = 0;
 
@@ -163,45 +479,27 @@ private:
     report::Printing::Script m_printing;
 };
 
-// The texts of the letter's detail line that holds `id`, from the laid-out document: each item
-// apart, and no item running into the next.
-QStringList detailTexts(const QString &dump, const QString &id)
+// A discharged admission of the demo hospital (`id` if given), admitted from `from` and before
+// `until` (SQL dates), that nobody computed, billed.
+QString uncomputedAdmission(db::Connection &c, const QString &from, const QString &until,
+                            const QString &id = QString())
 {
-    static const QRegularExpression item(
-        QStringLiteral("^detail \\S+ x=([0-9.]+) y=([0-9.]+) w=([0-9.]+) h=[0-9.]+ \"(.*)\"$"));
-    QMap<QString, QList<std::tuple<double, double, QString>>> rows; // by y
-    for (const QString &l : dump.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = item.match(l);
-        if (m.hasMatch())
-            rows[m.captured(2)].append(
-                {m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(4)});
-    }
-    for (auto &row : rows) {
-        QStringList texts;
-        for (const auto &[x, w, text] : row)
-            texts << text.trimmed();
-        if (!texts.contains(id))
-            continue;
-        std::sort(row.begin(), row.end());
-        for (qsizetype i = 1; i < row.size(); ++i)
-            if (std::get<0>(row[i - 1]) + std::get<1>(row[i - 1]) > std::get<0>(row[i]) + 1e-6)
-                ADD_FAILURE() << "letter items overlap: " << std::get<2>(row[i - 1]).toStdString()
-                              << " / " << std::get<2>(row[i]).toStdString();
-        return texts;
-    }
-    return {};
+    const db::ResultSet rs = c.query(
+        QStringLiteral(
+            "SELECT p.IDNum FROM Patient_Data.tbPatient p, Benevant.tbMedHospital h "
+            "WHERE p.DcrDate IS NOT NULL AND p.AdmDate >= %1 AND p.AdmDate < %2 "
+            "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum) "
+            "AND p.BillingDate IS NULL %3"
+            "AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D') ORDER BY p.IDNum")
+            .arg(from, until, id.isEmpty() ? QString() : QStringLiteral("AND p.IDNum = ? ")),
+        id.isEmpty() ? db::Params{} : db::Params{id});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("IDNum"));
 }
 
-// A discharged case-rate admission of the demo hospital that nobody computed, billed.
 QString uncomputedCaseRateAdmission(db::Connection &c)
 {
-    const db::ResultSet rs = c.query(QStringLiteral(
-        "SELECT p.IDNum FROM Patient_Data.tbPatient p, Benevant.tbMedHospital h "
-        "WHERE p.DcrDate IS NOT NULL AND p.AdmDate >= h.ACRFormsImplementationDate "
-        "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum) "
-        "AND p.BillingDate IS NULL "
-        "AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D') ORDER BY p.IDNum"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("IDNum"));
+    return uncomputedAdmission(c, QStringLiteral("h.ACRFormsImplementationDate"),
+                               QStringLiteral("'9999-12-31'"));
 }
 
 } // namespace
@@ -212,17 +510,11 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
     ASSERT_FALSE(id.isEmpty())
         << "the demo hospital has no discharged case-rate admission to compute";
     const QString kPin = QStringLiteral("190512345678");
-    const QString hospNum =
-        one(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
     Clerk clerk;
     frmBenevant &main = start();
 
-    // 1. The discharged list: the patient, then the confinement, computed.
-    search(main, 2,
-           one(QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = ?"),
-               {hospNum}));
-    choose(main.lists().list(2), QStringLiteral("Hospital Number"), hospNum);
-    choose(main.lists().subList(), QStringLiteral("Admission #"), id);
+    // 1. The discharged list: the confinement computed.
+    chooseDischarged(main, id);
     Money share;
     uitest::onNextWindow<frmMedComputationACR>([&](frmMedComputationACR &w) {
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(3)")).trimmed(), id);
@@ -242,13 +534,8 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
         one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}),
         "1");
 
-    // 2. The computed list: the claim entered and saved, then claim form 2 printed.
-    search(main, 3, id);
-    choose(main.lists().list(3), QStringLiteral("Admission #"), id);
-    QTemporaryDir dir;
-    const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
-    QStringList formCharges;
-    int sheets = 0;
+    // 2. The computed list: the claim entered and saved.
+    chooseClaim(main, 3, id);
     uitest::onNextWindow<frmEntryACR>([&](frmEntryACR &w) {
         // The patient is the member: "Self" fills the member from the patient.
         uitest::click(&w, QStringLiteral("optRel(0)"));
@@ -262,224 +549,117 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
     EXPECT_EQ(one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"),
                   {id}),
               "1");
-    const db::ResultSet stored = conn().query(
-        QStringLiteral(
-            "SELECT ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOR, ClaimRoomBoard, "
-            "ClaimDrugs, "
-            "ClaimXrayLabOthers, ClaimOR FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
-        {id});
-    ASSERT_FALSE(stored.isEmpty());
-    const Money actual[4] = {stored.money(QStringLiteral("ActualRoomBoard")),
-                             stored.money(QStringLiteral("ActualDrugs")),
-                             stored.money(QStringLiteral("ActualXrayLabOthers")),
-                             stored.money(QStringLiteral("ActualOR"))};
-    const Money claimed[4] = {stored.money(QStringLiteral("ClaimRoomBoard")),
-                              stored.money(QStringLiteral("ClaimDrugs")),
-                              stored.money(QStringLiteral("ClaimXrayLabOthers")),
-                              stored.money(QStringLiteral("ClaimOR"))};
-    EXPECT_EQ(claimed[0] + claimed[1] + claimed[2] + claimed[3], share);
+    std::array<Money, 4> actual;
+    const std::array<Money, 4> claimed = storedClaim(id, &actual);
+    EXPECT_EQ(sum(claimed), share);
     EXPECT_EQ(
         one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id}),
         "1");
 
     // 3. The filed list: claim form 2 printed, to a file too, with the stored charges.
-    search(main, 4, id);
-    choose(main.lists().list(4), QStringLiteral("Admission #"), id);
-    // Each sheet shows in its own preview; the first is written to the file.
-    std::function<void(QWidget *)> onSheet = [&](QWidget *preview) {
-        if (++sheets == 1) {
-            report::Report &form = *printing::ClaimFormReport();
-            for (int i = 0; i < 4; ++i)
-                formCharges << form.parameterFields()
-                                   .item(30 + i)
-                                   .currentValues()
-                                   .value(0)
-                                   .toString()
-                                   .trimmed();
-            report::ExportOptions o;
-            o.fileName = form2;
-            form.exportTo(o);
-        }
-        ui::ModalHost::onNextShown(onSheet);
-        preview->findChild<QAbstractButton *>(QStringLiteral("btnPrint"))->click();
-    };
-    ui::ModalHost::onNextShown(onSheet);
-    main.menuAction(QStringLiteral("mnuSFNew"))->trigger();
-    ui::ModalHost::clearHooks();
+    QTemporaryDir dir;
+    const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
+    QStringList formCharges;
+    EXPECT_EQ(printForm2(main, id, form2, formCharges), 1);
     EXPECT_GT(QFileInfo(form2).size(), 1000);
     QStringList actualTexts;
     for (const Money &m : actual)
         actualTexts << m.format(QStringLiteral("#,##0.00"));
     EXPECT_EQ(formCharges, actualTexts);
-    EXPECT_EQ(sheets, 1);
 
-    // 4. The transmittal: the claim listed among the case-rate claims, generated, the letter.
-    const QString memberType =
-        one(QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
-    QString transmittalNum, letter, xmlFile;
-    const QString patientLast = one(
-        QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = ?"), {hospNum});
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET ExportFolder = ?"),
-                   {dir.path()});
-    app::LoadEClaimsSettings(app::Db());
-    uitest::onNextWindow<transmittal::frmTransmittalReport>(
-        [&](transmittal::frmTransmittalReport &w) {
-            uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))
-                ->setCurrentIndex(memberType.toInt() - 1);
-            uitest::click(&w, QStringLiteral("optTransType(2)"));
-            // "Refiled" on and off opens the admission-number entry; the number added is listed.
-            uitest::click(&w, QStringLiteral("chkRefiled"));
-            uitest::click(&w, QStringLiteral("chkRefiled"));
-            uitest::retype(&w, QStringLiteral("txtAdmNum"), id);
-            uitest::key(&w, QStringLiteral("txtAdmNum"), Qt::Key_Return);
-            ui::BoundGrid *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("flexMSHEntry"));
-            QStringList listed;
-            for (int r = 1; r < grid->Rows(); ++r)
-                listed << grid->TextMatrix(r, 1).trimmed();
-            EXPECT_EQ(listed, QStringList{id});
-            uitest::onNextWindow([&](QWidget *viewer) {
-                auto *v = qobject_cast<ReportViewerWindow *>(viewer);
-                if (v && v->currentReport())
-                    letter = v->currentReport()->document()->dump();
-                const int before = printed;
-                uitest::click(viewer, QStringLiteral("cmdPrint")); // prints and closes
-                EXPECT_EQ(printed, before + 1) << "the letter was not printed";
-            });
-            transmittalNum = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
-            uitest::click(&w, QStringLiteral("cmdGenerate"));
-            uitest::click(&w, QStringLiteral("optTransType(5)"));
-            // 5. The electronic claims of the day's transmittal.
-            uitest::onNextWindow<eclaims::frmXML>([&](eclaims::frmXML &x) {
-                ui::BoundGrid *batch = uitest::find<ui::BoundGrid>(&x, QStringLiteral("grdBatch"));
-                for (int r = 1; r < batch->Rows(); ++r)
-                    if (batch->TextMatrix(r, 1).trimmed() == transmittalNum) {
-                        batch->setRow(r);
-                        Q_EMIT batch->Click(r, 1);
-                    }
-                uitest::click(&x, QStringLiteral("cmdGenerateXML"));
-                xmlFile = QDir(dir.path()).filePath(QStringLiteral("XML%1.xml").arg(x.XMLNum()));
-                x.close();
-            });
-            uitest::click(&w, QStringLiteral("cmdGenerateXML"));
-            clerk.answer(QStringLiteral("close Transmittal Report"), ui::Answer::Yes);
-            w.close();
+    // 4. and 5. The transmittal among the case-rate claims, its letter, the electronic claims.
+    const Transmitted sent = transmit(main, clerk, id, 2, dir.path());
+    checkTransmitted(sent, clerk, id, kPin, share);
+
+    // 6. to 9. Received, paid in full, followed up.
+    receive(main, id);
+    payInFull(main, clerk, id, claimed);
+    checkFollowUp(id);
+}
+
+// The standard era's claim (admitted from 04/05/2009 until the case-rate forms): computed by
+// the second-generation window, entered in the standard entry, transmitted as fee for service.
+TEST_F(ClaimRoad, standard_era_claim_from_the_discharged_list_to_the_payment)
+{
+    // The road's standard-era admission: discharged, billed, nobody computed it.
+    const QString id = QStringLiteral("3100101");
+    ASSERT_EQ(uncomputedAdmission(conn(), QStringLiteral("'2009-04-05'"),
+                                  QStringLiteral("h.ACRFormsImplementationDate"), id),
+              id);
+    const QString kPin = QStringLiteral("190598765432");
+    Clerk clerk;
+    frmBenevant &main = start();
+
+    // 1. The discharged list: the bill's deductions tagged first (Save waits for them), then,
+    // opened again, the confinement computed by its dated rates and saved.
+    chooseDischarged(main, id);
+    uitest::onNextWindow<frmMedComputationNew>([&](frmMedComputationNew &w) {
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(3)")).trimmed(), id);
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        uitest::onNextWindow<frmSlashingNew>([&](frmSlashingNew &s) {
+            uitest::click(&s, QStringLiteral("cmdActivate"));
+            uitest::click(&s, QStringLiteral("cmdExit"));
         });
-    main.menuAction(QStringLiteral("mnuTransmittalReport"))->trigger();
+        uitest::click(&w, QStringLiteral("cmdSlashing"));
+        clerk.answer(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
+    chooseDischarged(main, id);
+    Money share;
+    uitest::onNextWindow<frmMedComputationNew>([&](frmMedComputationNew &w) {
+        for (int r = 1; r <= 4; ++r)
+            share += *Money::parse(w.geCompute->TextMatrix(r, 2));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
+    ASSERT_FALSE(share.isZero());
+    const db::ResultSet computed = conn().query(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Benevant.tbMedActual "
+                       "WHERE IDNum = ?"),
+        {id});
+    ASSERT_EQ(computed.rowCount(), 1);
     EXPECT_EQ(
-        one(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-            {id}),
-        transmittalNum);
-    // The letter's line of the claim: the claim, both confinement dates apart, what it asks.
-    const QStringList line = detailTexts(letter, id);
-    ASSERT_FALSE(line.isEmpty()) << letter.toStdString();
-    const QString admitted =
-        one(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
-    const QString discharged =
-        one(QStringLiteral("SELECT DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id});
-    const auto shortDate = [](const QString &isoText) {
-        return QDate::fromString(isoText.left(10), Qt::ISODate)
-            .toString(QStringLiteral("MM/dd/yy"));
-    };
-    EXPECT_TRUE(line.contains(shortDate(admitted))) << line.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(line.contains(shortDate(discharged))) << line.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(line.contains(share.format(QStringLiteral("#,##0.00"))))
-        << line.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(letter.contains(QStringLiteral("herewith 1 claim"))) << letter.toStdString();
-    QFile xml(xmlFile);
-    ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << xmlFile.toStdString();
-    const QByteArray doc = xml.readAll();
-    EXPECT_TRUE(doc.contains("pClaimNumber='" + id.toUtf8() + "'"));
-    EXPECT_TRUE(doc.contains("pMemberPIN='" + kPin.toUtf8() + "'")) << doc.left(1500).toStdString();
-    EXPECT_TRUE(doc.contains("pMemberLastName='" + patientLast.toUtf8() + "'"));
-    const QRegularExpressionMatch fees =
-        QRegularExpression(QStringLiteral("pTotalHCIFees='([^']*)'")).match(QString::fromUtf8(doc));
-    ASSERT_TRUE(fees.hasMatch());
-    EXPECT_EQ(Money::parse(fees.captured(1)), share);
-    const QString xmlName = QFileInfo(xmlFile).fileName();
-    EXPECT_TRUE(std::any_of(clerk.shown.begin(), clerk.shown.end(),
-                            [&](const QString &t) { return t.contains(xmlName); }))
-        << "the export's message does not name " << xmlName.toStdString();
+        computed.money(QStringLiteral("MedRoomBoard")) + computed.money(QStringLiteral("MedDrug")) +
+            computed.money(QStringLiteral("MedOthers")) + computed.money(QStringLiteral("MedOR")),
+        share);
 
-    // 6. The insurer's received date, from the filed list.
-    search(main, 4, id);
-    choose(main.lists().list(4), QStringLiteral("Admission #"), id);
-    const QDate received = QDate::currentDate();
-    uitest::onNextWindow([&](QWidget *w) {
-        EXPECT_EQ(w->objectName(), QStringLiteral("frmVLDAReceived"));
-        uitest::find<QDateEdit>(w, QStringLiteral("dtpDateReceived"))->setDate(received);
-        uitest::click(w, QStringLiteral("cmdSave"));
-        uitest::click(w, QStringLiteral("cmdExit"));
+    // 2. The computed list: the claim entered in the standard entry and saved.
+    chooseClaim(main, 3, id);
+    uitest::onNextWindow<frmEntry>([&](frmEntry &w) {
+        EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
+        uitest::click(&w, QStringLiteral("optRel(0)"));
+        EXPECT_EQ(w.txtMember[0]->text(), w.txtPatInfo[2]->text());
+        uitest::type(w.txtMemNumber, kPin);
+        w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
+        w.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
     });
-    main.menuAction(QStringLiteral("mnuVLDAReceived"))->trigger();
-    EXPECT_EQ(
-        one(QStringLiteral("SELECT VLDAReceived FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
-            .left(10),
-        received.toString(Qt::ISODate));
+    main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
+    EXPECT_EQ(one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                  {id}),
+              "1");
+    std::array<Money, 4> actual;
+    const std::array<Money, 4> claimed = storedClaim(id, &actual);
+    EXPECT_EQ(sum(claimed), share);
 
-    // 7. The insurer's payment of what the claim asks, to the cent: paid in full.
-    const Money claim = claimed[0] + claimed[1] + claimed[2] + claimed[3];
-    uitest::onNextWindow([&](QWidget *list) {
-        EXPECT_EQ(uitest::text(list, QStringLiteral("lblDetails(0)")).trimmed(),
-                  claim.format(QStringLiteral("0.00")));
-        uitest::onNextWindow([&](QWidget *w) {
-            uitest::type(w, QStringLiteral("txtPayment"), QStringLiteral("OR-77001"));
-            uitest::key(w, QStringLiteral("txtPayment"), Qt::Key_Return);
-            const char *boxes[] = {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt"};
-            for (int i = 0; i < 4; ++i)
-                uitest::retype(w, QString::fromLatin1(boxes[i]),
-                               claimed[i].format(QStringLiteral("0.00")));
-            uitest::key(w, QStringLiteral("txtORAmt"), Qt::Key_Return);
-            uitest::click(w, QStringLiteral("cmdSave"));
-        });
-        clerk.answer(QStringLiteral("Do you want to update all payments with date"),
-                     ui::Answer::No);
-        uitest::click(list, QStringLiteral("cmdNew"));
-        EXPECT_TRUE(uitest::find<QRadioButton>(list, QStringLiteral("optFull"))->isChecked());
-        EXPECT_EQ(uitest::text(list, QStringLiteral("Label1(6)")), QStringLiteral("Balance"));
-        uitest::click(list, QStringLiteral("cmdClose"));
-    });
-    main.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
-    EXPECT_EQ(
-        one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
-        "1");
+    // 3. The filed list: claim form 2 with the stored charges.
+    QTemporaryDir dir;
+    const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
+    QStringList formCharges;
+    EXPECT_GE(printForm2(main, id, form2, formCharges), 1);
+    EXPECT_GT(QFileInfo(form2).size(), 1000);
+    QStringList actualTexts;
+    for (const Money &m : actual)
+        actualTexts << m.format(QStringLiteral("#,##0.00"));
+    EXPECT_EQ(formCharges, actualTexts);
 
-    // 8. The follow-up's status of claims for the day: transmitted and received today.
-    const QString today = db::date::toMdy(QDate::currentDate());
-    QStringList status;
-    uitest::onNextWindow([&](QWidget *w) {
-        ui::BoundGrid *g = uitest::find<ui::BoundGrid>(w, QStringLiteral("grdClaimStatus"));
-        for (int r = 1; r < g->Rows(); ++r)
-            if (g->TextMatrix(r, 0).trimmed() == id)
-                for (int c = 0; c < 4; ++c)
-                    status << g->TextMatrix(r, c).trimmed();
-        w->close();
-    });
-    app::WindowRequest statusRequest;
-    statusRequest.window = QStringLiteral("frmStatusofClaims");
-    statusRequest.set(QStringLiteral("StartDate"), today).set(QStringLiteral("EndDate"), today);
-    app::WindowDispatch::open(statusRequest);
-    ASSERT_EQ(status.size(), 4) << "the status of claims does not list the claim";
-    EXPECT_EQ(status[1], today);
-    EXPECT_EQ(status[3], today);
+    // 4. and 5. The transmittal among the fee-for-service claims, the electronic claims.
+    const Transmitted sent = transmit(main, clerk, id, 1, dir.path());
+    checkTransmitted(sent, clerk, id, kPin, share);
 
-    // 9. The fully paid claims discharged in the period list it.
-    QString paidReport;
-    uitest::onNextWindow([&](QWidget *dialog) {
-        uitest::find<QDateEdit>(dialog, QStringLiteral("dpStart"))
-            ->setDate(QDate::fromString(discharged.left(10), Qt::ISODate));
-        uitest::click(dialog, QStringLiteral("chkViewAll"));
-        uitest::onNextWindow([&](QWidget *viewer) {
-            auto *v = qobject_cast<ReportViewerWindow *>(viewer);
-            if (v && v->currentReport())
-                paidReport = v->currentReport()->document()->dump();
-            viewer->close();
-        });
-        uitest::click(dialog, QStringLiteral("cmdGenerate"));
-        dialog->close();
-    });
-    app::WindowRequest paid;
-    paid.window = QStringLiteral("frmReport");
-    paid.set(QStringLiteral("ReportType"), 3).set(QStringLiteral("isUpdated"), false);
-    app::WindowDispatch::open(paid);
-    EXPECT_TRUE(paidReport.contains(id)) << paidReport.toStdString();
+    // 6. to 9. Received, paid in full, followed up.
+    receive(main, id);
+    payInFull(main, clerk, id, claimed);
+    checkFollowUp(id);
 }
