@@ -11,7 +11,9 @@
 #include "app/WindowDispatch.h"
 #include "claim_entry/frmEntry.h"
 #include "claim_entry/frmEntryACR.h"
+#include "claim_entry/frmOldEntry.h"
 #include "computation/frmLookUp.h"
+#include "computation/frmMedComputation.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationNew.h"
 #include "deductions/frmSlashingNew.h"
@@ -472,6 +474,92 @@ protected:
         EXPECT_TRUE(paidReport.contains(id)) << paidReport.toStdString();
     }
 
+    // The road of a claim of an earlier era: computed by `Computation` (the bill's deductions
+    // tagged first: Save waits for them), entered in `Entry`, claim form 2, the transmittal
+    // among the fee-for-service claims, the electronic claims, received, paid, followed up.
+    template <typename Computation, typename Entry>
+    void earlierEraRoad(const QString &id, const QString &kPin)
+    {
+        Clerk clerk;
+        frmBenevant &main = start();
+
+        // 1. The discharged list: the bill's deductions tagged first (Save waits for them), then,
+        // opened again, the confinement computed by its dated rates and saved.
+        chooseDischarged(main, id);
+        uitest::onNextWindow<Computation>([&](Computation &w) {
+            EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(3)")).trimmed(), id);
+            EXPECT_FALSE(w.cmdSave->isEnabled());
+            uitest::onNextWindow<frmSlashingNew>([&](frmSlashingNew &s) {
+                uitest::click(&s, QStringLiteral("cmdActivate"));
+                uitest::click(&s, QStringLiteral("cmdExit"));
+            });
+            uitest::click(&w, QStringLiteral("cmdSlashing"));
+            clerk.answer(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+        main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
+        chooseDischarged(main, id);
+        Money share;
+        uitest::onNextWindow<Computation>([&](Computation &w) {
+            for (int r = 1; r <= 4; ++r)
+                share += *Money::parse(w.geCompute->TextMatrix(r, 2));
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        });
+        main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
+        ASSERT_FALSE(share.isZero());
+        const db::ResultSet computed = conn().query(
+            QStringLiteral(
+                "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Benevant.tbMedActual "
+                "WHERE IDNum = ?"),
+            {id});
+        ASSERT_EQ(computed.rowCount(), 1);
+        EXPECT_EQ(computed.money(QStringLiteral("MedRoomBoard")) +
+                      computed.money(QStringLiteral("MedDrug")) +
+                      computed.money(QStringLiteral("MedOthers")) +
+                      computed.money(QStringLiteral("MedOR")),
+                  share);
+
+        // 2. The computed list: the claim entered in the standard entry and saved.
+        chooseClaim(main, 3, id);
+        uitest::onNextWindow<Entry>([&](Entry &w) {
+            EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
+            uitest::click(&w, QStringLiteral("optRel(0)"));
+            EXPECT_EQ(w.txtMember[0]->text(), w.txtPatInfo[2]->text());
+            uitest::type(w.txtMemNumber, kPin);
+            w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
+            w.txtDays->setText(QStringLiteral("3"));
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        });
+        main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id}),
+            "1");
+        std::array<Money, 4> actual;
+        const std::array<Money, 4> claimed = storedClaim(id, &actual);
+        EXPECT_EQ(sum(claimed), share);
+
+        // 3. The filed list: claim form 2 with the stored charges.
+        QTemporaryDir dir;
+        const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
+        QStringList formCharges;
+        EXPECT_GE(printForm2(main, id, form2, formCharges), 1);
+        EXPECT_GT(QFileInfo(form2).size(), 1000);
+        QStringList actualTexts;
+        for (const Money &m : actual)
+            actualTexts << m.format(QStringLiteral("#,##0.00"));
+        EXPECT_EQ(formCharges, actualTexts);
+
+        // 4. and 5. The transmittal among the fee-for-service claims, the electronic claims.
+        const Transmitted sent = transmit(main, clerk, id, 1, dir.path());
+        checkTransmitted(sent, clerk, id, kPin, share);
+
+        // 6. to 9. Received, paid in full, followed up.
+        receive(main, id);
+        payInFull(main, clerk, id, claimed);
+        checkFollowUp(id);
+    }
+
     std::unique_ptr<startuptest::Installation> installation;
     int printed = 0;
 
@@ -578,7 +666,7 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
 }
 
 // The standard era's claim (admitted from 04/05/2009 until the case-rate forms): computed by
-// the second-generation window, entered in the standard entry, transmitted as fee for service.
+// the second-generation window, entered in the standard entry.
 TEST_F(ClaimRoad, standard_era_claim_from_the_discharged_list_to_the_payment)
 {
     // The road's standard-era admission: discharged, billed, nobody computed it.
@@ -586,80 +674,17 @@ TEST_F(ClaimRoad, standard_era_claim_from_the_discharged_list_to_the_payment)
     ASSERT_EQ(uncomputedAdmission(conn(), QStringLiteral("'2009-04-05'"),
                                   QStringLiteral("h.ACRFormsImplementationDate"), id),
               id);
-    const QString kPin = QStringLiteral("190598765432");
-    Clerk clerk;
-    frmBenevant &main = start();
+    earlierEraRoad<frmMedComputationNew, frmEntry>(id, QStringLiteral("190598765432"));
+}
 
-    // 1. The discharged list: the bill's deductions tagged first (Save waits for them), then,
-    // opened again, the confinement computed by its dated rates and saved.
-    chooseDischarged(main, id);
-    uitest::onNextWindow<frmMedComputationNew>([&](frmMedComputationNew &w) {
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(3)")).trimmed(), id);
-        EXPECT_FALSE(w.cmdSave->isEnabled());
-        uitest::onNextWindow<frmSlashingNew>([&](frmSlashingNew &s) {
-            uitest::click(&s, QStringLiteral("cmdActivate"));
-            uitest::click(&s, QStringLiteral("cmdExit"));
-        });
-        uitest::click(&w, QStringLiteral("cmdSlashing"));
-        clerk.answer(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
-        uitest::click(&w, QStringLiteral("cmdCancel"));
-    });
-    main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
-    chooseDischarged(main, id);
-    Money share;
-    uitest::onNextWindow<frmMedComputationNew>([&](frmMedComputationNew &w) {
-        for (int r = 1; r <= 4; ++r)
-            share += *Money::parse(w.geCompute->TextMatrix(r, 2));
-        uitest::click(&w, QStringLiteral("cmdSave"));
-    });
-    main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
-    ASSERT_FALSE(share.isZero());
-    const db::ResultSet computed = conn().query(
-        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Benevant.tbMedActual "
-                       "WHERE IDNum = ?"),
-        {id});
-    ASSERT_EQ(computed.rowCount(), 1);
-    EXPECT_EQ(
-        computed.money(QStringLiteral("MedRoomBoard")) + computed.money(QStringLiteral("MedDrug")) +
-            computed.money(QStringLiteral("MedOthers")) + computed.money(QStringLiteral("MedOR")),
-        share);
-
-    // 2. The computed list: the claim entered in the standard entry and saved.
-    chooseClaim(main, 3, id);
-    uitest::onNextWindow<frmEntry>([&](frmEntry &w) {
-        EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
-        uitest::click(&w, QStringLiteral("optRel(0)"));
-        EXPECT_EQ(w.txtMember[0]->text(), w.txtPatInfo[2]->text());
-        uitest::type(w.txtMemNumber, kPin);
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
-        w.txtDays->setText(QStringLiteral("3"));
-        uitest::click(&w, QStringLiteral("cmdSave"));
-    });
-    main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
-    EXPECT_EQ(one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                  {id}),
-              "1");
-    std::array<Money, 4> actual;
-    const std::array<Money, 4> claimed = storedClaim(id, &actual);
-    EXPECT_EQ(sum(claimed), share);
-
-    // 3. The filed list: claim form 2 with the stored charges.
-    QTemporaryDir dir;
-    const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
-    QStringList formCharges;
-    EXPECT_GE(printForm2(main, id, form2, formCharges), 1);
-    EXPECT_GT(QFileInfo(form2).size(), 1000);
-    QStringList actualTexts;
-    for (const Money &m : actual)
-        actualTexts << m.format(QStringLiteral("#,##0.00"));
-    EXPECT_EQ(formCharges, actualTexts);
-
-    // 4. and 5. The transmittal among the fee-for-service claims, the electronic claims.
-    const Transmitted sent = transmit(main, clerk, id, 1, dir.path());
-    checkTransmitted(sent, clerk, id, kPin, share);
-
-    // 6. to 9. Received, paid in full, followed up.
-    receive(main, id);
-    payInFull(main, clerk, id, claimed);
-    checkFollowUp(id);
+// The oldest era's claim (admitted before the claim-form date): computed by the first
+// computation window, entered in the oldest entry.
+TEST_F(ClaimRoad, oldest_era_claim_from_the_discharged_list_to_the_payment)
+{
+    // The road's oldest-era admission: discharged, billed, nobody computed it.
+    const QString id = QStringLiteral("3100102");
+    ASSERT_EQ(uncomputedAdmission(conn(), QStringLiteral("'1900-01-01'"),
+                                  QStringLiteral("h.FormsImplementationDate"), id),
+              id);
+    earlierEraRoad<frmMedComputation, frmOldEntry>(id, QStringLiteral("190511223344"));
 }
