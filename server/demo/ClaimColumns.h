@@ -1,7 +1,8 @@
 #pragma once
 
-// The columns the demo steps that store whole claims fill, named once: an admission, its bill
-// lines, the claim's charges and its doctors' fee lines; and their timestamp values.
+// The columns the demo steps that store whole claims fill, named once: an admission, its
+// history, its doctor list, its bill lines, the claim's charges and its doctors' fee lines; and
+// their timestamp values.
 
 #include <QDateTime>
 #include <QString>
@@ -25,6 +26,20 @@ inline QStringList admissionColumns()
         .split(QLatin1Char(' '));
 }
 
+// Patient_Data.tbPatientHistory: the admitting and the final diagnosis of an admission.
+inline QStringList historyColumns()
+{
+    return {QStringLiteral("IDNum"), QStringLiteral("AdmDiagnosis"),
+            QStringLiteral("FinalDiagnosis")};
+}
+
+// Benevant.tbMedActualDoctor: the admission's doctor list in its order.
+inline QStringList doctorListColumns()
+{
+    return {QStringLiteral("IDNum"), QStringLiteral("SortOrder"), QStringLiteral("DoctorID"),
+            QStringLiteral("DocType")};
+}
+
 // Billing.tbBillDailyBill and Billing.tbBillOPDailyOut: a charge line.
 inline QStringList billLineColumns()
 {
@@ -40,6 +55,13 @@ inline QStringList claimChargeColumns()
         for (const char *category : {"RoomBoard", "Drugs", "XrayLabOthers", "OR", "Outside"})
             columns << QLatin1String(side) + QLatin1String(category);
     return columns;
+}
+
+// Benevant.tbMedDiagnosis: a final-diagnosis line of the claim.
+inline QStringList claimDiagnosisColumns()
+{
+    return {QStringLiteral("IDNum"), QStringLiteral("DiagID"), QStringLiteral("Diagnosis"),
+            QStringLiteral("ICDCode")};
 }
 
 // Benevant.tbMedDoctors: a doctor's fee line as the claims component writes it.

@@ -86,8 +86,7 @@ BENEVANT_DEMO_STEP(1997, "direct claims, each with every section and receipts fo
                        "isTBDotsPatient TransMemberType")
             .split(QLatin1Char(' ')));
     demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
-                             {QStringLiteral("IDNum"), QStringLiteral("DiagID"),
-                              QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")});
+                             demo::claimDiagnosisColumns());
     demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),
                            demo::claimChargeColumns());
     demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"), demo::claimDoctorColumns());

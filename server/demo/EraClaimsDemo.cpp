@@ -126,11 +126,9 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
 
     demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"), demo::admissionColumns());
     demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
-                           {QStringLiteral("IDNum"), QStringLiteral("AdmDiagnosis"),
-                            QStringLiteral("FinalDiagnosis")});
+                           demo::historyColumns());
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
-                              {QStringLiteral("IDNum"), QStringLiteral("SortOrder"),
-                               QStringLiteral("DoctorID"), QStringLiteral("DocType")});
+                              demo::doctorListColumns());
     demo::Inserter actual(
         c, QStringLiteral("Benevant.tbMedActual"),
         {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("ActualRoomBoard"),

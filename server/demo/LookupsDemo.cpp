@@ -123,8 +123,7 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
         c, QStringLiteral("Benevant.tbMedRelationship"),
         {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
-                              {QStringLiteral("IDNum"), QStringLiteral("SortOrder"),
-                               QStringLiteral("DoctorID"), QStringLiteral("DocType")});
+                              demo::doctorListColumns());
     demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"),
                            {QStringLiteral("IDNum"), QStringLiteral("DocType"),
                             QStringLiteral("LineNo"), QStringLiteral("DocCode"),

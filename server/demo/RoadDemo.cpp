@@ -98,8 +98,7 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
          QStringLiteral("CivilStatus"), QStringLiteral("Address"), QStringLiteral("ZipCode")});
     demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"), demo::admissionColumns());
     demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
-                           {QStringLiteral("IDNum"), QStringLiteral("AdmDiagnosis"),
-                            QStringLiteral("FinalDiagnosis")});
+                           demo::historyColumns());
     demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"), demo::billLineColumns());
     demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
                           {QStringLiteral("IDNum"),
@@ -123,8 +122,7 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
                            QStringLiteral("FirstICDRVSAmount"),
                            QStringLiteral("HasCreditMemo")});
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
-                              {QStringLiteral("IDNum"), QStringLiteral("SortOrder"),
-                               QStringLiteral("DoctorID"), QStringLiteral("DocType")});
+                              demo::doctorListColumns());
     demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"), demo::claimDoctorColumns());
     demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"),
                           {QStringLiteral("IDNum"),
@@ -165,8 +163,7 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
         c, QStringLiteral("Benevant.tbMedRelationship"),
         {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
     demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
-                             {QStringLiteral("IDNum"), QStringLiteral("DiagID"),
-                              QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")});
+                             demo::claimDiagnosisColumns());
     demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),
                            demo::claimChargeColumns());
     demo::Inserter log(c, QStringLiteral("Benevant.tbMedTransmittalLog"),

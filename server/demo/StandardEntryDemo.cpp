@@ -111,11 +111,9 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
          QStringLiteral("IsVLDA"), QStringLiteral("IsHemodialysis"), QStringLiteral("IsChemo"),
          QStringLiteral("IsRadiotherapy")});
     demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
-                           {QStringLiteral("IDNum"), QStringLiteral("AdmDiagnosis"),
-                            QStringLiteral("FinalDiagnosis")});
+                           demo::historyColumns());
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
-                              {QStringLiteral("IDNum"), QStringLiteral("SortOrder"),
-                               QStringLiteral("DoctorID"), QStringLiteral("DocType")});
+                              demo::doctorListColumns());
     demo::Inserter actual(
         c, QStringLiteral("Benevant.tbMedActual"),
         {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("ActualRoomBoard"),
@@ -223,8 +221,7 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
                        "RowVersion isCashMeds IllnessCode RVS TagRefiled PatientDays isFiled")
             .split(QLatin1Char(' ')));
     demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
-                             {QStringLiteral("IDNum"), QStringLiteral("DiagID"),
-                              QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")});
+                             demo::claimDiagnosisColumns());
     demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),
                            demo::claimChargeColumns());
     demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"), demo::claimDoctorColumns());
