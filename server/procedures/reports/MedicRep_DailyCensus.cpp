@@ -40,7 +40,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
 BENEVANT_PROCEDURE("Benevant..MedicRep_RevenueLogbook", 4)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
-    const bool inPatients = args.value(3).toDouble() == 1;
+    const bool inPatients = args.value(3).toInt() == 1;
     db::ProcResult r;
     r.rows =
         conn.query(QStringLiteral("SELECT b.TransDate, b.IDNum, p.HospNum, %1 AS PatientName, "
