@@ -8,8 +8,8 @@
 
 // The lines of parts 3 and 4 of a claim: the hospital charges per category (Section "1":
 // actual charges, the insurer's share of the saved computation, the patient's rest) and the
-// professional fees of the claim's doctors (Section "2": one line per doctor who is named,
-// with the insurer's share), each row with the patient's particulars.
+// professional fees (Section "2": one line per doctor of the saved computation, else per
+// doctor the claim names, with the insurer's share), each row with the patient's particulars.
 //
 // Arguments: admission number; user (the actual charges are that user's rebuilt totals of
 // the admission when there are any, else those of the saved computation; "" for the saved
@@ -78,22 +78,35 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Part34Lines", 5)
                 actual[k], insurer[k]);
     }
 
-    // Professional fees, role by role.
-    const db::ResultSet doctors = conn.query(
-        QStringLiteral("SELECT d.DocType, d.LineNo, d.GridRow, d.DocCode, d.DocName, d.VLDANumber, "
-                       "d.ActualPF, "
-                       "d.BenevantPF, m.LastName, m.FirstName, m.MiddleName, m.VLDAAccreditationNo "
-                       "FROM Benevant.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON "
-                       "m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.DocType IN ('P', 'S', 'A') "
-                       "AND (d.GridRow IS NULL OR (d.DocType = 'P' AND d.GridRow IN (9, 13))) "
-                       "ORDER BY d.DocType, COALESCE(d.GridRow, 0), d.LineNo"),
-        {idNum}, source);
+    // Professional fees, role by role: every doctor's line of the saved computation (what its
+    // totals add up), or, for a claim never computed and for a copy's positions, the claim's.
+    static const procedures::ComputedFeeSource computed{
+        "Benevant.tbMedActualDoctor", "DocType", "DoctorID", "SortOrder",
+        "AND (f.ActualPF IS NOT NULL OR f.BenevantPF IS NOT NULL)"};
+    const QVector<procedures::Part34Fee> fees =
+        everyDoctor ? procedures::computedFees(conn, computed, idNum, {}, source)
+                    : QVector<procedures::Part34Fee>();
+    int line = 0;
+    for (const procedures::Part34Fee &f : fees)
+        add("2", ++line, f.description, f.accreditation, f.actual, f.insurer);
+    const db::ResultSet doctors =
+        !fees.isEmpty()
+            ? db::ResultSet()
+            : conn.query(
+                  QStringLiteral(
+                      "SELECT d.DocType, d.LineNo, d.GridRow, d.DocCode, d.DocName, d.VLDANumber, "
+                      "d.ActualPF, "
+                      "d.BenevantPF, m.LastName, m.FirstName, m.MiddleName, m.VLDAAccreditationNo "
+                      "FROM Benevant.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON "
+                      "m.DoctorID = d.DocCode "
+                      "WHERE d.IDNum = ? AND d.DocType IN ('P', 'S', 'A') "
+                      "AND (d.GridRow IS NULL OR (d.DocType = 'P' AND d.GridRow IN (9, 13))) "
+                      "ORDER BY d.DocType, COALESCE(d.GridRow, 0), d.LineNo"),
+                  {idNum}, source);
     static const char *const roles[3] = {"P", "S", "A"};
     static const char *const roleNames[3] = {"Attending Physician", "Surgeon", "Anesthesiologist"};
     // The position each copy prints a role's doctor at, copy by copy.
     static const int copyPositions[4][3] = {{1, 2, 3}, {4, 5, 6}, {9, 7, 8}, {13, 11, 12}};
-    int line = 0;
     for (int role = 0; role < 3; ++role) {
         int held = 0;  // the role's line in the component's list
         int named = 0; // of those, the lines that name a doctor

@@ -47,44 +47,18 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PartialPart34Lines", 2)
                             QVariant::fromValue(dump.money(QLatin1String(columns[2][k])))});
     }
 
-    // The fees as the screen had them: the roles the form prints, physicians, surgeons, then
-    // anesthesiologists, each in the grid's order; names and accreditation as the claim's
-    // doctor lines give them, else the doctor master's.
-    const db::ResultSet fees = conn.query(
-        QStringLiteral(
-            "SELECT f.DocTag, f.ActualPF, f.BenevantPF, "
-            "(SELECT MAX(d.DocName) FROM Benevant.tbMedDoctors d WHERE d.IDNum = f.IDNum "
-            "AND d.DocCode = f.DocCode) AS DocName, "
-            "(SELECT MAX(d.VLDANumber) FROM Benevant.tbMedDoctors d WHERE d.IDNum = f.IDNum "
-            "AND d.DocCode = f.DocCode) AS VLDANumber, "
-            "m.LastName, m.FirstName, m.MiddleName, m.VLDAAccreditationNo "
-            "FROM Benevant.Medic_DumpDoctorPF f LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = "
-            "f.DocCode "
-            "WHERE f.IDNum = ? AND f.UserID = ? ORDER BY f.LineNo"),
-        {idNum, user}, source);
+    // The fees as the screen had them.
+    static const procedures::ComputedFeeSource dumped{"Benevant.Medic_DumpDoctorPF", "DocTag",
+                                                      "DocCode", "LineNo", "AND f.UserID = ?"};
+    const QVector<procedures::Part34Fee> fees =
+        procedures::computedFees(conn, dumped, idNum, {user}, source);
     if (!dump.isEmpty() && !fees.isEmpty()) {
-        static const char roles[3] = {'P', 'S', 'A'};
-        static const char *const roleNames[3] = {"Attending Physician", "Surgeon",
-                                                 "Anesthesiologist"};
         int line = 0;
-        for (int role = 0; role < 3; ++role)
-            for (const auto &row : fees.rows()) {
-                if (!row[0].toString().trimmed().startsWith(QLatin1Char(roles[role])))
-                    continue;
-                QString name = row[3].toString().trimmed();
-                if (name.isEmpty())
-                    name = db::search::fullName(row[5].toString(), row[6].toString(),
-                                                row[7].toString());
-                const QVariant accreditation =
-                    row[4].toString().trimmed().isEmpty() ? row[8] : row[4];
-                const db::Money actual = db::Money::fromVariant(row[1]);
-                const db::Money insurer = db::Money::fromVariant(row[2]);
-                rows.push_back(
-                    {idNum, patient, hospNum, admitted, discharged, QStringLiteral("2"), ++line,
-                     QString::fromLatin1(roleNames[role]) + QStringLiteral(": ") + name,
-                     accreditation, QVariant::fromValue(actual), QVariant::fromValue(insurer),
-                     QVariant::fromValue(actual - insurer)});
-            }
+        for (const procedures::Part34Fee &f : fees)
+            rows.push_back({idNum, patient, hospNum, admitted, discharged, QStringLiteral("2"),
+                            ++line, f.description, f.accreditation, QVariant::fromValue(f.actual),
+                            QVariant::fromValue(f.insurer),
+                            QVariant::fromValue(f.actual - f.insurer)});
     } else {
         // Every named doctor of the claim, as the saved form lists them.
         const db::ResultSet saved =

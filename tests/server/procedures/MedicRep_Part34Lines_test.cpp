@@ -133,3 +133,39 @@ TEST_F(Part34Lines, the_admission_details_give_the_days_of_confinement_and_the_a
                                {QStringLiteral("200B")})
                     .isEmpty());
 }
+
+// Once the computation stored its doctors' fees, the form lists those and its fee total is
+// theirs; a copy's positions still count the claim's lines.
+TEST_F(Part34Lines, the_saved_computations_doctor_fees_are_the_forms_fees_and_total)
+{
+    auto totalPF = [&] {
+        const db::ResultSet rs = conn().callQuery(
+            QStringLiteral("Benevant..Medic_GetDeductionAndPF"), {QStringLiteral("100 ")});
+        EXPECT_EQ(rs.rowCount(), 1);
+        return amount(rs, "TotalPF") + QLatin1Char('/') + amount(rs, "TotalBenevant");
+    };
+    // The doctor list the entry keeps has no fees: the claim's own lines still count.
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, "
+                                  "DoctorID, DocType) VALUES ('100', 1, 'D1', 'P')"));
+    EXPECT_EQ(totalPF(), QStringLiteral("3000.00/4800.00"));
+    ASSERT_EQ(lines(QString(), "", "", "").size(), 8);
+
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor"));
+    // clang-format off
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, DocType, ActualPF, "
+        "BenevantPF) VALUES ('100', 1, 'D3', 'S', 8000, 6000), ('100', 2, 'D1', 'P', 3000, 1200), "
+        "('100', 3, 'D2', 'S2', 4000, 0), ('100', 4, 'D9', 'C', 900, 300)"));
+    // clang-format on
+    EXPECT_EQ(totalPF(), QStringLiteral("7500.00/4800.00"));
+    const QStringList all = lines(QString(), "", "", "");
+    EXPECT_EQ(all.mid(4), (QStringList{
+                              "2 Attending Physician: ABAD, MARIA S. 3000.00/1200.00/1800.00",
+                              "2 Surgeon: CASTRO, ELENA T. 8000.00/6000.00/2000.00",
+                              "2 Surgeon: BAUTISTA, JOSE R. 4000.00/0.00/4000.00",
+                          }));
+    const QStringList copy = lines(QString(), "4", "5", "6");
+    ASSERT_EQ(copy.size(), 5);
+    EXPECT_EQ(copy[4],
+              QStringLiteral("2 Attending Physician: BAUTISTA, JOSE R. 1500.00/500.00/1000.00"));
+}
