@@ -63,8 +63,8 @@ BENEVANT_DEMO_STEP(1350, "maternity records and allocation work rows")
         c.call(QStringLiteral("Benevant..Medic_ChargesPatientOP"),
                {visit.text(QStringLiteral("IDNum")), user});
 
-    // A package claim's charge items for the manual allocation, by category position: the
-    // claim's own bill lines.
+    // A package claim's charge items for the manual allocation, as the computation gathers
+    // them from the claim's bill.
     const db::ResultSet package =
         c.query(QStringLiteral(
                     "SELECT a.IDNum FROM Benevant.tbMedActual a WHERE COALESCE(a.PackageID, 1) > 1 "
@@ -72,18 +72,6 @@ BENEVANT_DEMO_STEP(1350, "maternity records and allocation work rows")
                     "ORDER BY a.IDNum LIMIT 1"),
                 {}, source);
     if (!package.isEmpty())
-        c.execute(
-            QStringLiteral(
-                "INSERT INTO Benevant.Medic_DumpTable (IDNum, UserID, ItemID, RevenueID, "
-                "LocationID, "
-                "Description, Position, Amount, isSenior) "
-                "SELECT b.IDNum, ?, b.ItemID, b.RevenueID, r.LocationID, MAX(b.Description), "
-                "CASE WHEN b.RevenueID IN ('PH', 'MS') THEN '2' WHEN b.RevenueID = 'OR' THEN '4' "
-                "WHEN b.RevenueID IN ('RB') THEN '1' ELSE '3' END, "
-                "SUM(COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0)), 0 "
-                "FROM Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON "
-                "r.RevenueID = b.RevenueID "
-                "WHERE b.IDNum = ? AND b.ItemID IS NOT NULL AND b.RevenueID IS NOT NULL GROUP BY "
-                "b.IDNum, b.ItemID, b.RevenueID, r.LocationID"),
-            {user, package.text(QStringLiteral("IDNum"))}, source);
+        c.call(QStringLiteral("Benevant..Medic_DumpPackageItems"),
+               {package.text(QStringLiteral("IDNum")), user});
 }

@@ -19,6 +19,14 @@ db::Money sumOf(db::Connection &c, const QString &sql, const db::Params &params)
 
 } // namespace
 
+void ManualAllocationDb::gatherPackageItems(const QString &idNum, const QString &employeeCode,
+                                            const QString &packageId)
+{
+    if (packageId.trimmed() == QLatin1String("1") || packageId.trimmed().isEmpty())
+        return;
+    m_c.call(QStringLiteral("Benevant..Medic_DumpPackageItems"), {idNum.trimmed(), employeeCode});
+}
+
 db::ResultSet ManualAllocationDb::revenueCentres(const QString &idNum, const QString &packageId)
 {
     const QString id = idNum.trimmed();

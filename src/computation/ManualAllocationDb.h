@@ -38,6 +38,10 @@ public:
         : m_c(c)
     {}
 
+    // The package claim's charge items the allocation offers, gathered afresh from its bill
+    // for the user (Medic_DumpPackageItems); nothing to gather without a package ("1").
+    void gatherPackageItems(const QString &idNum, const QString &employeeCode,
+                            const QString &packageId);
     // RevenueID and ItemName of the centres of the claim's items: without a package ("1")
     // the deduction rows (no room and board), with one the package's charge items of the
     // four categories (and uncategorised items that are no excluded examination), of the

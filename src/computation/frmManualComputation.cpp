@@ -469,6 +469,8 @@ bool openManualAllocation(const ManualAllocationInput &in, QWidget *parent)
                          ui::Buttons::Ok, std::nullopt, parent);
         return false;
     }
+    // The package's items are gathered from the bill as it stands now.
+    ManualAllocationDb(app::Db()).gatherPackageItems(in.idNum, app::EmployeeCode(), in.packageId);
     const bool second = in.secondName != QLatin1String("NONE");
     const Money packages = in.firstTotal + in.secondTotal;
     app::WindowRequest r;
