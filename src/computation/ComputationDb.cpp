@@ -10,6 +10,8 @@
 #include "platform/db/SearchText.h"
 #include "platform/db/Text.h"
 
+#include <QHash>
+
 namespace computation {
 
 namespace {
@@ -627,19 +629,49 @@ void closeAdjusting(db::Connection &c, const QString &id, const QString &source)
 void writeDoctors(db::Connection &c, const QString &id, const QString &user,
                   const QVector<DoctorLine> &doctors, const DoctorExtra &more)
 {
+    // One stored line per doctor: a doctor named on two lines keeps the place of the first
+    // and the fees and role of the last, as replacing the doctor's line did.
+    struct Stored
+    {
+        QString code, tag;
+        Money actual, insurer;
+    };
+    QVector<Stored> lines;
+    QHash<QString, qsizetype> placeOf;
     for (const DoctorLine &d : doctors) {
-        if (d.code.trimmed().isEmpty())
-            continue;
         const QString code = d.code.trimmed();
-        const Money actual = cellAmountOrZero(d.actual);
-        const Money insurer = cellAmountOrZero(d.insurer);
-        c.call(QStringLiteral("Benevant..Medic_SaveDoctorPF"),
-               {id, code, money(insurer), user, d.tag, money(actual)});
-        c.call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"),
-               {id, code, money(actual), user});
+        if (code.isEmpty())
+            continue;
+        const Stored line{code, d.tag.trimmed(), cellAmountOrZero(d.actual),
+                          cellAmountOrZero(d.insurer)};
+        if (const auto at = placeOf.constFind(code); at != placeOf.constEnd())
+            lines[*at] = line;
+        else {
+            placeOf.insert(code, lines.size());
+            lines.push_back(line);
+        }
         if (more)
-            more(code, d, actual, insurer);
+            more(code, d, line.actual, line.insurer);
     }
+    if (lines.isEmpty())
+        return;
+    // The same two statements for any number of doctors: the place after the claim's last
+    // stored line, then every line at once.
+    const int last = c.query(QStringLiteral("SELECT MAX(SortOrder) AS SortOrder FROM "
+                                            "Benevant.tbMedActualDoctor WHERE IDNum = ?"),
+                             {id}, kSource)
+                         .integer(QStringLiteral("SortOrder"));
+    QStringList rows;
+    QVariantList values;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
+        values << id << last + 1 + int(k) << lines[k].code << lines[k].tag << money(lines[k].actual)
+               << money(lines[k].insurer) << user.trimmed();
+    }
+    c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, "
+                             "DoctorID, DocType, ActualPF, BenevantPF, UserID) VALUES ") +
+                  rows.join(QStringLiteral(", ")),
+              db::Params(values), kSource);
 }
 
 } // namespace savesteps

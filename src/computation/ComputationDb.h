@@ -206,7 +206,8 @@ void writeLateAndClearDoctors(db::Connection &c, const QString &id, bool late,
 void postHospitalClaim(db::Connection &c, const QString &id, const QString &user);
 // The claim's account is no longer open for adjusting.
 void closeAdjusting(db::Connection &c, const QString &id, const QString &source);
-// Each filled doctor line's fee and actual fee; `more` writes what the save adds a line.
+// Each filled doctor line's fee and actual fee, after the claim's stored lines, in the same
+// statements for any number of lines; `more` writes what the save adds a line.
 using DoctorExtra = std::function<void(const QString &code, const DoctorLine &line,
                                        const Money &actual, const Money &insurer)>;
 void writeDoctors(db::Connection &c, const QString &id, const QString &user,

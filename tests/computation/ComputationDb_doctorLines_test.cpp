@@ -1,0 +1,109 @@
+// The computation saves' doctor lines: written in the same statements for one doctor as for
+// twenty, and stored as replacing each doctor's line one by one stored them.
+
+#include "computation/ComputationDb.h"
+
+#include "platform/db/StatementLog.h"
+
+#include "support/TestDb.h"
+
+namespace {
+
+using computation::DoctorLine;
+
+class DoctorLines : public DbTest
+{
+protected:
+    testdb::Content content() const override { return testdb::Content::SchemaOnly; }
+
+    // `count` filled lines; the third names the first doctor again (its fees and role then
+    // win), and an empty line and a line without fees sit among them.
+    static QVector<DoctorLine> linesOf(int count)
+    {
+        QVector<DoctorLine> out;
+        for (int k = 0; k < count; ++k) {
+            const QString code = k == 2 ? QStringLiteral(" D00 ")
+                                        : QStringLiteral("D%1").arg(k, 2, 10, QLatin1Char('0'));
+            const QString tag = k == 0 ? QStringLiteral("P") : QStringLiteral("S%1").arg(k % 5 + 1);
+            out.push_back({code, QStringLiteral("DR %1").arg(k),
+                           k == 4 ? QString() : QStringLiteral("%1,000.50").arg(k + 1),
+                           k == 4 ? QString() : QStringLiteral("%1.25").arg(100 * k), tag});
+            if (k == 1)
+                out.push_back({QString(), QString(), QStringLiteral("9.00"), QString(), QString()});
+        }
+        return out;
+    }
+
+    // What the one-line procedures store for the same lines.
+    void storeOneByOne(const QString &id, const QVector<DoctorLine> &lines)
+    {
+        for (const DoctorLine &d : lines) {
+            if (d.code.trimmed().isEmpty())
+                continue;
+            const QString actual = d.actual.isEmpty() ? QStringLiteral("0") : d.actual;
+            const QString insurer = d.insurer.isEmpty() ? QStringLiteral("0") : d.insurer;
+            conn().call(QStringLiteral("Benevant..Medic_SaveDoctorPF"),
+                        {id, d.code.trimmed(), QString(insurer).remove(QLatin1Char(',')),
+                         QStringLiteral("ENC"), d.tag, QString(actual).remove(QLatin1Char(','))});
+            conn().call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"),
+                        {id, d.code.trimmed(), QString(actual).remove(QLatin1Char(',')),
+                         QStringLiteral("ENC")});
+        }
+    }
+
+    QStringList stored(const QString &id)
+    {
+        QStringList out;
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT SortOrder, DoctorID, DocType, ActualPF, BenevantPF, UserID FROM "
+                           "Benevant.tbMedActualDoctor WHERE IDNum = ? ORDER BY SortOrder"),
+            {id});
+        for (const auto &r : rs.rows())
+            out << QStringLiteral("%1 %2 %3 %4/%5 %6")
+                       .arg(r[0].toString(), r[1].toString(), r[2].toString(),
+                            db::Money::fromVariant(r[3]).format(QStringLiteral("#########0.00")),
+                            db::Money::fromVariant(r[4]).format(QStringLiteral("#########0.00")),
+                            r[5].toString());
+        return out;
+    }
+
+    size_t statementsToWrite(const QString &id, const QVector<DoctorLine> &lines)
+    {
+        db::StatementCapture capture;
+        computation::savesteps::writeDoctors(conn(), id, QStringLiteral("ENC"), lines);
+        return capture.statements().size();
+    }
+};
+
+} // namespace
+
+TEST_F(DoctorLines, one_doctor_or_twenty_take_the_same_statements_and_store_as_line_by_line)
+{
+    size_t sent[2] = {};
+    int k = 0;
+    for (const int count : {1, 20}) {
+        const QVector<DoctorLine> lines = linesOf(count);
+        const QString id = QStringLiteral("%1").arg(100 + count);
+        const QString reference = QStringLiteral("%1").arg(500 + count);
+        // A line stored earlier stays first.
+        for (const QString &admission : {id, reference})
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, "
+                                          "SortOrder, DoctorID, DocType) VALUES (?, 3, 'K1', 'C')"),
+                           {admission});
+        sent[k++] = statementsToWrite(id, lines);
+        storeOneByOne(reference, lines);
+        const QStringList rows = stored(id);
+        EXPECT_EQ(rows, stored(reference)) << count;
+        EXPECT_EQ(rows.size(), count == 1 ? 2 : 20) << count; // the repeated doctor once
+    }
+    EXPECT_EQ(sent[0], sent[1]);
+    EXPECT_LE(sent[1], 2u);
+    const QStringList twenty = stored(QStringLiteral("120"));
+    ASSERT_GE(twenty.size(), 5);
+    EXPECT_EQ(twenty[0], QStringLiteral("3 K1 C 0.00/0.00 "));
+    EXPECT_EQ(twenty[1], QStringLiteral("4 D00 S3 3000.50/200.25 ENC"));
+    EXPECT_EQ(twenty[3], QStringLiteral("6 D03 S4 4000.50/300.25 ENC"));
+    EXPECT_EQ(twenty[4], QStringLiteral("7 D04 S5 0.00/0.00 ENC"));
+    // No filled line: nothing is sent.
+    EXPECT_EQ(statementsToWrite(QStringLiteral("130"), {DoctorLine{}}), 0u);
+}
