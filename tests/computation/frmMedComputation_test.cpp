@@ -4,8 +4,10 @@
 
 #include "computation/frmRVS.h"
 #include "deductions/frmSlashing.h"
+#include "deductions/frmSlashingNew.h"
 #include "deductions/frmVLDAAmountNew.h"
 
+#include "app/classes/LateSubmission.h"
 #include "app/lookups/GeneralLookups.h"
 
 #include "platform/ui/BoundGrid.h"
@@ -503,6 +505,25 @@ TEST_F(FirstGenTest, in_patient_bill_closed_before_today_ticks_late_submission)
     });
     // The late submission goes with the save: filing code 2 where the hospital files them.
     EXPECT_EQ(actualColumn(id, QStringLiteral("HospitalClaim")), QStringLiteral("2"));
+    // No claim form was entered for the admission: the mark is kept with the computation, and
+    // the reopened computation shows it.
+    EXPECT_EQ(first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedPatient WHERE "
+                                   "IDNum = ?"),
+                    {id}),
+              QStringLiteral("0"));
+    EXPECT_EQ(actualColumn(id, QStringLiteral("LateSubmission")), QStringLiteral("1"));
+    openIn(id, [&](frmMedComputation &w) {
+        EXPECT_TRUE(w.chkLate->isChecked());
+        uitest::click(&w, QStringLiteral("chkLate"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_EQ(actualColumn(id, QStringLiteral("LateSubmission")), QStringLiteral("0"));
+    // A claim form entered afterwards without a mark of its own reads the computation's.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET LateSubmission = 1 WHERE "
+                                  "IDNum = ?"),
+                   {id});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum) VALUES (?)"), {id});
+    EXPECT_TRUE(app::LateSubmission::instance().IsLateSubmission(id));
 }
 
 TEST_F(FirstGenTest, in_patient_package_box_lets_an_unpaid_xpb_claim_be_saved)
@@ -562,4 +583,63 @@ TEST_F(FirstGenTest, in_patient_distribute_saves_then_opens_the_distribution_eve
         first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
               {endorsed}),
         QStringLiteral("0"));
+}
+
+TEST_F(FirstGenTest, in_patient_slashing_form_2_refreshes_the_billing_items_and_always_reloads)
+{
+    const QString id = inPatient();
+    app::Settings().isAllowSlashing = true;
+    app::Settings().SlashingForm = QStringLiteral("2");
+    app::State().TransactionValidated = true;
+    // Items tagged earlier by the pharmacy ("20") and by billing.
+    conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, "
+                                  "LocationID) VALUES (?, 'SOMEONE', '20'), (?, 'SOMEONE', '30')"),
+                   {id, id});
+    auto locations = [&] {
+        QStringList out;
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT LocationID FROM Benevant.Medic_DumpCompensable WHERE IDNum = ? "
+                           "ORDER BY LocationID"),
+            {id});
+        for (const auto &r : rs.rows())
+            out << r[0].toString();
+        return out;
+    };
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openIn(id, [&](frmMedComputation &w) {
+        // This form's load leaves the tagging alone.
+        EXPECT_EQ(locations(), (QStringList{"20", "30"}));
+        const bool saveBefore = w.cmdSave->isEnabled();
+        EXPECT_FALSE(saveBefore);          // slashing comes first
+        for (int row = 1; row <= 4; ++row) // stale Actual cells the reload replaces
+            w.geCompute->setTextMatrix(row, 4, QStringLiteral("1.00"));
+        uitest::click(&w, QStringLiteral("chkRecompute"));
+        ASSERT_TRUE(w.chkRecompute->isChecked());
+        bool seen = false;
+        uitest::onNextWindow<frmSlashingNew>([&](frmSlashingNew &s) {
+            seen = true;
+            EXPECT_EQ(s.IDNum, id);
+            EXPECT_EQ(s.CaseType, w.GetCase());
+            EXPECT_EQ(s.MedType, QString::number(w.cmbType->currentIndex() + 1));
+            EXPECT_EQ(s.PatientType, QStringLiteral("INPATIENT"));
+            EXPECT_EQ(s.Department, QStringLiteral("BILLING"));
+            EXPECT_FALSE(s.NewCircularPatient);
+            EXPECT_EQ(s.Host, static_cast<app::ComputationHost *>(&w));
+            // Billing's own tagging went before the window opened; the pharmacy's stays.
+            EXPECT_EQ(locations(), QStringList{"20"});
+            s.close();
+        });
+        uitest::click(&w, QStringLiteral("cmdSlashing"));
+        ASSERT_TRUE(seen);
+        EXPECT_TRUE(w.cmdPrint34->isEnabled());
+        EXPECT_TRUE(w.cmdDistribute->isEnabled());
+        EXPECT_EQ(w.cmdSave->isEnabled(), saveBefore);
+        // Closed without posting, the Actual column is read again all the same.
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(w.geCompute->TextMatrix(row, 4),
+                      app::lookups::GetTempActualTotal(id, QString::number(row)))
+                << row;
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
 }
