@@ -627,7 +627,7 @@ void closeAdjusting(db::Connection &c, const QString &id, const QString &source)
 }
 
 void writeDoctors(db::Connection &c, const QString &id, const QString &user,
-                  const QVector<DoctorLine> &doctors, const DoctorExtra &more)
+                  const QVector<DoctorLine> &doctors, const std::optional<PackageFees> &package)
 {
     // One stored line per doctor: a doctor named on two lines keeps the place of the first
     // and the fees and role of the last, as replacing the doctor's line did.
@@ -650,8 +650,6 @@ void writeDoctors(db::Connection &c, const QString &id, const QString &user,
             placeOf.insert(code, lines.size());
             lines.push_back(line);
         }
-        if (more)
-            more(code, d, line.actual, line.insurer);
     }
     if (lines.isEmpty())
         return;
@@ -672,6 +670,28 @@ void writeDoctors(db::Connection &c, const QString &id, const QString &user,
                              "DoctorID, DocType, ActualPF, BenevantPF, UserID) VALUES ") +
                   rows.join(QStringLiteral(", ")),
               db::Params(values), kSource);
+    if (!package)
+        return;
+    // Each doctor's package line makes way for the one written now.
+    QStringList marks, packageRows;
+    QVariantList codes{id}, packageValues;
+    for (const Stored &l : lines) {
+        marks << QStringLiteral("?");
+        codes << l.code;
+        packageRows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        packageValues << id << l.code << l.tag << money(l.actual) << money(l.insurer)
+                      << money(package->total) << money(package->first) << money(package->second)
+                      << user.trimmed();
+    }
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor_Package WHERE IDNum = ? "
+                             "AND DoctorID IN (%1)")
+                  .arg(marks.join(QStringLiteral(", "))),
+              db::Params(codes), kSource);
+    c.execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor_Package (IDNum, DoctorID, "
+                             "DocType, ActualPF, BenevantPF, TotalPF, FirstCasePF, SecondCasePF, "
+                             "UserID) VALUES ") +
+                  packageRows.join(QStringLiteral(", ")),
+              db::Params(packageValues), kSource);
 }
 
 } // namespace savesteps

@@ -206,12 +206,18 @@ void writeLateAndClearDoctors(db::Connection &c, const QString &id, bool late,
 void postHospitalClaim(db::Connection &c, const QString &id, const QString &user);
 // The claim's account is no longer open for adjusting.
 void closeAdjusting(db::Connection &c, const QString &id, const QString &source);
-// Each filled doctor line's fee and actual fee, after the claim's stored lines, in the same
-// statements for any number of lines; `more` writes what the save adds a line.
-using DoctorExtra = std::function<void(const QString &code, const DoctorLine &line,
-                                       const Money &actual, const Money &insurer)>;
+// The claim's fee totals each doctor's package line carries: the doctors' insurer fees and
+// the first and second case rates' fees.
+struct PackageFees
+{
+    Money total, first, second;
+};
+// Each filled doctor line's fee and actual fee, after the claim's stored lines, and with
+// `package` each doctor's package line in place of the one stored; the same statements for
+// any number of lines.
 void writeDoctors(db::Connection &c, const QString &id, const QString &user,
-                  const QVector<DoctorLine> &doctors, const DoctorExtra &more = {});
+                  const QVector<DoctorLine> &doctors,
+                  const std::optional<PackageFees> &package = std::nullopt);
 
 } // namespace savesteps
 

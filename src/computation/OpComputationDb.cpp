@@ -270,14 +270,9 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
     for (const DoctorLine &d : s.doctors)
         if (!d.code.trimmed().isEmpty())
             totalPF += cellAmountOrZero(d.insurer);
-    savesteps::DoctorExtra package;
+    std::optional<savesteps::PackageFees> package;
     if (s.splitCaseRate)
-        package = [&](const QString &code, const DoctorLine &d, const Money &actual,
-                      const Money &insurer) {
-            m_c.call(QStringLiteral("Benevant..Medic_SaveDoctorPF_Package"),
-                     {id, code, money(insurer), user, d.tag, money(actual), money(totalPF),
-                      money(s.firstPF), money(s.secondPF)});
-        };
+        package = savesteps::PackageFees{totalPF, s.firstPF, s.secondPF};
     savesteps::writeDoctors(m_c, id, user, s.doctors, package);
     tx.commit();
     return SaveOutcome::Saved;

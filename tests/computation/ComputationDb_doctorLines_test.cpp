@@ -35,7 +35,7 @@ protected:
     }
 
     // What the one-line procedures store for the same lines.
-    void storeOneByOne(const QString &id, const QVector<DoctorLine> &lines)
+    void storeOneByOne(const QString &id, const QVector<DoctorLine> &lines, bool package)
     {
         for (const DoctorLine &d : lines) {
             if (d.code.trimmed().isEmpty())
@@ -48,6 +48,12 @@ protected:
             conn().call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"),
                         {id, d.code.trimmed(), QString(actual).remove(QLatin1Char(',')),
                          QStringLiteral("ENC")});
+            if (package)
+                conn().call(QStringLiteral("Benevant..Medic_SaveDoctorPF_Package"),
+                            {id, d.code.trimmed(), QString(insurer).remove(QLatin1Char(',')),
+                             QStringLiteral("ENC"), d.tag, QString(actual).remove(QLatin1Char(',')),
+                             QStringLiteral("900.00"), QStringLiteral("600.00"),
+                             QStringLiteral("300.00")});
         }
     }
 
@@ -67,10 +73,35 @@ protected:
         return out;
     }
 
-    size_t statementsToWrite(const QString &id, const QVector<DoctorLine> &lines)
+    // The package lines, by doctor.
+    QStringList packageLines(const QString &id)
     {
+        QStringList out;
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT DoctorID, DocType, ActualPF, BenevantPF, TotalPF, FirstCasePF, "
+                           "SecondCasePF, UserID FROM Benevant.tbMedActualDoctor_Package WHERE "
+                           "IDNum = ? ORDER BY DoctorID"),
+            {id});
+        for (const auto &r : rs.rows()) {
+            QStringList cells;
+            for (const QVariant &v : r)
+                cells << v.toString();
+            out << cells.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
+    size_t statementsToWrite(const QString &id, const QVector<DoctorLine> &lines,
+                             bool package = false)
+    {
+        std::optional<computation::savesteps::PackageFees> fees;
+        if (package)
+            fees =
+                computation::savesteps::PackageFees{db::Money::fromVariant(QStringLiteral("900")),
+                                                    db::Money::fromVariant(QStringLiteral("600")),
+                                                    db::Money::fromVariant(QStringLiteral("300"))};
         db::StatementCapture capture;
-        computation::savesteps::writeDoctors(conn(), id, QStringLiteral("ENC"), lines);
+        computation::savesteps::writeDoctors(conn(), id, QStringLiteral("ENC"), lines, fees);
         return capture.statements().size();
     }
 };
@@ -79,25 +110,38 @@ protected:
 
 TEST_F(DoctorLines, one_doctor_or_twenty_take_the_same_statements_and_store_as_line_by_line)
 {
-    size_t sent[2] = {};
-    int k = 0;
-    for (const int count : {1, 20}) {
-        const QVector<DoctorLine> lines = linesOf(count);
-        const QString id = QStringLiteral("%1").arg(100 + count);
-        const QString reference = QStringLiteral("%1").arg(500 + count);
-        // A line stored earlier stays first.
-        for (const QString &admission : {id, reference})
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, "
-                                          "SortOrder, DoctorID, DocType) VALUES (?, 3, 'K1', 'C')"),
-                           {admission});
-        sent[k++] = statementsToWrite(id, lines);
-        storeOneByOne(reference, lines);
-        const QStringList rows = stored(id);
-        EXPECT_EQ(rows, stored(reference)) << count;
-        EXPECT_EQ(rows.size(), count == 1 ? 2 : 20) << count; // the repeated doctor once
+    for (const bool package : {false, true}) {
+        SCOPED_TRACE(package ? "with package lines" : "without package lines");
+        size_t sent[2] = {};
+        int k = 0;
+        for (const int count : {1, 20}) {
+            const QVector<DoctorLine> lines = linesOf(count);
+            const QString id = QStringLiteral("%1").arg(100 + count + (package ? 50 : 0));
+            const QString reference = QStringLiteral("%1").arg(500 + count + (package ? 50 : 0));
+            // A line stored earlier stays first; an earlier package line of a doctor named
+            // again is replaced, another doctor's stays.
+            for (const QString &admission : {id, reference}) {
+                conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, "
+                                              "SortOrder, DoctorID, DocType) VALUES (?, 3, 'K1', "
+                                              "'C')"),
+                               {admission});
+                conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor_Package "
+                                              "(IDNum, DoctorID, DocType, BenevantPF) VALUES (?, "
+                                              "'D00', 'A', 5), (?, 'K1', 'C', 7)"),
+                               {admission, admission});
+            }
+            sent[k++] = statementsToWrite(id, lines, package);
+            storeOneByOne(reference, lines, package);
+            const QStringList rows = stored(id);
+            EXPECT_EQ(rows, stored(reference)) << count;
+            EXPECT_EQ(rows.size(), count == 1 ? 2 : 20) << count; // the repeated doctor once
+            const QStringList packaged = packageLines(id);
+            EXPECT_EQ(packaged, packageLines(reference)) << count;
+            EXPECT_EQ(packaged.size(), package ? rows.size() : 2) << count;
+        }
+        EXPECT_EQ(sent[0], sent[1]);
+        EXPECT_LE(sent[1], package ? 4u : 2u);
     }
-    EXPECT_EQ(sent[0], sent[1]);
-    EXPECT_LE(sent[1], 2u);
     const QStringList twenty = stored(QStringLiteral("120"));
     ASSERT_GE(twenty.size(), 5);
     EXPECT_EQ(twenty[0], QStringLiteral("3 K1 C 0.00/0.00 "));
@@ -105,5 +149,5 @@ TEST_F(DoctorLines, one_doctor_or_twenty_take_the_same_statements_and_store_as_l
     EXPECT_EQ(twenty[3], QStringLiteral("6 D03 S4 4000.50/300.25 ENC"));
     EXPECT_EQ(twenty[4], QStringLiteral("7 D04 S5 0.00/0.00 ENC"));
     // No filled line: nothing is sent.
-    EXPECT_EQ(statementsToWrite(QStringLiteral("130"), {DoctorLine{}}), 0u);
+    EXPECT_EQ(statementsToWrite(QStringLiteral("130"), {DoctorLine{}}, true), 0u);
 }
