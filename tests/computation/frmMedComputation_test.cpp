@@ -643,3 +643,27 @@ TEST_F(FirstGenTest, in_patient_slashing_form_2_refreshes_the_billing_items_and_
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
 }
+
+TEST_F(FirstGenTest, in_patient_case_d_rates_are_kept_from_one_opening_to_the_next)
+{
+    const QString id = inPatient();
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    script.expect(kExit, ui::Answer::Yes);
+    // Four days: room and board at the case D rate of the last successful read.
+    auto roomAndBoard = [&] {
+        QString shown;
+        openIn(id, [&](frmMedComputation &w) {
+            uitest::click(&w, QStringLiteral("optD"));
+            shown = w.geCompute->TextMatrix(1, 2);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+        return shown;
+    };
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedRates SET RoomAndBoard = 600 WHERE "
+                                  "Category = 'D' AND Type = '1'"));
+    EXPECT_EQ(roomAndBoard(), QStringLiteral("2400.00"));
+    // The rates row gone, the next opening still has the rates it read before.
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedRates WHERE Category = 'D'"));
+    EXPECT_EQ(roomAndBoard(), QStringLiteral("2400.00"));
+}
