@@ -291,8 +291,12 @@ void EntryWindow::connectHandlers()
     bind(cmdUpdateBenevant, &QPushButton::clicked, &EntryWindow::cmdUpdateBenevant_Click);
     bind(cmdHelp, &QPushButton::clicked, &EntryWindow::cmdHelp_Click);
     bind(txtMedCode, &QLineEdit::returnPressed, &EntryWindow::txtMedCode_Enter);
-    bind(txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
-    bind(txtMember[3], &QLineEdit::textChanged, &EntryWindow::txtMember3_Change);
+    // In the direct-filing window a typed zip code leaves its place box alone: only Enter,
+    // the lists and the member fill write the place there.
+    if (!direct()) {
+        bind(txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
+        bind(txtMember[3], &QLineEdit::textChanged, &EntryWindow::txtMember3_Change);
+    }
     bind(optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
              if (optRel[0]->isChecked())
                  optRel0_Click();

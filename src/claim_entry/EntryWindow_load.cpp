@@ -289,6 +289,11 @@ void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
     txtEmplrNumber->clear();
     txtMember[5]->clear();
     txtMember[6]->clear();
+    // The relationship was set before the member: when the patient is the member, the
+    // boxes just emptied take the patient's again, so the member never shows the patient's
+    // first and middle names under an empty last name.
+    if (optRel[0]->isChecked())
+        optRel0_Click();
 }
 
 void EntryWindow::SetChargesTotalLabel()

@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "components/doctors/clsDoctorMaster.h"
+#include "components/zipcodes/clsZipCodes.h"
 #include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
@@ -16,6 +17,9 @@
 
 #include <QDateTime>
 #include <QStringList>
+
+#include <memory>
+#include <utility>
 
 class EntryWindowTest : public DbTest
 {
@@ -29,8 +33,23 @@ protected:
     }
     void TearDownDb() override
     {
+        app::State().zipCodes.reset();
         testdb::signOutClerk();
         app::Settings() = m_settings;
+    }
+
+    // Connects the zip-code component; a zip code of the demo hospital and its place.
+    std::pair<QString, QString> useZipCodes()
+    {
+        auto zips = std::make_unique<clsZipCodes>();
+        QString cs = app::State().login->ConnectionString();
+        EXPECT_TRUE(zips->InitConnection(cs));
+        app::State().zipCodes = std::move(zips);
+        const QString zip =
+            first(QStringLiteral("SELECT MIN(ZipCode) AS v FROM Patient_Data.tbZipCode"));
+        const QString place = app::State().zipCodes->Location(zip);
+        EXPECT_FALSE(place.isEmpty());
+        return {zip, place};
     }
 
     QString first(const QString &sql) { return conn().query(sql).text(QStringLiteral("v")); }

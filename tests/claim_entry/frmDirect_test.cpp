@@ -2,6 +2,7 @@
 // number; the number a new claim gets at its first store; Save, Print Form 2 with the
 // TB-DOTS types and the waiver print, driven offscreen and checked against the stored rows.
 #include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmDirect.h"
 
 #include "app/WindowDispatch.h"
@@ -262,6 +263,116 @@ TEST_F(DirectEntryTest, a_saved_claim_reopens_as_stored_and_a_second_store_updat
         {id});
     EXPECT_EQ(p.text(QStringLiteral("LastName")), QStringLiteral("CHANGED"));
     EXPECT_EQ(p.integer(QStringLiteral("isTBDotsPatient")), 0);
+}
+
+TEST_F(DirectEntryTest, a_self_claim_without_a_member_shows_the_patient_as_the_member)
+{
+    // Stored with no relationship chosen (the member himself) and no member number.
+    const QString id = saveNewClaim(QStringLiteral("SALAZAR"));
+    conn().execute(
+        QStringLiteral("DELETE FROM Benevant.tbMedMember WHERE MemberNumber = 'DM-0077'"));
+    {
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(id);
+        w.show();
+        ASSERT_TRUE(w.optRel[0]->isChecked());
+        EXPECT_EQ(w.txtMemNumber->text(), QString());
+        EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("SALAZAR"));
+        EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("ANA"));
+        // A number the member file lacks keeps the boxes of the patient who is the member.
+        uitest::retype(&w, QStringLiteral("txtMemNumber"), QStringLiteral("DM-0077"));
+        uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    const db::ResultSet m = conn().query(
+        QStringLiteral("SELECT LastName, FirstName FROM Benevant.tbMedMember WHERE MemberNumber = "
+                       "'DM-0077'"));
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.text(QStringLiteral("LastName")), QStringLiteral("SALAZAR"));
+    EXPECT_EQ(m.text(QStringLiteral("FirstName")), QStringLiteral("ANA"));
+}
+
+TEST_F(DirectEntryTest, the_pick_lists_fill_their_boxes_and_a_list_closed_empty_changes_nothing)
+{
+    const auto [zip, place] = useZipCodes();
+    storeClaim(inPatient()); // member TM-0001 of employer TE-0001
+    ListStandIn members(QStringLiteral("clsMemberList"), QStringLiteral("MemberNumber"));
+    ListStandIn employers(QStringLiteral("clsEmployerList"), QStringLiteral("EmployerNumber"));
+    ListStandIn zips(QStringLiteral("clsZipCodeList"), QStringLiteral("ZipCode"));
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    ASSERT_GE(w.cmbType->count(), 2);
+    w.cmbType->setCurrentIndex(1);
+
+    w.txtMember[0]->setText(QStringLiteral("TYPED"));
+    uitest::click(&w, QStringLiteral("cmdMemberList"));
+    ASSERT_EQ(members.opened, 1);
+    EXPECT_EQ(members.input("TypeID"), QStringLiteral("2"));
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("TYPED"));
+    uitest::click(&w, QStringLiteral("cmdEmployerList"));
+    EXPECT_EQ(employers.opened, 1);
+    EXPECT_EQ(w.txtEmplrNumber->text(), QString());
+
+    members.value = QStringLiteral("TM-0001");
+    uitest::click(&w, QStringLiteral("cmdMemberList"));
+    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("STORED"));
+    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    w.txtEmplrNumber->clear();
+    w.txtMember[6]->clear();
+    employers.value = QStringLiteral("TE-0001");
+    uitest::click(&w, QStringLiteral("cmdEmployerList"));
+    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+
+    // The lists write the place themselves: here a typed code does not.
+    w.txtPatInfo[5]->setText(QStringLiteral(" 6 "));
+    w.txtPatInfo[6]->clear();
+    zips.value = zip;
+    uitest::click(&w, QStringLiteral("cmdFindZip"));
+    EXPECT_EQ(zips.input("Filter"), QStringLiteral("6"));
+    EXPECT_EQ(w.txtPatInfo[5]->text(), zip);
+    EXPECT_EQ(w.txtPatInfo[6]->text(), place);
+    w.txtMember[3]->setText(QStringLiteral("1"));
+    w.txtMember[4]->clear();
+    uitest::click(&w, QStringLiteral("cmdMemFindZip"));
+    EXPECT_EQ(zips.input("Filter"), QString());
+    EXPECT_EQ(w.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.txtMember[4]->text(), place);
+}
+
+TEST_F(DirectEntryTest, a_typed_zip_code_leaves_its_place_and_enter_or_self_fill_it)
+{
+    const auto [zip, place] = useZipCodes();
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    w.optRel[1]->setChecked(true);
+    for (auto [box, placeBox] :
+         {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]}, std::pair{w.txtMember[3], w.txtMember[4]}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        placeBox->setText(QStringLiteral("OWN PLACE"));
+        uitest::retype(&w, box->objectName(), zip);
+        EXPECT_EQ(placeBox->text(), QStringLiteral("OWN PLACE"));
+        box->clear();
+        EXPECT_EQ(placeBox->text(), QStringLiteral("OWN PLACE"));
+        box->setText(zip);
+        uitest::key(&w, box->objectName(), Qt::Key_Return);
+        EXPECT_EQ(placeBox->text(), place);
+    }
+    // "Self" copies the patient's own place, not the one the zip code names.
+    for (QLineEdit *m : w.txtMember)
+        m->clear();
+    w.txtPatInfo[6]->setText(QStringLiteral("OWN PLACE"));
+    uitest::click(&w, QStringLiteral("optRel(0)"));
+    EXPECT_EQ(w.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("OWN PLACE"));
 }
 
 TEST_F(DirectEntryTest, a_member_type_the_list_lacks_is_told_and_kept)

@@ -3,6 +3,7 @@
 // arrows, the tab strip, the ICD-10 search and medical records' diagnoses by client, the
 // tracking-number choice of the print and the package the opening selects.
 #include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmDiagnosis.h"
 #include "claim_entry/frmEntry.h"
 #include "claim_entry/frmICDSearch.h"
@@ -24,46 +25,9 @@
 #include <QTest>
 
 #include <optional>
+#include <tuple>
 
 namespace {
-
-// Stands in for a pick list: answers `value` under `result`, keeping the request.
-class ListStandIn
-{
-public:
-    ListStandIn(const QString &window, const QString &result)
-        : m_window(window)
-        , m_previous(app::WindowDispatch::opener(window))
-    {
-        app::WindowDispatch::registerOpener(window, [this, result](const app::WindowRequest &r) {
-            ++opened;
-            seen = r;
-            return app::WindowResult{true, {{result, value}}};
-        });
-    }
-    ~ListStandIn()
-    {
-        if (m_previous)
-            app::WindowDispatch::registerOpener(m_window, m_previous);
-        else
-            app::WindowDispatch::unregisterOpener(m_window);
-    }
-    QString input(const char *name) const
-    {
-        for (const auto &p : seen->properties)
-            if (p.first == QLatin1String(name))
-                return p.second.toString();
-        return QStringLiteral("<none>");
-    }
-
-    QString value;
-    int opened = 0;
-    std::optional<app::WindowRequest> seen;
-
-private:
-    QString m_window;
-    app::WindowOpener m_previous;
-};
 
 class StandardFieldsTest : public EntryWindowTest
 {
@@ -71,19 +35,8 @@ protected:
     void SetUpDb() override
     {
         EntryWindowTest::SetUpDb();
-        auto zips = std::make_unique<clsZipCodes>();
-        QString cs = app::State().login->ConnectionString();
-        ASSERT_TRUE(zips->InitConnection(cs));
-        app::State().zipCodes = std::move(zips);
-        zip = first(QStringLiteral("SELECT MIN(ZipCode) AS v FROM Patient_Data.tbZipCode"));
+        std::tie(zip, place) = useZipCodes();
         ASSERT_FALSE(zip.isEmpty());
-        place = app::State().zipCodes->Location(zip);
-        ASSERT_FALSE(place.isEmpty());
-    }
-    void TearDownDb() override
-    {
-        app::State().zipCodes.reset();
-        EntryWindowTest::TearDownDb();
     }
     // The window on a stored claim, shown and active so that the focus moves as it would.
     void open(frmEntry &w)
