@@ -2,7 +2,10 @@
 
 // The columns the demo steps that store whole claims fill, named once: an admission, its
 // history, its doctor list, its bill lines, the claim's charges and its doctors' fee lines; and
-// their timestamp values.
+// their timestamp values. Also what the entry windows' steps read alike: their doctors and
+// members.
+
+#include "platform/db/Connection.h"
 
 #include <QDateTime>
 #include <QString>
@@ -71,6 +74,74 @@ inline QStringList claimDoctorColumns()
                           "ActualPF BenevantPF "
                           "PatientPF TinNumber VLDANumber")
         .split(QLatin1Char(' '));
+}
+
+// Patient_Data.tbMaster: a patient with the member number he holds himself.
+inline QStringList patientMasterColumns()
+{
+    return QStringLiteral("HospNum LastName FirstName MiddleName Sex BirthDate CivilStatus Address "
+                          "ZipCode SSSGSIS")
+        .split(QLatin1Char(' '));
+}
+
+// Patient_Data.tbOutPatient: a visit.
+inline QStringList visitColumns()
+{
+    return QStringLiteral("IDNum HospNum AdmDate DcrDate AccountNum AttendingDr Diagnosis ERNum "
+                          "MemberType IsVLDA IsHemodialysis IsChemo IsRadiotherapy")
+        .split(QLatin1Char(' '));
+}
+
+// Benevant.tbMedActual: a saved computation as the entry windows read it.
+inline QStringList entryComputationColumns()
+{
+    return QStringLiteral("IDNum HospNum ActualRoomBoard ActualDrugs ActualXrayLabOthers ActualOR "
+                          "MedRoomBoard MedDrug MedOthers MedOR isPTB CaseType UserID DateComputed "
+                          "PackageID FirstICDRVS HasCreditMemo")
+        .split(QLatin1Char(' '));
+}
+
+// Benevant.tbMedPatient: a claim header with its member and employer as the entry windows
+// store it.
+inline QStringList entryHeaderColumns()
+{
+    return QStringLiteral(
+               "IDNum HospNum LastName FirstName MiddleName Street Barangay ZipCode "
+               "Province Age Sex Relationship PatientCondition CaseType IsPTB "
+               "AdmissionDate DischargeDate EncoderID DateEncoded AdmittingDiagnosis "
+               "MemberNumber MemberType MemberLastName MemberFirstName MemberMiddleName "
+               "MemberStreet MemberBarangay MemberZipCode MemberProvince MemberBirthDate "
+               "EmployerNum EmployerName EmployerAddress isClaimStored DateOfClaim "
+               "RowVersion isCashMeds IllnessCode RVS TagRefiled PatientDays isFiled")
+        .split(QLatin1Char(' '));
+}
+
+// The first `n` doctors of the master: code, last and first name, tax and accreditation
+// numbers.
+inline db::ResultSet entryDoctors(db::Connection &c, int n, const QString &source)
+{
+    return c.query(QStringLiteral("SELECT DoctorID, LastName, FirstName, COALESCE(TIN, ''), "
+                                  "COALESCE(VLDAAccreditationNo, '') FROM Build_File.tbcoDoctor "
+                                  "WHERE COALESCE(Deleted, 0) = 0 ORDER BY DoctorID LIMIT %1")
+                       .arg(n),
+                   {}, source);
+}
+
+// The first two members with a birth date and an employer: number, last, first and middle
+// name, type, street, barangay, zip code, place, birth date, employer number, name, address.
+inline db::ResultSet entryMembers(db::Connection &c, const QString &source)
+{
+    return c.query(
+        QStringLiteral(
+            "SELECT m.MemberNumber, COALESCE(m.LastName, ''), COALESCE(m.FirstName, ''), "
+            "COALESCE(m.MiddleName, ''), m.MemberType, COALESCE(m.Street, ''), "
+            "COALESCE(m.Barangay, ''), COALESCE(m.ZipCode, ''), "
+            "COALESCE(m.TownProvince, ''), m.BirthDate, COALESCE(m.EmployerNum, ''), "
+            "COALESCE(e.EmployerName, ''), COALESCE(e.Address, '') "
+            "FROM Benevant.tbMedMember m JOIN Benevant.tbMedEmployer e "
+            "ON e.EmployerNum = m.EmployerNum WHERE m.BirthDate IS NOT NULL "
+            "ORDER BY m.MemberNumber LIMIT 2"),
+        {}, source);
 }
 
 } // namespace demo

@@ -68,22 +68,8 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
     for (const Admission &a : kAdmissions)
         if (a.admitted < from || a.admitted >= to)
             return; // a hospital whose dates leave no standard era
-    const db::ResultSet doctorRows =
-        c.query(QStringLiteral("SELECT DoctorID, LastName, FirstName, COALESCE(TIN, ''), "
-                               "COALESCE(VLDAAccreditationNo, '') FROM Build_File.tbcoDoctor "
-                               "WHERE COALESCE(Deleted, 0) = 0 ORDER BY DoctorID LIMIT 12"),
-                {}, source);
-    const db::ResultSet members =
-        c.query(QStringLiteral(
-                    "SELECT m.MemberNumber, COALESCE(m.LastName, ''), COALESCE(m.FirstName, ''), "
-                    "COALESCE(m.MiddleName, ''), m.MemberType, COALESCE(m.Street, ''), "
-                    "COALESCE(m.Barangay, ''), COALESCE(m.ZipCode, ''), "
-                    "COALESCE(m.TownProvince, ''), m.BirthDate, COALESCE(m.EmployerNum, ''), "
-                    "COALESCE(e.EmployerName, ''), COALESCE(e.Address, '') "
-                    "FROM Benevant.tbMedMember m JOIN Benevant.tbMedEmployer e "
-                    "ON e.EmployerNum = m.EmployerNum WHERE m.BirthDate IS NOT NULL "
-                    "ORDER BY m.MemberNumber LIMIT 2"),
-                {}, source);
+    const db::ResultSet doctorRows = demo::entryDoctors(c, 12, source);
+    const db::ResultSet members = demo::entryMembers(c, source);
     const db::ResultSet icd = c.query(
         QStringLiteral("SELECT ICDCode, Description FROM Benevant.tbMedICD10 ORDER BY ICDCode "
                        "LIMIT 29"),
@@ -96,33 +82,15 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
                doctorRows.at(i, 2).toString();
     };
 
-    demo::Inserter master(c, QStringLiteral("Patient_Data.tbMaster"),
-                          {QStringLiteral("HospNum"), QStringLiteral("LastName"),
-                           QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
-                           QStringLiteral("Sex"), QStringLiteral("BirthDate"),
-                           QStringLiteral("CivilStatus"), QStringLiteral("Address"),
-                           QStringLiteral("ZipCode"), QStringLiteral("SSSGSIS")});
+    demo::Inserter master(c, QStringLiteral("Patient_Data.tbMaster"), demo::patientMasterColumns());
     demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"), demo::admissionColumns());
-    demo::Inserter visit(
-        c, QStringLiteral("Patient_Data.tbOutPatient"),
-        {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"),
-         QStringLiteral("DcrDate"), QStringLiteral("AccountNum"), QStringLiteral("AttendingDr"),
-         QStringLiteral("Diagnosis"), QStringLiteral("ERNum"), QStringLiteral("MemberType"),
-         QStringLiteral("IsVLDA"), QStringLiteral("IsHemodialysis"), QStringLiteral("IsChemo"),
-         QStringLiteral("IsRadiotherapy")});
+    demo::Inserter visit(c, QStringLiteral("Patient_Data.tbOutPatient"), demo::visitColumns());
     demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
                            demo::historyColumns());
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
                               demo::doctorListColumns());
-    demo::Inserter actual(
-        c, QStringLiteral("Benevant.tbMedActual"),
-        {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("ActualRoomBoard"),
-         QStringLiteral("ActualDrugs"), QStringLiteral("ActualXrayLabOthers"),
-         QStringLiteral("ActualOR"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"),
-         QStringLiteral("MedOthers"), QStringLiteral("MedOR"), QStringLiteral("isPTB"),
-         QStringLiteral("CaseType"), QStringLiteral("UserID"), QStringLiteral("DateComputed"),
-         QStringLiteral("PackageID"), QStringLiteral("FirstICDRVS"),
-         QStringLiteral("HasCreditMemo")});
+    demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
+                          demo::entryComputationColumns());
     demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"), demo::billLineColumns());
     demo::Inserter opBill(c, QStringLiteral("Billing.tbBillOPDailyOut"), demo::billLineColumns());
 
@@ -210,16 +178,7 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
                         QString::fromLatin1(l.type)});
 
     // The two stored claims, as the claims component and the window's savers leave them.
-    demo::Inserter header(
-        c, QStringLiteral("Benevant.tbMedPatient"),
-        QStringLiteral("IDNum HospNum LastName FirstName MiddleName Street Barangay ZipCode "
-                       "Province Age Sex Relationship PatientCondition CaseType IsPTB "
-                       "AdmissionDate DischargeDate EncoderID DateEncoded AdmittingDiagnosis "
-                       "MemberNumber MemberType MemberLastName MemberFirstName MemberMiddleName "
-                       "MemberStreet MemberBarangay MemberZipCode MemberProvince MemberBirthDate "
-                       "EmployerNum EmployerName EmployerAddress isClaimStored DateOfClaim "
-                       "RowVersion isCashMeds IllnessCode RVS TagRefiled PatientDays isFiled")
-            .split(QLatin1Char(' ')));
+    demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"), demo::entryHeaderColumns());
     demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
                              demo::claimDiagnosisColumns());
     demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),

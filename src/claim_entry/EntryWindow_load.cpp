@@ -224,6 +224,10 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
         // Every stored line is shown, also an out-patient visit's lines after the fifth,
         // so that a later save writes them back as they were. Their details come in one read.
         const auto details = claim_record::diagnosisDetailsOfClaim(c, txtPatInfo[0]->text());
+        // The records' diagnoses first, the stored lines over them.
+        if (!outPatient && !direct() && !caseRates() &&
+            claim_record::rules::showsHistoryUnderStoredDiagnoses())
+            GetPatientHistory();
         for (int i = 1; i <= dx.Count(); ++i) {
             // The direct window shows five lines; its store keeps the others as stored.
             if (i >= geDx->Rows() && direct())

@@ -160,7 +160,7 @@ void EntryWindow::GetPatientHistory()
     const QStringList codes = claim_record::medicalRecordsIcdCodes(c, IDNum());
     // The oldest generation (but for GOTRA) gives a code only to a row with a diagnosis; the
     // code of a row without one joins the row above.
-    const bool joinsCodes = oldest() && !app::clients::isClient(app::clients::GOTRA);
+    const bool joinsCodes = oldest() && !claim_record::rules::showsHistoryUnderStoredDiagnoses();
     for (int i = 1; i <= codes.size(); ++i) {
         if (i == geDx->Rows())
             geDx->setRows(i + 1);

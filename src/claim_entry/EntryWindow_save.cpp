@@ -44,6 +44,8 @@ bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
 claim_record::ClaimInput EntryWindow::claimInput() const
 {
     claim_record::ClaimInput in;
+    // The oldest window joins the records' codes of a row without a diagnosis.
+    in.joinedCodes = oldest();
     claim_record::PatientInput &p = in.patient;
     p.idNum = txtPatInfo[0]->text();
     p.hospitalNumber = txtPatInfo[1]->text();

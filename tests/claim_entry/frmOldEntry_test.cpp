@@ -2,11 +2,13 @@
 // (loaded from the doctor list, stored and reopened) and the claim entered by hand, driven
 // offscreen and checked against the stored rows.
 #include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/frmEntry.h"
 #include "claim_entry/frmOldEntry.h"
 
 #include "app/WindowDispatch.h"
 #include "claim_entry/record/DoctorRows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <set>
 
 #include <optional>
 
@@ -599,6 +603,185 @@ TEST_F(OldEntryTest, a_stored_fifth_surgeon_takes_row_14_and_a_sixth_is_told_and
     EXPECT_EQ(w.geDoctors->TextMatrix(0, 1), QStringLiteral("Code "));
     ASSERT_EQ(w.LoadNotes.size(), 1);
     EXPECT_TRUE(w.LoadNotes[0].contains(QStringLiteral("1 more doctor line")));
+}
+
+TEST_F(OldEntryTest, each_demo_row_opens_on_its_load_path)
+{
+    const struct
+    {
+        const char *id;
+        bool stored;
+        std::set<int> doctorRows; // rows of the doctors grid holding a code
+        bool told;                // a listed or stored doctor has no row
+        bool ptbNo;
+        int lastDiagnosis; // last grid row holding a diagnosis
+    } cases[] = {
+        {"2800001", true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}, false, true, 22},
+        {"2800002", false, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14}, false, false, 0},
+        // The second anesthesiologist's code is not in the doctor master: row 6 stays empty.
+        {"2800003", false, {1, 2, 3, 4, 7, 10, 13}, true, false, 0},
+        {"2800004", false, {1}, false, true, 2},
+        {"2800005", false, {}, false, false, 0},
+        {"2800101B", true, {1, 2}, false, true, 8},
+        {"2800102B", false, {1, 2, 3, 5, 8, 11}, true, false, 0},
+        {"2800103B", false, {}, false, false, 0},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.id);
+        app::State().CurrentIDNum = QLatin1String(k.id);
+        uitest::PromptScript script;
+        frmOldEntry w;
+        EXPECT_EQ(w.StoredClaimFound, k.stored);
+        EXPECT_EQ(w.txtPatInfo[0]->text(), QLatin1String(k.id));
+        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
+        std::set<int> rows;
+        for (int r = 1; r < w.geDoctors->Rows(); ++r)
+            if (!w.geDoctors->TextMatrix(r, 1).trimmed().isEmpty())
+                rows.insert(r);
+        EXPECT_EQ(rows, k.doctorRows);
+        EXPECT_EQ(!w.LoadNotes.isEmpty(), k.told) << w.LoadNotes.join(' ').toStdString();
+        EXPECT_EQ(w.optPTBNo->isChecked(), k.ptbNo);
+        int last = 0;
+        for (int r = 1; r < w.geDx->Rows(); ++r)
+            if (!w.geDx->TextMatrix(r, 1).trimmed().isEmpty())
+                last = r;
+        EXPECT_EQ(last, k.lastDiagnosis);
+    }
+}
+
+TEST_F(OldEntryTest, a_joined_records_code_is_stored_and_a_code_the_table_lacks_is_refused)
+{
+    const QString id = QStringLiteral("2800004"); // three codes under two written diagnoses
+    db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT ICDCode FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ? "
+                       "ORDER BY Seq"),
+        {id});
+    QStringList codes;
+    for (const auto &row : rs.rows())
+        codes << row[0].toString().trimmed().toUpper();
+    ASSERT_EQ(codes.size(), 3);
+    const QString joined = codes[1] + QLatin1Char(' ') + codes[2];
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        ASSERT_FALSE(w.StoredClaimFound);
+        EXPECT_EQ(w.geDx->TextMatrix(2, 2).toUpper(), joined);
+        // One code of a joined cell the table lacks: refused by name, nothing stored.
+        w.geDx->setTextMatrix(1, 2, codes[0] + QStringLiteral(" ZZ9.99"));
+        script.expect(QStringLiteral("\"ZZ9.99\" of diagnosis 1"), ui::Answer::Ok).containing();
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_NE(w.result(), QDialog::Accepted);
+        EXPECT_EQ(conn()
+                      .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient "
+                                            "WHERE IDNum = ?"),
+                             {id})
+                      .integer(QStringLiteral("n")),
+                  0);
+        w.geDx->setTextMatrix(1, 2, codes[0]);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const db::ResultSet d = conn().query(
+        QStringLiteral(
+            "SELECT ICDCode FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 2"),
+        {id});
+    EXPECT_EQ(d.text(QStringLiteral("ICDCode")), joined);
+    uitest::PromptScript script;
+    frmOldEntry w;
+    ASSERT_TRUE(w.StoredClaimFound);
+    EXPECT_EQ(w.geDx->TextMatrix(2, 2), joined);
+}
+
+TEST_F(OldEntryTest, for_gotra_a_stored_claim_shows_the_records_diagnoses_under_its_own_lines)
+{
+    const QString id = inPatient();
+    storeClaim(id); // two stored lines
+    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                   {id});
+    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
+                   {id});
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
+                                  "FinalDiagnosis) VALUES (?, 'FEVER', 'ALPHA; BETA; GAMMA')"),
+                   {id});
+    for (int i = 1; i <= 3; ++i)
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
+                                      "ICDCode) VALUES (?, ?, ?)"),
+                       {id, i, QStringLiteral("X%1").arg(i)});
+    app::State().CurrentIDNum = id;
+    for (const char *client : {"OTHER", "GOTRA"}) {
+        app::Settings().ClientName = QLatin1String(client);
+        const bool gotra = app::Settings().ClientName == QLatin1String("GOTRA");
+        uitest::PromptScript script;
+        frmOldEntry oldest;
+        frmEntry standard;
+        for (EntryWindow *w : std::initializer_list<EntryWindow *>{&oldest, &standard}) {
+            SCOPED_TRACE(std::string(client) + " " + w->objectName().toStdString());
+            ASSERT_TRUE(w->StoredClaimFound);
+            EXPECT_EQ(w->geDx->TextMatrix(1, 1), QStringLiteral("DENGUE HAEMORRHAGIC FEVER"));
+            EXPECT_EQ(w->geDx->TextMatrix(2, 2), QStringLiteral("H26.9"));
+            EXPECT_EQ(w->geDx->TextMatrix(3, 1), gotra ? QStringLiteral("GAMMA") : QString());
+            EXPECT_EQ(w->geDx->TextMatrix(3, 2), gotra ? QStringLiteral("X3") : QString());
+        }
+    }
+}
+
+TEST_F(OldEntryTest, the_first_tab_change_moves_no_focus_and_later_ones_reach_the_first_field)
+{
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    uitest::processEvents();
+    auto focused = [] {
+        uitest::processEvents();
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    };
+    ASSERT_EQ(w.stMed->currentIndex(), 0);
+    ASSERT_TRUE(w.SkipTabFocus) << "opening on the first page moved no focus";
+    w.txtPatInfo[2]->setFocus();
+    w.stMed->setCurrentIndex(3);
+    EXPECT_FALSE(w.SkipTabFocus);
+    EXPECT_EQ(focused(), QStringLiteral("txtPatInfo(2)"));
+    for (int i = 0; i < w.stMed->count(); ++i)
+        EXPECT_EQ(w.stMed->widget(i)->isEnabled(), i == 3) << i;
+    const std::pair<int, const char *> pages[] = {
+        {1, "txtAdmDx"}, {2, "geCharges"}, {3, "geDoctors"}, {0, "txtMemNumber"}};
+    for (auto [page, field] : pages) {
+        w.stMed->setCurrentIndex(page);
+        EXPECT_EQ(focused(), QLatin1String(field)) << page;
+    }
+}
+
+TEST_F(OldEntryTest, without_cash_meds_the_ptb_options_take_the_room_of_the_box)
+{
+    for (bool cashMeds : {true, false}) {
+        SCOPED_TRACE(cashMeds);
+        app::Settings().isAllowCashMeds = cashMeds;
+        app::State().CurrentIDNum = inPatient();
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        uitest::processEvents();
+        EXPECT_EQ(uitest::isShown(&w, QStringLiteral("chkCashMeds")), cashMeds);
+        QWidget *frame = w.optPTBYes->parentWidget();
+        // Both options inside the frame, side by side; without the box nothing lies beside
+        // them but the frame's own margin.
+        EXPECT_TRUE(frame->rect().contains(w.optPTBNo->geometry()));
+        EXPECT_LT(w.optPTBYes->geometry().right(), w.optPTBNo->geometry().left());
+        const int room = frame->contentsRect().right() - w.optPTBNo->geometry().right();
+        if (cashMeds)
+            EXPECT_GE(room, w.chkCashMeds->width());
+        else
+            EXPECT_LT(room, w.chkCashMeds->sizeHint().width());
+        // Centred in the frame's height, as the box's row no longer holds them up.
+        EXPECT_LE(
+            std::abs(w.optPTBYes->geometry().center().y() - frame->contentsRect().center().y()), 2);
+    }
 }
 
 QVariant property(const app::WindowRequest &r, const char *name)

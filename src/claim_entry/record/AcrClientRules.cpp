@@ -17,5 +17,6 @@ bool splitsDiagnosisCodes() { return isClient(XPB); }
 bool skipsPatientHistory() { return isClient(UVQ); }
 bool rereadsPatientHistory() { return isClient(FYRADE); }
 bool showsPayOptions() { return isClient(ZVEO); }
+bool showsHistoryUnderStoredDiagnoses() { return isClient(GOTRA); }
 
 } // namespace claim_record::rules

@@ -27,5 +27,9 @@ bool skipsPatientHistory();
 bool rereadsPatientHistory();
 // ZVEO: the print options offer the pay and pay-to choices its form prints.
 bool showsPayOptions();
+// GOTRA: a stored in-patient claim of the standard and oldest generations shows the
+// medical records' diagnoses under its own lines, and the oldest generation gives every
+// records' code its own row.
+bool showsHistoryUnderStoredDiagnoses();
 
 } // namespace claim_record::rules

@@ -94,24 +94,31 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
                                   .arg(in.patient.age.trimmed()));
     // Codes of the ICD-10 table, compared upper-cased and stored so; operation dates that
     // are dates.
+    auto codesOf = [&in](const DiagnosisInput &d) {
+        const QString code = d.icdCode.trimmed().toUpper();
+        return in.joinedCodes ? code.split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                              : QStringList{code};
+    };
     QStringList typed;
     for (const DiagnosisInput &d : in.diagnoses)
-        typed << d.icdCode;
+        typed << codesOf(d);
     const QSet<QString> valid = m_icd.ValidDiagnoses(m_conn, typed);
     out.codes.clear();
     for (const DiagnosisInput &d : in.diagnoses)
         out.codes << d.icdCode;
     for (int r = 1; r <= in.diagnoses.size(); ++r) {
         const DiagnosisInput &d = in.diagnoses[r - 1];
-        const QString code = d.icdCode.trimmed().toUpper();
-        if (!code.isEmpty() && !valid.contains(code))
-            return refuse(
-                F::DiagnosisCode,
-                QStringLiteral("The ICD-10 Code \"%1\" of diagnosis %2 is not in the ICD-10 table.")
-                    .arg(code)
-                    .arg(r),
-                r, 2);
-        if (!code.isEmpty())
+        const QStringList codes = codesOf(d);
+        for (const QString &code : codes)
+            if (!code.isEmpty() && !valid.contains(code))
+                return refuse(
+                    F::DiagnosisCode,
+                    QStringLiteral(
+                        "The ICD-10 Code \"%1\" of diagnosis %2 is not in the ICD-10 table.")
+                        .arg(code)
+                        .arg(r),
+                    r, 2);
+        if (const QString code = codes.join(QLatin1Char(' ')); !code.isEmpty())
             out.codes[r - 1] = code;
         if (!isStorableDate(d.dateOfOperation))
             return refuse(

@@ -164,6 +164,10 @@ struct ClaimInput
         bool storePatientDays = false;
     };
     std::optional<DirectPart> direct;
+    // A code cell may hold several codes separated by blanks (the oldest window joins the
+    // records' code of a row without a diagnosis to the row above): each is checked, and
+    // the line keeps them joined by one blank.
+    bool joinedCodes = false;
 };
 
 // What the save refused, before anything was written.

@@ -44,12 +44,13 @@ TEST_F(Demo, is_deterministic_and_covers_the_three_eras)
     };
     // The size's admissions, besides those of the claims stored as the entry window stores them,
     // the monthly statistics' own three months of stays (admission numbers 9726....), the
-    // claim's road (3100...) and the standard entry's admissions (29000..).
+    // claim's road (3100...) and the standard and oldest entries' admissions (29000..,
+    // 28000..).
     EXPECT_EQ(
         count(QStringLiteral(
                   "IDNum NOT IN (SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
                   "AND IDNum NOT LIKE '9726____' AND IDNum NOT LIKE '3100___' "
-                  "AND IDNum NOT LIKE '29000__'"),
+                  "AND IDNum NOT LIKE '29000__' AND IDNum NOT LIKE '28000__'"),
               {}),
         200);
     EXPECT_GT(count(QStringLiteral("1 = 1"), {}), 200);
@@ -75,7 +76,7 @@ TEST_F(Demo, builds_a_hospital_of_one_admission)
                       "SELECT COUNT(*) AS N FROM Patient_Data.tbPatient WHERE IDNum NOT IN "
                       "(SELECT IDNum FROM Benevant.tbMedPatient WHERE isClaimStored = 1) "
                       "AND IDNum NOT LIKE '9726____' AND IDNum NOT LIKE '3100___' "
-                      "AND IDNum NOT LIKE '29000__'"))
+                      "AND IDNum NOT LIKE '29000__' AND IDNum NOT LIKE '28000__'"))
                   .integer(QStringLiteral("N")),
               1);
 }
