@@ -3,6 +3,7 @@
 // The case-rate entry window on the demo hospital, with the components it reaches
 // connected, and a claim stored row by row as the claims tables keep it.
 
+#include "claim_entry/EntryTestRows.h"
 #include "claim_entry/frmEntryACR.h"
 
 #include "app/AppState.h"
@@ -106,12 +107,10 @@ protected:
         s.admitted = adm.dateTime(QStringLiteral("AdmDate"));
         s.discharged = adm.dateTime(QStringLiteral("DcrDate"));
         s.doctors = doctorIds(3);
-        for (const char *table :
-             {"tbMedPatient", "tbMedActual", "tbMedDiagnosis", "tbMedDoctors", "tbMedClaimCharges",
-              "tbMedFooterRemarks", "tbMedConfinementInfo", "tbMedForm1"})
-            c.execute(
-                QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
-                {id});
+        entryrows::forget(c, id,
+                          {"tbMedPatient", "tbMedActual", "tbMedDiagnosis", "tbMedDoctors",
+                           "tbMedClaimCharges", "tbMedFooterRemarks", "tbMedConfinementInfo",
+                           "tbMedForm1"});
         c.execute(
             QStringLiteral("DELETE FROM Benevant.tbMedMember WHERE MemberNumber = 'TM-0001'"));
         c.execute(

@@ -1,6 +1,7 @@
 // The direct-filing window: opening "NEW", a stored claim, an admission and an unknown
 // number; the number a new claim gets at its first store; Save, Print Form 2 with the
 // TB-DOTS types and the waiver print, driven offscreen and checked against the stored rows.
+#include "claim_entry/EntryTestRows.h"
 #include "claim_entry/EntryWindowTest.h"
 #include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmDirect.h"
@@ -27,32 +28,6 @@
 namespace {
 
 using DirectEntryTest = EntryWindowTest;
-
-// Stands in for a window the entry window opens, keeping the request it was given.
-class OpenerStandIn
-{
-public:
-    OpenerStandIn(const QString &window, std::optional<app::WindowRequest> &seen)
-        : m_window(window)
-        , m_previous(app::WindowDispatch::opener(window))
-    {
-        app::WindowDispatch::registerOpener(window, [&seen](const app::WindowRequest &r) {
-            seen = r;
-            return app::WindowResult{true, {}};
-        });
-    }
-    ~OpenerStandIn()
-    {
-        if (m_previous)
-            app::WindowDispatch::registerOpener(m_window, m_previous);
-        else
-            app::WindowDispatch::unregisterOpener(m_window);
-    }
-
-private:
-    QString m_window;
-    app::WindowOpener m_previous;
-};
 
 QVariant property(const app::WindowRequest &r, const char *name)
 {
@@ -411,7 +386,7 @@ TEST_F(DirectEntryTest, an_admission_and_an_unknown_number_open_from_what_is_kno
 {
     const QString id = dischargedInPatient();
     ASSERT_FALSE(id.isEmpty());
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    entryrows::forget(conn(), id);
     {
         uitest::PromptScript script;
         frmDirect w;
@@ -436,8 +411,8 @@ TEST_F(DirectEntryTest, an_admission_and_an_unknown_number_open_from_what_is_kno
 TEST_F(DirectEntryTest, print_form_2_picks_its_type_by_paper_and_tb_dots_and_stores_first)
 {
     const QString id = saveNewClaim(QStringLiteral("PRINTED"));
-    std::optional<app::WindowRequest> printed;
-    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    std::optional<app::WindowRequest> &printed = printer.seen;
     const QString logged =
         QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPrintLog WHERE IDNum = ?");
     struct Case
@@ -488,8 +463,8 @@ TEST_F(DirectEntryTest, a_store_that_cannot_go_through_writes_nothing_and_keeps_
     const int claims = conn()
                            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient"))
                            .integer(QStringLiteral("n"));
-    std::optional<app::WindowRequest> printed;
-    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    std::optional<app::WindowRequest> &printed = printer.seen;
     uitest::PromptScript script;
     frmDirect w;
     w.setIDNum(QStringLiteral("NEW"));
@@ -542,8 +517,8 @@ TEST_F(DirectEntryTest, the_waiver_prefills_by_kind_filters_its_amount_and_print
     conn().execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, Amount) "
                                   "VALUES ('OR-1', ?, 1500), ('OR-2', ?, 250.50)"),
                    {id, id});
-    std::optional<app::WindowRequest> viewer;
-    OpenerStandIn stand(QStringLiteral("frmView3"), viewer);
+    ListStandIn stand(QStringLiteral("frmView3"), {});
+    std::optional<app::WindowRequest> &viewer = stand.seen;
     uitest::PromptScript script;
     frmDirect w;
     w.setIDNum(id);
@@ -679,9 +654,9 @@ TEST_F(DirectEntryTest, for_qrv_save_and_print_store_the_category_and_the_waiver
 {
     const QString id = saveNewClaim(QStringLiteral("CATEGORY"));
     app::Settings().ClientName = QStringLiteral("QRV");
-    std::optional<app::WindowRequest> opened;
-    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), opened);
-    OpenerStandIn viewer(QStringLiteral("frmView3"), opened);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    ListStandIn viewer(QStringLiteral("frmView3"), {});
+    auto opened = [&] { return printer.opened + viewer.opened; };
     const QString category =
         QStringLiteral("SELECT TransMemberType FROM Benevant.tbMedPatient WHERE IDNum = ?");
     auto stored = [&] {
@@ -699,13 +674,12 @@ TEST_F(DirectEntryTest, for_qrv_save_and_print_store_the_category_and_the_waiver
     w.optOptions[0]->setChecked(true);
     uitest::click(&w, QStringLiteral("cmdWaiver"));
     uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
-    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened(), 1);
     EXPECT_EQ(stored(), QStringLiteral("P")) << "the waiver leaves the category";
-    opened.reset();
     uitest::click(&w, QStringLiteral("cmdClose"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
     uitest::click(&w, QStringLiteral("cmdPrint"));
-    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened(), 2);
     EXPECT_EQ(stored(), QStringLiteral("E"));
 }
 

@@ -2,6 +2,7 @@
 // picks: capitals and digits, the pick lists, the zip codes' places, the focus marks, the age
 // arrows, the tab strip, the ICD-10 search and medical records' diagnoses by client, the
 // tracking-number choice of the print and the package the opening selects.
+#include "claim_entry/EntryTestRows.h"
 #include "claim_entry/EntryWindowTest.h"
 #include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmDiagnosis.h"
@@ -357,32 +358,14 @@ TEST_F(StandardFieldsTest, the_icd_search_writes_the_stored_title_on_the_cursors
     EXPECT_EQ(w.geDx->Row(), 5);
 }
 
-class StandardMedicalRecordsTest : public StandardFieldsTest
-{
-protected:
-    void medicalRecords(const QString &id, const QString &finalDiagnosis, const QStringList &codes)
-    {
-        db::Connection &c = conn();
-        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                  {id});
-        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
-                                 "FinalDiagnosis) VALUES (?, 'FEVER', ?)"),
-                  {id, finalDiagnosis});
-        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
-                  {id});
-        for (int i = 0; i < codes.size(); ++i)
-            c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
-                                     "ICDCode) VALUES (?, ?, ?)"),
-                      {id, i + 1, codes[i]});
-    }
-};
+using StandardMedicalRecordsTest = StandardFieldsTest;
 
 TEST_F(StandardMedicalRecordsTest, medical_records_diagnoses_follow_the_client)
 {
     const QString id = inPatient();
     storeClaim(id); // the command reads the claim's stored lines
-    medicalRecords(id, QStringLiteral("DENGUE (A91); PNEUMONIA; SEPSIS"),
-                   {QStringLiteral("A90"), QStringLiteral("J18.9")});
+    entryrows::recordsDiagnoses(conn(), id, QStringLiteral("DENGUE (A91); PNEUMONIA; SEPSIS"),
+                                {QStringLiteral("A90"), QStringLiteral("J18.9")});
     const struct
     {
         const char *client;

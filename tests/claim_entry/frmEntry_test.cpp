@@ -1,6 +1,8 @@
 // The standard-generation entry window: its opening, its field codes, the filed mark, Save
 // and the print of claim form 2, driven offscreen and checked against the stored rows.
+#include "claim_entry/EntryTestRows.h"
 #include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmEntry.h"
 
 #include "app/WindowDispatch.h"
@@ -22,32 +24,6 @@
 namespace {
 
 using StandardEntryTest = EntryWindowTest;
-
-// Stands in for a window the entry window opens, keeping the request it was given.
-class OpenerStandIn
-{
-public:
-    OpenerStandIn(const QString &window, std::optional<app::WindowRequest> &seen)
-        : m_window(window)
-        , m_previous(app::WindowDispatch::opener(window))
-    {
-        app::WindowDispatch::registerOpener(window, [&seen](const app::WindowRequest &r) {
-            seen = r;
-            return app::WindowResult{true, {}};
-        });
-    }
-    ~OpenerStandIn()
-    {
-        if (m_previous)
-            app::WindowDispatch::registerOpener(m_window, m_previous);
-        else
-            app::WindowDispatch::unregisterOpener(m_window);
-    }
-
-private:
-    QString m_window;
-    app::WindowOpener m_previous;
-};
 
 QVariant property(const app::WindowRequest &r, const char *name)
 {
@@ -168,12 +144,7 @@ TEST_F(StandardEntryTest, a_claim_from_the_records_opens_ptb_yes_for_the_computa
     ASSERT_FALSE(id.isEmpty());
     for (const char *isPtb : {"N", "Y", ""}) {
         SCOPED_TRACE(isPtb);
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
-        conn().execute(
-            QStringLiteral(
-                "INSERT INTO Benevant.tbMedActual (IDNum, isPTB, CaseType) VALUES (?, ?, 'C')"),
-            {id, *isPtb ? QVariant(QString::fromLatin1(isPtb)) : QVariant()});
+        entryrows::computedWithoutClaim(conn(), id, isPtb);
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmEntry w;
@@ -216,7 +187,7 @@ TEST_F(StandardEntryTest, only_the_clerks_click_stores_the_filed_mark)
 
     // An admission without a saved claim has no mark to keep: the clerk is told.
     const QString fresh = dischargedInPatient();
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {fresh});
+    entryrows::forget(conn(), fresh);
     app::State().CurrentIDNum = fresh;
     uitest::PromptScript script;
     frmEntry w;
@@ -235,7 +206,7 @@ TEST_F(StandardEntryTest, save_stores_the_claim_and_its_package_and_keeps_the_ca
     conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = 2 WHERE IDNum = ?"),
                    {id});
     // 29 diagnosis lines, more than the claim object shows on claim form 2.
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id});
+    entryrows::forget(conn(), id, {"tbMedDiagnosis"});
     app::State().CurrentIDNum = id;
     {
         uitest::PromptScript script;
@@ -287,8 +258,8 @@ TEST_F(StandardEntryTest, print_form_2_stores_logs_and_prints_from_its_frame_and
     const QString logged =
         QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPrintLog WHERE IDNum = ?");
     const int before = count(conn(), logged, id);
-    std::optional<app::WindowRequest> printed;
-    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    std::optional<app::WindowRequest> &printed = printer.seen;
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
     frmEntry w;
@@ -332,8 +303,8 @@ TEST_F(StandardEntryTest, a_print_whose_store_is_refused_prints_nothing_and_keep
 {
     const QString id = inPatient();
     storeClaim(id);
-    std::optional<app::WindowRequest> printed;
-    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    std::optional<app::WindowRequest> &printed = printer.seen;
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
     frmEntry w;
@@ -357,8 +328,8 @@ TEST_F(StandardEntryTest, for_xpb_a_print_asks_once_to_take_the_claim_off_the_un
     conn().execute(
         QStringLiteral("UPDATE Benevant.tbMedPatient SET isForm2Printed = 0 WHERE IDNum = ?"),
         {id});
-    std::optional<app::WindowRequest> printed;
-    OpenerStandIn printer(QStringLiteral("PrintClaimFormII"), printed);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    std::optional<app::WindowRequest> &printed = printer.seen;
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
     frmEntry w;

@@ -1,7 +1,9 @@
 // The oldest-generation entry window: its dispatch, its layout, its three-role doctors grid
 // (loaded from the doctor list, stored and reopened) and the claim entered by hand, driven
 // offscreen and checked against the stored rows.
+#include "claim_entry/EntryTestRows.h"
 #include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmEntry.h"
 #include "claim_entry/frmOldEntry.h"
 
@@ -19,44 +21,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <set>
-
 #include <optional>
+#include <set>
 
 namespace {
 
 using OldEntryTest = EntryWindowTest;
 using namespace claim_record;
-
-// Stands in for a pick list: keeps the request and answers with one value.
-class PickListStandIn
-{
-public:
-    PickListStandIn(const QString &window, const QString &name, QString &answer,
-                    std::optional<app::WindowRequest> &seen)
-        : m_window(window)
-        , m_previous(app::WindowDispatch::opener(window))
-    {
-        app::WindowDispatch::registerOpener(window,
-                                            [&seen, &answer, name](const app::WindowRequest &r) {
-                                                seen = r;
-                                                app::WindowResult result{true, {}};
-                                                result.values.insert(name, answer);
-                                                return result;
-                                            });
-    }
-    ~PickListStandIn()
-    {
-        if (m_previous)
-            app::WindowDispatch::registerOpener(m_window, m_previous);
-        else
-            app::WindowDispatch::unregisterOpener(m_window);
-    }
-
-private:
-    QString m_window;
-    app::WindowOpener m_previous;
-};
 
 struct RowCase
 {
@@ -170,10 +141,7 @@ TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_
 {
     const QString id = dischargedInPatient();
     ASSERT_FALSE(id.isEmpty());
-    for (const char *table : {"tbMedPatient", "tbMedDoctors", "tbMedActualDoctor"})
-        conn().execute(
-            QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
-            {id});
+    entryrows::forget(conn(), id, {"tbMedPatient", "tbMedDoctors", "tbMedActualDoctor"});
     const QStringList docs = doctorIds(12);
     ASSERT_EQ(docs.size(), 12);
     // clang-format off
@@ -291,10 +259,7 @@ TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reope
 TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_under_its_number_without_days)
 {
     const QString id = QStringLiteral("7999991");
-    for (const char *table : {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors"})
-        conn().execute(
-            QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
-            {id});
+    entryrows::forget(conn(), id, {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors"});
     app::State().CurrentIDNum = id;
     {
         uitest::PromptScript script;
@@ -326,12 +291,7 @@ TEST_F(OldEntryTest, a_claim_from_the_records_opens_ptb_no_only_for_the_computat
     ASSERT_FALSE(id.isEmpty());
     for (const char *isPtb : {"N", "Y", ""}) {
         SCOPED_TRACE(isPtb);
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
-        conn().execute(
-            QStringLiteral(
-                "INSERT INTO Benevant.tbMedActual (IDNum, isPTB, CaseType) VALUES (?, ?, 'C')"),
-            {id, *isPtb ? QVariant(QString::fromLatin1(isPtb)) : QVariant()});
+        entryrows::computedWithoutClaim(conn(), id, isPtb);
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmOldEntry w;
@@ -350,14 +310,13 @@ TEST_F(OldEntryTest, the_pick_lists_fill_member_employer_and_zip_codes_and_a_bla
                                   "'1979-02-03 00:00:00' WHERE MemberNumber = 'TM-0001'"));
     conn().execute(QStringLiteral("UPDATE Benevant.tbMedEmployer SET EmployerName = 'LISTED CO', "
                                   "Address = 'PIER 9' WHERE EmployerNum = 'TE-0001'"));
-    QString memberAnswer, employerAnswer, zipAnswer;
-    std::optional<app::WindowRequest> memberSeen, employerSeen, zipSeen;
-    PickListStandIn members(QStringLiteral("clsMemberList"), QStringLiteral("MemberNumber"),
-                            memberAnswer, memberSeen);
-    PickListStandIn employers(QStringLiteral("clsEmployerList"), QStringLiteral("EmployerNumber"),
-                              employerAnswer, employerSeen);
-    PickListStandIn zips(QStringLiteral("clsZipCodeList"), QStringLiteral("ZipCode"), zipAnswer,
-                         zipSeen);
+    ListStandIn members(QStringLiteral("clsMemberList"), QStringLiteral("MemberNumber"));
+    ListStandIn employers(QStringLiteral("clsEmployerList"), QStringLiteral("EmployerNumber"));
+    ListStandIn zips(QStringLiteral("clsZipCodeList"), QStringLiteral("ZipCode"));
+    QString &memberAnswer = members.value, &employerAnswer = employers.value,
+            &zipAnswer = zips.value;
+    std::optional<app::WindowRequest> &memberSeen = members.seen, &employerSeen = employers.seen,
+                                      &zipSeen = zips.seen;
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
     frmOldEntry w;
@@ -447,7 +406,7 @@ TEST_F(OldEntryTest, the_copy_keeps_the_typed_age_the_zero_date_and_an_unlisted_
     storeClaim(id);
     conn().execute(
         QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberType = 9 WHERE IDNum = ?"), {id});
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ?"), {id});
+    entryrows::forget(conn(), id, {"tbMedDoctors"});
     const QStringList docs = doctorIds(3);
     app::State().CurrentIDNum = id;
     {
@@ -485,18 +444,10 @@ TEST_F(OldEntryTest, medical_records_codes_of_rows_without_a_diagnosis_join_the_
 {
     const QString id = dischargedInPatient();
     ASSERT_FALSE(id.isEmpty());
-    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
-    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                   {id});
-    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
-                   {id});
-    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
-                                  "FinalDiagnosis) VALUES (?, 'FEVER', 'ALPHA; BETA')"),
-                   {id});
-    for (int i = 1; i <= 4; ++i)
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
-                                      "ICDCode) VALUES (?, ?, ?)"),
-                       {id, i, QStringLiteral("X%1").arg(i)});
+    entryrows::forget(conn(), id);
+    entryrows::recordsDiagnoses(
+        conn(), id, QStringLiteral("ALPHA; BETA"),
+        {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("X3"), QStringLiteral("X4")});
     const struct
     {
         const char *client;
@@ -522,8 +473,7 @@ TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps
         SCOPED_TRACE(id.toStdString());
         if (id.endsWith(QLatin1Char('B'))) {
             // A stored visit: its header is enough to open it.
-            conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                           {id});
+            entryrows::forget(conn(), id);
             conn().execute(
                 QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, Age, "
                                "PatientCondition, AdmissionDate, DischargeDate, isClaimStored) "
@@ -533,7 +483,7 @@ TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps
         } else {
             storeClaim(id);
         }
-        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id});
+        entryrows::forget(conn(), id, {"tbMedDiagnosis"});
         for (int n = 1; n <= 22; ++n)
             conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, "
                                           "Diagnosis, ICDCode) VALUES (?, ?, ?, '')"),
@@ -698,17 +648,8 @@ TEST_F(OldEntryTest, for_gotra_a_stored_claim_shows_the_records_diagnoses_under_
 {
     const QString id = inPatient();
     storeClaim(id); // two stored lines
-    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                   {id});
-    conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
-                   {id});
-    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
-                                  "FinalDiagnosis) VALUES (?, 'FEVER', 'ALPHA; BETA; GAMMA')"),
-                   {id});
-    for (int i = 1; i <= 3; ++i)
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
-                                      "ICDCode) VALUES (?, ?, ?)"),
-                       {id, i, QStringLiteral("X%1").arg(i)});
+    entryrows::recordsDiagnoses(conn(), id, QStringLiteral("ALPHA; BETA; GAMMA"),
+                                {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("X3")});
     app::State().CurrentIDNum = id;
     for (const char *client : {"OTHER", "GOTRA"}) {
         app::Settings().ClientName = QLatin1String(client);
@@ -793,9 +734,8 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store
 {
     const QString id = inPatient();
     storeClaim(id);
-    QString none;
-    std::optional<app::WindowRequest> printed;
-    PickListStandIn printer(QStringLiteral("PrintClaimFormII"), QStringLiteral("-"), none, printed);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    std::optional<app::WindowRequest> &printed = printer.seen;
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
     frmOldEntry w;

@@ -5,37 +5,9 @@
 #include "components/claims/clsBenevant.h"
 #include "components/patient/clsPatient.h"
 
-#include "support/TestDb.h"
+#include "main_window/EntryDemoTest.h"
 
-namespace {
-
-class OldEntryDemo : public DbTest
-{
-protected:
-    QDate setting(const char *column)
-    {
-        return conn()
-            .query(QStringLiteral("SELECT %1 AS d FROM Benevant.tbMedHospital LIMIT 1")
-                       .arg(QLatin1String(column)))
-            .dateTime(QStringLiteral("d"))
-            .date();
-    }
-    int count(const QString &sql, const QString &id)
-    {
-        return conn().query(sql, {id}).integer(QStringLiteral("n"));
-    }
-    QString doctorTypes(const QString &id)
-    {
-        QStringList out;
-        const db::ResultSet rs =
-            conn().callQuery(QStringLiteral("Benevant..Medic_ListActualDoctor"), {id});
-        for (const auto &row : rs.rows())
-            out << row[0].toString();
-        return out.join(QLatin1Char(','));
-    }
-};
-
-} // namespace
+using OldEntryDemo = EntryDemoTest;
 
 TEST_F(OldEntryDemo, every_row_opens_in_the_oldest_entry_with_what_its_path_reads)
 {
@@ -93,7 +65,7 @@ TEST_F(OldEntryDemo, every_row_opens_in_the_oldest_entry_with_what_its_path_read
                                        "IDNum = ?"),
                         id) == 1,
                   r.computed);
-        EXPECT_EQ(doctorTypes(id), QLatin1String(r.list));
+        EXPECT_EQ(doctorTypes(id).join(QLatin1Char(',')), QLatin1String(r.list));
     }
 
     // The stored claim with every section: physicians 3 and 4 under grid rows 7 and 10, the

@@ -5,37 +5,9 @@
 #include "components/claims/clsBenevant.h"
 #include "components/patient/clsPatient.h"
 
-#include "support/TestDb.h"
+#include "main_window/EntryDemoTest.h"
 
-namespace {
-
-class StandardEntryDemo : public DbTest
-{
-protected:
-    QDate setting(const char *column)
-    {
-        return conn()
-            .query(QStringLiteral("SELECT %1 AS d FROM Benevant.tbMedHospital LIMIT 1")
-                       .arg(QLatin1String(column)))
-            .dateTime(QStringLiteral("d"))
-            .date();
-    }
-    int count(const QString &sql, const QString &id)
-    {
-        return conn().query(sql, {id}).integer(QStringLiteral("n"));
-    }
-    QStringList doctorTypes(const QString &id)
-    {
-        QStringList out;
-        const db::ResultSet rs =
-            conn().callQuery(QStringLiteral("Benevant..Medic_ListActualDoctor"), {id});
-        for (const auto &row : rs.rows())
-            out << row[0].toString();
-        return out;
-    }
-};
-
-} // namespace
+using StandardEntryDemo = EntryDemoTest;
 
 TEST_F(StandardEntryDemo, every_row_opens_in_the_standard_entry_on_its_load_path)
 {

@@ -1,0 +1,53 @@
+#pragma once
+
+// The rows the entry windows' tests give an admission before a window opens on it: what a
+// claim leaves gone, a computation without a claim, the medical records' diagnoses.
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+
+namespace entryrows {
+
+// The admission's rows of the named Benevant tables are gone (its claim header by default).
+inline void forget(db::Connection &c, const QString &id,
+                   std::initializer_list<const char *> tables = {"tbMedPatient"})
+{
+    for (const char *table : tables)
+        c.execute(
+            QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+            {id});
+}
+
+// No claim, only a computation with its PTB answer ("" stores none) and case type.
+inline void computedWithoutClaim(db::Connection &c, const QString &id, const char *isPtb,
+                                 const char *caseType = "C")
+{
+    forget(c, id, {"tbMedPatient", "tbMedActual"});
+    c.execute(QStringLiteral(
+                  "INSERT INTO Benevant.tbMedActual (IDNum, isPTB, CaseType) VALUES (?, ?, ?)"),
+              {id, *isPtb ? QVariant(QString::fromLatin1(isPtb)) : QVariant(),
+               QString::fromLatin1(caseType)});
+}
+
+// The medical records' written final diagnosis of the admission and its ICD-10 codes in order.
+inline void recordsDiagnoses(db::Connection &c, const QString &id, const QString &finalDiagnosis,
+                             const QStringList &codes)
+{
+    c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"), {id});
+    c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
+                             "FinalDiagnosis) VALUES (?, 'FEVER', ?)"),
+              {id, finalDiagnosis});
+    c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
+              {id});
+    for (int i = 0; i < codes.size(); ++i)
+        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
+                                 "ICDCode) VALUES (?, ?, ?)"),
+                  {id, i + 1, codes[i]});
+}
+
+} // namespace entryrows
