@@ -2,8 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
-
-#include <algorithm>
+#include "platform/db/KeyList.h"
 
 namespace followup {
 
@@ -50,29 +49,23 @@ ReceivedDates FollowupDb::receivedDates(const QString &idNum)
 
 void FollowupDb::setReceived(const QStringList &idNums, const QDateTime &received)
 {
-    // A few hundred claims a statement, refiled and first filings apart: a batch of a whole
-    // day's transmittals is a few dozen statements, not two for each claim.
-    constexpr int kChunk = 200;
+    // Two statements for a whole day's transmittals, refiled and first filings apart.
+    QStringList keys;
+    for (const QString &id : idNums)
+        keys << id.trimmed();
+    const QVariant list = db::keyList(keys);
+    const QString table = db::keyTable(m_c.dialect());
     db::Transaction tx(m_c);
-    for (int from = 0; from < idNums.size(); from += kChunk) {
-        const int n = int(std::min<qsizetype>(kChunk, idNums.size() - from));
-        QStringList marks;
-        QVariantList keys;
-        for (int i = 0; i < n; ++i) {
-            marks << QStringLiteral("?");
-            keys << idNums.at(from + i).trimmed();
-        }
-        const QString in = marks.join(QLatin1Char(','));
-        m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDARefiledReceived = ? "
-                                   "WHERE TagRefiled = 1 AND IDNum IN (%1)")
-                        .arg(in),
-                    db::Params(QVariantList{QDateTime(received.date(), QTime(0, 0))} + keys),
-                    QStringLiteral("refiled received date"));
-        m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDAReceived = ? "
-                                   "WHERE COALESCE(TagRefiled, 0) <> 1 AND IDNum IN (%1)")
-                        .arg(in),
-                    db::Params(QVariantList{received} + keys), QStringLiteral("received date"));
-    }
+    m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDARefiledReceived = ? "
+                               "WHERE TagRefiled = 1 AND IDNum IN (SELECT t.k FROM %1 t)")
+                    .arg(table),
+                {QDateTime(received.date(), QTime(0, 0)), list},
+                QStringLiteral("refiled received date"));
+    m_c.execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDAReceived = ? "
+                       "WHERE COALESCE(TagRefiled, 0) <> 1 AND IDNum IN (SELECT t.k FROM %1 t)")
+            .arg(table),
+        {received, list}, QStringLiteral("received date"));
     tx.commit();
 }
 
@@ -157,8 +150,7 @@ void FollowupDb::denyClaims(const QString &kind, const QStringList &idNums, cons
                                   ? QStringLiteral("Benevant..Medic_UpdatePDWithoutBreakDown")
                                   : QStringLiteral("Benevant..Medic_UpdatePaymentDenied");
     db::Transaction tx(m_c);
-    for (const QString &id : idNums)
-        m_c.call(procedure, {id, 1, remark, employee});
+    m_c.call(procedure, {idNums, 1, remark, employee});
     tx.commit();
 }
 

@@ -5,6 +5,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/db/KeyList.h"
+
+#include <QHash>
 
 namespace transmittal {
 
@@ -256,13 +259,25 @@ void TransmittalDb::writeLetter(const QString &employee, const QStringList &ids,
     m_c.execute(
         QStringLiteral("DELETE FROM Benevant.tbMedTransmittalLetter WHERE EmployeeCode = ?"),
         {employee}, QStringLiteral("transmittal letter"));
-    auto line = m_c.prepare(
-        QStringLiteral(
-            "INSERT INTO Benevant.tbMedTransmittalLetter (EmployeeCode, LineNo, IDNum, TransDate, "
-            "isRefiled) VALUES (?, ?, ?, ?, ?)"),
-        QStringLiteral("transmittal letter"));
-    for (int i = 0; i < ids.size(); ++i)
-        line->execute({employee, i + 1, ids[i], QDateTime(date, QTime(0, 0)), refiled ? 1 : 0});
+    m_c.execute(QStringLiteral("INSERT INTO Benevant.tbMedTransmittalLetter (EmployeeCode, LineNo, "
+                               "IDNum, TransDate, isRefiled) SELECT ?, t.pos + 1, t.k, ?, ? "
+                               "FROM %1 t ORDER BY t.pos")
+                    .arg(db::keyTable(m_c.dialect())),
+                {employee, QDateTime(date, QTime(0, 0)), refiled ? 1 : 0, db::keyList(ids)},
+                QStringLiteral("transmittal letter"));
+}
+
+QHash<QString, QString> TransmittalDb::transmittalNumbers(const QStringList &ids)
+{
+    QHash<QString, QString> numbers;
+    const db::ResultSet rs =
+        m_c.query(QStringLiteral("SELECT IDNum, COALESCE(TransmittalNum, '') AS n FROM "
+                                 "Benevant.tbMedPatient WHERE IDNum IN (SELECT t.k FROM %1 t)")
+                      .arg(db::keyTable(m_c.dialect())),
+                  {db::keyList(ids)}, QStringLiteral("transmittal numbers of claims"));
+    for (const auto &row : rs.rows())
+        numbers.insert(row[0].toString(), row[1].toString().trimmed());
+    return numbers;
 }
 
 GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
@@ -284,58 +299,72 @@ GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
                                 .text(QStringLiteral("IndexNumber"))
                                 .trimmed();
     }
-    // A claim before the list's first numbered claim takes that claim's number.
-    QString listNumber;
-    if (plan.numberStep && plan.reloadedWithNumbers) {
-        for (const QString &id : plan.ids) {
-            listNumber = transmittalNumber(id);
-            if (!listNumber.isEmpty())
-                break;
-        }
-    }
-    bool found = false;
-    for (const QString &id : plan.ids) {
-        m_c.call(QStringLiteral("Benevant..Medic_UpdateTransmittal"),
-                 {id, plan.employee, day, word(plan.refiled), plan.batchKind, plan.letter});
-        if (!plan.numberStep)
-            continue;
+    m_c.call(QStringLiteral("Benevant..Medic_UpdateTransmittal"),
+             {plan.ids, plan.employee, day, word(plan.refiled), plan.batchKind, plan.letter});
+    if (plan.numberStep && !plan.ids.isEmpty()) {
+        const QString key = QStringLiteral("transmittal number");
         QString used;
         if (plan.reloadedWithNumbers) {
-            const QString own = transmittalNumber(id);
-            if (!own.isEmpty()) {
-                r.lastNumber = own;
-                found = true;
-                used = own;
-            } else {
-                used = found ? r.lastNumber : listNumber;
-                m_c.execute(
-                    QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 = ? WHERE IDNum = ?")
-                        .arg(column),
-                    {text(used), id}, QStringLiteral("transmittal number"));
+            // The claims keep their numbers; the others take the last number listed before
+            // them, those before the first numbered claim that claim's. Worked out on the
+            // numbers read once, as each claim's own number would read in list order (a claim
+            // listed again reads what its first listing wrote).
+            QHash<QString, QString> own = transmittalNumbers(plan.ids);
+            QString listNumber;
+            for (const QString &id : plan.ids) {
+                listNumber = own.value(id);
+                if (!listNumber.isEmpty())
+                    break;
             }
+            bool found = false;
+            QStringList order;
+            QHash<QString, QString> written;
+            for (const QString &id : plan.ids) {
+                const QString mine = own.value(id);
+                if (!mine.isEmpty()) {
+                    r.lastNumber = mine;
+                    found = true;
+                    used = mine;
+                    continue;
+                }
+                used = found ? r.lastNumber : listNumber;
+                if (!written.contains(id))
+                    order << id;
+                written.insert(id, text(used));
+                if (!plan.refiled && own.contains(id))
+                    own.insert(id, used.trimmed());
+            }
+            std::vector<QStringList> rows;
+            for (const QString &id : order)
+                rows.push_back({id, written.value(id)});
+            m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 = t.v FROM %2 t "
+                                       "WHERE tbMedPatient.IDNum = t.k")
+                            .arg(column, db::rowTable(m_c.dialect(),
+                                                      {QStringLiteral("k"), QStringLiteral("v")})),
+                        {db::rowList(rows)}, key);
         } else {
             used = r.number;
             if (plan.drawNumber)
-                m_c.execute(
-                    QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 = ? WHERE IDNum = ?")
-                        .arg(column),
-                    {text(used), id}, QStringLiteral("transmittal number"));
+                m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 = ? WHERE IDNum IN "
+                                           "(SELECT t.k FROM %2 t)")
+                                .arg(column, db::keyTable(m_c.dialect())),
+                            {text(used), db::keyList(plan.ids)}, key);
         }
         if (plan.indexNumbers)
-            m_c.execute(
-                QStringLiteral("UPDATE Benevant.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"),
-                {r.indexNumber, id}, QStringLiteral("index number"));
+            m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET IndexNumber = ? WHERE "
+                                       "IDNum IN (SELECT t.k FROM %1 t)")
+                            .arg(db::keyTable(m_c.dialect())),
+                        {r.indexNumber, db::keyList(plan.ids)}, QStringLiteral("index number"));
         r.letterNumber = used;
         m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
-                 {id, plan.employee, day, word(plan.refiled), plan.batchKind});
+                 {plan.ids, plan.employee, day, word(plan.refiled), plan.batchKind});
     }
     writeLetter(plan.employee, plan.ids, plan.date, plan.refiled);
-    for (const QString &id : plan.ids)
-        m_c.execute(
-            QStringLiteral(
-                "DELETE FROM Benevant.Medic_DumpTransmittal WHERE IDNum = ? AND isRefiled = ?"),
-            {id, plan.refiled ? QStringLiteral("1") : QStringLiteral("0")},
-            QStringLiteral("staged claim"));
+    m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpTransmittal WHERE isRefiled = ? AND "
+                               "IDNum IN (SELECT t.k FROM %1 t)")
+                    .arg(db::keyTable(m_c.dialect())),
+                {plan.refiled ? QStringLiteral("1") : QStringLiteral("0"), db::keyList(plan.ids)},
+                QStringLiteral("staged claim"));
     tx.commit();
     return r;
 }
@@ -344,12 +373,10 @@ void TransmittalDb::tagTentative(const GenerationPlan &plan)
 {
     const QString day = db::date::toMdy(plan.date);
     db::Transaction tx(m_c);
-    for (const QString &id : plan.ids) {
-        m_c.call(QStringLiteral("Benevant..Medic_UpdateTransmittal"),
-                 {id, plan.employee, day, word(plan.refiled), plan.batchKind, plan.letter});
-        m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
-                 {id, plan.employee, day, word(plan.refiled), plan.batchKind});
-    }
+    m_c.call(QStringLiteral("Benevant..Medic_UpdateTransmittal"),
+             {plan.ids, plan.employee, day, word(plan.refiled), plan.batchKind, plan.letter});
+    m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
+             {plan.ids, plan.employee, day, word(plan.refiled), plan.batchKind});
     writeLetter(plan.employee, plan.ids, plan.date, plan.refiled);
     tx.commit();
 }
@@ -357,9 +384,7 @@ void TransmittalDb::tagTentative(const GenerationPlan &plan)
 void TransmittalDb::untagTentative(const QStringList &ids, bool refiled)
 {
     db::Transaction tx(m_c);
-    for (const QString &id : ids)
-        m_c.call(QStringLiteral("Benevant..Medic_DeleteTransmittal"),
-                 {id.trimmed(), refiled ? 1 : 0});
+    m_c.call(QStringLiteral("Benevant..Medic_DeleteTransmittal"), {ids, refiled ? 1 : 0});
     tx.commit();
 }
 
@@ -383,9 +408,8 @@ void TransmittalDb::recordQualityObjective(const QStringList &ids, const QString
                                            const QDate &date)
 {
     db::Transaction tx(m_c);
-    for (const QString &id : ids)
-        m_c.call(QStringLiteral("Benevant..sp_Medic_UpdateQOTransmittal"),
-                 {id, userName, db::date::toMdy(date)});
+    m_c.call(QStringLiteral("Benevant..sp_Medic_UpdateQOTransmittal"),
+             {ids, userName, db::date::toMdy(date)});
     tx.commit();
 }
 
@@ -393,9 +417,8 @@ void TransmittalDb::recordReprint(const QStringList &ids, const QString &employe
                                   const QDate &date, bool refiled, int batchKind)
 {
     db::Transaction tx(m_c);
-    for (const QString &id : ids)
-        m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal_Reprint"),
-                 {id.trimmed(), employee, db::date::toMdy(date), refiled ? 1 : 0, batchKind});
+    m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal_Reprint"),
+             {ids, employee, db::date::toMdy(date), refiled ? 1 : 0, batchKind});
     writeLetter(employee, ids, date, refiled);
     tx.commit();
 }
@@ -405,12 +428,10 @@ void TransmittalDb::generateTBDots(const QStringList &ids, const QString &employ
 {
     const QString day = db::date::toMdy(date);
     db::Transaction tx(m_c);
-    for (const QString &id : ids) {
-        m_c.call(QStringLiteral("Benevant..Medic_UpdateTransmittal"),
-                 {id, employee, day, word(false), 1, QStringLiteral("O")});
-        m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
-                 {id, employee, day, word(false), 1});
-    }
+    m_c.call(QStringLiteral("Benevant..Medic_UpdateTransmittal"),
+             {ids, employee, day, word(false), 1, QStringLiteral("O")});
+    m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
+             {ids, employee, day, word(false), 1});
     writeLetter(employee, ids, date, false);
     tx.commit();
 }
@@ -471,12 +492,15 @@ db::ResultSet TransmittalDb::numberedBatches(const QDate &day, const QString &me
 
 void TransmittalDb::allocate(const QString &number, const QStringList &ids)
 {
-    db::Transaction tx(m_c);
+    QStringList keys;
     for (const QString &id : ids)
-        m_c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"),
-            {text(number.trimmed()), id.trimmed()},
-            QStringLiteral("allocation of a transmittal number"));
+        keys << id.trimmed();
+    db::Transaction tx(m_c);
+    m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = ? WHERE IDNum IN "
+                               "(SELECT t.k FROM %1 t)")
+                    .arg(db::keyTable(m_c.dialect())),
+                {text(number.trimmed()), db::keyList(keys)},
+                QStringLiteral("allocation of a transmittal number"));
     tx.commit();
 }
 

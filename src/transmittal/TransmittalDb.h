@@ -5,6 +5,7 @@
 #include "platform/db/ResultSet.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -176,6 +177,8 @@ public:
 private:
     void writeLetter(const QString &employee, const QStringList &ids, const QDate &date,
                      bool refiled);
+    // The first-filing numbers of the claims that have a row ("" for none), by admission number.
+    QHash<QString, QString> transmittalNumbers(const QStringList &ids);
     db::Connection &m_c;
 };
 

@@ -1,7 +1,9 @@
+#include "platform/db/KeyList.h"
 #include "platform/db/Procedures.h"
 
-// Records a claim's payment as denied (flag 1), its balance falling to the patient, or takes
-// the denial back (flag 0). Arguments: admission number, flag, remark, employee code. The
+// Records claims' payments as denied (flag 1), their balance falling to the patient, or takes
+// the denial back (flag 0). Arguments: admission number or a list of them, flag, remark,
+// employee code; one statement for the list, all stamped with the same time. The
 // "without breakdown" twin does the same for a claim paid in one sum, and says so.
 namespace {
 
@@ -11,11 +13,14 @@ db::ProcResult deny(db::Connection &conn, const db::ProcArgs &args, bool brokenD
     const bool denied = args.value(1).toInt() == 1;
     conn.execute(
         QStringLiteral("UPDATE Benevant.tbMedPatient SET PaymentDenied = ?, DeniedRemarks = ?, "
-                       "DeniedUserID = ?, DeniedDate = ?, DeniedBreakDown = ? WHERE IDNum = ?"),
+                       "DeniedUserID = ?, DeniedDate = ?, DeniedBreakDown = ? "
+                       "WHERE IDNum IN (SELECT t.k FROM %1 t)")
+            .arg(db::keyTable(conn.dialect())),
         {denied ? 1 : 0, denied ? QVariant(args.value(2).toString()) : QVariant(),
          denied ? QVariant(args.value(3).toString()) : QVariant(),
          denied ? QVariant(conn.serverNow()) : QVariant(),
-         denied ? QVariant(brokenDown ? 1 : 0) : QVariant(), args.value(0).toString().trimmed()},
+         denied ? QVariant(brokenDown ? 1 : 0) : QVariant(),
+         db::keyList(db::keysArgument(args.value(0)))},
         source);
     return db::ProcResult{};
 }

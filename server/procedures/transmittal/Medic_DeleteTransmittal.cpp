@@ -1,21 +1,24 @@
 #include "procedures/common/TransmittalSql.h"
 
-// Takes a claim out of its transmittal of one kind (IDNum, refiled 0/1): its date, batch
-// kind and number of that kind go (and for a first filing its letter, user and index
-// number), so it leaves the transmitted lists and can be gathered again.
+#include "platform/db/KeyList.h"
+
+// Takes claims out of their transmittal of one kind (IDNum or a list of them, refiled 0/1):
+// each one's date, batch kind and number of that kind go (and for a first filing its letter,
+// user and index number), so it leaves the transmitted lists and can be gathered again.
 BENEVANT_PROCEDURE("Benevant..Medic_DeleteTransmittal", 2)
 {
     const bool refiled = transmittalsql::flag(args.value(1));
     const QString sql =
-        refiled ? QStringLiteral(
-                      "UPDATE Benevant.tbMedPatient SET RefiledDate = NULL, RefiledBatch = NULL, "
-                      "RefiledNum = NULL WHERE IDNum = ?")
-                : QStringLiteral(
-                      "UPDATE Benevant.tbMedPatient SET TransDate = NULL, TransBatch = NULL, "
-                      "TransmittalNum = NULL, IndexNumber = NULL, BatchType = NULL, "
-                      "TransUserID = NULL WHERE IDNum = ?");
+        (refiled ? QStringLiteral(
+                       "UPDATE Benevant.tbMedPatient SET RefiledDate = NULL, RefiledBatch = NULL, "
+                       "RefiledNum = NULL WHERE IDNum IN (SELECT t.k FROM %1 t)")
+                 : QStringLiteral(
+                       "UPDATE Benevant.tbMedPatient SET TransDate = NULL, TransBatch = NULL, "
+                       "TransmittalNum = NULL, IndexNumber = NULL, BatchType = NULL, "
+                       "TransUserID = NULL WHERE IDNum IN (SELECT t.k FROM %1 t)"))
+            .arg(db::keyTable(conn.dialect()));
     db::ProcResult r;
-    r.affected = conn.execute(sql, {args.value(0).toString().trimmed()}, source);
+    r.affected = conn.execute(sql, {db::keyList(db::keysArgument(args.value(0)))}, source);
     return r;
 }
 

@@ -1,6 +1,9 @@
 #include "procedures/common/TransmittalSql.h"
 
-// The transmittal log row of one claim: (IDNum, EmployeeCode, date "mm/dd/yyyy", refiled
+#include "platform/db/KeyList.h"
+
+// The transmittal log rows of claims, one a claim in list order (a claim listed twice is
+// logged twice): (IDNum or a list of them, EmployeeCode, date "mm/dd/yyyy", refiled
 // True/False, batch kind).
 BENEVANT_PROCEDURE("Benevant..Medic_InsertTransmittal", 5)
 {
@@ -9,10 +12,12 @@ BENEVANT_PROCEDURE("Benevant..Medic_InsertTransmittal", 5)
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral("INSERT INTO Benevant.tbMedTransmittalLog (IDNum, EmployeeCode, TransDate, "
-                       "isRefiled, TransBatch, DateLogged) VALUES (?, ?, ?, ?, ?, {{NOW}})"),
-        {args.value(0).toString().trimmed(), args.value(1).toString().trimmed(),
-         QDateTime(day, QTime(0, 0)), transmittalsql::flag(args.value(3)) ? 1 : 0,
-         args.value(4).toInt()},
+                       "isRefiled, TransBatch, DateLogged) SELECT t.k, ?, ?, ?, ?, {{NOW}} "
+                       "FROM %1 t ORDER BY t.pos")
+            .arg(db::keyTable(conn.dialect())),
+        {args.value(1).toString().trimmed(), QDateTime(day, QTime(0, 0)),
+         transmittalsql::flag(args.value(3)) ? 1 : 0, args.value(4).toInt(),
+         db::keyList(db::keysArgument(args.value(0)))},
         source);
     return r;
 }

@@ -1,0 +1,49 @@
+#include "platform/db/KeyList.h"
+
+#include "support/TestDb.h"
+
+#include "platform/db/Connection.h"
+
+#include <gtest/gtest.h>
+
+class KeyList : public DbTest
+{
+protected:
+    testdb::Content content() const override { return testdb::Content::SchemaOnly; }
+};
+
+// A list read back as a table: every row in its place, duplicates kept, texts that JSON or SQL
+// would quote (quotes, backslashes, other scripts, an empty text) unchanged, a null as NULL.
+TEST_F(KeyList, rows_come_back_in_order_with_their_texts_unchanged)
+{
+    const std::vector<QStringList> rows = {
+        {QStringLiteral("A1"), QStringLiteral("x")},
+        {QStringLiteral("O'Neil \"Jr\""), QStringLiteral("back\\slash")},
+        {QStringLiteral("A1"), QString()},
+        {QStringLiteral("Ñiño 李"), QStringLiteral("")},
+    };
+    const db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT t.pos, t.k, t.v FROM %1 t ORDER BY t.pos")
+            .arg(db::rowTable(conn().dialect(), {QStringLiteral("k"), QStringLiteral("v")})),
+        {db::rowList(rows)});
+    ASSERT_EQ(rs.rowCount(), int(rows.size()));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        EXPECT_EQ(rs.at(i, 0).toInt(), i);
+        EXPECT_EQ(rs.at(i, 1).toString(), rows[i][0]);
+        EXPECT_EQ(rs.at(i, 2).isNull(), rows[i][1].isNull()) << i;
+        EXPECT_EQ(rs.at(i, 2).toString(), rows[i][1]) << i;
+    }
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM %1 t")
+                             .arg(db::keyTable(conn().dialect())),
+                         {db::keyList({})})
+                  .integer(QStringLiteral("n")),
+              0);
+}
+
+TEST(KeyListArgument, one_key_or_a_list_trimmed)
+{
+    EXPECT_EQ(db::keysArgument(QStringLiteral(" A1 ")), QStringList{QStringLiteral("A1")});
+    EXPECT_EQ(db::keysArgument(QStringList{QStringLiteral("A1 "), QStringLiteral(" B2")}),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("B2")}));
+}
