@@ -12,10 +12,11 @@
 namespace testdb {
 
 // The rows a statement reads, one line each with its values joined by "|", alike on both
-// backends: NULL as "<null>", times as "yyyy-MM-dd hh:mm", numbers as their shortest text. For
+// backends: NULL as "<null>", times as "yyyy-MM-dd hh:mm", decimals without trailing zeros. For
 // comparing every stored row of a table after a command with the rows it stored before.
 inline QStringList storedRows(db::Connection &c, const QString &sql, const db::Params &p = {})
 {
+    static const QRegularExpression decimal(QStringLiteral("^-?\\d+\\.\\d+$"));
     static const QRegularExpression isoTime(
         QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
     QStringList lines;
@@ -37,6 +38,13 @@ inline QStringList storedRows(db::Connection &c, const QString &sql, const db::P
                     if (!d.isValid())
                         d = QDateTime(QDate::fromString(t.left(10), Qt::ISODate), QTime(0, 0));
                     cells << d.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+                } else if (decimal.match(t).hasMatch()) {
+                    QString n = t;
+                    while (n.endsWith(QLatin1Char('0')))
+                        n.chop(1);
+                    if (n.endsWith(QLatin1Char('.')))
+                        n.chop(1);
+                    cells << n;
                 } else {
                     cells << t;
                 }

@@ -5,6 +5,7 @@
 #include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/KeyList.h"
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
 
@@ -66,14 +67,8 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
            QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
     const db::ResultSet rs = conn.query(sql, params, source);
 
-    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
-                 {employee}, source);
-    auto insert = conn.prepare(
-        QStringLiteral("INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, "
-                       "HospitalClaim, Payments, Balance, Confinement, MemberNumber) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        source);
-    db::ProcResult r;
+    // The claims at the status, stored with one statement however many they are.
+    std::vector<QStringList> kept;
     for (const auto &row : rs.rows()) {
         const db::Money claim = db::Money::fromVariant(row[7]);
         const db::Money paid = db::Money::fromVariant(row[8]);
@@ -83,11 +78,24 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
                                                      : balance.isZero();
         if (!keep)
             continue;
-        insert->execute({employee, row[0], procedures::patientNameText(row[1], row[2], row[3]),
-                         claim.toVariant(), paid.toVariant(), balance.toVariant(),
-                         procedures::confinementText(row[4], row[5]), row[6]});
-        ++r.affected;
+        kept.push_back({row[0].toString(), procedures::patientNameText(row[1], row[2], row[3]),
+                        claim.toDecimalText(), paid.toDecimalText(), balance.toDecimalText(),
+                        procedures::confinementText(row[4], row[5]), row[6].toString()});
     }
+    conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
+                 {employee}, source);
+    db::ProcResult r;
+    r.affected = conn.execute(
+        QStringLiteral("INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, "
+                       "HospitalClaim, Payments, Balance, Confinement, MemberNumber) "
+                       "SELECT ?, t.id, t.name, CAST(t.claim AS NUMERIC(14,2)), "
+                       "CAST(t.paid AS NUMERIC(14,2)), CAST(t.balance AS NUMERIC(14,2)), "
+                       "t.stay, t.member FROM %1 t ORDER BY t.pos")
+            .arg(db::rowTable(conn.dialect(), {QStringLiteral("id"), QStringLiteral("name"),
+                                               QStringLiteral("claim"), QStringLiteral("paid"),
+                                               QStringLiteral("balance"), QStringLiteral("stay"),
+                                               QStringLiteral("member")})),
+        {employee, db::rowList(kept)}, source);
     return r;
 }
 
