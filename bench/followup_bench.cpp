@@ -1,7 +1,8 @@
-// The claim follow-up lists and claim form 1's lookups on a large demo hospital: the
+// The claim follow-up lists, saves and claim form 1's lookups on a large demo hospital: the
 // transmitted and untransmitted lists of a month and the received-date list of a day, the
-// cancellation list (whole and a keystroke), the candidates for denial of each kind and their
-// totals, the check of claims nearing their deadline, the account searches and a person's
+// received date saved on a day's and a month's claims, the cancellation list (whole and a
+// keystroke), the candidates for denial of each kind and their totals, the denial of every
+// unpaid candidate, the check of claims nearing their deadline, the account searches and a person's
 // confinements, and what claim form 1 reads as the member's and the patient's numbers are
 // typed. Each beside its own statements replayed through sqlite3 or libpq
 // (bench/support/RawReplay.h).
@@ -128,6 +129,26 @@ void ReceivedDaySave(benchmark::State &state)
         });
 }
 
+// The same save over a whole month's transmittals.
+void ReceivedMonthSave(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    QStringList ids;
+    const db::ResultSet listed = data.claimsTransmitted(
+        g_transmitMonth, g_transmitMonth.addMonths(1).addDays(-1), QStringLiteral("1"), QString());
+    for (const auto &row : listed.rows())
+        ids << row[1].toString();
+    const QDateTime received(g_transmitMonth.addMonths(1).addDays(7), QTime(0, 0));
+    run(state,
+        QStringLiteral("received date saved on the %1 claims transmitted in %2")
+            .arg(ids.size())
+            .arg(monthName(g_transmitMonth)),
+        [&] {
+            data.setReceived(ids, received);
+            return qint64(ids.size());
+        });
+}
+
 void CancellationListAll(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
@@ -158,6 +179,29 @@ void DenialUnpaid(benchmark::State &state) { denial(state, "1", false); }
 void DenialUnderpaid(benchmark::State &state) { denial(state, "2", false); }
 void DenialUnderpaidOneSum(benchmark::State &state) { denial(state, "0", false); }
 void DenialUnpaidTotals(benchmark::State &state) { denial(state, "1", true); }
+
+// The batch update with every unpaid candidate ticked; each run's denial is taken back after.
+void DenialUnpaidSave(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    QStringList ids;
+    const db::ResultSet listed = data.deniedCandidates(QStringLiteral("1"));
+    const int column = listed.columnIndex(QStringLiteral("Adm. #"));
+    for (const auto &row : listed.rows())
+        ids << row[column].toString();
+    benchdb::Path p;
+    p.name = QStringLiteral("denial saved on the %1 unpaid candidates").arg(ids.size());
+    p.run = [&] {
+        data.denyClaims(QStringLiteral("1"), ids, QStringLiteral("NO PAYMENT"),
+                        QStringLiteral("CLERK"));
+        return qint64(ids.size());
+    };
+    p.tearDown = [&] {
+        g_conn->call(QStringLiteral("Benevant..Medic_UpdatePaymentDenied"),
+                     {ids, 0, QString(), QString()});
+    };
+    benchdb::compareWithRaw(state, g_conn->info(), p);
+}
 
 void NearlyElapsed(benchmark::State &state)
 {
@@ -255,12 +299,14 @@ FOLLOWUP_BENCH(TransmittedMonth);
 FOLLOWUP_BENCH(UntransmittedMonth);
 FOLLOWUP_BENCH(ReceivedDay);
 FOLLOWUP_BENCH(ReceivedDaySave)->Iterations(2);
+FOLLOWUP_BENCH(ReceivedMonthSave)->Iterations(2);
 FOLLOWUP_BENCH(CancellationListAll)->Iterations(2);
 FOLLOWUP_BENCH(CancellationListKeystroke);
 FOLLOWUP_BENCH(DenialUnpaid)->Iterations(3);
 FOLLOWUP_BENCH(DenialUnderpaid)->Iterations(3);
 FOLLOWUP_BENCH(DenialUnderpaidOneSum)->Iterations(3);
 FOLLOWUP_BENCH(DenialUnpaidTotals)->Iterations(3);
+FOLLOWUP_BENCH(DenialUnpaidSave)->Iterations(3);
 FOLLOWUP_BENCH(NearlyElapsed);
 FOLLOWUP_BENCH(MemberSearchName);
 FOLLOWUP_BENCH(PatientSearchName);

@@ -1,7 +1,7 @@
 // The payment windows' reads on a large demo hospital: the receipt search of a month, the
 // receipt list's answer to a keystroke, the batch window's list of one receipt's payments and
-// the payments-by-patient selection of a month, each beside its own statements replayed through
-// sqlite3 or libpq (bench/support/RawReplay.h).
+// the payments-by-patient selection of a month and of a year, each beside its own statements
+// replayed through sqlite3 or libpq (bench/support/RawReplay.h).
 #include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
@@ -69,20 +69,31 @@ void BatchReceiptList(benchmark::State &state)
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
-void PaymentsByPatientMonth(benchmark::State &state)
+// The selection stores the claims at the status in the user's work rows with one statement,
+// whatever their number: the raw side, those statements bare, is this work's floor.
+void paymentsByPatient(benchmark::State &state, const QDate &from, const QDate &to)
 {
     payments::PaymentsDb data(*g_conn);
     benchdb::Path path;
-    path.name = QStringLiteral("under-paid claims of %1, all member types")
-                    .arg(g_month.toString(QStringLiteral("MM/yyyy")));
+    path.name = QStringLiteral("under-paid claims discharged %1 to %2, all member types")
+                    .arg(db::date::toMdy(from), db::date::toMdy(to));
     path.run = [&] {
         data.runSelection(QStringLiteral("MedicRep_GetPaymentUnderPaidAll"),
-                          {db::date::toMdy(g_month),
-                           db::date::toMdy(g_month.addMonths(1).addDays(-1)), QStringLiteral("1"),
+                          {db::date::toMdy(from), db::date::toMdy(to), QStringLiteral("1"),
                            QStringLiteral("CLERK")});
         return qint64(data.selectedClaims(QStringLiteral("CLERK")).rowCount());
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+void PaymentsByPatientMonth(benchmark::State &state)
+{
+    paymentsByPatient(state, g_month, g_month.addMonths(1).addDays(-1));
+}
+
+void PaymentsByPatientYear(benchmark::State &state)
+{
+    paymentsByPatient(state, g_month.addMonths(-11), g_month.addMonths(1).addDays(-1));
 }
 
 } // namespace
@@ -91,6 +102,7 @@ BENCHMARK(ReceiptSearchMonth)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ReceiptListKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BatchReceiptList)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(PaymentsByPatientMonth)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PaymentsByPatientYear)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

@@ -1,8 +1,8 @@
 // The transmittal window's heaviest reads and its generation on a large demo hospital: the
 // picker's first list (the claims ready for transmittal of a member type), a day's
-// transmitted list and a generation of 200 claims (number, tags, numbers, log rows, letter
-// lines, staging rows in one transaction), each beside its own statements replayed through
-// sqlite3 or libpq (bench/support/RawReplay.h).
+// transmitted list and generations of 200 and 1,000 claims (number, tags, numbers, log rows,
+// letter lines, staging rows in one transaction), each beside its own statements replayed
+// through sqlite3 or libpq (bench/support/RawReplay.h).
 #include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
@@ -24,7 +24,8 @@ std::unique_ptr<db::Connection> g_conn;
 QString g_type;
 QString g_typeName;
 QDate g_day;
-QStringList g_batch;
+QStringList g_batch;    // 200 claims not yet transmitted
+QStringList g_bigBatch; // 1,000 of them (as many as the hospital has, when fewer)
 
 void prepare()
 {
@@ -47,9 +48,10 @@ void prepare()
         g_day = QDate(2026, 11, 24);
     const db::ResultSet ids =
         c.query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate IS NULL "
-                               "ORDER BY IDNum DESC LIMIT 200"));
+                               "ORDER BY IDNum DESC LIMIT 1000"));
     for (const auto &row : ids.rows())
-        g_batch << row[0].toString();
+        g_bigBatch << row[0].toString();
+    g_batch = g_bigBatch.mid(0, 200);
 }
 
 void PickerFirstList(benchmark::State &state)
@@ -79,19 +81,22 @@ void DayTransmittedList(benchmark::State &state)
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
-void Generate200(benchmark::State &state)
+// A new batch's generation: number drawn, tags, numbers, log rows, letter lines and the staged
+// rows out, in one transaction. Its statements are set-based, as many for 1,000 claims as for
+// one, so the raw side (those statements sent bare) is the floor of this work.
+void generate(benchmark::State &state, const QStringList &batch)
 {
     transmittal::TransmittalDb data(*g_conn);
     transmittal::GenerationPlan plan;
-    plan.ids = g_batch;
+    plan.ids = batch;
     plan.employee = QStringLiteral("CLERK");
     plan.date = QDate(2026, 12, 2);
     plan.drawNumber = true;
     plan.numberRequest = {transmittal::rules::Scheme::Default, false, 1, 2026};
     benchdb::Path path;
-    path.name = QStringLiteral("generation of %1 claims").arg(g_batch.size());
+    path.name = QStringLiteral("generation of %1 claims").arg(batch.size());
     // Each run starts from the batch untransmitted.
-    path.setUp = [&] { data.untagTentative(g_batch, false); };
+    path.setUp = [&] { data.untagTentative(batch, false); };
     path.run = [&] {
         data.generate(plan);
         return qint64(plan.ids.size());
@@ -99,11 +104,15 @@ void Generate200(benchmark::State &state)
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
+void Generate200(benchmark::State &state) { generate(state, g_batch); }
+void Generate1000(benchmark::State &state) { generate(state, g_bigBatch); }
+
 } // namespace
 
 BENCHMARK(PickerFirstList)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DayTransmittedList)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Generate200)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Generate1000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
