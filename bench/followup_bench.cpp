@@ -1,6 +1,6 @@
 // The claim follow-up lists, saves and claim form 1's lookups on a large demo hospital: the
 // transmitted and untransmitted lists of a month and the received-date list of a day, the
-// received date saved on a day's and a month's claims, the cancellation list (whole and a
+// received date saved on a day's and a year's claims, the cancellation list (whole and a
 // keystroke), the candidates for denial of each kind and their totals, the denial of every
 // unpaid candidate, the check of claims nearing their deadline, the account searches and a person's
 // confinements, and what claim form 1 reads as the member's and the patient's numbers are
@@ -129,20 +129,21 @@ void ReceivedDaySave(benchmark::State &state)
         });
 }
 
-// The same save over a whole month's transmittals.
-void ReceivedMonthSave(benchmark::State &state)
+// The same save over a whole year's transmittals (the twelve months to the last whole one).
+void ReceivedYearSave(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
+    const QDate from = g_transmitMonth.addMonths(-11);
+    const QDate to = g_transmitMonth.addMonths(1).addDays(-1);
     QStringList ids;
-    const db::ResultSet listed = data.claimsTransmitted(
-        g_transmitMonth, g_transmitMonth.addMonths(1).addDays(-1), QStringLiteral("1"), QString());
+    const db::ResultSet listed = data.claimsTransmitted(from, to, QStringLiteral("1"), QString());
     for (const auto &row : listed.rows())
         ids << row[1].toString();
-    const QDateTime received(g_transmitMonth.addMonths(1).addDays(7), QTime(0, 0));
+    const QDateTime received(to.addDays(7), QTime(0, 0));
     run(state,
-        QStringLiteral("received date saved on the %1 claims transmitted in %2")
+        QStringLiteral("received date saved on the %1 claims transmitted %2 to %3")
             .arg(ids.size())
-            .arg(monthName(g_transmitMonth)),
+            .arg(db::date::toMdy(from), db::date::toMdy(to)),
         [&] {
             data.setReceived(ids, received);
             return qint64(ids.size());
@@ -196,9 +197,11 @@ void DenialUnpaidSave(benchmark::State &state)
                         QStringLiteral("CLERK"));
         return qint64(ids.size());
     };
+    // Claim by claim, untimed, so that every run starts from the same candidates.
     p.tearDown = [&] {
-        g_conn->call(QStringLiteral("Benevant..Medic_UpdatePaymentDenied"),
-                     {ids, 0, QString(), QString()});
+        for (const QString &id : ids)
+            g_conn->call(QStringLiteral("Benevant..Medic_UpdatePaymentDenied"),
+                         {id, 0, QString(), QString()});
     };
     benchdb::compareWithRaw(state, g_conn->info(), p);
 }
@@ -299,7 +302,7 @@ FOLLOWUP_BENCH(TransmittedMonth);
 FOLLOWUP_BENCH(UntransmittedMonth);
 FOLLOWUP_BENCH(ReceivedDay);
 FOLLOWUP_BENCH(ReceivedDaySave)->Iterations(2);
-FOLLOWUP_BENCH(ReceivedMonthSave)->Iterations(2);
+FOLLOWUP_BENCH(ReceivedYearSave)->Iterations(2);
 FOLLOWUP_BENCH(CancellationListAll)->Iterations(2);
 FOLLOWUP_BENCH(CancellationListKeystroke);
 FOLLOWUP_BENCH(DenialUnpaid)->Iterations(3);

@@ -1,10 +1,51 @@
 #include "platform/db/KeyList.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
-
 namespace db {
+
+namespace {
+
+// JSON written by hand: a day's received claims are tens of thousands of keys, and building
+// a document of them costs more than the statement that reads them.
+void appendText(QString &out, const QString &text)
+{
+    if (text.isNull()) {
+        out += QLatin1String("null");
+        return;
+    }
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += QLatin1Char('"');
+}
+
+void appendArray(QString &out, const QStringList &texts)
+{
+    out += QLatin1Char('[');
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        appendText(out, texts[i]);
+    }
+    out += QLatin1Char(']');
+}
+
+qsizetype sizeOf(const QStringList &texts)
+{
+    qsizetype n = 2;
+    for (const QString &t : texts)
+        n += t.size() + 3;
+    return n;
+}
+
+} // namespace
 
 QString rowTable(const Dialect &d, const QStringList &columns)
 {
@@ -26,25 +67,38 @@ QString rowTable(const Dialect &d, const QStringList &columns)
 
 QVariant rowList(const std::vector<QStringList> &rows)
 {
-    QJsonArray all;
-    for (const QStringList &row : rows) {
-        QJsonArray one;
-        for (const QString &v : row)
-            one.append(v.isNull() ? QJsonValue() : QJsonValue(v));
-        all.append(one);
+    QString out;
+    qsizetype size = 2;
+    for (const QStringList &row : rows)
+        size += sizeOf(row) + 1;
+    out.reserve(size);
+    out += QLatin1Char('[');
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        appendArray(out, rows[i]);
     }
-    return QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact));
+    out += QLatin1Char(']');
+    return out;
 }
 
-QString keyTable(const Dialect &d) { return rowTable(d, {QStringLiteral("k")}); }
+// A flat array of texts: no path to follow in each element.
+QString keyTable(const Dialect &d)
+{
+    if (d.backend == Backend::Sqlite)
+        return QStringLiteral("(SELECT CAST(j.key AS INTEGER) AS pos, j.value AS k FROM "
+                              "json_each(?) j)");
+    return QStringLiteral(
+        "(SELECT CAST(j.pos - 1 AS INTEGER) AS pos, j.k FROM "
+        "json_array_elements_text(CAST(? AS JSON)) WITH ORDINALITY AS j(k, pos))");
+}
 
 QVariant keyList(const QStringList &keys)
 {
-    std::vector<QStringList> rows;
-    rows.reserve(keys.size());
-    for (const QString &k : keys)
-        rows.push_back({k});
-    return rowList(rows);
+    QString out;
+    out.reserve(sizeOf(keys));
+    appendArray(out, keys);
+    return out;
 }
 
 QStringList keysArgument(const QVariant &v)

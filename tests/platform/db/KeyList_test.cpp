@@ -41,6 +41,25 @@ TEST_F(KeyList, rows_come_back_in_order_with_their_texts_unchanged)
               0);
 }
 
+TEST_F(KeyList, keys_come_back_in_order_with_their_texts_unchanged)
+{
+    const QStringList keys = {QStringLiteral("B2"),
+                              QStringLiteral("O'Neil \"Jr\" back\\slash"),
+                              QStringLiteral("tab\tline\nend\x01"),
+                              QStringLiteral("B2"),
+                              QStringLiteral("Ñiño 李 😀"),
+                              QStringLiteral("")};
+    const db::ResultSet rs =
+        conn().query(QStringLiteral("SELECT t.pos, t.k FROM %1 t ORDER BY t.pos")
+                         .arg(db::keyTable(conn().dialect())),
+                     {db::keyList(keys)});
+    ASSERT_EQ(rs.rowCount(), int(keys.size()));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        EXPECT_EQ(rs.at(i, 0).toInt(), i);
+        EXPECT_EQ(rs.at(i, 1).toString(), keys[i]) << i;
+    }
+}
+
 TEST(KeyListArgument, one_key_or_a_list_trimmed)
 {
     EXPECT_EQ(db::keysArgument(QStringLiteral(" A1 ")), QStringList{QStringLiteral("A1")});
