@@ -14,6 +14,7 @@
 #include "followup/Form1Db.h"
 
 #include "platform/db/DateText.h"
+#include "platform/ui/ListPager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,18 +151,29 @@ void ReceivedYearSave(benchmark::State &state)
         });
 }
 
+// The lists read a page at a time: the page the window opens on, and the one a scroll to the
+// end of it reads.
+constexpr int kPage = ui::ListPager::PageRows;
+
 void CancellationListAll(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
-    run(state, QStringLiteral("claim form 1 list, all"),
-        [&] { return qint64(data.form1List(QString()).rowCount()); });
+    run(state, QStringLiteral("claim form 1 list, all, first page"),
+        [&] { return qint64(data.form1List(QString(), 0, kPage).rowCount()); });
+}
+
+void CancellationListNextPage(benchmark::State &state)
+{
+    followup::FollowupDb data(*g_conn);
+    run(state, QStringLiteral("claim form 1 list, all, second page"),
+        [&] { return qint64(data.form1List(QString(), kPage, kPage).rowCount()); });
 }
 
 void CancellationListKeystroke(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
-    run(state, QStringLiteral("claim form 1 list, \"SA\""),
-        [&] { return qint64(data.form1List(QStringLiteral("SA")).rowCount()); });
+    run(state, QStringLiteral("claim form 1 list, \"SA\", first page"),
+        [&] { return qint64(data.form1List(QStringLiteral("SA"), 0, kPage).rowCount()); });
 }
 
 void denial(benchmark::State &state, const char *kind, bool totals)
@@ -170,9 +182,10 @@ void denial(benchmark::State &state, const char *kind, bool totals)
     const QString k = QLatin1String(kind);
     run(state,
         QStringLiteral("denial %1, kind %2")
-            .arg(totals ? QStringLiteral("totals") : QStringLiteral("list"), k),
+            .arg(totals ? QStringLiteral("totals") : QStringLiteral("list, first page"), k),
         [&] {
-            return qint64((totals ? data.deniedTotals(k) : data.deniedCandidates(k)).rowCount());
+            return qint64(
+                (totals ? data.deniedTotals(k) : data.deniedCandidates(k, 0, kPage)).rowCount());
         });
 }
 
@@ -303,7 +316,8 @@ FOLLOWUP_BENCH(UntransmittedMonth);
 FOLLOWUP_BENCH(ReceivedDay);
 FOLLOWUP_BENCH(ReceivedDaySave)->Iterations(2);
 FOLLOWUP_BENCH(ReceivedYearSave)->Iterations(2);
-FOLLOWUP_BENCH(CancellationListAll)->Iterations(2);
+FOLLOWUP_BENCH(CancellationListAll);
+FOLLOWUP_BENCH(CancellationListNextPage);
 FOLLOWUP_BENCH(CancellationListKeystroke);
 FOLLOWUP_BENCH(DenialUnpaid)->Iterations(3);
 FOLLOWUP_BENCH(DenialUnderpaid)->Iterations(3);

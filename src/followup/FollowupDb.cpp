@@ -133,9 +133,10 @@ void FollowupDb::clearReturned(const QString &idNum)
         {idNum.trimmed()}, QStringLiteral("returned mark"));
 }
 
-db::ResultSet FollowupDb::deniedCandidates(const QString &kind)
+db::ResultSet FollowupDb::deniedCandidates(const QString &kind, int offset, int count)
 {
-    return m_c.callQuery(QStringLiteral("Benevant..MedicRep_GetListofDeniedClaims"), {kind});
+    return m_c.callQuery(QStringLiteral("Benevant..MedicRep_GetListofDeniedClaims"),
+                         {kind, offset, count});
 }
 
 db::ResultSet FollowupDb::deniedTotals(const QString &kind)
@@ -177,9 +178,10 @@ db::ResultSet FollowupDb::claimStatus(const QString &startDate, const QString &e
     return m_c.callQuery(QStringLiteral("Benevant..Medic_ClaimStatus"), {startDate, endDate});
 }
 
-db::ResultSet FollowupDb::form1List(const QString &search)
+db::ResultSet FollowupDb::form1List(const QString &search, int offset, int count)
 {
-    return m_c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {search});
+    return m_c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"),
+                         {search, offset, count});
 }
 
 void FollowupDb::noteQualityObjective(const QString &idNum, const QString &remarks,

@@ -78,7 +78,7 @@ public:
 
     // The old unpaid ("1") or underpaid claims (with breakdown "2", without "0") and their
     // totals (one row: ctr, Claim, Payments, Balance).
-    db::ResultSet deniedCandidates(const QString &kind);
+    db::ResultSet deniedCandidates(const QString &kind, int offset, int count);
     db::ResultSet deniedTotals(const QString &kind);
     // Denies the claims of a kind in one transaction: all or none.
     void denyClaims(const QString &kind, const QStringList &idNums, const QString &remark,
@@ -93,8 +93,9 @@ public:
     // Benevant..Medic_ClaimStatus for the period, the dates as the date dialog wrote them.
     db::ResultSet claimStatus(const QString &startDate, const QString &endDate);
 
-    // Benevant..Medic_SearchListWithVLDA: the claims with a claim form 1.
-    db::ResultSet form1List(const QString &search);
+    // Benevant..Medic_SearchListWithVLDA: the claims with a claim form 1, the `count` after
+    // the first `offset` (a page of the list, ui::ListPager).
+    db::ResultSet form1List(const QString &search, int offset, int count);
     // Cancels a claim form 1 with the reason, or takes the cancellation back, stamped with
     // the employee and the server's time; `qualityObjective` notes it in the claim's
     // quality-objective record too. Each is one transaction.

@@ -9,6 +9,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CellPictures.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,12 @@ frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims(QWidget *parent)
     setObjectName(QStringLiteral("frmBatchUpdateDeniedClaims"));
     setWindowTitle(QStringLiteral("Batch Update Claims for Denial"));
     build();
+    m_pager = new ui::ListPager(grdClaims);
+    // A page read as the clerk scrolls comes unmarked.
+    m_pager->pageShown = [this](int first, int last) {
+        for (int r = first; r <= last; ++r)
+            setMark(r, false);
+    };
     InitGrid();
     ClearSelection();
 }
@@ -179,12 +186,13 @@ void frmBatchUpdateDeniedClaims::GetList()
     ui::BoundGrid &g = *grdClaims;
     g.setRedraw(false);
     g.Clear();
-    const db::ResultSet rs = data().deniedCandidates(m_strtype);
-    if (rs.isEmpty()) {
+    const QString kind = m_strtype;
+    if (!m_pager->start([this, kind](int offset, int count) {
+            return data().deniedCandidates(kind, offset, count);
+        })) {
         g.setRows(2);
         InitGrid();
     } else {
-        g.setResultSet(rs);
         InitGrid();
         ClearSelection();
         // The totals show once a search has found claims.
@@ -211,6 +219,9 @@ void frmBatchUpdateDeniedClaims::chkSelectAll_Click()
 {
     const bool on = chkSelectAll->isChecked();
     chkSelectAll->setText(on ? QStringLiteral("Unselect All") : QStringLiteral("Select All"));
+    // Every claim of the list is chosen, also those not scrolled to yet.
+    if (on)
+        m_pager->fetchAll();
     for (int r = 1; r < grdClaims->Rows(); ++r)
         if (!grdClaims->TextMatrix(r, kAdmission).trimmed().isEmpty())
             setMark(r, on);

@@ -15,7 +15,8 @@ class QRadioButton;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace followup {
 
@@ -48,6 +49,7 @@ private:
     QRadioButton *optUnderPaid[2];
     QComboBox *cmbType;
     ui::BoundGrid *grdClaims;
+    ui::ListPager *m_pager;
     QCheckBox *chkSelectAll;
     QPushButton *cmdBatchUpdate, *Command1, *cmdSearch;
     QLabel *lblClaim, *lblPayment, *lblBalance, *lblRemaining;

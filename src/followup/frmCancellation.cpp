@@ -7,6 +7,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellPictures.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,6 +104,8 @@ void frmCancellation::build()
     for (QPushButton *b : {cmdSearch, cmdOK, cmdClose})
         b->setAutoDefault(false);
 
+    m_pager = new ui::ListPager(grdCancel);
+    m_pager->pageShown = [this](int first, int last) { hideCancelled(first, last); };
     bind(ChkHideShow, &QCheckBox::clicked, &frmCancellation::ChkHideShow_Click);
     bind(grdCancel, &ui::BoundGrid::DblClick, &frmCancellation::grdCancel_DblClick);
     bind(cmdOK, &QPushButton::clicked, &frmCancellation::cmdOK_Click);
@@ -171,14 +174,13 @@ void frmCancellation::Form_Load()
 
 void frmCancellation::LoadGridInfo(const QString &text)
 {
-    const db::ResultSet rs = data().form1List(text);
-    if (rs.isEmpty()) {
+    const bool any = m_pager->start(
+        [this, text](int offset, int count) { return data().form1List(text, offset, count); });
+    if (!any) {
         grdCancel->Clear();
         grdCancel->setRows(2);
-    } else {
-        grdCancel->setResultSet(rs);
     }
-    grdCancel->setEnabled(!rs.isEmpty());
+    grdCancel->setEnabled(any);
 }
 
 void frmCancellation::layoutGrid()
@@ -192,11 +194,14 @@ void frmCancellation::layoutGrid()
         g.setColWidth(c, widths[c]);
 }
 
-void frmCancellation::ChkHideShow_Click()
+void frmCancellation::ChkHideShow_Click() { hideCancelled(1, grdCancel->Rows() - 1); }
+
+// The cancelled claims of these rows show only while the box is ticked.
+void frmCancellation::hideCancelled(int first, int last)
 {
     ui::BoundGrid &g = *grdCancel;
     g.setRedraw(false);
-    for (int r = 1; r < g.Rows(); ++r)
+    for (int r = first; r <= last && r < g.Rows(); ++r)
         if (g.TextMatrix(r, kFlag) == QLatin1String("1"))
             g.setGridRowHidden(r, !ChkHideShow->isChecked());
     g.setRedraw(true);
@@ -252,9 +257,27 @@ void frmCancellation::txtSearch_Change(const QString &)
     const int mode = cmbSearch->currentIndex();
     const int col = mode == 1 ? 2 : mode == 2 ? 1 : 3;
     int found = 0;
-    for (int r = 1; r < g.Rows() && found == 0; ++r)
-        if (g.TextMatrix(r, col).startsWith(text, Qt::CaseSensitive))
-            found = r;
+    const auto look = [&](int from) {
+        for (int r = from; r < g.Rows() && found == 0; ++r)
+            if (g.TextMatrix(r, col).startsWith(text, Qt::CaseSensitive))
+                found = r;
+    };
+    look(1);
+    // The list comes a page at a time. In name order the rows after a name past the text
+    // cannot match, so pages are read only up to there; a number can be anywhere: the rest
+    // is read at once.
+    while (found == 0 && m_pager->canFetchMore()) {
+        const int from = g.Rows();
+        if (mode != 0) {
+            m_pager->fetchAll();
+        } else {
+            if (g.Rows() > 1 && !g.TextMatrix(g.Rows() - 1, col).isEmpty() &&
+                g.TextMatrix(g.Rows() - 1, col) > text)
+                break;
+            m_pager->fetchMore();
+        }
+        look(from);
+    }
     if (mode == 0) {
         g.setRow(found > 0 ? found : g.Rows() - 1);
         g.setCol(g.Cols() - 1);

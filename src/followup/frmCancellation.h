@@ -14,7 +14,8 @@ class QWidget;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace followup {
 
@@ -37,6 +38,7 @@ private:
     void LoadGridInfo(const QString &text);
     void layoutGrid();
     void ChkHideShow_Click();
+    void hideCancelled(int first, int last);
     void grdCancel_DblClick();
     void cmdOK_Click();
     void txtSearch_Change(const QString &text);
@@ -51,6 +53,7 @@ private:
     QCheckBox *ChkHideShow;
     QWidget *pc1;
     ui::BoundGrid *grdCancel;
+    ui::ListPager *m_pager;
 };
 
 } // namespace followup

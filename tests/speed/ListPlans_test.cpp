@@ -166,9 +166,16 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
                              {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString::fromLatin1(code),
                               QString()});
          }},
-        {"follow-up: claim form 1 list by name",
+        {"follow-up: claim form 1 list, a page by name and the first page of all",
          [&](clsBenevant &, db::Connection &c, const QString &) {
-             c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {name});
+             c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {name, 0, 100});
+             c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {QString(), 0, 100});
+         }},
+        {"follow-up: a page of the candidates for denial of each kind",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *kind : {"1", "2", "0"})
+                 c.callQuery(QStringLiteral("Benevant..MedicRep_GetListofDeniedClaims"),
+                             {QString::fromLatin1(kind), 0, 100});
          }},
         {"follow-up: account searches by name and number",
          [&](clsBenevant &, db::Connection &c, const QString &) {

@@ -15,79 +15,73 @@
 
 namespace {
 
-struct DeniedRow
+// The candidates of a kind as a statement: the claim, what was paid and its breakdown of
+// each claim worked out by the claim's own keys, the kind's rule in the WHERE, so the
+// engine hands back only the claims listed. `tail` ends the statement (order and page).
+QString candidatesSql(const QString &kind, const QString &select, const QString &tail)
 {
-    QString idNum, patient, memberNumber, hospNum;
-    QVariant transDate;
-    db::Money claim, paid, room, drugs, others, orAmt;
-};
+    const auto paid = [](const char *column) {
+        return QStringLiteral("COALESCE((SELECT SUM(y.%1) FROM Benevant.tbMedPayment y "
+                              "WHERE y.IDNum = p.IDNum), 0)")
+            .arg(QLatin1String(column));
+    };
+    // Amounts are compared to the cent, as the amounts the list shows.
+    const QString rule =
+        kind == QLatin1String("1") ? QStringLiteral("ROUND(Paid, 2) = 0 AND ROUND(Claim, 2) > 0")
+        : kind == QLatin1String("2")
+            ? QStringLiteral("ROUND(Paid, 2) <> 0 AND ROUND(Paid, 2) < ROUND(Claim, 2) AND "
+                             "NOT (ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
+                             "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0)")
+        : kind == QLatin1String("0")
+            ? QStringLiteral("ROUND(Paid, 2) <> 0 AND ROUND(Paid, 2) < ROUND(Claim, 2) AND "
+                             "ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
+                             "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0")
+            : QStringLiteral("1 = 0");
+    return QStringLiteral(
+               "SELECT %1 FROM (SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, "
+               "p.MemberNumber, p.HospNum, p.TransDate, %2 AS Claim, %3 AS Paid, %4 AS Room, "
+               "%5 AS Drugs, %6 AS Others, %7 AS ORAmt "
+               "FROM Benevant.tbMedPatient p "
+               "WHERE p.TransDate < ? AND COALESCE(p.PaymentDenied, 0) <> 1 AND "
+               "COALESCE(p.isRefunded, 0) <> 1) c WHERE %8%9")
+        .arg(select, procedures::hospitalClaimSql(QStringLiteral("p.IDNum")), paid("Amount"),
+             paid("RoomBoardAmt"), paid("DrugAmt"), paid("OthersAmt"), paid("ORAmt"), rule, tail);
+}
 
-std::vector<DeniedRow> deniedCandidates(db::Connection &conn, const QString &kind,
-                                        const QString &source)
+// Claims transmitted before the first of January of last year, by the server's date.
+QDateTime cutoff(db::Connection &conn)
 {
-    const QDate cutoff(conn.serverNow().date().year() - 1, 1, 1);
-    const db::ResultSet rs = conn.query(
-        QStringLiteral(
-            "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.HospNum, "
-            "p.TransDate, "
-            "%1 AS Claim, "
-            "COALESCE(m.Paid, 0), COALESCE(m.Room, 0), COALESCE(m.Drugs, 0), COALESCE(m.Others, "
-            "0), "
-            "COALESCE(m.ORAmt, 0) "
-            "FROM Benevant.tbMedPatient p "
-            "LEFT JOIN (SELECT IDNum, SUM(Amount) AS Paid, SUM(RoomBoardAmt) AS Room, SUM(DrugAmt) "
-            "AS Drugs, "
-            "SUM(OthersAmt) AS Others, SUM(ORAmt) AS ORAmt FROM Benevant.tbMedPayment GROUP BY "
-            "IDNum) m "
-            "ON m.IDNum = p.IDNum "
-            "WHERE p.TransDate < ? AND COALESCE(p.PaymentDenied, 0) <> 1 AND "
-            "COALESCE(p.isRefunded, 0) <> 1 "
-            "ORDER BY p.LastName, p.FirstName, p.IDNum")
-            .arg(procedures::hospitalClaimSql(QStringLiteral("p.IDNum"))),
-        {QDateTime(cutoff, QTime(0, 0))}, source);
-    std::vector<DeniedRow> out;
-    for (const auto &r : rs.rows()) {
-        DeniedRow d{r[0].toString(),
-                    db::search::fullName(r[1].toString(), r[2].toString(), r[3].toString()),
-                    r[4].toString(),
-                    r[5].toString(),
-                    r[6],
-                    db::Money::fromVariant(r[7]),
-                    db::Money::fromVariant(r[8]),
-                    db::Money::fromVariant(r[9]),
-                    db::Money::fromVariant(r[10]),
-                    db::Money::fromVariant(r[11]),
-                    db::Money::fromVariant(r[12])};
-        const bool nothingPaid = d.paid == db::Money();
-        const bool underpaid = !nothingPaid && d.paid < d.claim;
-        const bool brokenDown = !(d.room == db::Money() && d.drugs == db::Money() &&
-                                  d.others == db::Money() && d.orAmt == db::Money());
-        const bool wanted = kind == QLatin1String("1")   ? nothingPaid && d.claim > db::Money()
-                            : kind == QLatin1String("2") ? underpaid && brokenDown
-                            : kind == QLatin1String("0") ? underpaid && !brokenDown
-                                                         : false;
-        if (wanted)
-            out.push_back(std::move(d));
-    }
-    return out;
+    return QDateTime(QDate(conn.serverNow().date().year() - 1, 1, 1), QTime(0, 0));
 }
 
 } // namespace
 
 // Columns: a blank under the mark, patient, member number, hospital number (hidden),
 // admission number, date transmitted, claim, paid, paid per category (room, drugs, others,
-// operating room), balance, and the mark "0".
-BENEVANT_PROCEDURE("Benevant..MedicRep_GetListofDeniedClaims", 1)
+// operating room), balance, and the mark "0". Arguments: the kind; the rows to skip and the
+// rows to read (a page of the list, in patient-name order).
+BENEVANT_PROCEDURE("Benevant..MedicRep_GetListofDeniedClaims", 3)
 {
-    const auto rows = deniedCandidates(conn, args.value(0).toString().trimmed(), source);
+    const db::ResultSet rs = conn.query(
+        candidatesSql(args.value(0).toString().trimmed(),
+                      QStringLiteral("IDNum, LastName, FirstName, MiddleName, MemberNumber, "
+                                     "HospNum, TransDate, Claim, Paid, Room, Drugs, Others, ORAmt"),
+                      QStringLiteral(" ORDER BY LastName, FirstName, IDNum LIMIT ? OFFSET ?")),
+        {cutoff(conn), qMax(0, args.value(2).toInt()), qMax(0, args.value(1).toInt())}, source);
     QVector<QVector<QVariant>> out;
-    out.reserve(int(rows.size()));
-    for (const DeniedRow &d : rows)
-        out.push_back(
-            {QString(), d.patient, d.memberNumber, d.hospNum, d.idNum, db::text::mdyOf(d.transDate),
-             db::text::grouped(d.claim), db::text::grouped(d.paid), db::text::grouped(d.room),
-             db::text::grouped(d.drugs), db::text::grouped(d.others), db::text::grouped(d.orAmt),
-             db::text::grouped(d.claim - d.paid), QStringLiteral("0")});
+    out.reserve(rs.rowCount());
+    for (const auto &r : rs.rows()) {
+        const db::Money claim = db::Money::fromVariant(r[7]), paid = db::Money::fromVariant(r[8]);
+        out.push_back({QString(),
+                       db::search::fullName(r[1].toString(), r[2].toString(), r[3].toString()),
+                       r[4].toString(), r[5].toString(), r[0].toString(), db::text::mdyOf(r[6]),
+                       db::text::grouped(claim), db::text::grouped(paid),
+                       db::text::grouped(db::Money::fromVariant(r[9])),
+                       db::text::grouped(db::Money::fromVariant(r[10])),
+                       db::text::grouped(db::Money::fromVariant(r[11])),
+                       db::text::grouped(db::Money::fromVariant(r[12])),
+                       db::text::grouped(claim - paid), QStringLiteral("0")});
+    }
     db::ProcResult r;
     r.rows = db::ResultSet({QStringLiteral(" "), QStringLiteral("Patient Name"),
                             QStringLiteral("Member #"), QStringLiteral("Hosp. #"),
@@ -99,19 +93,22 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_GetListofDeniedClaims", 1)
     return r;
 }
 
-// One row: ctr (the number of claims of the list), Claim, Payments and Balance, summed.
+// One row: ctr (the number of claims of the list), Claim, Payments and Balance, summed by
+// the engine.
 BENEVANT_PROCEDURE("Benevant..MedicRep_GetTotalOfDeniedClaims", 1)
 {
-    const auto rows = deniedCandidates(conn, args.value(0).toString().trimmed(), source);
-    db::Money claim, paid;
-    for (const DeniedRow &d : rows) {
-        claim = claim + d.claim;
-        paid = paid + d.paid;
-    }
+    const db::ResultSet rs =
+        conn.query(candidatesSql(args.value(0).toString().trimmed(),
+                                 QStringLiteral("COUNT(*), COALESCE(SUM(Claim), 0), "
+                                                "COALESCE(SUM(Paid), 0)"),
+                                 QString()),
+                   {cutoff(conn)}, source);
+    const db::Money claim = db::Money::fromVariant(rs.value(1));
+    const db::Money paid = db::Money::fromVariant(rs.value(2));
     db::ProcResult r;
     r.rows = db::ResultSet(
         {QStringLiteral("ctr"), QStringLiteral("Claim"), QStringLiteral("Payments"),
          QStringLiteral("Balance")},
-        {{int(rows.size()), claim.toVariant(), paid.toVariant(), (claim - paid).toVariant()}});
+        {{rs.value(0).toInt(), claim.toVariant(), paid.toVariant(), (claim - paid).toVariant()}});
     return r;
 }

@@ -2,9 +2,7 @@
 
 #include "app/pickers/ReadOnlyList.h"
 
-#include <QStringList>
-#include <QVariant>
-#include <QVector>
+#include "platform/ui/ListPager.h"
 
 namespace app {
 
@@ -18,7 +16,7 @@ public:
     explicit frmRTHList(QWidget *parent = nullptr);
 
     // Rows read at once: more than a screenful.
-    static constexpr int PageRows = 100;
+    static constexpr int PageRows = ui::ListPager::PageRows;
 
     ui::BoundGrid *grdRTH;
 
@@ -30,12 +28,7 @@ protected:
     void fill(db::Connection &c) override;
 
 private:
-    void scrolled(int value);
-
-    db::Connection *m_source = nullptr;
-    QStringList m_columns;
-    QVector<QVector<QVariant>> m_rows; // what the grid shows, the row number first
-    bool m_complete = true;
+    ui::ListPager *m_pager;
 };
 
 } // namespace app

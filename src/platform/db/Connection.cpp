@@ -3,6 +3,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Driver.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/RowFault.h"
 #include "platform/db/StatementLog.h"
 
 #include <QHash>
@@ -132,6 +133,18 @@ qsizetype logStatement(const Connection *c, const QString &text, const Params &b
 } // namespace
 
 void setStatementLog(std::vector<SentStatement> *log) { g_statementLog = log; }
+
+namespace {
+int g_rowFault = -1;
+}
+
+void setRowFault(int rows) { g_rowFault = rows; }
+int rowFault() { return g_rowFault; }
+
+DbError rowFaultError(const QString &label)
+{
+    return DbError(label, QStringLiteral("row %1 could not be read").arg(g_rowFault + 1));
+}
 
 std::vector<SentStatement> *statementLog() { return g_statementLog; }
 
@@ -354,6 +367,8 @@ ResultSet Connection::run(const QString &label, const QString &sql, const Params
     ensureUsable(label);
     try {
         detail::Outcome out = send(text, bound, fetch);
+        if (g_rowFault >= 0 && out.rows.size() > g_rowFault)
+            throw rowFaultError(label);
         if (affected)
             *affected = out.affected;
         return ResultSet(std::move(out.columns), std::move(out.rows));

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
 #include "platform/db/FieldValue.h"
+#include "platform/db/RowFault.h"
 #include "platform/db/StatementLog.h"
 
 namespace db {
@@ -61,6 +62,10 @@ bool Cursor::next()
     }
     if (!m_source)
         return false;
+    if (rowFault() >= 0 && m_pos >= rowFault()) {
+        release();
+        throw rowFaultError(m_label);
+    }
     try {
         if (m_source->fetch(m_row)) {
             ++m_pos;
@@ -79,8 +84,13 @@ void Cursor::readAhead()
 {
     QVector<QVariant> row;
     try {
-        while (m_source->fetch(row))
+        while (m_source->fetch(row)) {
+            if (rowFault() >= 0 && m_pos + qsizetype(m_ahead.size()) >= rowFault()) {
+                m_fault = rowFaultError(m_label);
+                break;
+            }
             m_ahead.push_back(std::move(row));
+        }
     } catch (const detail::DriverFailure &f) {
         m_fault = m_conn->failure(m_label, f, {&m_values, &m_bound});
     }

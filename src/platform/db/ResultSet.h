@@ -55,6 +55,8 @@ public:
     // Whole-table access for grids and reports.
     const QVariant &at(int row, int column) const { return m_rows[row][column]; }
     const QVector<QVector<QVariant>> &rows() const { return m_rows; }
+    // A list read a page at a time: the next page's rows, of the same columns, after these.
+    void append(const QVector<QVector<QVariant>> &rows) { m_rows += rows; }
 
 private:
     const QVariant &field(int column) const;

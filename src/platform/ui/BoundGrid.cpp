@@ -1,6 +1,7 @@
 #include "platform/ui/BoundGrid.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Text.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/FormatString.h"
@@ -75,6 +76,13 @@ public:
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
 
+    // Rows added after the last: the view keeps its current row, place and hidden rows.
+    void append(int count, const std::function<void()> &change)
+    {
+        beginInsertRows({}, rowCount(), rowCount() + count - 1);
+        change();
+        endInsertRows();
+    }
     void reset(const std::function<void()> &change)
     {
         beginResetModel();
@@ -436,6 +444,30 @@ void BoundGrid::setResultSet(db::ResultSet rows)
     });
     Q_UNUSED(widthBefore);
     if (m_rows > 1 && m_cols > 0)
+        setCurrentIndex(m_model->index(0, 0));
+}
+
+void BoundGrid::appendRows(const db::ResultSet &page)
+{
+    if (page.isEmpty())
+        return;
+    if (m_rs.columnCount() == 0) {
+        setResultSet(page);
+        return;
+    }
+    if (page.columns() != m_rs.columns())
+        throw db::DbError(QStringLiteral("list page"),
+                          QStringLiteral("the next page has other columns than the list"));
+    const bool first = m_rows <= 1;
+    m_model->append(page.rowCount(), [&] {
+        m_rs.append(page.rows());
+        m_rows += page.rowCount();
+        contentChanged();
+    });
+    // A column grows to a wider text of the new rows; none narrows while the clerk scrolls.
+    widenToContents();
+    refit();
+    if (first && m_cols > 0)
         setCurrentIndex(m_model->index(0, 0));
 }
 

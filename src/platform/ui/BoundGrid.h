@@ -31,6 +31,11 @@ public:
     // written before are dropped. Layout (format string alignment, widths) stays.
     void setResultSet(db::ResultSet rows);
     const db::ResultSet &resultSet() const { return m_rs; }
+    // The next page of a list read a page at a time (ListPager.h): its rows, of the same
+    // columns, go after the last; the current row, the place, the texts, colours and hidden
+    // rows stay. Into an unbound grid it binds as setResultSet. Throws db::DbError on a page
+    // of other columns.
+    void appendRows(const db::ResultSet &page);
     // No rows, no texts, headings included.
     void Clear();
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ResultSet.h"
+#include "platform/db/RowFault.h"
 
 #include <limits>
 #include <optional>
@@ -250,4 +251,25 @@ TEST(ResultSet, finds_columns_by_name_in_any_case_the_first_of_a_name_winning)
     EXPECT_EQ(reportRows.columnIndex(QStringLiteral("COL3")), 3);
     EXPECT_EQ(reportRows.columnIndex(QStringLiteral("col36")), -1);
     EXPECT_EQ(reportRows.integer(QStringLiteral("Col34")), 34);
+}
+
+// The tests' row fault: a read that reaches the row after the switch's fails as a broken
+// read would, through a query, a cursor and a cursor read ahead; a read within it passes.
+TEST_F(Cursor, the_row_fault_fails_a_read_only_past_its_row)
+{
+    db::RowFaultPast fault(3);
+    EXPECT_EQ(conn().query(series(3)).rowCount(), 3);
+    EXPECT_THROW(conn().query(series(4)), DbError);
+
+    auto cursor = conn().openCursor(series(10));
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(cursor->next()) << i;
+    EXPECT_THROW(cursor->next(), DbError);
+
+    auto ahead = conn().openCursor(series(10));
+    ASSERT_TRUE(ahead->next());
+    conn().query(series(1)); // the rest is read ahead, up to the fault
+    EXPECT_TRUE(ahead->next());
+    EXPECT_TRUE(ahead->next());
+    EXPECT_THROW(ahead->next(), DbError);
 }

@@ -1,0 +1,232 @@
+// The lists that read a page at a time, walked as a clerk uses them: the first page is on
+// screen while the rows after it cannot be read at all (a read that passes row 100 fails),
+// scrolling to the end reads the next page, and at the end the list holds the same rows in
+// the same order as the list read whole.
+#include "app/pickers/frmRTHList.h"
+#include "followup/frmBatchUpdateDeniedClaims.h"
+#include "followup/frmCancellation.h"
+
+#include "platform/db/RowFault.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/ListPager.h"
+
+#include "support/Prompts.h"
+#include "support/StartedProgram.h"
+#include "support/Widgets.h"
+
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr int kOurs = 2 * ui::ListPager::PageRows + 50;
+
+class ListPages : public DbTest
+{
+protected:
+    void SetUpDb() override
+    {
+        m_settings = app::Settings();
+        testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
+    }
+    void TearDownDb() override
+    {
+        app::State().claims.reset();
+        app::State().login.reset();
+        app::Settings() = m_settings;
+    }
+
+public:
+    // Claims of our own, numbered so that their number sorts apart from their name: the
+    // list's order is told from the order of the rows put in.
+    void claims(const QString &extraColumns, const QString &extraValues,
+                const std::function<void(const QString &id)> &also = {})
+    {
+        db::Transaction tx(conn());
+        auto insert = conn().prepare(
+            QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, "
+                           "FirstName, AdmissionDate, DischargeDate, TransDate%1) VALUES (?, ?, "
+                           "?, ?, ?, ?, ?%2)")
+                .arg(extraColumns, extraValues));
+        const QDate sent = QDate::currentDate().addYears(-3);
+        for (int i = 0; i < kOurs; ++i) {
+            const QString id = QStringLiteral("77%1D").arg(kOurs - i, 4, 10, QLatin1Char('0'));
+            // Two claims a name and a day: the number breaks the tie.
+            insert->execute({id, QStringLiteral("H") + id,
+                             QStringLiteral("ZPAGE%1").arg(i / 2, 4, 10, QLatin1Char('0')),
+                             QStringLiteral("ANA"), QDateTime(sent.addDays(-9), QTime(8, 0)),
+                             QDateTime(sent.addDays(-5), QTime(9, 0)),
+                             QDateTime(sent.addDays(i / 2), QTime(0, 0))});
+            if (also)
+                also(id);
+        }
+        tx.commit();
+    }
+
+    // Our claims, each with its claim form 1.
+    void form1s()
+    {
+        claims(QString(), QString(), [this](const QString &id) {
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbMedForm1 (IDNum, MemberNumber, "
+                               "DateEntered) VALUES (?, ?, ?)"),
+                {id, QStringLiteral("M-") + id, QDateTime(QDate(2026, 5, 1), QTime(0, 0))});
+        });
+    }
+
+private:
+    app::HospitalSettings m_settings;
+};
+
+struct ListCase
+{
+    const char *name;
+    std::function<void(ListPages &, db::Connection &)> fill;
+    std::function<std::unique_ptr<QWidget>()> open;
+    const char *grid;
+    int idColumn;
+    // The list read whole, by the same procedure in one read.
+    std::function<QStringList(db::Connection &)> whole;
+    // Our claims in the list's order, by their position among the rows put in.
+    bool newestFirst;
+};
+
+QStringList column(const db::ResultSet &rs, int col)
+{
+    QStringList out;
+    for (const auto &r : rs.rows())
+        out << r[col].toString();
+    return out;
+}
+
+constexpr int kAll = std::numeric_limits<int>::max();
+
+} // namespace
+
+TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
+{
+    const auto tagged = [](ListPages &t, db::Connection &) {
+        t.claims(QStringLiteral(", istagrth"), QStringLiteral(", 1"));
+    };
+    const auto withForm1 = [](ListPages &t, db::Connection &c) {
+        t.form1s();
+        // A claim form 1 of an admission with no claim yet: after every named one.
+        c.execute(QStringLiteral("INSERT INTO Benevant.tbMedForm1 (IDNum, MemberNumber) "
+                                 "VALUES ('000001X', 'M-X')"));
+    };
+    const auto unpaid = [](ListPages &t, db::Connection &c) {
+        t.claims(QString(), QString(), [&c](const QString &id) {
+            c.execute(
+                QStringLiteral(
+                    "INSERT INTO Benevant.tbMedClaim (IDNum, ActualOutside) VALUES (?, 1000)"),
+                {id});
+        });
+    };
+    // clang-format off
+    const std::vector<ListCase> cases = {
+        {"returned claims", tagged, [] { return std::make_unique<app::frmRTHList>(); }, "grdRTH", 1,
+         [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_CheckRTHClaims")), 0); },
+         true},
+        {"claim form 1 cancellation", withForm1, [] { return std::make_unique<followup::frmCancellation>(); }, "grdCancel", 2,
+         [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {QString(), 0, kAll}), 2); },
+         false},
+        {"candidates for denial", unpaid, [] { return std::make_unique<followup::frmBatchUpdateDeniedClaims>(); }, "grdClaims", 4,
+         [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..MedicRep_GetListofDeniedClaims"), {QStringLiteral("1"), 0, kAll}), 4); },
+         false},
+    };
+    // clang-format on
+    for (const ListCase &k : cases) {
+        SCOPED_TRACE(k.name);
+        k.fill(*this, conn());
+        const QStringList whole = k.whole(conn());
+        ASSERT_GT(whole.size(), kOurs);
+
+        std::unique_ptr<QWidget> w = k.open();
+        auto *grid = uitest::find<ui::BoundGrid>(w.get(), QLatin1String(k.grid));
+        {
+            db::RowFaultPast fault(ui::ListPager::PageRows);
+            w->resize(900, 500);
+            w->show();
+            uitest::processEvents();
+            if (QLatin1String(k.grid) == QLatin1String("grdClaims")) {
+                uitest::click(
+                    uitest::find<QRadioButton>(w.get(), QStringLiteral("optUnderPaid(1)")));
+                uitest::click(w.get(), QStringLiteral("cmdSearch"));
+            }
+            ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
+            EXPECT_EQ(grid->TextMatrix(1, k.idColumn), whole.first());
+        }
+        QScrollBar *bar = grid->verticalScrollBar();
+        for (int page = 0; page < whole.size() && grid->Rows() <= whole.size(); ++page) {
+            bar->setValue(bar->maximum());
+            uitest::processEvents();
+        }
+        QStringList shown;
+        for (int r = 1; r < grid->Rows(); ++r)
+            shown << grid->TextMatrix(r, k.idColumn);
+        EXPECT_EQ(shown, whole);
+
+        // Our claims in the list's own order: by name and then number, or newest first.
+        QStringList ours, expected;
+        for (const QString &id : shown)
+            if (id.startsWith(QLatin1String("77")))
+                ours << id;
+        for (int i = 0; i < kOurs; ++i) {
+            const int day = k.newestFirst ? kOurs / 2 - 1 - i / 2 : i / 2;
+            // The pair of a day (or name): the lower number first.
+            const int a = kOurs - 2 * day, b = kOurs - 2 * day - 1;
+            expected << QStringLiteral("77%1D").arg(i % 2 == 0 ? b : a, 4, 10, QLatin1Char('0'));
+        }
+        EXPECT_EQ(ours, expected);
+        if (QLatin1String(k.grid) == QLatin1String("grdCancel")) {
+            EXPECT_GT(shown.indexOf(QStringLiteral("000001X")), shown.indexOf(ours.last()));
+        }
+        for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedClaim"})
+            conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum LIKE '77%'")
+                               .arg(QLatin1String(table)));
+    }
+}
+
+// The claim form 1 list in pages of any size, the named claims' last page ending anywhere
+// (also just at a page's end, where the next page starts with those without a claim), joins
+// into the list read whole.
+TEST_F(ListPages, claim_form_1_pages_of_any_size_join_into_the_whole_list)
+{
+    form1s();
+    for (const char *id : {"000001X", "000002X", "000003X"})
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedForm1 (IDNum, MemberNumber) "
+                                      "VALUES (?, 'M-X')"),
+                       {QString::fromLatin1(id)});
+    const auto page = [&](int offset, int count) {
+        return column(conn().callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"),
+                                       {QString(), offset, count}),
+                      2);
+    };
+    const QStringList whole = page(0, kAll);
+    const QStringList names =
+        column(conn().callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"),
+                                {QString(), 0, kAll}),
+               3);
+    const int named = int(names.indexOf(QString()));
+    ASSERT_GE(named, kOurs);
+    // Those without a claim: after the named ones, by number.
+    const QStringList unnamed = whole.mid(named);
+    QStringList sorted = unnamed;
+    sorted.sort();
+    EXPECT_EQ(unnamed, sorted);
+    EXPECT_TRUE(unnamed.contains(QStringLiteral("000002X")));
+    EXPECT_EQ(names.lastIndexOf(QRegularExpression(QStringLiteral(".+"))), named - 1);
+    for (const int size : {1, 2, named - 1, named, named + 1, ui::ListPager::PageRows}) {
+        SCOPED_TRACE(size);
+        QStringList joined;
+        for (int offset = 0; offset <= whole.size(); offset += size)
+            joined += page(offset, size);
+        EXPECT_EQ(joined, whole);
+    }
+    EXPECT_EQ(page(named, kAll), unnamed);
+}
