@@ -11,6 +11,8 @@
 
 #include "platform/db/DateText.h"
 
+#include "platform/ui/ListPager.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -53,7 +55,9 @@ void ReceiptListKeystroke(benchmark::State &state)
     benchdb::Path path;
     path.name = QStringLiteral("receipts beginning OR70, member type 1");
     path.run = [&] {
-        return qint64(data.receiptList(QStringLiteral("1"), QStringLiteral("OR70")).rowCount());
+        return qint64(data.receiptList(QStringLiteral("1"), QStringLiteral("OR70"), 0,
+                                       ui::ListPager::PageRows)
+                          .rowCount());
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }

@@ -424,12 +424,14 @@ void PaymentsDb::insertPettyCash(const QString &idNum, const QString &orNumber,
     tx.commit();
 }
 
-db::ResultSet PaymentsDb::receiptList(const QString &memberType, const QString &search)
+db::ResultSet PaymentsDb::receiptList(const QString &memberType, const QString &search, int offset,
+                                      int count)
 {
     if (memberType.isEmpty())
-        return m_conn.callQuery(QStringLiteral("Benevant..Medic_ORListAll"), {search.trimmed()});
+        return m_conn.callQuery(QStringLiteral("Benevant..Medic_ORListAll"),
+                                {search.trimmed(), offset, count});
     return m_conn.callQuery(QStringLiteral("Benevant..Medic_ORList"),
-                            {memberType, search.trimmed()});
+                            {memberType, search.trimmed(), offset, count});
 }
 
 db::ResultSet PaymentsDb::receiptBreakdown(const QString &orNumber, const QString &memberType)

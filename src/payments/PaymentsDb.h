@@ -162,8 +162,9 @@ public:
                          db::Money payments, const QString &patientName,
                          const QString &employeeCode);
 
-    // The receipt list: `memberType` empty for every member type.
-    db::ResultSet receiptList(const QString &memberType, const QString &search);
+    // A page of the receipt list (ui::ListPager): `memberType` empty for every member type.
+    db::ResultSet receiptList(const QString &memberType, const QString &search, int offset,
+                              int count);
     db::ResultSet receiptBreakdown(const QString &orNumber, const QString &memberType);
 
     // The payments by patient: runs the selection procedure, then reads the user's rows.

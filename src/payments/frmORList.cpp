@@ -14,6 +14,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
+#include "platform/ui/ListPager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +101,7 @@ void frmORList::build()
     auto *l = new QVBoxLayout(list);
     flexMSHORList = ui::named<ui::BoundGrid>(list, QStringLiteral("flexMSHORList"));
     flexMSHORList->setMinimumSize(260, 300);
+    m_pager = new ui::ListPager(flexMSHORList);
     l->addWidget(flexMSHORList);
     grids->addWidget(list, 1);
     fraOrDetails =
@@ -220,16 +222,17 @@ void frmORList::reload() { LoadORList(memberType(), txtSearch->text()); }
 
 void frmORList::LoadORList(const QString &type, const QString &searchKey)
 {
-    const bool all = chkAll->isChecked();
-    db::ResultSet rs = data().receiptList(all ? QString() : type, searchKey.trimmed());
-    if (rs.isEmpty()) {
+    const QString types = chkAll->isChecked() ? QString() : type;
+    const QString key = searchKey.trimmed();
+    if (!m_pager->start([this, types, key](int offset, int count) {
+            return data().receiptList(types, key, offset, count);
+        })) {
         emptyORList();
         // No receipt: its details are gone too, so nothing stale is printed.
         emptyDetails();
         cmdGenerate->setEnabled(false);
         return;
     }
-    flexMSHORList->setResultSet(std::move(rs));
     flexMSHORList->setRow(1);
     LoadORDetails(flexMSHORList->TextMatrix(1, 0), type);
     cmdGenerate->setEnabled(true);

@@ -17,7 +17,8 @@ class QRadioButton;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace payments {
 
@@ -61,6 +62,7 @@ private:
     QDateEdit *dpStart, *dpEnd;
     QLabel *lblFrom, *lblTo;
     ui::BoundGrid *flexMSHORList, *flexMSHORDetails;
+    ui::ListPager *m_pager;
     QPushButton *cmdGenerate, *cmdClose;
 };
 

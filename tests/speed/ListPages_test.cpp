@@ -5,6 +5,7 @@
 #include "app/pickers/frmRTHList.h"
 #include "followup/frmBatchUpdateDeniedClaims.h"
 #include "followup/frmCancellation.h"
+#include "payments/frmORList.h"
 
 #include "platform/db/RowFault.h"
 #include "platform/ui/BoundGrid.h"
@@ -92,8 +93,10 @@ struct ListCase
     int idColumn;
     // The list read whole, by the same procedure in one read.
     std::function<QStringList(db::Connection &)> whole;
-    // Our claims in the list's order, by their position among the rows put in.
-    bool newestFirst;
+    // The order of our claims in the list: by name and number, newest transmittal first, or
+    // by number alone; `prefix` goes before the number as the list shows it.
+    enum Order { ByName, NewestFirst, ByNumber } order;
+    const char *prefix = "";
 };
 
 QStringList column(const db::ResultSet &rs, int col)
@@ -119,6 +122,13 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
         c.execute(QStringLiteral("INSERT INTO Benevant.tbMedForm1 (IDNum, MemberNumber) "
                                  "VALUES ('000001X', 'M-X')"));
     };
+    const auto paid = [](ListPages &t, db::Connection &c) {
+        t.claims(QString(), QString(), [&c](const QString &id) {
+            c.execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, "
+                                     "DatePaid, PaymentOrder) VALUES (?, ?, 10, ?, 1)"),
+                      {id, QStringLiteral("OR") + id, QDateTime(QDate(2026, 5, 1), QTime(0, 0))});
+        });
+    };
     const auto unpaid = [](ListPages &t, db::Connection &c) {
         t.claims(QString(), QString(), [&c](const QString &id) {
             c.execute(
@@ -131,13 +141,16 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
     const std::vector<ListCase> cases = {
         {"returned claims", tagged, [] { return std::make_unique<app::frmRTHList>(); }, "grdRTH", 1,
          [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_CheckRTHClaims")), 0); },
-         true},
+         ListCase::NewestFirst},
         {"claim form 1 cancellation", withForm1, [] { return std::make_unique<followup::frmCancellation>(); }, "grdCancel", 2,
          [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {QString(), 0, kAll}), 2); },
-         false},
+         ListCase::ByName},
         {"candidates for denial", unpaid, [] { return std::make_unique<followup::frmBatchUpdateDeniedClaims>(); }, "grdClaims", 4,
          [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..MedicRep_GetListofDeniedClaims"), {QStringLiteral("1"), 0, kAll}), 4); },
-         false},
+         ListCase::ByName},
+        {"receipts of every member type", paid, [] { return std::make_unique<payments::frmORList>(); }, "flexMSHORList", 0,
+         [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_ORListAll"), {QString(), 0, kAll}), 0); },
+         ListCase::ByNumber, "OR"},
     };
     // clang-format on
     for (const ListCase &k : cases) {
@@ -158,6 +171,8 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
                     uitest::find<QRadioButton>(w.get(), QStringLiteral("optUnderPaid(1)")));
                 uitest::click(w.get(), QStringLiteral("cmdSearch"));
             }
+            if (QLatin1String(k.grid) == QLatin1String("flexMSHORList"))
+                uitest::click(w.get(), QStringLiteral("chkAll"));
             ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
             EXPECT_EQ(grid->TextMatrix(1, k.idColumn), whole.first());
         }
@@ -172,21 +187,23 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
         EXPECT_EQ(shown, whole);
 
         // Our claims in the list's own order: by name and then number, or newest first.
+        const QString prefix = QLatin1String(k.prefix) + QStringLiteral("77");
         QStringList ours, expected;
         for (const QString &id : shown)
-            if (id.startsWith(QLatin1String("77")))
+            if (id.startsWith(prefix))
                 ours << id;
         for (int i = 0; i < kOurs; ++i) {
-            const int day = k.newestFirst ? kOurs / 2 - 1 - i / 2 : i / 2;
+            const int day = k.order == ListCase::NewestFirst ? kOurs / 2 - 1 - i / 2 : i / 2;
             // The pair of a day (or name): the lower number first.
             const int a = kOurs - 2 * day, b = kOurs - 2 * day - 1;
-            expected << QStringLiteral("77%1D").arg(i % 2 == 0 ? b : a, 4, 10, QLatin1Char('0'));
+            const int number = k.order == ListCase::ByNumber ? i + 1 : i % 2 == 0 ? b : a;
+            expected << prefix + QStringLiteral("%1D").arg(number, 4, 10, QLatin1Char('0'));
         }
         EXPECT_EQ(ours, expected);
         if (QLatin1String(k.grid) == QLatin1String("grdCancel")) {
             EXPECT_GT(shown.indexOf(QStringLiteral("000001X")), shown.indexOf(ours.last()));
         }
-        for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedClaim"})
+        for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedClaim", "tbMedPayment"})
             conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum LIKE '77%'")
                                .arg(QLatin1String(table)));
     }

@@ -171,6 +171,11 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {name, 0, 100});
              c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {QString(), 0, 100});
          }},
+        {"payments: a page of the receipt list, every member type and one",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..Medic_ORListAll"), {QString(), 0, 100});
+             c.callQuery(QStringLiteral("Benevant..Medic_ORList"), {QStringLiteral("1"), QString(), 100, 100});
+         }},
         {"follow-up: a page of the candidates for denial of each kind",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *kind : {"1", "2", "0"})

@@ -11,9 +11,11 @@ namespace procedures {
 // The receipts under which the insurer's payments were applied, one row per receipt in
 // receipt order: ORNumber, Date (the latest date paid, "mm/dd/yyyy"), Amount (the payments'
 // sum). `memberType` empty: claims of every member type. `search`: a prefix of the receipt
-// number, answered as a range on the receipt index; at most a page of receipts.
+// number, answered as a range on the receipt index. A page of the list: the `count` receipts
+// after the first `offset`.
 inline db::ResultSet receiptList(db::Connection &conn, const QString &memberType,
-                                 const QString &search, const QString &source)
+                                 const QString &search, int offset, int count,
+                                 const QString &source)
 {
     QString sql =
         QStringLiteral("SELECT y.ORNumber, MAX(y.DatePaid) AS DatePaid, SUM(y.Amount) AS Amount "
@@ -31,8 +33,8 @@ inline db::ResultSet receiptList(db::Connection &conn, const QString &memberType
         db::search::addPrefix(params, key);
     }
     sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) +
-           QStringLiteral(" GROUP BY y.ORNumber ORDER BY y.ORNumber LIMIT %1")
-               .arg(db::search::kRowLimit);
+           QStringLiteral(" GROUP BY y.ORNumber ORDER BY y.ORNumber LIMIT ? OFFSET ?");
+    params.add(qMax(0, count)).add(qMax(0, offset));
     const db::ResultSet rs = conn.query(sql, params, source);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
