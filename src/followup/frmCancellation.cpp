@@ -263,16 +263,18 @@ void frmCancellation::txtSearch_Change(const QString &)
                 found = r;
     };
     look(1);
-    // The list comes a page at a time. In name order the rows after a name past the text
-    // cannot match, so pages are read only up to there; a number can be anywhere: the rest
-    // is read at once.
+    // The list comes a page at a time. It is in the order of the last names: once the last
+    // name read is past the text (and does not begin with it) no later row can match, so
+    // pages are read only up to there; a number can be anywhere: the rest is read at once.
     while (found == 0 && m_pager->canFetchMore()) {
         const int from = g.Rows();
         if (mode != 0) {
             m_pager->fetchAll();
         } else {
-            if (g.Rows() > 1 && !g.TextMatrix(g.Rows() - 1, col).isEmpty() &&
-                g.TextMatrix(g.Rows() - 1, col) > text)
+            const QString last =
+                g.Rows() > 1 ? g.TextMatrix(g.Rows() - 1, col).section(QStringLiteral(", "), 0, 0)
+                             : QString();
+            if (!last.isEmpty() && last > text && !last.startsWith(text))
                 break;
             m_pager->fetchMore();
         }

@@ -6,6 +6,7 @@
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellPictures.h"
+#include "platform/ui/ListPager.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -174,4 +175,51 @@ TEST_F(Cancellation, an_empty_list_begins_nothing)
     grid(w)->setRow(1);
     QTest::keyClick(grid(w), Qt::Key_Space);
     EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("txtRemarks")));
+}
+
+// The list comes a page at a time: a search finds a claim on a page not read yet, by name
+// (pages read up to it, not to the end) and by admission number; a last name that is the start of
+// a longer one ("DE" before "DE LA") does not end the search by name early.
+TEST_F(Cancellation, a_search_finds_a_claim_past_the_pages_read)
+{
+    const int total = 6 * ui::ListPager::PageRows;
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < total; ++i) {
+            const QString id = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
+            const QString last = i == total - 2 ? QStringLiteral("DE LA PAZ")
+                                 : i >= total - 30
+                                     ? QStringLiteral("DE")
+                                     : QStringLiteral("BAUTISTA%1").arg(i, 4, 10, QLatin1Char('0'));
+            add({.id = id, .last = last, .first = "A", .sent = QDate::currentDate()});
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedForm1 (IDNum, MemberNumber) "
+                                          "VALUES (?, ?)"),
+                           {id, QStringLiteral("M-") + id});
+        }
+        tx.commit();
+    }
+    frmCancellation w;
+    open(w);
+    ui::BoundGrid *g = grid(w);
+    ASSERT_EQ(g->Rows(), ui::ListPager::PageRows + 1);
+
+    uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("BAUTISTA0150"));
+    EXPECT_EQ(g->TextMatrix(g->Row(), 2), QStringLiteral("P0150"));
+    // Read up to the claim (and a page more as the grid scrolled to it), not the whole list.
+    EXPECT_LE(g->Rows(), 3 * ui::ListPager::PageRows + 1);
+
+    uitest::retype(&w, QStringLiteral("txtSearch"), QStringLiteral("DE L"));
+    EXPECT_EQ(g->TextMatrix(g->Row(), 2),
+              QStringLiteral("P%1").arg(total - 2, 4, 10, QLatin1Char('0')));
+
+    EXPECT_EQ(g->Rows(), total + 3 + 1);
+
+    frmCancellation byNumber;
+    open(byNumber);
+    ui::BoundGrid *n = grid(byNumber);
+    ASSERT_EQ(n->Rows(), ui::ListPager::PageRows + 1);
+    uitest::find<QComboBox>(&byNumber, QStringLiteral("cmbSearch"))->setCurrentIndex(1);
+    uitest::type(&byNumber, QStringLiteral("txtSearch"), QStringLiteral("P0590"));
+    EXPECT_EQ(n->TextMatrix(n->Row(), 2), QStringLiteral("P0590"));
+    EXPECT_EQ(n->Rows(), total + 3 + 1) << "the rest read at once";
 }
