@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 namespace {
 
 std::unique_ptr<db::Connection> g_conn;
@@ -199,7 +201,8 @@ void DenialUnpaidSave(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
     QStringList ids;
-    const db::ResultSet listed = data.deniedCandidates(QStringLiteral("1"));
+    const db::ResultSet listed =
+        data.deniedCandidates(QStringLiteral("1"), 0, std::numeric_limits<int>::max());
     const int column = listed.columnIndex(QStringLiteral("Adm. #"));
     for (const auto &row : listed.rows())
         ids << row[column].toString();
