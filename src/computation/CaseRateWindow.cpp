@@ -1,5 +1,7 @@
 #include "computation/CaseRateWindow.h"
 
+#include "computation/ComputationGuard.h"
+#include "computation/RecomputeDb.h"
 #include "computation/frmManualComputation.h"
 
 #include "app/ClientRules.h"
@@ -136,6 +138,12 @@ QString CaseRateWindow::GetCase() const
     if (optD->isChecked())
         return QStringLiteral("D");
     return QString();
+}
+
+int CaseRateWindow::caseNumber() const
+{
+    const QString letter = GetCase();
+    return letter.isEmpty() ? 0 : QStringLiteral("OICD").indexOf(letter) + 1;
 }
 
 QString CaseRateWindow::computeCell(int row, int col) const
@@ -360,13 +368,57 @@ bool CaseRateWindow::LoadAutomaticRUV(const QString &id)
     const auto ruv = m_case.automaticRuv(id);
     if (!ruv)
         return false;
-    lblRVS->setText(ruv->code.isEmpty() ? QString() : QLatin1Char(' ') + ruv->code);
+    showRvsCode(ruv->code);
     setRuvLabel(ruv->unit.isEmpty() ? QString() : QLatin1Char(' ') + ruv->unit);
     ComputeRUVDoctorPF();
     return true;
 }
 
+void CaseRateWindow::showRvsCode(const QString &code)
+{
+    const QString trimmed = code.trimmed();
+    lblRVS->setText(trimmed.isEmpty() ? QString() : QLatin1Char(' ') + trimmed);
+}
+
 // ---- Commands ---------------------------------------------------------------------------
+
+deductions::SlashingRequest CaseRateWindow::slashingRequest(const QString &shownId,
+                                                            const QString &caseType)
+{
+    deductions::SlashingRequest q;
+    q.host = this;
+    q.parent = this;
+    q.idNum = shownId;
+    q.caseType = caseType;
+    q.memberTypeIndex = cmbType->currentIndex();
+    q.selectFirstMemberType = [this] {
+        if (cmbType->count() > 0)
+            cmbType->setCurrentIndex(0);
+    };
+    return q;
+}
+
+void CaseRateWindow::recomputeClaim(const QString &shownId, bool withoutQuestion)
+{
+    RecomputeDb recompute(app::Db());
+    if (!signedIn(QStringLiteral("Computation - Recompute"), QString(), this))
+        return;
+    const QString batch = recompute.transmittalNumber(shownId);
+    if (!batch.isEmpty() &&
+        ask(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+            QStringLiteral("REMINDER"), ui::Buttons::YesNo, ui::Icon::None) != ui::Answer::Yes)
+        return;
+    // Told only once committed: a failed recompute leaves the claim as it was, in its batch.
+    recompute.recompute(shownId, app::EmployeeCode());
+    if (!batch.isEmpty())
+        tell(QStringLiteral("Patient has been remove from transmittal batch no: ") + batch +
+                 QLatin1Char('.'),
+             QStringLiteral("Message"));
+    tell(QStringLiteral("Patient Recompute Slashing Successfully Done..!"),
+         QStringLiteral("Message"));
+    m_exitConfirmed = m_exitConfirmed || withoutQuestion;
+    reject();
+}
 
 void CaseRateWindow::readCommonSaveValues(CaseRateSave &s) const
 {
@@ -552,8 +604,7 @@ void CaseRateWindow::cmdRUV_Click()
     const app::WindowResult result = app::WindowDispatch::open(r);
     // Closed without OK (or not available): the labels and the fees stay as they were.
     if (result.opened && result.flag(QStringLiteral("TheresSelection"))) {
-        lblRVS->setText(QLatin1Char(' ') +
-                        result.values.value(QStringLiteral("RVSCode")).toString().trimmed());
+        showRvsCode(result.values.value(QStringLiteral("RVSCode")).toString());
         setRuvLabel(QLatin1Char(' ') +
                     pointsText(result.values.value(QStringLiteral("RVSPoints"))));
         ComputeRUVDoctorPF();
@@ -630,6 +681,31 @@ bool CaseRateWindow::writeRole(
     }
     geDoctor->setTextMatrix(row, 4, tag);
     return true;
+}
+
+bool CaseRateWindow::creditMemoConfirmed(bool checked, bool &loading)
+{
+    if (!checked) {
+        dropCreditMemo();
+        return false;
+    }
+    if (loading) {
+        // The load ticked it for the saved memo: the saved shares stand.
+        loading = false;
+        return false;
+    }
+    if (confirmCreditMemo())
+        return true;
+    chkCM->setChecked(false); // drops the memo through the box's handler
+    return false;
+}
+
+void CaseRateWindow::finishCreditMemo()
+{
+    clearDoctorShares();
+    geCompute->ClearCells(false);
+    geDoctor->ClearCells(false);
+    askCreditMemoNumber();
 }
 
 void CaseRateWindow::dropCreditMemo()

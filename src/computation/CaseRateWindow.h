@@ -11,6 +11,8 @@
 #include "app/HospitalSettings.h"
 #include "app/classes/clsNewRates.h"
 
+#include "deductions/SlashingDispatch.h"
+
 #include "platform/ui/TaskWindow.h"
 
 #include <QCheckBox>
@@ -87,6 +89,8 @@ public:
     std::int16_t secondMultiplier() const { return m_case.secondMultiplier(); }
     // "O", "I", "C", "D" or "" by the case-type option chosen.
     QString GetCase() const;
+    // 1 to 4 by the case-type option chosen, 0 for none.
+    int caseNumber() const;
     // The credit memo's kept amounts: room and board, drugs, others, O.R.
     const std::array<db::Money, 4> &creditMemoAmounts() const { return m_case.creditMemo(); }
     // The main window's status panel.
@@ -202,6 +206,8 @@ protected:
     bool billAllowsComputation(const std::optional<BillingDates> &dates, bool byDay);
     // The automatic RVS of the claim into the labels, and the doctors' fees by it.
     bool LoadAutomaticRUV(const QString &id);
+    // An RVS code into its label as shown: a blank before the trimmed code, empty for none.
+    void showRvsCode(const QString &code);
 
     // ---- Commands -----------------------------------------------------------------------
 
@@ -248,6 +254,13 @@ protected:
     void applySlashingFlag(int index);
     // What the manual allocation reads, the actual total from charge row `totalRow`.
     ManualAllocationInput manualAllocationInput(int totalRow) const;
+    // The deduction dialog's request for the claim shown as `shownId` under `caseType`, the
+    // first member type chosen when the dialog needs one.
+    deductions::SlashingRequest slashingRequest(const QString &shownId, const QString &caseType);
+    // Recompute: under a sign-in, and for a transmitted claim once the clerk agrees, the
+    // deductions are applied again; success is told once committed, then the window closes
+    // (with the exit question unless `withoutQuestion`).
+    void recomputeClaim(const QString &shownId, bool withoutQuestion);
     // The RVS picker: its choice into the labels and the doctors' fees.
     virtual void cmdRUV_Click();
     // Adds a doctor line after a filled last one.
@@ -263,6 +276,12 @@ protected:
     bool writeRole(
         const QString &tag,
         const std::function<QString(const QVector<DoctorLine> &, const QString &, int)> &refusal);
+    // The credit memo box clicked (`checked`): true when the clerk confirmed a new memo.
+    // Unticked, or refused (which unticks it), drops the memo; the load's tick for a saved
+    // memo (`loading`) only ends the load's part.
+    bool creditMemoConfirmed(bool checked, bool &loading);
+    // The memo issued: no doctor's insurer share, no edit in progress, its number asked for.
+    void finishCreditMemo();
     // The credit memo unticked: nothing kept, no number.
     void dropCreditMemo();
     bool confirmCreditMemo();

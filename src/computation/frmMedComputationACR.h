@@ -59,7 +59,6 @@ private:
     void geCompute_TotalsChanged() override;
     void refillActualColumn();
     void runSeniorStep();
-    int caseNumber() const;
     computation::ChargeGrid readGrid() const;
     void writeGrid(const computation::ChargeGrid &g);
 

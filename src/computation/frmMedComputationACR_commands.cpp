@@ -79,14 +79,7 @@ void frmMedComputationACR::openReport(int whatReport)
 
 void frmMedComputationACR::cmdSlashing_Click()
 {
-    deductions::SlashingRequest q;
-    q.host = this;
-    q.parent = this;
-    q.idNum = lblPatInfo[3]->text().trimmed();
-    q.caseType = GetCase();
-    q.memberTypeIndex = cmbType->currentIndex();
-    q.selectFirstMemberType = [this] { cmbType->setCurrentIndex(0); };
-    deductions::runSlashing(q);
+    deductions::runSlashing(slashingRequest(lblPatInfo[3]->text().trimmed(), GetCase()));
 }
 
 void frmMedComputationACR::recomputeAfterSlashing()

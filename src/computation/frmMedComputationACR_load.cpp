@@ -200,12 +200,6 @@ bool frmMedComputationACR::ComputeOK()
     return billAllowsComputation(m_case.db().billingDates(IDNum), true);
 }
 
-int frmMedComputationACR::caseNumber() const
-{
-    const QString letter = GetCase();
-    return letter.isEmpty() ? 0 : QStringLiteral("OICD").indexOf(letter) + 1;
-}
-
 ChargeGrid frmMedComputationACR::readGrid() const { return CaseRateWindow::readGrid<ChargeGrid>(); }
 
 void frmMedComputationACR::writeGrid(const ChargeGrid &g) { CaseRateWindow::writeGrid(g, false); }

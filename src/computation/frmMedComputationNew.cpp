@@ -7,12 +7,9 @@
 
 #include "platform/ui/GridEntry.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
-
-#include <functional>
 
 BENEVANT_WINDOW_OPENER("frmMedComputationNew",
                        app::propertyOpener<frmMedComputationNew>({QStringLiteral("SavedEntry")}));
@@ -21,31 +18,30 @@ using namespace computation::pages;
 
 namespace {
 
-// The RVS label's double click.
-class DoubleClickFilter : public QObject
-{
-public:
-    DoubleClickFilter(QObject *parent, std::function<void()> onDoubleClick)
-        : QObject(parent)
-        , m_onDoubleClick(std::move(onDoubleClick))
-    {}
+const char *const kRowNames[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R."};
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            m_onDoubleClick();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onDoubleClick;
+const computation::SecondGenWindow::Layout kLayout = {
+    .patientType = QStringLiteral("INPATIENT"),
+    .chargeRows = 4,
+    .firstCategory = 1,
+    .shownIdLabel = 3,
+    .firstNonRoomRow = 2,
+    .soaWithoutRoom = true,
+    .editMenuActs = true,
+    .qrvPrintsOnLoad = true,
+    .packageSwitchesCommands = false,
+    .cataractOnFresh = true,
+    .savedShowingSkips = true,
+    .recordWord = "admission",
+    .saveRemark = "IP Computation - Save",
+    .printRemark = "IP Computation - Print Part 3 and 4",
+    .rowNames = kRowNames,
 };
 
 } // namespace
 
 frmMedComputationNew::frmMedComputationNew(QWidget *parent)
-    : computation::CaseRateWindow(QStringLiteral("INPATIENT"), parent)
+    : computation::SecondGenWindow(kLayout, parent)
 {
     setObjectName(QStringLiteral("frmMedComputationNew"));
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
@@ -85,32 +81,12 @@ void frmMedComputationNew::buildWindow()
     grid->addWidget(benefitsList(*this, page, true), 4, 0, 1, 2);
     grid->addWidget(charges(*this, page, 170), 5, 0);
     grid->addWidget(doctors(*this, page, 130, 6, true), 5, 1);
-    lblAmt = add<QLabel>(fraDoctor, nullptr, QStringLiteral("lblAmt"));
-    auto *doctorGrid = static_cast<QGridLayout *>(fraDoctor->layout());
-    doctorGrid->addWidget(lblAmt, 2, 5);
-    fraDocSpec = add<QGroupBox>(fraDoctor, nullptr, QStringLiteral("fraDocSpec"), QString());
-    lblDocSpec = add<QLabel>(fraDocSpec, new QHBoxLayout(fraDocSpec), QStringLiteral("lblDocSpec"));
-    fraDocSpec->hide();
-    doctorGrid->addWidget(fraDocSpec, 3, 0, 1, 6);
-    lblRVS->setToolTip(QStringLiteral("Double click to remove RUV"));
-    lblRVS->installEventFilter(
-        new DoubleClickFilter(this, [this] { guard([this] { lblRVS_DblClick(); }); }));
+    doctorExtras();
     doctorsMenu(*this, computation::inPatientRoles(), true,
                 [this](const QString &tag) { roleItem_Click(tag); });
-
-    // Commands.
-    auto *buttons = new QGridLayout;
-    int placed = 0;
-    commands(*this, page, {cmdManual, "cmdManual", "Manual &Allocation"},
-             [buttons, &placed](QPushButton *b) {
-                 buttons->addWidget(b, placed / 7, placed % 7);
-                 ++placed;
-             });
-    cmdRecompute = add<QPushButton>(page, nullptr, QStringLiteral("cmdRecompute"),
-                                    QStringLiteral("&Recompute"), true);
-    buttons->addWidget(cmdRecompute, placed / 7, placed % 7);
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    commandRow(page, grid, 6);
     mapCommandKeys();
+    editMenu(QStringLiteral("Part 3 And 4"));
     bindHandlers();
 }
 
@@ -145,32 +121,6 @@ QGroupBox *frmMedComputationNew::operationFrame(QWidget *page)
     return fraOperation;
 }
 
-QGroupBox *frmMedComputationNew::processingFrame(QWidget *page)
-{
-    Frame5 = add<QGroupBox>(page, nullptr, QStringLiteral("Frame5"), QStringLiteral("Processing"));
-    auto *procRow = new QHBoxLayout(Frame5);
-    optFP = add<QRadioButton>(Frame5, procRow, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setToolTip(QStringLiteral("For Processing only"));
-    optMR = add<QRadioButton>(Frame5, procRow, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setToolTip(QStringLiteral("Benevant Receivable"));
-    return Frame5;
-}
-
-// The package of the claim with its ID, slashing flag, amount and Z-benefit flag kept beside
-// it by list position.
-QGroupBox *frmMedComputationNew::packageFrame(QWidget *page)
-{
-    fraPackage =
-        add<QGroupBox>(page, nullptr, QStringLiteral("fraPackage"), QStringLiteral("Package"));
-    auto *line = new QHBoxLayout(fraPackage);
-    cmbPackage[0] = ui::named<QComboBox>(fraPackage, QStringLiteral("cmbPackage(0)"));
-    cmbPackage[0]->setMinimumWidth(220);
-    line->addWidget(cmbPackage[0], 1);
-    packageHolders(*this, fraPackage, 0, QString());
-    cmbzbenefit = holder(fraPackage, QStringLiteral("cmbzbenefit"), QString());
-    return fraPackage;
-}
-
 // The claim's answers, the Package box and the credit memo's number.
 QGroupBox *frmMedComputationNew::answersFrame(QWidget *page)
 {
@@ -189,9 +139,7 @@ QGroupBox *frmMedComputationNew::answersFrame(QWidget *page)
 
 void frmMedComputationNew::bindHandlers()
 {
-    bindCommonHandlers();
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        bind(o, &QRadioButton::toggled, &frmMedComputationNew::caseOption_Click);
+    bindSecondGenHandlers();
     bind(cmbType, &QComboBox::currentIndexChanged, [this] { ComputeByCaseType(false); });
     bind(txtDays, &QLineEdit::textChanged, &frmMedComputationNew::txtDays_Change);
     bind(updDays[0], &QToolButton::clicked, [this] { updDays_Click(1); });
@@ -202,19 +150,7 @@ void frmMedComputationNew::bindHandlers()
                 operation_Click(o);
         });
     bind(optFP, &QRadioButton::clicked, &frmMedComputationNew::optFP_Click);
-    for (QRadioButton *o : optCataract)
-        bind(o, &QRadioButton::toggled, [this](bool on) {
-            if (on)
-                optCataract_Click();
-        });
     for (QRadioButton *o : optPTB)
         bind(o, &QRadioButton::toggled, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
-    bind(chkCM, &QCheckBox::toggled, &frmMedComputationNew::chkCM_Click);
-    bind(cmdRecompute, &QPushButton::clicked, &frmMedComputationNew::cmdRecompute_Click);
-    bind(geDoctor, &ui::GridEntry::EnterCell,
-         [this](int row, int col) { showDoctorSpecialization(fraDocSpec, lblDocSpec, row, col); });
-    bind(geDoctor, &ui::GridEntry::LostFocus, [this] { fraDocSpec->hide(); });
     bind(geCompute, &ui::GridEntry::LostFocus, &frmMedComputationNew::LoadMedAmount);
 }
-
-bool frmMedComputationNew::closesWithoutQuestion() const { return false; }

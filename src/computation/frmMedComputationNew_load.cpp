@@ -24,16 +24,6 @@ using db::Money;
 
 namespace {
 
-const QString kRows[] = {QString(),
-                         QStringLiteral("Room and Board"),
-                         QStringLiteral("Drugs"),
-                         QStringLiteral("Xray/Lab/Others"),
-                         QStringLiteral("O.R."),
-                         QStringLiteral("TOTAL:")};
-const QString kCaseNames[] = {QString(), QStringLiteral("Ordinary Case"),
-                              QStringLiteral("Intensive Case"), QStringLiteral("Catastrophic Case"),
-                              QStringLiteral("Super Catastrophic Case")};
-
 // Day boundaries from the admission to `end`, at most 45.
 QString patientDays(const QDateTime &admitted, const QDate &end)
 {
@@ -48,25 +38,10 @@ void frmMedComputationNew::Form_Load()
     m_loading = true;
     const QString id = IDNum.trimmed();
     const QString user = app::EmployeeCode();
-    const auto &settings = app::Settings();
     m_erVariant = app::clients::erVisitsComputedAsInPatients() && !db::isNumericIDNum(id) &&
                   app::lookups::GetERFlag(id) == QLatin1String("W/ ER");
 
-    // The deduction work of a claim never computed starts afresh.
-    if (settings.isAllowSlashing) {
-        const QString form = settings.SlashingForm.trimmed();
-        if (form == QLatin1String("1") && !app::lookups::HasActualRecord(id))
-            computation::clearSlashingWork(app::Db(), id, true);
-        if (form == QLatin1String("3")) {
-            if (!app::lookups::HasActualRecord(id))
-                computation::clearSlashingWork(app::Db(), id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    prepareSlashing(id);
     cmdSlashing->setEnabled(false);
     cmdPrint34->setEnabled(false);
     cmdSave->setEnabled(false);
@@ -75,42 +50,13 @@ void frmMedComputationNew::Form_Load()
         app::State().claims->ActualCharges.Prepare(id, user);
     m_case.db().prepareActualCharges(id, user);
 
-    // The charges grid.
-    geCompute->setCols(6);
-    geCompute->setRows(6);
-    geCompute->setFixedRows(1);
-    geCompute->setFixedCols(1);
-    geCompute->setFormatString(
-        QStringLiteral("<Category |>Actual HB |>Benevant |>Patient |>Actual |>Refund"));
-    for (int r = 1; r <= 5; ++r)
-        geCompute->setTextMatrix(r, 0, kRows[r]);
-    const int w = qRound(geCompute->WidthTwips() / 6.0);
-    geCompute->setColWidth(1, w);
-    geCompute->setColWidth(0, 2 * w);
-    for (int c : {2, 3, 4})
-        geCompute->setColWidth(c, w);
-    geCompute->setScrollBars(0);
-    geCompute->SetColLocked(1, true);
-    geCompute->SetColLocked(4, true);
-    geCompute->SetRowLocked(5, true);
-    for (int c = 1; c <= 4; ++c)
-        geCompute->SetColType(c, 2);
-    for (int c = 2; c <= 5; ++c)
-        geCompute->SetColMaxLength(c, 12);
+    setUpChargeGrid(true);
 
     showHeader(id);
     const QString shown = lblPatInfo[3]->text().trimmed();
     LoadPackageList();
     LoadPackage(app::lookups::GetFirstCaseRate(shown));
-    fillMemberTypes();
-    cmbType->setCurrentIndex(
-        qBound(-1, app::lookups::GetAdmissionMemberType(shown) - 1, cmbType->count() - 1));
-
-    app::LateSubmission &late = app::LateSubmission::instance();
-    m_computedInBilling = late.ComputationInBilling(shown);
-    chkLate->setEnabled(!m_computedInBilling);
-    if (!m_computedInBilling)
-        chkLate->setChecked(late.IsLateSubmission(shown));
+    showMemberAndLateness(shown);
 
     // The actual hospital bill and the charges that count after deductions.
     setStatusText(QStringLiteral("Computing Actual Charges..."));
@@ -127,7 +73,13 @@ void frmMedComputationNew::Form_Load()
     if (computed || m_erVariant)
         geCompute_TotalsChanged();
 
-    showCaseType(id);
+    // The case type as stored, and the operation size with it.
+    if (const auto member = showStoredCaseType(id, true)) {
+        QRadioButton *const sizes[] = {optMinor, optMedium, optMajor};
+        const int size = member->operationType.toInt();
+        if (size >= 1 && size <= 3)
+            sizes[size - 1]->setChecked(true);
+    }
     setStatusText(QString());
     LoadAutomaticRUV(IDNum);
     ComputeByCaseType(false);
@@ -170,32 +122,6 @@ void frmMedComputationNew::showHeader(const QString &id)
         lblPatInfo[4]->setText(QLatin1Char(' ') + m_admission.account);
 }
 
-void frmMedComputationNew::showCaseType(const QString &id)
-{
-    const auto member = m_case.db().memberCaseType(id);
-    if (member)
-        m_case.setSavedCaseType(member->caseType);
-    if (!app::clients::isClient(app::clients::XPB))
-        optOrdinary->setChecked(true);
-    if (!member) {
-        if (QRadioButton *o = caseOption(m_case.db().caseTypeLetter(id), QStringLiteral("ABCD")))
-            o->setChecked(true);
-        return;
-    }
-    if (QRadioButton *o = caseOption(member->caseType, QStringLiteral("OICD")))
-        o->setChecked(true);
-    if (!member->cmNumber.isEmpty()) {
-        chkCM->setChecked(true);
-        txtCM->setText(member->cmNumber);
-    } else {
-        fraCM->setEnabled(false);
-    }
-    QRadioButton *const sizes[] = {optMinor, optMedium, optMajor};
-    const int size = member->operationType.toInt();
-    if (size >= 1 && size <= 3)
-        sizes[size - 1]->setChecked(true);
-}
-
 // What the saved row, the settings, the client and the user's rights leave enabled.
 void frmMedComputationNew::showSavedState()
 {
@@ -211,34 +137,12 @@ void frmMedComputationNew::showSavedState()
         cmdSave->setEnabled(true);
         cmdPrint34->setEnabled(true);
     }
-    m_savedComputation = m_case.db().saved(id);
-    showSavedAnswers(m_savedComputation);
-    if (m_savedComputation.isCataract) {
-        optCataract[0]->setChecked(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        optCataract[1]->setChecked(true);
-    }
+    showSavedAnswersAndClient();
     chkMaximize->setVisible(settings.isAllowMaximize);
     chkPackage->setVisible(app::clients::isAnyClient({app::clients::XPB, app::clients::RWYF}));
     if (app::clients::isClient(app::clients::RWYF))
         chkPackage->setEnabled(true);
-    showDistributeOrTentative();
     cmdRecompute->setEnabled(app::lookups::HasMenuRight(QStringLiteral("211")));
-    if (app::clients::isClient(app::clients::QRV)) {
-        LoadSavedMedAmounts();
-        const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
-        const bool slashing = flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-                              flag == QLatin1String("1");
-        cmdSlashing->setEnabled(slashing);
-        cmdManual->setEnabled(!slashing);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(true);
-    }
-    if (!m_savedComputation.exists && Money() < app::lookups::GetCFAmount(id))
-        ClearNonRoomBenefits();
     if (app::clients::isClient(app::clients::ZVEO)) {
         chkCM->hide();
         fraCM->hide();
@@ -247,46 +151,13 @@ void frmMedComputationNew::showSavedState()
     }
 }
 
-void frmMedComputationNew::LoadPackageList()
+void frmMedComputationNew::activated()
 {
-    for (QComboBox *list : {cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0],
-                            txtTotalPackageAmount[0], cmbzbenefit})
-        list->clear();
-    for (const computation::FeePackage &p : computation::activePackages(app::Db())) {
-        cmbPackage[0]->addItem(p.name);
-        cmbPackageID[0]->addItem(p.packageId);
-        cmbPackageSlashing[0]->addItem(p.allowSlashing ? QStringLiteral("True")
-                                                       : QStringLiteral("False"));
-        txtTotalPackageAmount[0]->addItem(db::text::trimmed(p.amount - p.pf));
-        cmbzbenefit->addItem(p.zBenefit);
-    }
-    cmbPackage[0]->setCurrentIndex(-1);
-    cmbPackageID[0]->setEditText(QStringLiteral("1"));
-}
-
-void frmMedComputationNew::LoadPackage(const QString &firstCaseRate)
-{
-    const int position = cmbPackageID[0]->findText(firstCaseRate.trimmed());
-    if (position < 0)
-        return;
-    cmbPackage[0]->setCurrentIndex(position);
-    selectPackage(0, position);
-    cmbzbenefit->setCurrentIndex(position);
-}
-
-void frmMedComputationNew::Form_Activate()
-{
-    if (!passesYearlyLimits(m_admission.hospNum))
-        return;
-    if (!m_savedComputationFound && !m_computedInBilling)
-        chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().isEmpty())
-        LoadAutomaticRUV(IDNum);
+    // A credit memo is always a late filing.
     if (!txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
         chkLate->setChecked(true);
     }
-    m_loadingCreditMemo = false;
 }
 
 bool frmMedComputationNew::ComputeOK()
@@ -294,24 +165,9 @@ bool frmMedComputationNew::ComputeOK()
     return billAllowsComputation(m_case.db().billingDates(IDNum), true);
 }
 
-int frmMedComputationNew::caseNumber() const
-{
-    const QString letter = GetCase();
-    return letter.isEmpty() ? 0 : QStringLiteral("OICD").indexOf(letter) + 1;
-}
-
 ChargeGrid frmMedComputationNew::readGrid() const { return CaseRateWindow::readGrid<ChargeGrid>(); }
 
 void frmMedComputationNew::writeGrid(const ChargeGrid &g) { CaseRateWindow::writeGrid(g, false); }
-
-void frmMedComputationNew::caseOption_Click(bool checked)
-{
-    if (!checked)
-        return;
-    ComputeByCaseType(false);
-    if (!cmdSlashing->isEnabled())
-        cmdSlashing->setEnabled(true);
-}
 
 void frmMedComputationNew::txtDays_Change() { ComputeByCaseType(true); }
 
@@ -340,45 +196,8 @@ void frmMedComputationNew::optFP_Click()
         geCompute->setTextMatrix(r, 4, geCompute->TextMatrix(r, 2));
 }
 
-void frmMedComputationNew::optCataract_Click()
+void frmMedComputationNew::finishCaseComputation(bool savedShown)
 {
-    const bool yes = optCataract[0]->isChecked();
-    cmdSlashing->setEnabled(!yes);
-    cmdPrint34->setEnabled(yes);
-    cmdSave->setEnabled(yes);
-}
-
-void frmMedComputationNew::ComputeByCaseType(bool roomOnly)
-{
-    const QString letter = GetCase();
-    geCompute->setCol(1);
-    bool savedShown = false;
-    m_savedComputation = m_case.db().saved(IDNum);
-    if (m_savedComputation.exists) {
-        if (m_case.savedCaseType() == letter) {
-            LoadTempActualAmount();
-            savedShown = true;
-        } else if (m_savedAmountsShown) {
-            LoadTempActualAmount();
-            m_savedAmountsShown = false;
-            savedShown = true;
-        } else if (ask(QStringLiteral("Do you want to compute under ") + kCaseNames[caseNumber()],
-                       QStringLiteral("REMARKS"), ui::Buttons::YesNo,
-                       ui::Icon::Question) == ui::Answer::Yes) {
-            LoadTempAmounts(roomOnly);
-        } else {
-            LoadTempActualAmount();
-            savedShown = true;
-        }
-        m_savedComputationFound = true;
-    } else {
-        if (optCataract[0]->isChecked()) {
-            cmdSlashing->setEnabled(false);
-            cmdPrint34->setEnabled(true);
-            cmdSave->setEnabled(true);
-        }
-        LoadTempAmounts(roomOnly);
-    }
     ChargeGrid g = readGrid();
     if (!savedShown)
         computation::patientShares(g);
@@ -425,19 +244,6 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly)
     setStatusText(QString());
 }
 
-void frmMedComputationNew::LoadTempActualAmount()
-{
-    const computation::SavedComputation &s = m_savedComputation;
-    for (int r = 0; r < 4; ++r) {
-        geCompute->setTextMatrix(r + 1, 2, db::text::plain(s.claim[size_t(r)]));
-        geCompute->setTextMatrix(r + 1, 3,
-                                 db::text::plain(s.actual[size_t(r)] - s.claim[size_t(r)]));
-    }
-    setRuvLabel(computation::CaseRateController::wholeRuvText(s.ruv));
-    lblRVS->setText(s.rvsCode);
-    m_savedAmountsShown = true;
-}
-
 void frmMedComputationNew::LoadTypeFixedAmount()
 {
     if (caseNumber() == 0 || !loadRates(false))
@@ -456,17 +262,6 @@ void frmMedComputationNew::LoadMedAmount()
     ChargeGrid g = readGrid();
     computation::recheckAfterEdit(g, rates.DrugRates(), rates.OtherRates());
     writeGrid(g);
-}
-
-void frmMedComputationNew::LoadSavedMedAmounts()
-{
-    const computation::SavedComputation saved = m_case.db().saved(IDNum);
-    if (!saved.exists)
-        return;
-    for (int r = 1; r <= 4; ++r) {
-        geCompute->setTextMatrix(r, 2, db::text::plain(saved.claim[size_t(r - 1)]));
-        geCompute->setTextMatrix(r, 4, app::lookups::GetTempActualTotal(IDNum, QString::number(r)));
-    }
 }
 
 void frmMedComputationNew::ClearNonRoomBenefits()

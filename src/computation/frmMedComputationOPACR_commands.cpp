@@ -3,7 +3,6 @@
 // deduction, allocation and recompute steps, the viewers, and the doctors' grid.
 #include "computation/ComputationGuard.h"
 #include "computation/DoctorFeeRule.h"
-#include "computation/RecomputeDb.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmManualComputation.h"
 #include "computation/frmMedComputationOPACR.h"
@@ -248,26 +247,13 @@ void frmMedComputationOPACR::cmdAllocateOverCase_Click()
 
 void frmMedComputationOPACR::chkCM_Click(bool checked)
 {
-    if (!checked) {
-        dropCreditMemo();
+    if (!creditMemoConfirmed(checked, m_loadingCreditMemo))
         return;
-    }
-    if (m_loadingCreditMemo) {
-        m_loadingCreditMemo = false;
-        return;
-    }
-    if (!confirmCreditMemo()) {
-        chkCM->setChecked(false); // runs the unticked case
-        return;
-    }
     OpChargeGrid g = readGrid();
     const auto kept = computation::opCreditMemo(g);
     m_case.keepCreditMemo({Money(), kept[0], kept[1], kept[2]});
     writeGrid(g);
-    clearDoctorShares();
-    geCompute->ClearCells(false);
-    geDoctor->ClearCells(false);
-    askCreditMemoNumber();
+    finishCreditMemo();
 }
 
 // ---- Hand-offs ------------------------------------------------------------------------------
@@ -277,17 +263,9 @@ void frmMedComputationOPACR::cmdSlashing_Click()
     const QString letter = GetCase();
     if (!letter.isEmpty())
         m_case.setSavedCaseType(letter);
-    deductions::SlashingRequest q;
-    q.host = this;
-    q.parent = this;
-    q.idNum = lblPatInfo[2]->text().trimmed();
-    q.caseType = m_case.savedCaseType();
-    q.memberTypeIndex = cmbType->currentIndex();
+    deductions::SlashingRequest q =
+        slashingRequest(lblPatInfo[2]->text().trimmed(), m_case.savedCaseType());
     q.hasActualRecord = app::lookups::HasActualRecord(IDNum.trimmed());
-    q.selectFirstMemberType = [this] {
-        if (cmbType->count() > 0)
-            cmbType->setCurrentIndex(0);
-    };
     const deductions::SlashingOutcome outcome = deductions::runSlashing(q);
     if (outcome.opened) {
         for (QWidget *w :
@@ -318,24 +296,7 @@ void frmMedComputationOPACR::cmdManual_Click()
 
 void frmMedComputationOPACR::cmdRecompute_Click()
 {
-    computation::RecomputeDb recompute(app::Db());
-    const QString id = lblPatInfo[2]->text().trimmed();
-    const QString batch = recompute.transmittalNumber(id);
-    if (!computation::signedIn(QStringLiteral("Computation - Recompute"), QString(), this))
-        return;
-    if (!batch.isEmpty() &&
-        ask(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
-            QStringLiteral("REMINDER"), ui::Buttons::YesNo, ui::Icon::None) != ui::Answer::Yes)
-        return;
-    // Told only once committed: a failed recompute leaves the claim in its batch.
-    recompute.recompute(id, app::EmployeeCode());
-    if (!batch.isEmpty())
-        tell(QStringLiteral("Patient has been remove from transmittal batch no: ") + batch +
-                 QLatin1Char('.'),
-             QStringLiteral("Message"));
-    tell(QStringLiteral("Patient Recompute Slashing Successfully Done..!"),
-         QStringLiteral("Message"));
-    reject();
+    recomputeClaim(lblPatInfo[2]->text().trimmed(), false);
 }
 
 void frmMedComputationOPACR::cmdCharges_Click()

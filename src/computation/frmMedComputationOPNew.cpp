@@ -8,12 +8,8 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/GridEntry.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
-
-#include <functional>
 
 BENEVANT_WINDOW_OPENER("frmMedComputationOPNew",
                        app::propertyOpener<frmMedComputationOPNew>({QStringLiteral("SavedEntry")}));
@@ -22,32 +18,30 @@ using namespace computation::pages;
 
 namespace {
 
-// The RVS label's click.
-class ClickFilter : public QObject
-{
-public:
-    ClickFilter(QObject *parent, std::function<void()> onClick)
-        : QObject(parent)
-        , m_onClick(std::move(onClick))
-    {}
+const char *const kRowNames[] = {"Drugs", "Xray/Lab/Others", "O.R."};
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            m_onClick();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onClick;
+const computation::SecondGenWindow::Layout kLayout = {
+    .patientType = QStringLiteral("OUTPATIENT"),
+    .chargeRows = 3,
+    .firstCategory = 2,
+    .shownIdLabel = 2,
+    .firstNonRoomRow = 1,
+    .soaWithoutRoom = false,
+    .editMenuActs = false,
+    .qrvPrintsOnLoad = false,
+    .packageSwitchesCommands = true,
+    .cataractOnFresh = false,
+    .savedShowingSkips = false,
+    .recordWord = "visit",
+    .saveRemark = "OP Computation - Save",
+    .printRemark = "OP Computation - Print Part 2 and 3",
+    .rowNames = kRowNames,
 };
 
 } // namespace
 
 frmMedComputationOPNew::frmMedComputationOPNew(QWidget *parent)
-    : computation::CaseRateWindow(QStringLiteral("OUTPATIENT"), parent)
+    : computation::SecondGenWindow(kLayout, parent)
     , m_op(app::Db())
 {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
@@ -83,55 +77,13 @@ void frmMedComputationOPNew::buildWindow()
     grdBenefits->setEnabled(false);
     grid->addWidget(charges(*this, page, 150), 5, 0);
     grid->addWidget(doctors(*this, page, 130, 5, true), 5, 1);
-    lblAmt = add<QLabel>(fraDoctor, nullptr, QStringLiteral("lblAmt"));
-    auto *doctorGrid = static_cast<QGridLayout *>(fraDoctor->layout());
-    doctorGrid->addWidget(lblAmt, 2, 5);
-    fraDocSpec = add<QGroupBox>(fraDoctor, nullptr, QStringLiteral("fraDocSpec"), QString());
-    lblDocSpec = add<QLabel>(fraDocSpec, new QHBoxLayout(fraDocSpec), QStringLiteral("lblDocSpec"));
-    fraDocSpec->hide();
-    doctorGrid->addWidget(fraDocSpec, 3, 0, 1, 6);
-    lblRVS->installEventFilter(
-        new ClickFilter(this, [this] { guard([this] { lblRVS_Click(); }); }));
+    doctorExtras();
     doctorsMenu(*this, computation::outPatientRoles(), true,
                 [this](const QString &tag) { roleItem_Click(tag); });
-
-    auto *buttons = new QGridLayout;
-    int placed = 0;
-    commands(*this, page, {cmdManual, "cmdManual", "Manual &Allocation"},
-             [buttons, &placed](QPushButton *b) {
-                 buttons->addWidget(b, placed / 7, placed % 7);
-                 ++placed;
-             });
-    cmdRecompute = add<QPushButton>(page, nullptr, QStringLiteral("cmdRecompute"),
-                                    QStringLiteral("&Recompute"), true);
-    buttons->addWidget(cmdRecompute, placed / 7, placed % 7);
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    commandRow(page, grid, 6);
     mapCommandKeys();
+    editMenu(QStringLiteral("Part 3 and 4"));
     bindHandlers();
-}
-
-QGroupBox *frmMedComputationOPNew::processingFrame(QWidget *page)
-{
-    Frame5 = add<QGroupBox>(page, nullptr, QStringLiteral("Frame5"), QStringLiteral("Processing"));
-    auto *procRow = new QHBoxLayout(Frame5);
-    optFP = add<QRadioButton>(Frame5, procRow, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setToolTip(QStringLiteral("For Processing only"));
-    optMR = add<QRadioButton>(Frame5, procRow, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setToolTip(QStringLiteral("Benevant Receivable"));
-    return Frame5;
-}
-
-QGroupBox *frmMedComputationOPNew::packageFrame(QWidget *page)
-{
-    fraPackage =
-        add<QGroupBox>(page, nullptr, QStringLiteral("fraPackage"), QStringLiteral("Package"));
-    auto *line = new QHBoxLayout(fraPackage);
-    cmbPackage[0] = ui::named<QComboBox>(fraPackage, QStringLiteral("cmbPackage(0)"));
-    cmbPackage[0]->setMinimumWidth(220);
-    line->addWidget(cmbPackage[0], 1);
-    packageHolders(*this, fraPackage, 0, QString());
-    cmbzbenefit = holder(fraPackage, QStringLiteral("cmbzbenefit"), QString());
-    return fraPackage;
 }
 
 QGroupBox *frmMedComputationOPNew::answersFrame(QWidget *page)
@@ -147,20 +99,8 @@ QGroupBox *frmMedComputationOPNew::answersFrame(QWidget *page)
 
 void frmMedComputationOPNew::bindHandlers()
 {
-    bindCommonHandlers();
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        bind(o, &QRadioButton::toggled, &frmMedComputationOPNew::caseOption_Click);
+    bindSecondGenHandlers();
     bind(cmbType, &QComboBox::currentIndexChanged, [this] { ComputeByCaseType(); });
     bind(optFP, &QRadioButton::clicked, &frmMedComputationOPNew::optFP_Click);
-    for (QRadioButton *o : optCataract)
-        bind(o, &QRadioButton::toggled, [this](bool on) {
-            if (on)
-                optCataract_Click();
-        });
-    bind(chkCM, &QCheckBox::toggled, &frmMedComputationOPNew::chkCM_Click);
-    bind(cmdRecompute, &QPushButton::clicked, &frmMedComputationOPNew::cmdRecompute_Click);
-    bind(geDoctor, &ui::GridEntry::EnterCell,
-         [this](int row, int col) { showDoctorSpecialization(fraDocSpec, lblDocSpec, row, col); });
-    bind(geDoctor, &ui::GridEntry::LostFocus, [this] { fraDocSpec->hide(); });
     bind(geCompute, &ui::GridEntry::LostFocus, &frmMedComputationOPNew::CapMedAmountsOP);
 }

@@ -22,36 +22,13 @@
 using computation::OpChargeGrid;
 using db::Money;
 
-namespace {
-
-const QString kRows[] = {QString(), QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"),
-                         QStringLiteral("O.R."), QStringLiteral("TOTAL:")};
-const QString kCaseNames[] = {QString(), QStringLiteral("Ordinary Case"),
-                              QStringLiteral("Intensive Case"), QStringLiteral("Catastrophic Case"),
-                              QStringLiteral("Super Catastrophic Case")};
-
-} // namespace
-
 void frmMedComputationOPNew::Form_Load()
 {
     m_loading = true;
     const QString id = IDNum.trimmed();
     const QString user = app::EmployeeCode();
     const auto &settings = app::Settings();
-    if (settings.isAllowSlashing) {
-        const QString form = settings.SlashingForm.trimmed();
-        if (form == QLatin1String("1") && !app::lookups::HasActualRecord(id))
-            computation::clearSlashingWork(app::Db(), id, true);
-        if (form == QLatin1String("3")) {
-            if (!app::lookups::HasActualRecord(id))
-                computation::clearSlashingWork(app::Db(), id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    prepareSlashing(id);
     cmdSave->setEnabled(false);
     cmdPrint34->setEnabled(false);
     cmdDistribute->hide();
@@ -60,40 +37,13 @@ void frmMedComputationOPNew::Form_Load()
         app::State().claims->ActualCharges.Prepare(id, user);
     m_case.db().prepareActualCharges(id, user);
 
-    geCompute->setCols(5);
-    geCompute->setRows(5);
-    geCompute->setFixedRows(1);
-    geCompute->setFixedCols(1);
-    geCompute->setFormatString(
-        QStringLiteral("<Category |>Actual HB |>Benevant |>Patient |>Actual"));
-    for (int r = 1; r <= 4; ++r)
-        geCompute->setTextMatrix(r, 0, kRows[r]);
-    const int w = qRound(geCompute->WidthTwips() / 6.0);
-    geCompute->setColWidth(1, w);
-    geCompute->setColWidth(0, 2 * w);
-    for (int c : {2, 3, 4})
-        geCompute->setColWidth(c, w);
-    geCompute->setScrollBars(0);
-    geCompute->SetColLocked(1, true);
-    geCompute->SetColLocked(4, true);
-    geCompute->SetRowLocked(4, true);
-    for (int c = 1; c <= 4; ++c)
-        geCompute->SetColType(c, 2);
-    for (int c = 2; c <= 4; ++c)
-        geCompute->SetColMaxLength(c, 12);
+    setUpChargeGrid(false);
 
     showHeader(id);
-    const QString shown = lblPatInfo[2]->text().remove(QLatin1Char(' '));
+    const QString shown = shownId();
     LoadPackageList();
     LoadPackage(app::lookups::GetFirstCaseRate(shown));
-    fillMemberTypes();
-    cmbType->setCurrentIndex(
-        qBound(-1, app::lookups::GetAdmissionMemberType(shown) - 1, cmbType->count() - 1));
-    app::LateSubmission &late = app::LateSubmission::instance();
-    m_computedInBilling = late.ComputationInBilling(shown);
-    chkLate->setEnabled(!m_computedInBilling);
-    if (!m_computedInBilling)
-        chkLate->setChecked(late.IsLateSubmission(shown));
+    showMemberAndLateness(shown);
 
     setStatusText(QStringLiteral("Computing Actual Charges..."));
     if (app::State().claims) {
@@ -107,7 +57,7 @@ void frmMedComputationOPNew::Form_Load()
                                  app::lookups::GetTempActualTotal(IDNum, QString::number(r + 1)));
     geCompute_TotalsChanged();
 
-    showCaseType(id);
+    showStoredCaseType(id, false);
     cmdRecompute->setEnabled(app::lookups::HasMenuRight(QStringLiteral("211")));
     setStatusText(QString());
     ComputeByCaseType();
@@ -125,7 +75,7 @@ void frmMedComputationOPNew::Form_Load()
     geCompute_TotalsChanged();
     LoadAutomaticRUV(IDNum);
     cmdManual->setVisible(app::clients::isClient(app::clients::QRV));
-    showSavedState();
+    showSavedAnswersAndClient();
     m_loading = false;
     showNotices();
     if (!m_visit.found)
@@ -149,52 +99,6 @@ void frmMedComputationOPNew::showHeader(const QString &id)
         app::lookups::GetPatientAge(app::lookups::GetBirthDate(m_visit.hospNum)));
 }
 
-void frmMedComputationOPNew::showCaseType(const QString &id)
-{
-    const auto member = m_case.db().memberCaseType(id);
-    if (member)
-        m_case.setSavedCaseType(member->caseType);
-    if (!app::clients::isClient(app::clients::XPB))
-        optOrdinary->setChecked(true);
-    if (!member)
-        return;
-    if (QRadioButton *o = caseOption(member->caseType, QStringLiteral("OICD")))
-        o->setChecked(true);
-    if (!member->cmNumber.isEmpty()) {
-        chkCM->setChecked(true);
-        txtCM->setText(member->cmNumber);
-    } else {
-        fraCM->setEnabled(false);
-    }
-}
-
-void frmMedComputationOPNew::showSavedState()
-{
-    const QString id = IDNum.trimmed();
-    m_savedComputation = m_case.db().saved(id);
-    showSavedAnswers(m_savedComputation);
-    if (m_savedComputation.isCataract) {
-        optCataract[0]->setChecked(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        optCataract[1]->setChecked(true);
-    }
-    showDistributeOrTentative();
-    if (app::clients::isClient(app::clients::QRV)) {
-        const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
-        const bool slashing = flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-                              flag == QLatin1String("1");
-        cmdSlashing->setEnabled(slashing);
-        cmdManual->setEnabled(!slashing);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
-    }
-    if (!m_savedComputation.exists && Money() < app::lookups::GetCFAmount(id))
-        ClearNonRoomBenefits();
-}
-
 void frmMedComputationOPNew::showNotices()
 {
     bool within90 = false;
@@ -209,53 +113,9 @@ void frmMedComputationOPNew::showNotices()
     Picture2->setVisible(app::lookups::HasConfinementInOtherHospital(IDNum));
 }
 
-void frmMedComputationOPNew::LoadPackageList()
-{
-    for (QComboBox *list : {cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0],
-                            txtTotalPackageAmount[0], cmbzbenefit})
-        list->clear();
-    for (const computation::FeePackage &p : computation::activePackages(app::Db())) {
-        cmbPackage[0]->addItem(p.name);
-        cmbPackageID[0]->addItem(p.packageId);
-        cmbPackageSlashing[0]->addItem(p.allowSlashing ? QStringLiteral("True")
-                                                       : QStringLiteral("False"));
-        txtTotalPackageAmount[0]->addItem(db::text::trimmed(p.amount - p.pf));
-        cmbzbenefit->addItem(p.zBenefit);
-    }
-    cmbPackage[0]->setCurrentIndex(-1);
-    cmbPackageID[0]->setEditText(QStringLiteral("1"));
-}
-
-void frmMedComputationOPNew::LoadPackage(const QString &firstCaseRate)
-{
-    const int position = cmbPackageID[0]->findText(firstCaseRate.trimmed());
-    if (position < 0)
-        return;
-    cmbPackage[0]->setCurrentIndex(position);
-    selectPackage(0, position);
-    cmbzbenefit->setCurrentIndex(position);
-}
-
-void frmMedComputationOPNew::Form_Activate()
-{
-    if (!passesYearlyLimits(m_visit.hospNum))
-        return;
-    if (!m_savedComputationFound && !m_computedInBilling)
-        chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().isEmpty())
-        LoadAutomaticRUV(IDNum);
-    m_loadingCreditMemo = false;
-}
-
 bool frmMedComputationOPNew::ComputeOK()
 {
     return billAllowsComputation(m_op.billingDates(IDNum), false);
-}
-
-int frmMedComputationOPNew::caseNumber() const
-{
-    const QString letter = GetCase();
-    return letter.isEmpty() ? 0 : QStringLiteral("OICD").indexOf(letter) + 1;
 }
 
 OpChargeGrid frmMedComputationOPNew::readGrid() const
@@ -268,15 +128,6 @@ void frmMedComputationOPNew::writeGrid(const OpChargeGrid &g)
     CaseRateWindow::writeGrid(g, false);
 }
 
-void frmMedComputationOPNew::caseOption_Click(bool checked)
-{
-    if (!checked)
-        return;
-    ComputeByCaseType();
-    if (!cmdSlashing->isEnabled())
-        cmdSlashing->setEnabled(true);
-}
-
 void frmMedComputationOPNew::optFP_Click()
 {
     if (m_computedInBilling)
@@ -285,40 +136,8 @@ void frmMedComputationOPNew::optFP_Click()
         geCompute->setTextMatrix(r, 4, geCompute->TextMatrix(r, 2));
 }
 
-void frmMedComputationOPNew::optCataract_Click()
+void frmMedComputationOPNew::finishCaseComputation(bool savedShown)
 {
-    const bool yes = optCataract[0]->isChecked();
-    cmdSlashing->setEnabled(!yes);
-    cmdPrint34->setEnabled(yes);
-    cmdSave->setEnabled(yes);
-}
-
-void frmMedComputationOPNew::ComputeByCaseType()
-{
-    const QString letter = GetCase();
-    geCompute->setCol(1);
-    bool savedShown = false;
-    m_savedComputation = m_case.db().saved(IDNum);
-    if (m_savedComputation.exists) {
-        if (m_case.savedCaseType() == letter) {
-            LoadTempActualAmount();
-            savedShown = true;
-        } else if (m_skipCaseQuestion) {
-            LoadTempActualAmount();
-            m_skipCaseQuestion = false;
-            savedShown = true;
-        } else if (ask(QStringLiteral("Do you want to compute under ") + kCaseNames[caseNumber()],
-                       QStringLiteral("REMARKS"), ui::Buttons::YesNo,
-                       ui::Icon::Question) == ui::Answer::Yes) {
-            LoadTempAmounts();
-        } else {
-            LoadTempActualAmount();
-            savedShown = true;
-        }
-        m_savedComputationFound = true;
-    } else {
-        LoadTempAmounts();
-    }
     OpChargeGrid g = readGrid();
     if (!savedShown)
         computation::opPatientShares(g);
@@ -329,11 +148,11 @@ void frmMedComputationOPNew::ComputeByCaseType()
 bool frmMedComputationOPNew::loadRates()
 {
     const QString letter = GetCase().isEmpty() ? QStringLiteral("O") : GetCase();
-    return computation::CaseRateController::loadRates(
-        letter, lblPatInfo[2]->text().remove(QLatin1Char(' ')), db::text::mdy(m_visit.admitted));
+    return computation::CaseRateController::loadRates(letter, shownId(),
+                                                      db::text::mdy(m_visit.admitted));
 }
 
-void frmMedComputationOPNew::LoadTempAmounts()
+void frmMedComputationOPNew::LoadTempAmounts(bool)
 {
     if (!loadRates())
         return;
@@ -354,18 +173,6 @@ void frmMedComputationOPNew::LoadTempAmounts()
     computation::opComputeFresh(g, caseNumber() > 0, ceilings, actual);
     writeGrid(g);
     setStatusText(QString());
-}
-
-void frmMedComputationOPNew::LoadTempActualAmount()
-{
-    const computation::SavedComputation &s = m_savedComputation;
-    for (int r = 0; r < 3; ++r) {
-        geCompute->setTextMatrix(r + 1, 2, db::text::plain(s.claim[size_t(r) + 1]));
-        geCompute->setTextMatrix(r + 1, 3,
-                                 db::text::plain(s.actual[size_t(r) + 1] - s.claim[size_t(r) + 1]));
-    }
-    setRuvLabel(computation::CaseRateController::wholeRuvText(s.ruv));
-    lblRVS->setText(s.rvsCode);
 }
 
 void frmMedComputationOPNew::LoadTypeFixedAmount()
