@@ -51,38 +51,6 @@ protected:
         return app::WindowDispatch::open(r);
     }
 
-    static QStringList column(frmMedComputationNew &w, int col)
-    {
-        QStringList out;
-        for (int r = 1; r <= 5; ++r)
-            out << w.geCompute->TextMatrix(r, col);
-        return out;
-    }
-
-    QString logRemarks(const QString &id)
-    {
-        QStringList out;
-        const db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT Remarks FROM Benevant.tbMedComputedLog WHERE IDNum = ? ORDER "
-                           "BY DateLogged"),
-            {id});
-        for (const auto &r : rs.rows())
-            out << r[0].toString();
-        return out.join(QLatin1Char('|'));
-    }
-
-    int computations(const QString &id)
-    {
-        return conn()
-            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedActual WHERE IDNum = ?"),
-                   {id})
-            .integer(QStringLiteral("n"));
-    }
-};
-
-class OpNewComputationWindow : public ComputationWindowTest
-{
-protected:
     // A visit of the fee-for-service era without a computation, member type 1, registered
     // 05/01/2010, billed 8,300.75 for drugs, laboratory and the operating room.
     QString eraVisit()
@@ -120,6 +88,38 @@ protected:
         return app::WindowDispatch::open(r);
     }
 
+    static QStringList column(frmMedComputationNew &w, int col)
+    {
+        QStringList out;
+        for (int r = 1; r <= 5; ++r)
+            out << w.geCompute->TextMatrix(r, col);
+        return out;
+    }
+
+    QString logRemarks(const QString &id)
+    {
+        QStringList out;
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT Remarks FROM Benevant.tbMedComputedLog WHERE IDNum = ? ORDER "
+                           "BY DateLogged"),
+            {id});
+        for (const auto &r : rs.rows())
+            out << r[0].toString();
+        return out.join(QLatin1Char('|'));
+    }
+
+    int computations(const QString &id)
+    {
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                   {id})
+            .integer(QStringLiteral("n"));
+    }
+};
+
+class OpNewComputationWindow : public NewComputationWindow
+{
+protected:
     static QStringList column(frmMedComputationOPNew &w, int col)
     {
         QStringList out;
