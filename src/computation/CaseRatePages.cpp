@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -17,7 +18,9 @@ namespace computation::pages {
 QComboBox *holder(QWidget *parent, const QString &name, const QString &text, QLayout *layout)
 {
     auto *c = ui::named<QComboBox>(parent, name);
-    c->setEditable(true);
+    // Editable through a line edit of its own: setEditable would also build the list's popup,
+    // which a hidden holder never shows (a shown one builds it when first opened).
+    c->setLineEdit(new QLineEdit(c));
     c->setEditText(text);
     if (layout)
         layout->addWidget(c);
@@ -172,12 +175,10 @@ QGroupBox *benefitsList(CaseRateWindow &w, QWidget *page, bool plain)
 {
     w.fraBenefitsLeft = add<QGroupBox>(page, nullptr, QStringLiteral("fraBenefitsLeft"),
                                        QStringLiteral("Benefits List"));
-    auto *benefits = new QVBoxLayout(w.fraBenefitsLeft);
-    w.cmdBenefitsExit = add<QPushButton>(
-        w.fraBenefitsLeft, benefits, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"), plain);
-    w.grdBenefits = ui::named<ui::BoundGrid>(w.fraBenefitsLeft, QStringLiteral("grdBenefits"));
-    w.grdBenefits->setMinimumHeight(90);
-    benefits->addWidget(w.grdBenefits);
+    new QVBoxLayout(w.fraBenefitsLeft);
+    // Its list and button are built when it is first shown or filled
+    // (CaseRateWindow::benefitsGrid).
+    w.fraBenefitsLeft->setProperty("plainButtons", plain);
     w.fraBenefitsLeft->hide();
     return w.fraBenefitsLeft;
 }

@@ -1,5 +1,6 @@
 #include "computation/CaseRateWindow.h"
 
+#include "computation/CaseRatePages.h"
 #include "computation/ComputationGuard.h"
 #include "computation/RecomputeDb.h"
 #include "computation/frmManualComputation.h"
@@ -94,9 +95,11 @@ void CaseRateWindow::bindSharedHandlers()
         if (on)
             m_case.requestRecompute();
     });
-    bind(cmdDetails, &QPushButton::clicked,
-         [this] { fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible()); });
-    bind(cmdBenefitsExit, &QPushButton::clicked, [this] { fraBenefitsLeft->hide(); });
+    bind(cmdDetails, &QPushButton::clicked, [this] {
+        if (!fraBenefitsLeft->isVisible())
+            benefitsGrid();
+        fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
+    });
     bind(cmdlist, &QPushButton::clicked,
          [this] { openChild(QStringLiteral("frmListOtherHospital"), childIdNum()); });
     bind(geCompute, &ui::GridEntry::TotalsChanged, &CaseRateWindow::geCompute_TotalsChanged);
@@ -203,12 +206,19 @@ std::array<QVector<CaseRatePackage>, 2> CaseRateWindow::loadPackageLists(const Q
                                 txtTotalPackageAmount[slot]})
             list->clear();
         lists[size_t(slot)] = m_case.packages(slot);
+        // Each list filled at once: one insertion for the list's model and completer, not one
+        // a case rate.
+        QStringList names, flags, ids, amounts;
         for (const CaseRatePackage &p : lists[size_t(slot)]) {
-            cmbPackage[slot]->addItem(p.name);
-            cmbPackageSlashing[slot]->addItem(p.allowSlashing);
-            cmbPackageID[slot]->addItem(p.packageId);
-            txtTotalPackageAmount[slot]->addItem((p.amount - p.pf).toPlainText());
+            names << p.name;
+            flags << p.allowSlashing;
+            ids << p.packageId;
+            amounts << (p.amount - p.pf).toPlainText();
         }
+        cmbPackage[slot]->addItems(names);
+        cmbPackageSlashing[slot]->addItems(flags);
+        cmbPackageID[slot]->addItems(ids);
+        txtTotalPackageAmount[slot]->addItems(amounts);
         if (!cmbPackage[slot]->isEditable())
             cmbPackage[slot]->setCurrentIndex(-1);
         // The lists keep their items; the texts hold no case rate until the claim's is shown.
@@ -334,16 +344,33 @@ bool CaseRateWindow::passesYearlyLimits(const QString &hospNum)
     return true;
 }
 
+ui::BoundGrid *CaseRateWindow::benefitsGrid()
+{
+    if (grdBenefits)
+        return grdBenefits;
+    QLayout *benefits = fraBenefitsLeft->layout();
+    cmdBenefitsExit = pages::add<QPushButton>(
+        fraBenefitsLeft, benefits, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"),
+        fraBenefitsLeft->property("plainButtons").toBool());
+    bind(cmdBenefitsExit, &QPushButton::clicked, [this] { fraBenefitsLeft->hide(); });
+    grdBenefits = ui::named<ui::BoundGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
+    grdBenefits->setMinimumHeight(90);
+    grdBenefits->setEnabled(m_benefitsListEnabled);
+    benefits->addWidget(grdBenefits);
+    return grdBenefits;
+}
+
 void CaseRateWindow::showBenefitsList(const db::ResultSet &rows, const QString &format,
                                       const QVector<int> &widths)
 {
+    ui::BoundGrid *grid = benefitsGrid();
     if (!rows.isEmpty()) {
-        grdBenefits->setEnabled(true);
-        grdBenefits->setResultSet(rows);
+        grid->setEnabled(true);
+        grid->setResultSet(rows);
     }
-    grdBenefits->setFormatString(format);
+    grid->setFormatString(format);
     for (int c = 0; c < widths.size(); ++c)
-        grdBenefits->setColWidth(c, widths[c]);
+        grid->setColWidth(c, widths[c]);
 }
 
 bool CaseRateWindow::billAllowsComputation(const std::optional<BillingDates> &dates, bool byDay)

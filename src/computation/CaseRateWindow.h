@@ -198,6 +198,9 @@ protected:
     // The yearly 45-day limits; false when the clerk chose not to go on, and the window is
     // closed without the exit question.
     bool passesYearlyLimits(const QString &hospNum);
+    // The benefits list, built on its first use; disabled until rows come where
+    // `m_benefitsListEnabled` is false.
+    ui::BoundGrid *benefitsGrid();
     // The earlier confinements' notices and list.
     void showBenefitsList(const db::ResultSet &rows, const QString &format,
                           const QVector<int> &widths);
@@ -345,6 +348,7 @@ protected:
     bool blockComputeSignals(bool block);
 
     CaseRateController m_case;
+    bool m_benefitsListEnabled = true;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_exitConfirmed = false; // a save or a refusal closes without the question

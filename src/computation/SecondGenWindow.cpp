@@ -264,14 +264,20 @@ void SecondGenWindow::LoadPackageList()
     for (QComboBox *list : {cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0],
                             txtTotalPackageAmount[0], cmbzbenefit})
         list->clear();
+    // Each list filled at once: one insertion for its model and completer.
+    QStringList names, ids, flags, amounts, zBenefits;
     for (const FeePackage &p : activePackages(app::Db())) {
-        cmbPackage[0]->addItem(p.name);
-        cmbPackageID[0]->addItem(p.packageId);
-        cmbPackageSlashing[0]->addItem(p.allowSlashing ? QStringLiteral("True")
-                                                       : QStringLiteral("False"));
-        txtTotalPackageAmount[0]->addItem(db::text::trimmed(p.amount - p.pf));
-        cmbzbenefit->addItem(p.zBenefit);
+        names << p.name;
+        ids << p.packageId;
+        flags << (p.allowSlashing ? QStringLiteral("True") : QStringLiteral("False"));
+        amounts << db::text::trimmed(p.amount - p.pf);
+        zBenefits << p.zBenefit;
     }
+    cmbPackage[0]->addItems(names);
+    cmbPackageID[0]->addItems(ids);
+    cmbPackageSlashing[0]->addItems(flags);
+    txtTotalPackageAmount[0]->addItems(amounts);
+    cmbzbenefit->addItems(zBenefits);
     cmbPackage[0]->setCurrentIndex(-1);
     cmbPackageID[0]->setEditText(QStringLiteral("1"));
 }

@@ -151,13 +151,17 @@ void frmMedComputationACR::LoadCaseRates(const QString &id)
     const auto lists = loadPackageLists(id);
     // One Z-benefit list holds both package lists, the second after the first; adding the
     // second keeps the text the first case rate gave.
+    const auto zBenefits = [&lists](int slot) {
+        QStringList out;
+        for (const computation::CaseRatePackage &p : lists[size_t(slot)])
+            out << p.zBenefit;
+        return out;
+    };
     cmbzbenefit->clear();
-    for (const computation::CaseRatePackage &p : lists[0])
-        cmbzbenefit->addItem(p.zBenefit);
+    cmbzbenefit->addItems(zBenefits(0));
     showClaimCaseRate(0, id);
     const QString zText = cmbzbenefit->currentText();
-    for (const computation::CaseRatePackage &p : lists[1])
-        cmbzbenefit->addItem(p.zBenefit);
+    cmbzbenefit->addItems(zBenefits(1));
     cmbzbenefit->setEditText(zText);
     showClaimCaseRate(1, id);
 }

@@ -103,7 +103,7 @@ void frmMedComputationOPACR::buildWindow()
     // Earlier visits and other hospitals, the charges and the doctors.
     confinementNotices(*this, page, grid, 4, 2, true);
     grid->addWidget(benefitsList(*this, page, true), 6, 0, 1, 3);
-    grdBenefits->setEnabled(false);
+    m_benefitsListEnabled = false;
     grid->addWidget(chargesFrame(page), 7, 0);
     grid->addWidget(doctorFrame(page), 7, 1, 1, 2);
     doctorsMenu(*this, computation::outPatientRoles(), true,

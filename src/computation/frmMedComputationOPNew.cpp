@@ -74,7 +74,7 @@ void frmMedComputationOPNew::buildWindow()
 
     confinementNotices(*this, page, grid, 3, 1, true);
     grid->addWidget(benefitsList(*this, page, true), 4, 0, 1, 2);
-    grdBenefits->setEnabled(false);
+    m_benefitsListEnabled = false;
     grid->addWidget(charges(*this, page, 150), 5, 0);
     grid->addWidget(doctors(*this, page, 130, 5, true), 5, 1);
     doctorExtras();

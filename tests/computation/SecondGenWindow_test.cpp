@@ -8,6 +8,7 @@
 #include "computation/ManualAllocationDb.h"
 #include "computation/frmManualComputation.h"
 
+#include "platform/ui/BoundGrid.h"
 #include "support/Prompts.h"
 
 #include <QAction>
@@ -186,4 +187,59 @@ TEST_P(SecondGenTwins, the_edit_menu_acts_in_patient_only_and_never_past_a_disab
     });
     // The in-patient Save closed the window once stored; the out-patient item did nothing.
     EXPECT_EQ(computations(id), outPatient() ? 0 : 1);
+}
+
+// The lists built when first shown or filled (the benefits list) and the package lists filled
+// at once hold what the eager window held: a reopened computation saved again without
+// showing anything stores the very rows of its first save.
+TEST_P(SecondGenTwins, a_reopened_computation_saved_unshown_stores_its_rows_again)
+{
+    const QString id = claim();
+    const auto stored = [&] {
+        QStringList out;
+        for (const char *table : {"Benevant.tbMedActual", "Benevant.tbMedActualDoctor"}) {
+            const db::ResultSet rs = conn().query(
+                QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {id});
+            for (const auto &row : rs.rows())
+                for (int c = 0; c < rs.columns().size(); ++c)
+                    if (!rs.columns()[c].contains(QLatin1String("Date"), Qt::CaseInsensitive))
+                        out << rs.columns()[c] + QLatin1Char('=') + row[c].toString();
+        }
+        return out;
+    };
+    const auto save = [&] {
+        open(id, [&](SecondGenWindow &w) {
+            w.cmdSave->setEnabled(true);
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        });
+        return stored().join(QLatin1Char(' ')).toLower().toStdString();
+    };
+    const std::string first = save();
+    ASSERT_NE(first.find("actualdrugs=2500.5"), std::string::npos) << first;
+    EXPECT_EQ(save(), first);
+}
+
+TEST_F(OpNewComputationWindow, the_benefits_list_built_when_shown_holds_the_earlier_visits)
+{
+    const QString id = eraVisit();
+    const QString hospNum = first(
+        QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {id});
+    uitest::PromptScript script;
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) "
+                                  "VALUES ('E40B', ?, ?)"),
+                   {hospNum, QDateTime(QDate(2010, 3, 22), QTime(9, 0))});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedDrug, MedOthers, "
+                                  "MedOR) VALUES ('E40B', 500, 0, 0)"));
+    // A visit 40 days before: its notice fills the list, which Details shows.
+    openOp(id, [&](frmMedComputationOPNew &w) {
+        uitest::click(&w, QStringLiteral("cmdPrint34"));
+        ASSERT_TRUE(w.Picture1->isVisibleTo(&w));
+        uitest::click(&w, QStringLiteral("cmdDetails"));
+        ASSERT_TRUE(w.fraBenefitsLeft->isVisible());
+        EXPECT_TRUE(w.grdBenefits->isEnabled());
+        EXPECT_EQ(w.grdBenefits->TextMatrix(1, 0).trimmed(), QStringLiteral("E40B"));
+        uitest::click(&w, QStringLiteral("cmdBenefitsExit"));
+        EXPECT_FALSE(w.fraBenefitsLeft->isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
 }
