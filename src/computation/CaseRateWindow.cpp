@@ -401,6 +401,16 @@ bool CaseRateWindow::LoadAutomaticRUV(const QString &id)
     return true;
 }
 
+void CaseRateWindow::removeRuv(QLabel *amount)
+{
+    if (ask(QStringLiteral("Are you sure to delete RUV?"), QString(), ui::Buttons::YesNo,
+            ui::Icon::Question) != ui::Answer::Yes)
+        return;
+    lblRUV->clear();
+    lblRVS->clear();
+    amount->clear();
+}
+
 void CaseRateWindow::showRvsCode(const QString &code)
 {
     const QString trimmed = code.trimmed();

@@ -209,6 +209,9 @@ protected:
     bool billAllowsComputation(const std::optional<BillingDates> &dates, bool byDay);
     // The automatic RVS of the claim into the labels, and the doctors' fees by it.
     bool LoadAutomaticRUV(const QString &id);
+    // "Are you sure to delete RUV?": Yes empties the RUV, the RVS and the RUV's `amount`; the
+    // fees stay until the next fee run.
+    void removeRuv(QLabel *amount);
     // An RVS code into its label as shown: a blank before the trimmed code, empty for none.
     void showRvsCode(const QString &code);
 

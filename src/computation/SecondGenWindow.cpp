@@ -132,7 +132,7 @@ void SecondGenWindow::doctorExtras()
         lblRVS->setToolTip(QStringLiteral("Double click to remove RUV"));
     lblRVS->installEventFilter(new LabelClickFilter(
         this, inPatient ? QEvent::MouseButtonDblClick : QEvent::MouseButtonRelease,
-        [this] { guard([this] { removeRuv(); }); }));
+        [this] { guard([this] { removeRuv(lblAmt); }); }));
 }
 
 void SecondGenWindow::commandRow(QWidget *page, QGridLayout *grid, int row)
@@ -736,16 +736,6 @@ void SecondGenWindow::geDoctor_ListRequest(int row, int col)
             geDoctor->SetColLocked(2, false);
     }
     ComputeRUVDoctorPF();
-}
-
-void SecondGenWindow::removeRuv()
-{
-    if (ask(QStringLiteral("Are you sure to delete RUV?"), QString(), ui::Buttons::YesNo,
-            ui::Icon::Question) != ui::Answer::Yes)
-        return;
-    lblRUV->clear();
-    lblRVS->clear();
-    lblAmt->clear();
 }
 
 } // namespace computation

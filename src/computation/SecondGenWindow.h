@@ -165,7 +165,6 @@ protected:
     void cmdAdd_Click() override;
     void geDoctor_ListRequest(int row, int col) override;
     void chkCM_Click(bool checked);
-    void removeRuv();
 
     const Layout m_layout;
     SavedComputation m_savedComputation;

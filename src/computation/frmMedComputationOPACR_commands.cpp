@@ -308,15 +308,7 @@ void frmMedComputationOPACR::cmdMedItems_Click() { openItemsReport(IDNum.trimmed
 
 // ---- Doctors --------------------------------------------------------------------------------
 
-void frmMedComputationOPACR::lblRVS_Click()
-{
-    if (ask(QStringLiteral("Are you sure to delete RUV?"), QString(), ui::Buttons::YesNo,
-            ui::Icon::Question) != ui::Answer::Yes)
-        return;
-    lblRUV->clear();
-    lblRVS->clear();
-    lblAmt->clear();
-}
+void frmMedComputationOPACR::lblRVS_Click() { removeRuv(lblAmt); }
 
 void frmMedComputationOPACR::cmdAdd_Click()
 {
