@@ -5,18 +5,18 @@
 
 using namespace procedures::receivables;
 
-BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimReceivables", 4)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_ClaimReceivables", 4)
 {
     const QDate from = requireMdy(args.value(0), source, QStringLiteral("start date"));
     const QDate to = requireMdy(args.value(1), source, QStringLiteral("end date"));
-    return rows(conn, source, from, to, args.value(2).toString(), args.value(3).toString());
+    return query(source, from, to, args.value(2).toString(), args.value(3).toString());
 }
 
 // The company's or the patient's lists: (start, end, account number, hospital number, kind)
 // with the kinds REFUNDABLE (over paid, not refunded yet, discharged in the period),
 // REFUNDED (refunded in the period) and UNDERPAID (paid, still owed, discharged in the
 // period); an empty account or hospital number means every one.
-BENEVANT_PROCEDURE("Benevant..MedicRep_AccountReceivables", 5)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_AccountReceivables", 5)
 {
     const QDate from = requireMdy(args.value(0), source, QStringLiteral("start date"));
     const QDate to = requireMdy(args.value(1), source, QStringLiteral("end date"));
@@ -24,16 +24,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AccountReceivables", 5)
     if (kind != QLatin1String("REFUNDABLE") && kind != QLatin1String("REFUNDED") &&
         kind != QLatin1String("UNDERPAID"))
         throw db::DbError(source, QStringLiteral("Unknown kind of list: %1").arg(kind));
-    return rows(conn, source, from, to, QString(), kind, args.value(2).toString(),
-                args.value(3).toString());
+    return query(source, from, to, QString(), kind, args.value(2).toString(),
+                 args.value(3).toString());
 }
 
-BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimReceivablesByYear", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_ClaimReceivablesByYear", 3)
 {
     bool ok = false;
     const int year = args.value(0).toString().trimmed().toInt(&ok);
     if (!ok || year < 1900 || year > 9999)
         throw db::DbError(source, QStringLiteral("The year is not a year."));
-    return rows(conn, source, QDate(year, 1, 1), QDate(year, 12, 31), args.value(1).toString(),
-                args.value(2).toString());
+    return query(source, QDate(year, 1, 1), QDate(year, 12, 31), args.value(1).toString(),
+                 args.value(2).toString());
 }

@@ -17,7 +17,7 @@ using namespace procedures::claim_statistics;
 // (6, 9, 12) or fully paid (7, 10, 13), of every member, individual members (8 to 10) or
 // company members (11 to 13). Columns: Status, IDNum, PatientName, MemberTypeName,
 // Confinement ("mm/dd/yyyy - mm/dd/yyyy"), Claim, Paid, Balance.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(2).toString().trimmed().toInt();
@@ -29,7 +29,8 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
                        "%2, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)) FROM "
                        "Benevant.tbMedPayment y "
                        "WHERE y.IDNum = p.IDNum), 0) AS Paid, COALESCE(p.EmployerNum, '') AS "
-                       "EmployerNum FROM Benevant.tbMedPatient p %3"
+                       "EmployerNum, p.LastName AS SortLast, p.FirstName AS SortFirst "
+                       "FROM Benevant.tbMedPatient p %3"
                        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
             .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
                  QLatin1String(kClaimJoins));
@@ -52,10 +53,38 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
     default:
         break;
     }
-    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
-    const db::ResultSet rs = conn.query(sql, params, source);
-    QVector<QVector<QVariant>> rows;
-    for (const auto &row : rs.rows()) {
+    // The kinds a type keeps, chosen by the statement (the amounts to the fourth decimal, as
+    // the money type reads them), so the report's first page waits for its first rows only.
+    const QString claimSql =
+        QStringLiteral("(ROUND(s.HospitalShare, 4) + ROUND(s.DoctorsShare, 4))");
+    const QString paidSql = QStringLiteral("ROUND(s.Paid, 4)");
+    const QString unpaid = QStringLiteral("ABS(%1) < 0.00005").arg(paidSql);
+    const QString under = QStringLiteral("%1 - %2 > 0.00005").arg(claimSql, paidSql);
+    const QString over = QStringLiteral("%1 - %2 < -0.00005").arg(claimSql, paidSql);
+    const QString fully = QStringLiteral("ABS(%1 - %2) < 0.00005").arg(claimSql, paidSql);
+    QString chosen;
+    if (type >= 1 && type <= 4) {
+        const QString kinds[] = {unpaid, under, fully, over};
+        chosen =
+            type == 1 ? unpaid : QStringLiteral("NOT (%1) AND %2").arg(unpaid, kinds[type - 1]);
+    } else if (type >= 5 && type <= 13) {
+        const QString kinds[] = {under, over, fully};
+        chosen = QStringLiteral("NOT (%1) AND %2").arg(unpaid, kinds[(type - 5) % 3]);
+        if (type >= 8)
+            chosen += type <= 10 ? QStringLiteral(" AND TRIM(s.EmployerNum) = ''")
+                                 : QStringLiteral(" AND TRIM(s.EmployerNum) <> ''");
+    }
+    sql = QStringLiteral("SELECT s.* FROM (%1) s%2 ORDER BY s.SortLast, s.SortFirst, s.IDNum")
+              .arg(sql, chosen.isEmpty() ? QString() : QStringLiteral(" WHERE ") + chosen);
+
+    db::RowQuery q;
+    q.sql = sql;
+    q.params = params;
+    q.columns = QStringList{QStringLiteral("Status"),      QStringLiteral("IDNum"),
+                            QStringLiteral("PatientName"), QStringLiteral("MemberTypeName"),
+                            QStringLiteral("Confinement"), QStringLiteral("Claim"),
+                            QStringLiteral("Paid"),        QStringLiteral("Balance")};
+    q.shape = [type](QVector<QVariant> &row) {
         const db::Money claim = db::Money::fromVariant(row[5]) + db::Money::fromVariant(row[6]);
         const db::Money paid = db::Money::fromVariant(row[7]);
         const db::Money balance = claim - paid;
@@ -74,20 +103,17 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
                    (type <= 7 || (type <= 10 ? !company : company));
         }
         if (!keep)
-            continue;
+            return false;
         const auto admitted = db::date::fromVariant(row[3]);
         const auto discharged = db::date::fromVariant(row[4]);
         const QString confinement = (admitted ? db::date::toMdy(*admitted) : QString()) +
                                     QStringLiteral(" - ") +
                                     (discharged ? db::date::toMdy(*discharged) : QString());
-        rows.push_back({status, row[0], row[1], row[2], confinement, claim.toVariant(),
-                        paid.toVariant(), balance.toVariant()});
-    }
-    db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("Status"), QStringLiteral("IDNum"),
-                            QStringLiteral("PatientName"), QStringLiteral("MemberTypeName"),
-                            QStringLiteral("Confinement"), QStringLiteral("Claim"),
-                            QStringLiteral("Paid"), QStringLiteral("Balance")},
-                           std::move(rows));
-    return r;
+        row = QVector<QVariant>{status,           row[0],
+                                row[1],           row[2],
+                                confinement,      claim.toVariant(),
+                                paid.toVariant(), balance.toVariant()};
+        return true;
+    };
+    return q;
 }

@@ -43,16 +43,18 @@ inline QString agingRange(qint64 days)
     return QStringLiteral("Over 180 days");
 }
 
-inline db::ProcResult rows(db::Connection &conn, const QString &source, const QDate &from,
-                           const QDate &to, const QString &memberType, const QString &kindText,
-                           const QString &account = QString(), const QString &hospNum = QString())
+// The statement of a kind and what each of its rows becomes. The claims paid in full (or not
+// over paid) are left out by the statement itself, so a report's first page waits for its
+// first rows only.
+inline db::RowQuery query(const QString &source, const QDate &from, const QDate &to,
+                          const QString &memberType, const QString &kindText,
+                          const QString &account = QString(), const QString &hospNum = QString())
 {
     const QString kind = kindText.trimmed().toUpper();
     QString dateColumn = QStringLiteral("p.DischargeDate");
     QString condition;
     bool owedOnly = false;
     bool overOnly = false;
-    QDate agedTo = to;
     if (kind == QLatin1String("AGING") || kind == QLatin1String("RECEIVABLE") ||
         kind == QLatin1String("TRANSYEAR")) {
         dateColumn = QStringLiteral("p.TransDate");
@@ -111,34 +113,41 @@ inline db::ProcResult rows(db::Connection &conn, const QString &source, const QD
         sql += QStringLiteral(" AND p.HospNum = ?");
         params.add(hospNum.trimmed());
     }
-    sql += QStringLiteral(" ORDER BY COALESCE(t.Name, ''), p.LastName, p.FirstName, p.IDNum");
-    const db::ResultSet rs = conn.query(sql, params, source);
+    // The balance as the rows carry it: each amount rounded to the centavo, so it is a whole
+    // number of centavos and half a centavo tells owed from settled.
+    const QString balanceSql = QStringLiteral(
+        "ROUND(c.HospitalClaim, 2) + ROUND(c.ProfessionalFee, 2) - ROUND(c.Paid, 2)");
+    if (owedOnly || overOnly)
+        sql = QStringLiteral("SELECT c.* FROM (%1) c WHERE %2 %3")
+                  .arg(sql, balanceSql,
+                       owedOnly ? QStringLiteral("> 0.005") : QStringLiteral("< -0.005"));
+    else
+        sql = QStringLiteral("SELECT c.* FROM (%1) c").arg(sql);
+    sql += QStringLiteral(" ORDER BY c.MemberTypeName, c.LastName, c.FirstName, c.IDNum");
 
-    db::ProcResult out;
-    QStringList names = rs.columns();
-    names << QStringLiteral("PatientName") << QStringLiteral("TotalClaim")
-          << QStringLiteral("Balance") << QStringLiteral("DaysOut") << QStringLiteral("AgingRange")
-          << QStringLiteral("Status");
-    QVector<QVector<QVariant>> kept;
-    for (const auto &row : rs.rows()) {
+    db::RowQuery q;
+    q.sql = sql;
+    q.params = params;
+    q.added << QStringLiteral("PatientName") << QStringLiteral("TotalClaim")
+            << QStringLiteral("Balance") << QStringLiteral("DaysOut")
+            << QStringLiteral("AgingRange") << QStringLiteral("Status");
+    const bool byTransmittal = dateColumn == QLatin1String("p.TransDate");
+    q.shape = [owedOnly, overOnly, byTransmittal, agedTo = to](QVector<QVariant> &r) {
         // Sums in the money type; the rows carry them as numbers, as the templates format them.
-        const db::Money hospital = db::Money::fromVariant(row[15]).rounded();
-        const db::Money doctors = db::Money::fromVariant(row[16]).rounded();
-        const db::Money paid = db::Money::fromVariant(row[17]).rounded();
+        const db::Money hospital = db::Money::fromVariant(r[15]).rounded();
+        const db::Money doctors = db::Money::fromVariant(r[16]).rounded();
+        const db::Money paid = db::Money::fromVariant(r[17]).rounded();
         const db::Money claim = hospital + doctors;
         const db::Money balance = claim - paid;
         if ((owedOnly && balance <= db::Money()) || (overOnly && balance >= db::Money()))
-            continue;
-        QVector<QVariant> r = row;
-        QString name =
-            row[2].toString().trimmed() + QStringLiteral(", ") + row[3].toString().trimmed();
-        if (!row[4].toString().trimmed().isEmpty())
-            name += QLatin1Char(' ') + row[4].toString().trimmed();
-        const auto since =
-            db::date::fromVariant(dateColumn == QLatin1String("p.TransDate") ? row[9] : row[8]);
+            return false;
+        QString name = r[2].toString().trimmed() + QStringLiteral(", ") + r[3].toString().trimmed();
+        if (!r[4].toString().trimmed().isEmpty())
+            name += QLatin1Char(' ') + r[4].toString().trimmed();
+        const auto since = db::date::fromVariant(byTransmittal ? r[9] : r[8]);
         const qint64 days = since ? std::max<qint64>(0, since->date().daysTo(agedTo)) : 0;
-        const QString status = row[13].toInt() == 1    ? QStringLiteral("Denied")
-                               : row[14].toInt() == 1  ? QStringLiteral("Returned to hospital")
+        const QString status = r[13].toInt() == 1      ? QStringLiteral("Denied")
+                               : r[14].toInt() == 1    ? QStringLiteral("Returned to hospital")
                                : balance > db::Money() ? QStringLiteral("Under paid")
                                : balance < db::Money() ? QStringLiteral("Over paid")
                                                        : QStringLiteral("Fully paid");
@@ -147,10 +156,9 @@ inline db::ProcResult rows(db::Connection &conn, const QString &source, const QD
         r[17] = QVariant::fromValue(paid);
         r << name << QVariant::fromValue(claim) << QVariant::fromValue(balance) << days
           << agingRange(days) << status;
-        kept << r;
-    }
-    out.rows = db::ResultSet(names, kept);
-    return out;
+        return true;
+    };
+    return q;
 }
 
 inline QDate requireMdy(const QVariant &v, const QString &source, const QString &what)

@@ -269,6 +269,10 @@ Connection::~Connection()
 {
     if (m_cursor)
         m_cursor->detach();
+    for (Cursor *c : std::exchange(m_beside, {}))
+        c->detach();
+    if (m_sideCursor)
+        m_sideCursor->detach();
     if (m_driver && m_depth > 0 && !m_broken && m_driver->isConnected()) {
         try {
             send(QStringLiteral("ROLLBACK"), {}, false);
@@ -283,8 +287,13 @@ bool Connection::isOpen() const { return m_driver && m_driver->isConnected(); }
 void Connection::setCommandTimeout(int seconds)
 {
     m_timeout = seconds;
-    releaseCursor();
+    releaseCursors();
     m_driver->setCommandTimeout(seconds);
+    if (m_side) {
+        if (m_sideCursor)
+            m_sideCursor->readAhead();
+        m_side->setCommandTimeout(seconds);
+    }
 }
 
 void Connection::setDefaultDatabase(const QString &name)
@@ -363,7 +372,10 @@ ResultSet Connection::run(const QString &label, const QString &sql, const Params
     requireParameterCount(label, text, params);
     refuseNulCharacters(*this, sql, params, label);
     const Params bound = boundForm(params, backend());
-    releaseCursor();
+    if (fetch)
+        releaseCursor();
+    else
+        releaseCursors();
     ensureUsable(label);
     try {
         detail::Outcome out = send(text, bound, fetch);
@@ -383,36 +395,81 @@ ResultSet Connection::query(const QString &sql, const Params &params, const QStr
 }
 
 std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params &params,
-                                               const QString &name)
+                                               const QString &name, CursorSharing sharing)
 {
     const QString label = labelOf(sql, name);
     const QString text = m_dialect->translate(sql);
     requireParameterCount(label, text, params);
     refuseNulCharacters(*this, sql, params, label);
     Params bound = boundForm(params, backend());
-    releaseCursor();
+    // Inside a transaction only the session that holds it sees its writes.
+    const Cursor::Slot slot = sharing == CursorSharing::Alone || m_depth > 0 ? Cursor::Slot::Main
+                              : backend() == Backend::Sqlite                 ? Cursor::Slot::Beside
+                                                                             : Cursor::Slot::Side;
+    if (slot == Cursor::Slot::Side && m_sideCursor)
+        m_sideCursor->readAhead();
+    else if (slot != Cursor::Slot::Side)
+        releaseCursor();
     ensureUsable(label);
     try {
+        detail::Driver &driver = slot == Cursor::Slot::Side ? sideDriver(label) : *m_driver;
         ++m_statements;
         const qsizetype logged = g_statementLog ? logStatement(this, text, bound, true, true) : -1;
-        auto source = m_driver->openCursor(text, bound);
+        auto source = driver.openCursor(text, bound);
         std::unique_ptr<Cursor> cursor(
-            new Cursor(*this, label, std::move(source), params, std::move(bound)));
+            new Cursor(*this, label, std::move(source), params, std::move(bound), slot));
         if (logged >= 0) {
             cursor->m_log = g_statementLog;
             cursor->m_logIndex = logged;
         }
-        m_cursor = cursor.get();
+        if (slot == Cursor::Slot::Main)
+            m_cursor = cursor.get();
+        else if (slot == Cursor::Slot::Beside)
+            m_beside.push_back(cursor.get());
+        else
+            m_sideCursor = cursor.get();
         return cursor;
     } catch (const detail::DriverFailure &f) {
         throw failure(label, f, {&params, &bound});
     }
 }
 
+detail::Driver &Connection::sideDriver(const QString &label)
+{
+    try {
+        if (!m_side) {
+            m_side = detail::openPostgres(m_info, m_info.database);
+            if (m_timeout > 0)
+                m_side->setCommandTimeout(m_timeout);
+        } else if (!m_side->isConnected()) {
+            m_side->reconnect();
+        }
+    } catch (const detail::DriverFailure &) {
+        throw DbError(label, LostConnection);
+    }
+    return *m_side;
+}
+
 void Connection::releaseCursor()
 {
     if (m_cursor)
         m_cursor->readAhead(); // clears m_cursor
+}
+
+void Connection::releaseCursors()
+{
+    releaseCursor();
+    while (!m_beside.isEmpty())
+        m_beside.back()->readAhead(); // takes itself out
+}
+
+void Connection::forgetCursor(Cursor *cursor)
+{
+    if (m_cursor == cursor)
+        m_cursor = nullptr;
+    if (m_sideCursor == cursor)
+        m_sideCursor = nullptr;
+    m_beside.removeOne(cursor);
 }
 
 int Connection::execute(const QString &sql, const Params &params, const QString &name)
@@ -431,6 +488,12 @@ ProcResult Connection::call(const QString &procedure, const QVariantList &args)
 ResultSet Connection::callQuery(const QString &procedure, const QVariantList &args)
 {
     return call(procedure, args).rows;
+}
+
+std::unique_ptr<ProcRows> Connection::openCall(const QString &procedure, const QVariantList &args,
+                                               CursorSharing sharing)
+{
+    return ProcedureRegistry::instance().open(*this, procedure, args, sharing);
 }
 
 QDateTime Connection::serverNow()
@@ -471,7 +534,7 @@ bool Connection::tableExists(const QString &qualified)
 void Connection::begin()
 {
     const QString label = QStringLiteral("begin transaction");
-    releaseCursor();
+    releaseCursors();
     ensureUsable(label);
     const QString sql =
         m_depth == 0 ? m_driver->beginText() : QStringLiteral("SAVEPOINT bnv_sp%1").arg(m_depth);
@@ -488,7 +551,7 @@ void Connection::commit()
     const QString label = QStringLiteral("commit");
     if (m_depth == 0)
         throw DbError(label, QStringLiteral("no transaction is open"));
-    releaseCursor();
+    releaseCursors();
     if (m_broken) {
         rollback();
         throw DbError(label, LostConnection);
@@ -510,7 +573,7 @@ void Connection::rollback()
 {
     if (m_depth == 0)
         return;
-    releaseCursor();
+    releaseCursors();
     if (!m_broken && m_driver->isConnected()) {
         try {
             if (m_depth == 1) {
@@ -536,7 +599,7 @@ Connection::Statement::Statement(Connection &c, const QString &sql, const QStrin
     , m_sql(sql)
     , m_widthCheck(sql)
 {
-    c.releaseCursor();
+    c.releaseCursors();
     c.ensureUsable(m_name);
     try {
         m_prepared = c.m_driver->prepare(c.m_dialect->translate(sql));
@@ -547,7 +610,7 @@ Connection::Statement::Statement(Connection &c, const QString &sql, const QStrin
 
 Connection::Statement::~Statement()
 {
-    m_conn.releaseCursor(); // the driver drops the prepared statement on the session
+    m_conn.releaseCursors(); // the driver drops the prepared statement on the session
 }
 
 int Connection::Statement::execute(const Params &params)
@@ -559,7 +622,7 @@ int Connection::Statement::execute(const Params &params)
     Params bound;
     for (const QVariant &v : params.positional())
         bound.add(bindValue(v, m_conn.backend()));
-    m_conn.releaseCursor();
+    m_conn.releaseCursors();
     m_conn.ensureUsable(m_name);
     ++m_conn.m_statements;
     if (g_statementLog)

@@ -48,6 +48,7 @@ struct ConnectionInfo
 };
 
 class ProcResult;
+class ProcRows;
 
 // One open connection to the seven databases. Not copyable; every window shares the login
 // component's instance.
@@ -80,13 +81,18 @@ public:
     // cursor is open the connection is its own: another statement on it first makes the
     // cursor read its remaining rows into memory (Cursor.h).
     std::unique_ptr<Cursor> openCursor(const QString &sql, const Params &params = {},
-                                       const QString &name = {});
+                                       const QString &name = {},
+                                       CursorSharing sharing = CursorSharing::Alone);
     // A write: returns the number of rows affected.
     int execute(const QString &sql, const Params &params = {}, const QString &name = {});
     // Runs a registered stored procedure by its qualified name with positional arguments.
     ProcResult call(const QString &procedure, const QVariantList &args = {});
     // Convenience: the procedure's result set.
     ResultSet callQuery(const QString &procedure, const QVariantList &args = {});
+    // The procedure's rows as they are read: a procedure that is one read (ProcRows.h)
+    // streams through a cursor shared as `sharing` says; any other hands its rows whole.
+    std::unique_ptr<ProcRows> openCall(const QString &procedure, const QVariantList &args = {},
+                                       CursorSharing sharing = CursorSharing::Alone);
 
     // The server's current local date and time, to the second ("getdate()").
     QDateTime serverNow();
@@ -139,8 +145,14 @@ public:
 private:
     friend class Cursor;
     Connection(const ConnectionInfo &info);
-    // Before any other statement: the open cursor reads the rest of its rows.
+    // Before any other read: the open cursor of the session reads the rest of its rows.
     void releaseCursor();
+    // Before a write, a transaction's begin or end: every cursor on the session does.
+    void releaseCursors();
+    // A cursor is done with the driver.
+    void forgetCursor(Cursor *cursor);
+    // PostgreSQL's second session, for cursors that read beside others; connected when asked.
+    detail::Driver &sideDriver(const QString &label);
     // Every statement of query() and execute() passes here on its way to the driver.
     ResultSet run(const QString &label, const QString &sql, const Params &params, bool fetch,
                   int *affected = nullptr);
@@ -161,6 +173,9 @@ private:
     quint64 m_statements = 0;
     std::shared_ptr<ColumnWidthCache> m_columnWidths;
     Cursor *m_cursor = nullptr; // the one reading from the driver, if any
+    QVector<Cursor *> m_beside; // SQLite: reading beside other reads on the same session
+    std::unique_ptr<detail::Driver> m_side; // PostgreSQL: the second session, once opened
+    Cursor *m_sideCursor = nullptr;         // the one reading from it, if any
 };
 
 // Rolls back unless committed. Writes that belong together run inside one.

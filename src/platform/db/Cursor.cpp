@@ -9,8 +9,9 @@
 namespace db {
 
 Cursor::Cursor(Connection &connection, QString label, std::unique_ptr<detail::CursorSource> source,
-               Params values, Params bound)
+               Params values, Params bound, Slot slot)
     : m_conn(&connection)
+    , m_slot(slot)
     , m_label(std::move(label))
     , m_source(std::move(source))
     , m_values(std::move(values))
@@ -29,8 +30,8 @@ Cursor::~Cursor() { close(); }
 void Cursor::release()
 {
     m_source.reset();
-    if (m_conn && m_conn->m_cursor == this)
-        m_conn->m_cursor = nullptr;
+    if (m_conn)
+        m_conn->forgetCursor(this);
 }
 
 void Cursor::close()

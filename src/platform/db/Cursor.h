@@ -26,6 +26,18 @@ namespace detail {
 class CursorSource;
 }
 
+// How a cursor shares its connection with the statements run while it reads.
+enum class CursorSharing {
+    // Any other statement first makes it read the rest of its rows into memory.
+    Alone,
+    // Other reads run while it goes on row by row (a report whose subreports read per row):
+    // on SQLite on the same session, on PostgreSQL on a second session of the connection,
+    // opened when first asked for and kept. Inside a transaction it is Alone (a second session
+    // would not see the transaction's writes). On SQLite a write, a transaction's begin or end
+    // still reads it ahead; on PostgreSQL only another such cursor does.
+    BesideReads
+};
+
 // A forward-only read (Connection::openCursor): the rows come from the database as next()
 // asks for them and only the current one is held, so a long result is read once without
 // ever being held whole. SQLite steps the statement; PostgreSQL sends the rows one by one
@@ -58,6 +70,8 @@ public:
     // Still reading from the database: false once the rest was read ahead, the last row
     // was read, or the cursor was closed.
     bool isStreaming() const { return m_source != nullptr; }
+    // Reads beside the connection's other reads (CursorSharing::BesideReads, granted).
+    bool readsBeside() const { return m_slot != Slot::Main; }
     // Stops reading; the rest of the result is dropped and the connection is free.
     void close();
 
@@ -77,8 +91,11 @@ public:
 
 private:
     friend class Connection;
+    // Where the connection keeps it: its one cursor of the main session, one of those reading
+    // beside other reads on it (SQLite), or the one of the second session (PostgreSQL).
+    enum class Slot { Main, Beside, Side };
     Cursor(Connection &connection, QString label, std::unique_ptr<detail::CursorSource> source,
-           Params values, Params bound);
+           Params values, Params bound, Slot slot);
     // The connection runs another statement: the rest of the rows come into memory.
     void readAhead();
     // The connection closes under the cursor.
@@ -89,6 +106,7 @@ private:
     int requireColumn(const QString &name) const;
 
     Connection *m_conn;
+    Slot m_slot;
     QString m_label;
     std::unique_ptr<detail::CursorSource> m_source;
     Params m_values, m_bound; // kept to take them out of a later fault's message

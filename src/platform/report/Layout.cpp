@@ -333,7 +333,12 @@ public:
     void start(const QHash<QString, QVariant> &overrides = {})
     {
         m_openOverrides = overrides;
-        m_stream = m_report.openRows(overrides);
+        // Subreports read per main row while the main rows are still being read: the main
+        // cursor reads beside them, row by row, instead of being read ahead to its end.
+        m_sharing = m_report.m_parent || m_def.subreports.isEmpty()
+                        ? db::CursorSharing::Alone
+                        : db::CursorSharing::BesideReads;
+        m_stream = m_report.openRows(overrides, m_sharing);
         have(0);
         m_columns.clear();
         m_spellings.clear();
@@ -718,7 +723,7 @@ private:
         for (const auto &w : wanted)
             m_reportSums.insert(w.first, w.second.second.value());
         m_stream.reset();
-        m_stream = m_report.openRows(m_openOverrides);
+        m_stream = m_report.openRows(m_openOverrides, m_sharing);
         m_buf.clear();
         m_base = 0;
         m_eof = false;
@@ -1930,6 +1935,7 @@ private:
     std::map<std::pair<int, QString>, QVector<const BandDef *>> m_bandCache;
     std::map<const BandDef *, BandPlan> m_plans;
     std::map<QString, std::pair<Fn, int>> m_reportNeeds;
+    db::CursorSharing m_sharing = db::CursorSharing::Alone;
     QHash<QString, QVariant> m_reportSums;
     QHash<QString, QVariant> m_groupSums;
     QVector<const ObjectDef *> m_tableObjects;

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Procedures.h"
 #include "platform/db/ResultSet.h"
 #include "platform/report/Export.h"
 #include "platform/report/Expression.h"
@@ -345,7 +346,8 @@ db::ResultSet Report::fetch(const QHash<QString, QVariant> &overrides)
     }
 }
 
-std::unique_ptr<RowStream> Report::openRows(const QHash<QString, QVariant> &overrides)
+std::unique_ptr<RowStream> Report::openRows(const QHash<QString, QVariant> &overrides,
+                                            db::CursorSharing sharing)
 {
     if (m_data || m_def->data.kind == DataDef::None)
         return streamOf(fetch(overrides));
@@ -353,10 +355,11 @@ std::unique_ptr<RowStream> Report::openRows(const QHash<QString, QVariant> &over
     QVariantList args;
     const bool procedure = statementOf(overrides, &text, &args);
     try {
-        // A registered procedure hands its rows whole; a statement is read row by row.
+        // A statement, and a procedure that is one read, are read row by row; any other
+        // procedure hands its rows whole.
         if (procedure)
-            return streamOf(dataConnection().callQuery(text, args));
-        return openStream(dataConnection(), text, db::Params(args), m_def->name);
+            return streamOf(dataConnection().openCall(text, args, sharing));
+        return openStream(dataConnection(), text, db::Params(args), m_def->name, sharing);
     } catch (const db::DbError &e) {
         throw ReportError(
             QStringLiteral("The report %1 could not read its data: %2").arg(m_def->name, e.text()));

@@ -221,7 +221,10 @@ public:
     db::ResultSet fetch(const QHash<QString, QVariant> &overrides = {});
     // The same rows read once, front to back: what the layout reads. `overrides` are
     // parameter values by trimmed, upper-cased name (a subreport's links).
-    std::unique_ptr<RowStream> openRows(const QHash<QString, QVariant> &overrides = {});
+    // `sharing`: how the rows' cursor shares the connection with the reads made while it is
+    // read (a subreport's per row).
+    std::unique_ptr<RowStream> openRows(const QHash<QString, QVariant> &overrides = {},
+                                        db::CursorSharing sharing = db::CursorSharing::Alone);
 
 private:
     Report(std::shared_ptr<const TemplateDef> def, Report *parent);

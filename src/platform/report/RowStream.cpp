@@ -1,6 +1,7 @@
 #include "platform/report/RowStream.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Procedures.h"
 
 #include <utility>
 
@@ -33,9 +34,26 @@ public:
     const QStringList &columns() const override { return m_cursor->columns(); }
     bool next() override { return m_cursor->next(); }
     const QVector<QVariant> &row() const override { return m_cursor->row(); }
+    bool isReading() const override { return m_cursor->isStreaming(); }
 
 private:
     std::unique_ptr<db::Cursor> m_cursor;
+};
+
+class ProcStream final : public RowStream
+{
+public:
+    explicit ProcStream(std::unique_ptr<db::ProcRows> rows)
+        : m_rows(std::move(rows))
+    {}
+    const QStringList &columns() const override { return m_rows->columns(); }
+    bool next() override { return m_rows->next(); }
+    const QVector<QVariant> &row() const override { return m_rows->row(); }
+    int sizeHint() const override { return m_rows->sizeHint(); }
+    bool isReading() const override { return m_rows->cursor() && m_rows->cursor()->isStreaming(); }
+
+private:
+    std::unique_ptr<db::ProcRows> m_rows;
 };
 
 StreamWrapper &wrapper()
@@ -61,15 +79,21 @@ std::unique_ptr<RowStream> streamOf(std::unique_ptr<db::Cursor> cursor)
     return wrapped(std::make_unique<CursorStream>(std::move(cursor)));
 }
 
+std::unique_ptr<RowStream> streamOf(std::unique_ptr<db::ProcRows> rows)
+{
+    return wrapped(std::make_unique<ProcStream>(std::move(rows)));
+}
+
 StreamWrapper setStreamWrapperForTests(StreamWrapper wrap)
 {
     return std::exchange(wrapper(), std::move(wrap));
 }
 
 std::unique_ptr<RowStream> openStream(db::Connection &connection, const QString &sql,
-                                      const db::Params &params, const QString &name)
+                                      const db::Params &params, const QString &name,
+                                      db::CursorSharing sharing)
 {
-    return streamOf(connection.openCursor(sql, params, name));
+    return streamOf(connection.openCursor(sql, params, name, sharing));
 }
 
 } // namespace report

@@ -11,6 +11,10 @@
 #include <functional>
 #include <memory>
 
+namespace db {
+class ProcRows;
+}
+
 namespace report {
 
 // The rows of a report, read once from the first to the last: a materialised result, or a
@@ -26,6 +30,8 @@ public:
     virtual const QVector<QVariant> &row() const = 0;
     // Rows in all when known ahead (a materialised result), else -1.
     virtual int sizeHint() const { return -1; }
+    // Still reading row by row from the database: not materialised, not read ahead to its end.
+    virtual bool isReading() const { return false; }
 };
 
 // A stream over rows already read.
@@ -33,10 +39,13 @@ std::unique_ptr<RowStream> streamOf(db::ResultSet rows);
 // A stream over a database cursor: one row held at a time. next() throws the cursor's
 // db::DbError. The cursor's connection must outlive the stream.
 std::unique_ptr<RowStream> streamOf(std::unique_ptr<db::Cursor> cursor);
+// A stream over a procedure's rows (Connection::openCall).
+std::unique_ptr<RowStream> streamOf(std::unique_ptr<db::ProcRows> rows);
 // The same for a statement: opens the cursor on `connection` (its faults throw db::DbError
-// here, named `name`).
+// here, named `name`), shared as `sharing` says.
 std::unique_ptr<RowStream> openStream(db::Connection &connection, const QString &sql,
-                                      const db::Params &params, const QString &name);
+                                      const db::Params &params, const QString &name,
+                                      db::CursorSharing sharing = db::CursorSharing::Alone);
 
 // For tests: every stream made above passes through `wrap` (a slow data source, a counter of
 // rows read); an empty function takes it away. Returns the one before.

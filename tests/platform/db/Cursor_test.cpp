@@ -164,6 +164,61 @@ TEST_F(Cursor, another_statement_meanwhile_reads_the_rest_ahead_and_both_go_on)
     EXPECT_FALSE(second->next());
 }
 
+// A cursor that reads beside other reads (a report's main rows while its subreports read per
+// row) goes on row by row through them; inside a transaction it is one alone, as before.
+TEST_F(Cursor, one_reading_beside_goes_on_row_by_row_while_other_reads_run)
+{
+    makeNumbers();
+    const QString sql = QStringLiteral("SELECT K, abs(V) AS A FROM Benevant.tbCursorProbe");
+    auto cursor =
+        conn().openCursor(sql, {}, QStringLiteral("beside"), db::CursorSharing::BesideReads);
+    EXPECT_TRUE(cursor->readsBeside());
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_TRUE(cursor->next());
+        EXPECT_EQ(cursor->integer64(QStringLiteral("A")), k);
+        EXPECT_EQ(
+            conn()
+                .query(QStringLiteral("SELECT V FROM Benevant.tbCursorProbe WHERE K = ?"), {k})
+                .integer64(QStringLiteral("V")),
+            -k);
+        auto other = conn().openCursor(
+            QStringLiteral("SELECT K FROM Benevant.tbCursorProbe WHERE K <= ? ORDER BY K"), {k});
+        int read = 0;
+        while (other->next())
+            ++read;
+        EXPECT_EQ(read, k);
+        EXPECT_TRUE(cursor->isStreaming()) << k;
+    }
+    // Still the database's own read: the fifth row fails as it comes.
+    EXPECT_THROW(cursor->next(), DbError);
+
+    // A write: SQLite's session reads it ahead first, PostgreSQL's second session goes on.
+    auto rest = conn().openCursor(
+        QStringLiteral("SELECT K FROM Benevant.tbCursorProbe WHERE K > 5 ORDER BY K"), {}, {},
+        db::CursorSharing::BesideReads);
+    ASSERT_TRUE(rest->next());
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"),
+                   {11, 0});
+    EXPECT_EQ(rest->isStreaming(), conn().backend() == db::Backend::Postgres);
+    QList<int> ks{rest->integer(QStringLiteral("K"))};
+    while (rest->next())
+        ks << rest->integer(QStringLiteral("K"));
+    EXPECT_EQ(ks, (QList<int>{6, 7, 8, 9, 10}));
+
+    db::Transaction tx(conn());
+    auto inside =
+        conn().openCursor(QStringLiteral("SELECT K FROM Benevant.tbCursorProbe ORDER BY K"), {}, {},
+                          db::CursorSharing::BesideReads);
+    EXPECT_FALSE(inside->readsBeside());
+    ASSERT_TRUE(inside->next());
+    conn().query(QStringLiteral("SELECT 1 AS One"));
+    EXPECT_FALSE(inside->isStreaming());
+    int left = 0;
+    while (inside->next())
+        ++left;
+    EXPECT_EQ(left, 10); // the eleven rows, the one written above among them
+}
+
 // Closing early drops the rest; inside a transaction that leaves the transaction whole.
 TEST_F(Cursor, closing_early_frees_the_connection_and_keeps_an_open_transaction)
 {

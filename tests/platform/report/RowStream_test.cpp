@@ -2,7 +2,9 @@
 
 #include "support/TestDb.h"
 
+#include "platform/db/Procedures.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/RowStream.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ public:
         return more;
     }
     const QVector<QVariant> &row() const override { return m_inner->row(); }
+    bool isReading() const override { return m_inner->isReading(); }
 
 private:
     std::unique_ptr<RowStream> m_inner;
@@ -72,7 +75,59 @@ detail height=0.5
   field 0 0 1 0.2 N
 )";
 
+// 1 .. 20000, whose 101st row cannot be made: abs() of the smallest integer fails on either
+// backend, so a reader that goes past row 100 meets the fault there.
+const char *kFailingSeries =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+    "SELECT i AS N, abs(CASE WHEN i > 100 THEN -9223372036854775807 - 1 ELSE i END) AS A FROM n";
+
+// The same rows from a procedure that is one read, each row shaped on its way out.
+BENEVANT_ROWS_PROCEDURE("Benevant..TestRep_FailingSeries", 0)
+{
+    db::RowQuery q;
+    q.sql = QString::fromLatin1(kFailingSeries);
+    q.added << QStringLiteral("Label");
+    q.shape = [](QVector<QVariant> &row) {
+        row << QStringLiteral("row %1").arg(row[0].toInt());
+        return true;
+    };
+    return q;
+}
+
 } // namespace
+
+// The first page is laid out from the first rows alone, whether they come from a statement or
+// from a procedure that is one read: rows that fail past the hundredth still show page one,
+// and the fault stops the layout only when it gets there.
+TEST_F(ReportStream, the_first_page_shows_though_the_rows_fail_past_the_hundredth)
+{
+    // clang-format off
+    const struct { const char *what; QString data; QString printed; } cases[] = {
+        {"statement", QStringLiteral("data sql\n  %1\nend\n").arg(QLatin1String(kFailingSeries)), QStringLiteral("N")},
+        {"procedure", QStringLiteral("data procedure Benevant..TestRep_FailingSeries\n"), QStringLiteral("Label")},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = report(c.data +
+                        QStringLiteral("detail height=0.5\n  field 0 0 2 0.2 %1\n").arg(c.printed));
+        auto job = r->startLayout();
+        while (job->document()->pageCount() < 2 && !job->step(10)) {
+        }
+        ASSERT_GE(job->document()->pageCount(), 2);
+        const QString last =
+            c.printed == QLatin1String("N") ? QStringLiteral("20") : QStringLiteral("row 20");
+        int page = 0;
+        EXPECT_TRUE(fixtures::findItem(*job->document(), last, &page));
+        EXPECT_EQ(page, 1);
+        EXPECT_THROW(
+            {
+                while (!job->step(1000)) {
+                }
+            },
+            ReportError);
+    }
+}
 
 // A statement's rows reach the layout as it needs them: the first page is laid out after a
 // few dozen rows, not after the twenty thousand; the whole layout reads each row once.
@@ -163,4 +218,45 @@ end
         EXPECT_EQ(ids[i], want.at(i, 0).toString()) << i;
         EXPECT_EQ(hosp[i], want.at(i, 1).toString()) << i;
     }
+}
+
+// A subreport that reads per main row leaves the main rows read row by row: its reads run
+// beside the main cursor, which is not read ahead to its end into memory.
+TEST_F(ReportStream, a_subreport_per_row_leaves_the_main_rows_read_row_by_row)
+{
+    const RowStream *main = nullptr;
+    StreamWrapper counting =
+        setStreamWrapperForTests([&](std::unique_ptr<RowStream> s) -> std::unique_ptr<RowStream> {
+            auto counted = std::make_unique<CountedStream>(std::move(s), read);
+            if (!main)
+                main = counted.get();
+            ++streams;
+            return counted;
+        });
+    auto r = report(QString::fromLatin1(kSeries) + QStringLiteral(R"(
+  subreport 1 0 5 0.2 Twice link=@N:N
+subreport Twice
+  parameter @N number
+  data sql
+    SELECT CAST({?@N} AS INTEGER) * 2 AS T
+  end
+  detail height=0.2
+    field 0 0 2 0.2 T
+end
+)"));
+    auto job = r->startLayout();
+    while (job->document()->pageCount() < 2 && !job->step(10)) {
+    }
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isReading());
+    EXPECT_GT(streams, 20);
+    EXPECT_LT(read, 2 * 200);
+    EXPECT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("40")));
+    while (!job->step(1000)) {
+    }
+    EXPECT_EQ(job->document()->pageCount(), 1000);
+    int page = 0;
+    ASSERT_TRUE(fixtures::findItem(*job->document(), QStringLiteral("39998"), &page));
+    EXPECT_EQ(page, 1000);
+    setStreamWrapperForTests(counting);
 }

@@ -1,0 +1,201 @@
+#include "support/TestDb.h"
+
+#include "platform/db/Money.h"
+#include "platform/db/Procedures.h"
+
+#include <functional>
+
+namespace {
+
+// The demo hospital with three claims whose balance sits at the edge of a centavo: one still
+// owed a centavo, one settled by payments whose sum carries binary dust, one over paid by a
+// centavo.
+class ClaimReceivables : public DbTest
+{
+protected:
+    void SetUpDb() override
+    {
+        const db::ResultSet ledger = rows("Benevant..MedicRep_ClaimReceivables",
+                                          {kFrom, kTo, QString(), QStringLiteral("LEDGER")});
+        ASSERT_GE(ledger.rowCount(), 3);
+        const int claimAt = ledger.columnIndex(QStringLiteral("TotalClaim"));
+        for (int i = 0; i < 3; ++i) {
+            const QString id = ledger.at(i, 0).toString();
+            const db::Money claim = db::Money::fromVariant(ledger.at(i, claimAt));
+            const db::Money cents = db::Money::fromUnits(db::Money::Scale / 100);
+            // Owed 0.01; paid in full through 0.1 + 0.2; over paid by 0.01.
+            const db::Money first = i == 0 ? claim - cents
+                                    : i == 1
+                                        ? claim - db::Money::fromUnits(3 * db::Money::Scale / 10)
+                                        : claim + cents;
+            conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                           {id});
+            QVector<db::Money> payments{first};
+            if (i == 1)
+                payments << db::Money::fromUnits(db::Money::Scale / 10)
+                         << db::Money::fromUnits(2 * db::Money::Scale / 10);
+            int order = 1;
+            for (const db::Money &m : payments) {
+                conn().execute(
+                    QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, "
+                                   "Tax, DatePaid, PaymentOrder) VALUES (?, ?, ?, 0, ?, ?)"),
+                    {id, QStringLiteral("OR-EDGE-%1").arg(order), QVariant::fromValue(m),
+                     QDateTime(QDate(2026, 12, 1), QTime(9, 0)), order});
+                ++order;
+            }
+            m_edge << id;
+        }
+    }
+
+    db::ResultSet rows(const char *procedure, const QVariantList &args)
+    {
+        return conn().callQuery(QLatin1String(procedure), args);
+    }
+
+    // Every value of every row as text, amounts in their decimal form.
+    static QStringList texts(const db::ResultSet &rs)
+    {
+        QStringList out;
+        for (const auto &row : rs.rows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << (v.metaType() == QMetaType::fromType<db::Money>()
+                              ? v.value<db::Money>().toDecimalText()
+                              : v.toString());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    // The same rows read through the procedure's cursor, as a report reads them.
+    db::ResultSet streamed(const char *procedure, const QVariantList &args)
+    {
+        auto read = conn().openCall(QLatin1String(procedure), args);
+        EXPECT_NE(read->cursor(), nullptr) << procedure;
+        QVector<QVector<QVariant>> all;
+        while (read->next())
+            all << read->row();
+        return db::ResultSet(read->columns(), all);
+    }
+
+    inline static const QString kFrom = QStringLiteral("01/01/2000");
+    inline static const QString kTo = QStringLiteral("12/31/2035");
+    QStringList m_edge;
+};
+
+} // namespace
+
+// The kinds that keep only what is owed (or over paid) give the rows of their unfiltered kind
+// whose balance, in centavos, says so: the statement leaves the others out exactly as the
+// balance rounds, and the rows read through the cursor are the same rows.
+TEST_F(ClaimReceivables, owed_kinds_are_their_whole_lists_filtered_by_the_rounded_balance)
+{
+    const auto owed = [](const db::Money &b) { return b > db::Money(); };
+    const QString year = QStringLiteral("2026");
+    // clang-format off
+    const struct {
+        const char *what; const char *procedure; QVariantList args;
+        const char *wholeProcedure; QVariantList wholeArgs;
+        std::function<bool(const db::Money &)> keep;
+    } cases[] = {
+        {"aging", "Benevant..MedicRep_ClaimReceivables", {kFrom, kTo, QString(), QStringLiteral("AGING")},
+         "Benevant..MedicRep_ClaimReceivables", {kFrom, kTo, QString(), QStringLiteral("LEDGER")}, owed},
+        {"receivable", "Benevant..MedicRep_ClaimReceivables", {kFrom, kTo, QString(), QStringLiteral("receivable")},
+         "Benevant..MedicRep_ClaimReceivables", {kFrom, kTo, QString(), QStringLiteral("LEDGER")}, owed},
+        {"aging of one member type", "Benevant..MedicRep_ClaimReceivables", {kFrom, kTo, QStringLiteral("1"), QStringLiteral("AGING")},
+         "Benevant..MedicRep_ClaimReceivables", {kFrom, kTo, QStringLiteral("1"), QStringLiteral("LEDGER")}, owed},
+        {"year of discharges", "Benevant..MedicRep_ClaimReceivablesByYear", {year, QString(), QStringLiteral("YEAR")},
+         "Benevant..MedicRep_ClaimReceivablesByYear", {year, QString(), QStringLiteral("DISCHARGED")}, owed},
+        {"year of transmittals", "Benevant..MedicRep_ClaimReceivablesByYear", {year, QString(), QStringLiteral("TRANSYEAR")},
+         "Benevant..MedicRep_ClaimReceivablesByYear", {year, QString(), QStringLiteral("LEDGER")}, owed},
+    };
+    // clang-format on
+    bool edgesSeen = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const db::ResultSet got = rows(c.procedure, c.args);
+        const db::ResultSet whole = rows(c.wholeProcedure, c.wholeArgs);
+        ASSERT_EQ(got.columns(), whole.columns());
+        const int balanceAt = whole.columnIndex(QStringLiteral("Balance"));
+        QVector<QVector<QVariant>> kept;
+        QStringList keptIds;
+        for (const auto &row : whole.rows())
+            if (c.keep(db::Money::fromVariant(row[balanceAt]))) {
+                kept << row;
+                keptIds << row[0].toString();
+            }
+        EXPECT_GT(kept.size(), 0);
+        EXPECT_LT(kept.size(), whole.rowCount());
+        EXPECT_EQ(texts(got), texts(db::ResultSet(whole.columns(), kept)));
+        EXPECT_EQ(texts(streamed(c.procedure, c.args)), texts(got));
+        if (whole.rowCount() > 0 && whole.at(0, 0).toString() == m_edge[0]) {
+            edgesSeen = true;
+            EXPECT_TRUE(keptIds.contains(m_edge[0]));
+            EXPECT_FALSE(keptIds.contains(m_edge[1]));
+            EXPECT_FALSE(keptIds.contains(m_edge[2]));
+        }
+    }
+    EXPECT_TRUE(edgesSeen);
+
+    // The company's over paid list keeps the centavo over paid and not the settled claims.
+    const db::ResultSet over =
+        rows("Benevant..MedicRep_AccountReceivables",
+             {kFrom, kTo, QString(), QString(), QStringLiteral("REFUNDABLE")});
+    QStringList overIds;
+    for (const auto &row : over.rows())
+        overIds << row[0].toString();
+    EXPECT_TRUE(overIds.contains(m_edge[2]));
+    EXPECT_FALSE(overIds.contains(m_edge[0]));
+    EXPECT_FALSE(overIds.contains(m_edge[1]));
+    EXPECT_EQ(texts(streamed("Benevant..MedicRep_AccountReceivables",
+                             {kFrom, kTo, QString(), QString(), QStringLiteral("REFUNDABLE")})),
+              texts(over));
+}
+
+// The payment status lists of every report type are the list of every claim (type 0) with
+// only the status, and for the individual and company types the member, the type keeps.
+TEST_F(ClaimReceivables, payment_status_types_are_the_whole_list_by_status_and_member)
+{
+    const char *procedure = "Benevant..MedicRep_PaymentStatusList";
+    const db::ResultSet every =
+        rows(procedure, {kFrom, kTo, QStringLiteral("0"), QStringLiteral("0"), QString()});
+    QHash<QString, bool> company;
+    const db::ResultSet employers = conn().query(
+        QStringLiteral("SELECT IDNum, COALESCE(EmployerNum, '') AS E FROM Benevant.tbMedPatient"));
+    for (const auto &row : employers.rows())
+        company.insert(row[0].toString(), !row[1].toString().trimmed().isEmpty());
+    // clang-format off
+    const char *const statusOf[] = {"", "UNPAID", "UNDERPAID", "FULLYPAID", "OVERPAID",
+        "UNDERPAID", "OVERPAID", "FULLYPAID", "UNDERPAID", "OVERPAID", "FULLYPAID",
+        "UNDERPAID", "OVERPAID", "FULLYPAID"};
+    // clang-format on
+    QSet<QString> statusesSeen;
+    for (int type = 1; type <= 13; ++type) {
+        SCOPED_TRACE(type);
+        const QVariantList args{kFrom, kTo, QStringLiteral(" %1").arg(type), QStringLiteral("0"),
+                                QString()};
+        QVector<QVector<QVariant>> kept;
+        for (const auto &row : every.rows()) {
+            const QString id = row[1].toString();
+            if (row[0].toString() != QLatin1String(statusOf[type]))
+                continue;
+            if ((type >= 8 && type <= 10 && company.value(id)) ||
+                (type >= 11 && !company.value(id)))
+                continue;
+            kept << row;
+        }
+        const db::ResultSet got = rows(procedure, args);
+        EXPECT_EQ(texts(got), texts(db::ResultSet(every.columns(), kept)));
+        EXPECT_EQ(texts(streamed(procedure, args)), texts(got));
+        for (const auto &row : got.rows())
+            statusesSeen << row[0].toString();
+    }
+    EXPECT_EQ(statusesSeen.size(), 4);
+    QStringList edgeStatus;
+    for (const QString &id : m_edge)
+        for (const auto &row : every.rows())
+            if (row[1].toString() == id)
+                edgeStatus << row[0].toString();
+    EXPECT_EQ(edgeStatus, (QStringList{QStringLiteral("UNDERPAID"), QStringLiteral("FULLYPAID"),
+                                       QStringLiteral("OVERPAID")}));
+}
