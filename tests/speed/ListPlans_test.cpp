@@ -138,6 +138,34 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
                          {QStringLiteral("2025"), QString(), QStringLiteral("YEAR")});
          },
          true},
+        {"report: aging by range, receivables and the company's over paid",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *kind : {"AGING", "RECEIVABLE"})
+                 c.callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
+                             {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString(),
+                              QString::fromLatin1(kind)});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_AccountReceivables"),
+                         {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString(), QString(),
+                          QStringLiteral("REFUNDABLE")});
+         },
+         true},
+        {"report: claims in progress, receivables by discharge, payment aging, not transmitted",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             const QString from = QStringLiteral("10/01/2026"), to = QStringLiteral("10/31/2026");
+             c.callQuery(QStringLiteral("Benevant..MedicRep_ClaimsInProgress"), {from, to, QString(), QStringLiteral("ALL")});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_UnreceivedClaims"), {from, to});
+             for (const char *kind : {"UNPAID", "UNDERPAID"})
+                 c.callQuery(QStringLiteral("Benevant..MedicRep_ReceivablesByDischarge"), {from, to, QString::fromLatin1(kind)});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_PaymentAging"), {from, to});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_PossibleBenefit"), {from, to, QString(), QStringLiteral("4")});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_NotYetTransmitted"), {from, to, QStringLiteral("DOCTOR")});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_ClaimStatus"), {from, to});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_DailyBenevantClaims"), {from, to});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_DailyBenevantSummary"), {from, to});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_PackageBreakdown"), {from, to, QString(), QStringLiteral("ALL"), QStringLiteral("PACKAGE")});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_NearlyElapsedClaims"), {QString(), QStringLiteral("10/31/2026")});
+         },
+         true},
         {"report: payment register of a period",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..MedicRep_PaymentRegister"),

@@ -39,15 +39,15 @@ inline QString kindCondition(const QVariant &kind)
     return QString();
 }
 
-inline db::ProcResult claims(db::Connection &conn, const QString &where, const db::Params &params,
-                             const QString &source,
-                             const QString &order = QStringLiteral("p.DischargeDate, p.IDNum"))
+// The claims `where` chooses, in the order `order`: one read, so a report reads them row by
+// row.
+inline db::RowQuery claims(const QString &where, const db::Params &params,
+                           const QString &order = QStringLiteral("p.DischargeDate, p.IDNum"))
 {
-    db::ProcResult r;
-    r.rows = conn.query(QStringLiteral("SELECT ") + claimColumns() + claimFrom() +
-                            QStringLiteral("WHERE ") + where + QStringLiteral(" ORDER BY ") + order,
-                        params, source);
-    return r;
+    return db::RowQuery::of(QStringLiteral("SELECT ") + claimColumns() + claimFrom() +
+                                QStringLiteral("WHERE ") + where + QStringLiteral(" ORDER BY ") +
+                                order,
+                            params);
 }
 
 } // namespace procedures::claim_lists

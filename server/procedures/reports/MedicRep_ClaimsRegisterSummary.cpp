@@ -70,7 +70,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsRegisterSummary", 3)
 
 // The patients discharged in the period of one member type (empty: every type), with their
 // claims' tracking numbers. Arguments: start, end, member-type code.
-BENEVANT_PROCEDURE("Benevant..MedicRep_TrackingNumberList", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_TrackingNumberList", 3)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const std::optional<int> type = memberTypeOf(args.value(2), source);
@@ -86,7 +86,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_TrackingNumberList", 3)
         params.add(*type);
     }
     sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
-    db::ProcResult r;
-    r.rows = conn.query(sql, params, source);
-    return r;
+    return db::RowQuery::of(sql, params);
 }

@@ -7,11 +7,10 @@ using namespace procedures::third_viewer;
 
 // Credit memos made in the period. Columns: CMNumber, IDNum, PatientName, DateCreated,
 // RoomBoard, Drugs, Others, ORAmt, Total.
-BENEVANT_PROCEDURE("Benevant..MedicRep_CreditMemos", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_CreditMemos", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
-        conn,
         QStringLiteral(
             "SELECT m.CMNumber, m.IDNum, %1 AS PatientName, m.DateCreated, COALESCE(m.RoomBoard, "
             "0) AS RoomBoard, "
@@ -23,17 +22,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_CreditMemos", 2)
             "m.IDNum "
             "WHERE m.DateCreated >= ? AND m.DateCreated < ? ORDER BY m.DateCreated, m.CMNumber")
             .arg(kName),
-        {p.from, p.until}, source);
+        {p.from, p.until});
 }
 
 // The claims discharged in the period: the insurer's share computed on the charges and the
 // doctors' fees, what was paid and what is still owed. Columns: IDNum, PatientName,
 // DischargeDate, Deduction, ProfessionalFee, Paid, Balance.
-BENEVANT_PROCEDURE("Benevant..MedicRep_DeductionsAndPayments", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DeductionsAndPayments", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
-        conn,
         QStringLiteral(
             "SELECT c.*, c.Deduction + c.ProfessionalFee - c.Paid AS Balance FROM ("
             "SELECT p.IDNum, %1 AS PatientName, p.DischargeDate, "
@@ -42,17 +40,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DeductionsAndPayments", 2)
             "ORDER BY c.DischargeDate, c.IDNum")
             .arg(kName, paidSql(), procedures::hospitalClaimSql(QStringLiteral("p.IDNum")),
                  procedures::doctorsFeesSql(QStringLiteral("p.IDNum"))),
-        {p.from, p.until}, source);
+        {p.from, p.until});
 }
 
 // Claims paid in the period for more or less than the hospital claimed: the insurer's
 // adjustment is what it paid less the claim. Columns: IDNum, PatientName, LastPaid, Claim,
 // Paid, Adjustment.
-BENEVANT_PROCEDURE("Benevant..MedicRep_Adjustments", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_Adjustments", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
-        conn,
         QStringLiteral("SELECT c.*, c.Paid - c.Claim AS Adjustment FROM ("
                        "SELECT p.IDNum, %1 AS PatientName, (SELECT MAX(y.DatePaid) FROM "
                        "Benevant.tbMedPayment y "
@@ -62,5 +59,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Adjustments", 2)
                        "WHERE e.DatePaid >= ? AND e.DatePaid < ?)) c WHERE c.Paid <> c.Claim "
                        "ORDER BY c.LastPaid, c.IDNum")
             .arg(kName, claimSql(), paidSql()),
-        {p.from, p.until}, source);
+        {p.from, p.until});
 }

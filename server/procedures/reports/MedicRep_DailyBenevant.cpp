@@ -1,3 +1,4 @@
+#include "procedures/common/PaymentStatusSql.h"
 #include "procedures/reports/ReportPeriod.h"
 
 #include "platform/db/Procedures.h"
@@ -32,17 +33,15 @@ db::ProcResult fillDaily(db::Connection &conn, const db::ProcArgs &args, Kind ki
             "MemberTypeName, DischargeDate, HospitalShare, DoctorsShare, Total) "
             "SELECT ?, p.IDNum, %1, CASE WHEN p.IDNum LIKE '%B' THEN 'O' ELSE 'I' END, "
             "p.MemberType, "
-            "COALESCE(t.Name, 'UNCLASSIFIED'), p.DischargeDate, COALESCE(s.Amount, 0), "
-            "COALESCE(d.Amount, 0), "
-            "COALESCE(s.Amount, 0) + COALESCE(d.Amount, 0) "
+            "COALESCE(t.Name, 'UNCLASSIFIED'), p.DischargeDate, %3, %4, %3 + %4 "
             "FROM Benevant.tbMedPatient p "
             "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-            "LEFT JOIN (SELECT IDNum, SUM(COALESCE(VLDAAmount, BenevantAmount, 0)) AS Amount "
-            "FROM Benevant.tbMedSOA GROUP BY IDNum) s ON s.IDNum = p.IDNum "
-            "LEFT JOIN (SELECT IDNum, SUM(COALESCE(BenevantPF, 0)) AS Amount "
-            "FROM Benevant.tbMedDoctors GROUP BY IDNum) d ON d.IDNum = p.IDNum "
             "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?%2")
-            .arg(procedures::claimPatientName(QStringLiteral("p")), only),
+            .arg(procedures::claimPatientName(QStringLiteral("p")), only,
+                 // each claim's shares through its index, not every claim's summed first
+                 QStringLiteral("COALESCE((SELECT SUM(COALESCE(s.VLDAAmount, s.BenevantAmount, "
+                                "0)) FROM Benevant.tbMedSOA s WHERE s.IDNum = p.IDNum), 0)"),
+                 procedures::doctorsFeesSql(QStringLiteral("p.IDNum"))),
         {user, p.from, p.until}, source);
     tx.commit();
     db::ProcResult out;

@@ -2,56 +2,54 @@
 
 #include "platform/db/Procedures.h"
 
+namespace {
+
+// The claims discharged in a period (its two bounds bound) with the insurer's share of the
+// hospital's items and of the doctors' fees, each summed through the claim's index.
+QString sharesOfClaims()
+{
+    return QStringLiteral(
+               "SELECT p.IDNum, %1 AS PatientName, p.MemberType, COALESCE(t.Name, "
+               "'UNCLASSIFIED') AS MemberTypeName, p.DischargeDate, "
+               "COALESCE((SELECT SUM(COALESCE(s.VLDAAmount, s.BenevantAmount, 0)) "
+               "FROM Benevant.tbMedSOA s WHERE s.IDNum = p.IDNum), 0) AS HospitalShare, "
+               "COALESCE((SELECT SUM(COALESCE(d.BenevantPF, 0)) "
+               "FROM Benevant.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS DoctorsShare "
+               "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t ON t.code = "
+               "p.MemberType WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
+        .arg(procedures::claimPatientName(QStringLiteral("p")));
+}
+
+} // namespace
+
 // The claims discharged in a period with what the insurer is charged for each: its share of
 // the hospital's items and of the doctors' fees. Arguments: start, end. Columns: IDNum,
 // PatientName, MemberTypeName, DischargeDate, HospitalShare, DoctorsShare, Total.
-BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantClaims", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantClaims", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
-            "SELECT p.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS "
-            "MemberTypeName, "
-            "p.DischargeDate, COALESCE(s.Amount, 0) AS HospitalShare, COALESCE(d.Amount, 0) AS "
-            "DoctorsShare, "
-            "COALESCE(s.Amount, 0) + COALESCE(d.Amount, 0) AS Total "
-            "FROM Benevant.tbMedPatient p "
-            "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-            "LEFT JOIN (SELECT IDNum, SUM(COALESCE(VLDAAmount, BenevantAmount, 0)) AS Amount "
-            "FROM Benevant.tbMedSOA GROUP BY IDNum) s ON s.IDNum = p.IDNum "
-            "LEFT JOIN (SELECT IDNum, SUM(COALESCE(BenevantPF, 0)) AS Amount "
-            "FROM Benevant.tbMedDoctors GROUP BY IDNum) d ON d.IDNum = p.IDNum "
-            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
-            "ORDER BY p.MemberType, p.DischargeDate, p.IDNum")
-            .arg(procedures::claimPatientName(QStringLiteral("p"))),
-        {p.from, p.until}, source);
-    return r;
+            "SELECT c.IDNum, c.PatientName, c.MemberTypeName, c.DischargeDate, c.HospitalShare, "
+            "c.DoctorsShare, c.HospitalShare + c.DoctorsShare AS Total FROM (%1) c "
+            "ORDER BY c.MemberType, c.DischargeDate, c.IDNum")
+            .arg(sharesOfClaims()),
+        {p.from, p.until});
 }
 
 // The same claims counted and totalled by member type. Arguments: start, end. Columns:
 // MemberType, MemberTypeName, Claims, HospitalShare, DoctorsShare, Total.
-BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantSummary", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantSummary", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
-            "SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, COUNT(*) AS "
-            "Claims, "
-            "SUM(COALESCE(s.Amount, 0)) AS HospitalShare, SUM(COALESCE(d.Amount, 0)) AS "
-            "DoctorsShare, "
-            "SUM(COALESCE(s.Amount, 0) + COALESCE(d.Amount, 0)) AS Total "
-            "FROM Benevant.tbMedPatient p "
-            "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-            "LEFT JOIN (SELECT IDNum, SUM(COALESCE(VLDAAmount, BenevantAmount, 0)) AS Amount "
-            "FROM Benevant.tbMedSOA GROUP BY IDNum) s ON s.IDNum = p.IDNum "
-            "LEFT JOIN (SELECT IDNum, SUM(COALESCE(BenevantPF, 0)) AS Amount "
-            "FROM Benevant.tbMedDoctors GROUP BY IDNum) d ON d.IDNum = p.IDNum "
-            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
-            "GROUP BY p.MemberType, t.Name ORDER BY p.MemberType"),
-        {p.from, p.until}, source);
-    return r;
+            "SELECT c.MemberType, c.MemberTypeName, COUNT(*) AS Claims, "
+            "SUM(c.HospitalShare) AS HospitalShare, SUM(c.DoctorsShare) AS DoctorsShare, "
+            "SUM(c.HospitalShare + c.DoctorsShare) AS Total FROM (%1) c "
+            "GROUP BY c.MemberType, c.MemberTypeName ORDER BY c.MemberType")
+            .arg(sharesOfClaims()),
+        {p.from, p.until});
 }
 
 namespace {

@@ -5,12 +5,11 @@
 // The insurer's patients admitted in a period, in-patients ("I") or out-patients (any other
 // kind), by member type. Arguments: start, end, kind. Columns: MemberType, MemberTypeName,
 // IDNum, HospNum, PatientName, AdmissionDate, DischargeDate, RoomID, DoctorName, Diagnosis.
-BENEVANT_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const bool inPatients = args.value(2).toString().trimmed().toUpper() == QLatin1String("I");
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral("SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
                        "p.IDNum, p.HospNum, "
                        "%1 AS PatientName, p.AdmissionDate, p.DischargeDate, %2 AS RoomID, "
@@ -29,8 +28,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
                             : QStringLiteral("a.Diagnosis"),
                  inPatients ? QStringLiteral("Patient_Data.tbPatient")
                             : QStringLiteral("Patient_Data.tbOutPatient")),
-        {period.from, period.until}, source);
-    return r;
+        {period.from, period.until});
 }
 
 // The insurer's patients' charge lines of one revenue (the laboratory's "LB") posted in a

@@ -8,11 +8,10 @@ using namespace procedures::third_viewer;
 // Direct filers discharged in the period and not yet transmitted, by discharge date (the
 // last day of submission follows from it). Columns: IDNum, PatientName, MemberTypeName,
 // AdmissionDate, DischargeDate.
-BENEVANT_PROCEDURE("Benevant..MedicRep_DirectFilerUntransmitted", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DirectFilerUntransmitted", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    return rows(conn,
-                QStringLiteral(
+    return rows(QStringLiteral(
                     "SELECT p.IDNum, %1 AS PatientName, %2 AS MemberTypeName, p.AdmissionDate, "
                     "p.DischargeDate "
                     "FROM Benevant.tbMedPatient p WHERE SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D' "
@@ -20,16 +19,15 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DirectFilerUntransmitted", 2)
                     "COALESCE(p.TransmittalNum, '') = '' "
                     "ORDER BY p.DischargeDate, p.IDNum")
                     .arg(kName, QLatin1String(kTypeName)),
-                {p.from, p.until}, source);
+                {p.from, p.until});
 }
 
 // The claims the insurer paid on one day. Columns: IDNum, PatientName, MemberTypeName,
 // ORNumber, Amount.
-BENEVANT_PROCEDURE("Benevant..MedicRep_ServicePatients", 1)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_ServicePatients", 1)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(0), source);
     return rows(
-        conn,
         QStringLiteral(
             "SELECT p.IDNum, %1 AS PatientName, %2 AS MemberTypeName, COALESCE(y.ORNumber, '') AS "
             "ORNumber, "
@@ -38,5 +36,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ServicePatients", 1)
             "y.DatePaid < ? "
             "ORDER BY PatientName, p.IDNum, y.PaymentOrder")
             .arg(kName, QLatin1String(kTypeName)),
-        {p.from, p.until}, source);
+        {p.from, p.until});
 }

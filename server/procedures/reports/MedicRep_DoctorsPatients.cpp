@@ -6,12 +6,11 @@
 // claims discharged in a period, by doctor code; one doctor's when a code is given (an
 // empty code: every doctor). Arguments: start, end, doctor code. Columns: DocCode, DocName,
 // IDNum, PatientName, DischargeDate, DocType, ActualPF, BenevantPF.
-BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsPatients", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DoctorsPatients", 3)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const QString doctor = args.value(2).toString().trimmed();
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT COALESCE(d.DocCode, '') AS DocCode, COALESCE(d.DocName, '') AS DocName, "
             "p.IDNum, %1 AS PatientName, p.DischargeDate, d.DocType, "
@@ -22,7 +21,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsPatients", 3)
             "ORDER BY d.DocCode, p.DischargeDate, p.IDNum, d.DocType, d.LineNo")
             .arg(procedures::claimPatientName(QStringLiteral("p")),
                  doctor.isEmpty() ? QString() : QStringLiteral("AND d.DocCode = ? ")),
-        doctor.isEmpty() ? db::Params{p.from, p.until} : db::Params{p.from, p.until, doctor},
-        source);
-    return r;
+        doctor.isEmpty() ? db::Params{p.from, p.until} : db::Params{p.from, p.until, doctor});
 }

@@ -25,7 +25,7 @@ QString patientTypeCondition(const QString &type)
 
 // The doctors' fees the insurer still owes on the claims transmitted in a period, doctor by
 // doctor: (start, end, member type, patient type).
-BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsReceivable", 4)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DoctorsReceivable", 4)
 {
     db::Params params = periodParams(args, source);
     QString sql = QStringLiteral(
@@ -43,13 +43,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DoctorsReceivable", 4)
     memberTypeCondition(sql, params, args.value(2));
     sql += patientTypeCondition(args.value(3).toString());
     sql += QStringLiteral(" ORDER BY 2, d.DocCode, p.IDNum");
-    db::ProcResult out;
-    out.rows = conn.query(sql, params, source);
-    return out;
+    return db::RowQuery::of(sql, params);
 }
 
 // The insurer's payments of a period, one line per payment: (start, end, member type).
-BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentLines", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentLines", 3)
 {
     db::Params params = periodParams(args, source);
     QString sql = QStringLiteral(
@@ -64,15 +62,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentLines", 3)
         "y.DatePaid < ?");
     memberTypeCondition(sql, params, args.value(2));
     sql += QStringLiteral(" ORDER BY y.DatePaid, y.ORNumber, p.IDNum, y.PaymentOrder");
-    db::ProcResult out;
-    out.rows = conn.query(sql, params, source);
-    return out;
+    return db::RowQuery::of(sql, params);
 }
 
 // A department's logbook of a period: every line billed under the revenue code (laboratory
 // "LB", x-ray "XR", operating room "OR") with its patient, in billing order:
 // (start, end, revenue code).
-BENEVANT_PROCEDURE("Benevant..MedicRep_DepartmentLogBook", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DepartmentLogBook", 3)
 {
     db::Params params = periodParams(args, source);
     params.add(args.value(2).toString().trimmed().toUpper());
@@ -88,7 +84,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DepartmentLogBook", 3)
         "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(a.HospNum, o.HospNum) "
         "WHERE b.TransDate >= ? AND b.TransDate < ? AND UPPER(b.RevenueID) = ? "
         "ORDER BY b.TransDate, b.IDNum, b.LineID");
-    db::ProcResult out;
-    out.rows = conn.query(sql, params, source);
-    return out;
+    return db::RowQuery::of(sql, params);
 }

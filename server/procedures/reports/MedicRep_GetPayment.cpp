@@ -63,8 +63,16 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
         sql += QStringLiteral(" AND COALESCE(p.EmployerNum, '') = ''");
     else if (v.scope == Scope::Company)
         sql += QStringLiteral(" AND COALESCE(p.EmployerNum, '') <> ''");
-    sql += patientTypeCondition(patientType) +
-           QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
+    sql += patientTypeCondition(patientType);
+    // Only the claims at the status asked for are read (the amounts to the fourth decimal, as
+    // the money type reads them); the check below stays the last word on each.
+    const QString balanceSql = QStringLiteral("ROUND(s.Claim, 4) - ROUND(s.Paid, 4)");
+    sql =
+        QStringLiteral("SELECT s.* FROM (%1) s WHERE %2 ORDER BY s.LastName, s.FirstName, s.IDNum")
+            .arg(sql, v.status == Status::Under ? balanceSql + QStringLiteral(" > 0.00005")
+                      : v.status == Status::Over
+                          ? balanceSql + QStringLiteral(" < -0.00005")
+                          : QStringLiteral("ABS(%1) < 0.00005").arg(balanceSql));
     const db::ResultSet rs = conn.query(sql, params, source);
 
     // The claims at the status, stored with one statement however many they are.

@@ -61,16 +61,14 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookList", 5)
 
 // The claims discharged in a period by member type, for the logbook's summary. Arguments:
 // start and end. Columns: MemberType, MemberTypeName, Claims.
-BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookSummary", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_LogBookSummary", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral("SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
                        "COUNT(*) AS Claims FROM Benevant.tbMedPatient p "
                        "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
                        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
                        "GROUP BY p.MemberType, t.Name ORDER BY p.MemberType"),
-        {p.from, p.until}, source);
-    return r;
+        {p.from, p.until});
 }

@@ -18,32 +18,30 @@ const char *const kCategorySql =
 // The claims of one member type discharged in the period, by membership category.
 // Arguments: start, end, member-type code. Columns: Category, IDNum, PatientName,
 // MemberNumber, DischargeDate, Claim.
-BENEVANT_PROCEDURE("Benevant..MedicRep_Membership", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_Membership", 3)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(2).toString().trimmed().toInt();
     return rows(
-        conn,
         QStringLiteral(
             "SELECT %1 AS Category, p.IDNum, %2 AS PatientName, COALESCE(p.MemberNumber, '') AS "
             "MemberNumber, "
             "p.DischargeDate, %3 AS Claim FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= ? "
             "AND p.DischargeDate < ? AND p.MemberType = ? ORDER BY 1, p.DischargeDate, p.IDNum")
             .arg(QLatin1String(kCategorySql), kName, claimSql()),
-        {p.from, p.until, type}, source);
+        {p.from, p.until, type});
 }
 
 // The same claims counted and summed by category. Columns: Category, Patients, Claim.
-BENEVANT_PROCEDURE("Benevant..MedicRep_MembershipSummary", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_MembershipSummary", 3)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(2).toString().trimmed().toInt();
-    return rows(conn,
-                QStringLiteral("SELECT c.Category, COUNT(*) AS Patients, SUM(c.Claim) AS Claim "
+    return rows(QStringLiteral("SELECT c.Category, COUNT(*) AS Patients, SUM(c.Claim) AS Claim "
                                "FROM (SELECT %1 AS Category, "
                                "%2 AS Claim FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= "
                                "? AND p.DischargeDate < ? "
                                "AND p.MemberType = ?) c GROUP BY c.Category ORDER BY c.Category")
                     .arg(QLatin1String(kCategorySql), claimSql()),
-                {p.from, p.until, type}, source);
+                {p.from, p.until, type});
 }

@@ -6,14 +6,13 @@
 // out-patients together, one row per operation with how often it was done, on how many
 // patients and for how much. Arguments: a date of the month ("MM/dd/yyyy"), the section code
 // (an empty code matches no section).
-BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyReportOperation", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_MonthlyReportOperation", 2)
 {
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("date"));
     const QString section = args.value(1).toString().trimmed();
     const QDateTime first(QDate(day.year(), day.month(), 1), QTime(0, 0));
     const QDateTime next = first.addMonths(1);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT s.SectionID, COALESCE(s.SectionName, '') AS SectionName, l.ItemID, "
             "COALESCE(MAX(l.Description), l.ItemID) AS Operation, COUNT(*) AS Operations, "
@@ -28,6 +27,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlyReportOperation", 2)
             "i.SectionID "
             "WHERE i.SectionID = ? "
             "GROUP BY s.SectionID, s.SectionName, l.ItemID ORDER BY Operation, l.ItemID"),
-        {first, next, first, next, section}, source);
-    return r;
+        {first, next, first, next, section});
 }

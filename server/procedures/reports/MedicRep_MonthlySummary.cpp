@@ -7,7 +7,7 @@ using namespace procedures::receivables;
 
 // Month by month of a period: the claims transmitted and what they asked, the payments and
 // what they brought: (start, end, member type).
-BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummary", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_MonthlySummary", 3)
 {
     db::Params params = periodParams(args, source);
     db::Params params2 = params;
@@ -34,16 +34,14 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_MonthlySummary", 3)
                        "SUM(Payments) AS Payments, SUM(Paid) AS Paid FROM (%1 UNION ALL %2) m "
                        "GROUP BY Period ORDER BY Period")
             .arg(claims, paid);
-    db::ProcResult out;
-    out.rows = conn.query(sql, params, source);
-    return out;
+    return db::RowQuery::of(sql, params);
 }
 
 // The payment register's lines: (receipt number, start, end, member type, kind). Kinds: BYOR
 // (the payments of one receipt), BYDATE (the payments of a period), REFUNDABLE (the
 // receipt's claims paid beyond what they asked), UNDERPAID (the receipt's claims still
 // owed). An empty member type means every type.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
 {
     const QString kind = args.value(4).toString().trimmed().toUpper();
     db::Params params;
@@ -80,7 +78,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
     memberTypeCondition(sql, params, args.value(3));
     sql += QStringLiteral(" ORDER BY y.ORNumber, COALESCE(t.Name, ''), p.LastName, p.FirstName, "
                           "p.IDNum, y.PaymentOrder");
-    db::ProcResult out;
-    out.rows = conn.query(sql, params, source);
-    return out;
+    return db::RowQuery::of(sql, params);
 }

@@ -13,10 +13,13 @@ using namespace procedures::claim_statistics;
 // Arguments: start, end, and "DOCTOR" to have them by doctor (else by discharge). Columns:
 // DoctorID, DoctorName, IDNum, PatientName, PatientKind, MemberTypeName, AdmissionDate,
 // DischargeDate, HospitalShare, DoctorsShare.
-BENEVANT_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
-    const db::ResultSet rs = conn.query(
+    // By doctor the statement sorts them (a discharge's order kept within a doctor), so a
+    // report's first page waits for its first rows only.
+    const bool byDoctor = args.value(2).toString().trimmed().toUpper() == QLatin1String("DOCTOR");
+    const QString select =
         QStringLiteral("SELECT COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), "
                        "COALESCE(ip.AttendingDr, op.AttendingDr, '')) AS DoctorID, "
                        "COALESCE(NULLIF(TRIM(COALESCE(f.DocName, '')), ''), "
@@ -35,30 +38,24 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
                        "LEFT JOIN Build_File.tbcoDoctor dr ON dr.DoctorID = "
                        "COALESCE(NULLIF(TRIM(COALESCE(f.DocCode, '')), ''), "
                        "ip.AttendingDr, op.AttendingDr) "
-                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
-                       "ORDER BY p.DischargeDate, p.IDNum")
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
             .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
-                 QLatin1String(kClaimJoins)),
-        {period.from, period.until}, source);
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rs.rowCount());
-    for (const auto &row : rs.rows())
-        rows.push_back({row[0], row[1], row[2], row[3], patientKind(row[2].toString()), row[4],
-                        row[5], row[6], row[7], row[8]});
-    if (args.value(2).toString().trimmed().toUpper() == QLatin1String("DOCTOR"))
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const QVector<QVariant> &x, const QVector<QVariant> &y) {
-                             return std::pair(x[1].toString(), x[0].toString()) <
-                                    std::pair(y[1].toString(), y[0].toString());
-                         });
-    db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("DoctorID"), QStringLiteral("DoctorName"),
-                            QStringLiteral("IDNum"), QStringLiteral("PatientName"),
-                            QStringLiteral("PatientKind"), QStringLiteral("MemberTypeName"),
+                 QLatin1String(kClaimJoins));
+    db::RowQuery q = db::RowQuery::of(
+        QStringLiteral("SELECT s.* FROM (%1) s ORDER BY %2s.DischargeDate, s.IDNum")
+            .arg(select, byDoctor ? QStringLiteral("s.DoctorName, s.DoctorID, ") : QString()),
+        {period.from, period.until});
+    q.columns = QStringList{QStringLiteral("DoctorID"),      QStringLiteral("DoctorName"),
+                            QStringLiteral("IDNum"),         QStringLiteral("PatientName"),
+                            QStringLiteral("PatientKind"),   QStringLiteral("MemberTypeName"),
                             QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
-                            QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare")},
-                           std::move(rows));
-    return r;
+                            QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare")};
+    q.shape = [](QVector<QVariant> &row) {
+        row = QVector<QVariant>{row[0], row[1], row[2], row[3], patientKind(row[2].toString()),
+                                row[4], row[5], row[6], row[7], row[8]};
+        return true;
+    };
+    return q;
 }
 
 // The claims discharged in a period and not transmitted yet, by their filing deadline (60
@@ -123,7 +120,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
 // 15 days of a day, optionally of one member type (its code as text, empty for all).
 // Arguments: member type, the day (empty: the server's date). Columns: MemberTypeName, IDNum,
 // PatientName, MemberNumber, AdmissionDate, DischargeDate, Deadline, DaysLeft, Claims.
-BENEVANT_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
 {
     const auto given = db::date::fromVariant(args.value(1));
     const QDate today = given ? given->date() : conn.serverNow().date();
@@ -145,23 +142,26 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_NearlyElapsedClaims", 2)
         params.add(memberType);
     }
     sql += QStringLiteral(" ORDER BY p.DischargeDate, p.IDNum");
-    const db::ResultSet rs = conn.query(sql, params, source);
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rs.rowCount());
-    for (const auto &row : rs.rows()) {
+    db::RowQuery q = db::RowQuery::of(sql, params);
+    q.columns = QStringList{QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"),
+                            QStringLiteral("PatientName"),    QStringLiteral("MemberNumber"),
+                            QStringLiteral("AdmissionDate"),  QStringLiteral("DischargeDate"),
+                            QStringLiteral("Deadline"),       QStringLiteral("DaysLeft"),
+                            QStringLiteral("Claims")};
+    q.shape = [today](QVector<QVariant> &row) {
         const auto discharged = db::date::fromVariant(row[5]);
         const QDate deadline = discharged ? discharged->date().addDays(60) : QDate();
         const db::Money claims = db::Money::fromVariant(row[6]) + db::Money::fromVariant(row[7]);
-        rows.push_back({row[0], row[1], row[2], row[3], row[4], row[5],
-                        QDateTime(deadline, QTime(0, 0)), int(today.daysTo(deadline)),
-                        claims.toVariant()});
-    }
-    db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"),
-                            QStringLiteral("PatientName"), QStringLiteral("MemberNumber"),
-                            QStringLiteral("AdmissionDate"), QStringLiteral("DischargeDate"),
-                            QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
-                            QStringLiteral("Claims")},
-                           std::move(rows));
-    return r;
+        row = QVector<QVariant>{row[0],
+                                row[1],
+                                row[2],
+                                row[3],
+                                row[4],
+                                row[5],
+                                QDateTime(deadline, QTime(0, 0)),
+                                int(today.daysTo(deadline)),
+                                claims.toVariant()};
+        return true;
+    };
+    return q;
 }

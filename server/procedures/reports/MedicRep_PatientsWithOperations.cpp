@@ -8,11 +8,10 @@ using namespace procedures::third_viewer;
 
 // The surgeons' services on the claims discharged in the period. Columns: IDNum,
 // PatientName, DischargeDate, ServicePerformed, DatePerformed, DocName, BenevantPF.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PatientsWithOperations", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PatientsWithOperations", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
-        conn,
         QStringLiteral("SELECT p.IDNum, %1 AS PatientName, p.DischargeDate, "
                        "COALESCE(d.ServicePerformed, '') AS "
                        "ServicePerformed, d.DatePerformed, COALESCE(d.DocName, '') AS DocName, "
@@ -21,13 +20,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PatientsWithOperations", 2)
                        "AND p.DischargeDate >= ? AND p.DischargeDate < ? ORDER BY p.DischargeDate, "
                        "p.IDNum, d.LineNo")
             .arg(kName),
-        {p.from, p.until}, source);
+        {p.from, p.until});
 }
 
 // The claims discharged in the period of one kind of availment: 1 case rates, 2 direct
 // filers, 3 Z-benefit packages, 4 out-patient (emergency-room) visits, 5 hemodialysis.
 // Columns: IDNum, PatientName, MemberTypeName, AdmissionDate, DischargeDate, Claim.
-BENEVANT_PROCEDURE("Benevant..MedicRep_Availments", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_Availments", 3)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     QString kind;
@@ -57,12 +56,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_Availments", 3)
         throw db::DbError(source,
                           QStringLiteral("No kind of availment %1").arg(args.value(2).toString()));
     }
-    return rows(conn,
-                QStringLiteral("SELECT p.IDNum, %1 AS PatientName, %2 AS MemberTypeName, "
+    return rows(QStringLiteral("SELECT p.IDNum, %1 AS PatientName, %2 AS MemberTypeName, "
                                "p.AdmissionDate, p.DischargeDate, "
                                "%3 AS Claim FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= "
                                "? AND p.DischargeDate < ? "
                                "AND %4 ORDER BY p.DischargeDate, p.IDNum")
                     .arg(kName, QLatin1String(kTypeName), claimSql(), kind),
-                {p.from, p.until}, source);
+                {p.from, p.until});
 }

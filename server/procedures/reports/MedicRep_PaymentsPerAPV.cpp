@@ -7,11 +7,10 @@ using namespace procedures::third_viewer;
 
 // The insurer's payments posted in the period, by voucher. Columns: APVNum, DatePosted,
 // ORNumber, IDNum, PatientName, DatePaid, Amount, Tax.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentsPerAPV", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentsPerAPV", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return rows(
-        conn,
         QStringLiteral(
             "SELECT COALESCE(y.APVNum, '') AS APVNum, y.DatePosted, COALESCE(y.ORNumber, '') AS "
             "ORNumber, "
@@ -20,13 +19,13 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentsPerAPV", 2)
             "LEFT JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
             "WHERE y.DatePosted >= ? AND y.DatePosted < ? ORDER BY 1, y.DatePosted, y.IDNum")
             .arg(kName),
-        {p.from, p.until}, source);
+        {p.from, p.until});
 }
 
 // The payments of one official receipt dated in a period, for one member type (every type
 // when none is given). Arguments: start, end, receipt number, member-type code. Columns:
 // IDNum, PatientName, DatePaid, RoomBoard, Drugs, Others, Amount, Tax.
-BENEVANT_PROCEDURE("Benevant..MedicRep_ReceiptPayments", 4)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_ReceiptPayments", 4)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const std::optional<int> type = memberTypeOf(args.value(3), source);
@@ -37,7 +36,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ReceiptPayments", 4)
         params.add(*type);
     }
     return rows(
-        conn,
         QStringLiteral("SELECT y.IDNum, %1 AS PatientName, y.DatePaid, COALESCE(y.RoomBoardAmt, 0) "
                        "AS RoomBoard, "
                        "COALESCE(y.DrugAmt, 0) AS Drugs, COALESCE(y.OthersAmt, 0) AS Others, "
@@ -46,5 +44,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ReceiptPayments", 4)
                        "JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum WHERE y.ORNumber = ? "
                        "AND y.DatePaid >= ? AND y.DatePaid < ?%2 ORDER BY PatientName, y.IDNum")
             .arg(kName, typeCondition),
-        params, source);
+        params);
 }

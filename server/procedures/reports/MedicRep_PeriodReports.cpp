@@ -4,11 +4,10 @@
 
 // The doctors' services of the claims discharged in a period, by the doctor's role, for the
 // licensing report. Arguments: start, end. Columns: DocType, Role, Services, BenevantPF.
-BENEVANT_PROCEDURE("Benevant..MedicRep_LicensingServices", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_LicensingServices", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT d.DocType, CASE d.DocType WHEN 'P' THEN 'PHYSICIAN' WHEN 'S' THEN 'SURGEON' "
             "WHEN 'A' THEN 'ANESTHESIOLOGIST' ELSE 'OTHERS' END AS Role, COUNT(*) AS Services, "
@@ -16,24 +15,21 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LicensingServices", 2)
             "FROM Benevant.tbMedDoctors d JOIN Benevant.tbMedPatient p ON p.IDNum = d.IDNum "
             "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
             "GROUP BY d.DocType ORDER BY d.DocType"),
-        {p.from, p.until}, source);
-    return r;
+        {p.from, p.until});
 }
 
 // The insurer's payments posted in a period, receipt by receipt. Arguments: start, end.
 // Columns: DatePaid, ORNumber, Claims, Amount, Tax.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummaryByReceipt", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentSummaryByReceipt", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT MIN(DatePaid) AS DatePaid, ORNumber, COUNT(DISTINCT IDNum) AS Claims, "
             "SUM(COALESCE(Amount, 0)) AS Amount, SUM(COALESCE(Tax, 0)) AS Tax "
             "FROM Benevant.tbMedPayment WHERE DatePaid >= ? AND DatePaid < ? "
             "GROUP BY ORNumber ORDER BY MIN(DatePaid), ORNumber"),
-        {p.from, p.until}, source);
-    return r;
+        {p.from, p.until});
 }
 
 // The quality-objective steps recorded in a period, claim by claim. Arguments: start, end.

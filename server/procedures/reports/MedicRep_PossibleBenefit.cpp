@@ -14,7 +14,7 @@ using namespace procedures::claim_statistics;
 // "4" to "6" the same for every member type, the member type not read). Columns:
 // MemberTypeName, IDNum, PatientName, PatientKind, DischargeDate, TransDate, HospitalShare,
 // DoctorsShare, Total.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const int type = args.value(3).toString().trimmed().toInt();
@@ -48,20 +48,18 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
         break;
     }
     sql += QStringLiteral(" ORDER BY p.MemberType, p.DischargeDate, p.IDNum");
-    const db::ResultSet rs = conn.query(sql, params, source);
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rs.rowCount());
-    for (const auto &row : rs.rows()) {
+    db::RowQuery q = db::RowQuery::of(sql, params);
+    q.columns = QStringList{QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"),
+                            QStringLiteral("PatientName"),    QStringLiteral("PatientKind"),
+                            QStringLiteral("DischargeDate"),  QStringLiteral("TransDate"),
+                            QStringLiteral("HospitalShare"),  QStringLiteral("DoctorsShare"),
+                            QStringLiteral("Total")};
+    q.shape = [](QVector<QVariant> &row) {
         const db::Money total = db::Money::fromVariant(row[5]) + db::Money::fromVariant(row[6]);
-        rows.push_back({row[0], row[1], row[2], patientKind(row[1].toString()), row[3], row[4],
-                        row[5], row[6], total.toVariant()});
-    }
-    db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"),
-                            QStringLiteral("PatientName"), QStringLiteral("PatientKind"),
-                            QStringLiteral("DischargeDate"), QStringLiteral("TransDate"),
-                            QStringLiteral("HospitalShare"), QStringLiteral("DoctorsShare"),
-                            QStringLiteral("Total")},
-                           std::move(rows));
-    return r;
+        row = QVector<QVariant>{row[0],           row[1], row[2], patientKind(row[1].toString()),
+                                row[3],           row[4], row[5], row[6],
+                                total.toVariant()};
+        return true;
+    };
+    return q;
 }

@@ -32,12 +32,11 @@ QString patientName()
 // One out-patient's treatment ledger: the dated sessions of the visit in a period.
 // Arguments: admission number, ledger kind, start, end. Columns: IDNum, HospNum,
 // PatientName, AdmDate, Session, SessionDate.
-BENEVANT_PROCEDURE("Benevant..MedicRep_TreatmentLedger", 4)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_TreatmentLedger", 4)
 {
     const QString idNum = args.value(0).toString().trimmed();
     const procedures::Period p = procedures::periodOf(args.value(2), args.value(3), source);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT o.IDNum, o.HospNum, %1 AS PatientName, o.AdmDate, "
             "ROW_NUMBER() OVER (ORDER BY s.DateDischarges) AS Session, s.DateDischarges AS "
@@ -49,8 +48,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_TreatmentLedger", 4)
             "ORDER BY s.DateDischarges")
             .arg(patientName(),
                  kindCondition(args.value(1).toString().trimmed(), QStringLiteral("o"))),
-        {idNum, p.from, p.until}, source);
-    return r;
+        {idNum, p.from, p.until});
 }
 
 // The patients of a ledger kind: each out-patient visit flagged for the treatment, with its

@@ -5,11 +5,10 @@
 // Payments dated in the period that are not placed in full: the receipt's amount and tax
 // against its split over room and board, drugs, others and operating room plus the doctors'
 // fees paid on the claim under the same receipt. Arguments: start, end.
-BENEVANT_PROCEDURE("Benevant..MedicRep_UnallocatedPayments", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_UnallocatedPayments", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT x.*, x.Received - x.Allocated AS Unallocated FROM (SELECT y.IDNum, y.ORNumber, "
             "y.DatePaid, y.PaymentID, "
@@ -23,18 +22,16 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UnallocatedPayments", 2)
             "WHERE y.DatePaid >= ? AND y.DatePaid < ?) x WHERE x.Received <> x.Allocated "
             "ORDER BY x.DatePaid, x.ORNumber, x.IDNum, x.PaymentID")
             .arg(procedures::claimPatientName(QStringLiteral("p"))),
-        {p.from, p.until}, source);
-    return r;
+        {p.from, p.until});
 }
 
 // The doctors' professional fees the insurer paid in the period, by doctor (the claim's name
 // for the doctor, else the doctor master's), with the claim's case-rate package when it has
 // one. Arguments: start, end.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PFCollection", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PFCollection", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT COALESCE(d.DocCode, '') AS DocCode, "
             "COALESCE(NULLIF(TRIM(d.DocName), ''), TRIM(COALESCE(m.LastName, '') || ', ' || "
@@ -50,6 +47,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PFCollection", 2)
             "WHERE d.DatePaid >= ? AND d.DatePaid < ? "
             "ORDER BY COALESCE(d.DocCode, ''), d.DatePaid, d.IDNum, d.DocType, d.LineNo")
             .arg(procedures::claimPatientName(QStringLiteral("p"))),
-        {p.from, p.until}, source);
-    return r;
+        {p.from, p.until});
 }

@@ -9,7 +9,7 @@ using namespace procedures::third_viewer;
 // the transmittal to the period's end. Arguments: start, end, member-type code ("0": every
 // type). Columns: MemberTypeName, IDNum, PatientName, DischargeDate, TransDate,
 // TransmittalNum, Claim.
-BENEVANT_PROCEDURE("Benevant..MedicRep_UnpaidNewFormat", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_UnpaidNewFormat", 3)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     const std::optional<int> type = memberTypeOf(args.value(2), source);
@@ -20,7 +20,6 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UnpaidNewFormat", 3)
         params.add(*type);
     }
     return rows(
-        conn,
         QStringLiteral(
             "SELECT %1 AS MemberTypeName, p.IDNum, %2 AS PatientName, p.DischargeDate, "
             "p.TransDate, "
@@ -30,22 +29,21 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_UnpaidNewFormat", 3)
             "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = p.IDNum) "
             "ORDER BY 1, p.TransDate, p.IDNum")
             .arg(QLatin1String(kTypeName), kName, claimSql(), typeCondition),
-        params, source);
+        params);
 }
 
 // One patient's claims admitted on or after a day, with what was claimed, paid and owed.
 // Arguments: start, hospital number. Columns: IDNum, PatientName, MemberTypeName,
 // AdmissionDate, DischargeDate, Claim, Paid, Balance.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PatientAccount", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PatientAccount", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(0), source);
     return rows(
-        conn,
         QStringLiteral(
             "SELECT c.*, c.Claim - c.Paid AS Balance FROM (SELECT p.IDNum, %1 AS PatientName, "
             "%2 AS MemberTypeName, p.AdmissionDate, p.DischargeDate, %3 AS Claim, %4 AS Paid "
             "FROM Benevant.tbMedPatient p WHERE p.HospNum = ? AND p.AdmissionDate >= ?) c "
             "ORDER BY c.AdmissionDate, c.IDNum")
             .arg(kName, QLatin1String(kTypeName), claimSql(), paidSql()),
-        {args.value(1).toString().trimmed(), p.from}, source);
+        {args.value(1).toString().trimmed(), p.from});
 }

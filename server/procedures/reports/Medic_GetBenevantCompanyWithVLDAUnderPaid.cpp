@@ -11,7 +11,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Procedures.h"
 
-BENEVANT_PROCEDURE("Benevant..Medic_GetBenevantCompanyWithVLDAUnderPaid", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..Medic_GetBenevantCompanyWithVLDAUnderPaid", 2)
 {
     const bool anyPeriod = args.value(0).toString().trimmed().isEmpty() &&
                            args.value(1).toString().trimmed().isEmpty();
@@ -39,7 +39,5 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetBenevantCompanyWithVLDAUnderPaid", 2)
             "AND ROUND(%4 - %5, 2) > 0) ORDER BY c.Company, c.AccountNum")
             .arg(QString(100, QLatin1Char(' ')), QString(10, QLatin1Char(' ')), period, claim,
                  paid);
-    db::ProcResult r;
-    r.rows = conn.query(sql, params, source);
-    return r;
+    return db::RowQuery::of(sql, params);
 }

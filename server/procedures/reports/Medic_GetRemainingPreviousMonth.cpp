@@ -4,14 +4,12 @@
 // The summary logbook's carry-over: the insured patients still confined when the month of the
 // date began (admitted before its first day and not discharged before it). Argument: a date
 // ("MM/dd/yyyy"). One row, column "No. PrevMonth".
-BENEVANT_PROCEDURE("Benevant..Medic_GetRemainingPreviousMonth", 1)
+BENEVANT_ROWS_PROCEDURE("Benevant..Medic_GetRemainingPreviousMonth", 1)
 {
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("date"));
     const QDateTime first(QDate(day.year(), day.month(), 1), QTime(0, 0));
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral("SELECT COUNT(*) AS \"No. PrevMonth\" FROM Benevant.tbMedPatient "
                        "WHERE AdmissionDate < ? AND (DischargeDate IS NULL OR DischargeDate >= ?)"),
-        {first, first}, source);
-    return r;
+        {first, first});
 }

@@ -23,12 +23,10 @@ inline QString paidSql() { return procedures::totalPaidSql(QStringLiteral("p.IDN
 inline const char *const kTypeName =
     "COALESCE((SELECT t.Name FROM Benevant.tbMedType t WHERE t.code = p.MemberType), '')";
 
-inline db::ProcResult rows(db::Connection &conn, const QString &sql, const db::Params &params,
-                           const QString &source)
+// One read, so a report reads its rows one by one.
+inline db::RowQuery rows(const QString &sql, const db::Params &params)
 {
-    db::ProcResult r;
-    r.rows = conn.query(sql, params, source);
-    return r;
+    return db::RowQuery::of(sql, params);
 }
 
 // A member-type code, or nothing for "0", an empty text or "ALL" (every type).

@@ -26,17 +26,15 @@ BENEVANT_PROCEDURE("Patient_Data..sp_Adm_DailyDischarges", 1)
 }
 
 // The day's prepared discharges, for the daily discharge list. Argument: the day.
-BENEVANT_PROCEDURE("Patient_Data..sp_Adm_DailyDischargesList", 1)
+BENEVANT_ROWS_PROCEDURE("Patient_Data..sp_Adm_DailyDischargesList", 1)
 {
     const QDate day = db::date::requireDate(args.value(0), source, QStringLiteral("day"));
-    db::ProcResult r;
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT IDNum, HospNum, COALESCE(PatientName, '') AS PatientName, "
             "COALESCE(RoomID, '') AS RoomID, AdmDate, DcrDate, COALESCE(AttendingDr, '') AS "
             "AttendingDr, "
             "CASE WHEN COALESCE(IsVLDA, 0) <> 0 THEN 'YES' ELSE 'NO' END AS Member "
             "FROM Patient_Data.tbAdmDailyDischarges WHERE ReportDate = ? ORDER BY DcrDate, IDNum"),
-        {QDateTime(day, QTime(0, 0))}, source);
-    return r;
+        {QDateTime(day, QTime(0, 0))});
 }
