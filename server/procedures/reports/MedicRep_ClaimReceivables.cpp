@@ -30,10 +30,7 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_AccountReceivables", 5)
 
 BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_ClaimReceivablesByYear", 3)
 {
-    bool ok = false;
-    const int year = args.value(0).toString().trimmed().toInt(&ok);
-    if (!ok || year < 1900 || year > 9999)
-        throw db::DbError(source, QStringLiteral("The year is not a year."));
+    const int year = yearOf(args.value(0), source);
     return query(source, QDate(year, 1, 1), QDate(year, 12, 31), args.value(1).toString(),
                  args.value(2).toString());
 }

@@ -20,14 +20,9 @@ QString sharesOfClaims()
         .arg(procedures::claimPatientName(QStringLiteral("p")));
 }
 
-} // namespace
-
-// The claims discharged in a period with what the insurer is charged for each: its share of
-// the hospital's items and of the doctors' fees. Arguments: start, end. Columns: IDNum,
-// PatientName, MemberTypeName, DischargeDate, HospitalShare, DoctorsShare, Total.
-BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantClaims", 2)
+// The claims of the period one by one, and by member type.
+db::RowQuery claimsOf(const procedures::Period &p)
 {
-    const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return db::RowQuery::of(
         QStringLiteral(
             "SELECT c.IDNum, c.PatientName, c.MemberTypeName, c.DischargeDate, c.HospitalShare, "
@@ -37,11 +32,8 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantClaims", 2)
         {p.from, p.until});
 }
 
-// The same claims counted and totalled by member type. Arguments: start, end. Columns:
-// MemberType, MemberTypeName, Claims, HospitalShare, DoctorsShare, Total.
-BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantSummary", 2)
+db::RowQuery summaryOf(const procedures::Period &p)
 {
-    const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
     return db::RowQuery::of(
         QStringLiteral(
             "SELECT c.MemberType, c.MemberTypeName, COUNT(*) AS Claims, "
@@ -52,20 +44,51 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantSummary", 2)
         {p.from, p.until});
 }
 
+} // namespace
+
+// The claims discharged in a period with what the insurer is charged for each: its share of
+// the hospital's items and of the doctors' fees. Arguments: start, end. Columns: IDNum,
+// PatientName, MemberTypeName, DischargeDate, HospitalShare, DoctorsShare, Total.
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantClaims", 2)
+{
+    const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
+    return claimsOf(p);
+}
+
+// The same claims counted and totalled by member type. Arguments: start, end. Columns:
+// MemberType, MemberTypeName, Claims, HospitalShare, DoctorsShare, Total.
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantSummary", 2)
+{
+    const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
+    return summaryOf(p);
+}
+
 namespace {
 
 bool given(const QVariant &v) { return !v.isNull() && !v.toString().trimmed().isEmpty(); }
 
 // The user's rows of the daily deductions work table discharged in the period, ordered as
 // the claims lists are; `select` names their columns.
-db::ResultSet preparedRows(db::Connection &conn, const QString &user, const procedures::Period &p,
-                           const QString &select, const QString &tail, const QString &source)
+db::RowQuery preparedRows(const QString &user, const procedures::Period &p, const QString &select,
+                          const QString &tail)
 {
-    return conn.query(
+    return db::RowQuery::of(
         QStringLiteral("SELECT %1 FROM Benevant.tbMedRepDailyBenevant w "
                        "WHERE w.UserID = ? AND w.DischargeDate >= ? AND w.DischargeDate < ? %2")
             .arg(select, tail),
-        {user, p.from, p.until}, source);
+        {user, p.from, p.until});
+}
+
+// Has the user's dialog prepared rows for the period?
+bool hasPreparedRows(db::Connection &conn, const QString &user, const procedures::Period &p,
+                     const QString &source)
+{
+    return !user.isEmpty() &&
+           !conn.query(QStringLiteral("SELECT 1 AS Found FROM Benevant.tbMedRepDailyBenevant w "
+                                      "WHERE w.UserID = ? AND w.DischargeDate >= ? AND "
+                                      "w.DischargeDate < ? LIMIT 1"),
+                       {user, p.from, p.until}, source)
+                .isEmpty();
 }
 
 } // namespace
@@ -74,48 +97,39 @@ db::ResultSet preparedRows(db::Connection &conn, const QString &user, const proc
 // (in-patients, out-patients or both) when there are any, else every claim discharged in it.
 // Arguments: user (first viewer), user (second viewer), start, end, start 2, end 2; the
 // first user and the first period given count. Columns as MedicRep_DailyBenevantClaims.
-BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantPrinted", 6)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantPrinted", 6)
 {
     const QString user = given(args.value(0)) ? args.value(0).toString().trimmed()
                                               : args.value(1).toString().trimmed();
     const bool first = given(args.value(2)) || given(args.value(3));
     const QVariant start = first ? args.value(2) : args.value(4),
                    end = first ? args.value(3) : args.value(5);
-    if (!user.isEmpty()) {
-        const procedures::Period p = procedures::periodOf(start, end, source);
-        db::ProcResult r;
-        r.rows = preparedRows(
-            conn, user, p,
+    const procedures::Period p = procedures::periodOf(start, end, source);
+    if (hasPreparedRows(conn, user, p, source))
+        return preparedRows(
+            user, p,
             QStringLiteral(
                 "w.IDNum, w.PatientName, w.MemberTypeName, w.DischargeDate, w.HospitalShare, "
                 "w.DoctorsShare, w.Total"),
-            QStringLiteral("ORDER BY w.MemberType, w.DischargeDate, w.IDNum"), source);
-        if (!r.rows.isEmpty())
-            return r;
-    }
-    return conn.call(QStringLiteral("Benevant..MedicRep_DailyBenevantClaims"), {start, end});
+            QStringLiteral("ORDER BY w.MemberType, w.DischargeDate, w.IDNum"));
+    return claimsOf(p);
 }
 
 // The same by member type: the user's prepared rows of the period counted and totalled, else
 // every claim of the period. Arguments: user, start, end. Columns as
 // MedicRep_DailyBenevantSummary.
-BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantSummaryOf", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyBenevantSummaryOf", 3)
 {
     const QString user = args.value(0).toString().trimmed();
-    if (!user.isEmpty()) {
-        const procedures::Period p = procedures::periodOf(args.value(1), args.value(2), source);
-        db::ProcResult r;
-        r.rows = preparedRows(
-            conn, user, p,
+    const procedures::Period p = procedures::periodOf(args.value(1), args.value(2), source);
+    if (hasPreparedRows(conn, user, p, source))
+        return preparedRows(
+            user, p,
             QStringLiteral(
                 "w.MemberType, COALESCE(MAX(w.MemberTypeName), 'UNCLASSIFIED') AS MemberTypeName, "
                 "COUNT(*) AS Claims, SUM(COALESCE(w.HospitalShare, 0)) AS HospitalShare, "
                 "SUM(COALESCE(w.DoctorsShare, 0)) AS DoctorsShare, "
                 "SUM(COALESCE(w.Total, 0)) AS Total"),
-            QStringLiteral("GROUP BY w.MemberType ORDER BY w.MemberType"), source);
-        if (!r.rows.isEmpty())
-            return r;
-    }
-    return conn.call(QStringLiteral("Benevant..MedicRep_DailyBenevantSummary"),
-                     {args.value(1), args.value(2)});
+            QStringLiteral("GROUP BY w.MemberType ORDER BY w.MemberType"));
+    return summaryOf(p);
 }

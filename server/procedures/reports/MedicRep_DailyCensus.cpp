@@ -35,26 +35,24 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DailyCensus", 3)
 // period: in-patients' bills (option 1) or out-patients' (any other), in posting order.
 // Arguments: start, end, revenue, option. Columns: TransDate, IDNum, HospNum, PatientName,
 // MemberTypeName, ItemID, Description, Quantity, Amount, RefNum.
-BENEVANT_PROCEDURE("Benevant..MedicRep_RevenueLogbook", 4)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_RevenueLogbook", 4)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const bool inPatients = args.value(3).toInt() == 1;
-    db::ProcResult r;
-    r.rows =
-        conn.query(QStringLiteral("SELECT b.TransDate, b.IDNum, p.HospNum, %1 AS PatientName, "
-                                  "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
-                                  "b.ItemID, COALESCE(NULLIF(TRIM(COALESCE(b.Description, '')), "
-                                  "''), x.Description, b.ItemID) AS Description, "
-                                  "COALESCE(b.Quantity, 0) AS Quantity, COALESCE(b.Amount, 0) AS "
-                                  "Amount, COALESCE(b.RefNum, '') AS RefNum "
-                                  "FROM %2 b JOIN Benevant.tbMedPatient p ON p.IDNum = b.IDNum "
-                                  "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                                  "LEFT JOIN Build_File.tbCoLabExam x ON x.LabExamID = b.ItemID "
-                                  "WHERE b.RevenueID = ? AND b.TransDate >= ? AND b.TransDate < ? "
-                                  "ORDER BY b.TransDate, b.IDNum, b.LineID")
-                       .arg(procedures::claimPatientName(QStringLiteral("p")),
-                            inPatients ? QStringLiteral("Billing.tbBillDailyBill")
-                                       : QStringLiteral("Billing.tbBillOPDailyOut")),
-                   {args.value(2).toString().trimmed(), period.from, period.until}, source);
-    return r;
+    return db::RowQuery::of(
+        QStringLiteral("SELECT b.TransDate, b.IDNum, p.HospNum, %1 AS PatientName, "
+                       "COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, "
+                       "b.ItemID, COALESCE(NULLIF(TRIM(COALESCE(b.Description, '')), "
+                       "''), x.Description, b.ItemID) AS Description, "
+                       "COALESCE(b.Quantity, 0) AS Quantity, COALESCE(b.Amount, 0) AS "
+                       "Amount, COALESCE(b.RefNum, '') AS RefNum "
+                       "FROM %2 b JOIN Benevant.tbMedPatient p ON p.IDNum = b.IDNum "
+                       "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+                       "LEFT JOIN Build_File.tbCoLabExam x ON x.LabExamID = b.ItemID "
+                       "WHERE b.RevenueID = ? AND b.TransDate >= ? AND b.TransDate < ? "
+                       "ORDER BY b.TransDate, b.IDNum, b.LineID")
+            .arg(procedures::claimPatientName(QStringLiteral("p")),
+                 inPatients ? QStringLiteral("Billing.tbBillDailyBill")
+                            : QStringLiteral("Billing.tbBillOPDailyOut")),
+        {args.value(2).toString().trimmed(), period.from, period.until});
 }

@@ -8,7 +8,7 @@
 // them two ways); without either, only the user's lines. Arguments: user, start, end, second start,
 // second end. Columns: SeqNo, IDNum, HospNum, PatientName, MemberTypeName, AdmissionDate,
 // DischargeDate, TransmittalNum.
-BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookList", 5)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_LogBookList", 5)
 {
     const QString user = args.value(0).toString().trimmed();
     const bool firstPair = !args.value(1).isNull() && !args.value(1).toString().isEmpty();
@@ -16,47 +16,42 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LogBookList", 5)
         QStringLiteral("SELECT %1 AS SeqNo, p.IDNum, p.HospNum, %2 AS PatientName, "
                        "COALESCE(t.Name, '') AS MemberTypeName, p.AdmissionDate, p.DischargeDate, "
                        "COALESCE(p.TransmittalNum, '') AS TransmittalNum ");
-    db::ProcResult r;
-    if (!user.isEmpty()) {
-        r.rows =
-            conn.query(select.arg(QStringLiteral("l.SeqNo"), QStringLiteral("l.PatientName")) +
-                           QStringLiteral("FROM Benevant.tbMedRepLogBook l "
-                                          "JOIN Benevant.tbMedPatient p ON p.IDNum = l.IDNum "
-                                          "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
-                                          "WHERE l.UserID = ? ORDER BY l.SeqNo"),
-                       {user}, source);
-        if (!r.rows.isEmpty())
-            return r;
-    }
+    const QString userLines =
+        QStringLiteral("FROM Benevant.tbMedRepLogBook l "
+                       "JOIN Benevant.tbMedPatient p ON p.IDNum = l.IDNum "
+                       "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
+                       "WHERE l.UserID = ?");
+    if (!user.isEmpty() &&
+        !conn.query(QStringLiteral("SELECT 1 AS Found ") + userLines + QStringLiteral(" LIMIT 1"),
+                    {user}, source)
+             .isEmpty())
+        return db::RowQuery::of(
+            select.arg(QStringLiteral("l.SeqNo"), QStringLiteral("l.PatientName")) + userLines +
+                QStringLiteral(" ORDER BY l.SeqNo"),
+            {user});
     // Without a period there is nothing but the user's prepared logbook to list.
     const bool secondPair = !args.value(3).isNull() && !args.value(3).toString().isEmpty();
-    if (!firstPair && !secondPair) {
-        r.rows = conn.query(
+    if (!firstPair && !secondPair)
+        return db::RowQuery::of(
             select.arg(QStringLiteral("0"), procedures::claimPatientName(QStringLiteral("p"))) +
-                QStringLiteral("FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t "
-                               "ON t.code = p.MemberType WHERE 1 = 0"),
-            {}, source);
-        return r;
-    }
+            QStringLiteral("FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedType t "
+                           "ON t.code = p.MemberType WHERE 1 = 0"));
     const procedures::Period p = firstPair
                                      ? procedures::periodOf(args.value(1), args.value(2), source)
                                      : procedures::periodOf(args.value(3), args.value(4), source);
-    r.rows = conn.query(
+    db::RowQuery q = db::RowQuery::of(
         select.arg(QStringLiteral("0"), procedures::claimPatientName(QStringLiteral("p"))) +
             QStringLiteral("FROM Benevant.tbMedPatient p "
                            "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType "
                            "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? "
                            "ORDER BY p.DischargeDate, p.IDNum"),
-        {p.from, p.until}, source);
-    // Numbered here, as the preparation numbers its lines.
-    QVector<QVector<QVariant>> rows;
-    int seq = 0;
-    for (auto row : r.rows.rows()) {
+        {p.from, p.until});
+    // Numbered as they are read, as the preparation numbers its lines.
+    q.shape = [seq = 0](QVector<QVariant> &row) mutable {
         row[0] = ++seq;
-        rows.push_back(row);
-    }
-    r.rows = db::ResultSet(r.rows.columns(), rows);
-    return r;
+        return true;
+    };
+    return q;
 }
 
 // The claims discharged in a period by member type, for the logbook's summary. Arguments:

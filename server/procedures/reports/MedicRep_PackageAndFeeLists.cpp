@@ -1,3 +1,4 @@
+#include "procedures/reports/ReceivableSql.h"
 #include "procedures/reports/ReportPeriod.h"
 
 #include "platform/db/DbError.h"
@@ -15,18 +16,18 @@ bool isSet(const QVariant &v) { return !v.isNull() && !v.toString().trimmed().is
 
 // The aging by the transmittal's year: a year when one is given, otherwise the period.
 // Arguments: year, start, end, member type. Columns as MedicRep_ClaimReceivablesByYear.
-BENEVANT_PROCEDURE("Benevant..MedicRep_AgingByTransYear", 4)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_AgingByTransYear", 4)
 {
-    db::ProcResult r;
-    if (isSet(args.value(0)))
-        r.rows =
-            conn.callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivablesByYear"),
-                           {args.value(0).toString(), args.value(3), QStringLiteral("TRANSYEAR")});
-    else
-        r.rows = conn.callQuery(
-            QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
-            {args.value(1), args.value(2), args.value(3), QStringLiteral("TRANSYEAR")});
-    return r;
+    using namespace procedures::receivables;
+    const QString kind = QStringLiteral("TRANSYEAR");
+    if (isSet(args.value(0))) {
+        const int year = yearOf(args.value(0), source);
+        return query(source, QDate(year, 1, 1), QDate(year, 12, 31), args.value(3).toString(),
+                     kind);
+    }
+    return query(source, requireMdy(args.value(1), source, QStringLiteral("start date")),
+                 requireMdy(args.value(2), source, QStringLiteral("end date")),
+                 args.value(3).toString(), kind);
 }
 
 // The package claims whose last payment fell in a period, with the package's amount and what

@@ -34,29 +34,27 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentSummaryByReceipt", 2)
 
 // The quality-objective steps recorded in a period, claim by claim. Arguments: start, end.
 // Columns: IDNum, PatientName, DischargeDate, Step, UserName, StepDate.
-BENEVANT_PROCEDURE("Benevant..MedicRep_QualityObjective", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_QualityObjective", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    db::ProcResult r;
-    r.rows =
-        conn.query(QStringLiteral("SELECT q.IDNum, %1 AS PatientName, c.DischargeDate, q.Step, "
-                                  "COALESCE(q.UserName, '') AS UserName, q.StepDate "
-                                  "FROM Benevant.tbMedQualityObjective q "
-                                  "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = q.IDNum "
-                                  "WHERE q.StepDate >= ? AND q.StepDate < ? "
-                                  "ORDER BY q.IDNum, q.StepDate, q.Step")
-                       .arg(procedures::claimPatientName(QStringLiteral("c"))),
-                   {p.from, p.until}, source);
-    return r;
+    return db::RowQuery::of(
+        QStringLiteral("SELECT q.IDNum, %1 AS PatientName, c.DischargeDate, q.Step, "
+                       "COALESCE(q.UserName, '') AS UserName, q.StepDate "
+                       "FROM Benevant.tbMedQualityObjective q "
+                       "LEFT JOIN Benevant.tbMedPatient c ON c.IDNum = q.IDNum "
+                       "WHERE q.StepDate >= ? AND q.StepDate < ? "
+                       "ORDER BY q.IDNum, q.StepDate, q.Step")
+            .arg(procedures::claimPatientName(QStringLiteral("c"))),
+        {p.from, p.until});
 }
 
 // The in-patients admitted in a period in admission order, numbered from 1, for the daily
 // admission logbook. Arguments: start, end. Columns: SeqNo, IDNum, HospNum, PatientName,
 // AdmDate, RoomID, AttendingDr, Member, AdmittingDiagnosis.
-BENEVANT_PROCEDURE("Benevant..MedicRep_AdmissionLogbook", 2)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_AdmissionLogbook", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    const db::ResultSet rs = conn.query(
+    db::RowQuery q = db::RowQuery::of(
         QStringLiteral(
             "SELECT 0 AS SeqNo, a.IDNum, a.HospNum, TRIM(COALESCE(m.LastName, '') || ', ' || "
             "COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')) AS PatientName, "
@@ -67,14 +65,11 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_AdmissionLogbook", 2)
             "FROM Patient_Data.tbPatient a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = "
             "a.HospNum "
             "WHERE a.AdmDate >= ? AND a.AdmDate < ? ORDER BY a.AdmDate, a.IDNum"),
-        {p.from, p.until}, source);
-    QVector<QVector<QVariant>> rows;
-    int seq = 0;
-    for (auto row : rs.rows()) {
+        {p.from, p.until});
+    // Numbered as they are read: each reading of the procedure counts from 1.
+    q.shape = [seq = 0](QVector<QVariant> &row) mutable {
         row[0] = ++seq;
-        rows.push_back(row);
-    }
-    db::ProcResult r;
-    r.rows = db::ResultSet(rs.columns(), rows);
-    return r;
+        return true;
+    };
+    return q;
 }

@@ -54,18 +54,16 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_TreatmentLedger", 4)
 // The patients of a ledger kind: each out-patient visit flagged for the treatment, with its
 // number of sessions. Argument: the ledger kind. Columns: IDNum, HospNum, PatientName,
 // AdmDate, Sessions.
-BENEVANT_PROCEDURE("Benevant..MedicRep_TreatmentPatients", 1)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_TreatmentPatients", 1)
 {
-    db::ProcResult r;
-    r.rows =
-        conn.query(QStringLiteral("SELECT o.IDNum, o.HospNum, %1 AS PatientName, o.AdmDate, "
-                                  "(SELECT COUNT(*) FROM Benevant.tbMedicOutDischarges s WHERE "
-                                  "s.IDNum = o.IDNum) AS Sessions "
-                                  "FROM Patient_Data.tbOutPatient o "
-                                  "JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum "
-                                  "WHERE %2 ORDER BY m.LastName, m.FirstName, o.AdmDate, o.IDNum")
-                       .arg(patientName(),
-                            kindCondition(args.value(0).toString().trimmed(), QStringLiteral("o"))),
-                   {}, source);
-    return r;
+    return db::RowQuery::of(
+        QStringLiteral("SELECT o.IDNum, o.HospNum, %1 AS PatientName, o.AdmDate, "
+                       "(SELECT COUNT(*) FROM Benevant.tbMedicOutDischarges s WHERE "
+                       "s.IDNum = o.IDNum) AS Sessions "
+                       "FROM Patient_Data.tbOutPatient o "
+                       "JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum "
+                       "WHERE %2 ORDER BY m.LastName, m.FirstName, o.AdmDate, o.IDNum")
+            .arg(patientName(),
+                 kindCondition(args.value(0).toString().trimmed(), QStringLiteral("o"))),
+        {});
 }

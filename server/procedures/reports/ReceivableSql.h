@@ -166,6 +166,16 @@ inline QDate requireMdy(const QVariant &v, const QString &source, const QString 
     return db::date::requireDate(v, source, what);
 }
 
+// The year argument of the by-year lists.
+inline int yearOf(const QVariant &v, const QString &source)
+{
+    bool ok = false;
+    const int year = v.toString().trimmed().toInt(&ok);
+    if (!ok || year < 1900 || year > 9999)
+        throw db::DbError(source, QStringLiteral("The year is not a year."));
+    return year;
+}
+
 inline db::Params periodParams(const db::ProcArgs &args, const QString &source)
 {
     const QDate from = requireMdy(args.value(0), source, QStringLiteral("start date"));

@@ -137,6 +137,16 @@ TEST_F(ClaimReceivables, owed_kinds_are_their_whole_lists_filtered_by_the_rounde
     }
     EXPECT_TRUE(edgesSeen);
 
+    // The aging by transmittal year of the other viewer takes a year or a period.
+    EXPECT_EQ(
+        texts(rows("Benevant..MedicRep_AgingByTransYear", {year, QString(), QString(), QString()})),
+        texts(rows("Benevant..MedicRep_ClaimReceivablesByYear",
+                   {year, QString(), QStringLiteral("TRANSYEAR")})));
+    EXPECT_EQ(
+        texts(streamed("Benevant..MedicRep_AgingByTransYear", {QString(), kFrom, kTo, QString()})),
+        texts(rows("Benevant..MedicRep_ClaimReceivables",
+                   {kFrom, kTo, QString(), QStringLiteral("TRANSYEAR")})));
+
     // The company's over paid list keeps the centavo over paid and not the settled claims.
     const db::ResultSet over =
         rows("Benevant..MedicRep_AccountReceivables",
