@@ -1,9 +1,9 @@
-// Four of the first viewer's reports on a large demo hospital, opened from their templates in
+// Five of the first viewer's reports on a large demo hospital, opened from their templates in
 // Reports/ with the parameters their catalogue entries give: the aging by year (a year of
-// discharges still owed), the payment register of the busiest receipt and of a month, the
-// under-paid accounts of a month of discharges and the daily in-patient census of a month.
-// Each as its procedure's rows, its first page and all its pages, beside the statements it
-// sends replayed through sqlite3 or libpq (bench/support/RawReplay.h).
+// discharges still owed), the aging by range (a year of transmittals), the payment register of the
+// busiest receipt and of a month, the under-paid accounts of a month of discharges and the daily
+// in-patient census of a month. Each as its procedure's rows, its first page and all its pages,
+// beside the statements it sends replayed through sqlite3 or libpq (bench/support/RawReplay.h).
 #include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/RawReplay.h"
@@ -39,11 +39,12 @@ QString templatePath(const char *name)
 // What the benchmarks ask for, chosen from the data once.
 struct Inputs
 {
-    int year = 2025;     // the last whole year of discharges
-    QDate month;         // the first day of the last whole month of discharges
-    QDate admittedMonth; // the first day of the last whole month of admissions
-    QString receipt;     // the receipt with the most payments
-    QDate paidMonth;     // the first day of the month with the most payments
+    int year = 2025;      // the last whole year of discharges
+    QDate month;          // the first day of the last whole month of discharges
+    QDate admittedMonth;  // the first day of the last whole month of admissions
+    QString receipt;      // the receipt with the most payments
+    QDate paidMonth;      // the first day of the month with the most payments
+    int transYear = 2025; // the last whole year of transmittals
 };
 
 const Inputs &inputs()
@@ -69,6 +70,7 @@ const Inputs &inputs()
                 .text(QStringLiteral("ORNumber"));
         const QDate paid = latest("SELECT MAX(DatePaid) AS d FROM Benevant.tbMedPayment");
         i.paidMonth = QDate(paid.year(), paid.month(), 1).addMonths(-1);
+        i.transYear = latest("SELECT MAX(TransDate) AS d FROM Benevant.tbMedPatient").year() - 1;
         return i;
     }();
     return in;
@@ -109,6 +111,23 @@ const Request kAging{
     [] {
         return QVariantList{QString::number(inputs().year), QString(), QStringLiteral("YEAR")};
     }};
+
+// The aging by range, report 5 type 5: what is still owed on the claims transmitted in the
+// last whole year of transmittals, every member type.
+const Request kAgingRange{"aging by range", "AgingReportByRange",
+                          [] {
+                              const QDate first(inputs().transYear, 1, 1);
+                              return QVector<report::NamedValue>{
+                                  {QStringLiteral("@STARTDATE"), mdy(first)},
+                                  {QStringLiteral("@ENDDATE"), mdy(first.addYears(1).addDays(-1))},
+                                  {QStringLiteral("@STRMEMBERTYPE"), QString()}};
+                          },
+                          "Benevant..MedicRep_ClaimReceivables",
+                          [] {
+                              const QDate first(inputs().transYear, 1, 1);
+                              return QVariantList{mdy(first), mdy(first.addYears(1).addDays(-1)),
+                                                  QString(), QStringLiteral("AGING")};
+                          }};
 
 // The payment register of one receipt, report 24 type 2, every member type.
 const Request kRegister{"payment register of a receipt", "PaymentRegister",
@@ -215,6 +234,9 @@ void allPages(benchmark::State &state, const Request &r)
 void AgingRows(benchmark::State &s) { rows(s, kAging); }
 void AgingFirstPage(benchmark::State &s) { firstPage(s, kAging); }
 void AgingAllPages(benchmark::State &s) { allPages(s, kAging); }
+void AgingRangeRows(benchmark::State &s) { rows(s, kAgingRange); }
+void AgingRangeFirstPage(benchmark::State &s) { firstPage(s, kAgingRange); }
+void AgingRangeAllPages(benchmark::State &s) { allPages(s, kAgingRange); }
 void RegisterRows(benchmark::State &s) { rows(s, kRegister); }
 void RegisterFirstPage(benchmark::State &s) { firstPage(s, kRegister); }
 void RegisterAllPages(benchmark::State &s) { allPages(s, kRegister); }
@@ -236,6 +258,7 @@ void CensusAllPages(benchmark::State &s) { allPages(s, kCensus); }
     BENCHMARK(name##AllPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)
 
 REPORT_BENCH(Aging);
+REPORT_BENCH(AgingRange);
 REPORT_BENCH(Register);
 REPORT_BENCH(RegisterByDate);
 REPORT_BENCH(Status);
