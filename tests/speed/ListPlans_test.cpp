@@ -164,6 +164,8 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              c.callQuery(QStringLiteral("Benevant..MedicRep_DailyBenevantSummary"), {from, to});
              c.callQuery(QStringLiteral("Benevant..MedicRep_LogBookList"), {QString(), from, to, QString(), QString()});
              c.callQuery(QStringLiteral("Benevant..MedicRep_AdmissionLogbook"), {from, to});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_LapsingClaims"), {from, to});
+             c.callQuery(QStringLiteral("Benevant..MedicRep_LapsingClaims"), {from, to, QStringLiteral("SUMMARY")});
              c.callQuery(QStringLiteral("Benevant..MedicRep_PackageBreakdown"), {from, to, QString(), QStringLiteral("ALL"), QStringLiteral("PACKAGE")});
              c.callQuery(QStringLiteral("Benevant..MedicRep_NearlyElapsedClaims"), {QString(), QStringLiteral("10/31/2026")});
          },

@@ -63,57 +63,65 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_NotYetTransmitted", -1)
 // end, and "SUMMARY" for one row a deadline. Columns of the details: Deadline, DaysLeft,
 // IDNum, PatientName, PatientKind, MemberTypeName, DischargeDate, HospitalShare,
 // DoctorsShare; of the summary: Deadline, DaysLeft, Claims, HospitalShare, DoctorsShare.
-BENEVANT_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_LapsingClaims", -1)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const QDate asOf = period.until.date().addDays(-1);
-    const db::ResultSet rs = conn.query(
+    const QString select =
         QStringLiteral("SELECT p.IDNum, %1 AS PatientName, COALESCE(t.Name, 'UNCLASSIFIED') AS "
                        "MemberTypeName, "
                        "p.DischargeDate, %2 FROM Benevant.tbMedPatient p %3"
-                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL "
-                       "ORDER BY p.DischargeDate, p.IDNum")
+                       "WHERE p.DischargeDate >= ? AND p.DischargeDate < ? AND p.TransDate IS NULL")
             .arg(procedures::claimPatientName(QStringLiteral("p")), kClaimColumns,
-                 QLatin1String(kClaimJoins)),
-        {period.from, period.until}, source);
+                 QLatin1String(kClaimJoins));
+    const auto deadlineOf = [](const QVariant &discharged) {
+        const auto d = db::date::fromVariant(discharged);
+        return d ? d->date().addDays(60) : QDate();
+    };
     const bool summary = args.value(2).toString().trimmed().toUpper() == QLatin1String("SUMMARY");
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rs.rowCount());
-    for (const auto &row : rs.rows()) {
-        const auto discharged = db::date::fromVariant(row[3]);
-        const QDate deadline = discharged ? discharged->date().addDays(60) : QDate();
-        const QVariant due = QDateTime(deadline, QTime(0, 0));
-        const int left = int(asOf.daysTo(deadline));
-        if (summary) {
-            if (!rows.isEmpty() && rows.back()[0] == due) {
-                QVector<QVariant> &last = rows.back();
-                last[2] = last[2].toInt() + 1;
-                last[3] =
-                    (db::Money::fromVariant(last[3]) + db::Money::fromVariant(row[4])).toVariant();
-                last[4] =
-                    (db::Money::fromVariant(last[4]) + db::Money::fromVariant(row[5])).toVariant();
-            } else {
-                rows.push_back({due, left, 1, db::Money::fromVariant(row[4]).toVariant(),
-                                db::Money::fromVariant(row[5]).toVariant()});
-            }
-        } else {
-            rows.push_back({due, left, row[0], row[1], patientKind(row[0].toString()), row[2],
-                            row[3], row[4], row[5]});
-        }
+    if (summary) {
+        // One row a day of discharge, counted and summed by the statement.
+        db::RowQuery q = db::RowQuery::of(
+            QStringLiteral("SELECT MIN(s.DischargeDate) AS DischargeDate, COUNT(*) AS Claims, "
+                           "SUM(s.HospitalShare) AS HospitalShare, SUM(s.DoctorsShare) AS "
+                           "DoctorsShare FROM (SELECT SUBSTR(CAST(c.DischargeDate AS VARCHAR(30)), "
+                           "1, 10) AS DischargeDay, c.* FROM (%1) c) s GROUP BY s.DischargeDay "
+                           "ORDER BY s.DischargeDay")
+                .arg(select),
+            {period.from, period.until});
+        q.columns = QStringList{QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
+                                QStringLiteral("Claims"), QStringLiteral("HospitalShare"),
+                                QStringLiteral("DoctorsShare")};
+        q.shape = [asOf, deadlineOf](QVector<QVariant> &row) {
+            const QDate deadline = deadlineOf(row[0]);
+            row = QVector<QVariant>{QDateTime(deadline, QTime(0, 0)), int(asOf.daysTo(deadline)),
+                                    row[1].toInt(), db::Money::fromVariant(row[2]).toVariant(),
+                                    db::Money::fromVariant(row[3]).toVariant()};
+            return true;
+        };
+        return q;
     }
-    db::ProcResult r;
-    r.rows = summary
-                 ? db::ResultSet({QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
-                                  QStringLiteral("Claims"), QStringLiteral("HospitalShare"),
-                                  QStringLiteral("DoctorsShare")},
-                                 std::move(rows))
-                 : db::ResultSet({QStringLiteral("Deadline"), QStringLiteral("DaysLeft"),
-                                  QStringLiteral("IDNum"), QStringLiteral("PatientName"),
-                                  QStringLiteral("PatientKind"), QStringLiteral("MemberTypeName"),
-                                  QStringLiteral("DischargeDate"), QStringLiteral("HospitalShare"),
-                                  QStringLiteral("DoctorsShare")},
-                                 std::move(rows));
-    return r;
+    db::RowQuery q = db::RowQuery::of(select + QStringLiteral(" ORDER BY p.DischargeDate, p.IDNum"),
+                                      {period.from, period.until});
+    q.columns = QStringList{QStringLiteral("Deadline"),      QStringLiteral("DaysLeft"),
+                            QStringLiteral("IDNum"),         QStringLiteral("PatientName"),
+                            QStringLiteral("PatientKind"),   QStringLiteral("MemberTypeName"),
+                            QStringLiteral("DischargeDate"), QStringLiteral("HospitalShare"),
+                            QStringLiteral("DoctorsShare")};
+    q.shape = [asOf, deadlineOf](QVector<QVariant> &row) {
+        const QDate deadline = deadlineOf(row[3]);
+        row = QVector<QVariant>{QDateTime(deadline, QTime(0, 0)),
+                                int(asOf.daysTo(deadline)),
+                                row[0],
+                                row[1],
+                                patientKind(row[0].toString()),
+                                row[2],
+                                row[3],
+                                row[4],
+                                row[5]};
+        return true;
+    };
+    return q;
 }
 
 // The claims not yet transmitted whose filing time (60 days after discharge) runs out within
