@@ -161,6 +161,7 @@ void PickerSearch(benchmark::State &state)
     benchdb::Path path;
     path.name = type == 0 ? QStringLiteral("picker search by description")
                           : QStringLiteral("picker search by ICD code");
+    path.firstRows = 100; // the floor of the list's first page
     path.setUp = [type] {
         frmLookUp::strCase = QStringLiteral("1");
         frmLookUp::strPatType = QStringLiteral("INPATIENT");

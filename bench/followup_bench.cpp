@@ -70,11 +70,17 @@ void prepare()
             "WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedForm1 f WHERE f.IDNum = p.IDNum)"));
 }
 
-void run(benchmark::State &state, const QString &name, const std::function<qint64()> &path)
+// A list's floor is its first page: its statements' first 100 rows.
+enum class Shape { List, Read };
+
+void run(benchmark::State &state, const QString &name, const std::function<qint64()> &path,
+         Shape shape = Shape::List)
 {
     benchdb::Path p;
     p.name = name;
     p.run = path;
+    if (shape == Shape::List)
+        p.firstRows = 100;
     benchdb::compareWithRaw(state, g_conn->info(), p);
 }
 
@@ -112,7 +118,19 @@ void ReceivedDay(benchmark::State &state)
     });
 }
 
+// The claims transmitted or refiled on `day`, as the received-date list reads them.
+const char *kDayClaims =
+    "SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate >= ? AND TransDate < ? UNION "
+    "SELECT IDNum FROM Benevant.tbMedPatient WHERE RefiledDate >= ? AND RefiledDate < ?";
+
+QVariantList dayBounds(const QDate &day)
+{
+    const QDateTime start(day, QTime(0, 0)), end(day.addDays(1), QTime(0, 0));
+    return {start, end, start, end};
+}
+
 // The window's batch save with "Select All": the day's received date on every listed claim.
+// Its floor is one statement over the day's set: the received date of each claim's filing.
 void ReceivedDaySave(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
@@ -122,14 +140,44 @@ void ReceivedDaySave(benchmark::State &state)
     for (const auto &row : listed.rows())
         ids << row[1].toString();
     const QDateTime received(g_transmitDay.addDays(7), QTime(0, 0));
-    run(state,
-        QStringLiteral("received date saved on the %1 claims of %2")
-            .arg(ids.size())
-            .arg(db::date::toMdy(g_transmitDay)),
-        [&] {
-            data.setReceived(ids, received);
-            return qint64(ids.size());
-        });
+    const QString inDay = QStringLiteral(" WHERE IDNum IN (%1)").arg(QLatin1String(kDayClaims));
+    benchdb::Path p;
+    p.name = QStringLiteral("received date saved on the %1 claims of %2")
+                 .arg(ids.size())
+                 .arg(db::date::toMdy(g_transmitDay));
+    // Each run starts from the day's claims without a received date, so that what the save
+    // and its floor write can be compared.
+    p.setUp = [&] {
+        g_conn->execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDAReceived = NULL, "
+                                       "VLDARefiledReceived = NULL") +
+                            inDay,
+                        db::Params(dayBounds(g_transmitDay)));
+    };
+    p.run = [&] {
+        data.setReceived(ids, received);
+        return qint64(ids.size());
+    };
+    p.floor = [&] {
+        g_conn->execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDARefiledReceived = CASE WHEN "
+                           "TagRefiled = 1 THEN ? ELSE VLDARefiledReceived END, VLDAReceived = "
+                           "CASE WHEN COALESCE(TagRefiled, 0) <> 1 THEN ? ELSE VLDAReceived END") +
+                inDay,
+            db::Params(QVariantList{received, received} + dayBounds(g_transmitDay)));
+    };
+    p.result = [&] {
+        QString out;
+        const db::ResultSet rs =
+            g_conn->query(QStringLiteral("SELECT IDNum, VLDAReceived, VLDARefiledReceived FROM "
+                                         "Benevant.tbMedPatient") +
+                              inDay + QStringLiteral(" ORDER BY IDNum"),
+                          db::Params(dayBounds(g_transmitDay)));
+        for (const auto &row : rs.rows())
+            out += row[0].toString() + QLatin1Char(' ') + row[1].toString() + QLatin1Char(' ') +
+                   row[2].toString() + QLatin1Char('\n');
+        return out;
+    };
+    benchdb::compareWithRaw(state, g_conn->info(), p);
 }
 
 // The same save over a whole year's transmittals (the twelve months to the last whole one).
@@ -182,13 +230,15 @@ void denial(benchmark::State &state, const char *kind, bool totals)
 {
     followup::FollowupDb data(*g_conn);
     const QString k = QLatin1String(kind);
-    run(state,
+    run(
+        state,
         QStringLiteral("denial %1, kind %2")
             .arg(totals ? QStringLiteral("totals") : QStringLiteral("list, first page"), k),
         [&] {
             return qint64(
                 (totals ? data.deniedTotals(k) : data.deniedCandidates(k, 0, kPage)).rowCount());
-        });
+        },
+        totals ? Shape::Read : Shape::List);
 }
 
 void DenialUnpaid(benchmark::State &state) { denial(state, "1", false); }
@@ -278,36 +328,44 @@ void PatientAccount(benchmark::State &state)
 void Form1MemberNumber(benchmark::State &state)
 {
     followup::Form1Db data(*g_conn);
-    run(state, QStringLiteral("claim form 1, member number %1").arg(g_member), [&] {
-        return qint64(data.otherHospitals(g_member).rowCount() +
-                      data.memberAccount(g_member).rowCount());
-    });
+    run(
+        state, QStringLiteral("claim form 1, member number %1").arg(g_member),
+        [&] {
+            return qint64(data.otherHospitals(g_member).rowCount() +
+                          data.memberAccount(g_member).rowCount());
+        },
+        Shape::Read);
 }
 
 void Form1MemberEnter(benchmark::State &state)
 {
     followup::Form1Db data(*g_conn);
-    run(state, QStringLiteral("claim form 1, member %1 and employer").arg(g_member), [&] {
-        const auto m = data.member(g_member);
-        qint64 n = m ? 1 : 0;
-        if (m && data.employer(m->employerNumber))
-            ++n;
-        return n;
-    });
+    run(
+        state, QStringLiteral("claim form 1, member %1 and employer").arg(g_member),
+        [&] {
+            const auto m = data.member(g_member);
+            qint64 n = m ? 1 : 0;
+            if (m && data.employer(m->employerNumber))
+                ++n;
+            return n;
+        },
+        Shape::Read);
 }
 
 void Form1HospitalNumber(benchmark::State &state)
 {
     followup::Form1Db data(*g_conn);
-    run(state, QStringLiteral("claim form 1, hospital number %1").arg(g_hospNum),
-        [&] { return qint64(data.consultations(g_hospNum).rowCount()); });
+    run(
+        state, QStringLiteral("claim form 1, hospital number %1").arg(g_hospNum),
+        [&] { return qint64(data.consultations(g_hospNum).rowCount()); }, Shape::Read);
 }
 
 void Form1MemberTypeCode(benchmark::State &state)
 {
     followup::Form1Db data(*g_conn);
-    run(state, QStringLiteral("claim form 1, member-type code %1").arg(g_vldaCode),
-        [&] { return qint64(data.vldaDescription(g_vldaCode) ? 1 : 0); });
+    run(
+        state, QStringLiteral("claim form 1, member-type code %1").arg(g_vldaCode),
+        [&] { return qint64(data.vldaDescription(g_vldaCode) ? 1 : 0); }, Shape::Read);
 }
 
 } // namespace

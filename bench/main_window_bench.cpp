@@ -1,7 +1,8 @@
 // Main window lists on a large demo hospital: each list's load and a search keystroke as the
 // main window runs them (its list procedure, the rows shaped into the grid, the painting
 // and the sub-list), beside the very statements that load sends, replayed through sqlite3
-// or libpq in the same iterations (bench/support/RawReplay.h).
+// or libpq in the same iterations, and beside the floor of a first page: those statements'
+// first 100 rows (bench/support/RawReplay.h).
 #include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
@@ -35,6 +36,7 @@ void list(benchmark::State &state, int tab, const QString &search)
     main_window::PatientLists &lists = g_window->lists();
     benchdb::Path path;
     path.name = QStringLiteral("list %1 \"%2\"").arg(tab).arg(search);
+    path.firstRows = 100; // the floor of a list's first page
     path.setUp = [&lists, tab, search] {
         QLineEdit *box = lists.searchBox(tab);
         const QSignalBlocker quiet(box);
@@ -62,6 +64,7 @@ void ReturnedClaims_List(benchmark::State &state)
     std::unique_ptr<app::frmRTHList> list;
     benchdb::Path path;
     path.name = QStringLiteral("returned-claims list");
+    path.firstRows = 100;
     path.run = [&list] {
         list = std::make_unique<app::frmRTHList>();
         list->show();

@@ -42,6 +42,7 @@ void MemberKeystroke(benchmark::State &state)
     master_files::MasterFilesDb data(*g_conn);
     benchdb::Path path;
     path.name = QStringLiteral("members beginning SAN");
+    path.firstRows = 100;
     path.run = [&] { return qint64(data.list(true, QStringLiteral("SAN")).rowCount()); };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
@@ -51,6 +52,7 @@ void EmployerKeystroke(benchmark::State &state)
     master_files::MasterFilesDb data(*g_conn);
     benchdb::Path path;
     path.name = QStringLiteral("employers beginning M");
+    path.firstRows = 100;
     path.run = [&] { return qint64(data.list(false, QStringLiteral("M")).rowCount()); };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
@@ -63,6 +65,7 @@ void PurgeListMonth(benchmark::State &state)
     path.name = QStringLiteral("claims to purge discharged in %1, kind %2")
                     .arg(g_month.toString(QStringLiteral("MM/yyyy")))
                     .arg(kind);
+    path.firstRows = 100;
     path.run = [&] {
         return qint64(data.purgeList(db::date::toMdy(g_month),
                                      db::date::toMdy(g_month.addMonths(1).addDays(-1)), kind,
@@ -77,6 +80,7 @@ void DrugList(benchmark::State &state)
     master_files::BuildFilesDb data(*g_conn);
     benchdb::Path path;
     path.name = QStringLiteral("supplies beginning S");
+    path.firstRows = 100;
     path.run = [&] { return qint64(data.supplies(QStringLiteral("S")).rowCount()); };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }

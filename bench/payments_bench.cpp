@@ -43,6 +43,7 @@ void ReceiptSearchMonth(benchmark::State &state)
     benchdb::Path path;
     path.name =
         QStringLiteral("insurer receipts of %1").arg(g_month.toString(QStringLiteral("MM/yyyy")));
+    path.firstRows = 100; // the floor of a list's first page
     path.run = [&] {
         return qint64(data.receipts(g_month, g_month.addMonths(1).addDays(-1)).rowCount());
     };
@@ -54,6 +55,7 @@ void ReceiptListKeystroke(benchmark::State &state)
     payments::PaymentsDb data(*g_conn);
     benchdb::Path path;
     path.name = QStringLiteral("receipts beginning OR70, member type 1");
+    path.firstRows = 100;
     path.run = [&] {
         return qint64(data.receiptList(QStringLiteral("1"), QStringLiteral("OR70"), 0,
                                        ui::ListPager::PageRows)
@@ -67,6 +69,7 @@ void BatchReceiptList(benchmark::State &state)
     payments::PaymentsDb data(*g_conn);
     benchdb::Path path;
     path.name = QStringLiteral("payments of receipt %1").arg(g_receipt);
+    path.firstRows = 100;
     path.run = [&] {
         return qint64(data.receiptPayments(g_receipt, QDate(2026, 12, 1)).rowCount());
     };

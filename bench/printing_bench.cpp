@@ -89,6 +89,7 @@ void ContinuousSearch(benchmark::State &state)
 {
     benchdb::Path path;
     path.name = QStringLiteral("computed claims of last names beginning SAL");
+    path.firstRows = 100;
     path.run = [&] {
         return qint64(
             printing::continuous::search(*g_conn, QStringLiteral("SAL"), false).rowCount());

@@ -91,20 +91,21 @@ std::unique_ptr<report::Report> openReport(bool readAfresh = false)
     return r;
 }
 
+// The query through the bare driver (sqlite3 / libpq).
 void BareQuery(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto rows = connection().query(QString::fromLatin1(kStatement));
-        benchmark::DoNotOptimize(rows.rowCount());
-    }
+    benchdb::timeBare(state, connection().info(),
+                      [] { connection().query(QString::fromLatin1(kStatement)); });
 }
 
 // The first page beside the statement it sends, replayed through sqlite3 or libpq with as
-// many rows read as the report took (bench/support/RawReplay.h).
+// many rows read as the report took, and beside its floor: the statement's first 100 rows
+// (bench/support/RawReplay.h).
 void firstPage(benchmark::State &state, bool readAfresh)
 {
     benchdb::Path path;
     path.name = QStringLiteral("report first page");
+    path.firstRows = 100;
     path.run = [readAfresh] {
         auto r = openReport(readAfresh);
         auto job = r->startLayout(); // reads the data

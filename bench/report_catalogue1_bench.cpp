@@ -212,6 +212,7 @@ void firstPage(benchmark::State &state, const Request &r)
 {
     benchdb::Path path;
     path.name = QStringLiteral("%1, first page").arg(QLatin1String(r.title));
+    path.firstRows = 100; // the floor of a first page
     path.run = [&r] {
         auto rep = openReport(r);
         auto job = rep->startLayout();

@@ -53,22 +53,18 @@ std::unique_ptr<report::Report> openReport()
     return r;
 }
 
+// The template's statement through the bare driver (sqlite3 / libpq).
 void BareQuery(benchmark::State &state)
 {
     const QString sql = statement();
-    int rows = 0;
-    for (auto _ : state) {
-        auto rs = connection().query(sql);
-        rows = rs.rowCount();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.counters["rows"] = rows;
+    benchdb::timeBare(state, connection().info(), [&sql] { connection().query(sql); });
 }
 
 void FirstPage(benchmark::State &state)
 {
     benchdb::Path path;
     path.name = QStringLiteral("claims without payments, first page");
+    path.firstRows = 100;
     path.run = [] {
         auto r = openReport();
         auto job = r->startLayout();

@@ -7,6 +7,7 @@
 // and shared by the reports opened from it after; *TemplateRead reads it afresh each time.
 #include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
+#include "support/RawReplay.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
@@ -112,15 +113,12 @@ double residentMb()
     return parts.size() > 1 ? parts[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
 }
 
+// The query's first 100 rows through the bare driver (sqlite3 / libpq), the first page's floor.
 void first100Rows(benchmark::State &state, const char *statement)
 {
-    for (auto _ : state) {
-        auto cursor = connection().openCursor(QString::fromLatin1(statement));
-        int n = 0;
-        while (n < 100 && cursor->next())
-            ++n;
-        benchmark::DoNotOptimize(n);
-    }
+    benchdb::timeBare(
+        state, connection().info(),
+        [statement] { connection().query(QString::fromLatin1(statement)); }, 100);
 }
 
 void firstPage(benchmark::State &state, const char *statement, bool readAfresh = false)
@@ -143,14 +141,8 @@ void FirstPageByIndexTemplateRead(benchmark::State &state) { firstPage(state, kB
 
 void BareQueryAllRows(benchmark::State &state)
 {
-    qint64 rows = 0;
-    for (auto _ : state) {
-        auto cursor = connection().openCursor(QString::fromLatin1(kStatement));
-        rows = 0;
-        while (cursor->next())
-            ++rows;
-    }
-    state.counters["rows"] = double(rows);
+    benchdb::timeBare(state, connection().info(),
+                      [] { connection().query(QString::fromLatin1(kStatement)); });
 }
 
 // The layout alone: the rows are read before the clock runs.

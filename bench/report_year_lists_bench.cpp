@@ -66,17 +66,13 @@ std::unique_ptr<report::Report> openReport(const YearList &l)
     return r;
 }
 
+// The statements of the procedure call the template reads, through the bare driver.
 void BareQuery(benchmark::State &state)
 {
     const YearList &l = list(int(state.range(0)));
     state.SetLabel(l.name);
-    int rows = 0;
-    for (auto _ : state) {
-        const db::ResultSet rs = connection().callQuery(QLatin1String(l.procedure), l.arguments);
-        rows = rs.rowCount();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.counters["rows"] = rows;
+    benchdb::timeBare(state, connection().info(),
+                      [&l] { connection().callQuery(QLatin1String(l.procedure), l.arguments); });
 }
 
 void FirstPage(benchmark::State &state)
@@ -84,6 +80,7 @@ void FirstPage(benchmark::State &state)
     const YearList &l = list(int(state.range(0)));
     benchdb::Path path;
     path.name = QLatin1String(l.name) + QStringLiteral(", first page");
+    path.firstRows = 100;
     path.run = [&l] {
         auto r = openReport(l);
         auto job = r->startLayout();

@@ -1,8 +1,9 @@
 // Start-up, from the login dialog's OK to the main window shown on the list of confined
-// patients (app::Main as the program runs it), beside what it cannot do without: the very
-// statements it sends replayed on one bare session (sqlite3 / libpq), one password check
-// (argon2id) and the building of an empty main window (the same window on a demo hospital of
-// one admission, measured before the timings).
+// patients (app::Main as the program runs it), beside the very statements it sends replayed
+// on one bare session (sqlite3 / libpq) and beside its floor, what it cannot do without: those
+// statements, one password check (argon2id) and a bare QMainWindow of the same size shown.
+// The program's own main window built on a demo hospital of one admission (measured before
+// the timings) is shown apart, as the window beside itself.
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -32,6 +34,7 @@ namespace {
 std::unique_ptr<db::Connection> g_conn;
 QString g_passwordHash;
 double g_emptyWindowSeconds = 0;
+QSize g_mainWindowSize(1024, 700); // as the program's main window was shown
 
 // Every message box answered at once: OK, or No to a question.
 class Answers : public ui::PromptService
@@ -59,8 +62,10 @@ void answerLogin()
 // What start-up leaves behind, gone, so the next one starts as the program does.
 void closeProgram()
 {
-    if (frmBenevant::exists())
+    if (frmBenevant::exists()) {
+        g_mainWindowSize = frmBenevant::instance().size();
         delete &frmBenevant::instance();
+    }
     if (QWidget *splash = app::Splash())
         splash->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -105,10 +110,13 @@ void Startup(benchmark::State &state)
         return qint64(frmBenevant::exists() && frmBenevant::instance().isVisible());
     };
     path.tearDown = [] { closeProgram(); };
-    path.besideRaw = [] {
+    path.besideFloor = [] {
         benchmark::DoNotOptimize(security::verifyPassword(g_passwordHash, QStringLiteral("clerk")));
+        QMainWindow bare;
+        bare.resize(g_mainWindowSize);
+        bare.show();
+        QApplication::processEvents();
     };
-    path.rawExtraSeconds = g_emptyWindowSeconds;
     benchdb::compareWithRaw(state, g_conn->info(), path);
     state.counters["empty_window_ms"] = g_emptyWindowSeconds * 1000;
 }

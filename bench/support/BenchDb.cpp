@@ -21,16 +21,20 @@ std::unique_ptr<db::Connection> demoHospital(int admissions)
                          : 1000000;
     db::ConnectionInfo info;
     const QString pg = qEnvironmentVariable("BENEVANT_BENCH_PG");
+    // The copies may live outside the build folder (a million admissions is several GB).
+    const QString dataDir = qEnvironmentVariableIsSet("BENEVANT_BENCH_DIR")
+                                ? qEnvironmentVariable("BENEVANT_BENCH_DIR")
+                                : QStringLiteral(BENEVANT_BENCH_DATA_DIR);
     QString marker;
     if (pg.isEmpty()) {
         info.backend = db::Backend::Sqlite;
-        info.sqliteDir = QStringLiteral(BENEVANT_BENCH_DATA_DIR "/%1").arg(admissions);
+        info.sqliteDir = QStringLiteral("%1/%2").arg(dataDir).arg(admissions);
         marker = QDir(info.sqliteDir).filePath(QStringLiteral("ready"));
     } else {
         info = db::ConnectionInfo::fromPgConninfo(pg);
         info.database = QStringLiteral("bnvbench_%1").arg(admissions);
-        QDir().mkpath(QStringLiteral(BENEVANT_BENCH_DATA_DIR));
-        marker = QStringLiteral(BENEVANT_BENCH_DATA_DIR "/pg-%1.ready").arg(admissions);
+        QDir().mkpath(dataDir);
+        marker = QStringLiteral("%1/pg-%2.ready").arg(dataDir).arg(admissions);
     }
     if (!QFile::exists(marker)) {
         std::fprintf(stderr, "building a demo hospital of %d admissions...\n", admissions);

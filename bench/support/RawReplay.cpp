@@ -3,6 +3,7 @@
 #include "platform/db/Dialect.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLocale>
 
 #include <libpq-fe.h>
@@ -99,33 +100,44 @@ public:
         for (const QString &name : db::databaseNames())
             exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name).toUtf8().constData());
     }
-    ~SqliteRaw() override { sqlite3_close(m_db); }
+    ~SqliteRaw() override
+    {
+        for (sqlite3_stmt *st : std::as_const(m_kept))
+            sqlite3_finalize(st);
+        sqlite3_close_v2(m_db);
+    }
 
     qint64 run(const db::SentStatement &s) override
     {
         const QByteArray text = s.text.toUtf8();
-        const char *tail = text.constData();
         qint64 rows = 0;
+        const qint64 limit = s.cursor && s.rowsTaken >= 0 ? s.rowsTaken : -1;
+        // A statement is prepared once and kept, as a driver that keeps them would.
+        if (sqlite3_stmt *kept = m_kept.value(text)) {
+            sqlite3_reset(kept);
+            sqlite3_clear_bindings(kept);
+            bind(kept, s);
+            step(kept, s, limit, rows);
+            sqlite3_reset(kept);
+            return s.rows ? rows : 0;
+        }
+        const char *tail = text.constData();
         // Without values the text may hold several statements, as the driver allows.
         while (tail && *tail) {
             sqlite3_stmt *st = nullptr;
+            const char *start = tail;
             if (sqlite3_prepare_v2(m_db, tail, -1, &st, &tail) != SQLITE_OK)
                 fail(s);
             if (!st)
                 break; // only blanks or a comment left
             bind(st, s);
-            const qint64 limit = s.cursor && s.rowsTaken >= 0 ? s.rowsTaken : -1;
-            int rc = SQLITE_DONE;
-            while ((limit < 0 || rows < limit) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-                if (s.rows)
-                    sink += touchSqliteRow(st);
-                ++rows;
-            }
-            if (limit < 0 && rc != SQLITE_DONE) {
+            step(st, s, limit, rows);
+            if (start == text.constData() && QByteArray(tail).trimmed().isEmpty()) {
+                sqlite3_reset(st);
+                m_kept.insert(text, st);
+            } else {
                 sqlite3_finalize(st);
-                fail(s);
             }
-            sqlite3_finalize(st);
         }
         return s.rows ? rows : 0;
     }
@@ -135,6 +147,21 @@ private:
     {
         if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string("raw sqlite: ") + sqlite3_errmsg(m_db));
+    }
+
+    // Steps `st` to its end, or to `limit` rows of all the text's statements when limited.
+    void step(sqlite3_stmt *st, const db::SentStatement &s, qint64 limit, qint64 &rows)
+    {
+        int rc = SQLITE_DONE;
+        while ((limit < 0 || rows < limit) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (s.rows)
+                sink += touchSqliteRow(st);
+            ++rows;
+        }
+        if (limit < 0 && rc != SQLITE_DONE) {
+            sqlite3_reset(st);
+            fail(s);
+        }
     }
 
     [[noreturn]] void fail(const db::SentStatement &s)
@@ -188,6 +215,7 @@ private:
     }
 
     sqlite3 *m_db = nullptr;
+    QHash<QByteArray, sqlite3_stmt *> m_kept;
 };
 
 class PgRaw final : public RawSession::Impl
@@ -366,14 +394,46 @@ QString describe(const std::vector<db::SentStatement> &statements)
 
 namespace benchdb {
 
+std::vector<db::SentStatement> firstRowsOf(std::vector<db::SentStatement> statements, qint64 rows)
+{
+    for (db::SentStatement &s : statements) {
+        if (!s.rows)
+            continue;
+        s.cursor = true;
+        s.rowsTaken = s.rowsTaken < 0 ? rows : std::min(s.rowsTaken, rows);
+    }
+    return statements;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+void show(const QString &name, const std::vector<db::SentStatement> &statements)
+{
+    static QSet<QString> shown; // once per path, not per run of the benchmark
+    if (qEnvironmentVariableIsSet("BENEVANT_BENCH_SHOW") && !shown.contains(name)) {
+        shown.insert(name);
+        std::fprintf(stderr, "%s: %zu statements\n%s\n", qPrintable(name), statements.size(),
+                     qPrintable(describe(statements)));
+    }
+}
+
+} // namespace
+
 void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, const Path &path)
 {
-    using Clock = std::chrono::steady_clock;
     const auto untimed = [](const std::function<void()> &f) {
         if (f)
             f();
     };
-    std::vector<db::SentStatement> statements, windowStatements;
+    const bool ownFloor = path.firstRows >= 0 || path.floor || path.besideFloor;
+    std::vector<db::SentStatement> statements, floorStatements, windowStatements;
     qint64 rows = 0;
     try {
         if (path.emptyWindow) {
@@ -385,19 +445,29 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
         untimed(path.tearDown);
         untimed(path.setUp);
         statements = statementsOf([&] { rows = path.run(); });
+        const QString result = path.result ? path.result() : QString();
         untimed(path.tearDown);
-        static QSet<QString> shown; // once per path, not per run of the benchmark
-        if (qEnvironmentVariableIsSet("BENEVANT_BENCH_SHOW") && !shown.contains(path.name)) {
-            shown.insert(path.name);
-            std::fprintf(stderr, "%s: %zu statements\n%s\n", qPrintable(path.name),
-                         statements.size(), qPrintable(describe(statements)));
+        show(path.name, statements);
+        if (path.floor) {
+            untimed(path.setUp);
+            floorStatements = statementsOf(path.floor);
+            const QString floorResult = path.result ? path.result() : QString();
+            untimed(path.tearDown);
+            show(path.name + QStringLiteral(", floor"), floorStatements);
+            if (floorResult != result)
+                throw std::runtime_error("the floor leaves another result than the program: " +
+                                         floorResult.left(300).toStdString() + " against " +
+                                         result.left(300).toStdString());
+        } else if (ownFloor) {
+            floorStatements =
+                path.firstRows >= 0 ? firstRowsOf(statements, path.firstRows) : statements;
         }
     } catch (const std::exception &e) {
         state.SkipWithError(e.what());
         return;
     }
     RawSession raw(info);
-    double programSeconds = 0, rawSeconds = 0, windowSeconds = 0;
+    double programSeconds = 0, rawSeconds = 0, floorSeconds = 0, windowSeconds = 0;
     try {
         untimed(path.setUp);
         raw.replay(statements);
@@ -412,37 +482,75 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
             untimed(path.setUp);
             const auto t2 = Clock::now();
             raw.replay(statements);
-            if (path.besideRaw)
-                path.besideRaw();
             const auto t3 = Clock::now();
             untimed(path.tearDown);
+            if (ownFloor) {
+                untimed(path.setUp);
+                const auto t4 = Clock::now();
+                raw.replay(floorStatements);
+                untimed(path.besideFloor);
+                const auto t5 = Clock::now();
+                untimed(path.tearDown);
+                floorSeconds += secondsBetween(t4, t5);
+            }
             if (path.emptyWindow) {
                 const auto t4 = Clock::now();
                 path.emptyWindow();
                 const auto t5 = Clock::now();
                 raw.replay(windowStatements);
                 const auto t6 = Clock::now();
-                windowSeconds +=
-                    std::max(0.0, std::chrono::duration<double>((t5 - t4) - (t6 - t5)).count());
+                windowSeconds += std::max(0.0, secondsBetween(t4, t5) - secondsBetween(t5, t6));
             }
-            const double p = std::chrono::duration<double>(t1 - t0).count();
+            const double p = secondsBetween(t0, t1);
             programSeconds += p;
-            rawSeconds += std::chrono::duration<double>(t3 - t2).count() + path.rawExtraSeconds;
+            rawSeconds += secondsBetween(t2, t3);
             state.SetIterationTime(p);
         }
     } catch (const std::exception &e) {
         state.SkipWithError(e.what());
         return;
     }
+    if (!ownFloor) {
+        floorSeconds = rawSeconds;
+        floorStatements = statements;
+    }
     const double n = double(state.iterations());
     state.counters["raw_ms"] = n > 0 ? rawSeconds / n * 1000 : 0;
     state.counters["x_raw"] = rawSeconds > 0 ? programSeconds / rawSeconds : 0;
+    state.counters["floor_ms"] = n > 0 ? floorSeconds / n * 1000 : 0;
+    state.counters["x_floor"] = floorSeconds > 0 ? programSeconds / floorSeconds : 0;
     state.counters["statements"] = double(statements.size());
+    state.counters["floor_statements"] = double(floorStatements.size());
     state.counters["rows"] = double(rows);
     if (path.emptyWindow && n > 0) {
         state.counters["window_ms"] = windowSeconds / n * 1000;
         state.counters["x_window"] = programSeconds / (rawSeconds + windowSeconds);
     }
+}
+
+void timeBare(benchmark::State &state, const db::ConnectionInfo &info,
+              const std::function<void()> &call, qint64 firstRows)
+{
+    std::vector<db::SentStatement> statements;
+    try {
+        statements = statementsOf(call);
+        if (firstRows >= 0)
+            statements = firstRowsOf(std::move(statements), firstRows);
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    RawSession raw(info);
+    qint64 rows = 0;
+    try {
+        for (auto _ : state)
+            rows = raw.replay(statements);
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    state.counters["statements"] = double(statements.size());
+    state.counters["rows"] = double(rows);
 }
 
 } // namespace benchdb

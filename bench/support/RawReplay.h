@@ -41,6 +41,10 @@ std::vector<db::SentStatement> statementsOf(const std::function<void()> &path);
 // One line per statement (its text and values), for a look at what a path sends.
 QString describe(const std::vector<db::SentStatement> &statements);
 
+// The floor of a first page: the same statements, each read for its first `rows` rows only
+// (its cursor closed after them), as a page of that many rows needs no more.
+std::vector<db::SentStatement> firstRowsOf(std::vector<db::SentStatement> statements, qint64 rows);
+
 } // namespace benchdb
 
 namespace benchmark {
@@ -50,26 +54,43 @@ class State;
 namespace benchdb {
 
 // Times `path` (the program's way) and, in the same iterations, its statements (captured
-// from one run before the clock starts) replayed through a RawSession on `info`. The
-// benchmark's time is the program's; its counters: raw_ms (the statements alone), x_raw
-// (the program beside them), statements (how many it sends) and rows (what `path` returns).
-// `setUp`, when given, runs untimed before each run of the path and before its capture
-// (what the path must start from), and `tearDown` after each.
+// from one run before the clock starts) replayed through a RawSession on `info`, and its
+// floor: the least work that gives the same result. The benchmark's time is the program's;
+// its counters: raw_ms (its own statements alone), x_raw (the program beside them),
+// floor_ms, x_floor (the program beside its floor: what the goals are about), statements
+// (how many it sends), floor_statements and rows (what `path` returns). `setUp`, when
+// given, runs untimed before each run of the path, of its statements and of its floor, and
+// before each capture (what they must start from), and `tearDown` after each.
 struct Path
 {
     QString name; // shown with its statements when BENEVANT_BENCH_SHOW is set
     std::function<qint64()> run;
     std::function<void()> setUp;
     std::function<void()> tearDown;
-    // Work the goal adds to the statements (a password check), timed with the raw side.
-    std::function<void()> besideRaw;
-    // Seconds added to the raw side, measured apart (an empty window's building).
-    double rawExtraSeconds = 0;
+    // The floor. Without firstRows, floor or besideFloor it is the path's own statements.
+    // A first page: its statements, each read for its first `firstRows` rows only.
+    qint64 firstRows = -1;
+    // Set-shaped work: statements written for the whole set at once, sent through the
+    // program's connection once so that they are captured as it binds them, then replayed
+    // bare like the path's own.
+    std::function<void()> floor;
+    // Work the floor adds to its statements (a password check, a bare window), timed with
+    // them.
+    std::function<void()> besideFloor;
+    // What the path leaves behind, read after the program's run and after the floor's (both
+    // before tearDown): a floor that leaves something else is refused as no floor.
+    std::function<QString()> result;
     // The same window opened and closed with nothing to load, timed in the same iterations
     // less its own statements replayed: shown as window_ms, and x_window is the program
-    // beside the statements plus that window.
+    // beside the statements plus that window (a window beside itself: shown, not a goal).
     std::function<void()> emptyWindow;
 };
 void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, const Path &path);
+
+// A bare query timed on its own: the statements `call` sends through the program (captured
+// from one run, untimed) replayed through a RawSession on `info` in every iteration, each
+// read for its first `firstRows` rows when given. Counters: statements and rows.
+void timeBare(benchmark::State &state, const db::ConnectionInfo &info,
+              const std::function<void()> &call, qint64 firstRows = -1);
 
 } // namespace benchdb
