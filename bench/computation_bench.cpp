@@ -115,6 +115,7 @@ void OpComputationLoad(benchmark::State &state)
         openVisit(QStringLiteral("0000000000B"));
         closeVisit();
     };
+    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_opWindow.get()); });
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
@@ -150,6 +151,7 @@ void ComputationLoad(benchmark::State &state)
         openWindow(QStringLiteral("0000000000"));
         closeWindow();
     };
+    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_window.get()); });
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

@@ -172,6 +172,7 @@ void Load(benchmark::State &state)
                                                           : QStringLiteral("0000000000"));
         close();
     };
+    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_window.get()); });
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

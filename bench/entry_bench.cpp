@@ -134,6 +134,7 @@ void ClaimLoad(benchmark::State &state)
         openWindow(QStringLiteral("0000000000"));
         closeWindow();
     };
+    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_window.get()); });
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
@@ -184,6 +185,7 @@ void StandardLoad(benchmark::State &state)
         openStandard(QStringLiteral("0000000000"));
         closeStandard();
     };
+    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_standardWindow.get()); });
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

@@ -80,6 +80,7 @@ void AllocationOpen(benchmark::State &state)
         QApplication::processEvents();
         g_allocation.reset();
     };
+    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_allocation.get()); });
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

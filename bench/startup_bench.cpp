@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -112,10 +111,7 @@ void Startup(benchmark::State &state)
     path.tearDown = [] { closeProgram(); };
     path.besideFloor = [] {
         benchmark::DoNotOptimize(security::verifyPassword(g_passwordHash, QStringLiteral("clerk")));
-        QMainWindow bare;
-        bare.resize(g_mainWindowSize);
-        bare.show();
-        QApplication::processEvents();
+        benchdb::showBareWindow(g_mainWindowSize);
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
     state.counters["empty_window_ms"] = g_emptyWindowSeconds * 1000;

@@ -15,10 +15,12 @@
 
 #include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
+#include "support/RawReplay.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMainWindow>
 
 #include <functional>
 #include <memory>
@@ -59,6 +61,30 @@ inline bool connectClaimWindowComponents()
         return false;
     s.patient->OpenConnection(cs);
     return true;
+}
+
+// The least a window's showing costs: a bare QMainWindow of `size` shown and painted, then
+// closed.
+inline void showBareWindow(const QSize &size)
+{
+    QMainWindow bare;
+    bare.resize(size);
+    bare.show();
+    QApplication::processEvents();
+}
+
+// Gives `path`, a window's load, its floor: its statements and a bare window of the size the
+// program's window had (`window`, read before each tearDown; null when none is open).
+inline void floorOfWindowLoad(Path &path, const std::function<QWidget *()> &window)
+{
+    auto size = std::make_shared<QSize>(1024, 700);
+    path.tearDown = [size, window, tearDown = path.tearDown] {
+        if (QWidget *w = window())
+            *size = w->size();
+        if (tearDown)
+            tearDown();
+    };
+    path.besideFloor = [size] { showBareWindow(*size); };
 }
 
 inline void stopProgram()

@@ -399,6 +399,21 @@ std::vector<db::SentStatement> firstRowsOf(std::vector<db::SentStatement> statem
     for (db::SentStatement &s : statements) {
         if (!s.rows)
             continue;
+        // A read asks for its first rows only, as a paged statement would: the engine may
+        // then stop a sort at them, and PostgreSQL sends no more (a cursor left unread there
+        // costs a cancel, a connection of its own). Anything else is read through a cursor
+        // closed after them.
+        QString body = s.text.trimmed();
+        const QString head = body.left(6).toUpper();
+        if (head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH"))) {
+            while (body.endsWith(QLatin1Char(';')))
+                body.chop(1);
+            s.text =
+                QStringLiteral("SELECT * FROM (%1) AS first_rows LIMIT %2").arg(body).arg(rows);
+            s.cursor = false;
+            s.rowsTaken = -1;
+            continue;
+        }
         s.cursor = true;
         s.rowsTaken = s.rowsTaken < 0 ? rows : std::min(s.rowsTaken, rows);
     }

@@ -42,7 +42,8 @@ std::vector<db::SentStatement> statementsOf(const std::function<void()> &path);
 QString describe(const std::vector<db::SentStatement> &statements);
 
 // The floor of a first page: the same statements, each read for its first `rows` rows only
-// (its cursor closed after them), as a page of that many rows needs no more.
+// (a SELECT asked for them with LIMIT, anything else read through a cursor closed after
+// them), as a page of that many rows needs no more.
 std::vector<db::SentStatement> firstRowsOf(std::vector<db::SentStatement> statements, qint64 rows);
 
 } // namespace benchdb
