@@ -118,10 +118,10 @@ void ReceivedDay(benchmark::State &state)
     });
 }
 
-// The claims transmitted or refiled on `day`, as the received-date list reads them.
+// The claims transmitted or refiled on `day`, as the received-date list reads them: a range
+// of each date's index.
 const char *kDayClaims =
-    "SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate >= ? AND TransDate < ? UNION "
-    "SELECT IDNum FROM Benevant.tbMedPatient WHERE RefiledDate >= ? AND RefiledDate < ?";
+    "(TransDate >= ? AND TransDate < ?) OR (RefiledDate >= ? AND RefiledDate < ?)";
 
 QVariantList dayBounds(const QDate &day)
 {
@@ -130,7 +130,8 @@ QVariantList dayBounds(const QDate &day)
 }
 
 // The window's batch save with "Select All": the day's received date on every listed claim.
-// Its floor is one statement over the day's set: the received date of each claim's filing.
+// Its floor: a statement for each filing's received date over the day's set, in one
+// transaction.
 void ReceivedDaySave(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
@@ -140,7 +141,8 @@ void ReceivedDaySave(benchmark::State &state)
     for (const auto &row : listed.rows())
         ids << row[1].toString();
     const QDateTime received(g_transmitDay.addDays(7), QTime(0, 0));
-    const QString inDay = QStringLiteral(" WHERE IDNum IN (%1)").arg(QLatin1String(kDayClaims));
+    const QString day = QLatin1String(kDayClaims);
+    const QString inDay = QStringLiteral(" WHERE ") + day;
     benchdb::Path p;
     p.name = QStringLiteral("received date saved on the %1 claims of %2")
                  .arg(ids.size())
@@ -157,13 +159,18 @@ void ReceivedDaySave(benchmark::State &state)
         data.setReceived(ids, received);
         return qint64(ids.size());
     };
+    // Each date its own column's statement: one that set both would rewrite both indexes.
     p.floor = [&] {
-        g_conn->execute(
-            QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDARefiledReceived = CASE WHEN "
-                           "TagRefiled = 1 THEN ? ELSE VLDARefiledReceived END, VLDAReceived = "
-                           "CASE WHEN COALESCE(TagRefiled, 0) <> 1 THEN ? ELSE VLDAReceived END") +
-                inDay,
-            db::Params(QVariantList{received, received} + dayBounds(g_transmitDay)));
+        db::Transaction tx(*g_conn);
+        g_conn->execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDARefiledReceived = ? "
+                                       "WHERE TagRefiled = 1 AND (%1)")
+                            .arg(day),
+                        db::Params(QVariantList{received} + dayBounds(g_transmitDay)));
+        g_conn->execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDAReceived = ? WHERE "
+                                       "COALESCE(TagRefiled, 0) <> 1 AND (%1)")
+                            .arg(day),
+                        db::Params(QVariantList{received} + dayBounds(g_transmitDay)));
+        tx.commit();
     };
     p.result = [&] {
         QString out;
