@@ -503,7 +503,8 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
                 untimed(path.setUp);
                 const auto t4 = Clock::now();
                 raw.replay(floorStatements);
-                untimed(path.besideFloor);
+                if (path.besideFloor)
+                    path.besideFloor();
                 const auto t5 = Clock::now();
                 untimed(path.tearDown);
                 floorSeconds += secondsBetween(t4, t5);
