@@ -61,6 +61,8 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     setObjectName(windowName);
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
     const bool acr = caseRates();
+    // What the opening writes into a page not yet shown is held until the page is built.
+    m_holding = true;
     auto *top = new QHBoxLayout(this);
     // The print options stand under the patient's frame, where the column has room (the
     // standard generation shows them only while a print is being chosen).
@@ -74,19 +76,22 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     top->addWidget(scrolling(left, false));
     auto *right = new QVBoxLayout;
     if (!acr && !oldest()) {
+        // The standard generation's refiled mark stands above the pages.
         chkRefiled =
             ui::named<QCheckBox>(this, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
         right->addWidget(chkRefiled);
         chkRefiled->setVisible(!direct());
     }
     stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
+    // The member page is shown at opening; the others are built when first shown (before
+    // any other handler of the tab strip sees the change).
     stMed->addTab(scrolling(buildMemberPage(), true), QStringLiteral("&1. Member"));
-    stMed->addTab(scrolling(buildDiagnosisPage(), true), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(scrolling(buildChargesPage(), true), QStringLiteral("&3. Charges"));
-    stMed->addTab(scrolling(buildDoctorsPage(), true), QStringLiteral("&4. Doctors"));
+    stMed->addTab(laterPage(), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(laterPage(), QStringLiteral("&3. Charges"));
+    stMed->addTab(laterPage(), QStringLiteral("&4. Doctors"));
     if (acr)
-        stMed->addTab(scrolling(buildSpecialPage(), true),
-                      QStringLiteral("&5. Special Consideration"));
+        stMed->addTab(laterPage(), QStringLiteral("&5. Special Consideration"));
+    bind(stMed, &QTabWidget::currentChanged, &EntryWindow::buildPage);
     right->addWidget(stMed);
     for (QGroupBox *z : ZVEO)
         z->setVisible(claim_record::rules::showsPayOptions());
@@ -126,7 +131,6 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     groupOptions(this, optCase);
     groupOptions(this, optOptions);
     if (acr) {
-        groupOptions(this, optTBDots);
         optReferred[1]->setChecked(true);
         optDisposition[0]->setChecked(true);
         optAccomodation[0]->setChecked(true);
@@ -141,6 +145,7 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
         guard([this] { Form_Load(); });
     watchForChanges();
     fitToScreen();
+    m_holding = false;
 }
 
 EntryWindow::~EntryWindow() = default;
@@ -154,7 +159,9 @@ void EntryWindow::setIDNum(const QString &idNum)
         return;
     }
     m_ownIDNum = idNum;
+    m_holding = true;
     idNumSet();
+    m_holding = false;
 }
 
 int EntryWindow::doctorGridRow(claim_record::DoctorRole role, int n) const
@@ -207,7 +214,7 @@ void EntryWindow::setUpDiagnosisGrid()
         // oldest and the direct-filing windows number five of them.
         const bool five = direct() || oldest();
         geDx->setCols(3);
-        geDx->setRows(direct() ? 6 : oldest() ? 20 : 30);
+        geDx.setRows(diagnosisRows());
         geDx->setFixedRows(1);
         geDx->setFixedCols(1);
         geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
@@ -215,7 +222,7 @@ void EntryWindow::setUpDiagnosisGrid()
         geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
         geDx->setColWidth(2, 1500);
         for (int r = 1; r <= (five ? 5 : 25); ++r)
-            geDx->setTextMatrix(r, 0, QString::number(r));
+            geDx.setTextMatrix(r, 0, QString::number(r));
         const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
                                           QStringLiteral("Diagnosis"));
         const int most = five ? 100 : 250;
@@ -225,7 +232,7 @@ void EntryWindow::setUpDiagnosisGrid()
         return;
     }
     geDx->setCols(9);
-    geDx->setRows(30);
+    geDx.setRows(diagnosisRows());
     geDx->setFixedRows(1);
     geDx->setFixedCols(1);
     geDx->setFormatString(
@@ -235,7 +242,7 @@ void EntryWindow::setUpDiagnosisGrid()
     for (int c = 0; c < 9; ++c)
         geDx->setColWidth(c, widths[c]);
     for (int r = 1; r <= 25; ++r)
-        geDx->setTextMatrix(r, 0, QString::number(r));
+        geDx.setTextMatrix(r, 0, QString::number(r));
     for (int c = 6; c <= 8; ++c)
         geDx->SetColLocked(c, true);
     // The text columns hold no more than the diagnosis row keeps.
@@ -246,25 +253,57 @@ void EntryWindow::setUpDiagnosisGrid()
                                               QLatin1String(column)))
             geDx->SetColMaxLength(col, width);
     geDx2->setCols(9);
-    geDx2->setRows(6);
+    geDx2.setRows(6);
     geDx2->setFormatString(geDx->FormatString());
 }
+
+QString EntryWindow::chargeCaption(int row)
+{
+    static const QStringList labels = {
+        QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+        QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+        QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    return labels.value(row - 1);
+}
+
+void EntryWindow::setUpGrids()
+{
+    // A grid not yet built is set up with its page; until then the load writes the rows its
+    // set-up gives it.
+    if (geDx.built())
+        setUpDiagnosisGrid();
+    else
+        geDx.holdRows(diagnosisRows());
+    if (geCharges.built())
+        setUpChargesGrid();
+    else
+        geCharges.holdRows(7);
+    if (geDoctors.built())
+        DoctorsGrid_Init();
+    else
+        geDoctors.holdRows(doctorRows());
+}
+
+int EntryWindow::diagnosisRows() const
+{
+    // The standard generation keeps up to 29 lines, the oldest 19, the direct-filing
+    // window five; the case-rate window 29.
+    return direct() ? 6 : oldest() ? 20 : 30;
+}
+
+int EntryWindow::doctorRows() const { return direct() ? 11 : oldest() ? 16 : 17; }
 
 void EntryWindow::setUpChargesGrid()
 {
     geCharges->setCols(4);
-    geCharges->setRows(7);
+    geCharges.setRows(7);
     geCharges->setFixedRows(1);
     geCharges->setFixedCols(1);
     geCharges->setScrollBars(0);
     geCharges->setFormatString(
         QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const QStringList labels = {
-        QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
-        QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
-        QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
     for (int r = 1; r <= 5; ++r)
-        geCharges->setTextMatrix(r, 0, labels[r - 1]);
+        geCharges.setTextMatrix(r, 0, chargeCaption(r));
     for (int c = 1; c <= 3; ++c)
         geCharges->SetColType(c, ui::GridEntry::Amount);
     bool numeric = false;
@@ -283,10 +322,6 @@ void EntryWindow::connectHandlers()
         bind(cmdPrint, &QPushButton::clicked, &EntryWindow::cmdPrint_Click);
     }
     bind(cmdCancel, &QPushButton::clicked, &EntryWindow::cmdCancel_Click);
-    bind(cmdMedDiag, &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
-    bind(cmdOrder, &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
-    bind(cmdICDSearch, &QPushButton::clicked, &EntryWindow::cmdICDSearch_Click);
-    bind(cmdServicesEntry, &QPushButton::clicked, &EntryWindow::cmdServicesEntry_Click);
     bind(cmdChkMDR, &QPushButton::clicked, &EntryWindow::cmdChkMDR_Click);
     bind(cmdUpdateBenevant, &QPushButton::clicked, &EntryWindow::cmdUpdateBenevant_Click);
     bind(cmdHelp, &QPushButton::clicked, &EntryWindow::cmdHelp_Click);
@@ -304,38 +339,72 @@ void EntryWindow::connectHandlers()
     bind(optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
     bind(txtDays, &QLineEdit::textChanged, &EntryWindow::txtDays_Change);
     bind(cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
-    if (caseRates()) {
+    if (caseRates())
         for (QRadioButton *b : optDisposition)
             bind(b, &QRadioButton::toggled, &EntryWindow::optDisposition_Click);
-        for (int i = 0; i < 8; ++i)
-            bind(chkProcedure[size_t(i)], &QCheckBox::toggled,
-                 std::function<void()>([this, i] { chkProcedure_Click(i); }));
-    }
-    bind(geDx, &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
-    bind(geDx, &ui::GridEntry::AfterEdit, &EntryWindow::geDx_AfterEdit);
-    if (caseRates()) {
-        bind(geCharges, &ui::GridEntry::AfterEdit, &EntryWindow::geCharges_AfterEdit);
-    } else {
-        bind(geCharges, &ui::GridEntry::TotalsChanged, &EntryWindow::geCharges_TotalsChanged);
-        bind(geDoctors, &ui::GridEntry::ListRequest, &EntryWindow::geDoctors_ListRequest);
-        bind(geDoctors, &ui::GridEntry::KeyPress, &EntryWindow::geDoctors_KeyPress);
-        bind(geDoctors, &ui::GridEntry::AfterEdit, &EntryWindow::geDoctors_AfterEdit);
-        bind(geDx, &ui::GridEntry::KeyPress, &EntryWindow::geDx_KeyPress);
+    if (!caseRates())
         connectStandardFields();
-    }
-    for (int i = 0; i < 2; ++i)
-        if (cmbPackage[size_t(i)])
-            bind(cmbPackage[size_t(i)], &QComboBox::activated, [this, i] { cmbPackage_Click(i); });
+    // The standard generation's package stands in its command row.
+    if (QComboBox *package = cmbPackage[0].peek(); package && !caseRates())
+        bind(package, &QComboBox::activated, [this] { cmbPackage_Click(0); });
     if (oldest())
         connectOldestLookups();
-    if (!caseRates()) {
+    if (!caseRates())
         bind(chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
-        if (!direct()) {
-            bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
-            bind(Command3, &QPushButton::clicked, &EntryWindow::Command3_Click);
-            bind(cmdCharges, &QPushButton::clicked, &EntryWindow::cmdCharges_Click);
+    if (!caseRates() && !direct()) {
+        bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
+        bind(Command3, &QPushButton::clicked, &EntryWindow::Command3_Click);
+        bind(cmdCharges, &QPushButton::clicked, &EntryWindow::cmdCharges_Click);
+    }
+}
+
+void EntryWindow::connectPage(int page)
+{
+    switch (page) {
+    case kDiagnosisPage:
+        bind(cmdMedDiag.peek(), &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
+        bind(cmdICDSearch.peek(), &QPushButton::clicked, &EntryWindow::cmdICDSearch_Click);
+        bind(geDx.peek(), &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
+        bind(geDx.peek(), &ui::GridEntry::AfterEdit, &EntryWindow::geDx_AfterEdit);
+        if (!caseRates()) {
+            bind(geDx.peek(), &ui::GridEntry::KeyPress, &EntryWindow::geDx_KeyPress);
+            bind(txtAdmDx.peek(), &QLineEdit::returnPressed, [this] { geDx->setFocus(); });
+            txtAdmDx->installEventFilter(this);
         }
-        bind(Command1, &QPushButton::clicked, &EntryWindow::Command1_Click);
+        break;
+    case kChargesPage:
+        if (caseRates()) {
+            bind(geCharges.peek(), &ui::GridEntry::AfterEdit, &EntryWindow::geCharges_AfterEdit);
+            break;
+        }
+        bind(geCharges.peek(), &ui::GridEntry::TotalsChanged,
+             &EntryWindow::geCharges_TotalsChanged);
+        break;
+    case kDoctorsPage:
+        bind(cmdOrder.peek(), &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
+        bind(cmdServicesEntry.peek(), &QPushButton::clicked, &EntryWindow::cmdServicesEntry_Click);
+        if (caseRates())
+            break;
+        bind(geDoctors.peek(), &ui::GridEntry::ListRequest, &EntryWindow::geDoctors_ListRequest);
+        bind(geDoctors.peek(), &ui::GridEntry::KeyPress, &EntryWindow::geDoctors_KeyPress);
+        bind(geDoctors.peek(), &ui::GridEntry::AfterEdit, &EntryWindow::geDoctors_AfterEdit);
+        bind(Command1.peek(), &QPushButton::clicked, &EntryWindow::Command1_Click);
+        break;
+    case kSpecialPage: {
+        // Neither phase is chosen at opening; once one is, the two stay exclusive.
+        auto *phases = new QButtonGroup(this);
+        for (const auto &b : optTBDots)
+            phases->addButton(b.peek());
+        for (int i = 0; i < 8; ++i)
+            bind(chkProcedure[size_t(i)].peek(), &QCheckBox::toggled,
+                 std::function<void()>([this, i] { chkProcedure_Click(i); }));
+        for (int i = 0; i < 2; ++i)
+            bind(cmbPackage[size_t(i)].peek(), &QComboBox::activated,
+                 [this, i] { cmbPackage_Click(i); });
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -414,7 +483,7 @@ void EntryWindow::optDisposition_Click()
 
 void EntryWindow::chkProcedure_Click(int index)
 {
-    const bool on = chkProcedure[size_t(index)]->isChecked();
+    const bool on = chkProcedure[size_t(index)].isChecked();
     txtProcedures[size_t(index)]->setReadOnly(!on);
     if (!on)
         txtProcedures[size_t(index)]->clear();
@@ -424,42 +493,42 @@ void EntryWindow::geDx_EnterCell(int row, int col)
 {
     if (col < 6 || col > 8 || row < 1 || m_splitMovesRow)
         return;
-    const bool wasSet = geDx->TextMatrix(row, col) == QLatin1String("X");
+    const bool wasSet = geDx.TextMatrix(row, col) == QLatin1String("X");
     for (int c = 6; c <= 8; ++c)
-        geDx->setTextMatrix(row, c, QString());
-    geDx->setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
+        geDx.setTextMatrix(row, c, QString());
+    geDx.setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
 }
 
 void EntryWindow::geDx_AfterEdit(int row, int col)
 {
     // A typed code fills the description when the row has none.
-    if (col != 2 || !geDx->TextMatrix(row, 1).isEmpty() || geDx->TextMatrix(row, 2).isEmpty())
+    if (col != 2 || !geDx.TextMatrix(row, 1).isEmpty() || geDx.TextMatrix(row, 2).isEmpty())
         return;
     ICDCodeSearch *icd = app::State().icdSearch;
     if (!icd)
         return;
-    if (const auto title = icd->ValidateDiagnosis(app::Db(), geDx->TextMatrix(row, 2).toUpper()))
-        geDx->setTextMatrix(row, 1, *title);
+    if (const auto title = icd->ValidateDiagnosis(app::Db(), geDx.TextMatrix(row, 2).toUpper()))
+        geDx.setTextMatrix(row, 1, *title);
 }
 
 void EntryWindow::geCharges_AfterEdit(int row, int col)
 {
     if (row < 1 || row > 5 || col < 1 || col > 2)
         return;
-    const db::Money patient = geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2);
-    geCharges->setTextMatrix(row, 3, db::text::plain(patient));
+    const db::Money patient = geCharges.amountAt(row, 1) - geCharges.amountAt(row, 2);
+    geCharges.setTextMatrix(row, 3, db::text::plain(patient));
     for (int c = 1; c <= 3; ++c)
-        geCharges->ComputeTotal(c, 6, c);
+        geCharges.ComputeTotal(c, 6, c);
 }
 
 void EntryWindow::cmbPackage_Click(int index)
 {
     if (!cmbPackage[size_t(index)])
         return;
-    cmbPackageID[size_t(index)]->setCurrentIndex(cmbPackage[size_t(index)]->currentIndex());
+    cmbPackageID[size_t(index)].setCurrentIndex(cmbPackage[size_t(index)].currentIndex());
     // Past the benefits date a special package takes the place of the case type.
     if (!caseRates() && dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
-        fraCase->setEnabled(cmbPackageID[0]->currentText() == QLatin1String("1"));
+        fraCase->setEnabled(cmbPackageID[0].currentText() == QLatin1String("1"));
 }
 
 void EntryWindow::showEvent(QShowEvent *event)
@@ -483,9 +552,7 @@ void EntryWindow::Form_Load()
     if (!caseRates())
         if (const QString user = app::lookups::GetClaimUserID(c, id).trimmed(); !user.isEmpty())
             app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
-    setUpDiagnosisGrid();
-    setUpChargesGrid();
-    DoctorsGrid_Init();
+    setUpGrids();
     cmbType->clear();
     if (clsBenevantType *types = app::State().memberTypes) {
         const auto &list = types->MemberTypes();
@@ -495,7 +562,7 @@ void EntryWindow::Form_Load()
     if (cmbType->count() > 0)
         cmbType->setCurrentIndex(0);
     DiagnosisCodesFound = false;
-    cmdMedDiag->setEnabled(claim_record::hasDiagnosis(c, id));
+    cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     if (caseRates()) {
         // The case-rate codes and saved packages of the computed claim come in one read.
         m_packages.reset();
@@ -520,7 +587,7 @@ void EntryWindow::Form_Load()
             cmbType->setCurrentIndex(type);
         loadMemberFromForm1();
     }
-    txtFooter->setText(claim_record::footerRemarks(c, id));
+    txtFooter.setText(claim_record::footerRemarks(c, id));
     LoadAdmBenevantType();
     if (caseRates()) {
         LoadConfinementInfo();

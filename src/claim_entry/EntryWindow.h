@@ -9,6 +9,7 @@
 // case-rate window's codes, packages and confinement block, the standard window's filed box,
 // benefit package and print frame.
 
+#include "claim_entry/PageControl.h"
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/DoctorRows.h"
 #include "components/doctors/clsDoctorMaster.h"
@@ -67,7 +68,7 @@ enum class EntryGeneration {
     Direct    // a claim the member files directly (the standard form, fewer sections)
 };
 
-class EntryWindow : public ui::TaskWindow
+class EntryWindow : public ui::TaskWindow, public entry_pages::Pages
 {
     Q_OBJECT
     Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
@@ -144,6 +145,15 @@ public:
     // once the window is up.
     QStringList LoadNotes;
 
+    // The pages after the first are built on their first showing (stMed's tab of that
+    // number); until then their controls' handles hold what the load writes into them.
+    static constexpr int kDiagnosisPage = 1, kChargesPage = 2, kDoctorsPage = 3, kSpecialPage = 4;
+    // Builds a page not yet built, sets it up as the opening does and fills it with what was
+    // held for it; nothing for a page built already or one this window has not.
+    void buildPage(int page) override;
+    bool holdsValues() const override { return m_holding; }
+    bool pageBuilt(int page) const { return page >= 0 && page < 5 && m_built[size_t(page)]; }
+
     // Controls. Named as the clerk's screen names them; tests find them by these names.
     QTabWidget *stMed = nullptr;
     std::array<QLineEdit *, 10> txtPatInfo{};
@@ -169,20 +179,22 @@ public:
     std::array<QLineEdit *, 9> txtMember{};
     QLineEdit *txtEmplrNumber = nullptr;
     QDateEdit *dtpBday = nullptr;
-    QLineEdit *txtAdmDx = nullptr;
-    QLineEdit *txtRVS = nullptr;
-    QLineEdit *txtIllnessCode = nullptr;
-    QLineEdit *txtICDFirst = nullptr;
-    QLineEdit *txtICDSecond = nullptr;
-    QLineEdit *txtICDFirstAddOn = nullptr;
-    QLineEdit *txtICDSecondAddOn = nullptr;
-    ui::GridEntry *geDx = nullptr;
-    ui::GridEntry *geDx2 = nullptr;
-    ui::GridEntry *geCharges = nullptr;
-    ui::GridEntry *geDoctors = nullptr;
-    std::array<QComboBox *, 2> cmbPackage{};
-    std::array<QComboBox *, 2> cmbPackageID{};
-    QLineEdit *txtFooter = nullptr;
+    entry_pages::PageControl<QLineEdit> txtAdmDx{this, kDiagnosisPage};
+    entry_pages::PageControl<QLineEdit> txtRVS{this, kDiagnosisPage};
+    entry_pages::PageControl<QLineEdit> txtIllnessCode{this, kDiagnosisPage};
+    entry_pages::PageControl<QLineEdit> txtICDFirst{this, kDiagnosisPage};
+    entry_pages::PageControl<QLineEdit> txtICDSecond{this, kDiagnosisPage};
+    entry_pages::PageControl<QLineEdit> txtICDFirstAddOn{this, kDiagnosisPage};
+    entry_pages::PageControl<QLineEdit> txtICDSecondAddOn{this, kDiagnosisPage};
+    entry_pages::PageControl<ui::GridEntry> geDx{this, kDiagnosisPage};
+    entry_pages::PageControl<ui::GridEntry> geDx2{this, kDiagnosisPage};
+    entry_pages::PageControl<ui::GridEntry> geCharges{this, kChargesPage};
+    entry_pages::PageControl<ui::GridEntry> geDoctors{this, kDoctorsPage};
+    std::array<entry_pages::PageControl<QComboBox>, 2> cmbPackage =
+        entry_pages::pageControls<QComboBox, 2>(this, kSpecialPage);
+    std::array<entry_pages::PageControl<QComboBox>, 2> cmbPackageID =
+        entry_pages::pageControls<QComboBox, 2>(this, kSpecialPage);
+    entry_pages::PageControl<QLineEdit> txtFooter{this, kChargesPage};
     QGroupBox *fraTrans = nullptr;
     std::array<QRadioButton *, 3> optOptions{};
     QLineEdit *txtMedCode = nullptr;
@@ -195,26 +207,35 @@ public:
     QLineEdit *txtReferralReason = nullptr;
     std::array<QRadioButton *, 6> optDisposition{};
     std::array<QRadioButton *, 2> optAccomodation{};
-    std::array<QCheckBox *, 8> chkProcedure{};
-    std::array<QLineEdit *, 8> txtProcedures{};
-    QLineEdit *txtZBenefit = nullptr;
-    std::array<QRadioButton *, 2> optTBDots{};
-    std::array<QDateEdit *, 5> dpABPackage{};
-    std::array<QDateEdit *, 4> dpMCPPackage{};
-    std::array<QCheckBox *, 9> chkEssentialNBCare{};
-    QLineEdit *txtLaboratoryNumber = nullptr;
-    std::array<QCheckBox *, 3> chkNewbornCP{};
-    QLineEdit *txtFilterCardNo = nullptr;
-    QLineEdit *txtCataract = nullptr;
-    std::array<QCheckBox *, 3> optPaidBy{};
-    std::array<QCheckBox *, 3> optDocPaidBy{};
-    QLineEdit *txtTotalDrugs = nullptr;
-    QLineEdit *txtTotalLab = nullptr;
-    QCheckBox *chkRefiled = nullptr;
-    QPushButton *cmdICDSearch = nullptr;
-    QPushButton *cmdMedDiag = nullptr;
-    QPushButton *cmdOrder = nullptr;
-    QPushButton *cmdServicesEntry = nullptr;
+    std::array<entry_pages::PageControl<QCheckBox>, 8> chkProcedure =
+        entry_pages::pageControls<QCheckBox, 8>(this, kSpecialPage);
+    std::array<entry_pages::PageControl<QLineEdit>, 8> txtProcedures =
+        entry_pages::pageControls<QLineEdit, 8>(this, kSpecialPage);
+    entry_pages::PageControl<QLineEdit> txtZBenefit{this, kSpecialPage};
+    std::array<entry_pages::PageControl<QRadioButton>, 2> optTBDots =
+        entry_pages::pageControls<QRadioButton, 2>(this, kSpecialPage);
+    std::array<entry_pages::PageControl<QDateEdit>, 5> dpABPackage =
+        entry_pages::pageControls<QDateEdit, 5>(this, kSpecialPage);
+    std::array<entry_pages::PageControl<QDateEdit>, 4> dpMCPPackage =
+        entry_pages::pageControls<QDateEdit, 4>(this, kSpecialPage);
+    std::array<entry_pages::PageControl<QCheckBox>, 9> chkEssentialNBCare =
+        entry_pages::pageControls<QCheckBox, 9>(this, kSpecialPage);
+    entry_pages::PageControl<QLineEdit> txtLaboratoryNumber{this, kSpecialPage};
+    std::array<entry_pages::PageControl<QCheckBox>, 3> chkNewbornCP =
+        entry_pages::pageControls<QCheckBox, 3>(this, kSpecialPage);
+    entry_pages::PageControl<QLineEdit> txtFilterCardNo{this, kSpecialPage};
+    entry_pages::PageControl<QLineEdit> txtCataract{this, kSpecialPage};
+    std::array<entry_pages::PageControl<QCheckBox>, 3> optPaidBy =
+        entry_pages::pageControls<QCheckBox, 3>(this, kChargesPage);
+    std::array<entry_pages::PageControl<QCheckBox>, 3> optDocPaidBy =
+        entry_pages::pageControls<QCheckBox, 3>(this, kDoctorsPage);
+    entry_pages::PageControl<QLineEdit> txtTotalDrugs{this, kChargesPage};
+    entry_pages::PageControl<QLineEdit> txtTotalLab{this, kChargesPage};
+    entry_pages::PageControl<QCheckBox> chkRefiled{this, kChargesPage};
+    entry_pages::PageControl<QPushButton> cmdICDSearch{this, kDiagnosisPage};
+    entry_pages::PageControl<QPushButton> cmdMedDiag{this, kDiagnosisPage};
+    entry_pages::PageControl<QPushButton> cmdOrder{this, kDoctorsPage};
+    entry_pages::PageControl<QPushButton> cmdServicesEntry{this, kDoctorsPage};
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdPrint = nullptr;
     // "E-Claims": the online member check; in tracking-number mode it stands in place of
@@ -229,7 +250,7 @@ public:
     QPushButton *cmdCharges = nullptr;
     QPushButton *cmdPrintClaim = nullptr;
     QPushButton *Command3 = nullptr;
-    QPushButton *Command1 = nullptr;
+    entry_pages::PageControl<QPushButton> Command1{this, kDoctorsPage};
     QLabel *lblTrackingNumber = nullptr;
     QGroupBox *fraWait = nullptr;
     QGroupBox *fraCase = nullptr;
@@ -269,6 +290,8 @@ protected:
     bool queryClose() override;
     // The direct-filing window loads when its opener sets the number.
     virtual void idNumSet() {}
+    // A page was just built and filled (a window's own changes to its controls).
+    virtual void pageReady(int /*page*/) {}
     // Grid row of the n-th doctor (1..4) of a role in this window's doctors grid; 0 for a
     // role or rank the grid has no row for.
     int doctorGridRow(claim_record::DoctorRole role, int n) const;
@@ -288,11 +311,21 @@ protected:
     QWidget *buildDoctorsPage();
     QWidget *buildSpecialPage();
     void connectHandlers();
+    // The handlers of the controls of a page, connected when it is built.
+    void connectPage(int page);
+    // The rows each grid's set-up gives it.
+    int diagnosisRows() const;
+    int doctorRows() const;
+    // The caption of a charges line (1-5).
+    static QString chargeCaption(int row);
     void setUpDiagnosisGrid();
     void setUpChargesGrid();
+    // The three grids set up for a load (those of pages not yet built when built).
+    void setUpGrids();
 
-    // Text boxes take the widths of the columns they are saved into.
-    void limitTextBoxes(db::Connection &c);
+    // Text boxes take the widths of the columns they are saved into (those built; under
+    // `page` only, when given).
+    void limitTextBoxes(db::Connection &c, QWidget *page = nullptr);
     // The load step.
     void Form_Load();
     void loadMemberFromForm1();
@@ -409,6 +442,14 @@ protected:
     void fitToScreen();
     void watchForChanges();
     QList<QWidget *> m_scrolled; // the patient column first, then the pages
+
+    // An area of stMed whose page is built on its first showing.
+    QWidget *laterPage();
+    // Set while the window loads: writes to a page not yet built are held.
+    bool m_holding = false;
+    std::array<bool, 5> m_built{true, false, false, false, false};
+    // Set once the change marks are connected: a page built later connects its own.
+    bool m_watching = false;
 
     bool m_shownNotes = false;
     // The active case-rate packages, read once for both pairs of combos and their codes.

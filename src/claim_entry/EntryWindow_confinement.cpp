@@ -34,15 +34,15 @@ const QString kDisposition = QStringLiteral("IRHAE");
 
 QString col(const char *name) { return QString::fromLatin1(name); }
 
-void readPresence(const std::array<QCheckBox *, 3> &boxes, const QString &code,
+void readPresence(std::array<entry_pages::PageControl<QCheckBox>, 3> &boxes, const QString &code,
                   const QString &present)
 {
     if (code.size() >= 1 && code[0] == present[0])
-        boxes[0]->setChecked(true);
+        boxes[0].setChecked(true);
     if (code.size() >= 2 && code[1] == present[1])
-        boxes[1]->setChecked(true);
+        boxes[1].setChecked(true);
     if (!code.isEmpty() && code.back() == present[2])
-        boxes[2]->setChecked(true);
+        boxes[2].setChecked(true);
 }
 
 } // namespace
@@ -60,39 +60,39 @@ void EntryWindow::LoadConfinementInfo()
         optAccomodation[rs.text(QStringLiteral("AccomodationType")) == QLatin1String("P") ? 0 : 1]
             ->setChecked(true);
         for (int i = 0; i < 8; ++i)
-            chkProcedure[size_t(i)]->setChecked(rs.flag(col(kFlagColumns[i])));
+            chkProcedure[size_t(i)].setChecked(rs.flag(col(kFlagColumns[i])));
         for (int i = 0; i < 9; ++i)
-            chkEssentialNBCare[size_t(i)]->setChecked(rs.text(col(kNBColumns[i])) ==
-                                                      QLatin1String("1"));
+            chkEssentialNBCare[size_t(i)].setChecked(rs.text(col(kNBColumns[i])) ==
+                                                     QLatin1String("1"));
         const QString tb = rs.text(QStringLiteral("TBDotsPackge"));
         if (tb == QLatin1String("I"))
-            optTBDots[0]->setChecked(true);
+            optTBDots[0].setChecked(true);
         else if (tb == QLatin1String("M"))
-            optTBDots[1]->setChecked(true);
+            optTBDots[1].setChecked(true);
         readPresence(chkNewbornCP, rs.text(QStringLiteral("NewbornCarePackge")),
                      QStringLiteral("ENH"));
         txtReferringHCI->setText(rs.text(QStringLiteral("NameOfReferralHCI")));
         txtReferringHCIAddress->setText(rs.text(QStringLiteral("ReferralAddress")));
         txtReferralReason->setText(rs.text(QStringLiteral("ReferralReason")));
         for (int i = 0; i < 8; ++i)
-            txtProcedures[size_t(i)]->setText(rs.text(col(kDateColumns[i])));
-        txtZBenefit->setText(rs.text(QStringLiteral("ZBPCode")));
-        txtCataract->setText(rs.text(QStringLiteral("CataractPreAuth")));
+            txtProcedures[size_t(i)].setText(rs.text(col(kDateColumns[i])));
+        txtZBenefit.setText(rs.text(QStringLiteral("ZBPCode")));
+        txtCataract.setText(rs.text(QStringLiteral("CataractPreAuth")));
         // A date not given comes as "" and leaves its picker at 01/01/1900.
         for (int i = 0; i < 5; ++i)
             if (const auto when = db::date::fromMdy(rs.text(col(kABColumns[i]))))
-                dpABPackage[size_t(i)]->setDate(*when);
+                dpABPackage[size_t(i)].setDate(*when);
         for (int i = 0; i < 4; ++i)
             if (const auto when = db::date::fromMdy(rs.text(col(kMCPColumns[i]))))
-                dpMCPPackage[size_t(i)]->setDate(*when);
-        txtLaboratoryNumber->setText(rs.text(QStringLiteral("LaboratoryNumber")));
-        txtFilterCardNo->setText(rs.text(QStringLiteral("FilterCardNo")));
+                dpMCPPackage[size_t(i)].setDate(*when);
+        txtLaboratoryNumber.setText(rs.text(QStringLiteral("LaboratoryNumber")));
+        txtFilterCardNo.setText(rs.text(QStringLiteral("FilterCardNo")));
     }
     if (const auto a = claim_record::outsidePayments(c, id)) {
         readPresence(optPaidBy, a->paidBy, QStringLiteral("MHO"));
         readPresence(optDocPaidBy, a->docPaidBy, QStringLiteral("MHO"));
-        txtTotalDrugs->setText(a->drugs.toPlainText());
-        txtTotalLab->setText(a->lab.toPlainText());
+        txtTotalDrugs.setText(a->drugs.toPlainText());
+        txtTotalLab.setText(a->lab.toPlainText());
     }
 }
 
@@ -112,9 +112,9 @@ QString EntryWindow::readConfinement(claim_record::ConfinementInput &v)
         *amounts[i] = *amount;
     }
     for (size_t i = 0; i < 3; ++i) {
-        v.paidBy[i] = optPaidBy[i]->isChecked();
-        v.doctorPaidBy[i] = optDocPaidBy[i]->isChecked();
-        v.newbornCare[i] = chkNewbornCP[i]->isChecked();
+        v.paidBy[i] = optPaidBy[i].isChecked();
+        v.doctorPaidBy[i] = optDocPaidBy[i].isChecked();
+        v.newbornCare[i] = chkNewbornCP[i].isChecked();
     }
     for (size_t i = 0; i < 5; ++i)
         if (optDisposition[i]->isChecked()) {
@@ -127,21 +127,21 @@ QString EntryWindow::readConfinement(claim_record::ConfinementInput &v)
     v.referralReason = txtReferralReason->text();
     v.privateAccommodation = optAccomodation[0]->isChecked();
     for (size_t i = 0; i < 8; ++i) {
-        v.procedures[i] = chkProcedure[i]->isChecked();
-        v.procedureDates[i] = txtProcedures[i]->text();
+        v.procedures[i] = chkProcedure[i].isChecked();
+        v.procedureDates[i] = txtProcedures[i].text();
     }
-    v.zBenefit = txtZBenefit->text();
+    v.zBenefit = txtZBenefit.text();
     for (size_t i = 0; i < 5; ++i)
         v.abPackage[i] = dpABPackage[i]->date();
     for (size_t i = 0; i < 4; ++i)
         v.mcpPackage[i] = dpMCPPackage[i]->date();
     for (size_t i = 0; i < 9; ++i)
-        v.essentialNewbornCare[i] = chkEssentialNBCare[i]->isChecked();
-    v.tbDots = optTBDots[0]->isChecked()   ? QStringLiteral("I")
-               : optTBDots[1]->isChecked() ? QStringLiteral("M")
-                                           : QString();
-    v.laboratoryNumber = txtLaboratoryNumber->text();
-    v.cataract = txtCataract->text();
-    v.filterCardNo = txtFilterCardNo->text();
+        v.essentialNewbornCare[i] = chkEssentialNBCare[i].isChecked();
+    v.tbDots = optTBDots[0].isChecked()   ? QStringLiteral("I")
+               : optTBDots[1].isChecked() ? QStringLiteral("M")
+                                          : QString();
+    v.laboratoryNumber = txtLaboratoryNumber.text();
+    v.cataract = txtCataract.text();
+    v.filterCardNo = txtFilterCardNo.text();
     return QString();
 }

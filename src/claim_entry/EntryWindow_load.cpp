@@ -198,9 +198,9 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
     const bool found = !m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber);
     loadMemberBoxes(found, false, false);
 
-    txtAdmDx->setText(b.Diagnosis.AdmittingDiagnosis);
-    if (!outPatient && txtAdmDx->text().trimmed().isEmpty())
-        txtAdmDx->setText(app::lookups::GetAdmittingDiagnosis(c, IDNum()));
+    txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
+    if (!outPatient && txtAdmDx.text().trimmed().isEmpty())
+        txtAdmDx.setText(app::lookups::GetAdmittingDiagnosis(c, IDNum()));
     const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
     m_keptDiagnoses.clear();
     if (outPatient && dx.Count() < 1) {
@@ -212,8 +212,8 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
         for (int i = 1; i <= dx.Count(); ++i) {
             const clsFinalDiagnosisLine &l = dx.Item(i);
             if (i <= 5) {
-                geDx->setTextMatrix(i, 1, l.Diagnosis);
-                geDx->setTextMatrix(i, 2, l.ICDCode);
+                geDx.setTextMatrix(i, 1, l.Diagnosis);
+                geDx.setTextMatrix(i, 2, l.ICDCode);
                 continue;
             }
             const claim_record::DiagnosisDetails d = details.value(l.DiagID);
@@ -230,13 +230,13 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
             GetPatientHistory();
         for (int i = 1; i <= dx.Count(); ++i) {
             // The direct window shows five lines; its store keeps the others as stored.
-            if (i >= geDx->Rows() && direct())
+            if (i >= geDx.Rows() && direct())
                 break;
-            if (i >= geDx->Rows())
-                geDx->setRows(i + 1);
+            if (i >= geDx.Rows())
+                geDx.setRows(i + 1);
             const clsFinalDiagnosisLine &l = dx.Item(i);
-            geDx->setTextMatrix(i, 1, l.Diagnosis);
-            geDx->setTextMatrix(i, 2, l.ICDCode);
+            geDx.setTextMatrix(i, 1, l.Diagnosis);
+            geDx.setTextMatrix(i, 2, l.ICDCode);
             const auto d = details.constFind(l.DiagID);
             if (d != details.cend())
                 showDiagnosisDetails(i, *d);
@@ -304,10 +304,10 @@ void EntryWindow::SetChargesTotalLabel()
 {
     QString label = QStringLiteral("TOTAL");
     // Windows without a package (oldest, direct filing) always show "TOTAL".
-    if (cmbPackageID[0] && claim_record::rules::labelsBenefitPackage() &&
-        cmbPackageID[0]->currentText() != QLatin1String("1"))
+    if (!oldest() && !direct() && claim_record::rules::labelsBenefitPackage() &&
+        cmbPackageID[0].currentText() != QLatin1String("1"))
         label = QStringLiteral("Benefit Package");
-    geCharges->setTextMatrix(6, 0, label);
+    geCharges.setTextMatrix(6, 0, label);
 }
 
 void EntryWindow::LoadStoredCharges()
@@ -325,7 +325,7 @@ void EntryWindow::LoadStoredCharges()
         // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 5; ++row)
-                geCharges->setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
     } else {
         clsComputation &k = a.Computation;
         k.Load(c, IDNum()); // the stored claim's computation, as the component keeps it
@@ -337,10 +337,10 @@ void EntryWindow::LoadStoredCharges()
         // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 4; ++row)
-                geCharges->setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
     }
     for (int col = 1; col <= 3; ++col)
-        geCharges->ComputeTotal(col, 6, col);
+        geCharges.ComputeTotal(col, 6, col);
 }
 
 void EntryWindow::LoadComputedCharges()
@@ -355,10 +355,10 @@ void EntryWindow::LoadComputedCharges()
         // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 4; ++row)
-                geCharges->setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
     }
     for (int col = 1; col <= 3; ++col)
-        geCharges->ComputeTotal(col, 6, col);
+        geCharges.ComputeTotal(col, 6, col);
 }
 
 void EntryWindow::DoctorsGrid_Init()
@@ -368,7 +368,7 @@ void EntryWindow::DoctorsGrid_Init()
     geDoctors->setCols(8);
     // The direct-filing window has ten rows and no cardiologists.
     const bool ten = direct();
-    geDoctors->setRows(ten ? 11 : oldest() ? 16 : 17);
+    geDoctors.setRows(doctorRows());
     geDoctors->setFixedRows(1);
     geDoctors->setFixedCols(1);
     geDoctors->setFormatString(
@@ -403,9 +403,9 @@ void EntryWindow::DoctorsGrid_Init()
              {DoctorRole::Physician, DoctorRole::Surgeon, DoctorRole::Anesthesiologist})
             for (int k = 1; k <= 4; ++k)
                 if (const int row = claim_record::directDoctorRow(role, k))
-                    geDoctors->setTextMatrix(row, 0,
-                                             QStringLiteral("%1 %2").arg(roles[int(role)]).arg(k) +
-                                                 (row == 2 ? QStringLiteral(" ") : QString()));
+                    geDoctors.setTextMatrix(row, 0,
+                                            QStringLiteral("%1 %2").arg(roles[int(role)]).arg(k) +
+                                                (row == 2 ? QStringLiteral(" ") : QString()));
     }
     // Three roles a block on the oldest grid, its rows 13-15 unlabelled.
     const int block = oldest() ? 3 : 4;
@@ -415,7 +415,7 @@ void EntryWindow::DoctorsGrid_Init()
         QString caption = QStringLiteral("%1 %2").arg(roles[role]).arg(k);
         if (row == 2)
             caption += QLatin1Char(' ');
-        geDoctors->setTextMatrix(row, 0, caption);
+        geDoctors.setTextMatrix(row, 0, caption);
     }
     geDoctors->SetColType(1, ui::GridEntry::CodeText);
     for (int col : {3, 4, 5})
@@ -444,23 +444,23 @@ void EntryWindow::LoadStoredDoctors()
                 ++surplus;
                 continue;
             }
-            geDoctors->setTextMatrix(row, 1, l.DocCode);
+            geDoctors.setTextMatrix(row, 1, l.DocCode);
             if (l.DocCode.isEmpty())
                 continue;
-            geDoctors->setTextMatrix(row, 2, l.DocName);
+            geDoctors.setTextMatrix(row, 2, l.DocName);
             auto fee = [&](int col, db::Money v) {
                 if (v > db::Money())
-                    geDoctors->setTextMatrix(row, col, v.toPlainText());
+                    geDoctors.setTextMatrix(row, col, v.toPlainText());
             };
             fee(3, l.ActualPF);
             fee(4, l.BenevantPF);
             fee(5, l.PatientPF);
-            geDoctors->setTextMatrix(row, 6, l.ServicePerformed);
+            geDoctors.setTextMatrix(row, 6, l.ServicePerformed);
             QDate date = l.DatePerformed;
             if constexpr (requires { l.OperationDate; })
                 if (surgeon)
                     date = l.OperationDate;
-            geDoctors->setTextMatrix(row, 7, db::date::toMdy(date));
+            geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
         }
     };
     fill(d.Physicians, DoctorRole::Physician, false);
@@ -555,12 +555,12 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
     clsMember &m = app::State().claims->Member;
     const bool found = !pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS);
     loadMemberBoxes(found, outPatient, true);
-    txtAdmDx->setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
+    txtAdmDx.setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
     GetPatientHistory();
     if (app::lookups::IsHemodialysisPatient(c, IDNum().trimmed())) {
-        geDx->setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setTextMatrix(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
+        geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
+        geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
+        txtAdmDx.setText(QStringLiteral("ESRD ON HD"));
     }
     LoadComputedCharges();
     if (app::lookups::LoadPatientRelationship(c, IDNum().trimmed(), QString())) {
@@ -586,23 +586,23 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
         const clsAdmission &adm = app::State().patient->Admission();
         if (adm.AttendingDoctor1.code.isEmpty())
             return;
-        geDoctors->setTextMatrix(1, 1, adm.AttendingDoctor1.code);
-        geDoctors->setTextMatrix(1, 2, adm.AttendingDoctor1.CompleteName);
-        const QString code = geDoctors->TextMatrix(1, 1);
-        geDoctors->setTextMatrix(1, 5,
-                                 db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 1)));
-        geDoctors->setTextMatrix(
-            1, 3, db::text::plain(geDoctors->amountAt(1, 4) + geDoctors->amountAt(1, 5)));
+        geDoctors.setTextMatrix(1, 1, adm.AttendingDoctor1.code);
+        geDoctors.setTextMatrix(1, 2, adm.AttendingDoctor1.CompleteName);
+        const QString code = geDoctors.TextMatrix(1, 1);
+        geDoctors.setTextMatrix(1, 5,
+                                db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 1)));
+        geDoctors.setTextMatrix(
+            1, 3, db::text::plain(geDoctors.amountAt(1, 4) + geDoctors.amountAt(1, 5)));
         if (claim_record::rules::splitsDiagnosisCodes()) {
             const QDate end =
                 adm.DischargeDate.date() == db::date::zeroDate()
                     ? QDate::currentDate()
                     : readDateTime(app::lookups::GetDischargeDateRaw(c, IDNum())).date();
-            geDoctors->setTextMatrix(1, 6,
-                                     db::date::toMdy(adm.AdmissionDate.date()) +
-                                         QStringLiteral("-") + db::date::toMdy(end));
+            geDoctors.setTextMatrix(1, 6,
+                                    db::date::toMdy(adm.AdmissionDate.date()) +
+                                        QStringLiteral("-") + db::date::toMdy(end));
         } else {
-            geDoctors->setTextMatrix(1, 6, QStringLiteral("Daily Visit"));
+            geDoctors.setTextMatrix(1, 6, QStringLiteral("Daily Visit"));
         }
         return;
     }
@@ -646,10 +646,10 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
         fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
         const bool physicianRow = oldest() ? (r == 1 || r == 4 || r == 7 || r == 10)
                                            : (r == 1 || r == 5 || r == 9 || r == 13);
-        if (!outPatient && physicianRow && geDoctors->TextMatrix(r, 6).isEmpty()) {
+        if (!outPatient && physicianRow && geDoctors.TextMatrix(r, 6).isEmpty()) {
             const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") +
                                   db::date::toMdy(dtpDcr->date());
-            geDoctors->setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
+            geDoctors.setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
         }
     }
     if (unplaced > 0)

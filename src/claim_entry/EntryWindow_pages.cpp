@@ -1,6 +1,9 @@
 // The controls of the case-rate entry window, page by page.
 #include "claim_entry/EntryWindow.h"
 
+#include "app/AppState.h"
+
+#include "platform/db/Connection.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/ColumnLimit.h"
 #include "platform/ui/FormLayout.h"
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -50,8 +54,8 @@ QTimeEdit *timePicker(QWidget *parent, const QString &name)
 }
 
 // Option buttons of one group in a row.
-template <size_t N>
-void optionRow(QGroupBox *box, std::array<QRadioButton *, N> &opts, const QString &name,
+template <typename Option, size_t N>
+void optionRow(QGroupBox *box, std::array<Option, N> &opts, const QString &name,
                const QStringList &captions)
 {
     auto *lay = new QHBoxLayout(box);
@@ -582,7 +586,7 @@ QWidget *EntryWindow::buildSpecialPage()
     return page;
 }
 
-void EntryWindow::limitTextBoxes(db::Connection &c)
+void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
 {
     // The columns each box is saved into (the claim record service: the claim, its own
     // columns, the confinement block, the footer); a box saved into two columns takes the
@@ -602,7 +606,7 @@ void EntryWindow::limitTextBoxes(db::Connection &c)
         {txtPatInfo[7], patient, "Age"},
         {txtPatInfo[8], patient, "FirstName"},
         {txtPatInfo[9], patient, "MiddleName"},
-        {txtAdmDx, patient, "AdmittingDiagnosis"},
+        {txtAdmDx.peek(), patient, "AdmittingDiagnosis"},
         {txtMemNumber, patient, "MemberNumber"},
         {txtMemNumber, member, "MemberNumber"},
         {txtMember[0], patient, "MemberLastName"},
@@ -623,32 +627,33 @@ void EntryWindow::limitTextBoxes(db::Connection &c)
         {txtMember[5], employer, "EmployerName"},
         {txtMember[6], patient, "EmployerAddress"},
         {txtMember[6], employer, "Address"},
-        {txtIllnessCode, patient, "IllnessCode"},
-        {txtRVS, patient, "RVS"},
-        {txtICDFirst, patient, "FirstICDRVS"},
-        {txtICDSecond, patient, "SecondICDRVS"},
-        {txtICDFirstAddOn, patient, "FirstICDRVSAddOn"},
-        {txtICDSecondAddOn, patient, "SecondICDRVSAddOn"},
-        {txtFooter, "Benevant.tbMedFooterRemarks", "FooterRemarks"},
+        {txtIllnessCode.peek(), patient, "IllnessCode"},
+        {txtRVS.peek(), patient, "RVS"},
+        {txtICDFirst.peek(), patient, "FirstICDRVS"},
+        {txtICDSecond.peek(), patient, "SecondICDRVS"},
+        {txtICDFirstAddOn.peek(), patient, "FirstICDRVSAddOn"},
+        {txtICDSecondAddOn.peek(), patient, "SecondICDRVSAddOn"},
+        {txtFooter.peek(), "Benevant.tbMedFooterRemarks", "FooterRemarks"},
         {txtReferringHCI, confinement, "NameOfReferralHCI"},
         {txtReferringHCIAddress, confinement, "ReferralAddress"},
         {txtReferralReason, confinement, "ReferralReason"},
-        {txtProcedures[0], confinement, "HemoProcedureDates"},
-        {txtProcedures[1], confinement, "PDProcedureDates"},
-        {txtProcedures[2], confinement, "RLINACProcedureDates"},
-        {txtProcedures[3], confinement, "RCOBALTProcedureDates"},
-        {txtProcedures[4], confinement, "BTProcedureDates"},
-        {txtProcedures[5], confinement, "BrachyProcedureDates"},
-        {txtProcedures[6], confinement, "ChemoProcedureDates"},
-        {txtProcedures[7], confinement, "SDProcedureDates"},
-        {txtZBenefit, confinement, "ZBPCode"},
-        {txtLaboratoryNumber, confinement, "LaboratoryNumber"},
-        {txtCataract, confinement, "CataractPreAuth"},
-        {txtFilterCardNo, confinement, "FilterCardNo"},
+        {txtProcedures[0].peek(), confinement, "HemoProcedureDates"},
+        {txtProcedures[1].peek(), confinement, "PDProcedureDates"},
+        {txtProcedures[2].peek(), confinement, "RLINACProcedureDates"},
+        {txtProcedures[3].peek(), confinement, "RCOBALTProcedureDates"},
+        {txtProcedures[4].peek(), confinement, "BTProcedureDates"},
+        {txtProcedures[5].peek(), confinement, "BrachyProcedureDates"},
+        {txtProcedures[6].peek(), confinement, "ChemoProcedureDates"},
+        {txtProcedures[7].peek(), confinement, "SDProcedureDates"},
+        {txtZBenefit.peek(), confinement, "ZBPCode"},
+        {txtLaboratoryNumber.peek(), confinement, "LaboratoryNumber"},
+        {txtCataract.peek(), confinement, "CataractPreAuth"},
+        {txtFilterCardNo.peek(), confinement, "FilterCardNo"},
     };
     // clang-format on
     for (const auto &l : limits)
-        if (l.box) // a box of the other generation is not built
+        // A box of the other generation, or of a page not yet built, is not there.
+        if (l.box && (!page || page->isAncestorOf(l.box)))
             ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
 }
 
@@ -710,4 +715,87 @@ QWidget *EntryWindow::buildPrintOptions()
         fraPrint->hide();
     }
     return fraPrint;
+}
+
+QWidget *EntryWindow::laterPage() { return scrolling(nullptr, true); }
+
+void EntryWindow::buildPage(int page)
+{
+    if (page < kDiagnosisPage || page > kSpecialPage || m_built[size_t(page)] ||
+        (page == kSpecialPage && !caseRates()))
+        return;
+    auto *area = qobject_cast<QScrollArea *>(stMed->widget(page));
+    if (!area)
+        return;
+    m_built[size_t(page)] = true;
+    QWidget *content = nullptr;
+    switch (page) {
+    case kDiagnosisPage:
+        content = buildDiagnosisPage();
+        break;
+    case kChargesPage:
+        content = buildChargesPage();
+        break;
+    case kDoctorsPage:
+        content = buildDoctorsPage();
+        break;
+    default:
+        content = buildSpecialPage();
+        break;
+    }
+    area->setWidget(content);
+    m_scrolled << content;
+    // As the opening set the page up: its handlers, its grid, its boxes' widths; then what
+    // the load held for it, in the order it was written.
+    connectPage(page);
+    switch (page) {
+    case kDiagnosisPage:
+        setUpDiagnosisGrid();
+        break;
+    case kChargesPage:
+        setUpChargesGrid();
+        break;
+    case kDoctorsPage:
+        DoctorsGrid_Init();
+        break;
+    default:
+        break;
+    }
+    limitTextBoxes(app::Db(), content);
+    auto replay = [](auto &...handles) { (handles.replay(), ...); };
+    auto replayAll = [](auto &handles) {
+        for (auto &h : handles)
+            h.replay();
+    };
+    switch (page) {
+    case kDiagnosisPage:
+        replay(txtAdmDx, geDx, geDx2, txtIllnessCode, txtRVS, txtICDFirst, txtICDSecond,
+               txtICDFirstAddOn, txtICDSecondAddOn, cmdICDSearch, cmdMedDiag);
+        break;
+    case kChargesPage:
+        replay(geCharges, txtFooter, txtTotalDrugs, txtTotalLab, chkRefiled);
+        replayAll(optPaidBy);
+        break;
+    case kDoctorsPage:
+        replay(geDoctors, Command1, cmdServicesEntry, cmdOrder);
+        replayAll(optDocPaidBy);
+        break;
+    default:
+        replayAll(cmbPackageID);
+        replayAll(cmbPackage);
+        replayAll(chkProcedure);
+        replayAll(txtProcedures);
+        replayAll(chkEssentialNBCare);
+        replayAll(optTBDots);
+        replayAll(chkNewbornCP);
+        replay(txtZBenefit, txtCataract);
+        replayAll(dpABPackage);
+        replayAll(dpMCPPackage);
+        replay(txtLaboratoryNumber, txtFilterCardNo);
+        break;
+    }
+    pageReady(page);
+    // What the load held is no change; what is typed on the page from now on is.
+    if (m_watching)
+        markDirtyOnAnyChange(ChangesBy::Anyone, content);
 }

@@ -66,7 +66,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     p.admittedAt = dpAdmTime->time();
     p.dischargedOn = dtpDcr->date();
     p.dischargedAt = dpDcrTime->time();
-    p.admittingDiagnosis = txtAdmDx->text();
+    p.admittingDiagnosis = txtAdmDx.text();
     p.confinementDays = txtDays->text();
     p.daysRequired = !oldest();
     p.ageAsTyped = oldest();
@@ -91,24 +91,24 @@ claim_record::ClaimInput EntryWindow::claimInput() const
         static const QString letters[3] = {QStringLiteral("L"), QStringLiteral("R"),
                                            QStringLiteral("B")};
         for (int k = 0; k < 3; ++k)
-            if (geDx->TextMatrix(row, 6 + k) == QLatin1String("X"))
+            if (geDx.TextMatrix(row, 6 + k) == QLatin1String("X"))
                 return letters[k];
         return QString();
     };
-    for (int r = 1; r < geDx->Rows(); ++r) {
+    for (int r = 1; r < geDx.Rows(); ++r) {
         const auto kept = m_keptDiagnoses.constFind(r);
-        if (kept != m_keptDiagnoses.cend() && geDx->TextMatrix(r, 1).isEmpty() &&
-            geDx->TextMatrix(r, 2).isEmpty()) {
+        if (kept != m_keptDiagnoses.cend() && geDx.TextMatrix(r, 1).isEmpty() &&
+            geDx.TextMatrix(r, 2).isEmpty()) {
             in.diagnoses.push_back(*kept);
             continue;
         }
-        in.diagnoses.push_back({geDx->TextMatrix(r, 1), geDx->TextMatrix(r, 2),
-                                geDx->TextMatrix(r, 3), geDx->TextMatrix(r, 4),
-                                geDx->TextMatrix(r, 5), laterality(r)});
+        in.diagnoses.push_back({geDx.TextMatrix(r, 1), geDx.TextMatrix(r, 2), geDx.TextMatrix(r, 3),
+                                geDx.TextMatrix(r, 4), geDx.TextMatrix(r, 5), laterality(r)});
     }
     for (int r = 1; r <= 5; ++r)
-        in.charges[size_t(r - 1)] = {geCharges->TextMatrix(r, 0), geCharges->amountAt(r, 1),
-                                     geCharges->amountAt(r, 2), geCharges->amountAt(r, 3)};
+        in.charges[size_t(r - 1)] = {
+            geCharges.built() ? geCharges.TextMatrix(r, 0) : chargeCaption(r),
+            geCharges.amountAt(r, 1), geCharges.amountAt(r, 2), geCharges.amountAt(r, 3)};
 
     auto doctors = [this](claim_record::DoctorRole role) {
         std::array<claim_record::DoctorInput, 4> lines;
@@ -116,9 +116,9 @@ claim_record::ClaimInput EntryWindow::claimInput() const
             const int row = doctorGridRow(role, k);
             if (row == 0)
                 continue;
-            lines[size_t(k - 1)] = {geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
-                                    geDoctors->TextMatrix(row, 7), geDoctors->amountAt(row, 3),
-                                    geDoctors->amountAt(row, 4),   geDoctors->amountAt(row, 5)};
+            lines[size_t(k - 1)] = {geDoctors.TextMatrix(row, 1), geDoctors.TextMatrix(row, 6),
+                                    geDoctors.TextMatrix(row, 7), geDoctors.amountAt(row, 3),
+                                    geDoctors.amountAt(row, 4),   geDoctors.amountAt(row, 5)};
         }
         return lines;
     };
@@ -134,23 +134,23 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     // The direct-filing window has no footer, packages or case-rate codes.
     if (direct())
         return in;
-    in.footerRemarks = txtFooter->text().trimmed();
+    in.footerRemarks = txtFooter.text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
     r.caseRateCodes = caseRates();
     r.cashMeds = chkCashMeds->isChecked();
-    r.illnessCode = txtIllnessCode->text();
-    r.rvs = txtRVS->text();
-    if (cmbPackageID[0])
-        r.packageId = cmbPackageID[0]->currentText().trimmed();
+    r.illnessCode = txtIllnessCode.text();
+    r.rvs = txtRVS.text();
+    if (!oldest())
+        r.packageId = cmbPackageID[0].currentText().trimmed();
     r.packageAndRefiled = !oldest();
     if (caseRates()) {
-        r.firstCode = txtICDFirst->text();
-        r.secondCode = txtICDSecond->text();
-        r.firstAddOn = txtICDFirstAddOn->text();
-        r.secondAddOn = txtICDSecondAddOn->text();
-        r.packageIdSecondary = cmbPackageID[1]->currentText();
+        r.firstCode = txtICDFirst.text();
+        r.secondCode = txtICDSecond.text();
+        r.firstAddOn = txtICDFirstAddOn.text();
+        r.secondAddOn = txtICDSecondAddOn.text();
+        r.packageIdSecondary = cmbPackageID[1].currentText();
     }
-    r.refiled = chkRefiled && chkRefiled->isChecked();
+    r.refiled = chkRefiled.isChecked();
     // The oldest generation keeps no confinement days on the claim.
     r.storePatientDays = app::Settings().IsAllowEditPatientDays && !oldest();
     return in;
@@ -221,7 +221,7 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     const claim_record::SaveResult result = record.save(input, mode);
     // The codes as checked are shown as they are stored.
     for (auto it = result.checkedCodes.cbegin(); it != result.checkedCodes.cend(); ++it)
-        geDx->setTextMatrix(it.key(), 2, it.value());
+        geDx.setTextMatrix(it.key(), 2, it.value());
     if (result.refusal) {
         showRefusal(*result.refusal);
         return false;

@@ -19,6 +19,9 @@ QWidget *EntryWindow::scrolling(QWidget *content, bool horizontal)
     auto *area = new QScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // A page built on its first showing is given to its area then.
+    if (!content)
+        return area;
     area->setWidget(content);
     if (!horizontal) {
         // A column as wide as its fields, scrolled up and down only.
@@ -71,6 +74,7 @@ void EntryWindow::watchForChanges()
     // Connected once the window is loaded: what the load writes is no change, what the
     // clerk (or a handler answering the clerk) writes afterwards is.
     markDirtyOnAnyChange(ChangesBy::Anyone);
+    m_watching = true;
 }
 
 bool EntryWindow::queryClose()

@@ -142,17 +142,10 @@ void frmDirect::buildOwnControls()
 
     // What the standard window has and this one has not.
     for (QWidget *w : std::initializer_list<QWidget *>{
-             chkFiled, chkCashMeds, UpDownAge, cmdICDSearch, cmdOrder, cmdServicesEntry,
-             chkMaternity, chkHideDoctor, chkprintTrackingNumberForm2, optHemo[0]->parentWidget(),
-             lblTrackingNumber})
+             chkFiled, chkCashMeds, UpDownAge, chkMaternity, chkHideDoctor,
+             chkprintTrackingNumberForm2, optHemo[0]->parentWidget(), lblTrackingNumber})
         if (w)
             w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{txtFooter, txtRVS, txtIllnessCode})
-        if (w) {
-            w->hide();
-            if (QLabel *label = labelOf(this, w))
-                label->hide();
-        }
     lblMember0 = labelOf(this, txtMemNumber);
     if (lblMember0)
         lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
@@ -313,6 +306,24 @@ QWidget *frmDirect::buildWaiverPage()
     return page;
 }
 
+void frmDirect::pageReady(int page)
+{
+    // What the standard window has on its pages and this one has not.
+    if (page == kDiagnosisPage)
+        for (QWidget *w : std::initializer_list<QWidget *>{cmdICDSearch, txtRVS, txtIllnessCode})
+            w->hide();
+    if (page == kDoctorsPage)
+        for (QWidget *w : std::initializer_list<QWidget *>{cmdOrder, cmdServicesEntry})
+            w->hide();
+    if (page == kChargesPage)
+        txtFooter->hide();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{txtFooter.peek(), txtRVS.peek(), txtIllnessCode.peek()})
+        if (w && w->isHidden())
+            if (QLabel *label = labelOf(this, w))
+                label->hide();
+}
+
 void frmDirect::idNumSet()
 {
     guard([this] { DirectForm_Load(); });
@@ -338,10 +349,8 @@ void frmDirect::DirectForm_Load()
     const QString id = IDNum();
     lblStatus->clear();
     EntrySaved = false;
-    setUpDiagnosisGrid();
-    setUpChargesGrid();
-    DoctorsGrid_Init();
-    geCharges->setTextMatrix(6, 0, QStringLiteral("TOTAL"));
+    setUpGrids();
+    geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     optWaiver[0]->setChecked(true);
     optWaiver_Click(0);
     cmbType->clear();
@@ -353,7 +362,7 @@ void frmDirect::DirectForm_Load()
     if (cmbType->count() > 0)
         cmbType->setCurrentIndex(0);
     cmbType_Recaption();
-    cmdMedDiag->setEnabled(claim_record::hasDiagnosis(c, id));
+    cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     if (id != kNew) {
         LoadInfo(id);
         // A number nothing knows opens as a new claim.

@@ -55,6 +55,7 @@ public:
 
 protected:
     void idNumSet() override;
+    void pageReady(int page) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

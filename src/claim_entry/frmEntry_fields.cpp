@@ -67,7 +67,6 @@ void EntryWindow::connectStandardFields()
     bind(txtPatInfo[5], &QLineEdit::returnPressed, &EntryWindow::txtPatInfo5_Enter);
     bind(txtMember[3], &QLineEdit::returnPressed, &EntryWindow::txtMember3_Enter);
     bind(txtMember[6], &QLineEdit::returnPressed, [this] { stMed->setCurrentIndex(1); });
-    bind(txtAdmDx, &QLineEdit::returnPressed, [this] { geDx->setFocus(); });
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::stMed_Click);
     for (QRadioButton *b : optRel)
         bind(b, &QRadioButton::clicked, &EntryWindow::optRel_Click);
@@ -99,8 +98,8 @@ void EntryWindow::connectStandardFields()
         watched << e;
     for (QLineEdit *e : txtMember)
         watched << e;
-    watched << txtMemNumber << txtEmplrNumber << txtAdmDx << cmdEmployerList << stMed->tabBar()
-            << cmbType;
+    // (The admission diagnosis box is watched once its page is built.)
+    watched << txtMemNumber << txtEmplrNumber << cmdEmployerList << stMed->tabBar() << cmbType;
     for (QRadioButton *b : optRel)
         watched << b;
     for (QRadioButton *b : optCondition)

@@ -21,8 +21,8 @@ void EntryWindow::loadStandardClaim()
     chkFiled->setChecked(app::lookups::IsClaimFiled(c, IDNum().trimmed()));
     if (const auto tags = claim_record::claimTags(c, IDNum())) {
         chkFiled->setChecked(tags->inTransmittal);
-        if (chkRefiled)
-            chkRefiled->setChecked(tags->refiled);
+        if (!oldest())
+            chkRefiled.setChecked(tags->refiled);
     }
     cmbPackage_Click(0);
     lblStatus->clear();

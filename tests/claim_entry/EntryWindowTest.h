@@ -22,6 +22,19 @@
 #include <memory>
 #include <utility>
 
+namespace entrytest {
+
+// Shows each page of the window in turn, as the clerk does before working on all of them (a
+// page is built on its first showing), and goes back to the first.
+inline void showEveryPage(EntryWindow &w)
+{
+    for (int page = 0; page < w.stMed->count(); ++page)
+        w.stMed->setCurrentIndex(page);
+    w.stMed->setCurrentIndex(0);
+}
+
+} // namespace entrytest
+
 class EntryWindowTest : public DbTest
 {
 protected:

@@ -112,6 +112,7 @@ TEST_F(ScreenTest, no_two_controls_share_an_alt_letter)
     app::State().CurrentIDNum = inPatient();
     uitest::PromptScript script;
     frmEntryACR w;
+    entrytest::showEveryPage(w);
     std::map<QString, QStringList> owners;
     auto note = [&](const QString &text, const QString &who) {
         const QKeySequence key = QKeySequence::mnemonic(text);

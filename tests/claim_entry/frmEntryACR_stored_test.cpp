@@ -240,6 +240,7 @@ TEST_F(StoredClaimTest, confinement_details_and_case_rate_choices_are_saved_and_
 
     uitest::PromptScript script;
     frmEntryACR again;
+    entrytest::showEveryPage(again);
     QStringList differ =
         entrytest::differences(confinement(entered), confinement(entrytest::snapshot(&again)));
     // The amount box shows the stored number, without the grouping the clerk typed.

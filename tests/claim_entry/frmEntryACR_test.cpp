@@ -119,6 +119,7 @@ TEST_F(frmEntryACRTest, text_boxes_refuse_typing_past_the_width_of_their_columns
     uitest::PromptScript script;
     frmEntryACR w;
     w.show();
+    entrytest::showEveryPage(w);
     auto width = [&](const char *table, const char *column) {
         return db::columnWidth(conn(), QString::fromLatin1(table), QString::fromLatin1(column));
     };

@@ -113,6 +113,7 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
     uitest::PromptScript script;
     frmOldEntry w;
     w.show();
+    entrytest::showEveryPage(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Benevant Data Entry"));
     EXPECT_EQ(w.stMed->count(), 4);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("optRel(0)")), QStringLiteral("None"));

@@ -69,10 +69,10 @@ void TaskWindow::markDirtyOnChange(const QList<QWidget *> &controls, ChangesBy b
     }
 }
 
-void TaskWindow::markDirtyOnAnyChange(ChangesBy by)
+void TaskWindow::markDirtyOnAnyChange(ChangesBy by, QWidget *under)
 {
     QList<QWidget *> inputs;
-    for (QWidget *w : findChildren<QWidget *>()) {
+    for (QWidget *w : (under ? under : this)->findChildren<QWidget *>()) {
         const auto *button = qobject_cast<QAbstractButton *>(w);
         if (button ? button->isCheckable()
                    : qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||

@@ -37,8 +37,8 @@ public:
     // grids. A control of another kind is a program error.
     void markDirtyOnChange(const QList<QWidget *> &controls, ChangesBy by = ChangesBy::Clerk);
     // The same for every such control the window holds now (of the buttons, those that
-    // check).
-    void markDirtyOnAnyChange(ChangesBy by = ChangesBy::Clerk);
+    // check), or of those under `under` (a part built later).
+    void markDirtyOnAnyChange(ChangesBy by = ChangesBy::Clerk, QWidget *under = nullptr);
 
     // While one lives the window's controls are being filled by code (a load, a clearing):
     // what it writes is no change of the clerk's, so setDirty() marks nothing.
