@@ -440,6 +440,9 @@ protected:
     QWidget *scrolling(QWidget *content, bool horizontal);
     void app_FocusChanged(QWidget *old, QWidget *now);
     void fitToScreen();
+    // Keeps a page's natural size for the windows opened later, and widens this one for it.
+    void notePageSize(int page, QWidget *content);
+    QSize m_openedAt; // the size fitToScreen gave the window
     void watchForChanges();
     QList<QWidget *> m_scrolled; // the patient column first, then the pages
 

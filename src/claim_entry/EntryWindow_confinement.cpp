@@ -98,14 +98,23 @@ void EntryWindow::LoadConfinementInfo()
 
 QString EntryWindow::readConfinement(claim_record::ConfinementInput &v)
 {
-    QLineEdit *boxes[2] = {txtTotalDrugs, txtTotalLab};
+    entry_pages::PageControl<QLineEdit> *boxes[2] = {&txtTotalDrugs, &txtTotalLab};
     db::Money *amounts[2] = {&v.drugsOutside, &v.labOutside};
     const QString columns[2] = {QStringLiteral("DrugsOutside"), QStringLiteral("LabOutside")};
     for (int i = 0; i < 2; ++i) {
-        if (boxes[i]->text().isEmpty())
-            boxes[i]->setText(QStringLiteral("0"));
+        // On a page never shown the box holds the amount as it was loaded.
+        if (!boxes[i]->built()) {
+            const QString held = boxes[i]->text();
+            if (const auto amount =
+                    ui::AmountRule().amount(held.isEmpty() ? QStringLiteral("0") : held)) {
+                *amounts[i] = *amount;
+                continue;
+            }
+        }
+        if ((*boxes[i])->text().isEmpty())
+            (*boxes[i])->setText(QStringLiteral("0"));
         // Saved without leaving the box: an amount the box refuses stops the whole save.
-        auto *box = ui::amountEdit(boxes[i]);
+        auto *box = ui::amountEdit(boxes[i]->get());
         const auto amount = box->amount();
         if (!amount)
             return columns[i] + QStringLiteral(": ") + box->refusal();

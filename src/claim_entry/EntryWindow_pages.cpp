@@ -795,6 +795,7 @@ void EntryWindow::buildPage(int page)
         break;
     }
     pageReady(page);
+    notePageSize(page, content);
     // What the load held is no change; what is typed on the page from now on is.
     if (m_watching)
         markDirtyOnAnyChange(ChangesBy::Anyone, content);

@@ -5,6 +5,7 @@
 #include "claim_entry/EntryWindow.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +14,31 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+
+namespace {
+
+// The natural size of each page of each entry window, as last built in this process: a
+// window opens large enough for the pages it has not built yet.
+QHash<QString, QSize> &pageSizes()
+{
+    static QHash<QString, QSize> sizes;
+    return sizes;
+}
+
+} // namespace
+
+void EntryWindow::notePageSize(int page, QWidget *content)
+{
+    const QString key = objectName() + QLatin1Char('/') + QString::number(page);
+    const QSize natural = content->sizeHint();
+    const bool larger = !pageSizes().contains(key) ||
+                        natural.width() > pageSizes().value(key).width() ||
+                        natural.height() > pageSizes().value(key).height();
+    pageSizes()[key] = natural.expandedTo(pageSizes().value(key));
+    // A page larger than its window was sized for widens a window still at its opening size.
+    if (larger && m_openedAt.isValid() && size() == m_openedAt)
+        fitToScreen();
+}
 
 QWidget *EntryWindow::scrolling(QWidget *content, bool horizontal)
 {
@@ -52,6 +78,13 @@ void EntryWindow::fitToScreen()
         pageWidth = std::max(pageWidth, w->sizeHint().width());
         pageHeight = std::max(pageHeight, w->sizeHint().height());
     }
+    // The pages not built yet, as this window's pages were when last built.
+    for (int page = kDiagnosisPage; page <= kSpecialPage; ++page) {
+        const QSize seen =
+            pageSizes().value(objectName() + QLatin1Char('/') + QString::number(page));
+        pageWidth = std::max(pageWidth, seen.width());
+        pageHeight = std::max(pageHeight, seen.height());
+    }
     const QSize patient = m_scrolled.value(0)->sizeHint();
     const QMargins m = layout()->contentsMargins();
     const int spacing = std::max(layout()->spacing(), 0);
@@ -66,7 +99,9 @@ void EntryWindow::fitToScreen()
     if (!s)
         return;
     const QSize room = s->availableGeometry().size() - QSize(16, 48);
-    resize(natural.boundedTo(room).expandedTo(minimumSizeHint()));
+    const QSize opening = natural.boundedTo(room).expandedTo(minimumSizeHint());
+    resize(m_openedAt.isValid() ? opening.expandedTo(size()) : opening);
+    m_openedAt = size();
 }
 
 void EntryWindow::watchForChanges()

@@ -41,10 +41,13 @@ namespace {
 // Upper bounds of the statements each path sends, as measured (2026-12-27, both backends); a
 // path that sends more has grown a statement (or one per row). Lower them as the paths get
 // leaner.
-constexpr int kListLoadMostStatements = 2;   // the discharged list with its confinements
-constexpr int kClaimLoadMostStatements = 30; // a stored claim of one diagnosis and two doctors
-constexpr int kClaimSaveMostStatements =
-    36; // the same claim saved unchanged, its relationship row too
+constexpr int kListLoadMostStatements = 2; // the discharged list with its confinements
+// A stored claim of one diagnosis and two doctors; its pages after the first are not shown,
+// so the load reads no column widths of their boxes.
+constexpr int kClaimLoadMostStatements = 27;
+// The same claim saved unchanged, its relationship row too; the first save of the program
+// reads the column types of the footer and doctor tables the load no longer read.
+constexpr int kClaimSaveMostStatements = 38;
 constexpr int kSheetMostStatements =
     26; // a claim form 2's first sheet of 35 diagnoses, its charges too
 
