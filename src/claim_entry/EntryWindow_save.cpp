@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimeEdit>
 
 namespace {
@@ -219,9 +220,13 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     claim_record::ClaimRecord record(app::Db(), *app::State().claims, app::State().doctorMaster,
                                      shared ? *shared : own);
     const claim_record::SaveResult result = record.save(input, mode);
-    // The codes as checked are shown as they are stored.
-    for (auto it = result.checkedCodes.cbegin(); it != result.checkedCodes.cend(); ++it)
-        geDx.setTextMatrix(it.key(), 2, it.value());
+    // The codes as checked are shown as they are stored; a diagnosis page not yet shown
+    // holds them (code writes to a grid are no change of the clerk's either way).
+    {
+        const QScopedValueRollback holding(m_holding, true);
+        for (auto it = result.checkedCodes.cbegin(); it != result.checkedCodes.cend(); ++it)
+            geDx.setTextMatrix(it.key(), 2, it.value());
+    }
     if (result.refusal) {
         showRefusal(*result.refusal);
         return false;
