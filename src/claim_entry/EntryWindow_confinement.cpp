@@ -141,9 +141,9 @@ QString EntryWindow::readConfinement(claim_record::ConfinementInput &v)
     }
     v.zBenefit = txtZBenefit.text();
     for (size_t i = 0; i < 5; ++i)
-        v.abPackage[i] = dpABPackage[i]->date();
+        v.abPackage[i] = dpABPackage[i].date();
     for (size_t i = 0; i < 4; ++i)
-        v.mcpPackage[i] = dpMCPPackage[i]->date();
+        v.mcpPackage[i] = dpMCPPackage[i].date();
     for (size_t i = 0; i < 9; ++i)
         v.essentialNewbornCare[i] = chkEssentialNBCare[i].isChecked();
     v.tbDots = optTBDots[0].isChecked()   ? QStringLiteral("I")

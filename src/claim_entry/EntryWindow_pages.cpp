@@ -42,7 +42,7 @@ QDateEdit *shortDate(QWidget *parent, const QString &name)
     auto *d = named<QDateEdit>(parent, name);
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setMinimumDate(QDate(1899, 12, 30));
-    d->setDate(QDate(1900, 1, 1));
+    d->setDate(entry_pages::kPickerOpening);
     return d;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QHash>
 #include <QLineEdit>
@@ -29,6 +30,9 @@
 #include <vector>
 
 namespace entry_pages {
+
+// The date every date picker of the pages opens at (none given).
+inline const QDate kPickerOpening{1900, 1, 1};
 
 // The owner of the pages: the window, which builds a page and says whether it is loading.
 class Pages
@@ -113,7 +117,12 @@ public:
     // Date pickers.
     void setDate(const QDate &date) requires std::is_base_of_v<QDateEdit, T>
     {
-        hold([date](T *c) { c->setDate(date); });
+        if (hold([date](T *c) { c->setDate(date); }))
+            m_date = date;
+    }
+    QDate date() const requires std::is_base_of_v<QDateEdit, T>
+    {
+        return m_control ? m_control->date() : m_date;
     }
 
     // Combos.
@@ -222,6 +231,7 @@ private:
     std::vector<std::function<void(T *)>> m_pending;
     QString m_text;
     bool m_checked = false;
+    QDate m_date = kPickerOpening;
     QStringList m_items;
     int m_index = -1;
     int m_rows = 0;

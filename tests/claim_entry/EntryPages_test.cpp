@@ -181,6 +181,11 @@ TEST_F(StoredClaims, saved_without_opening_a_page_every_stored_row_stays_as_it_w
             EXPECT_FALSE(w->pageBuilt(page)) << "page " << page << " built before it was shown";
         w->cmdSave->click();
         ASSERT_EQ(w->result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+        // The save read what the pages held; it built none of them to read it (the
+        // direct-filing window checks its amounts in its grids' cells themselves).
+        for (int page = EntryWindow::kDiagnosisPage; page <= EntryWindow::kSpecialPage; ++page)
+            EXPECT_TRUE(!w->pageBuilt(page) || k.window == Window::Direct)
+                << "page " << page << " built by the save";
         EXPECT_EQ(changed(before, claimRows(conn(), id)).join(QLatin1Char('\n')).toStdString(), "");
     }
 }
