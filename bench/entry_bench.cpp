@@ -1,8 +1,8 @@
 // The claim entry windows on a large demo hospital: the load of a stored claim (the window
 // built, filled and shown) and its save (Save pressed on the claim as loaded), in the
-// case-rate era's window and the standard era's (which also opens an admission with no claim
-// yet from its records), each beside the very statements it sends replayed through sqlite3
-// or libpq in the same iterations.
+// case-rate era's window, the standard era's and the oldest era's (which also open an
+// admission with no claim yet from its records), each beside the very statements it sends replayed
+// through sqlite3 or libpq in the same iterations.
 #include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
@@ -10,6 +10,7 @@
 
 #include "claim_entry/frmEntry.h"
 #include "claim_entry/frmEntryACR.h"
+#include "claim_entry/frmOldEntry.h"
 #include "main_window/EraDispatch.h"
 
 #include "app/lookups/AdmissionLookups.h"
@@ -31,8 +32,10 @@ namespace {
 std::unique_ptr<db::Connection> g_conn;
 QString g_claim;
 std::unique_ptr<frmEntryACR> g_window;
-QString g_standardClaim, g_standardRecords;
-std::unique_ptr<frmEntry> g_standardWindow;
+// The earlier eras' windows: 0 the standard era's frmEntry, 1 the oldest era's frmOldEntry.
+constexpr int kEras = 2;
+QString g_eraClaim[kEras], g_eraRecords[kEras];
+std::unique_ptr<EntryWindow> g_eraWindow;
 
 // Every message box answered at once: OK, or Yes to a question (the save goes on).
 class Answers : public ui::PromptService
@@ -75,10 +78,10 @@ QString entryWindowOf(const QString &idNum)
         s.ACRFormsImplementationDate.date(), s.FormsImplementationDate.date());
 }
 
-// The latest admission of the standard era with a stored claim (`stored`), or with a
-// computation and no claim yet (the window fills itself from the admission records); empty
-// when the main window would open it in another era's window.
-QString standardAdmission(db::Connection &c, bool stored)
+// The latest admission of an earlier era (0 standard, 1 oldest) with a stored claim
+// (`stored`), or with a computation and no claim yet (the window fills itself from the
+// admission records); empty when the main window would open it in another era's window.
+QString eraAdmission(db::Connection &c, int era, bool stored)
 {
     const auto &s = app::Settings();
     const QString claim = stored
@@ -88,14 +91,18 @@ QString standardAdmission(db::Connection &c, bool stored)
                                                "m WHERE m.IDNum = p.IDNum) AND EXISTS (SELECT 1 "
                                                "FROM Benevant.tbMedActual a WHERE a.IDNum = "
                                                "p.IDNum)");
+    const QString from = era == 0 ? s.FormsImplementationDate.date().toString(Qt::ISODate)
+                                  : QStringLiteral("1900-01-01");
+    const QString to = era == 0 ? s.ACRFormsImplementationDate.date().toString(Qt::ISODate)
+                                : s.FormsImplementationDate.date().toString(Qt::ISODate);
     const QString id =
         c.query(QStringLiteral("SELECT MAX(p.IDNum) AS v FROM Patient_Data.tbPatient p "
                                "WHERE p.AdmDate >= ? AND p.AdmDate < ? AND ") +
                     claim,
-                {s.FormsImplementationDate.date().toString(Qt::ISODate),
-                 s.ACRFormsImplementationDate.date().toString(Qt::ISODate)})
+                {from, to})
             .text(QStringLiteral("v"));
-    return entryWindowOf(id) == QLatin1String("frmEntry") ? id : QString();
+    const QLatin1String window(era == 0 ? "frmEntry" : "frmOldEntry");
+    return entryWindowOf(id) == window ? id : QString();
 }
 
 // The claim as it was before any timed save, so each save (and each replay of its
@@ -154,61 +161,85 @@ void ClaimSave(benchmark::State &state)
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
-void openStandard(const QString &idNum)
+void openEra(int era, const QString &idNum)
 {
     app::State().CurrentIDNum = idNum;
-    g_standardWindow = std::make_unique<frmEntry>();
-    g_standardWindow->show();
+    if (era == 0)
+        g_eraWindow = std::make_unique<frmEntry>();
+    else
+        g_eraWindow = std::make_unique<frmOldEntry>();
+    g_eraWindow->show();
     QApplication::processEvents();
 }
 
-void closeStandard()
+void closeEra()
 {
-    g_standardWindow.reset();
+    g_eraWindow.reset();
     QApplication::processEvents();
 }
 
-// The standard era's window on its stored claim (0) or on an admission it fills from the
-// admission records (1).
-void StandardLoad(benchmark::State &state)
+const char *eraName(int era) { return era == 0 ? "standard entry" : "oldest entry"; }
+
+// An earlier era's window (first argument: 0 standard, 1 oldest) on its stored claim (second
+// argument 0) or on an admission it fills from the admission records (1).
+void EraLoad(benchmark::State &state)
 {
-    const bool records = state.range(0) == 1;
+    const int era = int(state.range(0));
+    const bool records = state.range(1) == 1;
+    const QString id = records ? g_eraRecords[era] : g_eraClaim[era];
+    if (id.isEmpty()) {
+        state.SkipWithError("the demo holds no such admission of this era");
+        return;
+    }
     benchdb::Path path;
-    path.name = records ? QStringLiteral("standard entry, from the admission records")
-                        : QStringLiteral("standard entry, stored claim load");
-    path.run = [records] {
-        openStandard(records ? g_standardRecords : g_standardClaim);
-        return qint64(g_standardWindow->StoredClaimFound ? 1 : 0);
+    path.name = QStringLiteral("%1, %2").arg(QLatin1String(eraName(era)),
+                                             records ? QStringLiteral("from the admission records")
+                                                     : QStringLiteral("stored claim load"));
+    path.run = [era, id] {
+        openEra(era, id);
+        return qint64(g_eraWindow->StoredClaimFound ? 1 : 0);
     };
-    path.tearDown = closeStandard;
-    path.emptyWindow = [] {
-        openStandard(QStringLiteral("0000000000"));
-        closeStandard();
+    path.tearDown = closeEra;
+    path.emptyWindow = [era] {
+        openEra(era, QStringLiteral("0000000000"));
+        closeEra();
     };
-    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_standardWindow.get()); });
+    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_eraWindow.get()); });
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
-void StandardSave(benchmark::State &state)
+void EraSave(benchmark::State &state)
 {
+    const int era = int(state.range(0));
+    const QString id = g_eraClaim[era];
+    if (id.isEmpty()) {
+        state.SkipWithError("the demo holds no stored claim of this era");
+        return;
+    }
     benchdb::Path path;
-    path.name = QStringLiteral("standard entry, claim save");
-    path.setUp = [] {
-        resetClaim(g_standardClaim);
-        openStandard(g_standardClaim);
+    path.name = QStringLiteral("%1, claim save").arg(QLatin1String(eraName(era)));
+    path.setUp = [era, id] {
+        resetClaim(id);
+        openEra(era, id);
     };
     path.run = [] {
-        g_standardWindow->cmdSave->click();
-        return qint64(g_standardWindow->result() == QDialog::Accepted);
+        g_eraWindow->cmdSave->click();
+        return qint64(g_eraWindow->result() == QDialog::Accepted);
     };
-    path.tearDown = closeStandard;
+    path.tearDown = closeEra;
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
 } // namespace
 
-BENCHMARK(StandardLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(StandardSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(EraLoad)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(EraSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ClaimLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ClaimSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -229,9 +260,11 @@ int main(int argc, char **argv)
     app::AppState &s = app::State();
     s.icdSearch = std::make_unique<ICDCodeSearch>();
     g_claim = sampleClaim(*g_conn);
-    g_standardClaim = standardAdmission(*g_conn, true);
-    g_standardRecords = standardAdmission(*g_conn, false);
-    if (g_standardClaim.isEmpty() || g_standardRecords.isEmpty()) {
+    for (int era = 0; era < kEras; ++era) {
+        g_eraClaim[era] = eraAdmission(*g_conn, era, true);
+        g_eraRecords[era] = eraAdmission(*g_conn, era, false);
+    }
+    if (g_eraClaim[0].isEmpty() || g_eraRecords[0].isEmpty()) {
         std::fprintf(stderr, "the demo holds no standard-era admissions to open\n");
         return 1;
     }
@@ -240,7 +273,7 @@ int main(int argc, char **argv)
     if (answers.shown > 0)
         std::fprintf(stderr, "%d message box(es) answered during the runs\n", answers.shown);
     closeWindow();
-    closeStandard();
+    closeEra();
     s.icdSearch.reset();
     benchdb::stopProgram();
     ui::Prompt::install(nullptr);
