@@ -2,6 +2,7 @@
 
 #include "app/ClientRules.h"
 #include "app/lookups/BillingLookups.h"
+#include "app/lookups/ClaimLookups.h"
 #include "app/lookups/GeneralLookups.h"
 
 #include "components/claims/ClaimTree.h"
@@ -134,6 +135,17 @@ QVector<FeePackage> activePackages(db::Connection &c)
         out.push_back(p);
     }
     return out;
+}
+
+QString packageToShow(db::Connection &c, const QString &idNum)
+{
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT PackageID FROM Benevant.tbMedActual WHERE IDNum = ? AND "
+                               "DateComputed IS NOT NULL AND PackageID IS NOT NULL"),
+                {idNum.trimmed()}, QStringLiteral("computation load package"));
+    if (!rs.isEmpty())
+        return QString::number(rs.integer(QStringLiteral("PackageID")));
+    return app::lookups::GetFirstCaseRate(c, idNum);
 }
 
 void clearSlashingWork(db::Connection &c, const QString &idNum, bool taggedToo)

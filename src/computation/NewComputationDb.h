@@ -41,6 +41,10 @@ struct FeePackage
 };
 QVector<FeePackage> activePackages(db::Connection &c);
 
+// The package a reopened claim shows: the one its saved computation stored, else (never
+// computed, or computed without one) the claim's first case-rate code, "1" when none.
+QString packageToShow(db::Connection &c, const QString &idNum);
+
 // The claim's deduction work rows, whoever wrote them: the dump, and the tagged items too
 // where asked.
 void clearSlashingWork(db::Connection &c, const QString &idNum, bool taggedToo);

@@ -55,7 +55,7 @@ void frmMedComputationNew::Form_Load()
     showHeader(id);
     const QString shown = lblPatInfo[3]->text().trimmed();
     LoadPackageList();
-    LoadPackage(app::lookups::GetFirstCaseRate(shown));
+    LoadPackage(computation::packageToShow(app::Db(), shown));
     showMemberAndLateness(shown);
 
     // The actual hospital bill and the charges that count after deductions.

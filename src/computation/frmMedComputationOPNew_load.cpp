@@ -42,7 +42,7 @@ void frmMedComputationOPNew::Form_Load()
     showHeader(id);
     const QString shown = shownId();
     LoadPackageList();
-    LoadPackage(app::lookups::GetFirstCaseRate(shown));
+    LoadPackage(computation::packageToShow(app::Db(), shown));
     showMemberAndLateness(shown);
 
     setStatusText(QStringLiteral("Computing Actual Charges..."));

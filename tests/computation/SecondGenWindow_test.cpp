@@ -243,3 +243,47 @@ TEST_F(OpNewComputationWindow, the_benefits_list_built_when_shown_holds_the_earl
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
 }
+
+// A reopened computation shows the package it was saved with, whatever the claim's first case
+// rate says, and saving it unchanged keeps that package; a claim never computed shows its first
+// case rate's package.
+TEST_P(SecondGenTwins, a_reopened_computation_keeps_and_stores_again_its_saved_package)
+{
+    const QString id = claim();
+    const auto storedPackage = [&] {
+        return first(
+            QStringLiteral("SELECT PackageID AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+            {id});
+    };
+    QString caseRatePackage, savedPackage;
+    // Never computed: the claim's record names its first case rate only.
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, FirstICDRVS) VALUES "
+                                  "(?, '3')"),
+                   {id});
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Do you want to compute under Ordinary Case"), ui::Answer::Yes);
+    open(id, [&](SecondGenWindow &w) {
+        caseRatePackage = w.cmbPackageID[0]->currentText();
+        const int position =
+            w.cmbPackage[0]->findText(QStringLiteral("Normal Spontaneous Delivery"));
+        ASSERT_GE(position, 0);
+        choosePackage(w, position);
+        savedPackage = w.cmbPackageID[0]->currentText();
+        w.cmdSave->setEnabled(true);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    EXPECT_EQ(caseRatePackage, QStringLiteral("3"));
+    ASSERT_NE(savedPackage, QStringLiteral("3"));
+    ASSERT_EQ(storedPackage(), savedPackage);
+    for (int reopening = 1; reopening <= 2; ++reopening) {
+        SCOPED_TRACE(reopening);
+        open(id, [&](SecondGenWindow &w) {
+            EXPECT_EQ(w.cmbPackageID[0]->currentText(), savedPackage);
+            EXPECT_EQ(w.cmbPackage[0]->currentText(),
+                      QStringLiteral("Normal Spontaneous Delivery"));
+            w.cmdSave->setEnabled(true);
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        });
+        EXPECT_EQ(storedPackage(), savedPackage);
+    }
+}
