@@ -646,7 +646,7 @@ void SecondGenWindow::cmdManual_Click()
     ManualAllocationInput in = manualAllocationInput(m_layout.chargeRows + 1);
     // This window's package is the one picked from its list; it shows no case-rate labels.
     in.firstName = cmbPackage[0]->currentText();
-    adjustManualAllocation(in);
+    in.beforeOpening = [this](ManualAllocationInput &ready) { adjustManualAllocation(ready); };
     if (!openManualAllocation(in, this))
         return;
     // The allocated statement of account becomes the insurer's share of the rows.

@@ -94,8 +94,9 @@ protected:
     virtual void activated() {}
     // A doctor line emptied from the list request.
     virtual void emptyDoctorLine(int row) { clearDoctorLine(row); }
-    // What the manual allocation is given beyond the package and the bill's total.
-    virtual void adjustManualAllocation(ManualAllocationInput &) const {}
+    // What the manual allocation is given beyond the package and the bill's total, once the
+    // account is found open to adjustment.
+    virtual void adjustManualAllocation(ManualAllocationInput &) {}
 
     // ---- Building -------------------------------------------------------------------------
 

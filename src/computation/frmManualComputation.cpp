@@ -462,13 +462,16 @@ bool frmManualComputation::queryClose()
 
 namespace computation {
 
-bool openManualAllocation(const ManualAllocationInput &in, QWidget *parent)
+bool openManualAllocation(const ManualAllocationInput &input, QWidget *parent)
 {
-    if (isEndorsed(app::Db(), in.idNum)) {
+    if (isEndorsed(app::Db(), input.idNum)) {
         ui::Prompt::show(kEndorsedMessage, QStringLiteral("MESSAGE"), ui::Icon::Information,
                          ui::Buttons::Ok, std::nullopt, parent);
         return false;
     }
+    ManualAllocationInput in = input;
+    if (in.beforeOpening)
+        in.beforeOpening(in);
     // The package's items are gathered from the bill as it stands now.
     ManualAllocationDb(app::Db()).gatherPackageItems(in.idNum, app::EmployeeCode(), in.packageId);
     const bool second = in.secondName != QLatin1String("NONE");
@@ -482,7 +485,8 @@ bool openManualAllocation(const ManualAllocationInput &in, QWidget *parent)
     QString package = in.firstName;
     if (in.secondName.toUpper() != QLatin1String("NONE"))
         package += QStringLiteral(" and ") + in.secondName;
-    r.set(QStringLiteral("PackageAmount"), QVariant::fromValue(qMin(in.totalActual, packages)))
+    r.set(QStringLiteral("PackageAmount"),
+          QVariant::fromValue(in.amount.value_or(qMin(in.totalActual, packages))))
         .set(QStringLiteral("Package"), package)
         .set(QStringLiteral("PatientType"), in.patientType)
         .set(QStringLiteral("IDNum"), in.idNum);

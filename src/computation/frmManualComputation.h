@@ -9,6 +9,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -110,6 +113,10 @@ struct ManualAllocationInput
     QString packageId, packageIdSecondary;
     QString firstName, secondName;
     db::Money totalActual, firstTotal, secondTotal;
+    // Run once the account is found open to adjustment, before the window shows: a caller
+    // readies its own package fields here and may name the amount to allocate itself.
+    std::function<void(ManualAllocationInput &)> beforeOpening;
+    std::optional<db::Money> amount;
 };
 // Opens frmManualComputation (through the window dispatch) unless billing endorsed the
 // account, which is told instead. True when the window was shown.

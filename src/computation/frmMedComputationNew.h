@@ -75,6 +75,7 @@ private:
     void emptyDoctorLine(int row) override { fillDoctorLine(row, QString()); }
     void geDoctor_KeyPress(int keyAscii) override;
     void geDoctor_MouseUp(int button) override;
+    void adjustManualAllocation(computation::ManualAllocationInput &in) override;
     void roleItem_Click(const QString &tag);
     void fillDoctorLine(int row, const QString &code);
 

@@ -10,6 +10,8 @@
 #include "app/lookups/GeneralLookups.h"
 #include "app/lookups/LookupResults.h"
 
+#include "computation/frmManualComputation.h"
+
 #include "components/doctors/clsDoctorList.h"
 
 #include "platform/db/Text.h"
@@ -177,4 +179,18 @@ void frmMedComputationNew::roleItem_Click(const QString &tag)
         computation::leadingNumber(lblRUV->text()));
     if (fee)
         geDoctor->setTextMatrix(geDoctor->Row(), 3, db::text::plain(*fee));
+}
+
+void frmMedComputationNew::adjustManualAllocation(computation::ManualAllocationInput &in)
+{
+    // The package's amount as the list holds it, less the room and board the insurer already
+    // covers: only the rest is allocated over the items.
+    LoadPackage(cmbPackageID[0]->currentText());
+    txtTotalPackageAmount[0]->setCurrentIndex(cmbPackage[0]->currentIndex());
+    const Money room = cellAmountOrZero(geCompute->TextMatrix(1, 2));
+    const Money net = cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) - room;
+    txtTotalPackageAmount[0]->setEditText(db::text::plain(net));
+    in.firstTotal = net;
+    // A bill under the package is allocated whole, past its room and board; never below 0.
+    in.amount = std::max(Money(), in.totalActual < net ? in.totalActual - room : net);
 }

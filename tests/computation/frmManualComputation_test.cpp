@@ -376,7 +376,9 @@ TEST_F(ManualAllocation, opener_request_by_case_rates_and_endorsed_refusal)
             QLatin1String(c.second),
             db::Money::parse(QLatin1String(c.actual)).value(),
             db::Money::parse(QStringLiteral("6000")).value(),
-            db::Money::parse(QLatin1String(strcmp(c.second, "NONE") ? "2500" : "0")).value()};
+            db::Money::parse(QLatin1String(strcmp(c.second, "NONE") ? "2500" : "0")).value(),
+            {},
+            {}};
         ASSERT_TRUE(computation::openManualAllocation(in, nullptr));
         const QVariantMap &m = requests.back();
         EXPECT_EQ(m.value(QStringLiteral("Package")).toString(), c.package);

@@ -8,6 +8,7 @@
 #include "deductions/frmVLDAAmountNew.h"
 
 #include "app/lookups/GeneralLookups.h"
+#include "platform/db/Text.h"
 #include "support/Prompts.h"
 
 namespace {
@@ -84,36 +85,63 @@ TEST_F(NewComputationWindow, distribute_saves_first_then_opens_the_distribution_
     EXPECT_EQ(logRemarks(id), QStringLiteral("Computed!"));
 }
 
-TEST_F(NewComputationWindow, manual_allocation_opens_on_the_chosen_package_and_its_amount)
+// The package's amount less the room and board the insurer covers is allocated; a bill under
+// that is allocated whole past its room and board.
+TEST_F(NewComputationWindow, manual_allocation_opens_on_the_package_less_the_room_and_board)
 {
-    const QString id = eraAdmission();
-    app::Settings().ClientName = QStringLiteral("QRV");
-    uitest::PromptScript script;
-    script.expect(kExit, ui::Answer::Yes);
-    openNew(id, [&](frmMedComputationNew &w) {
-        ASSERT_TRUE(w.cmdManual->isVisibleTo(&w));
-        const int delivery =
-            w.cmbPackage[0]->findText(QStringLiteral("Normal Spontaneous Delivery"));
-        ASSERT_GT(delivery, 0);
-        w.cmbPackage[0]->setCurrentIndex(delivery); // as a pick from the list does
-        Q_EMIT w.cmbPackage[0]->activated(delivery);
-        bool seen = false;
-        uitest::onNextWindow<frmManualComputation>([&](frmManualComputation &m) {
-            seen = true;
-            EXPECT_EQ(m.IDNum, id);
-            EXPECT_EQ(m.PatientType, QStringLiteral("INPATIENT"));
-            EXPECT_EQ(m.PackageID, w.cmbPackageID[0]->currentText());
-            EXPECT_EQ(m.Package, QStringLiteral("Normal Spontaneous Delivery"));
-            // The lower of the bill (11,300.75) and the package.
-            EXPECT_EQ(m.PackageAmount,
-                      *db::Money::parse(w.txtTotalPackageAmount[0]->currentText()));
-            EXPECT_LT(m.PackageAmount, *db::Money::parse(QStringLiteral("11300.75")));
-            uitest::click(&m, QStringLiteral("cmdExit"));
+    using db::Money;
+    const Money bill = *Money::parse(QStringLiteral("11300.75"));
+    // clang-format off
+    const struct { const char *amount, *pf; bool billUnder; } cases[] = {
+        {nullptr,    nullptr, false}, // the demo package, under the bill
+        {"20000.00", "500.00", true},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.billUnder);
+        const QString id = eraAdmission();
+        if (c.amount)
+            conn().execute(QStringLiteral("UPDATE Benevant.tbMedPackage SET Amount = ?, PF = ? "
+                                          "WHERE Package = 'Normal Spontaneous Delivery'"),
+                           {QLatin1String(c.amount), QLatin1String(c.pf)});
+        const db::ResultSet package = conn().query(
+            QStringLiteral("SELECT Amount, PF FROM Benevant.tbMedPackage WHERE Package = "
+                           "'Normal Spontaneous Delivery' AND Status = 1"));
+        ASSERT_FALSE(package.isEmpty());
+        const Money net =
+            Money::fromVariant(package.rows()[0][0]) - Money::fromVariant(package.rows()[0][1]);
+        app::Settings().ClientName = QStringLiteral("QRV");
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openNew(id, [&](frmMedComputationNew &w) {
+            ASSERT_TRUE(w.cmdManual->isVisibleTo(&w));
+            const int delivery =
+                w.cmbPackage[0]->findText(QStringLiteral("Normal Spontaneous Delivery"));
+            ASSERT_GT(delivery, 0);
+            w.cmbPackage[0]->setCurrentIndex(delivery); // as a pick from the list does
+            Q_EMIT w.cmbPackage[0]->activated(delivery);
+            ASSERT_EQ(*Money::parse(w.txtTotalPackageAmount[0]->currentText()), net);
+            const Money room = *Money::parse(w.geCompute->TextMatrix(1, 2));
+            ASSERT_LT(Money(), room);
+            ASSERT_EQ(*Money::parse(w.geCompute->TextMatrix(5, 1)), bill);
+            ASSERT_EQ(c.billUnder, bill < net - room);
+            bool seen = false;
+            uitest::onNextWindow<frmManualComputation>([&](frmManualComputation &m) {
+                seen = true;
+                EXPECT_EQ(m.IDNum, id);
+                EXPECT_EQ(m.PatientType, QStringLiteral("INPATIENT"));
+                EXPECT_EQ(m.PackageID, w.cmbPackageID[0]->currentText());
+                EXPECT_EQ(m.Package, QStringLiteral("Normal Spontaneous Delivery"));
+                EXPECT_EQ(m.PackageAmount, c.billUnder ? bill - room : net - room);
+                uitest::click(&m, QStringLiteral("cmdExit"));
+            });
+            w.cmdManual->setEnabled(true);
+            uitest::click(&w, QStringLiteral("cmdManual"));
+            ASSERT_TRUE(seen);
+            // The package box keeps the reduced amount.
+            EXPECT_EQ(w.txtTotalPackageAmount[0]->currentText(), db::text::plain(net - room));
+            uitest::click(&w, QStringLiteral("cmdCancel"));
         });
-        w.cmdManual->setEnabled(true);
-        uitest::click(&w, QStringLiteral("cmdManual"));
-        ASSERT_TRUE(seen);
-        uitest::click(&w, QStringLiteral("cmdCancel"));
-    });
-    EXPECT_EQ(computations(id), 0);
+        EXPECT_EQ(computations(id), 0);
+    }
 }
