@@ -22,14 +22,41 @@
 #include "platform/ui/ScreenFit.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <optional>
 
 namespace computation {
 
 namespace {
+
+// The RVS label's click (a left release) or double click.
+class LabelClickFilter : public QObject
+{
+public:
+    LabelClickFilter(QObject *parent, QEvent::Type type, std::function<void()> onClick)
+        : QObject(parent)
+        , m_type(type)
+        , m_onClick(std::move(onClick))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_onClick();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_onClick;
+};
 
 // Empties the status bar's text however the step ends.
 struct StatusScope
@@ -409,6 +436,13 @@ void CaseRateWindow::removeRuv(QLabel *amount)
     lblRUV->clear();
     lblRVS->clear();
     amount->clear();
+}
+
+void CaseRateWindow::removeRuvOnRvsClick(bool doubleClick, QLabel *amount)
+{
+    lblRVS->installEventFilter(new LabelClickFilter(
+        this, doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonRelease,
+        [this, amount] { guard([this, amount] { removeRuv(amount); }); }));
 }
 
 void CaseRateWindow::showRvsCode(const QString &code)

@@ -212,6 +212,8 @@ protected:
     // "Are you sure to delete RUV?": Yes empties the RUV, the RVS and the RUV's `amount`; the
     // fees stay until the next fee run.
     void removeRuv(QLabel *amount);
+    // removeRuv on the RVS label's double click (`doubleClick`) or single left click.
+    void removeRuvOnRvsClick(bool doubleClick, QLabel *amount);
     // An RVS code into its label as shown: a blank before the trimmed code, empty for none.
     void showRvsCode(const QString &code);
 

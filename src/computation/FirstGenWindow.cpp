@@ -41,27 +41,6 @@ using namespace computation::pages;
 
 namespace {
 
-// The RVS label's double-click (in-patient) or click (out-patient) clears the RUV.
-class RvsLabelClick : public QObject
-{
-public:
-    RvsLabelClick(QObject *parent, QEvent::Type type, std::function<void()> action)
-        : QObject(parent)
-        , m_type(type)
-        , m_action(std::move(action))
-    {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == m_type)
-            ui::runGuarded(m_action, qobject_cast<QWidget *>(parent()));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEvent::Type m_type;
-    std::function<void()> m_action;
-};
-
 const QString kRowNames[] = {QStringLiteral("Room and Board"), QStringLiteral("Drugs"),
                              QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
 
@@ -152,9 +131,7 @@ void FirstGenWindow::buildWindow(const QStringList &captions, const QString &cas
     });
     bind(geDoctor, &ui::GridEntry::EnterCell, &FirstGenWindow::geDoctor_EnterCell);
     bind(geDoctor, &ui::GridEntry::LostFocus, [this] { fraDocSpec->hide(); });
-    lblRVS->installEventFilter(new RvsLabelClick(
-        this, m_outPatient ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick,
-        [this] { clearRuv(); }));
+    removeRuvOnRvsClick(!m_outPatient, lblAmt);
 }
 
 void FirstGenWindow::buildCommands(QWidget *page, QGridLayout *grid, int row)
@@ -541,15 +518,6 @@ void FirstGenWindow::lblRUV_Change()
     const Money amount =
         m_outPatient ? app::Settings().PCF.times(value, 4) : m_first.ruvAmount(lblRUV->text());
     lblAmt->setText(value == db::Ratio() ? QString() : db::text::grouped(amount));
-}
-
-void FirstGenWindow::clearRuv()
-{
-    if (ask(QStringLiteral("Are you sure to delete RUV?")) != ui::Answer::Yes)
-        return;
-    setRuvLabel(QString());
-    lblRVS->clear();
-    lblAmt->clear();
 }
 
 void FirstGenWindow::cmdRUV_Click()

@@ -118,7 +118,6 @@ protected:
     void ComputeRUVDoctorPF() override;
     void setRuvLabel(const QString &text) override;
     void lblRUV_Change();
-    void clearRuv();
     void cmdRUV_Click() override;
     void geDoctor_KeyPress(int keyAscii) override;
     void geDoctor_ListRequest(int row, int col) override;

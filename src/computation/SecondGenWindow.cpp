@@ -40,30 +40,6 @@ const QString kCaseNames[] = {QString(), QStringLiteral("Ordinary Case"),
                               QStringLiteral("Intensive Case"), QStringLiteral("Catastrophic Case"),
                               QStringLiteral("Super Catastrophic Case")};
 
-// The RVS label's click (a left release) or double click.
-class LabelClickFilter : public QObject
-{
-public:
-    LabelClickFilter(QObject *parent, QEvent::Type type, std::function<void()> onClick)
-        : QObject(parent)
-        , m_type(type)
-        , m_onClick(std::move(onClick))
-    {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == m_type &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            m_onClick();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEvent::Type m_type;
-    std::function<void()> m_onClick;
-};
-
 bool readsTrue(const QString &text)
 {
     const QString t = text.trimmed();
@@ -130,9 +106,7 @@ void SecondGenWindow::doctorExtras()
     const bool inPatient = m_layout.firstCategory == 1;
     if (inPatient)
         lblRVS->setToolTip(QStringLiteral("Double click to remove RUV"));
-    lblRVS->installEventFilter(new LabelClickFilter(
-        this, inPatient ? QEvent::MouseButtonDblClick : QEvent::MouseButtonRelease,
-        [this] { guard([this] { removeRuv(lblAmt); }); }));
+    removeRuvOnRvsClick(inPatient, lblAmt);
 }
 
 void SecondGenWindow::commandRow(QWidget *page, QGridLayout *grid, int row)

@@ -4,6 +4,7 @@
 // menu (acting in-patient, hidden and idle out-patient).
 
 #include "NewComputationWindowTest.h"
+#include "RvsLabelCheck.h"
 
 #include "computation/ManualAllocationDb.h"
 #include "computation/frmManualComputation.h"
@@ -286,4 +287,15 @@ TEST_P(SecondGenTwins, a_reopened_computation_keeps_and_stores_again_its_saved_p
         });
         EXPECT_EQ(storedPackage(), savedPackage);
     }
+}
+
+TEST_P(SecondGenTwins, the_rvs_label_removes_the_ruv_on_its_own_click_after_the_question)
+{
+    const QString id = claim();
+    uitest::PromptScript script;
+    open(id, [&](SecondGenWindow &w) {
+        expectRvsLabelRemovesRuv(w, w.lblAmt, !outPatient(), script);
+        script.expect(kExit, ui::Answer::Yes);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
 }

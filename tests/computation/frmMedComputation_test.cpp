@@ -1,6 +1,7 @@
 // The oldest era's in-patient computation window, driven offscreen on the demo hospital.
 
 #include "FirstGenWindowTest.h"
+#include "RvsLabelCheck.h"
 
 #include "computation/frmRVS.h"
 #include "deductions/frmSlashing.h"
@@ -666,4 +667,22 @@ TEST_F(FirstGenTest, in_patient_case_d_rates_are_kept_from_one_opening_to_the_ne
     // The rates row gone, the next opening still has the rates it read before.
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedRates WHERE Category = 'D'"));
     EXPECT_EQ(roomAndBoard(), QStringLiteral("2400.00"));
+}
+
+// Both windows of the oldest era: the in-patient's RVS label takes a double click, the
+// out-patient's a single one.
+TEST_F(FirstGenTest, the_rvs_label_removes_the_ruv_on_its_own_click_after_the_question)
+{
+    const auto check = [](computation::FirstGenWindow &w, bool doubleClick,
+                          uitest::PromptScript &script) {
+        expectRvsLabelRemovesRuv(w, w.lblAmt, doubleClick, script);
+        script.expect(kExit, ui::Answer::Yes);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    };
+    {
+        uitest::PromptScript script;
+        openIn(inPatient(), [&](frmMedComputation &w) { check(w, true, script); });
+    }
+    uitest::PromptScript script;
+    openOut(outPatient(), [&](frmMedComputationOP &w) { check(w, false, script); });
 }
