@@ -9,6 +9,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 #include "platform/ui/OnFailure.h"
 
 #include <QApplication>
@@ -273,6 +274,10 @@ void PatientLists::buildPage(int tab, QWidget *page)
         ui::named<ui::BoundGrid>(listFrame, ui::arrayName(QStringLiteral("flexMSHList"), tab));
     grid->setFitColumnsToContents(true);
     m_lists[size_t(tab)] = grid;
+    m_pagers[size_t(tab)] = new ui::ListPager(grid);
+    m_pagers[size_t(tab)]->pageShown = [this, tab](int first, int last) {
+        paintRows(tab, first, last);
+    };
 
     switch (tab) {
     case 1: {
@@ -343,6 +348,7 @@ void PatientLists::buildPage(int tab, QWidget *page)
         auto *subLayout = new QVBoxLayout(subFrame);
         m_subList = ui::named<ui::BoundGrid>(subFrame, QStringLiteral("flexMSHSubList"));
         m_subList->setFitColumnsToContents(true);
+        m_subPager = new ui::ListPager(m_subList);
         subLayout->addWidget(m_subList);
         pageLayout->addWidget(subFrame, 1);
         QPalette p = grid->palette();
@@ -467,24 +473,66 @@ ListArguments PatientLists::arguments(int tab) const
     return a;
 }
 
-db::ResultSet PatientLists::source(int tab, const ListArguments &a) const
+db::ResultSet PatientLists::source(int tab, const ListArguments &a, int offset, int count) const
 {
     clsBenevant &claims = *app::State().claims;
     switch (tab) {
     case 0:
-        return claims.ListConfinedPatients(a.search);
+        return claims.ListConfinedPatients(a.search, offset, count);
     case 1:
-        return claims.ListOutPatients(a.search, a.registration, a.sex);
+        return claims.ListOutPatients(a.search, a.registration, a.sex, offset, count);
     case 2:
-        return claims.ListDischargedPatients(a.search, a.sex);
+        return claims.ListDischargedPatients(a.search, a.sex, offset, count);
     case 3:
         return app::Db().callQuery(listProcedure(3, a.search),
                                    {a.search, QString::number(a.sex), QString::number(a.inOut),
-                                    QString::number(a.computedToday)});
+                                    QString::number(a.computedToday), offset, count});
     default:
         return app::Db().callQuery(listProcedure(4, a.search),
                                    {a.search, a.memberTypeMode, a.memberType,
-                                    QString::number(a.patientType), a.withPayments});
+                                    QString::number(a.patientType), a.withPayments, offset, count});
+    }
+}
+
+void PatientLists::paintRows(int tab, int first, int last)
+{
+    ui::BoundGrid *grid = m_lists[size_t(tab)];
+    // The columns after the list's own carry the papers and paint flags; a page's wider texts
+    // widen the columns, these stay hidden.
+    if (tab == 0)
+        hideHelperColumns(grid, 5);
+    if (tab == 3 && grid->Cols() > 1)
+        hideHelperColumns(grid, 6);
+    if (tab == 4)
+        hideHelperColumns(grid, 7);
+    const db::ResultSet &rs = grid->resultSet();
+    last = std::min(last, std::min(grid->Rows() - 1, rs.rowCount()));
+    if (tab == 0) {
+        const int col = rs.columnIndex(QStringLiteral("HasForm1"));
+        for (int r = first; col >= 0 && r <= last; ++r) {
+            if (rs.at(r - 1, col).toInt() != 0) {
+                grid->setRowBackColor(r, kPaleBlue);
+                grid->setRowForeColor(r, Qt::black);
+            }
+        }
+    }
+    if (tab == 3 && grid->Cols() > 1) {
+        const int memo = rs.columnIndex(CreditMemo);
+        for (int r = first; memo >= 0 && r <= last; ++r)
+            if (grid->TextMatrix(r, memo) == QLatin1String("True"))
+                paintRow(grid, r, kLightBlue);
+    }
+    if (tab == 3 || tab == 4) {
+        // The list procedure joins the transmittal tag and the filed flag onto each row.
+        const int tagCol = rs.columnIndex(QStringLiteral("TagTransDate"));
+        const int filedCol = rs.columnIndex(QStringLiteral("ClaimFiled"));
+        for (int r = first; grid->Cols() > 1 && tagCol >= 0 && filedCol >= 0 && r <= last; ++r) {
+            const QVariant tag = rs.at(r - 1, tagCol);
+            if (!tag.isNull() && !tag.toString().trimmed().isEmpty())
+                paintRow(grid, r, kLightRed);
+            else if (rs.at(r - 1, filedCol).toInt() != 0)
+                paintRow(grid, r, kLightYellow);
+        }
     }
 }
 
@@ -501,7 +549,8 @@ void PatientLists::LoadLists(int tab)
     // runs (the status panel says it loads), so its columns are not set twice.
     grid->setRedraw(false);
 
-    db::ResultSet rs;
+    const ListArguments args = arguments(tab);
+    bool any = false;
     {
         // A failed load: the list keeps its rows and draws again; the status panel no longer
         // says it loads.
@@ -510,31 +559,13 @@ void PatientLists::LoadLists(int tab)
             if (setStatusText)
                 setStatusText(QString());
         });
-        rs = source(tab, arguments(tab));
-    }
-    const bool empty = rs.isEmpty();
-    {
         // Binding the rows moves the current row; the discharged list loads its sub-list
         // once, below, not also from that row change.
         const QSignalBlocker quiet(tab == 2 ? grid : nullptr);
-        if (empty)
+        any = m_pagers[size_t(tab)]->start(
+            [this, tab, args](int offset, int count) { return source(tab, args, offset, count); });
+        if (!any)
             showEmpty(grid, tab);
-        else
-            grid->setResultSet(std::move(rs));
-    }
-    if (!empty) {
-        // The columns after the list's own carry the papers and paint flags.
-        if (tab == 0)
-            hideHelperColumns(grid, 5);
-        if (tab == 3 && grid->Cols() > 1) {
-            hideHelperColumns(grid, 6);
-            const int memo = grid->resultSet().columnIndex(CreditMemo);
-            for (int r = 1; memo >= 0 && r < grid->Rows(); ++r)
-                if (grid->TextMatrix(r, memo) == QLatin1String("True"))
-                    paintRow(grid, r, kLightBlue);
-        }
-        if (tab == 4)
-            hideHelperColumns(grid, 7);
     }
     grid->setRedraw(true);
 
@@ -547,12 +578,10 @@ void PatientLists::LoadLists(int tab)
                 lists->setStatusText(QString());
         }
     } clearStatus{this};
-    if (tab == 0)
-        CheckIfPapersComplete(0);
-    else if (tab == 2)
+    if (tab == 2)
         LoadSubReceivableList(selectedValue(2, HospitalNumber));
-    else if (tab == 3 || tab == 4)
-        Put_ColorDetails(tab);
+    else if ((tab == 3 || tab == 4) && any)
+        grid->setRow(1);
     app::lookups::SetGridSelColor(
         *grid, true, tab == 2 ? kLightBlue : QApplication::palette().color(QPalette::ToolTipBase));
 }
@@ -562,17 +591,17 @@ void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
     ui::BoundGrid *grid = m_subList;
     const GridSnapshot before(grid);
     grid->setRedraw(false);
-    db::ResultSet rs;
+    bool any = false;
     {
         ui::OnFailure keepList([&] { before.restore(grid); });
-        rs = app::State().claims->ListSubReceivables(hospitalNumber);
+        any = m_subPager->start([hospitalNumber](int offset, int count) {
+            return app::State().claims->ListSubReceivables(hospitalNumber, offset, count);
+        });
     }
-    if (rs.isEmpty()) {
-        showEmpty(grid, 5);
-    } else {
-        grid->setResultSet(std::move(rs));
+    if (any)
         grid->setRow(1);
-    }
+    else
+        showEmpty(grid, 5);
     grid->setRedraw(true);
     app::lookups::SetGridSelColor(*grid, true,
                                   QApplication::palette().color(QPalette::ToolTipBase));
@@ -581,41 +610,18 @@ void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
 void PatientLists::Put_ColorDetails(int tab)
 {
     ui::BoundGrid *grid = m_lists[size_t(tab)];
-    if (grid->Cols() <= 1 || grid->resultSet().isEmpty())
-        return;
-    // The list procedure joins the transmittal tag and the filed flag onto each row.
-    const db::ResultSet &rs = grid->resultSet();
-    const int tagCol = rs.columnIndex(QStringLiteral("TagTransDate"));
-    const int filedCol = rs.columnIndex(QStringLiteral("ClaimFiled"));
-    if (tagCol < 0 || filedCol < 0)
+    if ((tab != 3 && tab != 4) || grid->Cols() <= 1 || grid->resultSet().isEmpty())
         return;
     grid->setRedraw(false);
-    for (int r = 1; r < grid->Rows() && r - 1 < rs.rowCount(); ++r) {
-        const QVariant tag = rs.at(r - 1, tagCol);
-        if (!tag.isNull() && !tag.toString().trimmed().isEmpty())
-            paintRow(grid, r, kLightRed);
-        else if (rs.at(r - 1, filedCol).toInt() != 0)
-            paintRow(grid, r, kLightYellow);
-    }
+    paintRows(tab, 1, grid->Rows() - 1);
     grid->setRow(1);
     grid->setRedraw(true);
 }
 
 void PatientLists::CheckIfPapersComplete(int tab)
 {
-    if (tab != 0)
-        return;
-    ui::BoundGrid *grid = m_lists[0];
-    const db::ResultSet &rs = grid->resultSet();
-    const int col = rs.columnIndex(QStringLiteral("HasForm1"));
-    if (col < 0)
-        return;
-    for (int r = 1; r < grid->Rows() && r - 1 < rs.rowCount(); ++r) {
-        if (rs.at(r - 1, col).toInt() != 0) {
-            grid->setRowBackColor(r, kPaleBlue);
-            grid->setRowForeColor(r, Qt::black);
-        }
-    }
+    if (tab == 0)
+        paintRows(0, 1, m_lists[0]->Rows() - 1);
 }
 
 const QString PatientLists::PatientName = QStringLiteral("Patient Name");

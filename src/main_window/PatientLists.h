@@ -22,7 +22,8 @@ class QWidget;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace main_window {
 
@@ -121,7 +122,9 @@ public:
     QCheckBox *chkWithPayments = nullptr;
 
 private:
-    db::ResultSet source(int tab, const ListArguments &args) const;
+    db::ResultSet source(int tab, const ListArguments &args, int offset, int count) const;
+    // Paints and marks rows first .. last of a list as its loads do.
+    void paintRows(int tab, int first, int last);
     void searchChanged(int tab);
     void filterChanged(int holderTab);
     QRadioButton *option(QWidget *parent, const QString &name, const QString &caption);
@@ -130,6 +133,8 @@ private:
     std::array<QLineEdit *, 5> m_search{};
     std::array<QPushButton *, 5> m_searchButton{};
     ui::BoundGrid *m_subList = nullptr;
+    std::array<ui::ListPager *, 5> m_pagers{};
+    ui::ListPager *m_subPager = nullptr;
     QRadioButton *m_optPast = nullptr, *m_optCurrent = nullptr;
     std::array<QRadioButton *, 3> m_optAll{}, m_optMale{}, m_optFemale{};
     std::array<QRadioButton *, 2> m_optInOut{};

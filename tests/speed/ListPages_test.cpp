@@ -5,7 +5,11 @@
 #include "app/pickers/frmRTHList.h"
 #include "followup/frmBatchUpdateDeniedClaims.h"
 #include "followup/frmCancellation.h"
+#include "main_window/PatientLists.h"
+#include "main_window/frmBenevant.h"
 #include "payments/frmORList.h"
+
+#include "components/claims/clsBenevant.h"
 
 #include "platform/db/RowFault.h"
 #include "platform/ui/BoundGrid.h"
@@ -15,9 +19,13 @@
 #include "support/StartedProgram.h"
 #include "support/Widgets.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
+#include <QTabWidget>
 
 #include <functional>
 #include <limits>
@@ -246,4 +254,147 @@ TEST_F(ListPages, claim_form_1_pages_of_any_size_join_into_the_whole_list)
         EXPECT_EQ(joined, whole);
     }
     EXPECT_EQ(page(named, kAll), unnamed);
+}
+
+namespace {
+
+// More patients than the lists once stopped at (500), each confined now, discharged once,
+// seen as an out-patient and computed, in names that sort apart from their numbers.
+constexpr int kPatients = 520;
+
+void patients(db::Connection &c)
+{
+    db::Transaction tx(c);
+    auto master = c.prepare(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, "
+                                           "FirstName, Sex) VALUES (?, ?, ?, 'F')"));
+    auto admission = c.prepare(
+        QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) "
+                       "VALUES (?, ?, ?, ?)"));
+    auto visit = c.prepare(QStringLiteral(
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES (?, ?, ?)"));
+    auto computed = c.prepare(
+        QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, DateComputed) VALUES (?, ?)"));
+    const QDateTime day(QDate(2025, 3, 1), QTime(8, 0));
+    for (int i = 0; i < kPatients; ++i) {
+        const QString n = QStringLiteral("%1").arg(kPatients - i, 4, 10, QLatin1Char('0'));
+        const QString hosp = QStringLiteral("77H") + n;
+        // Two patients a name: the number breaks the tie.
+        master->execute({hosp, QStringLiteral("ZPAGE%1").arg(i / 2, 4, 10, QLatin1Char('0')),
+                         QStringLiteral("ANA")});
+        admission->execute({QStringLiteral("77") + n, hosp, day, QVariant()});
+        admission->execute({QStringLiteral("78") + n, hosp, day.addDays(-40), day.addDays(-30)});
+        // Two visits and two computations a day.
+        visit->execute({QStringLiteral("77%1B").arg(n), hosp, day.addDays(-(i / 2))});
+        computed->execute({QStringLiteral("78") + n, day.addDays(-(i / 2))});
+        if (i % 4 == 0)
+            computed->execute({QStringLiteral("77%1B").arg(n), day.addDays(-i)});
+    }
+    tx.commit();
+}
+
+} // namespace
+
+// The main window's lists under each tab, opened as a clerk opens them: page one is shown
+// while no later row can be read, and scrolling reaches every row the list holds.
+TEST_F(ListPages, main_window_lists_show_page_one_first_and_scroll_to_every_row)
+{
+    patients(conn());
+    claims(QString(), QString());
+    struct MainCase
+    {
+        int tab;
+        const char *option; // clicked before the list is refreshed
+        const char *heading;
+        std::function<QStringList(clsBenevant &, db::Connection &)> whole;
+    };
+    const auto ids = [](const db::ResultSet &rs, const QString &heading) {
+        return column(rs, rs.columnIndex(heading));
+    };
+    using main_window::PatientLists;
+    // clang-format off
+    const std::vector<MainCase> cases = {
+        {0, nullptr, "Admission #", [&](clsBenevant &b, db::Connection &) { return ids(b.ListConfinedPatients(QString(), 0, kAll), PatientLists::AdmissionNumber); }},
+        {1, nullptr, "OPD Number", [&](clsBenevant &b, db::Connection &) { return ids(b.ListOutPatients(QString(), 1, 1, 0, kAll), PatientLists::OpdNumber); }},
+        {2, nullptr, "Hospital Number", [&](clsBenevant &b, db::Connection &) { return ids(b.ListDischargedPatients(QString(), 1, 0, kAll), PatientLists::HospitalNumber); }},
+        {3, "chkRecent", "Admission #", [&](clsBenevant &, db::Connection &c) {
+             return ids(c.callQuery(QStringLiteral("Benevant..Medic_PatientComputedInOutList"), {QString(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"), 0, kAll}), PatientLists::AdmissionNumber); }},
+        {4, "optPT(2)", "Admission #", [&](clsBenevant &, db::Connection &c) {
+             return ids(c.callQuery(QStringLiteral("Benevant..Medic_PatientPostedIPList"), {QString(), 1, QString(), QStringLiteral("3"), 0, 0, kAll}), PatientLists::AdmissionNumber); }},
+    };
+    // clang-format on
+    clsBenevant &claimsComponent = *app::State().claims;
+    frmBenevant w;
+    w.resize(1366, 768);
+    for (const MainCase &k : cases) {
+        SCOPED_TRACE(k.tab);
+        SCOPED_TRACE(k.option ? k.option : "");
+        const QStringList whole = k.whole(claimsComponent, conn());
+        ASSERT_GT(whole.size(), k.tab == 4 ? kOurs : kPatients);
+        ui::BoundGrid *grid = w.lists().list(k.tab);
+        {
+            db::RowFaultPast fault(ui::ListPager::PageRows);
+            w.show();
+            uitest::find<QTabWidget>(&w, QStringLiteral("ssTabMed"))->setCurrentIndex(k.tab);
+            uitest::processEvents();
+            if (k.option)
+                uitest::click(&w, QString::fromLatin1(k.option));
+            w.menuAction(QStringLiteral("mnuRefresh"))->trigger();
+            uitest::processEvents();
+            ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
+        }
+        const int idColumn = grid->resultSet().columnIndex(QString::fromLatin1(k.heading));
+        ASSERT_GE(idColumn, 0);
+        EXPECT_EQ(grid->TextMatrix(1, idColumn), whole.first());
+        QScrollBar *bar = grid->verticalScrollBar();
+        for (int page = 0; page < whole.size() && grid->Rows() <= whole.size(); ++page) {
+            bar->setValue(bar->maximum());
+            uitest::processEvents();
+        }
+        QStringList shown;
+        for (int r = 1; r < grid->Rows(); ++r)
+            shown << grid->TextMatrix(r, idColumn);
+        EXPECT_EQ(shown, whole);
+        EXPECT_EQ(shown.size(), QSet<QString>(shown.begin(), shown.end()).size());
+        if (k.tab == 0) {
+            // By name, the lower number first within a name.
+            QStringList ours, expected;
+            for (const QString &id : shown)
+                if (id.startsWith(QLatin1String("77")))
+                    ours << id;
+            for (int i = 0; i < kPatients; ++i)
+                expected << QStringLiteral("77%1").arg(
+                    i % 2 == 0 ? kPatients - i - 1 : kPatients - i + 1, 4, 10, QLatin1Char('0'));
+            EXPECT_EQ(ours, expected);
+        }
+    }
+}
+
+// The computed list of both kinds: its in-patients, then its out-patients, in pages of any
+// size, a page also starting just at, or past, the last in-patient.
+TEST_F(ListPages, computed_pages_of_any_size_join_in_patients_and_out_patients)
+{
+    patients(conn());
+    const auto page = [&](int offset, int count) {
+        const db::ResultSet rs =
+            conn().callQuery(QStringLiteral("Benevant..Medic_PatientComputedInOutList"),
+                             {QString(), QStringLiteral("1"), QStringLiteral("0"),
+                              QStringLiteral("0"), offset, count});
+        return column(rs, rs.columnIndex(main_window::PatientLists::AdmissionNumber));
+    };
+    const QStringList whole = page(0, kAll);
+    int inPatients = 0;
+    while (inPatients < whole.size() && !whole[inPatients].endsWith(QLatin1Char('B')))
+        ++inPatients;
+    ASSERT_GE(inPatients, kPatients);
+    ASSERT_GE(whole.size() - inPatients, kPatients / 4);
+    for (int i = inPatients; i < whole.size(); ++i)
+        EXPECT_TRUE(whole[i].endsWith(QLatin1Char('B'))) << whole[i].toStdString();
+    for (const int size : {1, 7, inPatients - 1, inPatients, inPatients + 1, 100}) {
+        SCOPED_TRACE(size);
+        QStringList joined;
+        for (int offset = 0; offset <= whole.size(); offset += size)
+            joined += page(offset, size);
+        EXPECT_EQ(joined, whole);
+    }
+    EXPECT_EQ(page(inPatients + 3, kAll), whole.mid(inPatients + 3));
 }

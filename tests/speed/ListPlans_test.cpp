@@ -56,10 +56,10 @@ db::ResultSet computed(db::Connection &c, const QString &search, const char *sex
                        const char *today)
 {
     const bool byId = !search.isEmpty() && search[0].isDigit();
-    return c.callQuery(
-        byId ? QStringLiteral("Benevant..Medic_PatientComputedListInOutByID")
-             : QStringLiteral("Benevant..Medic_PatientComputedInOutList"),
-        {search, QString::fromLatin1(sex), QString::fromLatin1(inOut), QString::fromLatin1(today)});
+    return c.callQuery(byId ? QStringLiteral("Benevant..Medic_PatientComputedListInOutByID")
+                            : QStringLiteral("Benevant..Medic_PatientComputedInOutList"),
+                       {search, QString::fromLatin1(sex), QString::fromLatin1(inOut),
+                        QString::fromLatin1(today), 0, 100});
 }
 
 db::ResultSet filed(db::Connection &c, const QString &search, int mode, const QString &type,
@@ -68,7 +68,7 @@ db::ResultSet filed(db::Connection &c, const QString &search, int mode, const QS
     const bool byId = !search.isEmpty() && search[0].isDigit();
     return c.callQuery(byId ? QStringLiteral("Benevant..Medic_PatientPostedListIPByID")
                             : QStringLiteral("Benevant..Medic_PatientPostedIPList"),
-                       {search, mode, type, QString::fromLatin1(patientType), payments});
+                       {search, mode, type, QString::fromLatin1(patientType), payments, 100, 100});
 }
 
 } // namespace
@@ -85,19 +85,19 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
 
     // clang-format off
     const std::vector<Case> cases = {
-        {"confined, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(QString()); }},
-        {"confined, by name", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(name); }},
-        {"confined, by number", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(number); }},
-        {"out-patients, current", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QString(), 1, 1); }},
+        {"confined, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(QString(), 100, 100); }},
+        {"confined, by name", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(name, 100, 100); }},
+        {"confined, by number", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(number, 100, 100); }},
+        {"out-patients, current", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QString(), 1, 1, 100, 100); }},
         {"out-patients, past, by name, women",
-         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(name, 2, 3); }},
+         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(name, 2, 3, 100, 100); }},
         {"out-patients, by number",
-         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QStringLiteral("1B"), 1, 1); }},
-        {"discharged, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(QString(), 1); }},
-        {"discharged, by name, men", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(name, 2); }},
+         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QStringLiteral("1B"), 1, 1, 100, 100); }},
+        {"discharged, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(QString(), 1, 100, 100); }},
+        {"discharged, by name, men", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(name, 2, 100, 100); }},
         {"discharged, by number",
-         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(hospital.left(2), 1); }},
-        {"confinements of a patient", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListSubReceivables(hospital); }},
+         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(hospital.left(2), 1, 100, 100); }},
+        {"confinements of a patient", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListSubReceivables(hospital, 0, 100); }},
         {"computed, all days", [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, QString(), "1", "1", "0"); }},
         {"computed, today, out-patients",
          [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, QString(), "1", "2", "1"); }},

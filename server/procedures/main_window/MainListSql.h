@@ -1,7 +1,7 @@
 #pragma once
 
-// The computed and filed lists of the main window, on the shared prefix ranges, row limit
-// and column shaping of platform/db/SearchText.h.
+// The computed and filed lists of the main window, a page at a time, on the shared prefix
+// ranges and column shaping of platform/db/SearchText.h.
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -24,7 +24,7 @@ inline QString flagText(const QVariant &v)
 // Computed claims (the main window's fourth list): the transmittal tag and the filed flag of each
 // claim come joined in, so the list is painted without a query per row.
 // args: search text, sex (1 all, 2 male, 3 female), 1 in-patients / 2 out-patients,
-// computed today (1) or not.
+// computed today (1) or not, the rows to skip, the rows to read.
 inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &args, bool byId)
 {
     const QString key = db::search::searchKey(args.value(0).toString());
@@ -32,9 +32,14 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
     const int inOut = args.value(2).toString().toInt();
     const bool today = args.value(3).toString().toInt() == 1;
 
-    db::ResultSet all;
+    // In-patients come before out-patients: a page that starts past the in-patients counts
+    // them once (only a clerk who scrolled through all of them gets there).
+    qint64 skip = qMax(0, args.value(4).toInt());
+    qint64 wanted = qMax(0, args.value(5).toInt());
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
     for (int kind : {1, 2}) {
-        if (inOut != 0 && inOut != kind)
+        if ((inOut != 0 && inOut != kind) || wanted == 0)
             continue;
         const QString admissions = kind == 1 ? QStringLiteral("Patient_Data.tbPatient")
                                              : QStringLiteral("Patient_Data.tbOutPatient");
@@ -66,22 +71,27 @@ inline db::ProcResult computedList(db::Connection &conn, const db::ProcArgs &arg
             sql += QStringLiteral(" AND a.DateComputed >= ? AND a.DateComputed < ?");
             params.add(QDateTime(d, QTime(0, 0))).add(QDateTime(d.addDays(1), QTime(0, 0)));
         }
-        if (byId)
-            sql += QStringLiteral(" ORDER BY a.IDNum");
-        else if (!key.isEmpty())
-            sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName");
-        else
-            sql += QStringLiteral(" ORDER BY a.DateComputed DESC");
-        sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
-        db::ResultSet part = conn.query(sql, params, QStringLiteral("computed list"));
-        if (all.columnCount() == 0) {
-            all = std::move(part);
-        } else {
-            QVector<QVector<QVariant>> rows = all.rows();
-            rows += part.rows();
-            all = db::ResultSet(all.columns(), rows);
-        }
+        const QString order = byId ? QStringLiteral(" ORDER BY a.IDNum")
+                              : !key.isEmpty()
+                                  ? QStringLiteral(" ORDER BY m.LastName, m.FirstName, a.IDNum")
+                                  : QStringLiteral(" ORDER BY a.DateComputed DESC, a.IDNum DESC");
+        db::Params paged = params;
+        paged.add(wanted).add(skip);
+        const db::ResultSet part = conn.query(sql + order + QStringLiteral(" LIMIT ? OFFSET ?"),
+                                              paged, QStringLiteral("computed list"));
+        columns = part.columns();
+        rows += part.rows();
+        wanted -= part.rowCount();
+        if (!part.isEmpty())
+            skip = 0;
+        else if (skip > 0)
+            skip = qMax<qint64>(
+                0, skip - conn.query(QStringLiteral("SELECT COUNT(*) FROM (%1) t").arg(sql), params,
+                                     QStringLiteral("computed list"))
+                              .value(0)
+                              .toLongLong());
     }
+    db::ResultSet all(columns, std::move(rows));
     db::ProcResult r;
     r.rows = db::search::shape(std::move(all), {
                                                    {QStringLiteral("Patient Name"),
@@ -176,7 +186,7 @@ inline db::ResultSet filedRows(const db::ResultSet &rs)
 
 // Filed claims (the main window's fifth list). args: search text, member-type mode (1 all,
 // 2 one type), the member type's code as text, patient type (1 in-patient, 2 out-patient,
-// 3 direct filer), with posted payments (1) or not.
+// 3 direct filer), with posted payments (1) or not, the rows to skip, the rows to read.
 inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args, bool byId)
 {
     const QString key = db::search::searchKey(args.value(0).toString());
@@ -215,10 +225,11 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
     if (byId)
         sql += QStringLiteral(" ORDER BY c.IDNum");
     else if (!key.isEmpty())
-        sql += QStringLiteral(" ORDER BY c.LastName, c.FirstName");
+        sql += QStringLiteral(" ORDER BY c.LastName, c.FirstName, c.IDNum");
     else
         sql += QStringLiteral(" ORDER BY c.IDNum DESC");
-    sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
+    sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    params.add(qint64(qMax(0, args.value(6).toInt()))).add(qint64(qMax(0, args.value(5).toInt())));
 
     db::ProcResult r;
     r.rows = filedRows(conn.query(sql, params, QStringLiteral("filed list")));

@@ -3,7 +3,7 @@
 #include "procedures/main_window/MainListSql.h"
 
 // The main window's computed-claims list, searched by last name.
-BENEVANT_PROCEDURE("Benevant..Medic_PatientComputedInOutList", 4)
+BENEVANT_PROCEDURE("Benevant..Medic_PatientComputedInOutList", 6)
 {
     return mainlists::computedList(conn, args, false);
 }

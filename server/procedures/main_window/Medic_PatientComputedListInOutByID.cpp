@@ -3,7 +3,7 @@
 #include "procedures/main_window/MainListSql.h"
 
 // The main window's computed-claims list, searched by admission number.
-BENEVANT_PROCEDURE("Benevant..Medic_PatientComputedListInOutByID", 4)
+BENEVANT_PROCEDURE("Benevant..Medic_PatientComputedListInOutByID", 6)
 {
     return mainlists::computedList(conn, args, true);
 }

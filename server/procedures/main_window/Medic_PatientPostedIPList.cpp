@@ -3,7 +3,7 @@
 #include "procedures/main_window/MainListSql.h"
 
 // The main window's filed-claims list, searched by last name.
-BENEVANT_PROCEDURE("Benevant..Medic_PatientPostedIPList", 5)
+BENEVANT_PROCEDURE("Benevant..Medic_PatientPostedIPList", 7)
 {
     return mainlists::postedList(conn, args, false);
 }

@@ -3,7 +3,7 @@
 #include "procedures/main_window/MainListSql.h"
 
 // The main window's filed-claims list, searched by admission number.
-BENEVANT_PROCEDURE("Benevant..Medic_PatientPostedListIPByID", 5)
+BENEVANT_PROCEDURE("Benevant..Medic_PatientPostedListIPByID", 7)
 {
     return mainlists::postedList(conn, args, true);
 }

@@ -26,14 +26,17 @@ public:
     // tables it cannot read.
     bool InitConnection(QString &connectionString);
 
-    // The main window's lists, handed whole to its grids. Search texts are last names or
-    // numbers as typed; each list reads at most a page of rows in an indexed order.
-    db::ResultSet ListConfinedPatients(const QString &search);
+    // The main window's lists, a page at a time: the rows after the first `offset`, at most
+    // `count`, in an indexed order that a unique key ends. Search texts are last names or
+    // numbers as typed.
+    db::ResultSet ListConfinedPatients(const QString &search, int offset, int count);
     // registration: 1 current visits, 2 past ones; searchBy: 1 all, 2 male, 3 female.
-    db::ResultSet ListOutPatients(const QString &search, int registration, int searchBy);
-    db::ResultSet ListDischargedPatients(const QString &search, int searchBy);
+    db::ResultSet ListOutPatients(const QString &search, int registration, int searchBy, int offset,
+                                  int count);
+    db::ResultSet ListDischargedPatients(const QString &search, int searchBy, int offset,
+                                         int count);
     // The discharged confinements of one patient.
-    db::ResultSet ListSubReceivables(const QString &hospitalNumber);
+    db::ResultSet ListSubReceivables(const QString &hospitalNumber, int offset, int count);
     // Records that claim form 2 of the admission was printed by the employee.
     void SavePrintLog(const QString &idNum, const QString &employeeCode);
     // The same on a given connection, within the caller's transaction.

@@ -1,6 +1,6 @@
 // The claims component's list members and print log. The lists answer each keystroke of the
 // main window's search boxes: a typed prefix becomes a range on an indexed column, rows come
-// in an indexed order and at most a page of them is read.
+// in an indexed order that a unique key ends, and a page of them is read at a time.
 
 #include "components/claims/clsBenevant.h"
 
@@ -32,6 +32,13 @@ void addSex(QString &sql, db::Params &params, int searchBy)
     }
 }
 
+// The page's bounds, bound after the filters' values.
+void addPage(QString &sql, db::Params &params, int offset, int count)
+{
+    sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    params.add(qint64(qMax(0, count))).add(qint64(qMax(0, offset)));
+}
+
 Column nameColumn()
 {
     return {QStringLiteral("Patient Name"),
@@ -57,7 +64,7 @@ Column valueColumn(const QString &caption, const QString &column)
 
 } // namespace
 
-db::ResultSet clsBenevant::ListConfinedPatients(const QString &search)
+db::ResultSet clsBenevant::ListConfinedPatients(const QString &search, int offset, int count)
 {
     const QString key = db::search::searchKey(search);
     QString sql = QStringLiteral(
@@ -68,7 +75,8 @@ db::ResultSet clsBenevant::ListConfinedPatients(const QString &search)
         "LEFT JOIN Benevant.tbMedForm1 f ON f.IDNum = p.IDNum WHERE p.DcrDate IS NULL");
     db::Params params;
     addKey(sql, params, key, QStringLiteral("p.IDNum"));
-    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName LIMIT %1").arg(db::search::kRowLimit);
+    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, p.IDNum");
+    addPage(sql, params, offset, count);
     return db::search::shape(conn().query(sql, params, QStringLiteral("confined list")),
                              {nameColumn(),
                               dateColumn(QStringLiteral("Admitted"), QStringLiteral("AdmDate")),
@@ -80,7 +88,8 @@ db::ResultSet clsBenevant::ListConfinedPatients(const QString &search)
                                }}});
 }
 
-db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registration, int searchBy)
+db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registration, int searchBy,
+                                           int offset, int count)
 {
     const QString key = db::search::searchKey(search);
     QString sql = QStringLiteral(
@@ -98,10 +107,10 @@ db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registrati
     if (byNumber)
         sql += QStringLiteral(" ORDER BY o.IDNum");
     else if (!key.isEmpty() || registration == 1)
-        sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName");
+        sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, o.IDNum");
     else
-        sql += QStringLiteral(" ORDER BY o.AdmDate DESC");
-    sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
+        sql += QStringLiteral(" ORDER BY o.AdmDate DESC, o.IDNum DESC");
+    addPage(sql, params, offset, count);
     return db::search::shape(
         conn().query(sql, params, QStringLiteral("out-patient list")),
         {nameColumn(), valueColumn(QStringLiteral("OPD Number"), QStringLiteral("IDNum")),
@@ -109,7 +118,8 @@ db::ResultSet clsBenevant::ListOutPatients(const QString &search, int registrati
          dateColumn(QStringLiteral("Birth Date"), QStringLiteral("BirthDate"))});
 }
 
-db::ResultSet clsBenevant::ListDischargedPatients(const QString &search, int searchBy)
+db::ResultSet clsBenevant::ListDischargedPatients(const QString &search, int searchBy, int offset,
+                                                  int count)
 {
     const QString key = db::search::searchKey(search);
     QString sql = QStringLiteral(
@@ -123,8 +133,8 @@ db::ResultSet clsBenevant::ListDischargedPatients(const QString &search, int sea
     addKey(sql, params, key, QStringLiteral("m.HospNum"));
     addSex(sql, params, searchBy);
     sql += byNumber ? QStringLiteral(" ORDER BY m.HospNum")
-                    : QStringLiteral(" ORDER BY m.LastName, m.FirstName");
-    sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
+                    : QStringLiteral(" ORDER BY m.LastName, m.FirstName, m.HospNum");
+    addPage(sql, params, offset, count);
     return db::search::shape(
         conn().query(sql, params, QStringLiteral("discharged list")),
         {nameColumn(), dateColumn(QStringLiteral("Birth Date"), QStringLiteral("BirthDate")),
@@ -132,16 +142,17 @@ db::ResultSet clsBenevant::ListDischargedPatients(const QString &search, int sea
          textColumn(QStringLiteral("Admission Number"), QStringLiteral("LastIDNum"))});
 }
 
-db::ResultSet clsBenevant::ListSubReceivables(const QString &hospitalNumber)
+db::ResultSet clsBenevant::ListSubReceivables(const QString &hospitalNumber, int offset, int count)
 {
-    const QString sql =
-        QStringLiteral(
-            "SELECT m.LastName, m.FirstName, m.MiddleName, p.DcrDate, p.IDNum, p.AccountNum "
-            "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-            "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL ORDER BY p.AdmDate DESC LIMIT %1")
-            .arg(db::search::kRowLimit);
+    QString sql = QStringLiteral(
+        "SELECT m.LastName, m.FirstName, m.MiddleName, p.DcrDate, p.IDNum, p.AccountNum "
+        "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+        "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL ORDER BY p.AdmDate DESC, p.IDNum DESC");
+    db::Params params;
+    params.add(hospitalNumber.trimmed());
+    addPage(sql, params, offset, count);
     return db::search::shape(
-        conn().query(sql, {hospitalNumber.trimmed()}, QStringLiteral("confinements list")),
+        conn().query(sql, params, QStringLiteral("confinements list")),
         {nameColumn(), dateColumn(QStringLiteral("Discharged"), QStringLiteral("DcrDate")),
          valueColumn(QStringLiteral("Admission #"), QStringLiteral("IDNum")),
          textColumn(QStringLiteral("Account#"), QStringLiteral("AccountNum"))});
