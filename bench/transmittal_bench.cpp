@@ -17,6 +17,8 @@
 
 #include <QApplication>
 
+#include <limits>
+
 namespace {
 
 std::unique_ptr<db::Connection> g_conn;
@@ -62,9 +64,9 @@ void PickerFirstList(benchmark::State &state)
     path.name = QStringLiteral("ready for transmittal, fee for service, %1").arg(g_typeName);
     path.firstRows = 100; // the floor of a list's first page
     path.run = [&] {
-        return qint64(
-            data.list(QStringLiteral("Benevant..Medic_GetForTransmittal_FeeService"), {g_typeName})
-                .rowCount());
+        return qint64(data.list(QStringLiteral("Benevant..Medic_GetForTransmittal_FeeService"),
+                                {g_typeName, 0, std::numeric_limits<int>::max()})
+                          .rowCount());
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }

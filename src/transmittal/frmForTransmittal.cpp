@@ -13,6 +13,7 @@
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -102,6 +103,15 @@ void frmForTransmittal::build()
     grdForTransmittal->setMinimumSize(640, 320);
     grdForTransmittal->setEnabled(false);
     grdForTransmittal->setCols(6);
+    // A page read as the clerk scrolls is marked as the rows above it were; the ticks of the
+    // rows read before stay.
+    m_pager = new ui::ListPager(grdForTransmittal);
+    m_pager->pageShown = [this](int first, int last) {
+        if (first > 1) {
+            grdForTransmittal->setCols(6);
+            compareRows(first, last);
+        }
+    };
     grdForTransmittal->setRows(2);
     root->addWidget(grdForTransmittal, 1);
 
@@ -179,11 +189,13 @@ void frmForTransmittal::load()
 
 void frmForTransmittal::bindList(const QString &procedure, const QVariantList &args)
 {
-    TransmittalDb db(app::Db());
-    const db::ResultSet rs = db.list(procedure, args);
-    if (!rs.isEmpty()) {
+    const bool any = m_pager->start([procedure, args](int offset, int count) {
+        QVariantList paged = args;
+        paged << offset << count;
+        return TransmittalDb(app::Db()).list(procedure, paged);
+    });
+    if (any) {
         grdForTransmittal->setEnabled(true);
-        grdForTransmittal->setResultSet(rs);
         grdForTransmittal->setCols(6);
     }
 }
@@ -235,11 +247,13 @@ void frmForTransmittal::Grid_Init()
     g.setRedraw(true);
 }
 
-void frmForTransmittal::CompareGrid()
+void frmForTransmittal::CompareGrid() { compareRows(1, grdForTransmittal->Rows() - 1); }
+
+void frmForTransmittal::compareRows(int first, int last)
 {
     ui::BoundGrid &g = *grdForTransmittal;
     ui::BoundGrid *list = Transmittal ? Transmittal->flexMSHEntry : nullptr;
-    for (int r = 1; r < g.Rows(); ++r) {
+    for (int r = first; r <= last && r < g.Rows(); ++r) {
         g.setTextMatrix(r, 5, QStringLiteral("0"));
         g.setTextMatrix(r, 0, QString());
         if (!list)
@@ -251,7 +265,7 @@ void frmForTransmittal::CompareGrid()
                 g.setTextMatrix(r, 5, QStringLiteral("2"));
         }
     }
-    for (int r = 1; r < g.Rows(); ++r)
+    for (int r = first; r <= last && r < g.Rows(); ++r)
         if (!g.TextMatrix(r, 1).isEmpty())
             g.setCellPicture(r, 0,
                              g.TextMatrix(r, 5) == QLatin1String("2") ? pictures::filled()
@@ -304,14 +318,24 @@ void frmForTransmittal::txtSearch_Change()
     const QString typed = txtSearch->text();
     const QString text = typed.trimmed();
     ui::BoundGrid &g = *grdForTransmittal;
-    g.setRedraw(false);
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, column).left(typed.size()) == text) {
-            g.setRow(r);
-            g.scrollTo(g.model()->index(r - 1, 0), QAbstractItemView::PositionAtTop);
-            break;
-        }
+    const auto find = [&](int from) {
+        for (int r = from; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, column).left(typed.size()) == text)
+                return r;
+        return 0;
+    };
+    int found = find(1);
+    if (found == 0 && m_pager->canFetchMore()) {
+        // The match may be on a page not read yet: the rest is read at once.
+        const int from = g.Rows();
+        m_pager->fetchAll();
+        found = find(from);
     }
+    if (found == 0)
+        return;
+    g.setRedraw(false);
+    g.setRow(found);
+    g.scrollTo(g.model()->index(found - 1, 0), QAbstractItemView::PositionAtTop);
     g.setRedraw(true);
 }
 

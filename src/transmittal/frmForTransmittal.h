@@ -14,7 +14,8 @@ class QRadioButton;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace transmittal {
 
@@ -45,6 +46,8 @@ private:
     void LoadGridByPeriod();
     void Grid_Init();
     void CompareGrid();
+    // Marks rows first .. last as not ticked, or listed already in the letter.
+    void compareRows(int first, int last);
     void grdForTransmittal_Click(int row);
     void cmbSearch_Change();
     void txtSearch_Change();
@@ -61,6 +64,7 @@ private:
     QGroupBox *Frame5;
     QRadioButton *optOptions[3] = {};
     QPushButton *cmdExit;
+    ui::ListPager *m_pager = nullptr;
 };
 
 } // namespace transmittal

@@ -109,6 +109,10 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
         {"filed, out-patients", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "2", 0); }},
         {"filed, direct filers", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "3", 0); }},
         {"filed, by number", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, number, 1, QString(), "1", 0); }},
+        {"ready for transmittal, a page",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             c.callQuery(QStringLiteral("Benevant..Medic_GetForTransmittal"), {QStringLiteral("1"), QString(), 100, 100});
+         }},
         {"returned claims, any",
          [&](clsBenevant &, db::Connection &c, const QString &) { app::lookups::AnyReturnedClaims(c); }},
         {"claims nearing their deadline",

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace transmittal;
 
 class TransmittalData : public DbTest
@@ -199,9 +201,10 @@ TEST_F(TransmittalData, lists_select_claims_by_their_marks)
             .query(QStringLiteral("SELECT Name FROM Benevant.tbMedType WHERE code = ?"), {type})
             .text(QStringLiteral("Name"));
     QStringList ready;
-    const db::ResultSet rs = data.list(
-        QStringLiteral("Benevant..Medic_GetForTransmittalByPeriod"),
-        {QString::number(type), QStringLiteral("01/01/2000"), QStringLiteral("12/31/2026")});
+    const db::ResultSet rs =
+        data.list(QStringLiteral("Benevant..Medic_GetForTransmittalByPeriod"),
+                  {QString::number(type), QStringLiteral("01/01/2000"),
+                   QStringLiteral("12/31/2026"), 0, std::numeric_limits<int>::max()});
     for (const auto &row : rs.rows())
         ready << row[1].toString();
     EXPECT_TRUE(ready.contains(ids[2]));

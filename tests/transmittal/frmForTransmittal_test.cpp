@@ -3,10 +3,14 @@
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalReport.h"
 
+#include "platform/db/RowFault.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/ListPager.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QScrollBar>
 
 using transmittal::frmForTransmittal;
 using transmittal::frmTransmittalReport;
@@ -177,4 +181,80 @@ TEST_F(PickerWindow, the_period_is_checked_before_it_lists)
     for (int r = 1; r < p.grdForTransmittal->Rows(); ++r)
         rows += !p.grdForTransmittal->TextMatrix(r, 1).isEmpty();
     EXPECT_EQ(rows, ready);
+}
+
+// A list longer than a page: page one is shown while no later row can be read, a tick made on
+// it stays while the clerk scrolls on, every ready claim is reached in name order, and a
+// search by number finds a claim on a page not read yet.
+TEST_F(PickerWindow, a_long_list_pages_and_keeps_its_ticks)
+{
+    constexpr int kOurs = 2 * ui::ListPager::PageRows + 30;
+    {
+        db::Transaction tx(conn());
+        auto insert = conn().prepare(QStringLiteral(
+            "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
+            "MemberNumber, TagTransmittal, AdmissionDate, DischargeDate) "
+            "VALUES (?, ?, ?, 'ANA', ?, ?, 1, ?, ?)"));
+        for (int i = 0; i < kOurs; ++i) {
+            const QString id = QStringLiteral("88%1").arg(kOurs - i, 4, 10, QLatin1Char('0'));
+            insert->execute({id, QStringLiteral("H") + id,
+                             QStringLiteral("AAPICK%1").arg(i / 2, 4, 10, QLatin1Char('0')),
+                             demoType().toInt(), QStringLiteral("M-") + id,
+                             QDateTime(QDate(2026, 3, 1), QTime(8, 0)),
+                             QDateTime(QDate(2026, 3, 4), QTime(9, 0))});
+        }
+        tx.commit();
+    }
+    // A claim that can be picked, first by name.
+    const QString tickedId = freeClaim();
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = 1, "
+                                  "MemberNumber = 'M-0001', LastName = 'AAA' WHERE IDNum = ?"),
+                   {tickedId});
+    frmTransmittalReport w;
+    w.show();
+    uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(demoType().toInt() - 1);
+    frmForTransmittal p;
+    p.MemberType = demoType();
+    p.Transmittal = &w;
+    ui::BoundGrid *g = p.grdForTransmittal;
+    int ticked = 0;
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows);
+        p.load();
+        p.show();
+        uitest::processEvents();
+        ASSERT_EQ(g->Rows(), ui::ListPager::PageRows + 1);
+        ticked = rowOf(g, tickedId);
+        ASSERT_EQ(ticked, 1);
+        pick(g, ticked);
+        ASSERT_EQ(g->TextMatrix(ticked, 5), "1");
+    }
+    // The search by number reads the rest: the first of our claims by number is our last.
+    uitest::choose(&p, QStringLiteral("cmbSearch"), QStringLiteral("Adm #"));
+    uitest::type(&p, QStringLiteral("txtSearch"), QStringLiteral("880001"));
+    ASSERT_GT(g->Rows(), kOurs);
+    EXPECT_EQ(g->TextMatrix(g->Row(), 1), "880001");
+    QScrollBar *bar = g->verticalScrollBar();
+    for (int i = 0; i < kOurs && bar->value() < bar->maximum(); ++i) {
+        bar->setValue(bar->maximum());
+        uitest::processEvents();
+    }
+    EXPECT_EQ(g->TextMatrix(ticked, 1), tickedId);
+    EXPECT_EQ(g->TextMatrix(ticked, 5), "1");
+    QStringList ours, expected;
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, 1).startsWith(QLatin1String("88"))) {
+            ours << g->TextMatrix(r, 1);
+            if (r != ticked) {
+                EXPECT_EQ(g->TextMatrix(r, 5), "0") << r;
+            }
+        }
+    }
+    for (int i = 0; i < kOurs; ++i)
+        expected << QStringLiteral("88%1").arg(i % 2 == 0 ? kOurs - i - 1 : kOurs - i + 1, 4, 10,
+                                               QLatin1Char('0'));
+    EXPECT_EQ(ours, expected);
+    // Close stages the tick made on page one.
+    uitest::click(&p, QStringLiteral("cmdExit"));
+    EXPECT_EQ(staged(tickedId), 1);
 }

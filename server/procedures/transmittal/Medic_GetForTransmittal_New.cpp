@@ -14,16 +14,18 @@ Package packageOfPatientType(const QVariant &patientType)
 } // namespace
 
 // (case-type code, patient type: 1 fee for service, 2 case rate, other any)
-BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_New", 2)
+BENEVANT_PROCEDURE("Benevant..Medic_GetForTransmittal_New", 4)
 {
     Ready w;
+    pageOf(w, args, 2);
     w.caseType = args.value(0).toString().trimmed();
     w.package = packageOfPatientType(args.value(1));
     return readyList(conn, w, source);
 }
-BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittal_New", 2)
+BENEVANT_PROCEDURE("Benevant..Medic_GetForRefiledTransmittal_New", 4)
 {
     Ready w;
+    pageOf(w, args, 2);
     w.refiled = true;
     w.caseType = args.value(0).toString().trimmed();
     w.package = packageOfPatientType(args.value(1));

@@ -6,7 +6,8 @@
 // to the hospital and has no refiled date. The lists narrow it by member type (code, or the
 // member type's name), SSS/GSIS sub-type, package (fee for service: none), case type and
 // discharge period. Columns: Mark (empty), Adm #, Patient Name, Confinement Date
-// ("MM/dd/yyyy - MM/dd/yyyy"), Member Number; by patient name.
+// ("MM/dd/yyyy - MM/dd/yyyy"), Member Number; by patient name and number, a page at a time
+// (each procedure's last two arguments: the rows to skip, the rows to read).
 
 #include "platform/db/SearchText.h"
 #include "platform/db/Text.h"
@@ -25,7 +26,15 @@ struct Ready
     QString caseType;   // case-type code (two clients)
     Package package = Package::Any;
     QVariant from, to; // discharge period, "mm/dd/yyyy"
+    qint64 offset = 0, count = 0;
 };
+
+// The page asked for by the procedure's arguments at `at` and after.
+inline void pageOf(Ready &w, const db::ProcArgs &args, int at)
+{
+    w.offset = qMax(0, args.value(at).toInt());
+    w.count = qMax(0, args.value(at + 1).toInt());
+}
 
 inline db::ProcResult readyList(db::Connection &conn, const Ready &w, const QString &name)
 {
@@ -65,7 +74,8 @@ inline db::ProcResult readyList(db::Connection &conn, const Ready &w, const QStr
         sql += QStringLiteral(" AND p.DischargeDate >= ? AND p.DischargeDate < ?");
         params.add(QDateTime(from, QTime(0, 0))).add(QDateTime(to.addDays(1), QTime(0, 0)));
     }
-    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum LIMIT ? OFFSET ?");
+    params.add(w.count).add(w.offset);
     const db::ResultSet rs = conn.query(sql, params, name);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
