@@ -45,7 +45,7 @@ void ReceiptSearchMonth(benchmark::State &state)
         QStringLiteral("insurer receipts of %1").arg(g_month.toString(QStringLiteral("MM/yyyy")));
     path.firstRows = 100; // the floor of a list's first page
     path.run = [&] {
-        return qint64(data.receipts(g_month, g_month.addMonths(1).addDays(-1)).rowCount());
+        return qint64(data.receipts(g_month, g_month.addMonths(1).addDays(-1), 0, 100).rowCount());
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }

@@ -221,7 +221,7 @@ int PaymentsDb::savePayment(const PaymentEntry &e)
     return order;
 }
 
-db::ResultSet PaymentsDb::receipts(const QDate &start, const QDate &end)
+db::ResultSet PaymentsDb::receipts(const QDate &start, const QDate &end, int offset, int count)
 {
     QString filter;
     switch (app::clients::receiptLines()) {
@@ -235,34 +235,26 @@ db::ResultSet PaymentsDb::receipts(const QDate &start, const QDate &end)
         filter = QStringLiteral("IDNum IN ('VLGS', 'VLDA', 'VLOW') AND RevenueID = 'CP'");
         break;
     }
-    // Through the end day's 23:59:59.99: before the next day.
+    // Through the end day's 23:59:59.99: before the next day. Grouped in the statement, so a
+    // page reads only its receipts: the date is the greatest of the lines' "mm/dd/yyyy"
+    // texts (dates are kept as ISO text on both engines), the amount a sum of whole cents.
+    const QString day = QStringLiteral("CAST(TransDate AS VARCHAR(30))");
     const db::ResultSet rs = m_conn.query(
-        QStringLiteral(
-            "SELECT IDNum, RefNum, TransDate, Amount FROM Billing.tbBillOPDailyOut WHERE %1 "
-            "AND TransDate >= ? AND TransDate < ? ORDER BY RefNum, IDNum")
-            .arg(filter),
-        {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))},
+        QStringLiteral("SELECT RefNum, MAX(SUBSTR(%2, 6, 2) || '/' || SUBSTR(%2, 9, 2) || '/' || "
+                       "SUBSTR(%2, 1, 4)) AS DayText, "
+                       "SUM(CAST(ROUND(Amount * 100) AS BIGINT)) AS Cents "
+                       "FROM Billing.tbBillOPDailyOut WHERE %1 AND TransDate >= ? AND "
+                       "TransDate < ? GROUP BY RefNum, IDNum ORDER BY RefNum, IDNum "
+                       "LIMIT ? OFFSET ?")
+            .arg(filter, day),
+        {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0)),
+         qint64(qMax(0, count)), qint64(qMax(0, offset))},
         source("receipts"));
-    // One row per (account, number); the date is the greatest of the lines' "mm/dd/yyyy" texts.
     QVector<QVector<QVariant>> rows;
-    QHash<QString, int> at;
-    QVector<db::Money> sums;
-    for (const auto &line : rs.rows()) {
-        const QString key = line[0].toString() + QChar(0) + line[1].toString();
-        const auto d = db::date::fromVariant(line[2]);
-        const QString text = d ? db::date::toMdy(*d) : QString();
-        auto it = at.constFind(key);
-        if (it == at.cend()) {
-            it = at.insert(key, int(rows.size()));
-            rows.push_back({line[1], text, QVariant()});
-            sums.push_back(db::Money());
-        }
-        if (text > rows[*it][1].toString())
-            rows[*it][1] = text;
-        sums[*it] += db::Money::fromVariant(line[3]);
-    }
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i][2] = db::text::plain(sums[i]);
+    rows.reserve(rs.rowCount());
+    for (const auto &line : rs.rows())
+        rows.push_back({line[0], line[1].isNull() ? QString() : line[1].toString(),
+                        db::text::plain(db::Money::fromUnits(line[2].toLongLong() * 100))});
     return db::ResultSet(
         {QStringLiteral("RefNum"), QStringLiteral("TransDate"), QStringLiteral("Amount")}, rows);
 }

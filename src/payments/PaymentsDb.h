@@ -128,8 +128,9 @@ public:
     int savePayment(const PaymentEntry &e);
 
     // The cashier's insurer receipts of a period: ORNumber, TransDate ("mm/dd/yyyy", the
-    // greatest of the lines' date texts), Amount; one row per pseudo-account and number.
-    db::ResultSet receipts(const QDate &start, const QDate &end);
+    // greatest of the lines' date texts), Amount; one row per pseudo-account and number, by
+    // number and account, the rows after the first `offset`, at most `count`.
+    db::ResultSet receipts(const QDate &start, const QDate &end, int offset, int count);
 
     // The doctors' shares.
     db::ResultSet doctorList(const QString &idNum);

@@ -6,6 +6,7 @@
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -122,6 +123,7 @@ void frmSearchOR::build()
     headers->addStretch(1);
     gridPanel->addLayout(headers);
     grdOR = ui::named<ui::BoundGrid>(this, QStringLiteral("grdOR"));
+    m_pager = new ui::ListPager(grdOR);
     grdOR->setMinimumSize(420, 260);
     gridPanel->addWidget(grdOR, 1);
     lblNoResult =
@@ -180,12 +182,18 @@ void frmSearchOR::moveHighlight(QLabel *label)
 
 void frmSearchOR::LoadReceipts()
 {
-    const db::ResultSet rs = data().receipts(dpStart->date(), dpEnd->date());
+    const QDate start = dpStart->date(), end = dpEnd->date();
+    const bool any = m_pager->start([this, start, end](int offset, int count) {
+        return withLeadingColumn(data().receipts(start, end, offset, count));
+    });
     // An empty period empties the list, so no receipt of an earlier period is chosen.
-    grdOR->setEnabled(!rs.isEmpty());
-    grdOR->setResultSet(withLeadingColumn(rs));
-    lblNoResult->setVisible(rs.isEmpty());
-    lblSearchHelp->setVisible(rs.isEmpty());
+    if (!any)
+        grdOR->setResultSet(withLeadingColumn(db::ResultSet(
+            {QStringLiteral("RefNum"), QStringLiteral("TransDate"), QStringLiteral("Amount")},
+            {})));
+    grdOR->setEnabled(any);
+    lblNoResult->setVisible(!any);
+    lblSearchHelp->setVisible(!any);
 }
 
 void frmSearchOR::FormatReceiptGrid()

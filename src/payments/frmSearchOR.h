@@ -13,7 +13,8 @@ class QFrame;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace payments {
 
@@ -48,6 +49,7 @@ private:
     QPushButton *cmdExit;
     QDateEdit *dpStart, *dpEnd;
     ui::BoundGrid *grdOR;
+    ui::ListPager *m_pager = nullptr;
     QLabel *lblSelect, *lblSearch, *lblCancel;
     QLabel *lblNoResult, *lblSearchHelp;
     QFrame *shapeSwitch;

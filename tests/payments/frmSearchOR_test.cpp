@@ -2,9 +2,12 @@
 
 #include "payments/frmSearchOR.h"
 
+#include "platform/db/RowFault.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/ListPager.h"
 
 #include <QDateEdit>
+#include <QScrollBar>
 
 using payments::frmSearchOR;
 
@@ -149,4 +152,52 @@ TEST_F(ReceiptSearch, the_grid_panel_has_its_headers_and_help_texts)
         EXPECT_EQ(g->Rows(), 2);
         EXPECT_EQ(g->FormatString(), QStringLiteral(" |<OR NUMBER |<OR DATE |>OR AMOUNT"));
     }
+}
+
+// A period of more receipts than a page: page one is shown while no later receipt can be read,
+// scrolling reaches every receipt by number, and each one's lines add up to the cent.
+TEST_F(ReceiptSearch, a_long_period_pages_its_receipts)
+{
+    constexpr int kReceipts = 2 * ui::ListPager::PageRows + 30;
+    const QDate day(2026, 11, 10);
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < kReceipts; ++i) {
+            const QString number = QStringLiteral("PG%1").arg(i, 4, 10, QLatin1Char('0'));
+            line(QStringLiteral("VLDA"), QStringLiteral("CP"), number, QDateTime(day, QTime(9, 0)),
+                 0.1);
+            line(QStringLiteral("VLDA"), QStringLiteral("CP"), number,
+                 QDateTime(day.addDays(1), QTime(9, 0)), 0.2);
+        }
+        tx.commit();
+    }
+    setClient(QStringLiteral("YBAV"));
+    frmSearchOR w;
+    auto *g = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdOR"));
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows);
+        w.show();
+        uitest::find<QDateEdit>(&w, QStringLiteral("dpStart"))->setDate(day);
+        uitest::find<QDateEdit>(&w, QStringLiteral("dpEnd"))->setDate(day.addDays(1));
+        uitest::processEvents();
+        ASSERT_EQ(g->Rows(), ui::ListPager::PageRows + 1);
+    }
+    QScrollBar *bar = g->verticalScrollBar();
+    for (int i = 0; i < kReceipts && bar->value() < bar->maximum(); ++i) {
+        bar->setValue(bar->maximum());
+        uitest::processEvents();
+    }
+    QStringList ours, expected, numbers;
+    for (int r = 1; r < g->Rows(); ++r) {
+        numbers << g->TextMatrix(r, 1);
+        if (g->TextMatrix(r, 1).startsWith(QLatin1String("PG")))
+            ours << g->TextMatrix(r, 1) + QLatin1Char(' ') + g->TextMatrix(r, 2) +
+                        QLatin1Char(' ') + g->TextMatrix(r, 3);
+    }
+    for (int i = 0; i < kReceipts; ++i)
+        expected << QStringLiteral("PG%1 11/11/2026 0.30").arg(i, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(ours, expected);
+    QStringList sorted = numbers;
+    sorted.sort();
+    EXPECT_EQ(numbers, sorted);
 }

@@ -16,6 +16,7 @@
 #include "app/lookups/ClaimLookups.h"
 #include "app/lookups/LookupResults.h"
 #include "components/claims/clsBenevant.h"
+#include "payments/PaymentsDb.h"
 
 #include "platform/report/Report.h"
 
@@ -112,6 +113,10 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
         {"ready for transmittal, a page",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_GetForTransmittal"), {QStringLiteral("1"), QString(), 100, 100});
+         }},
+        {"receipts of a period, a page",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             payments::PaymentsDb(c).receipts(QDate(2024, 1, 1), QDate(2024, 12, 31), 100, 100);
          }},
         {"returned claims, any",
          [&](clsBenevant &, db::Connection &c, const QString &) { app::lookups::AnyReturnedClaims(c); }},
