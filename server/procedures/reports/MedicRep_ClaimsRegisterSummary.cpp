@@ -6,15 +6,13 @@
 #include "procedures/reports/ClaimProgressSql.h"
 #include "procedures/reports/ReportPeriod.h"
 
-#include <algorithm>
-
 using namespace procedures::claim_progress;
 
 // The claims register by month of discharge, for the months "mm/yyyy" from the first to the
 // second (both whole), one member type or all (empty): per month the claims, what they ask
 // for, what was paid and what is owed. Columns: MonthStart, MonthName, Claims, TotalClaim,
 // Paid, Owed.
-BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsRegisterSummary", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_ClaimsRegisterSummary", 3)
 {
     auto month = [&](const QVariant &v, const char *what) {
         const QDate d = QDate::fromString(QStringLiteral("01/") + v.toString().trimmed(),
@@ -27,45 +25,42 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_ClaimsRegisterSummary", 3)
     const QDate first = month(args.value(0), "first month");
     const QDate last = month(args.value(1), "last month");
     const std::optional<int> type = memberTypeOf(args.value(2), source);
-    QString sql = QStringLiteral("SELECT p.DischargeDate, ") + kClaimSql +
-                  QStringLiteral(" AS TotalClaim, ") + kPaidSql +
-                  QStringLiteral(" AS Paid FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= ? "
-                                 "AND p.DischargeDate < ?");
+    QString claims = QStringLiteral("SELECT SUBSTR(CAST(p.DischargeDate AS VARCHAR(30)), 1, 7) AS "
+                                    "Month, p.DischargeDate, ") +
+                     kClaimSql + QStringLiteral(" AS TotalClaim, ") + kPaidSql +
+                     QStringLiteral(" AS Paid FROM Benevant.tbMedPatient p WHERE p.DischargeDate "
+                                    ">= ? AND p.DischargeDate < ?");
     db::Params params{QDateTime(first, QTime(0, 0)), QDateTime(last.addMonths(1), QTime(0, 0))};
     if (type) {
-        sql += QStringLiteral(" AND p.MemberType = ?");
+        claims += QStringLiteral(" AND p.MemberType = ?");
         params.add(*type);
     }
-    const db::ResultSet rs = conn.query(sql, params, source);
-    struct Month
-    {
-        int claims = 0;
-        db::Money claim, paid;
-    };
-    QMap<QDate, Month> months;
-    for (const auto &row : rs.rows()) {
+    // Counted and summed by month in the statement: one row a month read.
+    db::RowQuery q = db::RowQuery::of(
+        QStringLiteral("SELECT MIN(c.DischargeDate) AS DischargeDate, COUNT(*) AS Claims, "
+                       "SUM(c.TotalClaim) AS TotalClaim, SUM(c.Paid) AS Paid FROM (%1) c "
+                       "GROUP BY c.Month ORDER BY c.Month")
+            .arg(claims),
+        params);
+    q.columns = QStringList{QStringLiteral("MonthStart"), QStringLiteral("MonthName"),
+                            QStringLiteral("Claims"),     QStringLiteral("TotalClaim"),
+                            QStringLiteral("Paid"),       QStringLiteral("Owed")};
+    q.shape = [](QVector<QVariant> &row) {
         const auto d = db::date::fromVariant(row[0]);
         if (!d)
-            continue;
-        Month &m = months[QDate(d->date().year(), d->date().month(), 1)];
-        ++m.claims;
-        m.claim += db::Money::fromVariant(row[1]);
-        m.paid += db::Money::fromVariant(row[2]);
-    }
-    QVector<QVector<QVariant>> out;
-    for (auto it = months.cbegin(); it != months.cend(); ++it)
-        out << QVector<QVariant>{QDateTime(it.key(), QTime(0, 0)),
-                                 db::text::monthYear(it.key()),
-                                 it->claims,
-                                 it->claim.toVariant(),
-                                 it->paid.toVariant(),
-                                 (it->claim - it->paid).toVariant()};
-    db::ProcResult r;
-    r.rows = db::ResultSet({QStringLiteral("MonthStart"), QStringLiteral("MonthName"),
-                            QStringLiteral("Claims"), QStringLiteral("TotalClaim"),
-                            QStringLiteral("Paid"), QStringLiteral("Owed")},
-                           out);
-    return r;
+            return false;
+        const QDate start(d->date().year(), d->date().month(), 1);
+        const db::Money claim = db::Money::fromVariant(row[2]);
+        const db::Money paid = db::Money::fromVariant(row[3]);
+        row = QVector<QVariant>{QDateTime(start, QTime(0, 0)),
+                                db::text::monthYear(start),
+                                row[1].toInt(),
+                                claim.toVariant(),
+                                paid.toVariant(),
+                                (claim - paid).toVariant()};
+        return true;
+    };
+    return q;
 }
 
 // The patients discharged in the period of one member type (empty: every type), with their

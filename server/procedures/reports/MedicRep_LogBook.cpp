@@ -13,22 +13,17 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_LogBook", 3)
     const QString user = args.value(2).toString().trimmed();
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepLogBook WHERE UserID = ?"), {user},
                  QStringLiteral("MedicRep_LogBook clear"));
-    const db::ResultSet rs = conn.query(
+    // One statement whatever the number of claims: numbered by the statement.
+    conn.execute(
         QStringLiteral(
-            "SELECT IDNum, HospNum, TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') "
-            "|| ' ' || "
-            "COALESCE(MiddleName, '')) AS PatientName, MemberType, AdmissionDate, DischargeDate "
-            "FROM Benevant.tbMedPatient WHERE DischargeDate >= ? AND DischargeDate < ? "
-            "ORDER BY DischargeDate, IDNum"),
-        {QDateTime(*from, QTime(0, 0)), QDateTime(to->addDays(1), QTime(0, 0))},
-        QStringLiteral("MedicRep_LogBook read"));
-    auto insert = conn.prepare(
-        QStringLiteral("INSERT INTO Benevant.tbMedRepLogBook (UserID, SeqNo, IDNum, HospNum, "
-                       "PatientName, MemberType, AdmissionDate, DischargeDate) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            "INSERT INTO Benevant.tbMedRepLogBook (UserID, SeqNo, IDNum, HospNum, PatientName, "
+            "MemberType, AdmissionDate, DischargeDate) "
+            "SELECT CAST(? AS VARCHAR(100)), ROW_NUMBER() OVER (ORDER BY DischargeDate, IDNum), "
+            "IDNum, HospNum, "
+            "TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
+            "COALESCE(MiddleName, '')), MemberType, AdmissionDate, DischargeDate "
+            "FROM Benevant.tbMedPatient WHERE DischargeDate >= ? AND DischargeDate < ?"),
+        {user, QDateTime(*from, QTime(0, 0)), QDateTime(to->addDays(1), QTime(0, 0))},
         QStringLiteral("MedicRep_LogBook write"));
-    int seq = 0;
-    for (const auto &row : rs.rows())
-        insert->execute(db::Params({user, ++seq, row[0], row[1], row[2], row[3], row[4], row[5]}));
     return db::ProcResult();
 }

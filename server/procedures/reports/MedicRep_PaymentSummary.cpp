@@ -10,14 +10,13 @@
 // lines paid in the period) or ALL (every fee line of the claims paid in the period); the
 // doctors' kinds give DoctorID, DoctorName, IDNum, PatientName, DocType, ORNumber,
 // DatePaid, BenevantPF, Payment, WTax, Net, Unpaid.
-BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummary", 3)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentSummary", 3)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     const QString kind = args.value(2).toString().trimmed().toUpper();
     const QString patient = procedures::claimPatientName(QStringLiteral("p"));
-    db::ProcResult r;
     if (kind == QLatin1String("HOSPITAL")) {
-        r.rows = conn.query(
+        return db::RowQuery::of(
             QStringLiteral(
                 "SELECT p.MemberType, COALESCE(t.Name, 'UNCLASSIFIED') AS MemberTypeName, y.IDNum, "
                 "%1 AS PatientName, "
@@ -29,15 +28,14 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummary", 3)
                 "WHERE y.DatePaid >= ? AND y.DatePaid < ? "
                 "ORDER BY p.MemberType, y.DatePaid, y.IDNum, y.PaymentOrder")
                 .arg(patient),
-            {period.from, period.until}, source);
-        return r;
+            {period.from, period.until});
     }
     const QString which =
         kind == QLatin1String("ALL")
             ? QStringLiteral("d.IDNum IN (SELECT y.IDNum FROM Benevant.tbMedPayment y WHERE "
                              "y.DatePaid >= ? AND y.DatePaid < ?)")
             : QStringLiteral("d.DatePaid >= ? AND d.DatePaid < ? AND COALESCE(d.Payment, 0) <> 0");
-    r.rows = conn.query(
+    return db::RowQuery::of(
         QStringLiteral(
             "SELECT COALESCE(d.DocCode, '') AS DoctorID, "
             "COALESCE(NULLIF(TRIM(COALESCE(d.DocName, '')), ''), "
@@ -52,8 +50,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummary", 3)
             "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
             "WHERE %2 ORDER BY 2, 1, d.IDNum, d.DocType, d.LineNo")
             .arg(patient, which),
-        {period.from, period.until}, source);
-    return r;
+        {period.from, period.until});
 }
 
 // The reprinted transmittals of a period: each claim of a reprint, of one member type (its
@@ -61,7 +58,7 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_PaymentSummary", 3)
 // anything else both). Arguments: start, end, member type, patient kind. Columns: DatePrinted,
 // EmployeeCode, TransDate, TransBatch, isRefiled, IDNum, PatientName, MemberTypeName,
 // TransmittalNum, AdmissionDate, DischargeDate.
-BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalReprint", 4)
+BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_TransmittalReprint", 4)
 {
     const procedures::Period period = procedures::periodOf(args.value(0), args.value(1), source);
     QString sql = QStringLiteral("SELECT r.DatePrinted, r.EmployeeCode, r.TransDate, r.TransBatch, "
@@ -89,7 +86,5 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_TransmittalReprint", 4)
     else if (kind.startsWith(QLatin1Char('O')))
         sql += QStringLiteral(" AND SUBSTR(r.IDNum, LENGTH(r.IDNum), 1) = 'B'");
     sql += QStringLiteral(" ORDER BY r.DatePrinted, r.TransBatch, r.IDNum");
-    db::ProcResult r;
-    r.rows = conn.query(sql, params, source);
-    return r;
+    return db::RowQuery::of(sql, params);
 }
