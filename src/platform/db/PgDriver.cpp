@@ -593,10 +593,11 @@ public:
     DriverFailure failureOfResult(const PGresult *r) { return failureOf(r); }
 
     // Drops a result that is still coming. Outside a transaction the server is asked to stop
-    // making it; inside one that would abort the transaction, so the rest is read and dropped.
+    // making it (through the second session, else by a cancel request); inside one that would
+    // abort the transaction, so the rest is read and dropped.
     void abandonResult(bool inTransaction)
     {
-        if (!inTransaction) {
+        if (!inTransaction && !cancelBeside()) {
             if (PGcancel *cancel = PQgetCancel(m_conn)) {
                 char error[256];
                 PQcancel(cancel, error, int(sizeof error));
@@ -608,6 +609,25 @@ public:
             if (!r)
                 break;
         }
+    }
+
+    // Asks the server to stop this session's statement through the second session the driver
+    // keeps: one round trip, where a cancel request opens a connection of its own.
+    bool cancelBeside()
+    {
+        if (!watcher())
+            return false;
+        const QByteArray pid = QByteArray::number(PQbackendPID(m_conn));
+        const char *values[1] = {pid.constData()};
+        Result r(PQexecParams(m_watcher, "SELECT pg_cancel_backend(CAST($1 AS int))", 1, nullptr,
+                              values, nullptr, nullptr, 0));
+        if (succeeded(r) && PQntuples(r.get()) == 1 && *PQgetvalue(r.get(), 0, 0) == 't')
+            return true;
+        if (PQstatus(m_watcher) != CONNECTION_OK) {
+            PQfinish(m_watcher);
+            m_watcher = nullptr;
+        }
+        return false;
     }
 
     void deallocate(const QByteArray &name, int generation)
@@ -706,21 +726,29 @@ private:
         }
     }
 
-    bool heldUpByAnother()
+    // The second session, opened when first asked; null when the server refuses it.
+    PGconn *watcher()
     {
         if (!m_watcher) {
             if (m_watcherRefused)
-                return false;
+                return nullptr;
             m_watcher = openSession();
             if (!m_watcher || PQstatus(m_watcher) != CONNECTION_OK) {
                 // Without a second session a wait is not told; the statement is not hindered.
                 PQfinish(m_watcher);
                 m_watcher = nullptr;
                 m_watcherRefused = true;
-                return false;
+                return nullptr;
             }
             PQsetNoticeProcessor(m_watcher, quietNotices, nullptr);
         }
+        return m_watcher;
+    }
+
+    bool heldUpByAnother()
+    {
+        if (!watcher())
+            return false;
         const QByteArray pid = QByteArray::number(PQbackendPID(m_conn));
         const char *values[1] = {pid.constData()};
         Result r(PQexecParams(m_watcher, "SELECT cardinality(pg_blocking_pids(CAST($1 AS int)))", 1,

@@ -328,3 +328,29 @@ TEST_F(Cursor, the_row_fault_fails_a_read_only_past_its_row)
     EXPECT_TRUE(ahead->next());
     EXPECT_THROW(ahead->next(), DbError);
 }
+
+// Closing early outside a transaction stops the server's work on the rest of the rows: a
+// sequence the statement draws from per row stops far short of its end.
+TEST_F(Cursor, closing_early_outside_a_transaction_stops_the_statement_on_the_server)
+{
+    if (conn().backend() != db::Backend::Postgres)
+        GTEST_SKIP() << "the embedded database makes rows only as they are asked for";
+    conn().execute(QStringLiteral("CREATE SEQUENCE Benevant.seqCursorProbe"));
+    const int total = 2000000;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        {
+            auto cursor = conn().openCursor(
+                QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                    "WHERE i < ?) SELECT nextval('Benevant.seqCursorProbe') AS N FROM n"),
+                {total});
+            ASSERT_TRUE(cursor->next());
+        }
+        const qint64 drawn =
+            conn()
+                .query(QStringLiteral("SELECT last_value AS L FROM Benevant.seqCursorProbe"))
+                .integer64(QStringLiteral("L"));
+        EXPECT_LT(drawn, qint64(round) * total / 10);
+    }
+}
