@@ -19,6 +19,33 @@ std::multimap<int, Step> &steps()
     return s;
 }
 
+// PostgreSQL's planner reads the row counts and value spreads of its last ANALYZE, which its
+// background worker takes some time after a bulk load: a later step's statement would then be
+// planned for the tables as they were (a step's bill lines unseen, a table of a thousand rows
+// taken for one of ten). The tables a step changed by a tenth or more are analysed at once,
+// as the worker would later.
+void refreshStatistics(db::Connection &c)
+{
+    if (c.backend() != db::Backend::Postgres)
+        return;
+    // The step's counts reach the statistics views once this session sends them, at most once
+    // a second unless asked (PostgreSQL 15 on).
+    if (c.query(QStringLiteral("SELECT CAST(current_setting('server_version_num') AS INTEGER) "
+                               ">= 150000 AS v"),
+                {}, QStringLiteral("demo statistics"))
+            .integer(QStringLiteral("v")))
+        c.query(QStringLiteral("SELECT CAST(pg_stat_force_next_flush() AS TEXT) AS v"), {},
+                QStringLiteral("demo statistics"));
+    const db::ResultSet changed =
+        c.query(QStringLiteral("SELECT schemaname, relname FROM pg_stat_user_tables "
+                               "WHERE n_mod_since_analyze >= 200 AND n_mod_since_analyze * 10 >= "
+                               "n_live_tup ORDER BY schemaname, relname"),
+                {}, QStringLiteral("demo statistics"));
+    for (const auto &row : changed.rows())
+        c.execute(QStringLiteral("ANALYZE \"%1\".\"%2\"").arg(row[0].toString(), row[1].toString()),
+                  {}, QStringLiteral("demo statistics"));
+}
+
 } // namespace
 
 void registerStep(int order, const char *name, StepFunction fn)
@@ -35,6 +62,7 @@ void generate(db::Connection &c, int size, quint32 seed, const QDate &serverToda
         db::Transaction tx(c);
         step.fn(ctx);
         tx.commit();
+        refreshStatistics(c);
     }
 }
 

@@ -65,14 +65,16 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
         sql += QStringLiteral(" AND COALESCE(p.EmployerNum, '') <> ''");
     sql += patientTypeCondition(patientType);
     // Only the claims at the status asked for are read (the amounts to the fourth decimal, as
-    // the money type reads them); the check below stays the last word on each.
+    // the money type reads them); the check below stays the last word on each. The claims are
+    // worked out once each: a plain subquery is folded into its outer query by both engines,
+    // which then run every claim's and payments' lookups twice, for the test and for the row.
     const QString balanceSql = QStringLiteral("ROUND(s.Claim, 4) - ROUND(s.Paid, 4)");
-    sql =
-        QStringLiteral("SELECT s.* FROM (%1) s WHERE %2 ORDER BY s.LastName, s.FirstName, s.IDNum")
-            .arg(sql, v.status == Status::Under ? balanceSql + QStringLiteral(" > 0.00005")
-                      : v.status == Status::Over
-                          ? balanceSql + QStringLiteral(" < -0.00005")
-                          : QStringLiteral("ABS(%1) < 0.00005").arg(balanceSql));
+    sql = QStringLiteral("WITH s AS MATERIALIZED (%1) SELECT s.* FROM s WHERE %2 "
+                         "ORDER BY s.LastName, s.FirstName, s.IDNum")
+              .arg(sql, v.status == Status::Under ? balanceSql + QStringLiteral(" > 0.00005")
+                        : v.status == Status::Over
+                            ? balanceSql + QStringLiteral(" < -0.00005")
+                            : QStringLiteral("ABS(%1) < 0.00005").arg(balanceSql));
     const db::ResultSet rs = conn.query(sql, params, source);
 
     // The claims at the status, stored with one statement however many they are.

@@ -81,6 +81,32 @@ TEST_F(Demo, builds_a_hospital_of_one_admission)
               1);
 }
 
+// The late steps' statements are planned for the tables the earlier steps filled, not for
+// the tables as the server last sampled them (often empty, right after a bulk load).
+TEST_F(Demo, leaves_the_planner_the_row_counts_of_the_tables_it_filled)
+{
+    if (conn().backend() != db::Backend::Postgres)
+        GTEST_SKIP() << "the embedded database plans without stored statistics";
+    demo::generate(conn(), 600, 7);
+    // clang-format off
+    const char *const tables[][2] = {{"billing", "tbbilldailybill"},
+                                     {"billing", "tbbillopdailyout"},
+                                     {"benevant", "tbmedpatient"},
+                                     {"benevant", "tbmedpayment"}};
+    // clang-format on
+    for (const auto &t : tables) {
+        const db::ResultSet r = conn().query(
+            QStringLiteral("SELECT CAST(c.reltuples AS INTEGER) AS sampled, "
+                           "(SELECT COUNT(*) FROM %1.%2) AS n FROM pg_class c JOIN pg_namespace s "
+                           "ON s.oid = c.relnamespace WHERE s.nspname = ? AND c.relname = ?")
+                .arg(QLatin1String(t[0]), QLatin1String(t[1])),
+            {QLatin1String(t[0]), QLatin1String(t[1])});
+        const int n = r.integer(QStringLiteral("n"));
+        ASSERT_GE(n, 100) << t[1];
+        EXPECT_GE(r.integer(QStringLiteral("sampled")), n * 8 / 10) << t[1];
+    }
+}
+
 // The demo hospital's road: a case-rate patient at each step, each step's rows what the step
 // before left and the next one's added.
 class DemoRoad : public DbTest
