@@ -100,7 +100,7 @@ TEST_F(Demo, leaves_the_planner_the_row_counts_of_the_tables_it_filled)
                            "(SELECT COUNT(*) FROM %1.%2) AS n FROM pg_class c JOIN pg_namespace s "
                            "ON s.oid = c.relnamespace WHERE s.nspname = ? AND c.relname = ?")
                 .arg(QLatin1String(t[0]), QLatin1String(t[1])),
-            {QLatin1String(t[0]), QLatin1String(t[1])});
+            {QString::fromLatin1(t[0]), QString::fromLatin1(t[1])});
         const int n = r.integer(QStringLiteral("n"));
         ASSERT_GE(n, 100) << t[1];
         EXPECT_GE(r.integer(QStringLiteral("sampled")), n * 8 / 10) << t[1];
