@@ -1,5 +1,6 @@
 // The entry window's dialogs offscreen: each on its own (type, move, choose, cancel, Esc,
 // results after closing) and the entry window's use of each result.
+#include "claim_entry/EntryTestRows.h"
 #include "claim_entry/EntryWindowTest.h"
 
 #include "claim_entry/EntryDialogsDb.h"
@@ -28,19 +29,7 @@ protected:
     void medicalRecords(const QString &id, const QString &finalDiagnosis, const QStringList &codes)
     {
         db::Connection &c = conn();
-        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                  {id});
-        c.execute(
-            QStringLiteral(
-                "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, "
-                "WrittenProcedure) VALUES (?, 'FEVER', ?, 'APPENDECTOMY')"),
-            {id, finalDiagnosis});
-        c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
-                  {id});
-        for (int i = 0; i < codes.size(); ++i)
-            c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
-                                     "ICDCode) VALUES (?, ?, ?)"),
-                      {id, i + 1, codes[i]});
+        entryrows::recordsDiagnoses(c, id, finalDiagnosis, codes, QStringLiteral("APPENDECTOMY"));
         c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDProcedure (IDNum, Seq, "
                                  "ProcedureCode, Description) "
                                  "VALUES (?, 1, '47.01', 'LAPAROSCOPIC APPENDECTOMY'), (?, 2, "

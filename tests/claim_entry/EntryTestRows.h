@@ -34,14 +34,16 @@ inline void computedWithoutClaim(db::Connection &c, const QString &id, const cha
                QString::fromLatin1(caseType)});
 }
 
-// The medical records' written final diagnosis of the admission and its ICD-10 codes in order.
+// The medical records' written final diagnosis of the admission (and written procedure, none
+// when null) and its ICD-10 codes in order.
 inline void recordsDiagnoses(db::Connection &c, const QString &id, const QString &finalDiagnosis,
-                             const QStringList &codes)
+                             const QStringList &codes,
+                             const QVariant &writtenProcedure = QVariant())
 {
     c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"), {id});
     c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
-                             "FinalDiagnosis) VALUES (?, 'FEVER', ?)"),
-              {id, finalDiagnosis});
+                             "FinalDiagnosis, WrittenProcedure) VALUES (?, 'FEVER', ?, ?)"),
+              {id, finalDiagnosis, writtenProcedure});
     c.execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientICDDiagnosis WHERE IDNum = ?"),
               {id});
     for (int i = 0; i < codes.size(); ++i)
