@@ -2,6 +2,7 @@
 // transmitted, admission numbers without a claim, the same claim twice) and send as many
 // statements for one claim as for two hundred.
 #include "transmittal/TransmittalDb.h"
+#include "transmittal/TransmittalTestRows.h"
 
 #include "support/StoredRows.h"
 #include "support/TestDb.h"
@@ -21,26 +22,10 @@ const QString kMissing = QStringLiteral("NO-SUCH-01");
 class TransmittalSets : public DbTest
 {
 protected:
-    QStringList claims(int n)
+    QStringList claims(int n) { return transmittalrows::untransmittedClaims(conn(), n); }
+    static GenerationPlan plan(const QStringList &ids, const QString &employee)
     {
-        QStringList ids;
-        const db::ResultSet rs = conn().query(
-            QStringLiteral(
-                "SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate IS NULL AND "
-                "SUBSTR(IDNum, LENGTH(IDNum), 1) NOT IN ('B', 'D') ORDER BY IDNum LIMIT %1")
-                .arg(n));
-        for (const auto &row : rs.rows())
-            ids << row[0].toString();
-        return ids;
-    }
-    GenerationPlan plan(const QStringList &ids, const QString &employee)
-    {
-        GenerationPlan p;
-        p.ids = ids;
-        p.employee = employee;
-        p.date = QDate(2026, 12, 2);
-        p.numberRequest = {rules::Scheme::Default, false, 1, 2026};
-        return p;
+        return transmittalrows::plan(ids, employee);
     }
     // Every row of the tables the commands write, of the fixture's claims; the times the server
     // stamps (logged, printed, recorded) are left out.
@@ -151,108 +136,130 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
     data.allocate(QStringLiteral(" 0100 "), {a, kMissing, c});
     data.removeFromTransmittal(a, QStringLiteral("E7"), false);
 
-    // What the claim-by-claim commands stored (A-D the fixture's claims), both backends.
-    const QStringList expected = {
+    // The rows the first three generations leave that stay to the end: the reloaded list's
+    // log (but a's, whose removal takes them), the refiled batch's log and the letters.
+    const QStringList reloadedLog = {
         // clang-format off
-        "claims",
-        "A|2026-12-02 00:00|1|O|E1|0014|<null>|<null>|<null>|1",
-        "B|2026-12-02 00:00|1|O|E1|0077|<null>|<null>|<null>|1",
-        "C|2026-12-02 00:00|1|O|E1|0077|<null>|<null>|<null>|1",
-        "D|2026-12-02 00:00|1|S|E2|0077|2026-12-02 00:00|3|5|1",
-        "log",
-        "A|E0|2026-12-02 00:00|0|1",
         "C|E1|2026-12-02 00:00|0|1",
         "NO-SUCH-01|E1|2026-12-02 00:00|0|1",
         "B|E1|2026-12-02 00:00|0|1",
         "D|E1|2026-12-02 00:00|0|1",
         "C|E1|2026-12-02 00:00|0|1",
-        "A|E1|2026-12-02 00:00|0|1",
-        "D|E2|2026-12-02 00:00|1|3",
-        "NO-SUCH-01|E2|2026-12-02 00:00|1|3",
-        "D|E2|2026-12-02 00:00|1|3",
-        "letter",
-        "E0|1|A|2026-12-02 00:00|0",
-        "E1|1|C|2026-12-02 00:00|0",
-        "E1|2|NO-SUCH-01|2026-12-02 00:00|0",
-        "E1|3|B|2026-12-02 00:00|0",
-        "E1|4|D|2026-12-02 00:00|0",
-        "E1|5|C|2026-12-02 00:00|0",
-        "E1|6|A|2026-12-02 00:00|0",
-        "E2|1|D|2026-12-02 00:00|1",
-        "E2|2|NO-SUCH-01|2026-12-02 00:00|1",
-        "E2|3|D|2026-12-02 00:00|1",
-        "staged",
-        "quality",
-        "A|RECEIVED|ANA REYES|2026-11-10 10:00",
-        "reprint",
-        "deleted",
-        "A|0|2026-11-18 00:00|1|ADMIN|BHEAD",
-        "B|0|2010-05-20 00:00|1|ADMIN|BHEAD",
-        "counter",
-        "15",
-        "-- at the end",
-        "claims",
-        "A|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
-        "B|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
-        "C|2026-12-02 00:00|1|O|E1|0100|<null>|<null>|<null>|1",
-        "D|2026-12-08 00:00|1|O|E6|0077|2026-12-02 00:00|3|5|1",
-        "log",
-        "C|E1|2026-12-02 00:00|0|1",
-        "NO-SUCH-01|E1|2026-12-02 00:00|0|1",
-        "B|E1|2026-12-02 00:00|0|1",
-        "D|E1|2026-12-02 00:00|0|1",
-        "C|E1|2026-12-02 00:00|0|1",
-        "D|E2|2026-12-02 00:00|1|3",
-        "NO-SUCH-01|E2|2026-12-02 00:00|1|3",
-        "D|E2|2026-12-02 00:00|1|3",
-        "B|E4|2026-12-05 00:00|0|1",
-        "NO-SUCH-01|E4|2026-12-05 00:00|0|1",
-        "B|E4|2026-12-05 00:00|0|1",
-        "D|E6|2026-12-08 00:00|0|1",
-        "NO-SUCH-01|E6|2026-12-08 00:00|0|1",
-        "D|E6|2026-12-08 00:00|0|1",
-        "letter",
-        "E0|1|A|2026-12-02 00:00|0",
-        "E1|1|C|2026-12-02 00:00|0",
-        "E1|2|NO-SUCH-01|2026-12-02 00:00|0",
-        "E1|3|B|2026-12-02 00:00|0",
-        "E1|4|D|2026-12-02 00:00|0",
-        "E1|5|C|2026-12-02 00:00|0",
-        "E1|6|A|2026-12-02 00:00|0",
-        "E2|1|D|2026-12-02 00:00|1",
-        "E2|2|NO-SUCH-01|2026-12-02 00:00|1",
-        "E2|3|D|2026-12-02 00:00|1",
-        "E3|1|A|2026-12-02 00:00|0",
-        "E3|2|NO-SUCH-01|2026-12-02 00:00|0",
-        "E4|1|B|2026-12-05 00:00|0",
-        "E4|2|NO-SUCH-01|2026-12-05 00:00|0",
-        "E4|3|B|2026-12-05 00:00|0",
-        "E5|1|C|2026-12-07 00:00|1",
-        "E5|2|NO-SUCH-01|2026-12-07 00:00|1",
-        "E5|3|C|2026-12-07 00:00|1",
-        "E6|1|D|2026-12-08 00:00|0",
-        "E6|2|NO-SUCH-01|2026-12-08 00:00|0",
-        "E6|3|D|2026-12-08 00:00|0",
-        "staged",
-        "quality",
-        "A|RECEIVED|ANA REYES|2026-11-10 10:00",
-        "A|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
-        "B|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
-        "NO-SUCH-01|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
-        "reprint",
-        "C|E5|2026-12-07 00:00|1|2",
-        "NO-SUCH-01|E5|2026-12-07 00:00|1|2",
-        "C|E5|2026-12-07 00:00|1|2",
-        "deleted",
-        "A|0|2026-11-18 00:00|1|ADMIN|BHEAD",
-        "B|0|2010-05-20 00:00|1|ADMIN|BHEAD",
-        "A|0|2026-12-02 00:00|1|E0|E7",
-        "A|0|2026-12-02 00:00|1|E1|E7",
-        "counter",
-        "15",
-        "results|0014|0014|1|5",
         // clang-format on
     };
+    const QStringList refiledLog = {
+        // clang-format off
+        "D|E2|2026-12-02 00:00|1|3",
+        "NO-SUCH-01|E2|2026-12-02 00:00|1|3",
+        "D|E2|2026-12-02 00:00|1|3",
+        // clang-format on
+    };
+    const QStringList firstLetters = {
+        // clang-format off
+        "E0|1|A|2026-12-02 00:00|0",
+        "E1|1|C|2026-12-02 00:00|0",
+        "E1|2|NO-SUCH-01|2026-12-02 00:00|0",
+        "E1|3|B|2026-12-02 00:00|0",
+        "E1|4|D|2026-12-02 00:00|0",
+        "E1|5|C|2026-12-02 00:00|0",
+        "E1|6|A|2026-12-02 00:00|0",
+        "E2|1|D|2026-12-02 00:00|1",
+        "E2|2|NO-SUCH-01|2026-12-02 00:00|1",
+        "E2|3|D|2026-12-02 00:00|1",
+        // clang-format on
+    };
+    // What the claim-by-claim commands stored (A-D the fixture's claims), both backends.
+    const QStringList expected =
+        QStringList{
+            // clang-format off
+            "claims",
+            "A|2026-12-02 00:00|1|O|E1|0014|<null>|<null>|<null>|1",
+            "B|2026-12-02 00:00|1|O|E1|0077|<null>|<null>|<null>|1",
+            "C|2026-12-02 00:00|1|O|E1|0077|<null>|<null>|<null>|1",
+            "D|2026-12-02 00:00|1|S|E2|0077|2026-12-02 00:00|3|5|1",
+            "log",
+            "A|E0|2026-12-02 00:00|0|1",
+            // clang-format on
+        } +
+        reloadedLog +
+        QStringList{
+            // clang-format off
+            "A|E1|2026-12-02 00:00|0|1",
+            // clang-format on
+        } +
+        refiledLog +
+        QStringList{
+            // clang-format off
+            "letter",
+            // clang-format on
+        } +
+        firstLetters +
+        QStringList{
+            // clang-format off
+            "staged",
+            "quality",
+            "A|RECEIVED|ANA REYES|2026-11-10 10:00",
+            "reprint",
+            "deleted",
+            "A|0|2026-11-18 00:00|1|ADMIN|BHEAD",
+            "B|0|2010-05-20 00:00|1|ADMIN|BHEAD",
+            "counter",
+            "15",
+            "-- at the end",
+            "claims",
+            "A|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
+            "B|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
+            "C|2026-12-02 00:00|1|O|E1|0100|<null>|<null>|<null>|1",
+            "D|2026-12-08 00:00|1|O|E6|0077|2026-12-02 00:00|3|5|1",
+            "log",
+            // clang-format on
+        } +
+        reloadedLog + refiledLog +
+        QStringList{
+            // clang-format off
+            "B|E4|2026-12-05 00:00|0|1",
+            "NO-SUCH-01|E4|2026-12-05 00:00|0|1",
+            "B|E4|2026-12-05 00:00|0|1",
+            "D|E6|2026-12-08 00:00|0|1",
+            "NO-SUCH-01|E6|2026-12-08 00:00|0|1",
+            "D|E6|2026-12-08 00:00|0|1",
+            "letter",
+            // clang-format on
+        } +
+        firstLetters +
+        QStringList{
+            // clang-format off
+            "E3|1|A|2026-12-02 00:00|0",
+            "E3|2|NO-SUCH-01|2026-12-02 00:00|0",
+            "E4|1|B|2026-12-05 00:00|0",
+            "E4|2|NO-SUCH-01|2026-12-05 00:00|0",
+            "E4|3|B|2026-12-05 00:00|0",
+            "E5|1|C|2026-12-07 00:00|1",
+            "E5|2|NO-SUCH-01|2026-12-07 00:00|1",
+            "E5|3|C|2026-12-07 00:00|1",
+            "E6|1|D|2026-12-08 00:00|0",
+            "E6|2|NO-SUCH-01|2026-12-08 00:00|0",
+            "E6|3|D|2026-12-08 00:00|0",
+            "staged",
+            "quality",
+            "A|RECEIVED|ANA REYES|2026-11-10 10:00",
+            "A|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
+            "B|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
+            "NO-SUCH-01|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
+            "reprint",
+            "C|E5|2026-12-07 00:00|1|2",
+            "NO-SUCH-01|E5|2026-12-07 00:00|1|2",
+            "C|E5|2026-12-07 00:00|1|2",
+            "deleted",
+            "A|0|2026-11-18 00:00|1|ADMIN|BHEAD",
+            "B|0|2010-05-20 00:00|1|ADMIN|BHEAD",
+            "A|0|2026-12-02 00:00|1|E0|E7",
+            "A|0|2026-12-02 00:00|1|E1|E7",
+            "counter",
+            "15",
+            "results|0014|0014|1|5",
+            // clang-format on
+        };
     got << QStringLiteral("-- at the end") << stored(ids);
     QStringList named = got;
     for (QString &line : named) {

@@ -1,4 +1,5 @@
 #include "transmittal/TransmittalDb.h"
+#include "transmittal/TransmittalTestRows.h"
 
 #include "support/TestDb.h"
 
@@ -30,26 +31,10 @@ protected:
                    {id})
             .integer(QStringLiteral("n"));
     }
-    QStringList claims(int n)
+    QStringList claims(int n) { return transmittalrows::untransmittedClaims(conn(), n); }
+    static GenerationPlan plan(const QStringList &ids)
     {
-        QStringList ids;
-        const db::ResultSet rs = conn().query(
-            QStringLiteral(
-                "SELECT IDNum FROM Benevant.tbMedPatient WHERE TransDate IS NULL AND "
-                "SUBSTR(IDNum, LENGTH(IDNum), 1) NOT IN ('B', 'D') ORDER BY IDNum LIMIT %1")
-                .arg(n));
-        for (const auto &row : rs.rows())
-            ids << row[0].toString();
-        return ids;
-    }
-    GenerationPlan plan(const QStringList &ids)
-    {
-        GenerationPlan p;
-        p.ids = ids;
-        p.employee = QStringLiteral("CLERK");
-        p.date = QDate(2026, 12, 2);
-        p.numberRequest = {rules::Scheme::Default, false, 1, 2026};
-        return p;
+        return transmittalrows::plan(ids, QStringLiteral("CLERK"));
     }
 };
 
