@@ -1,21 +1,11 @@
 // The demo hospital's oldest-era admissions: each opens in the oldest entry window and holds
 // what the demo's header says it gives that window's load path.
-#include "main_window/EraDispatch.h"
-
-#include "components/claims/clsBenevant.h"
-#include "components/patient/clsPatient.h"
-
 #include "main_window/EntryDemoTest.h"
 
 using OldEntryDemo = EntryDemoTest;
 
 TEST_F(OldEntryDemo, every_row_opens_in_the_oldest_entry_with_what_its_path_reads)
 {
-    const QDate forms = setting("FormsImplementationDate");
-    const QDate caseRate = setting("ACRFormsImplementationDate");
-    QString cs = conn().connectionString();
-    clsPatient patients;
-    patients.OpenConnection(cs);
     const struct
     {
         const char *id;
@@ -37,30 +27,17 @@ TEST_F(OldEntryDemo, every_row_opens_in_the_oldest_entry_with_what_its_path_read
     for (const auto &r : rows) {
         const QString id = QString::fromLatin1(r.id);
         SCOPED_TRACE(r.id);
-        QDateTime admitted;
-        QString attending;
-        if (id.endsWith(QLatin1Char('B'))) {
-            ASSERT_TRUE(patients.OutPatient().OpenOutPatient(id));
-            admitted = patients.OutPatient().AdmissionDate;
-            attending = conn()
-                            .query(QStringLiteral("SELECT COALESCE(AttendingDr, '') AS v FROM "
-                                                  "Patient_Data.tbOutPatient WHERE IDNum = ?"),
-                                   {id})
-                            .text(QStringLiteral("v"));
-        } else {
-            patients.Admission().OpenAdmission(id);
-            ASSERT_TRUE(patients.Admission().Found);
-            admitted = patients.Admission().AdmissionDate;
-            attending = patients.Admission().AttendingDoctor1.code;
-        }
-        EXPECT_EQ(main_window::entryWindowForEra(admitted.date(), caseRate, forms),
-                  QStringLiteral("frmOldEntry"));
+        ASSERT_NO_FATAL_FAILURE(
+            expectOpensIn(QStringLiteral("frmOldEntry"), id, r.stored, r.lines));
+        const QString attending =
+            id.endsWith(QLatin1Char('B'))
+                ? conn()
+                      .query(QStringLiteral("SELECT COALESCE(AttendingDr, '') AS v FROM "
+                                            "Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                             {id})
+                      .text(QStringLiteral("v"))
+                : patients().Admission().AttendingDoctor1.code;
         EXPECT_EQ(!attending.isEmpty(), r.attending);
-        ClaimObject claim;
-        ASSERT_EQ(claim.LoadClaim(conn(), id), r.stored);
-        if (r.stored) {
-            EXPECT_EQ(claim.Diagnosis.FinalDiagnoses.Count(), r.lines);
-        }
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedActual WHERE "
                                        "IDNum = ?"),
                         id) == 1,

@@ -1,21 +1,11 @@
 // The demo hospital's standard-era admissions: each opens in the standard entry window and
 // gives that window's load path what the demo's header says it gives.
-#include "main_window/EraDispatch.h"
-
-#include "components/claims/clsBenevant.h"
-#include "components/patient/clsPatient.h"
-
 #include "main_window/EntryDemoTest.h"
 
 using StandardEntryDemo = EntryDemoTest;
 
 TEST_F(StandardEntryDemo, every_row_opens_in_the_standard_entry_on_its_load_path)
 {
-    const QDate forms = setting("FormsImplementationDate");
-    const QDate caseRate = setting("ACRFormsImplementationDate");
-    QString cs = conn().connectionString();
-    clsPatient patients;
-    patients.OpenConnection(cs);
     const struct
     {
         const char *id;
@@ -26,23 +16,7 @@ TEST_F(StandardEntryDemo, every_row_opens_in_the_standard_entry_on_its_load_path
     for (const auto &r : rows) {
         const QString id = QString::fromLatin1(r.id);
         SCOPED_TRACE(r.id);
-        const bool out = id.endsWith(QLatin1Char('B'));
-        QDateTime admitted;
-        if (out) {
-            ASSERT_TRUE(patients.OutPatient().OpenOutPatient(id));
-            admitted = patients.OutPatient().AdmissionDate;
-        } else {
-            patients.Admission().OpenAdmission(id);
-            ASSERT_TRUE(patients.Admission().Found);
-            admitted = patients.Admission().AdmissionDate;
-        }
-        EXPECT_EQ(main_window::entryWindowForEra(admitted.date(), caseRate, forms),
-                  QStringLiteral("frmEntry"));
-        ClaimObject claim;
-        ASSERT_EQ(claim.LoadClaim(conn(), id), r.stored);
-        if (r.stored) {
-            EXPECT_EQ(claim.Diagnosis.FinalDiagnoses.Count(), r.lines);
-        }
+        ASSERT_NO_FATAL_FAILURE(expectOpensIn(QStringLiteral("frmEntry"), id, r.stored, r.lines));
     }
 
     // The stored claim with every section.
@@ -74,13 +48,13 @@ TEST_F(StandardEntryDemo, every_row_opens_in_the_standard_entry_on_its_load_path
     // From the records: the attending doctor alone; repeated codes with a fifth physician;
     // nothing at all; five out-patient surgeons.
     EXPECT_TRUE(doctorTypes(QStringLiteral("2900002")).isEmpty());
-    patients.Admission().OpenAdmission(QStringLiteral("2900002"));
-    EXPECT_FALSE(patients.Admission().AttendingDoctor1.code.isEmpty());
+    patients().Admission().OpenAdmission(QStringLiteral("2900002"));
+    EXPECT_FALSE(patients().Admission().AttendingDoctor1.code.isEmpty());
     EXPECT_EQ(doctorTypes(QStringLiteral("2900003")).join(QLatin1Char(',')),
               QStringLiteral("P,P2,P3,P4,P,S,S,S3,A,C,C2,P"));
     EXPECT_TRUE(doctorTypes(QStringLiteral("2900004")).isEmpty());
-    patients.Admission().OpenAdmission(QStringLiteral("2900004"));
-    EXPECT_TRUE(patients.Admission().AttendingDoctor1.code.isEmpty());
+    patients().Admission().OpenAdmission(QStringLiteral("2900004"));
+    EXPECT_TRUE(patients().Admission().AttendingDoctor1.code.isEmpty());
     EXPECT_EQ(doctorTypes(QStringLiteral("2900102B")).count(QStringLiteral("S")), 5);
 
     // Member type 9 is no type of the list.
