@@ -116,6 +116,69 @@ inline QStringList entryHeaderColumns()
         .split(QLatin1Char(' '));
 }
 
+// What an entry era's stored claim header takes from its admission; the rest is alike.
+struct EntryHeader
+{
+    QString id, hospNum, last, first, middle, street, barangay, age, sex;
+    bool out = false; // an out-patient's visit: the second member, not filed
+    QDateTime in, done;
+    QString clerk;
+    QDateTime encoded; // also the claim's date
+    QString complaint;
+    int memberType = 1;
+    QString illness, rvs;
+    QVariant days; // null where the era keeps no confinement days
+};
+
+// Benevant.tbMedPatient in entryHeaderColumns' order: the claim as the claims component stores
+// it, its member's columns from entryMembers' rows.
+inline QVariantList entryHeaderRow(const EntryHeader &h, const db::ResultSet &members)
+{
+    auto member = [&](int col) { return members.at(h.out ? 1 : 0, col); };
+    return {h.id,
+            h.hospNum,
+            h.last,
+            h.first,
+            h.middle,
+            h.street,
+            h.barangay,
+            QStringLiteral("3007"),
+            QStringLiteral("MALOLOS"),
+            h.age,
+            h.sex,
+            QStringLiteral("S"),
+            QStringLiteral("D"),
+            h.out ? QStringLiteral("O") : QStringLiteral("I"),
+            0,
+            h.in,
+            h.done,
+            h.clerk,
+            h.encoded,
+            h.complaint,
+            member(0),
+            h.memberType,
+            member(1),
+            member(2),
+            member(3),
+            member(5),
+            member(6),
+            member(7),
+            member(8),
+            member(9),
+            member(10),
+            member(11),
+            member(12),
+            1,
+            h.encoded,
+            0,
+            0,
+            h.illness,
+            h.rvs,
+            0,
+            h.days,
+            h.out ? 0 : 1};
+}
+
 // The first `n` doctors of the master: code, last and first name, tax and accreditation
 // numbers.
 inline db::ResultSet entryDoctors(db::Connection &c, int n, const QString &source)

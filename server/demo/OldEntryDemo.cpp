@@ -192,49 +192,24 @@ BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry o
         const QDateTime done = out ? QDateTime(a.admitted, QTime(14, 30))
                                    : QDateTime(a.admitted.addDays(a.days), QTime(11, 0));
         const QDateTime encoded(done.date().addDays(1), QTime(13, 0));
-        auto member = [&](int col) { return members.at(out ? 1 : 0, col); };
-        header.add({id,
-                    QString::number(kFirstPatient + k),
-                    QLatin1String(a.last),
-                    QLatin1String(a.first),
-                    QLatin1String(a.middle),
-                    QStringLiteral("%1 BONIFACIO ST.").arg(10 + k),
-                    QStringLiteral("POBLACION"),
-                    QStringLiteral("3007"),
-                    QStringLiteral("MALOLOS"),
-                    QString::number(a.admitted.year() - a.born.year() - 1),
-                    QLatin1String(a.sex),
-                    QStringLiteral("S"),
-                    QStringLiteral("D"),
-                    out ? QStringLiteral("O") : QStringLiteral("I"),
-                    0,
-                    in,
-                    done,
-                    clerk,
-                    encoded,
-                    QStringLiteral("ABDOMINAL PAIN"),
-                    member(0),
-                    1,
-                    member(1),
-                    member(2),
-                    member(3),
-                    member(5),
-                    member(6),
-                    member(7),
-                    member(8),
-                    member(9),
-                    member(10),
-                    member(11),
-                    member(12),
-                    1,
-                    encoded,
-                    0,
-                    0,
-                    QString(),
-                    QString(),
-                    0,
-                    QVariant(), // the oldest generation keeps no confinement days
-                    out ? 0 : 1});
+        demo::EntryHeader h;
+        h.id = id;
+        h.hospNum = QString::number(kFirstPatient + k);
+        h.last = QLatin1String(a.last);
+        h.first = QLatin1String(a.first);
+        h.middle = QLatin1String(a.middle);
+        h.street = QStringLiteral("%1 BONIFACIO ST.").arg(10 + k);
+        h.barangay = QStringLiteral("POBLACION");
+        h.age = QString::number(a.admitted.year() - a.born.year() - 1);
+        h.sex = QLatin1String(a.sex);
+        h.out = out;
+        h.in = in;
+        h.done = done;
+        h.clerk = clerk;
+        h.encoded = encoded;
+        h.complaint = QStringLiteral("ABDOMINAL PAIN");
+        h.days = QVariant(); // the oldest generation keeps no confinement days
+        header.add(demo::entryHeaderRow(h, members));
         const int lines = out ? 8 : 22;
         for (int n = 1; n <= lines; ++n)
             diagnosis.add({id, n, icd.at(n - 1, 1).toString().toUpper(), icd.at(n - 1, 0)});

@@ -192,49 +192,27 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
         const QDateTime done = out ? QDateTime(a.admitted, QTime(15, 45))
                                    : QDateTime(a.admitted.addDays(a.days), QTime(10, 15));
         const QDateTime encoded(done.date().addDays(1), QTime(14, 0));
-        auto member = [&](int col) { return members.at(out ? 1 : 0, col); };
-        header.add({id,
-                    QString::number(kFirstPatient + k),
-                    QLatin1String(a.last),
-                    QLatin1String(a.first),
-                    QLatin1String(a.middle),
-                    QStringLiteral("%1 RIZAL AVE.").arg(20 + k),
-                    QStringLiteral("SAN ROQUE"),
-                    QStringLiteral("3007"),
-                    QStringLiteral("MALOLOS"),
-                    QString::number(a.admitted.year() - a.born.year() - 1),
-                    QLatin1String(a.sex),
-                    QStringLiteral("S"),
-                    QStringLiteral("D"),
-                    out ? QStringLiteral("O") : QStringLiteral("I"),
-                    0,
-                    in,
-                    done,
-                    clerk,
-                    encoded,
-                    QStringLiteral("FEVER"),
-                    member(0),
-                    out ? 9 : 1,
-                    member(1),
-                    member(2),
-                    member(3),
-                    member(5),
-                    member(6),
-                    member(7),
-                    member(8),
-                    member(9),
-                    member(10),
-                    member(11),
-                    member(12),
-                    1,
-                    encoded,
-                    0,
-                    0,
-                    out ? QString() : QStringLiteral("J18.9"),
-                    out ? QString() : QStringLiteral("90935"),
-                    0,
-                    out ? 1 : a.days,
-                    out ? 0 : 1});
+        demo::EntryHeader h;
+        h.id = id;
+        h.hospNum = QString::number(kFirstPatient + k);
+        h.last = QLatin1String(a.last);
+        h.first = QLatin1String(a.first);
+        h.middle = QLatin1String(a.middle);
+        h.street = QStringLiteral("%1 RIZAL AVE.").arg(20 + k);
+        h.barangay = QStringLiteral("SAN ROQUE");
+        h.age = QString::number(a.admitted.year() - a.born.year() - 1);
+        h.sex = QLatin1String(a.sex);
+        h.out = out;
+        h.in = in;
+        h.done = done;
+        h.clerk = clerk;
+        h.encoded = encoded;
+        h.complaint = QStringLiteral("FEVER");
+        h.memberType = out ? 9 : 1;
+        h.illness = out ? QString() : QStringLiteral("J18.9");
+        h.rvs = out ? QString() : QStringLiteral("90935");
+        h.days = out ? 1 : a.days;
+        header.add(demo::entryHeaderRow(h, members));
         const int lines = out ? 8 : 29;
         for (int n = 1; n <= lines; ++n)
             diagnosis.add({id, n, icd.at(n - 1, 1).toString().toUpper(), icd.at(n - 1, 0)});
