@@ -6,6 +6,7 @@
 // members.
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 
 #include <QDateTime>
 #include <QString>
@@ -114,6 +115,24 @@ inline QStringList entryHeaderColumns()
                "EmployerNum EmployerName EmployerAddress isClaimStored DateOfClaim "
                "RowVersion isCashMeds IllnessCode RVS TagRefiled PatientDays isFiled")
         .split(QLatin1Char(' '));
+}
+
+// Benevant.tbMedClaimCharges in claimChargeColumns' order, from whole pesos: the five actual
+// amounts, the five claimed and what each leaves the patient.
+inline QVariantList claimChargesRow(const QString &id, const qint64 (&actual)[5],
+                                    const qint64 (&claimed)[5])
+{
+    auto pesos = [](qint64 whole) {
+        return db::Money::fromUnits(whole * db::Money::Scale).toVariant();
+    };
+    QVariantList row{id};
+    for (qint64 v : actual)
+        row << pesos(v);
+    for (qint64 v : claimed)
+        row << pesos(v);
+    for (int i = 0; i < 5; ++i)
+        row << pesos(actual[i] - claimed[i]);
+    return row;
 }
 
 // What an entry era's stored claim header takes from its admission; the rest is alike.

@@ -131,16 +131,9 @@ BENEVANT_DEMO_STEP(1997, "direct claims, each with every section and receipts fo
         if (k == 0)
             for (int n = 2; n <= 7; ++n)
                 diagnosis.add({id, n, QStringLiteral("CO-MORBIDITY %1").arg(n), QString()});
-        QVariantList row{id};
         const qint64 actual[5] = {1200 * d.days, 2400 + 300 * k, 1500, k == 3 ? 4000 : 0, 350};
         const qint64 claimed[5] = {800 * d.days, 1500 + 200 * k, 900, k == 3 ? 2500 : 0, 0};
-        for (qint64 v : actual)
-            row << pesos(v);
-        for (qint64 v : claimed)
-            row << pesos(v);
-        for (int i = 0; i < 5; ++i)
-            row << pesos(actual[i] - claimed[i]);
-        charges.add(row);
+        charges.add(demo::claimChargesRow(id, actual, claimed));
         auto line = [&](const char *type, int lineNo, int doc, const QString &services) {
             doctors.add({id, QString::fromLatin1(type), lineNo, doctorRows.at(doc, 0),
                          doctorRows.at(doc, 1).toString() + QStringLiteral(", ") +

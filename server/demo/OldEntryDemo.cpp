@@ -213,16 +213,9 @@ BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry o
         const int lines = out ? 8 : 22;
         for (int n = 1; n <= lines; ++n)
             diagnosis.add({id, n, icd.at(n - 1, 1).toString().toUpper(), icd.at(n - 1, 0)});
-        QVariantList row{id};
         const qint64 actualAmounts[5] = {out ? 0 : 2800, 2500 + 150 * k, 1200, 0, 400};
         const qint64 claimed[5] = {out ? 0 : 1960, (2500 + 150 * k) * 6 / 10, 600, 0, 200};
-        for (qint64 v : actualAmounts)
-            row << pesos(v);
-        for (qint64 v : claimed)
-            row << pesos(v);
-        for (int i = 0; i < 5; ++i)
-            row << pesos(actualAmounts[i] - claimed[i]);
-        charges.add(row);
+        charges.add(demo::claimChargesRow(id, actualAmounts, claimed));
 
         // Fee lines: physicians 1 and 2, surgeons 1 to 5, anesthesiologists 1 to 4.
         auto line = [&](const char *type, int lineNo, int d, const char *services) {

@@ -216,16 +216,9 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
         const int lines = out ? 8 : 29;
         for (int n = 1; n <= lines; ++n)
             diagnosis.add({id, n, icd.at(n - 1, 1).toString().toUpper(), icd.at(n - 1, 0)});
-        QVariantList row{id};
         const qint64 actualAmounts[5] = {out ? 0 : 4500, 3500 + 250 * k, 1800, 0, 600};
         const qint64 claimed[5] = {out ? 0 : 3150, (3500 + 250 * k) * 6 / 10, 900, 0, 300};
-        for (qint64 v : actualAmounts)
-            row << pesos(v);
-        for (qint64 v : claimed)
-            row << pesos(v);
-        for (int i = 0; i < 5; ++i)
-            row << pesos(actualAmounts[i] - claimed[i]);
-        charges.add(row);
+        charges.add(demo::claimChargesRow(id, actualAmounts, claimed));
 
         // Fee lines: physicians 1 and 2, surgeons (and, in-patient, a fifth without a grid
         // row), anesthesiologists.
