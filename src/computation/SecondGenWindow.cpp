@@ -171,8 +171,9 @@ void SecondGenWindow::bindSecondGenHandlers()
                 optCataract_Click();
         });
     bind(chkCM, &QCheckBox::toggled, &SecondGenWindow::chkCM_Click);
+    // Recompute closes as Close does: the exit question is asked unless a save skipped it.
     bind(cmdRecompute, &QPushButton::clicked,
-         [this] { recomputeClaim(lblPatInfo[m_layout.shownIdLabel]->text().trimmed(), true); });
+         [this] { recomputeClaim(lblPatInfo[m_layout.shownIdLabel]->text().trimmed(), false); });
     bind(geDoctor, &ui::GridEntry::EnterCell,
          [this](int row, int col) { showDoctorSpecialization(fraDocSpec, lblDocSpec, row, col); });
     bind(geDoctor, &ui::GridEntry::LostFocus, [this] { fraDocSpec->hide(); });

@@ -310,6 +310,7 @@ TEST_F(NewComputationWindow, recompute_tells_success_only_once_the_deductions_we
         } else {
             script.expect(QStringLiteral("Patient Recompute Slashing Successfully Done..!"),
                           ui::Answer::Ok);
+            script.expect(kExit, ui::Answer::Yes);
         }
         openNew(id, [&](frmMedComputationNew &w) {
             ASSERT_TRUE(w.cmdRecompute->isEnabled());
