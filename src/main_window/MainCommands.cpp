@@ -82,7 +82,7 @@ void MainCommands::mnuAutomaticComputation_Click()
     r.set(QStringLiteral("IDNum"), d.idNum);
     const app::WindowResult result = open(r);
     if (d.removeRowOnSave && result.flag(QStringLiteral("SavedEntry")))
-        PatientLists::removeCurrentRow(tab == 2 ? lists.subList() : lists.list(tab));
+        lists.removeCurrentRow(tab == 2 ? lists.subList() : lists.list(tab));
 }
 
 void MainCommands::mnuBenevantDataEntry_Click()

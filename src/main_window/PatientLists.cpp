@@ -671,6 +671,23 @@ QString PatientLists::GetRowIDNum(int tab) const
 
 void PatientLists::removeCurrentRow(ui::BoundGrid *grid)
 {
+    // The list's pager reads its next page allowing for the row gone (a saved computation
+    // may or may not take it out of the list's statement too).
+    const db::ResultSet &shown = grid->resultSet();
+    const int current = grid->Row();
+    ui::ListPager *pager = grid == m_subList ? m_subPager : nullptr;
+    for (size_t tab = 0; tab < m_lists.size(); ++tab)
+        if (m_lists[tab] == grid)
+            pager = m_pagers[tab];
+    if (pager && current >= 1 && current - 1 < shown.rowCount()) {
+        int key = -1;
+        for (int c = 0; c < shown.columnCount() && key < 0; ++c) {
+            const QString name = shown.columns().at(c).trimmed();
+            if (name == AdmissionNumber || name == OpdNumber)
+                key = c;
+        }
+        pager->rowRemoved(key, shown.rows().at(current - 1));
+    }
     if (grid->Rows() < 3) {
         const int cols = grid->Cols();
         const QString format = grid->FormatString();

@@ -99,7 +99,7 @@ public:
 
     // Removes the current row after a saved computation (a list of one row is emptied and
     // keeps two rows).
-    static void removeCurrentRow(ui::BoundGrid *grid);
+    void removeCurrentRow(ui::BoundGrid *grid);
 
     bool autoSearch() const { return m_autoSearch; }
     void setAutoSearch(bool on);

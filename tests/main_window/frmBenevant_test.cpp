@@ -844,7 +844,7 @@ TEST_F(MainWindowTest, emptying_a_list_clears_its_cells_and_colours)
     w.lists().LoadLists(0);
     ASSERT_EQ(grid(0)->Rows(), 2);
     ASSERT_EQ(grid(0)->TextMatrix(1, 4), id);
-    PatientLists::removeCurrentRow(grid(0));
+    w.lists().removeCurrentRow(grid(0));
     blank(grid(0));
 }
 

@@ -2,9 +2,11 @@
 // screen while the rows after it cannot be read at all (a read that passes row 100 fails),
 // scrolling to the end reads the next page, and at the end the list holds the same rows in
 // the same order as the list read whole.
+#include "app/WindowDispatch.h"
 #include "app/pickers/frmRTHList.h"
 #include "followup/frmBatchUpdateDeniedClaims.h"
 #include "followup/frmCancellation.h"
+#include "main_window/MainCommands.h"
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
 #include "payments/frmORList.h"
@@ -367,6 +369,57 @@ TEST_F(ListPages, main_window_lists_show_page_one_first_and_scroll_to_every_row)
             EXPECT_EQ(ours, expected);
         }
     }
+}
+
+// A saved computation takes its row out of the confined list; the save may also take the
+// admission out of the list's statement (here: it was discharged meanwhile) or leave it in.
+// Either way scrolling on shows every other patient once and skips none.
+TEST_F(ListPages, rows_taken_out_by_saved_computations_skip_no_later_row)
+{
+    patients(conn());
+    const QStringList whole =
+        column(app::State().claims->ListConfinedPatients(QString(), 0, kAll), 4 /* Admission # */);
+    ASSERT_GT(whole.size(), 2 * ui::ListPager::PageRows);
+    frmBenevant w;
+    w.resize(1366, 768);
+    w.show();
+    w.lists().LoadLists(0);
+    ui::BoundGrid *grid = w.lists().list(0);
+    const int idColumn = grid->resultSet().columnIndex(main_window::PatientLists::AdmissionNumber);
+    ASSERT_GE(idColumn, 0);
+    ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
+    QString discharge;
+    const char *windows[] = {"frmMedComputation", "frmMedComputationNew", "frmMedComputationACR"};
+    for (const char *name : windows)
+        app::WindowDispatch::registerOpener(
+            QString::fromLatin1(name), [&](const app::WindowRequest &) {
+                if (!discharge.isEmpty())
+                    conn().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET "
+                                                  "DcrDate = AdmDate WHERE IDNum = ?"),
+                                   {discharge});
+                return app::WindowResult{true, {{QStringLiteral("SavedEntry"), true}}};
+            });
+    QStringList takenOut;
+    for (const int row : {3, 10}) {
+        grid->setRow(row);
+        const QString id = grid->TextMatrix(row, idColumn);
+        discharge = row == 3 ? id : QString();
+        takenOut << id;
+        w.commands().mnuAutomaticComputation_Click();
+    }
+    for (const char *name : windows)
+        app::WindowDispatch::unregisterOpener(QString::fromLatin1(name));
+    QScrollBar *bar = grid->verticalScrollBar();
+    for (int page = 0; page < 10; ++page) {
+        bar->setValue(bar->maximum());
+        uitest::processEvents();
+    }
+    QStringList shown, expected = whole;
+    for (int r = 1; r < grid->Rows(); ++r)
+        shown << grid->TextMatrix(r, idColumn);
+    for (const QString &id : std::as_const(takenOut))
+        expected.removeOne(id);
+    EXPECT_EQ(shown, expected);
 }
 
 // The computed list of both kinds: its in-patients, then its out-patients, in pages of any

@@ -36,6 +36,11 @@ public:
     bool fetchMore();
     // Reads every row not read yet, in one statement (for a command over the whole list).
     void fetchAll();
+    // The grid no longer shows a row read before (its row in `keyColumn` is `key`; a
+    // column below 0 compares whole rows): the row may have left the list's statement
+    // too, so the next read starts that many rows earlier and leaves out rows already shown
+    // or taken out, whichever it was.
+    void rowRemoved(int keyColumn, const QVector<QVariant> &row);
     bool canFetchMore() const { return m_source && !m_complete; }
     int rowsRead() const { return m_read; }
 
@@ -45,12 +50,17 @@ public:
 
 private:
     void show(const db::ResultSet &page, bool fresh);
+    // Reads `count` rows after those read, allowing for the rows taken out.
+    db::ResultSet readOn(int count);
+    QString keyOf(const QVector<QVariant> &row) const;
     void scrolled(int value);
 
     BoundGrid *m_grid;
     Source m_source;
     int m_read = 0;
     bool m_complete = true;
+    int m_keyColumn = -1;
+    QVector<QVector<QVariant>> m_removed;
 };
 
 } // namespace ui

@@ -139,3 +139,47 @@ TEST(ListPager, edges_of_a_paged_list)
     EXPECT_THROW(grid.appendRows(db::ResultSet({QStringLiteral("Other")}, {{1}})), db::DbError);
     EXPECT_EQ(grid.Rows(), 1001);
 }
+
+// Rows taken out of the grid after a save (two on page one, one on page two): whether the
+// save also took them out of the list's statement or left them in it, scrolling on shows
+// every other row once, in the list's order, and none of the rows taken out.
+TEST(ListPager, rows_taken_out_of_the_grid_neither_skip_nor_repeat_a_row)
+{
+    for (const bool leaveTheStatement : {true, false}) {
+        SCOPED_TRACE(leaveTheStatement ? "rows leave the statement" : "rows stay in it");
+        QStringList list;
+        for (int i = 0; i < ListPager::PageRows * 3 + 5; ++i)
+            list << QString::number(100000 + i);
+        const QStringList whole = list;
+        const ListPager::Source source = [&list](int offset, int count) {
+            QVector<QVector<QVariant>> rows;
+            for (int i = offset; i < list.size() && i - offset < count; ++i)
+                rows.push_back({list[i], QStringLiteral("PATIENT ") + list[i]});
+            return db::ResultSet({QStringLiteral("Admission #"), QStringLiteral("Patient")}, rows);
+        };
+        BoundGrid grid;
+        ListPager pager(&grid);
+        QStringList removed;
+        const auto takeOut = [&](int gridRow) {
+            const QVector<QVariant> row = grid.resultSet().rows().at(gridRow - 1);
+            removed << row[0].toString();
+            if (leaveTheStatement)
+                list.removeOne(row[0].toString());
+            pager.rowRemoved(0, row);
+            QVector<QVector<QVariant>> rows = grid.resultSet().rows();
+            rows.remove(gridRow - 1);
+            grid.setResultSet(db::ResultSet(grid.resultSet().columns(), rows));
+        };
+        ASSERT_TRUE(pager.start(source));
+        takeOut(1);
+        takeOut(50);
+        ASSERT_TRUE(pager.fetchMore());
+        takeOut(150);
+        while (pager.fetchMore()) {
+        }
+        QStringList expected = whole;
+        for (const QString &id : std::as_const(removed))
+            expected.removeOne(id);
+        EXPECT_EQ(ids(grid), expected);
+    }
+}
