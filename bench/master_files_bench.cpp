@@ -1,9 +1,9 @@
 // The master-file windows' reads on a large demo hospital: the member and employer deletion
-// window's answer to a keystroke, the purging window's listing of a month's claims (fully paid,
-// under-paid; every tagged claim), the
-// classification window's drug list and the quality objective's generation of the last
-// transmitted month (and of the twelve months to it), each beside its own statements replayed
-// through sqlite3 or libpq (bench/support/RawReplay.h).
+// window's answer to a keystroke, the member, employer and zip-code pickers' answer to one,
+// the purging window's listing of a month's claims (fully paid, under-paid; every tagged
+// claim), the classification window's drug list and the quality objective's generation of the
+// last transmitted month (and of the twelve months to it), each beside its own statements
+// replayed through sqlite3 or libpq (bench/support/RawReplay.h).
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
@@ -11,15 +11,28 @@
 #include "master_files/BuildFilesDb.h"
 #include "master_files/MasterFilesDb.h"
 
+#include "components/members/clsEmployerList.h"
+#include "components/members/clsMemberList.h"
+#include "components/zipcodes/clsZipCodeList.h"
+
 #include "platform/db/DateText.h"
+#include "platform/ui/ListPager.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
 std::unique_ptr<db::Connection> g_conn;
-QDate g_month; // the first day of the month before the last discharge
-QDate g_sent;  // the first day of the month of the last transmittal step
+QDate g_month;          // the first day of the month before the last discharge
+QDate g_sent;           // the first day of the month of the last transmittal step
+QString g_memberPrefix; // the first two characters of the lowest member number
+
+// The pickers as start-up connects them.
+std::unique_ptr<clsMemberList> g_members;
+std::unique_ptr<clsEmployerList> g_employers;
+std::unique_ptr<clsZipCodeList> g_zipCodes;
 
 void prepare()
 {
@@ -35,6 +48,20 @@ void prepare()
             .value(QStringLiteral("d")));
     const QDate s = sent ? sent->date() : last;
     g_sent = QDate(s.year(), s.month(), 1);
+    g_memberPrefix =
+        g_conn->query(QStringLiteral("SELECT MIN(MemberNumber) AS n FROM Benevant.tbMedMember"))
+            .text(QStringLiteral("n"))
+            .left(2);
+}
+
+bool connectPickers()
+{
+    QString cs = app::State().login->ConnectionString();
+    g_members = std::make_unique<clsMemberList>();
+    g_employers = std::make_unique<clsEmployerList>();
+    g_zipCodes = std::make_unique<clsZipCodeList>();
+    return g_members->InitConnection(cs) && g_employers->InitConnection(cs) &&
+           g_zipCodes->InitConnection(cs);
 }
 
 void MemberKeystroke(benchmark::State &state)
@@ -55,6 +82,45 @@ void EmployerKeystroke(benchmark::State &state)
     path.firstRows = 100;
     path.run = [&] { return qint64(data.list(false, QStringLiteral("M")).rowCount()); };
     benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+// A picker's answer to a keystroke: the first page of the matches of the text typed, beside
+// its statement read for its first 100 rows.
+constexpr qint64 kPage = ui::ListPager::PageRows;
+
+void picker(benchmark::State &state, const QString &name, const std::function<qint64()> &rows)
+{
+    benchdb::Path path;
+    path.name = name;
+    path.firstRows = kPage;
+    path.run = rows;
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+void MemberPickerName(benchmark::State &state)
+{
+    picker(state, QStringLiteral("member picker \"SA\""), [] {
+        return qint64(g_members->Members(QStringLiteral("SA"), QString(), 0, kPage).rowCount());
+    });
+}
+
+void MemberPickerNumber(benchmark::State &state)
+{
+    picker(state, QStringLiteral("member picker \"%1\"").arg(g_memberPrefix), [] {
+        return qint64(g_members->Members(g_memberPrefix, QString(), 0, kPage).rowCount());
+    });
+}
+
+void EmployerPicker(benchmark::State &state)
+{
+    picker(state, QStringLiteral("employer picker \"E\""),
+           [] { return qint64(g_employers->Employers(QStringLiteral("E"), 0, kPage).rowCount()); });
+}
+
+void ZipCodePicker(benchmark::State &state)
+{
+    picker(state, QStringLiteral("zip-code picker \"3\""),
+           [] { return qint64(g_zipCodes->ZipCodes(QStringLiteral("3"), 0, kPage).rowCount()); });
 }
 
 void PurgeListMonth(benchmark::State &state)
@@ -110,14 +176,25 @@ void QualityObjective(benchmark::State &state)
 
 BENCHMARK(MemberKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(EmployerKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(MemberPickerName)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(MemberPickerNumber)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(EmployerPicker)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ZipCodePicker)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(PurgeListMonth)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DrugList)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(QualityObjective)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    return benchdb::runWindowBenchmarks(argc, argv, g_conn, [] {
-        prepare();
-        return true;
-    });
+    return benchdb::runWindowBenchmarks(
+        argc, argv, g_conn,
+        [] {
+            prepare();
+            return connectPickers();
+        },
+        [] {
+            g_members.reset();
+            g_employers.reset();
+            g_zipCodes.reset();
+        });
 }

@@ -16,6 +16,9 @@
 #include "app/lookups/ClaimLookups.h"
 #include "app/lookups/LookupResults.h"
 #include "components/claims/clsBenevant.h"
+#include "components/members/clsEmployerList.h"
+#include "components/members/clsMemberList.h"
+#include "components/zipcodes/clsZipCodeList.h"
 #include "payments/PaymentsDb.h"
 
 #include "platform/report/Report.h"
@@ -38,12 +41,18 @@ protected:
         m_claims = std::make_unique<clsBenevant>();
         QString cs = conn().connectionString();
         ASSERT_TRUE(m_claims->InitConnection(cs));
+        ASSERT_TRUE(m_members.InitConnection(cs));
+        ASSERT_TRUE(m_employers.InitConnection(cs));
+        ASSERT_TRUE(m_zipCodes.InitConnection(cs));
     }
     void TearDownDb() override { m_claims.reset(); }
 
     QString first(const QString &sql) { return conn().query(sql).text(QStringLiteral("v")); }
 
     std::unique_ptr<clsBenevant> m_claims;
+    clsMemberList m_members;
+    clsEmployerList m_employers;
+    clsZipCodeList m_zipCodes;
 };
 
 struct Case
@@ -82,7 +91,10 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
         first(QStringLiteral("SELECT MIN(HospNum) AS v FROM Patient_Data.tbMaster"));
     const QString name = QStringLiteral("SA");
     const QString number = admission.left(3);
+    const QString member =
+        first(QStringLiteral("SELECT MIN(MemberNumber) AS v FROM Benevant.tbMedMember"));
     ASSERT_FALSE(admission.isEmpty());
+    ASSERT_FALSE(member.isEmpty());
 
     // clang-format off
     const std::vector<Case> cases = {
@@ -229,6 +241,15 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
                  c.callQuery(QLatin1String(procedure), {name, QStringLiteral("1")});
                  c.callQuery(QLatin1String(procedure), {hospital.left(2), QStringLiteral("3")});
              }
+         }},
+        {"pickers: a first and a later page of members, employers and zip codes by number and name",
+         [&](clsBenevant &, db::Connection &, const QString &) {
+             m_members.Members(member.left(2), QString(), 0, 100);
+             m_members.Members(name, QStringLiteral("1"), 100, 100);
+             m_employers.Employers(QStringLiteral("E"), 0, 100);
+             m_employers.Employers(name, 100, 100);
+             m_zipCodes.ZipCodes(QStringLiteral("3"), 0, 100);
+             m_zipCodes.ZipCodes(QStringLiteral("MA"), 100, 100);
          }},
         {"follow-up: a member's and a patient's confinements, consultations",
          [&](clsBenevant &, db::Connection &c, const QString &) {

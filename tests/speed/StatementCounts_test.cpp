@@ -13,10 +13,14 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "components/common/ComponentPickList.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
+#include "components/members/clsEmployerList.h"
+#include "components/members/clsMemberList.h"
 #include "components/membertypes/clsBenevantType.h"
 #include "components/patient/clsPatient.h"
+#include "components/zipcodes/clsZipCodeList.h"
 
 #include "demo/Demo.h"
 #include "schema/SchemaManager.h"
@@ -206,6 +210,30 @@ Counts countsOn(const testdb::FreshDatabase &database)
                     statementsOf([&] { window.lists().LoadLists(tab); }));
             }
         }
+    }
+    {
+        // A keystroke in each picker, as the clerk types the second letter of a name.
+        QString cs = app::State().login->ConnectionString();
+        clsMemberList members;
+        clsEmployerList employers;
+        clsZipCodeList zipCodes;
+        if (!members.InitConnection(cs) || !employers.InitConnection(cs) ||
+            !zipCodes.InitConnection(cs))
+            ADD_FAILURE() << "the pickers did not connect";
+        const auto keystroke = [&](const char *key, const QString &text) {
+            uitest::onNextWindow<ComponentPickList>([&counts, key, text](ComponentPickList &w) {
+                w.txtSearch->setText(text.left(1));
+                counts.insert(QLatin1String(key),
+                              statementsOf([&] { uitest::type(w.txtSearch, text.mid(1)); }));
+                uitest::click(&w, QStringLiteral("cmdCancel"));
+            });
+        };
+        keystroke("list picker of members", QStringLiteral("SA"));
+        members.ShowList(QString(), QString());
+        keystroke("list picker of employers", QStringLiteral("SA"));
+        employers.ShowList();
+        keystroke("list picker of zip codes", QStringLiteral("MA"));
+        zipCodes.ShowList(QString());
     }
     countSheets(*database.connect(), counts);
     const QString claim = sampleClaim(*database.connect());

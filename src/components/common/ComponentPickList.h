@@ -5,11 +5,17 @@
 #include "platform/db/ResultSet.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+namespace ui {
+class ListPager;
+}
+
 // The pick list of a list component: the rows matching the typed text, the code in the first
-// column and the name in the second; Select gives the chosen row's code.
+// column and the name in the second, read a page at a time (ui::ListPager); Select gives the
+// chosen row's code.
 class ComponentPickList : public SearchPickList
 {
     Q_OBJECT
@@ -20,9 +26,10 @@ public:
         int codeWidth = 1500; // twips
         int nameWidth = 5000;
     };
+    // The matches of a typed text after the first `offset`, at most `count`, in one order.
+    using Rows = std::function<db::ResultSet(const QString &typed, qint64 offset, qint64 count)>;
     ComponentPickList(const QString &objectName, const QString &title, const Columns &columns,
-                      std::function<db::ResultSet(const QString &)> rows,
-                      QWidget *parent = nullptr);
+                      Rows rows, QWidget *parent = nullptr);
 
     // What the clerk chose; empty when nothing was.
     QString Chosen() const { return m_chosen; }
@@ -34,7 +41,9 @@ protected:
 
 private:
     Columns m_columns;
-    std::function<db::ResultSet(const QString &)> m_rows;
+    Rows m_rows;
+    ui::ListPager *m_pager;
+    QStringList m_columnsRead; // of the search's first page, for its headings when it is empty
     QString m_chosen;
 };
 

@@ -18,17 +18,21 @@ bool clsEmployerList::InitConnection(QString &connectionString)
     return m_conn != nullptr;
 }
 
-db::ResultSet clsEmployerList::Employers(const QString &typed) const
+db::ResultSet clsEmployerList::Employers(const QString &typed, qint64 offset, qint64 count) const
 {
     if (!m_conn)
         throw db::DbError(QStringLiteral("clsEmployerList"),
                           QStringLiteral("The employer list is not connected."));
-    return db::search::prefixRows(
-        *m_conn,
-        QStringLiteral("SELECT EmployerNum AS \"Employer #\", EmployerName AS \"Name of Employer\" "
-                       "FROM Benevant.tbMedEmployer"),
-        {QStringLiteral("EmployerNum"), QStringLiteral("EmployerName")}, QStringLiteral("2, 1"),
-        typed, QStringLiteral("employer list"));
+    db::search::PrefixList list;
+    list.columns =
+        QStringLiteral("EmployerNum AS \"Employer #\", EmployerName AS \"Name of Employer\"");
+    list.table = QStringLiteral("Benevant.tbMedEmployer");
+    list.matches = {
+        {QStringLiteral("EmployerNum"), QStringLiteral("EmployerNum")},
+        {QStringLiteral("EmployerName"), QStringLiteral("EmployerName, EmployerNum")},
+    };
+    return db::search::prefixPage(*m_conn, list, typed, offset, count,
+                                  QStringLiteral("employer list"));
 }
 
 QString clsEmployerList::ShowList(QWidget *parent) const
@@ -36,6 +40,9 @@ QString clsEmployerList::ShowList(QWidget *parent) const
     ComponentPickList list(
         QStringLiteral("frmEmployerList"), QStringLiteral("Employer List"),
         {QStringLiteral("<Employer #|<Name of Employer"), 1800, 5200},
-        [this](const QString &typed) { return Employers(typed); }, parent);
+        [this](const QString &typed, qint64 offset, qint64 count) {
+            return Employers(typed, offset, count);
+        },
+        parent);
     return showPickList(list, QString());
 }

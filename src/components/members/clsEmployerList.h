@@ -27,8 +27,10 @@ public:
     // InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
 
-    // The employers whose number or name begins with the typed text; number and name.
-    db::ResultSet Employers(const QString &typed) const;
+    // The employers whose number or name begins with the typed text; number and name. Those
+    // found by number come first, by number, then by name (name, number). The rows after the
+    // first `offset`, at most `count`.
+    db::ResultSet Employers(const QString &typed, qint64 offset, qint64 count) const;
     // The pick list; the chosen employer number, empty when none.
     QString ShowList(QWidget *parent = nullptr) const;
 

@@ -29,7 +29,11 @@ public:
 
     // The members whose number, last or first name begins with the typed text, of the member
     // type `typeId` when it is a number ("" or another text: every type); number and name.
-    db::ResultSet Members(const QString &typed, const QString &typeId) const;
+    // Those found by number come first, by number; then by last name (last and first name,
+    // number), then by first name (first name, number). The rows after the first `offset`, at
+    // most `count`.
+    db::ResultSet Members(const QString &typed, const QString &typeId, qint64 offset,
+                          qint64 count) const;
     // The pick list with `filter` typed in; the chosen member number, empty when none.
     QString ShowList(const QString &filter, const QString &typeId, QWidget *parent = nullptr) const;
 

@@ -17,17 +17,21 @@ bool clsZipCodeList::InitConnection(QString &connectionString)
     return m_conn != nullptr;
 }
 
-db::ResultSet clsZipCodeList::ZipCodes(const QString &typed) const
+db::ResultSet clsZipCodeList::ZipCodes(const QString &typed, qint64 offset, qint64 count) const
 {
     if (!m_conn)
         throw db::DbError(QStringLiteral("clsZipCodeList"),
                           QStringLiteral("The zip-code list is not connected."));
-    return db::search::prefixRows(
-        *m_conn,
-        QStringLiteral("SELECT ZipCode AS \"Zip Code\", TRIM(COALESCE(Town, '') || ', ' || "
-                       "COALESCE(Province, '')) AS Place FROM Patient_Data.tbZipCode"),
-        {QStringLiteral("ZipCode"), QStringLiteral("Town")}, QStringLiteral("2, 1"), typed,
-        QStringLiteral("zip-code list"));
+    db::search::PrefixList list;
+    list.columns = QStringLiteral("ZipCode AS \"Zip Code\", TRIM(COALESCE(Town, '') || ', ' || "
+                                  "COALESCE(Province, '')) AS Place");
+    list.table = QStringLiteral("Patient_Data.tbZipCode");
+    list.matches = {
+        {QStringLiteral("ZipCode"), QStringLiteral("ZipCode")},
+        {QStringLiteral("Town"), QStringLiteral("Town, ZipCode")},
+    };
+    return db::search::prefixPage(*m_conn, list, typed, offset, count,
+                                  QStringLiteral("zip-code list"));
 }
 
 QString clsZipCodeList::ShowList(const QString &filter, QWidget *parent) const
@@ -35,6 +39,9 @@ QString clsZipCodeList::ShowList(const QString &filter, QWidget *parent) const
     ComponentPickList list(
         QStringLiteral("frmZipCodeList"), QStringLiteral("Zip Code List"),
         {QStringLiteral("<Zip Code|<Place"), 1200, 5800},
-        [this](const QString &typed) { return ZipCodes(typed); }, parent);
+        [this](const QString &typed, qint64 offset, qint64 count) {
+            return ZipCodes(typed, offset, count);
+        },
+        parent);
     return showPickList(list, filter);
 }

@@ -27,8 +27,10 @@ public:
     // InitConnection.
     db::Connection *Connection() const { return m_conn.get(); }
 
-    // The zip codes whose code or town begins with the typed text; code and place.
-    db::ResultSet ZipCodes(const QString &typed) const;
+    // The zip codes whose code or town begins with the typed text; code and place. Those
+    // found by code come first, by code, then by town (town, code). The rows after the first
+    // `offset`, at most `count`.
+    db::ResultSet ZipCodes(const QString &typed, qint64 offset, qint64 count) const;
     // The pick list with `filter` typed in; the chosen zip code, empty when none.
     QString ShowList(const QString &filter, QWidget *parent = nullptr) const;
 

@@ -3,9 +3,9 @@
 // Helpers of the lists that answer each keystroke of a search box. Such a list never walks a
 // whole table: a typed prefix becomes a range on an indexed column (col >= prefix AND col <
 // prefix with its last character raised by one), the rows come in an indexed order, and at
-// most kRowLimit of them are read. Both backends compare texts by code point here (SQLite's
-// BINARY collation, the cluster's C.UTF-8 locale), so the range holds exactly the texts that
-// begin with the prefix.
+// most kRowLimit of them are read (prefixRows), or a page (prefixPage). Both backends compare texts
+// by code point here (SQLite's BINARY collation, the cluster's C.UTF-8 locale), so the range holds
+// exactly the texts that begin with the prefix.
 
 #include "platform/db/Params.h"
 #include "platform/db/ResultSet.h"
@@ -50,6 +50,34 @@ QString likePrefix(const QString &text);
 ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns,
                      const QString &order, const QString &typed, const QString &source,
                      const QString &where = QString(), const QVariantList &whereParams = {});
+
+// A list read a page at a time that follows a typed text (the pickers).
+struct PrefixList
+{
+    // One way the typed text finds a row: the texts of `column` that begin with it, read in
+    // `order`, the columns of an index that starts with `column` and ends in the row's key
+    // ("LastName, FirstName, MemberNumber"), all of them texts.
+    struct Match
+    {
+        QString column;
+        QString order;
+    };
+    QString columns; // the shown columns, as a SELECT lists them
+    QString table;
+    // The rows found by the first match come first in its order, then those the second finds
+    // and the first does not, and so on: one order that a key ends, so pages never repeat or
+    // skip a row.
+    std::vector<Match> matches;
+    QString where; // narrows every match further, with its `whereParams`
+    QVariantList whereParams;
+};
+
+// The rows of `list` for the typed text after the first `offset`, at most `count`, in one
+// statement; each match is a range on its index read for at most offset + count rows, so a
+// page reads only the rows up to its own, however many match. An empty text lists nothing
+// (the columns still come back).
+ResultSet prefixPage(Connection &c, const PrefixList &list, const QString &typed, qint64 offset,
+                     qint64 count, const QString &source);
 
 // The date part of a date column as the driver returns it; null when empty.
 QVariant dateOnly(const QVariant &v);

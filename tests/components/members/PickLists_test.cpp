@@ -1,5 +1,6 @@
 // The list components' pick lists: the rows follow the typed text (number or name prefix,
-// the member type when given), Select gives the chosen code, Cancel gives nothing.
+// the member type when given), a page at a time; Select gives the chosen code, Cancel gives
+// nothing.
 #include "components/common/ComponentPickList.h"
 #include "components/members/clsEmployerList.h"
 #include "components/members/clsMemberList.h"
@@ -8,9 +9,17 @@
 #include "support/TestDb.h"
 #include "support/Widgets.h"
 
+#include "platform/db/RowFault.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/ListPager.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSet>
+
+#include <functional>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -38,6 +47,7 @@ protected:
             out << row[0].toString();
         return out;
     }
+    static constexpr qint64 kAll = std::numeric_limits<int>::max();
     clsMemberList members;
     clsEmployerList employers;
     clsZipCodeList zips;
@@ -63,12 +73,14 @@ TEST_F(PickLists, rows_match_a_number_or_name_prefix_and_the_member_type)
     };
     // clang-format on
     for (const Case &c : cases)
-        EXPECT_EQ(codes(members.Members(QString::fromLatin1(c.typed), QString::fromLatin1(c.type))),
+        EXPECT_EQ(codes(members.Members(QString::fromLatin1(c.typed), QString::fromLatin1(c.type),
+                                        0, kAll)),
                   c.codes)
             << c.typed;
-    EXPECT_EQ(codes(employers.Employers(QStringLiteral("o'p"))),
+    EXPECT_EQ(codes(employers.Employers(QStringLiteral("o'p"), 0, kAll)),
               QStringList{QStringLiteral("E-PK2")});
-    EXPECT_EQ(codes(zips.ZipCodes(QStringLiteral("malo"))), QStringList{QStringLiteral("3000")});
+    EXPECT_EQ(codes(zips.ZipCodes(QStringLiteral("malo"), 0, kAll)),
+              QStringList{QStringLiteral("3000")});
 }
 
 TEST_F(PickLists, select_gives_the_chosen_code_and_cancel_nothing)
@@ -90,4 +102,198 @@ TEST_F(PickLists, select_gives_the_chosen_code_and_cancel_nothing)
         uitest::click(&w, QStringLiteral("cmdSelect"));
     });
     EXPECT_EQ(zips.ShowList(QString()), QStringLiteral("3000"));
+}
+
+namespace {
+
+// More matches of "ZQ" in each picker than a page, and than the 500 the pickers once stopped
+// at: 260 found by their code (whose names match too, so they must not come again), 270 by
+// their name only, two a name with codes that sort against the order they were put in. The
+// members add ten found by first name only and one without a last name.
+constexpr int kByCode = 260;
+constexpr int kByName = 270;
+
+QString code(const char *head, int n)
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(head)).arg(n, 4, 10, QLatin1Char('0'));
+}
+
+class PickerPages : public PickLists
+{
+protected:
+    void SetUpDb() override
+    {
+        PickLists::SetUpDb();
+        db::Transaction tx(conn());
+        auto member =
+            conn().prepare(QStringLiteral("INSERT INTO Benevant.tbMedMember (MemberNumber, "
+                                          "LastName, FirstName) VALUES (?, ?, ?)"));
+        auto employer = conn().prepare(QStringLiteral(
+            "INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName) VALUES (?, ?)"));
+        auto zip = conn().prepare(
+            QStringLiteral("INSERT INTO Patient_Data.tbZipCode (ZipCode, Town) VALUES (?, ?)"));
+        for (int i = 0; i < kByCode; ++i) {
+            const QVariantList row{code("ZQ", 1000 - i), code("ZQN", i)};
+            member->execute({row[0], row[1], QStringLiteral("ANA")});
+            employer->execute(db::Params(row));
+            zip->execute(db::Params(row));
+        }
+        for (int i = 0; i < kByName; ++i) {
+            const QVariantList row{code("QZ", 1000 - i), code("ZQL", i / 2)};
+            // Within a last name the first name orders the members: ANA before BEN.
+            member->execute(
+                {row[0], row[1], i % 2 == 0 ? QStringLiteral("ANA") : QStringLiteral("BEN")});
+            employer->execute(db::Params(row));
+            zip->execute(db::Params(row));
+        }
+        for (int i = 0; i < 10; ++i)
+            member->execute({code("QY", 10 - i), QStringLiteral("AAA"), QStringLiteral("ZQF")});
+        member->execute({QStringLiteral("QX0001"), QVariant(), QStringLiteral("ZQG")});
+        tx.commit();
+    }
+
+    // The codes as each picker must list them for "zq".
+    static QStringList expected(bool member)
+    {
+        QStringList out;
+        for (int n = 1000 - kByCode + 1; n <= 1000; ++n)
+            out << code("ZQ", n);
+        for (int k = 0; k < kByName / 2; ++k) {
+            // The pair of a name: the members by first name, the others by code.
+            const QString ana = code("QZ", 1000 - 2 * k), ben = code("QZ", 999 - 2 * k);
+            out << (member ? ana : ben) << (member ? ben : ana);
+        }
+        if (member) {
+            for (int n = 1; n <= 10; ++n)
+                out << code("QY", n);
+            out << QStringLiteral("QX0001");
+        }
+        return out;
+    }
+
+    struct Picker
+    {
+        const char *name;
+        bool member;
+        std::function<db::ResultSet(const QString &, qint64, qint64)> rows;
+        std::function<QString(const QString &filter)> show;
+    };
+    std::vector<Picker> pickers()
+    {
+        return {
+            {"members", true,
+             [this](const QString &t, qint64 o, qint64 n) {
+                 return members.Members(t, QString(), o, n);
+             },
+             [this](const QString &f) { return members.ShowList(f, QString()); }},
+            {"employers", false,
+             [this](const QString &t, qint64 o, qint64 n) { return employers.Employers(t, o, n); },
+             [this](const QString &f) {
+                 Q_UNUSED(f);
+                 return employers.ShowList();
+             }},
+            {"zip codes", false,
+             [this](const QString &t, qint64 o, qint64 n) { return zips.ZipCodes(t, o, n); },
+             [this](const QString &f) { return zips.ShowList(f); }},
+        };
+    }
+};
+
+QStringList shownCodes(ui::BoundGrid *grid)
+{
+    QStringList out;
+    for (int r = 1; r < grid->Rows(); ++r)
+        out << grid->TextMatrix(r, 0);
+    return out;
+}
+
+} // namespace
+
+// Each picker opens on its first page while no later row can be read, scrolls on through
+// every match once in its order, and Select on the last one gives that one.
+TEST_F(PickerPages, each_picker_shows_a_page_and_scrolls_to_its_last_match)
+{
+    for (const Picker &p : pickers()) {
+        SCOPED_TRACE(p.name);
+        const QStringList whole = expected(p.member);
+        ASSERT_GT(whole.size(), 500);
+        QStringList shown;
+        int firstRows = 0;
+        std::optional<db::RowFaultPast> fault(std::in_place, ui::ListPager::PageRows);
+        uitest::onNextWindow<ComponentPickList>([&](ComponentPickList &w) {
+            auto *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdList"));
+            // The employer picker opens empty: the clerk types.
+            if (w.txtSearch->text().isEmpty())
+                uitest::type(w.txtSearch, QStringLiteral("zq"));
+            uitest::processEvents();
+            firstRows = grid->Rows() - 1;
+            fault.reset();
+            QScrollBar *bar = grid->verticalScrollBar();
+            for (int page = 0; page < 10 && grid->Rows() <= whole.size(); ++page) {
+                bar->setValue(bar->maximum());
+                uitest::processEvents();
+            }
+            shown = shownCodes(grid);
+            grid->setRow(grid->Rows() - 1);
+            uitest::click(&w, QStringLiteral("cmdSelect"));
+        });
+        EXPECT_EQ(p.show(QStringLiteral("zq")), whole.last());
+        EXPECT_EQ(firstRows, ui::ListPager::PageRows);
+        EXPECT_EQ(shown, whole);
+        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+    }
+}
+
+// Pages of any size, also ending just where the rows found by code end, join into the whole
+// list; a page past the end is empty.
+TEST_F(PickerPages, pages_of_any_size_join_into_the_whole_list)
+{
+    for (const Picker &p : pickers()) {
+        SCOPED_TRACE(p.name);
+        const QStringList whole = expected(p.member);
+        EXPECT_EQ(codes(p.rows(QStringLiteral(" zq "), 0, kAll)), whole);
+        for (const int size : {1, 7, kByCode - 1, kByCode, kByCode + 1, ui::ListPager::PageRows}) {
+            SCOPED_TRACE(size);
+            QStringList joined;
+            for (int offset = 0; offset < whole.size(); offset += size)
+                joined += codes(p.rows(QStringLiteral("zq"), offset, size));
+            EXPECT_EQ(joined, whole);
+        }
+        EXPECT_EQ(p.rows(QStringLiteral("zq"), whole.size(), 100).rowCount(), 0);
+        EXPECT_EQ(p.rows(QStringLiteral("zq"), 0, 0).rowCount(), 0);
+    }
+}
+
+// A search that finds nothing after one that found a full page empties the list to one blank
+// row under its headings; Select there chooses nothing and the window stays open.
+TEST_F(PickerPages, a_search_without_a_match_empties_the_list)
+{
+    for (const Picker &p : pickers()) {
+        SCOPED_TRACE(p.name);
+        QStringList headings;
+        int rows = 0;
+        QString left;
+        bool stayedOpen = false;
+        uitest::onNextWindow<ComponentPickList>([&](ComponentPickList &w) {
+            auto *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdList"));
+            uitest::retype(&w, QStringLiteral("txtSearch"), QStringLiteral("zq"));
+            EXPECT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
+            uitest::retype(&w, QStringLiteral("txtSearch"), QStringLiteral("zqzz"));
+            rows = grid->Rows();
+            left = grid->TextMatrix(1, 0);
+            headings << grid->TextMatrix(0, 0) << grid->TextMatrix(0, 1);
+            // Scrolling the empty list reads nothing more.
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+            uitest::processEvents();
+            uitest::click(&w, QStringLiteral("cmdSelect"));
+            stayedOpen = w.isVisible();
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+        EXPECT_EQ(p.show(QString()), QString());
+        EXPECT_EQ(rows, 2);
+        EXPECT_EQ(left, QString());
+        EXPECT_FALSE(headings.first().isEmpty());
+        EXPECT_FALSE(headings.last().isEmpty());
+        EXPECT_TRUE(stayedOpen);
+    }
 }
