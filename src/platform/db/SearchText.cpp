@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace db::search {
 
 QString prefixEnd(const QString &prefix)
@@ -105,13 +107,15 @@ ResultSet prefixPage(Connection &c, const PrefixList &list, const QString &typed
             for (const QVariant &v : list.whereParams)
                 p.add(v);
         }
+        // One pass over the placeholders: no text put in is read for placeholders again.
         parts << QStringLiteral("SELECT * FROM (SELECT %1, %2 AS pick_match%3 FROM %4 WHERE %5 "
                                 "ORDER BY %6 LIMIT ?) m%2")
-                     .arg(list.columns)
-                     .arg(i)
-                     .arg(sortKeys, list.table, where.join(QStringLiteral(" AND ")),
-                          order.join(QStringLiteral(", ")));
-        p.add(offset + count);
+                     .arg(list.columns, QString::number(i), sortKeys, list.table,
+                          where.join(QStringLiteral(" AND ")), order.join(QStringLiteral(", ")));
+        // A match never needs more than the rows up to the page's end.
+        p.add(count > std::numeric_limits<qint64>::max() - offset
+                  ? std::numeric_limits<qint64>::max()
+                  : offset + count);
     }
     p.add(count).add(offset);
     const ResultSet rs = c.query(
