@@ -297,3 +297,27 @@ TEST_F(PickerPages, a_search_without_a_match_empties_the_list)
         EXPECT_TRUE(stayedOpen);
     }
 }
+
+// The keyboard reaches the next page as scrolling does: Down from the box into the list,
+// Ctrl+End to the last row read, Down onto the first row of the page that read, and Enter
+// there chooses it.
+TEST_F(PickerPages, the_keyboard_walks_on_into_the_next_page)
+{
+    const QStringList whole = expected(true);
+    int rowsAtEnd = 0;
+    uitest::onNextWindow<ComponentPickList>([&](ComponentPickList &w) {
+        auto *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdList"));
+        uitest::processEvents();
+        uitest::key(w.txtSearch, Qt::Key_Down);
+        EXPECT_EQ(grid->Row(), 1);
+        uitest::key(grid, Qt::Key_End, Qt::ControlModifier);
+        uitest::processEvents();
+        EXPECT_EQ(grid->Row(), ui::ListPager::PageRows);
+        rowsAtEnd = grid->Rows() - 1;
+        uitest::key(grid, Qt::Key_Down);
+        EXPECT_EQ(grid->Row(), ui::ListPager::PageRows + 1);
+        uitest::key(grid, Qt::Key_Return);
+    });
+    EXPECT_EQ(members.ShowList(QStringLiteral("zq"), QString()), whole[ui::ListPager::PageRows]);
+    EXPECT_EQ(rowsAtEnd, 2 * ui::ListPager::PageRows);
+}
