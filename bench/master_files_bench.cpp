@@ -64,13 +64,18 @@ bool connectPickers()
            g_zipCodes->InitConnection(cs);
 }
 
+// A keystroke's answer is the first page of the list.
+constexpr qint64 kPage = ui::ListPager::PageRows;
+
 void MemberKeystroke(benchmark::State &state)
 {
     master_files::MasterFilesDb data(*g_conn);
     benchdb::Path path;
     path.name = QStringLiteral("members beginning SAN");
     path.firstRows = 100;
-    path.run = [&] { return qint64(data.list(true, QStringLiteral("SAN")).rowCount()); };
+    path.run = [&] {
+        return qint64(data.list(true, QStringLiteral("SAN"), 0, int(kPage)).rowCount());
+    };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
@@ -80,13 +85,14 @@ void EmployerKeystroke(benchmark::State &state)
     benchdb::Path path;
     path.name = QStringLiteral("employers beginning M");
     path.firstRows = 100;
-    path.run = [&] { return qint64(data.list(false, QStringLiteral("M")).rowCount()); };
+    path.run = [&] {
+        return qint64(data.list(false, QStringLiteral("M"), 0, int(kPage)).rowCount());
+    };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
 // A picker's answer to a keystroke: the first page of the matches of the text typed, beside
 // its statement read for its first 100 rows.
-constexpr qint64 kPage = ui::ListPager::PageRows;
 
 void picker(benchmark::State &state, const QString &name, const std::function<qint64()> &rows)
 {

@@ -150,11 +150,13 @@ PurgeOutcome MasterFilesDb::purge(const QString &idNum, const QString &employeeC
     return PurgeOutcome::Purged;
 }
 
-db::ResultSet MasterFilesDb::list(bool members, const QString &text)
+db::ResultSet MasterFilesDb::list(bool members, const QString &text, int offset, int count)
 {
-    return m_conn.callQuery(members ? QStringLiteral("Benevant..Medic_MembersList")
-                                    : QStringLiteral("Benevant..Medic_EmployersList"),
-                            {text});
+    // Every member type.
+    return members ? m_conn.callQuery(QStringLiteral("Benevant..Medic_MembersList"),
+                                      {text, QString(), offset, count})
+                   : m_conn.callQuery(QStringLiteral("Benevant..Medic_EmployersList"),
+                                      {text, offset, count});
 }
 
 DeleteOutcome MasterFilesDb::remove(bool members, const QString &number)

@@ -74,7 +74,10 @@ public:
     PurgeOutcome purge(const QString &idNum, const QString &employeeCode);
 
     // ---- members and employers
-    db::ResultSet list(bool members, const QString &text);
+    // The members (or employers) whose number or name begins with `text`, those found by
+    // number first (Medic_MembersList, Medic_EmployersList): the rows after the first
+    // `offset`, at most `count`. Columns: number, name.
+    db::ResultSet list(bool members, const QString &text, int offset, int count);
     DeleteOutcome remove(bool members, const QString &number);
 
     // ---- statement footnote

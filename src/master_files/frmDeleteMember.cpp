@@ -7,6 +7,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -34,6 +35,7 @@ frmDeleteMember::frmDeleteMember(QWidget *parent)
     auto *v2 = new QVBoxLayout(Frame2);
     flexMSHList = ui::named<ui::BoundGrid>(Frame2, QStringLiteral("flexMSHList"));
     v2->addWidget(flexMSHList);
+    m_pager = new ui::ListPager(flexMSHList);
     root->addWidget(Frame2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -91,25 +93,36 @@ bool frmDeleteMember::eventFilter(QObject *watched, QEvent *event)
     return ui::TaskWindow::eventFilter(watched, event);
 }
 
+void frmDeleteMember::showHeadings()
+{
+    flexMSHList->setFormatString(m_members ? QStringLiteral("Member # |<Name of Member")
+                                           : QStringLiteral("Employer # |<Name of Employer"));
+    const int third = flexMSHList->WidthTwips() / 3;
+    flexMSHList->setColWidth(0, third);
+    flexMSHList->setColWidth(1, flexMSHList->WidthTwips() - third);
+}
+
 void frmDeleteMember::txtSearch_Change()
 {
     ui::BusyCursor busy;
     const QString text = txtSearch->text();
-    flexMSHList->Clear();
-    if (!text.isEmpty()) {
-        flexMSHList->setFormatString(m_members ? QStringLiteral("Member # |<Name of Member")
-                                               : QStringLiteral("Employer # |<Name of Employer"));
-        const int third = flexMSHList->WidthTwips() / 3;
-        flexMSHList->setColWidth(0, third);
-        flexMSHList->setColWidth(1, flexMSHList->WidthTwips() - third);
-        flexMSHList->setRows(2);
-    }
-    const db::ResultSet rows = m_db->list(m_members, text);
-    if (!rows.isEmpty()) {
-        flexMSHList->setResultSet(rows);
+    // Set before the first page binds, which keeps them and names the columns as read; a
+    // failed read leaves the list shown before.
+    if (!text.isEmpty())
+        showHeadings();
+    const bool found = m_pager->start(
+        [this, text](int offset, int count) { return m_db->list(m_members, text, offset, count); });
+    if (found) {
         flexMSHList->setRow(1);
+    } else {
+        flexMSHList->Clear();
+        // A search that finds nobody shows one blank row under the headings.
+        if (!text.isEmpty()) {
+            showHeadings();
+            flexMSHList->setRows(2);
+        }
     }
-    cmdDelete->setEnabled(!rows.isEmpty());
+    cmdDelete->setEnabled(found);
 }
 
 void frmDeleteMember::cmdDelete_Click()

@@ -12,12 +12,13 @@ class QPushButton;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace master_files {
 
 // Deletes a wrong member (DeleteType true) or employer (false) found by a few typed letters
-// of the number or name.
+// of the number or name; the list reads a page at a time as the clerk scrolls.
 class frmDeleteMember : public ui::TaskWindow
 {
     Q_OBJECT
@@ -42,8 +43,10 @@ private:
     void Form_Load();
     void txtSearch_Change();
     void cmdDelete_Click();
+    void showHeadings();
 
     std::unique_ptr<MasterFilesDb> m_db;
+    ui::ListPager *m_pager;
     bool m_members = true;
     bool m_loaded = false;
 };

@@ -1,10 +1,16 @@
 #include "SettingsWindowsTest.h"
+#include "support/PrefixMatches.h"
 
 #include "master_files/frmDeleteMember.h"
+
+#include "platform/db/RowFault.h"
+#include "platform/ui/ListPager.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 
 using master_files::frmDeleteMember;
 
@@ -60,11 +66,13 @@ TEST_F(DeleteMember, each_keystroke_lists_the_members_beginning_with_the_text)
     EXPECT_FALSE(w.cmdDelete->isEnabled());
     uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("z"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("txtSearch")), QStringLiteral("Z"));
-    // ZAMORA and ZUNIGA by last name, CRUZ by first name, the two ZZ numbers once each.
-    EXPECT_EQ(numbers(w), (QStringList{QStringLiteral("QQ-0003"), QStringLiteral("ZZ-0002"),
-                                       QStringLiteral("ZZ-0001")}));
+    // The two ZZ numbers first, by number, and once though their last names match too; then
+    // CRUZ by first name.
+    EXPECT_EQ(numbers(w), (QStringList{QStringLiteral("ZZ-0001"), QStringLiteral("ZZ-0002"),
+                                       QStringLiteral("QQ-0003")}));
     EXPECT_EQ(w.flexMSHList->TextMatrix(0, 1), QStringLiteral("Name of Member"));
-    EXPECT_EQ(w.flexMSHList->TextMatrix(3, 1), QStringLiteral("ZUNIGA, ZENAIDA Q"));
+    EXPECT_EQ(w.flexMSHList->TextMatrix(1, 1), QStringLiteral("ZUNIGA, ZENAIDA Q"));
+    EXPECT_EQ(w.flexMSHList->TextMatrix(3, 1), QStringLiteral("CRUZ, ZANDRO"));
     uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("u"));
     EXPECT_EQ(numbers(w), QStringList{QStringLiteral("ZZ-0001")});
     uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("z"));
@@ -144,6 +152,119 @@ TEST_F(DeleteMember, deletes_only_members_and_employers_nobody_names)
     uitest::click(&w, QStringLiteral("cmdDelete"));
     EXPECT_EQ(numbers(w), QStringList{QStringLiteral("E-ZZ2")});
     EXPECT_EQ(signIns, QStringList(6, QStringLiteral("Delete Member")));
+}
+
+// More members and employers beginning with "ZQ" than a page, and than the 500 the list once
+// stopped at (testdb::addPrefixMatches).
+class DeleteMemberPages : public DeleteMember
+{
+protected:
+    void SetUpDb() override
+    {
+        DeleteMember::SetUpDb();
+        if (HasFatalFailure())
+            return;
+        testdb::addPrefixMatches(conn());
+    }
+
+    static QStringList expected(bool members) { return testdb::prefixMatchOrder(members); }
+
+    // Scrolls to the end of the rows shown until no page comes (at most `pages` times).
+    static void scrollToEnd(frmDeleteMember &w, int pages)
+    {
+        QScrollBar *bar = w.flexMSHList->verticalScrollBar();
+        for (int i = 0; i < pages; ++i) {
+            const int rows = w.flexMSHList->Rows();
+            bar->setValue(bar->maximum());
+            uitest::processEvents();
+            if (w.flexMSHList->Rows() == rows)
+                return;
+        }
+    }
+};
+
+// In both modes the list opens on its first page while no later row can be read, and
+// scrolling reaches every match once, in order, with no cap.
+TEST_F(DeleteMemberPages, the_list_shows_a_page_and_scrolls_through_every_match_once)
+{
+    for (const bool members : {true, false}) {
+        SCOPED_TRACE(members ? "members" : "employers");
+        const QStringList whole = expected(members);
+        ASSERT_GT(whole.size(), 500);
+        frmDeleteMember w;
+        w.setDeleteType(members);
+        open(w);
+        {
+            db::RowFaultPast fault(ui::ListPager::PageRows);
+            uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("zq"));
+        }
+        EXPECT_EQ(numbers(w), whole.mid(0, ui::ListPager::PageRows));
+        EXPECT_TRUE(w.cmdDelete->isEnabled());
+        EXPECT_EQ(w.flexMSHList->Row(), 1);
+        scrollToEnd(w, 10);
+        const QStringList shown = numbers(w);
+        EXPECT_EQ(shown, whole);
+        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+        // The names stay beside their numbers on the later pages.
+        const int last = w.flexMSHList->Rows() - 1;
+        EXPECT_EQ(w.flexMSHList->TextMatrix(last, 1),
+                  members ? QStringLiteral(", ZQG")
+                          : testdb::matchCode("ZQL", testdb::kMatchesByName / 2 - 1));
+        // Typing on starts a fresh first page.
+        uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("l"));
+        EXPECT_EQ(numbers(w), whole.mid(testdb::kMatchesByCode, ui::ListPager::PageRows));
+    }
+}
+
+// A member chosen on a later page is the one deleted; the list is then read afresh from its
+// first page.
+TEST_F(DeleteMemberPages, deletes_the_member_chosen_on_a_later_page)
+{
+    const QStringList whole = expected(true);
+    const int at = 2 * ui::ListPager::PageRows + 17;
+    const QString chosen = whole[at];
+    frmDeleteMember w;
+    w.setDeleteType(true);
+    open(w);
+    uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("ZQ"));
+    scrollToEnd(w, 2);
+    ASSERT_GT(w.flexMSHList->Rows(), at + 1);
+    w.flexMSHList->setRow(at + 1);
+    EXPECT_EQ(w.flexMSHList->TextMatrix(at + 1, 0), chosen);
+    uitest::PromptScript prompts;
+    prompts.expect(QStringLiteral("Are you sure you want to delete this Valdunia member?"),
+                   ui::Answer::Yes);
+    uitest::click(&w, QStringLiteral("cmdDelete"));
+    EXPECT_FALSE(member(chosen.toLatin1().constData()));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedMember WHERE "
+                                   "MemberNumber LIKE 'ZQ%' OR MemberNumber LIKE 'QZ%' OR "
+                                   "MemberNumber LIKE 'QY%' OR MemberNumber LIKE 'QX%'")),
+              whole.size() - 1);
+    QStringList rest = whole;
+    rest.removeAt(at);
+    EXPECT_EQ(numbers(w), rest.mid(0, ui::ListPager::PageRows));
+    scrollToEnd(w, 10);
+    EXPECT_EQ(numbers(w), rest);
+}
+
+// A search that finds nobody after one that filled a page empties the list to one blank row
+// under its headings and leaves nothing to delete.
+TEST_F(DeleteMemberPages, a_search_without_a_match_empties_the_list)
+{
+    for (const bool members : {true, false}) {
+        SCOPED_TRACE(members ? "members" : "employers");
+        frmDeleteMember w;
+        w.setDeleteType(members);
+        open(w);
+        uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("ZQ"));
+        ASSERT_EQ(w.flexMSHList->Rows(), ui::ListPager::PageRows + 1);
+        uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("ZZ"));
+        EXPECT_EQ(w.flexMSHList->Rows(), 2);
+        EXPECT_EQ(w.flexMSHList->TextMatrix(1, 0), QString());
+        EXPECT_EQ(w.flexMSHList->TextMatrix(0, 1),
+                  members ? QStringLiteral("Name of Member") : QStringLiteral("Name of Employer"));
+        EXPECT_FALSE(w.cmdDelete->isEnabled());
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "components/members/clsEmployerList.h"
 #include "components/members/clsMemberList.h"
 #include "components/zipcodes/clsZipCodeList.h"
+#include "master_files/MasterFilesDb.h"
 #include "payments/PaymentsDb.h"
 
 #include "platform/report/Report.h"
@@ -250,6 +251,14 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              m_employers.Employers(name, 100, 100);
              m_zipCodes.ZipCodes(QStringLiteral("3"), 0, 100);
              m_zipCodes.ZipCodes(QStringLiteral("MA"), 100, 100);
+         }},
+        {"deletion window: a first and a later page of members and employers by number and name",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             master_files::MasterFilesDb data(c);
+             data.list(true, member.left(2), 0, 100);
+             data.list(true, name, 100, 100);
+             data.list(false, QStringLiteral("E"), 0, 100);
+             data.list(false, name, 100, 100);
          }},
         {"follow-up: a member's and a patient's confinements, consultations",
          [&](clsBenevant &, db::Connection &c, const QString &) {

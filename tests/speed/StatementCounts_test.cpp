@@ -6,6 +6,7 @@
 #include "claim_entry/frmEntryACR.h"
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
+#include "master_files/frmDeleteMember.h"
 #include "printing/ClaimFormEra.h"
 #include "printing/ClaimFormTemplates.h"
 #include "printing/DoctorParts.h"
@@ -234,6 +235,17 @@ Counts countsOn(const testdb::FreshDatabase &database)
         employers.ShowList();
         keystroke("list picker of zip codes", QStringLiteral("MA"));
         zipCodes.ShowList(QString());
+        // The same keystroke in the deletion window, of members and of employers.
+        for (const bool ofMembers : {true, false}) {
+            master_files::frmDeleteMember w;
+            w.setDeleteType(ofMembers);
+            w.show();
+            uitest::processEvents();
+            w.txtSearch->setText(QStringLiteral("S"));
+            counts.insert(ofMembers ? QStringLiteral("list to delete of members")
+                                    : QStringLiteral("list to delete of employers"),
+                          statementsOf([&] { uitest::type(w.txtSearch, QStringLiteral("A")); }));
+        }
     }
     countSheets(*database.connect(), counts);
     const QString claim = sampleClaim(*database.connect());

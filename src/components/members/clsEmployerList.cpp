@@ -4,7 +4,6 @@
 #include "components/common/ComponentPickList.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/SearchText.h"
 
 clsEmployerList::clsEmployerList() = default;
 clsEmployerList::~clsEmployerList() = default;
@@ -23,16 +22,8 @@ db::ResultSet clsEmployerList::Employers(const QString &typed, qint64 offset, qi
     if (!m_conn)
         throw db::DbError(QStringLiteral("clsEmployerList"),
                           QStringLiteral("The employer list is not connected."));
-    db::search::PrefixList list;
-    list.columns =
-        QStringLiteral("EmployerNum AS \"Employer #\", EmployerName AS \"Name of Employer\"");
-    list.table = QStringLiteral("Benevant.tbMedEmployer");
-    list.matches = {
-        {QStringLiteral("EmployerNum"), QStringLiteral("EmployerNum")},
-        {QStringLiteral("EmployerName"), QStringLiteral("EmployerName, EmployerNum")},
-    };
-    return db::search::prefixPage(*m_conn, list, typed, offset, count,
-                                  QStringLiteral("employer list"));
+    return m_conn->callQuery(QStringLiteral("Benevant..Medic_EmployersList"),
+                             {typed, offset, count});
 }
 
 QString clsEmployerList::ShowList(QWidget *parent) const

@@ -4,7 +4,6 @@
 #include "components/common/ComponentPickList.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/SearchText.h"
 
 clsMemberList::clsMemberList() = default;
 clsMemberList::~clsMemberList() = default;
@@ -24,24 +23,8 @@ db::ResultSet clsMemberList::Members(const QString &typed, const QString &typeId
     if (!m_conn)
         throw db::DbError(QStringLiteral("clsMemberList"),
                           QStringLiteral("The member list is not connected."));
-    bool numeric = false;
-    const int type = typeId.trimmed().toInt(&numeric);
-    db::search::PrefixList list;
-    list.columns = QStringLiteral(
-        "MemberNumber AS \"Member #\", TRIM(COALESCE(LastName, '') || ', ' || "
-        "COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '')) AS \"Name of Member\"");
-    list.table = QStringLiteral("Benevant.tbMedMember");
-    list.matches = {
-        {QStringLiteral("MemberNumber"), QStringLiteral("MemberNumber")},
-        {QStringLiteral("LastName"), QStringLiteral("LastName, FirstName, MemberNumber")},
-        {QStringLiteral("FirstName"), QStringLiteral("FirstName, MemberNumber")},
-    };
-    if (numeric) {
-        list.where = QStringLiteral("MemberType = ?");
-        list.whereParams = {type};
-    }
-    return db::search::prefixPage(*m_conn, list, typed, offset, count,
-                                  QStringLiteral("member list"));
+    return m_conn->callQuery(QStringLiteral("Benevant..Medic_MembersList"),
+                             {typed, typeId, offset, count});
 }
 
 QString clsMemberList::ShowList(const QString &filter, const QString &typeId, QWidget *parent) const

@@ -37,32 +37,6 @@ QString likePrefix(const QString &text)
     return escaped + QLatin1Char('%');
 }
 
-ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns,
-                     const QString &order, const QString &typed, const QString &source,
-                     const QString &where, const QVariantList &whereParams)
-{
-    const QString key = searchKey(typed);
-    if (key.isEmpty())
-        return c.query(select + QStringLiteral(" WHERE 1 = 0"), {}, source);
-    QStringList parts;
-    Params p;
-    const QString also = where.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(where);
-    for (const QString &column : columns) {
-        // Each match read in its column's index order, at most the limit of them.
-        parts << QStringLiteral("SELECT * FROM (%1 WHERE %2%3 ORDER BY %4 LIMIT %5) m%6")
-                     .arg(select, prefixRange(column), also, column)
-                     .arg(kRowLimit)
-                     .arg(parts.size());
-        addPrefix(p, key);
-        for (const QVariant &v : whereParams)
-            p.add(v);
-    }
-    return c.query(QStringLiteral("SELECT * FROM (%1) m ORDER BY %2 LIMIT %3")
-                       .arg(parts.join(QStringLiteral(" UNION ")), order)
-                       .arg(kRowLimit),
-                   p, source);
-}
-
 ResultSet prefixPage(Connection &c, const PrefixList &list, const QString &typed, qint64 offset,
                      qint64 count, const QString &source)
 {

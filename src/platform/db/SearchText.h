@@ -3,8 +3,8 @@
 // Helpers of the lists that answer each keystroke of a search box. Such a list never walks a
 // whole table: a typed prefix becomes a range on an indexed column (col >= prefix AND col <
 // prefix with its last character raised by one), the rows come in an indexed order, and at
-// most kRowLimit of them are read (prefixRows), or a page (prefixPage). Both backends compare texts
-// by code point here (SQLite's BINARY collation, the cluster's C.UTF-8 locale), so the range holds
+// most kRowLimit of them are read, or a page (prefixPage). Both backends compare texts by code
+// point here (SQLite's BINARY collation, the cluster's C.UTF-8 locale), so the range holds
 // exactly the texts that begin with the prefix.
 
 #include "platform/db/Params.h"
@@ -43,15 +43,8 @@ QString searchKey(const QString &typed);
 // index range serves (a name matched in any case).
 QString likePrefix(const QString &text);
 
-// The rows of `select` (a statement without WHERE, written by the program) whose columns
-// begin with the typed text, one indexed range per column, at most kRowLimit of them in
-// `order`; `where` (with its `whereParams`) narrows every range further. An empty text
-// lists nothing.
-ResultSet prefixRows(Connection &c, const QString &select, const QStringList &columns,
-                     const QString &order, const QString &typed, const QString &source,
-                     const QString &where = QString(), const QVariantList &whereParams = {});
-
-// A list read a page at a time that follows a typed text (the pickers).
+// A list read a page at a time that follows a typed text (the pickers, the member and
+// employer deletion list).
 struct PrefixList
 {
     // One way the typed text finds a row: the texts of `column` that begin with it, read in

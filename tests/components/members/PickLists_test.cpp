@@ -6,6 +6,7 @@
 #include "components/members/clsMemberList.h"
 #include "components/zipcodes/clsZipCodeList.h"
 
+#include "support/PrefixMatches.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
 
@@ -106,17 +107,7 @@ TEST_F(PickLists, select_gives_the_chosen_code_and_cancel_nothing)
 
 namespace {
 
-// More matches of "ZQ" in each picker than a page, and than the 500 the pickers once stopped
-// at: 260 found by their code (whose names match too, so they must not come again), 270 by
-// their name only, two a name with codes that sort against the order they were put in. The
-// members add ten found by first name only and one without a last name.
-constexpr int kByCode = 260;
-constexpr int kByName = 270;
-
-QString code(const char *head, int n)
-{
-    return QStringLiteral("%1%2").arg(QLatin1String(head)).arg(n, 4, 10, QLatin1Char('0'));
-}
+constexpr int kByCode = testdb::kMatchesByCode;
 
 class PickerPages : public PickLists
 {
@@ -124,52 +115,11 @@ protected:
     void SetUpDb() override
     {
         PickLists::SetUpDb();
-        db::Transaction tx(conn());
-        auto member =
-            conn().prepare(QStringLiteral("INSERT INTO Benevant.tbMedMember (MemberNumber, "
-                                          "LastName, FirstName) VALUES (?, ?, ?)"));
-        auto employer = conn().prepare(QStringLiteral(
-            "INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName) VALUES (?, ?)"));
-        auto zip = conn().prepare(
-            QStringLiteral("INSERT INTO Patient_Data.tbZipCode (ZipCode, Town) VALUES (?, ?)"));
-        for (int i = 0; i < kByCode; ++i) {
-            const QVariantList row{code("ZQ", 1000 - i), code("ZQN", i)};
-            member->execute({row[0], row[1], QStringLiteral("ANA")});
-            employer->execute(db::Params(row));
-            zip->execute(db::Params(row));
-        }
-        for (int i = 0; i < kByName; ++i) {
-            const QVariantList row{code("QZ", 1000 - i), code("ZQL", i / 2)};
-            // Within a last name the first name orders the members: ANA before BEN.
-            member->execute(
-                {row[0], row[1], i % 2 == 0 ? QStringLiteral("ANA") : QStringLiteral("BEN")});
-            employer->execute(db::Params(row));
-            zip->execute(db::Params(row));
-        }
-        for (int i = 0; i < 10; ++i)
-            member->execute({code("QY", 10 - i), QStringLiteral("AAA"), QStringLiteral("ZQF")});
-        member->execute({QStringLiteral("QX0001"), QVariant(), QStringLiteral("ZQG")});
-        tx.commit();
+        testdb::addPrefixMatches(conn());
     }
 
     // The codes as each picker must list them for "zq".
-    static QStringList expected(bool member)
-    {
-        QStringList out;
-        for (int n = 1000 - kByCode + 1; n <= 1000; ++n)
-            out << code("ZQ", n);
-        for (int k = 0; k < kByName / 2; ++k) {
-            // The pair of a name: the members by first name, the others by code.
-            const QString ana = code("QZ", 1000 - 2 * k), ben = code("QZ", 999 - 2 * k);
-            out << (member ? ana : ben) << (member ? ben : ana);
-        }
-        if (member) {
-            for (int n = 1; n <= 10; ++n)
-                out << code("QY", n);
-            out << QStringLiteral("QX0001");
-        }
-        return out;
-    }
+    static QStringList expected(bool member) { return testdb::prefixMatchOrder(member); }
 
     struct Picker
     {
