@@ -267,4 +267,30 @@ TEST_F(DeleteMemberPages, a_search_without_a_match_empties_the_list)
     }
 }
 
+// A search whose read fails says so once and leaves the list shown before, the clerk's row
+// and what scrolling reads with it; the next keystroke reads afresh.
+TEST_F(DeleteMemberPages, a_failed_search_leaves_the_list_shown_before)
+{
+    const QStringList whole = expected(true);
+    frmDeleteMember w;
+    w.setDeleteType(true);
+    open(w);
+    uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("ZQ"));
+    w.flexMSHList->setRow(5);
+    uitest::PromptScript prompts;
+    prompts.expect(QStringLiteral("could not be read"), ui::Answer::Ok).containing();
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows / 2);
+        uitest::type(&w, QStringLiteral("txtSearch"), QStringLiteral("L"));
+    }
+    EXPECT_EQ(prompts.pending(), 0);
+    EXPECT_EQ(numbers(w), whole.mid(0, ui::ListPager::PageRows));
+    EXPECT_EQ(w.flexMSHList->Row(), 5);
+    EXPECT_TRUE(w.cmdDelete->isEnabled());
+    scrollToEnd(w, 1);
+    EXPECT_EQ(numbers(w), whole.mid(0, 2 * ui::ListPager::PageRows));
+    uitest::retype(&w, QStringLiteral("txtSearch"), QStringLiteral("ZQL"));
+    EXPECT_EQ(numbers(w), whole.mid(testdb::kMatchesByCode, ui::ListPager::PageRows));
+}
+
 } // namespace
