@@ -4,6 +4,8 @@
 // connected, the settings loaded, and the windows it hands off to stood in for, so that a
 // test sees what the window asked of them.
 
+#include "BilledCategories.h"
+
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
 
@@ -89,16 +91,7 @@ protected:
         rs.move(skip);
         const QString id = rs.text(QStringLiteral("v"));
         openBill(id);
-        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ?"), {id});
-        const std::pair<const char *, const char *> lines[] = {
-            {"RB", "3000.00"}, {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
-        for (const auto &[revenue, amount] : lines)
-            conn().execute(
-                QStringLiteral(
-                    "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, "
-                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
-                {id, QDateTime(QDate(2014, 3, 1), QTime(9, 0)), QLatin1String(revenue),
-                 QLatin1String(amount)});
+        testdb::billAdmission(conn(), id, QDateTime(QDate(2014, 3, 1), QTime(9, 0)));
         return id;
     }
     void openBill(const QString &id)

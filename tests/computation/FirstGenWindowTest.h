@@ -55,17 +55,7 @@ protected:
                                       "WHERE IDNum = ?"),
                        {QDateTime(QDate(2008, 3, 10), QTime(8, 0)),
                         QDateTime(QDate(2008, 3, 10), QTime(11, 0)), id});
-        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ?"),
-                       {id});
-        const std::pair<const char *, const char *> lines[] = {
-            {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
-        for (const auto &[revenue, amount] : lines)
-            conn().execute(
-                QStringLiteral(
-                    "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RevenueID, ItemID, "
-                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
-                {id, QDateTime(QDate(2008, 3, 10), QTime(9, 0)), QLatin1String(revenue),
-                 QLatin1String(amount)});
+        testdb::billVisit(conn(), id, QDateTime(QDate(2008, 3, 10), QTime(9, 0)));
         return id;
     }
 

@@ -29,16 +29,7 @@ protected:
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedComputedLog WHERE IDNum = ?"),
                        {id});
         openBill(id);
-        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ?"), {id});
-        const std::pair<const char *, const char *> lines[] = {
-            {"RB", "3000.00"}, {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
-        for (const auto &[revenue, amount] : lines)
-            conn().execute(
-                QStringLiteral(
-                    "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, "
-                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
-                {id, QDateTime(QDate(2010, 5, 2), QTime(9, 0)), QLatin1String(revenue),
-                 QLatin1String(amount)});
+        testdb::billAdmission(conn(), id, QDateTime(QDate(2010, 5, 2), QTime(9, 0)));
         return id;
     }
 
@@ -64,17 +55,7 @@ protected:
                                       "'2010-05-01 09:00:00', MemberType = 1, AccountNum = "
                                       "'20001', InvoiceNumber = NULL WHERE IDNum = ?"),
                        {id});
-        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ?"),
-                       {id});
-        const std::pair<const char *, const char *> lines[] = {
-            {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
-        for (const auto &[revenue, amount] : lines)
-            conn().execute(
-                QStringLiteral(
-                    "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RevenueID, ItemID, "
-                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
-                {id, QDateTime(QDate(2010, 5, 1), QTime(10, 0)), QLatin1String(revenue),
-                 QLatin1String(amount)});
+        testdb::billVisit(conn(), id, QDateTime(QDate(2010, 5, 1), QTime(10, 0)));
         return id;
     }
 

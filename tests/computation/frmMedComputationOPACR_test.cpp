@@ -75,19 +75,9 @@ protected:
             QStringLiteral(
                 "UPDATE Patient_Data.tbOutPatient SET BillingDate = NULL WHERE IDNum = ?"),
             {id});
-        conn().execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ?"),
-                       {id});
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTempActual WHERE IDNum = ?"),
                        {id});
-        const std::pair<const char *, const char *> lines[] = {
-            {"PH", "2500.50"}, {"LB", "1800.25"}, {"OR", "4000.00"}};
-        for (const auto &[revenue, value] : lines)
-            conn().execute(
-                QStringLiteral(
-                    "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RevenueID, ItemID, "
-                    "Quantity, Amount, Discount) VALUES (?, ?, ?, 'X1', 1, ?, 0)"),
-                {id, QDateTime(QDate(2014, 3, 1), QTime(9, 0)), QLatin1String(revenue),
-                 QLatin1String(value)});
+        testdb::billVisit(conn(), id, QDateTime(QDate(2014, 3, 1), QTime(9, 0)));
         return id;
     }
     // A new visit that this clerk computed, sent in transmittal batch T-77.
