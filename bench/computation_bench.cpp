@@ -2,7 +2,6 @@
 // (the window built, filled and shown) of an admission and of an out-patient visit, the save of
 // the visit, and a search of the case-rate picker, each beside the very statements it sends
 // replayed through sqlite3 or libpq in the same iterations.
-#include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
@@ -11,13 +10,8 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 
-#include "components/doctors/clsDoctorMaster.h"
-#include "components/membertypes/clsBenevantType.h"
-#include "components/patient/clsPatient.h"
-
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/GridEntry.h"
-#include "platform/ui/Prompt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,23 +27,6 @@ std::unique_ptr<frmMedComputationACR> g_window;
 std::unique_ptr<frmLookUp> g_picker;
 QString g_visit;
 std::unique_ptr<frmMedComputationOPACR> g_opWindow;
-
-// Every message box answered at once: OK, or Yes to a question.
-class Answers : public ui::PromptService
-{
-public:
-    ui::Answer message(const ui::PromptRequest &request) override
-    {
-        if (++shown == 1)
-            first = request.text;
-        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel
-                   ? ui::Answer::Ok
-                   : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest &) override { return std::nullopt; }
-    int shown = 0;
-    QString first;
-};
 
 // The latest case-rate admission with a saved computation and a doctor on it.
 QString savedComputation(db::Connection &c)
@@ -190,32 +167,16 @@ BENCHMARK(OpComputationSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    config::settleLocalZone(); // as the program's main
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Answers answers;
-    ui::Prompt::install(&answers);
-    g_conn = benchdb::demoHospital();
-    if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
-        return 1;
-    if (!benchdb::connectClaimWindowComponents())
-        return 1;
-    g_claim = savedComputation(*g_conn);
-    g_visit = savedVisit(*g_conn);
-    if (g_claim.isEmpty() || g_visit.isEmpty())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (answers.shown > 0)
-        std::fprintf(stderr, "%d message box(es) answered during the runs, the first: %s\n",
-                     answers.shown, qPrintable(answers.first));
-    closeWindow();
-    closeVisit();
-    g_picker.reset();
-    benchdb::stopProgram();
-    ui::Prompt::install(nullptr);
-    g_conn.reset();
-    return 0;
+    return benchdb::runClaimWindowBenchmarks(
+        argc, argv, g_conn,
+        [] {
+            g_claim = savedComputation(*g_conn);
+            g_visit = savedVisit(*g_conn);
+            return !g_claim.isEmpty() && !g_visit.isEmpty();
+        },
+        [] {
+            closeWindow();
+            closeVisit();
+            g_picker.reset();
+        });
 }

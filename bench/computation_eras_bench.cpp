@@ -22,7 +22,6 @@
 #include "platform/report/Printing.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/ModalHost.h"
-#include "platform/ui/Prompt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,23 +35,6 @@
 namespace {
 
 std::unique_ptr<db::Connection> g_conn;
-
-// Every message box answered at once: OK, or Yes to a question.
-class Answers : public ui::PromptService
-{
-public:
-    ui::Answer message(const ui::PromptRequest &request) override
-    {
-        if (++shown == 1)
-            first = request.text;
-        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel
-                   ? ui::Answer::Ok
-                   : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest &) override { return std::nullopt; }
-    int shown = 0;
-    QString first;
-};
 
 enum Window { SecondIP, SecondOP, FirstIP, FirstOP };
 const char *const kNames[] = {"second generation, in-patient", "second generation, out-patient",
@@ -233,8 +215,6 @@ void CheckOtherConfinement(benchmark::State &state)
 
 bool prepare()
 {
-    if (!benchdb::connectClaimWindowComponents())
-        return false;
     // The source tree's Reports/, beside this file's folder (named from the build folder).
     const QString source = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
                                .absoluteFilePath(QStringLiteral(__FILE__));
@@ -271,14 +251,5 @@ BENCHMARK(CheckOtherConfinement)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char **argv)
 {
-    Answers answers;
-    ui::Prompt::install(&answers);
-    const int rc = benchdb::runWindowBenchmarks(argc, argv, g_conn, prepare, [&answers] {
-        close();
-        if (answers.shown > 0)
-            std::fprintf(stderr, "%d message box(es) answered during the runs, the first: %s\n",
-                         answers.shown, qPrintable(answers.first));
-    });
-    ui::Prompt::install(nullptr);
-    return rc;
+    return benchdb::runClaimWindowBenchmarks(argc, argv, g_conn, prepare, [] { close(); });
 }

@@ -3,7 +3,6 @@
 // case-rate era's window, the standard era's and the oldest era's (which also open an
 // admission with no claim yet from its records), each beside the very statements it sends replayed
 // through sqlite3 or libpq in the same iterations.
-#include "platform/config/AppConfig.h"
 #include "support/BenchDb.h"
 #include "support/BenchProgram.h"
 #include "support/RawReplay.h"
@@ -15,12 +14,7 @@
 
 #include "app/lookups/AdmissionLookups.h"
 
-#include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
-#include "components/membertypes/clsBenevantType.h"
-#include "components/patient/clsPatient.h"
-
-#include "platform/ui/Prompt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,21 +30,6 @@ std::unique_ptr<frmEntryACR> g_window;
 constexpr int kEras = 2;
 QString g_eraClaim[kEras], g_eraRecords[kEras];
 std::unique_ptr<EntryWindow> g_eraWindow;
-
-// Every message box answered at once: OK, or Yes to a question (the save goes on).
-class Answers : public ui::PromptService
-{
-public:
-    ui::Answer message(const ui::PromptRequest &request) override
-    {
-        ++shown;
-        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel
-                   ? ui::Answer::Ok
-                   : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest &) override { return std::nullopt; }
-    int shown = 0;
-};
 
 // An in-patient claim of one diagnosis and two doctors, marked stored as the entry window
 // leaves a claim it saved.
@@ -243,40 +222,27 @@ BENCHMARK(EraSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime
 BENCHMARK(ClaimLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ClaimSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Every message box is answered OK, or Yes to a question: the save goes on.
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    config::settleLocalZone(); // as the program's main
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Answers answers;
-    ui::Prompt::install(&answers);
-    g_conn = benchdb::demoHospital();
-    if (!benchdb::startProgram(g_conn->info(), QStringLiteral("CLERK"), QStringLiteral("clerk")))
-        return 1;
-    if (!benchdb::connectClaimWindowComponents())
-        return 1;
-    app::AppState &s = app::State();
-    s.icdSearch = std::make_unique<ICDCodeSearch>();
-    g_claim = sampleClaim(*g_conn);
-    for (int era = 0; era < kEras; ++era) {
-        g_eraClaim[era] = eraAdmission(*g_conn, era, true);
-        g_eraRecords[era] = eraAdmission(*g_conn, era, false);
-    }
-    if (g_eraClaim[0].isEmpty() || g_eraRecords[0].isEmpty()) {
-        std::fprintf(stderr, "the demo holds no standard-era admissions to open\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (answers.shown > 0)
-        std::fprintf(stderr, "%d message box(es) answered during the runs\n", answers.shown);
-    closeWindow();
-    closeEra();
-    s.icdSearch.reset();
-    benchdb::stopProgram();
-    ui::Prompt::install(nullptr);
-    g_conn.reset();
-    return 0;
+    return benchdb::runClaimWindowBenchmarks(
+        argc, argv, g_conn,
+        [] {
+            app::State().icdSearch = std::make_unique<ICDCodeSearch>();
+            g_claim = sampleClaim(*g_conn);
+            for (int era = 0; era < kEras; ++era) {
+                g_eraClaim[era] = eraAdmission(*g_conn, era, true);
+                g_eraRecords[era] = eraAdmission(*g_conn, era, false);
+            }
+            if (g_eraClaim[0].isEmpty() || g_eraRecords[0].isEmpty()) {
+                std::fprintf(stderr, "the demo holds no standard-era admissions to open\n");
+                return false;
+            }
+            return true;
+        },
+        [] {
+            closeWindow();
+            closeEra();
+            app::State().icdSearch.reset();
+        });
 }

@@ -14,6 +14,7 @@
 #include "components/patient/clsPatient.h"
 
 #include "platform/config/AppConfig.h"
+#include "platform/ui/Prompt.h"
 #include "support/BenchDb.h"
 #include "support/RawReplay.h"
 
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -116,6 +118,50 @@ inline int runWindowBenchmarks(int argc, char **argv, std::unique_ptr<db::Connec
     stopProgram();
     conn.reset();
     return 0;
+}
+
+// Every message box answered at once: OK, or Yes to a question. A box during the runs is a
+// path that went astray, so they are counted and the first one's text kept to be told.
+class AnsweredPrompts : public ui::PromptService
+{
+public:
+    ui::Answer message(const ui::PromptRequest &request) override
+    {
+        if (++shown == 1)
+            first = request.text;
+        return request.buttons == ui::Buttons::Ok || request.buttons == ui::Buttons::OkCancel
+                   ? ui::Answer::Ok
+                   : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest &) override { return std::nullopt; }
+    void tell() const
+    {
+        if (shown > 0)
+            std::fprintf(stderr, "%d message box(es) answered during the runs, the first: %s\n",
+                         shown, qPrintable(first));
+    }
+    int shown = 0;
+    QString first;
+};
+
+// runWindowBenchmarks for the windows of one claim: every message box answered by
+// AnsweredPrompts and told after `finish`, and the components the claim windows reach
+// connected before `prepare`.
+inline int runClaimWindowBenchmarks(int argc, char **argv, std::unique_ptr<db::Connection> &conn,
+                                    const std::function<bool()> &prepare,
+                                    const std::function<void()> &finish = {})
+{
+    AnsweredPrompts answers;
+    ui::Prompt::install(&answers);
+    const int rc = runWindowBenchmarks(
+        argc, argv, conn, [&prepare] { return connectClaimWindowComponents() && prepare(); },
+        [&finish, &answers] {
+            if (finish)
+                finish();
+            answers.tell();
+        });
+    ui::Prompt::install(nullptr);
+    return rc;
 }
 
 } // namespace benchdb
