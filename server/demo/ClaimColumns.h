@@ -2,8 +2,10 @@
 
 // The columns the demo steps that store whole claims fill, named once: an admission, its
 // history, its doctor list, its bill lines, the claim's charges and its doctors' fee lines; and
-// their timestamp values. Also what the entry windows' steps read alike: their doctors and
-// members.
+// their timestamp and amount values. Also what the entry windows' steps read and store alike:
+// their doctors and members, their tables' inserters and their doctor lists.
+
+#include "demo/Demo.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
@@ -13,12 +15,20 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <span>
+
 namespace demo {
 
 // A timestamp column's value: the day at the hour and minute.
 inline QVariant at(const QDate &d, int hour = 0, int minute = 0)
 {
     return QDateTime(d, QTime(hour, minute));
+}
+
+// An amount column's value: whole pesos.
+inline QVariant pesos(qint64 whole)
+{
+    return db::Money::fromUnits(whole * db::Money::Scale).toVariant();
 }
 
 // Patient_Data.tbPatient: an admission with its billing date.
@@ -122,9 +132,6 @@ inline QStringList entryHeaderColumns()
 inline QVariantList claimChargesRow(const QString &id, const qint64 (&actual)[5],
                                     const qint64 (&claimed)[5])
 {
-    auto pesos = [](qint64 whole) {
-        return db::Money::fromUnits(whole * db::Money::Scale).toVariant();
-    };
     QVariantList row{id};
     for (qint64 v : actual)
         row << pesos(v);
@@ -224,6 +231,58 @@ inline db::ResultSet entryMembers(db::Connection &c, const QString &source)
             "ON e.EmployerNum = m.EmployerNum WHERE m.BirthDate IS NOT NULL "
             "ORDER BY m.MemberNumber LIMIT 2"),
         {}, source);
+}
+
+// The inserters of an entry era's step for the hospital's records of its admissions and
+// visits: patients, admissions, visits, histories, computation doctor lists, computations and
+// the in-patient and out-patient bill lines.
+struct EntryRecords
+{
+    explicit EntryRecords(db::Connection &c)
+        : master(c, QStringLiteral("Patient_Data.tbMaster"), patientMasterColumns())
+        , admission(c, QStringLiteral("Patient_Data.tbPatient"), admissionColumns())
+        , visit(c, QStringLiteral("Patient_Data.tbOutPatient"), visitColumns())
+        , history(c, QStringLiteral("Patient_Data.tbPatientHistory"), historyColumns())
+        , doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"), doctorListColumns())
+        , actual(c, QStringLiteral("Benevant.tbMedActual"), entryComputationColumns())
+        , bill(c, QStringLiteral("Billing.tbBillDailyBill"), billLineColumns())
+        , opBill(c, QStringLiteral("Billing.tbBillOPDailyOut"), billLineColumns())
+    {}
+    Inserter master, admission, visit, history, doctorList, actual, bill, opBill;
+};
+
+// The inserters of an entry era's step for its stored claims: headers, diagnosis lines,
+// charges and doctors' fee lines.
+struct EntryClaims
+{
+    explicit EntryClaims(db::Connection &c)
+        : header(c, QStringLiteral("Benevant.tbMedPatient"), entryHeaderColumns())
+        , diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"), claimDiagnosisColumns())
+        , charges(c, QStringLiteral("Benevant.tbMedClaimCharges"), claimChargeColumns())
+        , doctors(c, QStringLiteral("Benevant.tbMedDoctors"), claimDoctorColumns())
+    {}
+    Inserter header, diagnosis, charges, doctors;
+};
+
+// A line of an admission's computation doctor list: the doctor's row of entryDoctors' rows, or
+// -1 for a code the doctor master lacks.
+struct ListedDoctor
+{
+    const char *id;
+    int doctor;
+    const char *type;
+};
+
+// Benevant.tbMedActualDoctor: `listed` in its order, numbered on from 1 across its admissions;
+// a doctor the master lacks stands as `missingCode`, which each era's step keeps its own.
+inline void addDoctorList(Inserter &doctorList, const db::ResultSet &doctors,
+                          std::span<const ListedDoctor> listed, const QString &missingCode)
+{
+    int order = 0;
+    for (const ListedDoctor &l : listed)
+        doctorList.add({QString::fromLatin1(l.id), ++order,
+                        l.doctor < 0 ? missingCode : doctors.at(l.doctor, 0).toString(),
+                        QString::fromLatin1(l.type)});
 }
 
 } // namespace demo

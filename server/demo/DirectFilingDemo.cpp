@@ -22,8 +22,6 @@
 #include "demo/ClaimColumns.h"
 #include "demo/Demo.h"
 
-#include "platform/db/Money.h"
-
 namespace {
 
 struct DirectClaim
@@ -61,9 +59,9 @@ const Receipt kReceipts[] = {
 };
 // clang-format on
 
-QVariant pesos(qint64 whole) { return db::Money::fromUnits(whole * db::Money::Scale).toVariant(); }
-
 } // namespace
+
+using demo::pesos;
 
 BENEVANT_DEMO_STEP(1997, "direct claims, each with every section and receipts for its waiver")
 {

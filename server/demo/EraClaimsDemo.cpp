@@ -11,7 +11,6 @@
 #include "demo/DemoPackages.h"
 
 #include "platform/db/DateText.h"
-#include "platform/db/Money.h"
 #include "platform/db/SearchText.h"
 
 #include <QHash>
@@ -56,11 +55,10 @@ struct Line
     qint64 actual = 0, insurer = 0; // whole pesos
 };
 
-QVariant pesos(qint64 whole) { return db::Money::fromUnits(whole * db::Money::Scale).toVariant(); }
-
 } // namespace
 
 using demo::at;
+using demo::pesos;
 
 BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry window stores them")
 {

@@ -27,7 +27,6 @@
 #include "demo/Demo.h"
 
 #include "platform/db/DateText.h"
-#include "platform/db/Money.h"
 
 namespace {
 
@@ -55,11 +54,10 @@ const Admission kAdmissions[] = {
 };
 // clang-format on
 
-QVariant pesos(qint64 whole) { return db::Money::fromUnits(whole * db::Money::Scale).toVariant(); }
-
 } // namespace
 
 using demo::at;
+using demo::pesos;
 
 BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry opens")
 {
@@ -83,17 +81,7 @@ BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry o
                doctorRows.at(i, 2).toString();
     };
 
-    demo::Inserter master(c, QStringLiteral("Patient_Data.tbMaster"), demo::patientMasterColumns());
-    demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"), demo::admissionColumns());
-    demo::Inserter visit(c, QStringLiteral("Patient_Data.tbOutPatient"), demo::visitColumns());
-    demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
-                           demo::historyColumns());
-    demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
-                              demo::doctorListColumns());
-    demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
-                          demo::entryComputationColumns());
-    demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"), demo::billLineColumns());
-    demo::Inserter opBill(c, QStringLiteral("Billing.tbBillOPDailyOut"), demo::billLineColumns());
+    demo::EntryRecords records(c);
 
     // The hospital's records of every admission and visit.
     for (int k = 0; k < int(std::size(kAdmissions)); ++k) {
@@ -104,46 +92,48 @@ BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry o
         // The second in-patient and the second visitor are members themselves.
         const QString ownNumber =
             k == 1 || k == 6 ? members.at(k == 1 ? 0 : 1, 0).toString() : QString();
-        master.add({hosp, QLatin1String(a.last), QLatin1String(a.first), QLatin1String(a.middle),
-                    QLatin1String(a.sex), at(a.born), QStringLiteral("MARRIED"),
-                    QStringLiteral("%1 BONIFACIO ST., POBLACION").arg(10 + k),
-                    QStringLiteral("3007"), ownNumber});
+        records.master.add({hosp, QLatin1String(a.last), QLatin1String(a.first),
+                            QLatin1String(a.middle), QLatin1String(a.sex), at(a.born),
+                            QStringLiteral("MARRIED"),
+                            QStringLiteral("%1 BONIFACIO ST., POBLACION").arg(10 + k),
+                            QStringLiteral("3007"), ownNumber});
         const QDateTime in(a.admitted, QTime(7 + k, 15));
         const QDateTime done = out ? QDateTime(a.admitted, QTime(14, 30))
                                    : QDateTime(a.admitted.addDays(a.days), QTime(11, 0));
         // Every admission has its attending doctor but the one without any doctor.
         const QString attending = id == QLatin1String("2800005") ? QString() : doctor(k);
         if (out)
-            visit.add({id, hosp, in, done, QStringLiteral("A%1").arg(id),
-                       id == QLatin1String("2800103B") ? QString() : attending,
-                       QStringLiteral("ACUTE BRONCHITIS"), QStringLiteral("ER%1").arg(k), 1, 1, 0,
-                       0, 0});
+            records.visit.add({id, hosp, in, done, QStringLiteral("A%1").arg(id),
+                               id == QLatin1String("2800103B") ? QString() : attending,
+                               QStringLiteral("ACUTE BRONCHITIS"), QStringLiteral("ER%1").arg(k), 1,
+                               1, 0, 0, 0});
         else
-            admission.add({id, hosp, in, done, QStringLiteral("A%1").arg(id),
-                           QStringLiteral("R%1").arg(201 + k),
-                           attending.isEmpty() ? QVariant() : QVariant(attending),
-                           QStringLiteral("ABDOMINAL PAIN"), 1, 1, 0, 0, 0, done});
+            records.admission.add({id, hosp, in, done, QStringLiteral("A%1").arg(id),
+                                   QStringLiteral("R%1").arg(201 + k),
+                                   attending.isEmpty() ? QVariant() : QVariant(attending),
+                                   QStringLiteral("ABDOMINAL PAIN"), 1, 1, 0, 0, 0, done});
         if (!out)
-            history.add({id, QStringLiteral("ABDOMINAL PAIN"),
-                         id == QLatin1String("2800004")
-                             ? QVariant(QStringLiteral("ACUTE GASTROENTERITIS; DEHYDRATION"))
-                             : QVariant()});
+            records.history.add(
+                {id, QStringLiteral("ABDOMINAL PAIN"),
+                 id == QLatin1String("2800004")
+                     ? QVariant(QStringLiteral("ACUTE GASTROENTERITIS; DEHYDRATION"))
+                     : QVariant()});
         const qint64 room = 700 * std::max(a.days, 1), drugs = 2500 + 150 * k, lab = 1200;
-        (out ? opBill : bill)
+        (out ? records.opBill : records.bill)
             .add({id, in, QStringLiteral("PH"), QStringLiteral("M1"), 1, pesos(drugs), pesos(0)});
         if (!out)
-            bill.add(
+            records.bill.add(
                 {id, in, QStringLiteral("RB"), QStringLiteral("R1"), 1, pesos(room), pesos(0)});
-        (out ? opBill : bill)
+        (out ? records.opBill : records.bill)
             .add({id, in, QStringLiteral("LB"), QStringLiteral("L100"), 1, pesos(lab), pesos(0)});
         // A computation for all but the admission and the visit without one.
         if (id != QLatin1String("2800005") && id != QLatin1String("2800103B")) {
             const bool ptbNo = id == QLatin1String("2800001") || id == QLatin1String("2800004");
-            actual.add({id, hosp, pesos(out ? 0 : room), pesos(drugs), pesos(lab), pesos(0),
-                        pesos(out ? 0 : room * 7 / 10), pesos(drugs * 6 / 10), pesos(lab / 2),
-                        pesos(0), ptbNo ? QStringLiteral("N") : QStringLiteral("Y"),
-                        QStringLiteral("I"), clerk, at(done.date().addDays(1), 9, 0), 1, QString(),
-                        0});
+            records.actual.add(
+                {id, hosp, pesos(out ? 0 : room), pesos(drugs), pesos(lab), pesos(0),
+                 pesos(out ? 0 : room * 7 / 10), pesos(drugs * 6 / 10), pesos(lab / 2), pesos(0),
+                 ptbNo ? QStringLiteral("N") : QStringLiteral("Y"), QStringLiteral("I"), clerk,
+                 at(done.date().addDays(1), 9, 0), 1, QString(), 0});
         }
     }
     // Three coded diagnoses under two written ones: the third code has no row of its own.
@@ -153,14 +143,8 @@ BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry o
 
     // Computation doctors: numbered with "C" and "S5", repeated codes, five out-patient
     // surgeons.
-    struct Listed
-    {
-        const char *id;
-        int doctor; // -1: a code the doctor master lacks
-        const char *type;
-    };
     // clang-format off
-    const Listed listed[] = {
+    const demo::ListedDoctor listed[] = {
         {"2800002", 0, "P"}, {"2800002", 1, "S"}, {"2800002", 2, "A"}, {"2800002", 3, "P2"},
         {"2800002", 4, "S2"}, {"2800002", 5, "A2"}, {"2800002", 6, "C"}, {"2800002", 7, "P4"},
         {"2800002", 8, "P5"}, {"2800002", 9, "S3"}, {"2800002", 10, "S4"}, {"2800002", 11, "S5"},
@@ -171,19 +155,10 @@ BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry o
         {"2800102B", 5, "S"}, {"2800102B", 6, "S2"}, {"2800102B", 7, "A"},
     };
     // clang-format on
-    int order = 0;
-    for (const Listed &l : listed)
-        doctorList.add({QString::fromLatin1(l.id), ++order,
-                        l.doctor < 0 ? QStringLiteral("XX998") : doctor(l.doctor),
-                        QString::fromLatin1(l.type)});
+    demo::addDoctorList(records.doctorList, doctorRows, listed, QStringLiteral("XX998"));
 
     // The two stored claims, as the claims component and the window's savers leave them.
-    demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"), demo::entryHeaderColumns());
-    demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
-                             demo::claimDiagnosisColumns());
-    demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),
-                           demo::claimChargeColumns());
-    demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"), demo::claimDoctorColumns());
+    demo::EntryClaims claims(c);
     for (int k : {0, 5}) {
         const Admission &a = kAdmissions[k];
         const QString id = QString::fromLatin1(a.id);
@@ -209,20 +184,21 @@ BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry o
         h.encoded = encoded;
         h.complaint = QStringLiteral("ABDOMINAL PAIN");
         h.days = QVariant(); // the oldest generation keeps no confinement days
-        header.add(demo::entryHeaderRow(h, members));
+        claims.header.add(demo::entryHeaderRow(h, members));
         const int lines = out ? 8 : 22;
         for (int n = 1; n <= lines; ++n)
-            diagnosis.add({id, n, icd.at(n - 1, 1).toString().toUpper(), icd.at(n - 1, 0)});
+            claims.diagnosis.add({id, n, icd.at(n - 1, 1).toString().toUpper(), icd.at(n - 1, 0)});
         const qint64 actualAmounts[5] = {out ? 0 : 2800, 2500 + 150 * k, 1200, 0, 400};
         const qint64 claimed[5] = {out ? 0 : 1960, (2500 + 150 * k) * 6 / 10, 600, 0, 200};
-        charges.add(demo::claimChargesRow(id, actualAmounts, claimed));
+        claims.charges.add(demo::claimChargesRow(id, actualAmounts, claimed));
 
         // Fee lines: physicians 1 and 2, surgeons 1 to 5, anesthesiologists 1 to 4.
         auto line = [&](const char *type, int lineNo, int d, const char *services) {
-            doctors.add({id, QString::fromLatin1(type), lineNo, doctor(d), doctorName(d),
-                         QString::fromLatin1(services), at(a.admitted.addDays(lineNo - 1)),
-                         pesos(900 * (lineNo + 1)), pesos(700 * (lineNo + 1)),
-                         pesos(200 * (lineNo + 1)), doctorRows.at(d, 3), doctorRows.at(d, 4)});
+            claims.doctors.add({id, QString::fromLatin1(type), lineNo, doctor(d), doctorName(d),
+                                QString::fromLatin1(services), at(a.admitted.addDays(lineNo - 1)),
+                                pesos(900 * (lineNo + 1)), pesos(700 * (lineNo + 1)),
+                                pesos(200 * (lineNo + 1)), doctorRows.at(d, 3),
+                                doctorRows.at(d, 4)});
         };
         line("P", 1, 0, "DAILY VISITS");
         if (out) {

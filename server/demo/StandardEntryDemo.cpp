@@ -27,7 +27,6 @@
 #include "demo/Demo.h"
 
 #include "platform/db/DateText.h"
-#include "platform/db/Money.h"
 
 namespace {
 
@@ -53,11 +52,10 @@ const Admission kAdmissions[] = {
 };
 // clang-format on
 
-QVariant pesos(qint64 whole) { return db::Money::fromUnits(whole * db::Money::Scale).toVariant(); }
-
 } // namespace
 
 using demo::at;
+using demo::pesos;
 
 BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard entry opens")
 {
@@ -82,17 +80,7 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
                doctorRows.at(i, 2).toString();
     };
 
-    demo::Inserter master(c, QStringLiteral("Patient_Data.tbMaster"), demo::patientMasterColumns());
-    demo::Inserter admission(c, QStringLiteral("Patient_Data.tbPatient"), demo::admissionColumns());
-    demo::Inserter visit(c, QStringLiteral("Patient_Data.tbOutPatient"), demo::visitColumns());
-    demo::Inserter history(c, QStringLiteral("Patient_Data.tbPatientHistory"),
-                           demo::historyColumns());
-    demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
-                              demo::doctorListColumns());
-    demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
-                          demo::entryComputationColumns());
-    demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"), demo::billLineColumns());
-    demo::Inserter opBill(c, QStringLiteral("Billing.tbBillOPDailyOut"), demo::billLineColumns());
+    demo::EntryRecords records(c);
 
     // The hospital's records of every admission and visit.
     for (int k = 0; k < int(std::size(kAdmissions)); ++k) {
@@ -103,10 +91,11 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
         // The second and the last patient are members themselves.
         const QString ownNumber =
             k == 1 || k == 5 ? members.at(k == 1 ? 0 : 1, 0).toString() : QString();
-        master.add({hosp, QLatin1String(a.last), QLatin1String(a.first), QLatin1String(a.middle),
-                    QLatin1String(a.sex), at(a.born), QStringLiteral("MARRIED"),
-                    QStringLiteral("%1 RIZAL AVE., SAN ROQUE").arg(20 + k), QStringLiteral("3007"),
-                    ownNumber});
+        records.master.add({hosp, QLatin1String(a.last), QLatin1String(a.first),
+                            QLatin1String(a.middle), QLatin1String(a.sex), at(a.born),
+                            QStringLiteral("MARRIED"),
+                            QStringLiteral("%1 RIZAL AVE., SAN ROQUE").arg(20 + k),
+                            QStringLiteral("3007"), ownNumber});
         const QDateTime in(a.admitted, QTime(8 + k, 30));
         const QDateTime done = out ? QDateTime(a.admitted, QTime(15, 45))
                                    : QDateTime(a.admitted.addDays(a.days), QTime(10, 15));
@@ -114,34 +103,36 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
         const int memberType = id == QLatin1String("2900003") ? 9 : 1;
         const QString attending = k == 3 ? QString() : doctor(k);
         if (out)
-            visit.add({id, hosp, in, done, QStringLiteral("A%1").arg(id), attending,
-                       QStringLiteral("PNEUMONIA"), QStringLiteral("ER%1").arg(k), memberType, 1, 0,
-                       0, 0});
+            records.visit.add({id, hosp, in, done, QStringLiteral("A%1").arg(id), attending,
+                               QStringLiteral("PNEUMONIA"), QStringLiteral("ER%1").arg(k),
+                               memberType, 1, 0, 0, 0});
         else
-            admission.add({id, hosp, in, done, QStringLiteral("A%1").arg(id),
-                           QStringLiteral("R%1").arg(301 + k),
-                           attending.isEmpty() ? QVariant() : QVariant(attending),
-                           QStringLiteral("FEVER"), memberType, 1, 0, 0, 0, done});
+            records.admission.add({id, hosp, in, done, QStringLiteral("A%1").arg(id),
+                                   QStringLiteral("R%1").arg(301 + k),
+                                   attending.isEmpty() ? QVariant() : QVariant(attending),
+                                   QStringLiteral("FEVER"), memberType, 1, 0, 0, 0, done});
         if (!out)
-            history.add({id, QStringLiteral("FEVER"),
-                         k == 1 ? QVariant(QStringLiteral("ACUTE GASTROENTERITIS; PNEUMONIA "
-                                                          "(J18.9); ESSENTIAL HYPERTENSION"))
-                                : QVariant()});
+            records.history.add({id, QStringLiteral("FEVER"),
+                                 k == 1
+                                     ? QVariant(QStringLiteral("ACUTE GASTROENTERITIS; PNEUMONIA "
+                                                               "(J18.9); ESSENTIAL HYPERTENSION"))
+                                     : QVariant()});
         const qint64 room = 900 * std::max(a.days, 1), drugs = 3500 + 250 * k, lab = 1800;
-        (out ? opBill : bill)
+        (out ? records.opBill : records.bill)
             .add({id, in, QStringLiteral("PH"), QStringLiteral("M1"), 1, pesos(drugs), pesos(0)});
         if (!out)
-            bill.add(
+            records.bill.add(
                 {id, in, QStringLiteral("RB"), QStringLiteral("R1"), 1, pesos(room), pesos(0)});
-        (out ? opBill : bill)
+        (out ? records.opBill : records.bill)
             .add({id, in, QStringLiteral("LB"), QStringLiteral("L100"), 1, pesos(lab), pesos(0)});
         // A computation for all but the admission without one.
         if (k != 3)
-            actual.add({id, hosp, pesos(out ? 0 : room), pesos(drugs), pesos(lab), pesos(0),
-                        pesos(out ? 0 : room * 7 / 10), pesos(drugs * 6 / 10), pesos(lab / 2),
-                        pesos(0), QStringLiteral("N"), QStringLiteral("I"), clerk,
-                        at(done.date().addDays(1), 10, 0), k == 0 ? QVariant(10) : QVariant(1),
-                        k == 0 ? QStringLiteral("90935") : QString(), 0});
+            records.actual.add({id, hosp, pesos(out ? 0 : room), pesos(drugs), pesos(lab), pesos(0),
+                                pesos(out ? 0 : room * 7 / 10), pesos(drugs * 6 / 10),
+                                pesos(lab / 2), pesos(0), QStringLiteral("N"), QStringLiteral("I"),
+                                clerk, at(done.date().addDays(1), 10, 0),
+                                k == 0 ? QVariant(10) : QVariant(1),
+                                k == 0 ? QStringLiteral("90935") : QString(), 0});
     }
     c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, ICDCode) "
                              "VALUES ('2900002', 1, 'A09'), ('2900002', 2, 'J18.9'), "
@@ -153,14 +144,8 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
 
     // Computation doctors: the stored claim's (five physicians, four cardiologists), the
     // repeated codes, and the out-patient visit's five surgeons.
-    struct Listed
-    {
-        const char *id;
-        int doctor; // -1: a code the doctor master lacks
-        const char *type;
-    };
     // clang-format off
-    const Listed listed[] = {
+    const demo::ListedDoctor listed[] = {
         {"2900001", 0, "P"}, {"2900001", 1, "P2"}, {"2900001", 2, "P3"}, {"2900001", 3, "P4"},
         {"2900001", 4, "P"}, {"2900001", 8, "C"}, {"2900001", 9, "C2"}, {"2900001", 10, "C3"},
         {"2900001", 11, "C4"},
@@ -171,19 +156,10 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
         {"2900102B", 5, "S"}, {"2900102B", 6, "S2"}, {"2900102B", 7, "A"},
     };
     // clang-format on
-    int order = 0;
-    for (const Listed &l : listed)
-        doctorList.add({QString::fromLatin1(l.id), ++order,
-                        l.doctor < 0 ? QStringLiteral("XX999") : doctor(l.doctor),
-                        QString::fromLatin1(l.type)});
+    demo::addDoctorList(records.doctorList, doctorRows, listed, QStringLiteral("XX999"));
 
     // The two stored claims, as the claims component and the window's savers leave them.
-    demo::Inserter header(c, QStringLiteral("Benevant.tbMedPatient"), demo::entryHeaderColumns());
-    demo::Inserter diagnosis(c, QStringLiteral("Benevant.tbMedDiagnosis"),
-                             demo::claimDiagnosisColumns());
-    demo::Inserter charges(c, QStringLiteral("Benevant.tbMedClaimCharges"),
-                           demo::claimChargeColumns());
-    demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"), demo::claimDoctorColumns());
+    demo::EntryClaims claims(c);
     for (int k : {0, 4}) {
         const Admission &a = kAdmissions[k];
         const QString id = QString::fromLatin1(a.id);
@@ -212,21 +188,22 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
         h.illness = out ? QString() : QStringLiteral("J18.9");
         h.rvs = out ? QString() : QStringLiteral("90935");
         h.days = out ? 1 : a.days;
-        header.add(demo::entryHeaderRow(h, members));
+        claims.header.add(demo::entryHeaderRow(h, members));
         const int lines = out ? 8 : 29;
         for (int n = 1; n <= lines; ++n)
-            diagnosis.add({id, n, icd.at(n - 1, 1).toString().toUpper(), icd.at(n - 1, 0)});
+            claims.diagnosis.add({id, n, icd.at(n - 1, 1).toString().toUpper(), icd.at(n - 1, 0)});
         const qint64 actualAmounts[5] = {out ? 0 : 4500, 3500 + 250 * k, 1800, 0, 600};
         const qint64 claimed[5] = {out ? 0 : 3150, (3500 + 250 * k) * 6 / 10, 900, 0, 300};
-        charges.add(demo::claimChargesRow(id, actualAmounts, claimed));
+        claims.charges.add(demo::claimChargesRow(id, actualAmounts, claimed));
 
         // Fee lines: physicians 1 and 2, surgeons (and, in-patient, a fifth without a grid
         // row), anesthesiologists.
         auto line = [&](const char *type, int lineNo, int d, const char *services) {
-            doctors.add({id, QString::fromLatin1(type), lineNo, doctor(d), doctorName(d),
-                         QString::fromLatin1(services), at(a.admitted.addDays(lineNo - 1)),
-                         pesos(1000 * (lineNo + 1)), pesos(800 * (lineNo + 1)),
-                         pesos(200 * (lineNo + 1)), doctorRows.at(d, 3), doctorRows.at(d, 4)});
+            claims.doctors.add({id, QString::fromLatin1(type), lineNo, doctor(d), doctorName(d),
+                                QString::fromLatin1(services), at(a.admitted.addDays(lineNo - 1)),
+                                pesos(1000 * (lineNo + 1)), pesos(800 * (lineNo + 1)),
+                                pesos(200 * (lineNo + 1)), doctorRows.at(d, 3),
+                                doctorRows.at(d, 4)});
         };
         line("P", 1, 0, "DAILY VISITS");
         if (out) {
