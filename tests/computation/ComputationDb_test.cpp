@@ -135,3 +135,96 @@ TEST_F(CaseRateProcedures, the_distribution_check_reads_the_first_item_in_positi
         "UPDATE Benevant.Medic_Compensable SET isDistribute = NULL WHERE ItemID = 'M1'"));
     EXPECT_FALSE(data.isDistributed(id));
 }
+
+// The notices' history of one patient: an in-patient stay and out-patient visits with an
+// insurer share, one without a discharge, one whose only share is room and board (which the
+// visits' count of days leaves out) and one without any share.
+TEST_F(CaseRateProcedures, the_benefit_history_lists_and_dates_the_patients_earlier_benefits)
+{
+    const QString hosp = QStringLiteral("HIST-1");
+    struct Stay
+    {
+        const char *id;
+        bool out;
+        QDateTime in, done;
+        const char *room, *drugs; // null: no computation
+    };
+    const QDateTime none;
+    auto on = [](int month, int day, int hour) {
+        return QDateTime(QDate(2014, month, day), QTime(hour, 0));
+    };
+    const Stay stays[] = {
+        {"HIST-IN0", false, on(1, 10, 8), on(1, 12, 10), "1000", "250.50"},
+        {"HIST-IN1", false, on(1, 20, 8), on(1, 20, 15), "0", "0"},
+        {"HIST-OUT0B", true, on(2, 20, 9), on(2, 20, 11), "0", "500"},
+        {"HIST-OUT1B", true, on(3, 1, 9), none, "0", "300"},
+        {"HIST-OUT2B", true, on(3, 5, 9), on(3, 5, 10), "100", "0"},
+        {"HIST-IN", false, on(3, 10, 8), on(3, 13, 10), nullptr, nullptr},
+        {"HIST-OUTB", true, on(3, 15, 9), on(3, 15, 10), nullptr, nullptr},
+    };
+    for (const Stay &s : stays) {
+        conn().execute(
+            QStringLiteral("INSERT INTO %1 (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+                           "(?, ?, ?, ?)")
+                .arg(s.out ? QStringLiteral("Patient_Data.tbOutPatient")
+                           : QStringLiteral("Patient_Data.tbPatient")),
+            {QLatin1String(s.id), hosp, s.in, s.done.isValid() ? QVariant(s.done) : QVariant()});
+        if (s.room)
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, HospNum, "
+                               "MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES (?, ?, "
+                               "?, ?, 0, 0)"),
+                {QLatin1String(s.id), hosp, m(s.room).toVariant(), m(s.drugs).toVariant()});
+    }
+    auto list = [&](const char *proc, const char *id) {
+        QStringList out;
+        const db::ResultSet rs = conn().callQuery(QLatin1String(proc), {hosp, QLatin1String(id)});
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < rs.columnCount(); ++c) {
+                const QVariant &v = rs.at(r, c);
+                const QString column = rs.columns().at(c);
+                cells << (v.isNull() ? QStringLiteral("<null>")
+                          : column == QLatin1String("Room") || column == QLatin1String("Drugs") ||
+                                  column == QLatin1String("Others") || column == QLatin1String("OR")
+                              ? Money::fromVariant(v).toPlainText()
+                              : v.toString());
+            }
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    EXPECT_EQ(list("Benevant..Medic_GetBenefitsList", "HIST-IN"),
+              QStringList({QStringLiteral("HIST-IN0|01/10/2014 - 01/12/2014|1000|250.5|0|0|2")}));
+    EXPECT_EQ(
+        list("Benevant..Medic_GetBenefitsListOP", "HIST-OUTB"),
+        QStringList({QStringLiteral("HIST-OUT2B|03/05/2014 - 03/05/2014|100|0|0|0|1|OUT"),
+                     QStringLiteral("HIST-OUT1B|03/01/2014 - |0|300|0|0|<null>|OUT"),
+                     QStringLiteral("HIST-OUT0B|02/20/2014 - 02/20/2014|0|500|0|0|1|OUT"),
+                     QStringLiteral("HIST-IN0|01/10/2014 - 01/12/2014|1000|250.5|0|0|2|IN")}));
+
+    auto days = [&](const char *proc, const char *id) {
+        const db::ResultSet rs = conn().callQuery(QLatin1String(proc), {hosp, QLatin1String(id)});
+        return rs.isEmpty() ? -1 : rs.integer(QStringLiteral("DaysDiffer"));
+    };
+    // clang-format off
+    const struct
+    {
+        const char *proc, *id;
+        int days; // -1: no row
+    } cases[] = {
+        {"Benevant..Medic_GetConfinedDaysDiffer",   "HIST-IN",    59}, // from HIST-IN0
+        {"Benevant..Medic_GetConfinedDaysDiffer",   "HIST-OUTB",  64}, // a visit, its stays
+        {"Benevant..Medic_GetConfinedDaysDiffer",   "HIST-IN0",   -1}, // the first benefit
+        {"Benevant..Medic_GetConfinedDaysDiffer",   "NO-SUCH",    -1},
+        {"Benevant..Medic_GetOPConfinedDaysDiffer", "HIST-OUTB",  14}, // HIST-OUT1B, not OUT2B
+        {"Benevant..Medic_GetOPConfinedDaysDiffer", "HIST-OUT0B", -1},
+        {"Benevant..Medic_GetOPConfinedDaysDiffer", "HIST-IN",    -1}, // not a visit
+        {"Benevant..Medic_GetOPConfinedDaysDiffer", "NO-SUCH",    -1},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.proc) + " " + c.id);
+        EXPECT_EQ(days(c.proc, c.id), c.days);
+    }
+}
