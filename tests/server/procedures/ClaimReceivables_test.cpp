@@ -209,3 +209,43 @@ TEST_F(ClaimReceivables, payment_status_types_are_the_whole_list_by_status_and_m
     EXPECT_EQ(edgeStatus, (QStringList{QStringLiteral("UNDERPAID"), QStringLiteral("FULLYPAID"),
                                        QStringLiteral("OVERPAID")}));
 }
+
+// A list's patient types keep the rows of its list of every patient whose admission numbers
+// say that kind: "B" an out-patient visit, "D" a direct filer, in-patients neither.
+TEST_F(ClaimReceivables, patient_types_keep_the_claims_their_admission_numbers_say)
+{
+    auto kindOf = [](const QString &id) {
+        return id.endsWith(QLatin1Char('B')) ? 2 : id.endsWith(QLatin1Char('D')) ? 3 : 1;
+    };
+    const QString none;
+    // clang-format off
+    const struct
+    {
+        const char *what, *procedure;
+        std::function<QVariantList(int)> args; // of a patient type, 0 every patient
+    } cases[] = {
+        {"payment status", "Benevant..MedicRep_PaymentStatusList",
+         [&](int k) { return QVariantList{kFrom, kTo, QStringLiteral("0"), QString::number(k), none}; }},
+        {"possible benefit of member type 1", "Benevant..MedicRep_PossibleBenefit",
+         [&](int k) { return QVariantList{kFrom, kTo, QStringLiteral("1"), QString::number(k)}; }},
+        // 4 to 7: every member type, the member type not read.
+        {"possible benefit of every type", "Benevant..MedicRep_PossibleBenefit",
+         [&](int k) { return QVariantList{kFrom, kTo, none, QString::number(4 + k)}; }},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const db::ResultSet every = rows(c.procedure, c.args(0));
+        const int idAt = every.columnIndex(QStringLiteral("IDNum"));
+        for (int kind = 1; kind <= 3; ++kind) {
+            SCOPED_TRACE(kind);
+            QVector<QVector<QVariant>> kept;
+            for (const auto &row : every.rows())
+                if (kindOf(row[idAt].toString()) == kind)
+                    kept << row;
+            EXPECT_FALSE(kept.isEmpty());
+            EXPECT_EQ(texts(rows(c.procedure, c.args(kind))),
+                      texts(db::ResultSet(every.columns(), kept)));
+        }
+    }
+}
