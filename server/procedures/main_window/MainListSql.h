@@ -8,6 +8,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/db/SearchText.h"
 #include "platform/db/Text.h"
+#include "procedures/common/PatientTypeSql.h"
 
 #include <QString>
 #include <QVariant>
@@ -212,13 +213,8 @@ inline db::ProcResult postedList(db::Connection &conn, const db::ProcArgs &args,
         sql += QStringLiteral(" AND c.MemberType = ?");
         params.add(memberType.toInt());
     }
-    const QString last = QStringLiteral("SUBSTR(c.IDNum, LENGTH(c.IDNum), 1)");
-    if (patientType == 1)
-        sql += QStringLiteral(" AND %1 NOT IN ('B', 'D')").arg(last);
-    else if (patientType == 2)
-        sql += QStringLiteral(" AND %1 = 'B'").arg(last);
-    else if (patientType == 3)
-        sql += QStringLiteral(" AND %1 = 'D'").arg(last);
+    sql += procedures::patientKindCondition(procedures::patientKindAt(patientType, 0),
+                                            QStringLiteral("c.IDNum"));
     if (withPayments)
         sql += QStringLiteral(
             " AND EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.IDNum = c.IDNum)");

@@ -2,6 +2,7 @@
 // for one member type or all, for every member or only individual or company members. Each
 // empties the calling user's rows of the work table Medic_Underpaid and fills them again
 // with the claims discharged in the period that have payments and stand at that status.
+#include "procedures/common/PatientTypeSql.h"
 #include "procedures/common/PaymentStatusSql.h"
 
 #include "platform/db/DateText.h"
@@ -22,21 +23,6 @@ struct Variant
     bool allTypes;
 };
 
-// Patient types of the lists: 1 every claim, 2 in-patients, 3 out-patient visits, 4 direct filers.
-QString patientTypeCondition(int type)
-{
-    switch (type) {
-    case 2:
-        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')");
-    case 3:
-        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'");
-    case 4:
-        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'");
-    default:
-        return QString();
-    }
-}
-
 db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant &v)
 {
     const QString source = QString::fromLatin1(v.name);
@@ -44,6 +30,7 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
     const QDate end = db::date::requireDate(args.value(1), source, QStringLiteral("end date"));
     const QString memberType = v.allTypes ? QString() : args.value(2).toString().trimmed();
     const QString employee = args.value(3).toString().trimmed();
+    // Patient types: 1 every claim, 2 in-patients, 3 out-patient visits, 4 direct filers.
     const int patientType = args.value(v.allTypes ? 2 : 4).toString().trimmed().toInt();
 
     QString sql =
@@ -63,7 +50,7 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
         sql += QStringLiteral(" AND COALESCE(p.EmployerNum, '') = ''");
     else if (v.scope == Scope::Company)
         sql += QStringLiteral(" AND COALESCE(p.EmployerNum, '') <> ''");
-    sql += patientTypeCondition(patientType);
+    sql += procedures::patientKindCondition(procedures::patientKindAt(patientType, 1));
     // Only the claims at the status asked for are read (the amounts to the fourth decimal, as
     // the money type reads them); the check below stays the last word on each. The claims are
     // worked out once each: a plain subquery is folded into its outer query by both engines,

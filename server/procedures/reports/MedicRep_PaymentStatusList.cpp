@@ -1,5 +1,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
+#include "procedures/common/PatientTypeSql.h"
 #include "procedures/common/PaymentStatusSql.h"
 #include "procedures/reports/ClaimStatisticsSql.h"
 #include "procedures/reports/ReportPeriod.h"
@@ -40,19 +41,7 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentStatusList", 5)
         sql += QStringLiteral(" AND UPPER(TRIM(COALESCE(t.Name, ''))) = ?");
         params.add(memberType);
     }
-    switch (patientType) {
-    case 1:
-        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')");
-        break;
-    case 2:
-        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'");
-        break;
-    case 3:
-        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'");
-        break;
-    default:
-        break;
-    }
+    sql += procedures::patientKindCondition(procedures::patientKindAt(patientType, 0));
     // The kinds a type keeps, chosen by the statement (the amounts to the fourth decimal, as
     // the money type reads them), so the report's first page waits for its first rows only.
     const QString claimSql =

@@ -1,5 +1,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
+#include "procedures/common/PatientTypeSql.h"
 #include "procedures/common/PaymentStatusSql.h"
 #include "procedures/reports/ClaimStatisticsSql.h"
 #include "procedures/reports/ReportPeriod.h"
@@ -34,19 +35,8 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PossibleBenefit", 4)
         sql += QStringLiteral(" AND p.MemberType = ?");
         params.add(args.value(2).toString().trimmed().toInt());
     }
-    switch (type == 4 ? 0 : (type > 4 ? type - 4 : type)) {
-    case 1:
-        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')");
-        break;
-    case 2:
-        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'");
-        break;
-    case 3:
-        sql += QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'");
-        break;
-    default:
-        break;
-    }
+    sql +=
+        procedures::patientKindCondition(procedures::patientKindAt(type >= 4 ? type - 4 : type, 0));
     sql += QStringLiteral(" ORDER BY p.MemberType, p.DischargeDate, p.IDNum");
     db::RowQuery q = db::RowQuery::of(sql, params);
     q.columns = QStringList{QStringLiteral("MemberTypeName"), QStringLiteral("IDNum"),
