@@ -1,5 +1,7 @@
 // The out-patient doctors' fee rule with its pools, and the out-patient role menu.
 
+#include "DoctorFeeLines.h"
+
 #include "computation/DoctorFeeRule.h"
 
 #include "app/ClientRules.h"
@@ -8,34 +10,11 @@
 
 using computation::DoctorLine;
 using db::Money;
+using feelines::Line;
+using feelines::lines;
+using feelines::shares;
 
 namespace {
-
-struct Line
-{
-    const char *tag;
-    const char *actual;
-    const char *insurer;
-};
-
-QVector<DoctorLine> lines(std::initializer_list<Line> ls)
-{
-    QVector<DoctorLine> v;
-    int n = 0;
-    for (const Line &l : ls)
-        v.push_back({QStringLiteral("D%1").arg(++n), QStringLiteral("DR %1").arg(n),
-                     QString::fromLatin1(l.actual), QString::fromLatin1(l.insurer),
-                     QString::fromLatin1(l.tag)});
-    return v;
-}
-
-QStringList shares(const QVector<DoctorLine> &v)
-{
-    QStringList out;
-    for (const DoctorLine &l : v)
-        out << l.insurer;
-    return out;
-}
 
 struct FeeCase
 {

@@ -1,6 +1,8 @@
 // The fee-for-service rules of the oldest computation windows: shares and caps, the dispatch,
 // the doctors' fees and role menus, FYRADE's fees, the filing code and the report choice.
 
+#include "DoctorFeeLines.h"
+
 #include "computation/FirstGenRules.h"
 
 #include "computation/CaseRateController.h"
@@ -12,6 +14,9 @@
 using namespace computation;
 using namespace computation::firstgen;
 using db::Money;
+using feelines::Line;
+using feelines::lines;
+using feelines::shares;
 
 namespace {
 
@@ -170,29 +175,6 @@ TEST(FirstGenDispatch, TheBillClosedBeforeTheServerDayAsksForLateSubmission)
 
 namespace {
 
-struct Line
-{
-    const char *tag, *actual, *insurer;
-};
-
-QVector<DoctorLine> doctors(std::initializer_list<Line> ls)
-{
-    QVector<DoctorLine> v;
-    int n = 0;
-    for (const Line &l : ls)
-        v.push_back({QStringLiteral("D%1").arg(++n), QStringLiteral("DR %1").arg(n),
-                     QLatin1String(l.actual), QLatin1String(l.insurer), QLatin1String(l.tag)});
-    return v;
-}
-
-QStringList shares(const QVector<DoctorLine> &v)
-{
-    QStringList out;
-    for (const DoctorLine &l : v)
-        out << l.insurer;
-    return out;
-}
-
 struct FeeCase
 {
     const char *name;
@@ -225,7 +207,7 @@ TEST(FirstGenFees, InPatientFeesStayWithinTheirPools)
     // clang-format on
     for (const FeeCase &c : cases) {
         SCOPED_TRACE(c.name);
-        QVector<DoctorLine> v = doctors(c.lines);
+        QVector<DoctorLine> v = lines(c.lines);
         applyRuvFeeRule(v, {m(c.ruvAmount), QLatin1String(c.client), false});
         EXPECT_EQ(shares(v), c.expected);
     }
@@ -248,7 +230,7 @@ TEST(FirstGenFees, OutPatientFeesTakeTheRuvAtThePcf)
     // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QVector<DoctorLine> v = doctors(c.lines);
+        QVector<DoctorLine> v = lines(c.lines);
         applyOutPatientRule(v, amount(c.ruv), QLatin1String(c.client));
         EXPECT_EQ(shares(v), c.expected);
     }
@@ -257,7 +239,7 @@ TEST(FirstGenFees, OutPatientFeesTakeTheRuvAtThePcf)
 TEST(FirstGenRoles, InPatientMenuRefusesOutOfOrderRoles)
 {
     const QVector<DoctorLine> v =
-        doctors({{"P", "", ""}, {"", "", ""}, {"S", "", ""}, {"A", "", ""}});
+        lines({{"P", "", ""}, {"", "", ""}, {"S", "", ""}, {"A", "", ""}});
     struct Case
     {
         const char *tag;
@@ -285,7 +267,7 @@ TEST(FirstGenRoles, InPatientMenuRefusesOutOfOrderRoles)
 
 TEST(FirstGenRoles, OutPatientMenuHasTwoRanks)
 {
-    const QVector<DoctorLine> v = doctors({{"A", "", ""}, {"", "", ""}});
+    const QVector<DoctorLine> v = lines({{"A", "", ""}, {"", "", ""}});
     EXPECT_EQ(roleRefusal(v, "A2", 0, true),
               QStringLiteral("Anesthesiologist is still available!"));
     EXPECT_EQ(roleRefusal(v, "A2", 1, true), QString());
