@@ -2,6 +2,7 @@
 // results after closing) and the entry window's use of each result.
 #include "claim_entry/EntryTestRows.h"
 #include "claim_entry/EntryWindowTest.h"
+#include "support/WriteFaults.h"
 
 #include "claim_entry/EntryDialogsDb.h"
 #include "claim_entry/frmDiagnosis.h"
@@ -294,23 +295,9 @@ TEST_F(EntryDialogsTest, doctor_order_update_is_all_or_nothing)
     const QString id = inPatient();
     const QStringList docs = doctorIds(2);
     listDoctors(id, {{docs[0], QStringLiteral("P")}, {docs[1], QStringLiteral("S")}});
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(
-            QStringLiteral(
-                "CREATE TRIGGER Benevant.test_refuse_doctor BEFORE UPDATE ON tbMedActualDoctor "
-                "WHEN NEW.DoctorID = '%1' BEGIN SELECT RAISE(ABORT, 'doctor refused'); END")
-                .arg(docs[1]));
-    } else {
-        conn().execute(
-            QStringLiteral(
-                "CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql AS "
-                "$fn$ BEGIN IF NEW.DoctorID = '%1' THEN RAISE EXCEPTION 'doctor refused'; END IF; "
-                "RETURN NEW; END $fn$")
-                .arg(docs[1]));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_doctor BEFORE UPDATE ON Benevant.tbMedActualDoctor "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
-    }
+    testdb::refuseWrites(conn(), testdb::Write::Update, QStringLiteral("Benevant"),
+                         QStringLiteral("tbMedActualDoctor"), QStringLiteral("doctor refused"),
+                         QStringLiteral("NEW.DoctorID = '%1'").arg(docs[1]));
     uitest::PromptScript script;
     frmDoctorType d;
     d.IDNum = id;

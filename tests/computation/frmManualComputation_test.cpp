@@ -2,6 +2,7 @@
 // the fixture writes: two centres of the clerk's items, one of another clerk's, room and board.
 
 #include "ComputationWindowTest.h"
+#include "support/WriteFaults.h"
 
 #include "computation/frmManualComputation.h"
 
@@ -216,19 +217,9 @@ TEST_F(ManualAllocation, save_replaces_the_centre_and_counts_the_other_centres)
 TEST_F(ManualAllocation, a_failed_save_of_the_centre_writes_nothing)
 {
     stored("ZPH", "A1", "20", "500.00");
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER Benevant.test_refuse_a2 BEFORE INSERT ON tbMedSOA "
-            "WHEN NEW.ItemID = 'A2' BEGIN SELECT RAISE(ABORT, 'item A2 refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION Benevant.test_refuse_a2() RETURNS trigger LANGUAGE plpgsql AS "
-            "$fn$ BEGIN IF NEW.ItemID = 'A2' THEN RAISE EXCEPTION 'item A2 refused'; END IF; "
-            "RETURN NEW; END $fn$"));
-        conn().execute(
-            QStringLiteral("CREATE TRIGGER test_refuse_a2 BEFORE INSERT ON Benevant.tbMedSOA "
-                           "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_a2()"));
-    }
+    testdb::refuseWrites(conn(), testdb::Write::Insert, QStringLiteral("Benevant"),
+                         QStringLiteral("tbMedSOA"), QStringLiteral("item A2 refused"),
+                         QStringLiteral("NEW.ItemID = 'A2'"));
     open(QStringLiteral("1"), QStringLiteral("9000"), [&](frmManualComputation &w) {
         w.grdManualAllocation->setTextMatrix(1, 3, QStringLiteral("1200"));
         w.grdManualAllocation->setTextMatrix(2, 3, QStringLiteral("100"));

@@ -1,6 +1,7 @@
 // The in-patient case-rate computation window, driven offscreen on the demo hospital.
 
 #include "ComputationWindowTest.h"
+#include "support/WriteFaults.h"
 
 #include "computation/frmRVS.h"
 
@@ -179,18 +180,8 @@ TEST_F(ComputationWindowTest, a_failing_save_keeps_the_earlier_computation_and_t
     const QString doctor =
         first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
     // Doctor lines can no longer be stored: the save fails after the amounts were written.
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER Benevant.test_refuse_doctor BEFORE INSERT ON tbMedActualDoctor "
-            "BEGIN SELECT RAISE(ABORT, 'doctor lines are refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql "
-            "AS $fn$ BEGIN RAISE EXCEPTION 'doctor lines are refused'; END $fn$"));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_doctor BEFORE INSERT ON Benevant.tbMedActualDoctor "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
-    }
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedActualDoctor"),
+                          QStringLiteral("doctor lines are refused"));
     uitest::PromptScript script;
     script.expect(QStringLiteral("doctor lines are refused"), ui::Answer::Ok)
         .containing()

@@ -2,6 +2,7 @@
 
 #include "FirstGenWindowTest.h"
 #include "RvsLabelCheck.h"
+#include "support/WriteFaults.h"
 
 #include "computation/frmRVS.h"
 #include "deductions/frmSlashing.h"
@@ -191,18 +192,8 @@ TEST_F(FirstGenTest, in_patient_failing_save_rolls_back_and_keeps_the_entries)
     const QString id = inPatient();
     const QString doctor =
         first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER Benevant.test_refuse_doctor BEFORE INSERT ON tbMedActualDoctor "
-            "BEGIN SELECT RAISE(ABORT, 'doctor lines are refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION Benevant.test_refuse_doctor() RETURNS trigger LANGUAGE plpgsql "
-            "AS $fn$ BEGIN RAISE EXCEPTION 'doctor lines are refused'; END $fn$"));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_doctor BEFORE INSERT ON Benevant.tbMedActualDoctor "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_doctor()"));
-    }
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedActualDoctor"),
+                          QStringLiteral("doctor lines are refused"));
     uitest::PromptScript script;
     script.expect(QStringLiteral("doctor lines are refused"), ui::Answer::Ok).containing();
     script.expect(kExit, ui::Answer::Yes);

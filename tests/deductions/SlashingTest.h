@@ -15,6 +15,7 @@
 #include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
+#include "support/WriteFaults.h"
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/ui/BoundGrid.h"
@@ -192,27 +193,13 @@ protected:
     // From now on (until allowed again) every row stored into the charge dump fails on the server.
     void refuseChargeDump(bool refuse)
     {
-        const bool sqlite = conn().backend() == db::Backend::Sqlite;
-        if (!refuse) {
-            conn().execute(
-                sqlite ? QStringLiteral("DROP TRIGGER Benevant.test_refuse_dump")
-                       : QStringLiteral(
-                             "DROP TRIGGER test_refuse_dump ON Benevant.Medic_DumpCharges"));
-            return;
-        }
-        if (sqlite) {
-            conn().execute(QStringLiteral(
-                "CREATE TRIGGER Benevant.test_refuse_dump BEFORE INSERT ON Medic_DumpCharges "
-                "BEGIN SELECT RAISE(ABORT, 'the charge dump is refused'); END"));
-            return;
-        }
-        conn().execute(QStringLiteral(
-            "CREATE OR REPLACE FUNCTION Benevant.test_refuse_dump() RETURNS trigger "
-            "LANGUAGE plpgsql AS $fn$ BEGIN RAISE EXCEPTION 'the charge dump is refused'; "
-            "END $fn$"));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_dump BEFORE INSERT ON Benevant.Medic_DumpCharges "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_dump()"));
+        if (refuse)
+            testdb::refuseWrites(conn(), testdb::Write::Insert, QStringLiteral("Benevant"),
+                                 QStringLiteral("Medic_DumpCharges"),
+                                 QStringLiteral("the charge dump is refused"));
+        else
+            testdb::allowWrites(conn(), testdb::Write::Insert, QStringLiteral("Benevant"),
+                                QStringLiteral("Medic_DumpCharges"));
     }
 
     QString value(const QString &sql, const db::Params &p = {})

@@ -9,6 +9,7 @@
 #include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
+#include "support/WriteFaults.h"
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellPictures.h"
@@ -369,19 +370,9 @@ TEST_F(NewSlashingTest, a_save_that_fails_part_way_writes_no_row_and_keeps_the_t
     postedBy(me);
     workRows(me, QDateTime(QDate(2014, 3, 2), QTime(8, 0)));
     // The update of the laboratory line is refused, after the drugs' rows were reached.
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER Benevant.test_refuse_lab BEFORE UPDATE ON Medic_DumpCompensable "
-            "WHEN OLD.Code = 'L1' BEGIN SELECT RAISE(ABORT, 'lab rows are refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION Benevant.test_refuse_lab() RETURNS trigger LANGUAGE plpgsql "
-            "AS $fn$ BEGIN IF OLD.Code = 'L1' THEN RAISE EXCEPTION 'lab rows are refused'; "
-            "END IF; RETURN NEW; END $fn$"));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_lab BEFORE UPDATE ON Benevant.Medic_DumpCompensable "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_lab()"));
-    }
+    testdb::refuseWrites(conn(), testdb::Write::Update, QStringLiteral("Benevant"),
+                         QStringLiteral("Medic_DumpCompensable"),
+                         QStringLiteral("lab rows are refused"), QStringLiteral("OLD.Code = 'L1'"));
     uitest::PromptScript script;
     script.expect(QStringLiteral("lab rows are refused"), ui::Answer::Ok)
         .containing()
@@ -516,26 +507,14 @@ TEST_F(NewSlashingTest, a_save_of_many_lines_writes_every_line_or_none)
             .integer(QStringLiteral("v"));
     };
     // The last line is refused: the lines of the statements before it are not kept either.
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER Benevant.test_refuse_last BEFORE UPDATE ON Medic_DumpCompensable "
-            "WHEN OLD.Code = 'M319' BEGIN SELECT RAISE(ABORT, 'last line refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION Benevant.test_refuse_last() RETURNS trigger LANGUAGE plpgsql "
-            "AS $fn$ BEGIN IF OLD.Code = 'M319' THEN RAISE EXCEPTION 'last line refused'; "
-            "END IF; RETURN NEW; END $fn$"));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_last BEFORE UPDATE ON Benevant.Medic_DumpCompensable "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_last()"));
-    }
+    testdb::refuseWrites(conn(), testdb::Write::Update, QStringLiteral("Benevant"),
+                         QStringLiteral("Medic_DumpCompensable"),
+                         QStringLiteral("last line refused"), QStringLiteral("OLD.Code = 'M319'"));
     deductions::NewSlashingDb data(conn());
     EXPECT_THROW(data.save(id, me, items), db::DbError);
     EXPECT_EQ(tagged(), 0);
-    conn().execute(
-        conn().backend() == db::Backend::Sqlite
-            ? QStringLiteral("DROP TRIGGER Benevant.test_refuse_last")
-            : QStringLiteral("DROP TRIGGER test_refuse_last ON Benevant.Medic_DumpCompensable"));
+    testdb::allowWrites(conn(), testdb::Write::Update, QStringLiteral("Benevant"),
+                        QStringLiteral("Medic_DumpCompensable"));
     data.save(id, me, items);
     EXPECT_EQ(tagged(), kLines / 2);
     EXPECT_EQ(row(me, QStringLiteral("M318")), QStringLiteral("0/3.00/418.00"));
@@ -598,19 +577,9 @@ TEST_F(NewSlashingTest, activating_again_keeps_the_clerks_rows_and_a_failed_acti
     // A claim whose last line cannot be stored: nothing of the activation stays.
     conn().execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"),
                    {id});
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER Benevant.test_refuse_or BEFORE INSERT ON Medic_DumpCompensable "
-            "WHEN NEW.Code = 'OR1' BEGIN SELECT RAISE(ABORT, 'or line refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION Benevant.test_refuse_or() RETURNS trigger LANGUAGE plpgsql "
-            "AS $fn$ BEGIN IF NEW.Code = 'OR1' THEN RAISE EXCEPTION 'or line refused'; "
-            "END IF; RETURN NEW; END $fn$"));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_or BEFORE INSERT ON Benevant.Medic_DumpCompensable "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_or()"));
-    }
+    testdb::refuseWrites(conn(), testdb::Write::Insert, QStringLiteral("Benevant"),
+                         QStringLiteral("Medic_DumpCompensable"), QStringLiteral("or line refused"),
+                         QStringLiteral("NEW.Code = 'OR1'"));
     uitest::PromptScript script;
     script.expect(QStringLiteral("or line refused"), ui::Answer::Ok)
         .containing()

@@ -6,6 +6,7 @@
 #include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
+#include "support/WriteFaults.h"
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellEditor.h"
@@ -285,18 +286,8 @@ TEST_F(VldaWindowTest, the_drugs_filter_distributes_the_drugs_pool_only)
 TEST_F(VldaWindowTest, a_save_that_fails_on_the_server_writes_nothing_and_keeps_the_grid)
 {
     // The statement rebuild after the item rows is refused.
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(
-            QStringLiteral("CREATE TRIGGER Benevant.test_refuse_soa BEFORE INSERT ON tbMedSOA "
-                           "BEGIN SELECT RAISE(ABORT, 'statement lines are refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION Benevant.test_refuse_soa() RETURNS trigger LANGUAGE plpgsql "
-            "AS $fn$ BEGIN RAISE EXCEPTION 'statement lines are refused'; END $fn$"));
-        conn().execute(
-            QStringLiteral("CREATE TRIGGER test_refuse_soa BEFORE INSERT ON Benevant.tbMedSOA "
-                           "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_soa()"));
-    }
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedSOA"),
+                          QStringLiteral("statement lines are refused"));
     uitest::PromptScript script;
     script.expect(QStringLiteral("statement lines are refused"), ui::Answer::Ok)
         .containing()

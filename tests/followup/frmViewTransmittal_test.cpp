@@ -1,4 +1,5 @@
 #include "FollowupTest.h"
+#include "support/WriteFaults.h"
 
 #include "followup/frmViewTransmittal.h"
 
@@ -229,19 +230,9 @@ TEST_F(ViewTransmittal, a_failed_save_writes_no_date)
 {
     add({.id = "F1", .last = "ALPHA", .first = "A", .sent = today});
     add({.id = "F2", .last = "BRAVO", .first = "B", .sent = today});
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(QStringLiteral("CREATE TRIGGER Benevant.test_refuse_f2 BEFORE UPDATE ON "
-                                      "tbMedPatient WHEN NEW.IDNum = 'F2' "
-                                      "BEGIN SELECT RAISE(ABORT, 'claim F2 is locked'); END"));
-    } else {
-        conn().execute(QStringLiteral("CREATE FUNCTION Benevant.test_refuse_f2() RETURNS trigger "
-                                      "LANGUAGE plpgsql AS $fn$ BEGIN "
-                                      "IF NEW.IDNum = 'F2' THEN RAISE EXCEPTION 'claim F2 is "
-                                      "locked'; END IF; RETURN NEW; END $fn$"));
-        conn().execute(
-            QStringLiteral("CREATE TRIGGER test_refuse_f2 BEFORE UPDATE ON Benevant.tbMedPatient "
-                           "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_f2()"));
-    }
+    testdb::refuseWrites(conn(), testdb::Write::Update, QStringLiteral("Benevant"),
+                         QStringLiteral("tbMedPatient"), QStringLiteral("claim F2 is locked"),
+                         QStringLiteral("NEW.IDNum = 'F2'"));
     frmViewTransmittal w;
     open(w, QStringLiteral("Tagging"));
     uitest::click(&w, QStringLiteral("chkSelectAll"));

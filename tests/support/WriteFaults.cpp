@@ -35,25 +35,61 @@ void allowPasswordUpdates(db::Connection &c)
             QStringLiteral("DROP TRIGGER test_refuse_password_update ON Password.tbPasswordMain"));
 }
 
-void refuseInserts(db::Connection &c, const QString &schema, const QString &table,
-                   const QString &message)
+namespace {
+
+QString triggerName(Write write, const QString &table)
 {
-    const QString name = QStringLiteral("test_refuse_") + table;
+    return (write == Write::Insert ? QStringLiteral("test_refuse_insert_")
+                                   : QStringLiteral("test_refuse_update_")) +
+           table;
+}
+
+} // namespace
+
+void refuseWrites(db::Connection &c, Write write, const QString &schema, const QString &table,
+                  const QString &message, const QString &when)
+{
+    const QString name = triggerName(write, table);
+    const QString event =
+        write == Write::Insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE");
     QString quoted = message;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     if (c.backend() == db::Backend::Sqlite) {
-        c.execute(
-            QStringLiteral(
-                "CREATE TRIGGER %1.%2 BEFORE INSERT ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-                .arg(schema, name, table, quoted));
+        c.execute(QStringLiteral("CREATE TRIGGER %1.%2 BEFORE %3 ON %4 %5BEGIN SELECT "
+                                 "RAISE(ABORT, '%6'); END")
+                      .arg(schema, name, event, table,
+                           when.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(when),
+                           quoted));
         return;
     }
-    c.execute(QStringLiteral("CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql "
-                             "AS $fn$ BEGIN RAISE EXCEPTION '%3'; END $fn$")
-                  .arg(schema, name, quoted));
-    c.execute(QStringLiteral(
-                  "CREATE TRIGGER %2 BEFORE INSERT ON %1.%3 FOR EACH ROW EXECUTE FUNCTION %1.%2()")
-                  .arg(schema, name, table));
+    const QString body =
+        when.isEmpty()
+            ? QStringLiteral("BEGIN RAISE EXCEPTION '%1'; END").arg(quoted)
+            : QStringLiteral("BEGIN IF %1 THEN RAISE EXCEPTION '%2'; END IF; RETURN NEW; END")
+                  .arg(when, quoted);
+    c.execute(
+        QStringLiteral("CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql AS $fn$ %3 $fn$")
+            .arg(schema, name, body));
+    c.execute(
+        QStringLiteral("CREATE TRIGGER %2 BEFORE %4 ON %1.%3 FOR EACH ROW EXECUTE FUNCTION %1.%2()")
+            .arg(schema, name, table, event));
+}
+
+void allowWrites(db::Connection &c, Write write, const QString &schema, const QString &table)
+{
+    const QString name = triggerName(write, table);
+    if (c.backend() == db::Backend::Sqlite) {
+        c.execute(QStringLiteral("DROP TRIGGER %1.%2").arg(schema, name));
+        return;
+    }
+    c.execute(QStringLiteral("DROP TRIGGER %2 ON %1.%3").arg(schema, name, table));
+    c.execute(QStringLiteral("DROP FUNCTION %1.%2()").arg(schema, name));
+}
+
+void refuseInserts(db::Connection &c, const QString &schema, const QString &table,
+                   const QString &message)
+{
+    refuseWrites(c, Write::Insert, schema, table, message);
 }
 
 } // namespace testdb

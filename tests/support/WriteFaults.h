@@ -15,6 +15,14 @@ namespace testdb {
 void refusePasswordUpdates(db::Connection &c);
 // Takes that trigger away again.
 void allowPasswordUpdates(db::Connection &c);
+enum class Write { Insert, Update };
+// From now on every `write` of a row of `schema`.`table` fails on the server with `message`
+// (a trigger on the fresh test database); with `when`, a condition on the row's NEW or OLD
+// columns, only the rows it holds for.
+void refuseWrites(db::Connection &c, Write write, const QString &schema, const QString &table,
+                  const QString &message, const QString &when = {});
+// Takes that trigger away again.
+void allowWrites(db::Connection &c, Write write, const QString &schema, const QString &table);
 // From now on every INSERT into `schema`.`table` fails on the server with `message`.
 void refuseInserts(db::Connection &c, const QString &schema, const QString &table,
                    const QString &message);

@@ -1,4 +1,5 @@
 #include "TransmittalReportWindowTest.h"
+#include "support/WriteFaults.h"
 
 #include "platform/db/DbError.h"
 
@@ -230,22 +231,9 @@ TEST_F(TransmittalWindow, a_failure_mid_batch_leaves_nothing_tagged)
     const QStringList batch = listed(w);
     ASSERT_GE(batch.size(), 2);
     const QString last = batch.last();
-    if (conn().backend() == db::Backend::Sqlite) {
-        conn().execute(
-            QStringLiteral(
-                "CREATE TRIGGER Benevant.test_refuse_log BEFORE INSERT ON tbMedTransmittalLog "
-                "WHEN NEW.IDNum = '%1' BEGIN SELECT RAISE(ABORT, 'the log is full'); END")
-                .arg(last));
-    } else {
-        conn().execute(QStringLiteral("CREATE FUNCTION Benevant.test_refuse_log() RETURNS trigger "
-                                      "LANGUAGE plpgsql AS $fn$ "
-                                      "BEGIN IF NEW.IDNum = '%1' THEN RAISE EXCEPTION 'the log is "
-                                      "full'; END IF; RETURN NEW; END $fn$")
-                           .arg(last));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER test_refuse_log BEFORE INSERT ON Benevant.tbMedTransmittalLog "
-            "FOR EACH ROW EXECUTE FUNCTION Benevant.test_refuse_log()"));
-    }
+    testdb::refuseWrites(conn(), testdb::Write::Insert, QStringLiteral("Benevant"),
+                         QStringLiteral("tbMedTransmittalLog"), QStringLiteral("the log is full"),
+                         QStringLiteral("NEW.IDNum = '%1'").arg(last));
     const QString counter = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
     {
         uitest::PromptScript script;
