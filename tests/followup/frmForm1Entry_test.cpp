@@ -416,39 +416,6 @@ TEST_F(Form1Test, closing_with_changes_asks)
     EXPECT_TRUE(w->isVisible());
 }
 
-namespace {
-
-// Controls of the window sharing an Alt letter, "letter: names".
-QStringList duplicateLetters(QWidget *w)
-{
-    QHash<QChar, QStringList> users;
-    auto letter = [](const QString &t) {
-        for (qsizetype i = 0; i + 1 < t.size(); ++i)
-            if (t[i] == QLatin1Char('&'))
-                return t[i + 1] == QLatin1Char('&') ? QChar() : t[i + 1].toLower();
-        return QChar();
-    };
-    for (QWidget *c : w->findChildren<QWidget *>()) {
-        QString text;
-        if (auto *b = qobject_cast<QAbstractButton *>(c))
-            text = b->text();
-        else if (auto *g = qobject_cast<QGroupBox *>(c))
-            text = g->title();
-        else if (auto *l = qobject_cast<QLabel *>(c))
-            text = l->text();
-        const QChar k = letter(text);
-        if (!k.isNull())
-            users[k] << c->objectName();
-    }
-    QStringList out;
-    for (auto it = users.cbegin(); it != users.cend(); ++it)
-        if (it->size() > 1)
-            out << QStringLiteral("%1: %2").arg(it.key()).arg(it->join(QStringLiteral(", ")));
-    return out;
-}
-
-} // namespace
-
 // Reached by name as the main window's F1 opens it; fits the clerks' screen, every page's
 // controls with letters of their own.
 TEST_F(Form1Test, opens_by_name_modeless_and_fits_with_one_alt_letter_per_control)
@@ -467,7 +434,7 @@ TEST_F(Form1Test, opens_by_name_modeless_and_fits_with_one_alt_letter_per_contro
     const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
     EXPECT_LE(minimum.width(), 1366);
     EXPECT_LE(minimum.height(), 768 - 30);
-    EXPECT_EQ(duplicateLetters(w), QStringList());
+    EXPECT_EQ(uitest::sharedAltLetters(w, uitest::Controls::All), QStringList());
 }
 
 // Enter in the member and employer numbers copies a known record and moves on; an unknown

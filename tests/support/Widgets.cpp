@@ -233,4 +233,34 @@ void processEvents(int milliseconds)
         QApplication::processEvents();
 }
 
+QStringList sharedAltLetters(QWidget *w, Controls which)
+{
+    QHash<QChar, QStringList> users;
+    auto letter = [](const QString &t) {
+        for (qsizetype i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == QLatin1Char('&'))
+                return t[i + 1] == QLatin1Char('&') ? QChar() : t[i + 1].toLower();
+        return QChar();
+    };
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (which == Controls::Shown && !c->isVisibleTo(w))
+            continue;
+        QString text;
+        if (auto *b = qobject_cast<QAbstractButton *>(c))
+            text = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(c))
+            text = g->title();
+        else if (auto *l = qobject_cast<QLabel *>(c))
+            text = l->text();
+        const QChar k = letter(text);
+        if (!k.isNull())
+            users[k] << c->objectName();
+    }
+    QStringList out;
+    for (auto it = users.cbegin(); it != users.cend(); ++it)
+        if (it->size() > 1)
+            out << QStringLiteral("%1: %2").arg(it.key()).arg(it->join(QStringLiteral(", ")));
+    return out;
+}
+
 } // namespace uitest

@@ -91,6 +91,11 @@ template <typename W> void onNextWindow(std::function<void(W &)> action)
     });
 }
 
+// The controls of `w` (buttons, group boxes, labels) that share an Alt letter, one
+// "letter: names" line a letter; only those shown, or also those of the hidden pages.
+enum class Controls { Shown, All };
+QStringList sharedAltLetters(QWidget *w, Controls which);
+
 // Lets queued events and zero timers run.
 void processEvents(int milliseconds = 0);
 

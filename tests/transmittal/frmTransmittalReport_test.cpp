@@ -393,45 +393,7 @@ TEST_F(TransmittalWindow, deletes_a_claim_after_the_sign_in_names_it)
 
 #include "transmittal/frmForTransmittal.h"
 
-#include <QAbstractButton>
 #include <QGroupBox>
-#include <QLabel>
-#include <QSet>
-
-namespace {
-
-// The Alt letters of the shown controls, each control's caption once.
-QStringList duplicateLetters(QWidget *w)
-{
-    QHash<QChar, QStringList> users;
-    auto letter = [](const QString &t) {
-        for (qsizetype i = 0; i + 1 < t.size(); ++i)
-            if (t[i] == QLatin1Char('&'))
-                return t[i + 1] == QLatin1Char('&') ? QChar() : t[i + 1].toLower();
-        return QChar();
-    };
-    for (QWidget *c : w->findChildren<QWidget *>()) {
-        if (!c->isVisibleTo(w))
-            continue;
-        QString text;
-        if (auto *b = qobject_cast<QAbstractButton *>(c))
-            text = b->text();
-        else if (auto *g = qobject_cast<QGroupBox *>(c))
-            text = g->title();
-        else if (auto *l = qobject_cast<QLabel *>(c))
-            text = l->text();
-        const QChar k = letter(text);
-        if (!k.isNull())
-            users[k] << c->objectName();
-    }
-    QStringList out;
-    for (auto it = users.cbegin(); it != users.cend(); ++it)
-        if (it->size() > 1)
-            out << QStringLiteral("%1: %2").arg(it.key()).arg(it->join(QStringLiteral(", ")));
-    return out;
-}
-
-} // namespace
 
 // Both windows fit the clerks' 1366x768 screen and give every shown control its own Alt letter,
 // with the tentative letter's button shown too.
@@ -449,7 +411,7 @@ TEST_F(TransmittalWindow, fits_the_screen_with_one_alt_letter_per_control)
         const QSize minimum = win->minimumSizeHint().expandedTo(win->minimumSize());
         EXPECT_LE(minimum.width(), 1366);
         EXPECT_LE(minimum.height(), 768 - 30);
-        EXPECT_EQ(duplicateLetters(win), QStringList());
+        EXPECT_EQ(uitest::sharedAltLetters(win, uitest::Controls::Shown), QStringList());
     }
 }
 
