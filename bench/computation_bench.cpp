@@ -80,20 +80,14 @@ void closeVisit()
 
 void OpComputationLoad(benchmark::State &state)
 {
-    benchdb::Path path;
-    path.name = QStringLiteral("out-patient computation load");
-    path.run = [] {
-        openVisit();
-        return qint64(g_opWindow->geCompute->Rows());
-    };
-    path.tearDown = closeVisit;
-    // The floor: the same window on a visit the hospital does not have.
-    path.emptyWindow = [] {
-        openVisit(QStringLiteral("0000000000B"));
-        closeVisit();
-    };
-    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_opWindow.get()); });
-    benchdb::compareWithRaw(state, g_conn->info(), path);
+    benchdb::compareWindowLoad(state, g_conn->info(),
+                               {.name = QStringLiteral("out-patient computation load"),
+                                .open = [](const QString &id) { openVisit(id); },
+                                .close = closeVisit,
+                                .shown = [] { return static_cast<QWidget *>(g_opWindow.get()); },
+                                .read = [] { return qint64(g_opWindow->geCompute->Rows()); },
+                                .id = g_visit,
+                                .missingId = QStringLiteral("0000000000B")});
 }
 
 // The visit's window open (untimed); the timed part is its Save: the log row, the endorsed
@@ -116,20 +110,14 @@ void OpComputationSave(benchmark::State &state)
 
 void ComputationLoad(benchmark::State &state)
 {
-    benchdb::Path path;
-    path.name = QStringLiteral("computation load");
-    path.run = [] {
-        openWindow();
-        return qint64(g_window->geCompute->Rows());
-    };
-    path.tearDown = closeWindow;
-    // The floor: the same window on an admission the hospital does not have.
-    path.emptyWindow = [] {
-        openWindow(QStringLiteral("0000000000"));
-        closeWindow();
-    };
-    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_window.get()); });
-    benchdb::compareWithRaw(state, g_conn->info(), path);
+    benchdb::compareWindowLoad(state, g_conn->info(),
+                               {.name = QStringLiteral("computation load"),
+                                .open = [](const QString &id) { openWindow(id); },
+                                .close = closeWindow,
+                                .shown = [] { return static_cast<QWidget *>(g_window.get()); },
+                                .read = [] { return qint64(g_window->geCompute->Rows()); },
+                                .id = g_claim,
+                                .missingId = QStringLiteral("0000000000")});
 }
 
 // The picker as the first case-rate look-up opens it, its full list loaded (untimed); the

@@ -141,21 +141,16 @@ QString firstGenerationVisit()
 void Load(benchmark::State &state)
 {
     const auto which = Window(state.range(0));
-    benchdb::Path path;
-    path.name = QStringLiteral("%1, load").arg(QLatin1String(kNames[which]));
-    path.run = [which] {
-        open(which, g_id[which]);
-        return qint64(g_window->geCompute->Rows());
-    };
-    path.tearDown = close;
-    // The floor: the same window on a number the hospital does not have.
-    path.emptyWindow = [which] {
-        open(which, which == SecondOP || which == FirstOP ? QStringLiteral("0000000000B")
-                                                          : QStringLiteral("0000000000"));
-        close();
-    };
-    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_window.get()); });
-    benchdb::compareWithRaw(state, g_conn->info(), path);
+    benchdb::compareWindowLoad(
+        state, g_conn->info(),
+        {.name = QStringLiteral("%1, load").arg(QLatin1String(kNames[which])),
+         .open = [which](const QString &id) { open(which, id); },
+         .close = [] { close(); },
+         .shown = [] { return static_cast<QWidget *>(g_window.get()); },
+         .read = [] { return qint64(g_window->geCompute->Rows()); },
+         .id = g_id[which],
+         .missingId = which == SecondOP || which == FirstOP ? QStringLiteral("0000000000B")
+                                                            : QStringLiteral("0000000000")});
 }
 
 // The window open (untimed); the timed part is its Save.

@@ -108,20 +108,14 @@ void closeWindow()
 
 void ClaimLoad(benchmark::State &state)
 {
-    benchdb::Path path;
-    path.name = QStringLiteral("claim load");
-    path.run = [] {
-        openWindow();
-        return qint64(g_window->StoredClaimFound);
-    };
-    path.tearDown = closeWindow;
-    // The floor a load stands on: the same window on an admission the hospital does not have.
-    path.emptyWindow = [] {
-        openWindow(QStringLiteral("0000000000"));
-        closeWindow();
-    };
-    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_window.get()); });
-    benchdb::compareWithRaw(state, g_conn->info(), path);
+    benchdb::compareWindowLoad(state, g_conn->info(),
+                               {.name = QStringLiteral("claim load"),
+                                .open = [](const QString &id) { openWindow(id); },
+                                .close = closeWindow,
+                                .shown = [] { return static_cast<QWidget *>(g_window.get()); },
+                                .read = [] { return qint64(g_window->StoredClaimFound); },
+                                .id = g_claim,
+                                .missingId = QStringLiteral("0000000000")});
 }
 
 void ClaimSave(benchmark::State &state)
@@ -170,21 +164,17 @@ void EraLoad(benchmark::State &state)
         state.SkipWithError("the demo holds no such admission of this era");
         return;
     }
-    benchdb::Path path;
-    path.name = QStringLiteral("%1, %2").arg(QLatin1String(eraName(era)),
-                                             records ? QStringLiteral("from the admission records")
-                                                     : QStringLiteral("stored claim load"));
-    path.run = [era, id] {
-        openEra(era, id);
-        return qint64(g_eraWindow->StoredClaimFound ? 1 : 0);
-    };
-    path.tearDown = closeEra;
-    path.emptyWindow = [era] {
-        openEra(era, QStringLiteral("0000000000"));
-        closeEra();
-    };
-    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_eraWindow.get()); });
-    benchdb::compareWithRaw(state, g_conn->info(), path);
+    benchdb::compareWindowLoad(
+        state, g_conn->info(),
+        {.name = QStringLiteral("%1, %2").arg(QLatin1String(eraName(era)),
+                                              records ? QStringLiteral("from the admission records")
+                                                      : QStringLiteral("stored claim load")),
+         .open = [era](const QString &idNum) { openEra(era, idNum); },
+         .close = closeEra,
+         .shown = [] { return static_cast<QWidget *>(g_eraWindow.get()); },
+         .read = [] { return qint64(g_eraWindow->StoredClaimFound ? 1 : 0); },
+         .id = id,
+         .missingId = QStringLiteral("0000000000")});
 }
 
 void EraSave(benchmark::State &state)

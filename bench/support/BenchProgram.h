@@ -89,6 +89,38 @@ inline void floorOfWindowLoad(Path &path, const std::function<QWidget *()> &wind
     path.besideFloor = [size] { showBareWindow(*size); };
 }
 
+// A window's load as the benchmarks of the windows time it: `open` shows the window on an
+// admission number, `close` closes it, `shown` is the one open (null when none) and `read`
+// what the load read, the path's result. Its floor: the same window opened on `missingId`, a
+// number the hospital does not have, and a bare window of its size (floorOfWindowLoad).
+struct WindowLoad
+{
+    QString name;
+    std::function<void(const QString &)> open;
+    std::function<void()> close;
+    std::function<QWidget *()> shown;
+    std::function<qint64()> read;
+    QString id, missingId;
+};
+
+inline void compareWindowLoad(benchmark::State &state, const db::ConnectionInfo &info,
+                              const WindowLoad &load)
+{
+    Path path;
+    path.name = load.name;
+    path.run = [load] {
+        load.open(load.id);
+        return load.read();
+    };
+    path.tearDown = load.close;
+    path.emptyWindow = [load] {
+        load.open(load.missingId);
+        load.close();
+    };
+    floorOfWindowLoad(path, load.shown);
+    compareWithRaw(state, info, path);
+}
+
 inline void stopProgram()
 {
     app::State().releaseComponents();
