@@ -60,28 +60,22 @@ void RecomputeSearch(benchmark::State &state)
 // centre's items and the claim's allocated total.
 void AllocationOpen(benchmark::State &state)
 {
-    benchdb::Path path;
-    path.name = QStringLiteral("manual allocation open");
-    path.run = [] {
-        g_allocation = std::make_unique<frmManualComputation>();
-        g_allocation->IDNum = g_packageClaim;
-        g_allocation->PackageID = g_package;
-        g_allocation->show();
-        QApplication::processEvents();
-        return qint64(g_allocation->grdManualAllocation->Rows() - 1);
-    };
-    path.tearDown = [] { g_allocation.reset(); };
-    // The floor: the same window on a claim the hospital does not have.
-    path.emptyWindow = [] {
-        g_allocation = std::make_unique<frmManualComputation>();
-        g_allocation->IDNum = QStringLiteral("0000000000");
-        g_allocation->PackageID = g_package;
-        g_allocation->show();
-        QApplication::processEvents();
-        g_allocation.reset();
-    };
-    benchdb::floorOfWindowLoad(path, [] { return static_cast<QWidget *>(g_allocation.get()); });
-    benchdb::compareWithRaw(state, g_conn->info(), path);
+    benchdb::compareWindowLoad(
+        state, g_conn->info(),
+        {.name = QStringLiteral("manual allocation open"),
+         .open =
+             [](const QString &id) {
+                 g_allocation = std::make_unique<frmManualComputation>();
+                 g_allocation->IDNum = id;
+                 g_allocation->PackageID = g_package;
+                 g_allocation->show();
+                 QApplication::processEvents();
+             },
+         .close = [] { g_allocation.reset(); },
+         .shown = [] { return static_cast<QWidget *>(g_allocation.get()); },
+         .read = [] { return qint64(g_allocation->grdManualAllocation->Rows() - 1); },
+         .id = g_packageClaim,
+         .missingId = QStringLiteral("0000000000")});
 }
 
 } // namespace
