@@ -142,6 +142,17 @@ inline QVariantList claimChargesRow(const QString &id, const qint64 (&actual)[5]
     return row;
 }
 
+// An admission of an entry era's step, or a visit when its number ends in "B": the patient,
+// the day admitted and the days stayed (0 for a visit).
+struct EntryAdmission
+{
+    const char *id;
+    const char *last, *first, *middle, *sex;
+    QDate born;
+    QDate admitted;
+    int days;
+};
+
 // What an entry era's stored claim header takes from its admission; the rest is alike.
 struct EntryHeader
 {
@@ -212,6 +223,15 @@ inline db::ResultSet entryDoctors(db::Connection &c, int n, const QString &sourc
     return c.query(QStringLiteral("SELECT DoctorID, LastName, FirstName, COALESCE(TIN, ''), "
                                   "COALESCE(VLDAAccreditationNo, '') FROM Build_File.tbcoDoctor "
                                   "WHERE COALESCE(Deleted, 0) = 0 ORDER BY DoctorID LIMIT %1")
+                       .arg(n),
+                   {}, source);
+}
+
+// The first `n` diagnosis codes of the ICD list with their descriptions.
+inline db::ResultSet entryDiagnoses(db::Connection &c, int n, const QString &source)
+{
+    return c.query(QStringLiteral("SELECT ICDCode, Description FROM Benevant.tbMedICD10 ORDER BY "
+                                  "ICDCode LIMIT %1")
                        .arg(n),
                    {}, source);
 }

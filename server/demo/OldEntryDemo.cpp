@@ -32,14 +32,7 @@ namespace {
 
 constexpr int kFirstPatient = 8300001; // apart from the patients of every size
 
-struct Admission
-{
-    const char *id;
-    const char *last, *first, *middle, *sex;
-    QDate born;
-    QDate admitted;
-    int days;
-};
+using Admission = demo::EntryAdmission;
 
 // clang-format off
 const Admission kAdmissions[] = {
@@ -69,10 +62,7 @@ BENEVANT_DEMO_STEP(1998, "oldest-era claims, one for each way the oldest entry o
             return; // a hospital whose dates leave no oldest era
     const db::ResultSet doctorRows = demo::entryDoctors(c, 12, source);
     const db::ResultSet members = demo::entryMembers(c, source);
-    const db::ResultSet icd = c.query(
-        QStringLiteral("SELECT ICDCode, Description FROM Benevant.tbMedICD10 ORDER BY ICDCode "
-                       "LIMIT 22"),
-        {}, source);
+    const db::ResultSet icd = demo::entryDiagnoses(c, 22, source);
     if (doctorRows.rowCount() < 12 || members.rowCount() < 2 || icd.rowCount() < 22)
         return;
     auto doctor = [&](int i) { return doctorRows.at(i, 0).toString(); };

@@ -3,6 +3,7 @@
 // to the case rate's hospital share, the case rate, a doctor line, by the demo clerk. A few
 // visits from the end of the list (the newest closed ones), so the earlier steps' visits keep
 // their data. It draws nothing from the random source.
+#include "demo/ClaimColumns.h"
 #include "demo/Demo.h"
 
 #include "platform/db/Money.h"
@@ -31,11 +32,7 @@ BENEVANT_DEMO_STEP(1460, "out-patient case-rate computations")
                     "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = o.IDNum) "
                     "ORDER BY o.IDNum DESC LIMIT 5"),
                 {}, source);
-    const QStringList billColumns = {QStringLiteral("IDNum"),     QStringLiteral("TransDate"),
-                                     QStringLiteral("RevenueID"), QStringLiteral("ItemID"),
-                                     QStringLiteral("Quantity"),  QStringLiteral("Amount"),
-                                     QStringLiteral("Discount")};
-    demo::Inserter bill(c, QStringLiteral("Billing.tbBillOPDailyOut"), billColumns);
+    demo::Inserter bill(c, QStringLiteral("Billing.tbBillOPDailyOut"), demo::billLineColumns());
     demo::Inserter actual(c, QStringLiteral("Benevant.tbMedActual"),
                           {QStringLiteral("IDNum"),
                            QStringLiteral("HospNum"),

@@ -32,14 +32,7 @@ namespace {
 
 constexpr int kFirstPatient = 8200001; // apart from the patients of every size
 
-struct Admission
-{
-    const char *id;
-    const char *last, *first, *middle, *sex;
-    QDate born;
-    QDate admitted;
-    int days;
-};
+using Admission = demo::EntryAdmission;
 
 // clang-format off
 const Admission kAdmissions[] = {
@@ -68,10 +61,7 @@ BENEVANT_DEMO_STEP(1996, "standard-era claims, one for each way the standard ent
             return; // a hospital whose dates leave no standard era
     const db::ResultSet doctorRows = demo::entryDoctors(c, 12, source);
     const db::ResultSet members = demo::entryMembers(c, source);
-    const db::ResultSet icd = c.query(
-        QStringLiteral("SELECT ICDCode, Description FROM Benevant.tbMedICD10 ORDER BY ICDCode "
-                       "LIMIT 29"),
-        {}, source);
+    const db::ResultSet icd = demo::entryDiagnoses(c, 29, source);
     if (doctorRows.rowCount() < 12 || members.rowCount() < 2 || icd.rowCount() < 29)
         return;
     auto doctor = [&](int i) { return doctorRows.at(i, 0).toString(); };
