@@ -29,14 +29,6 @@ namespace {
 
 using DirectEntryTest = EntryWindowTest;
 
-QVariant property(const app::WindowRequest &r, const char *name)
-{
-    for (const auto &p : r.properties)
-        if (p.first == QLatin1String(name))
-            return p.second;
-    return {};
-}
-
 // A new direct claim typed in and saved through the window; its number.
 QString saveNewClaim(const QString &lastName, bool tbDots = false)
 {
@@ -437,13 +429,15 @@ TEST_F(DirectEntryTest, print_form_2_picks_its_type_by_paper_and_tb_dots_and_sto
         uitest::key(w.dtTransaction, Qt::Key_Return);
         uitest::click(&w, QStringLiteral("cmdPrint"));
         ASSERT_TRUE(printed);
-        EXPECT_EQ(property(*printed, "FormType").toInt(), k.formType);
-        EXPECT_EQ(property(*printed, "PrePrinted").toBool(), k.prePrinted);
-        EXPECT_EQ(property(*printed, "IDNum").toString(), id);
-        EXPECT_FALSE(property(*printed, "HideDoctor").toBool());
-        EXPECT_EQ(property(*printed, "PayToText").toString(), QStringLiteral("Pay to the Doctor"));
-        EXPECT_EQ(property(*printed, "PFLabelText").toString(), QStringLiteral("Pay"));
-        EXPECT_EQ(property(*printed, "TransactionDatesText").toString(),
+        EXPECT_EQ(printed->property(QStringLiteral("FormType")).toInt(), k.formType);
+        EXPECT_EQ(printed->property(QStringLiteral("PrePrinted")).toBool(), k.prePrinted);
+        EXPECT_EQ(printed->property(QStringLiteral("IDNum")).toString(), id);
+        EXPECT_FALSE(printed->property(QStringLiteral("HideDoctor")).toBool());
+        EXPECT_EQ(printed->property(QStringLiteral("PayToText")).toString(),
+                  QStringLiteral("Pay to the Doctor"));
+        EXPECT_EQ(printed->property(QStringLiteral("PFLabelText")).toString(),
+                  QStringLiteral("Pay"));
+        EXPECT_EQ(printed->property(QStringLiteral("TransactionDatesText")).toString(),
                   QStringLiteral("12/28 & 01/04/2021"));
         EXPECT_EQ(conn().query(logged, {id}).integer(QStringLiteral("n")), before + 1);
         EXPECT_EQ(
@@ -555,15 +549,16 @@ TEST_F(DirectEntryTest, the_waiver_prefills_by_kind_filters_its_amount_and_print
     w.optSingle[1]->setChecked(true);
     uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
     ASSERT_TRUE(viewer);
-    EXPECT_EQ(property(*viewer, "WhatReport").toInt(), 14);
-    EXPECT_EQ(property(*viewer, "ReportType").toInt(), 3);
-    EXPECT_EQ(property(*viewer, "WaiverType").toString(), QStringLiteral("CA"));
-    EXPECT_EQ(property(*viewer, "Session").toString(), QStringLiteral("2"));
-    EXPECT_EQ(property(*viewer, "IDNum").toString(), id);
-    EXPECT_FALSE(property(*viewer, "isSingleOR").toBool());
-    EXPECT_EQ(property(*viewer, "AmountVariousOR").value<db::Money>(),
+    EXPECT_EQ(viewer->property(QStringLiteral("WhatReport")).toInt(), 14);
+    EXPECT_EQ(viewer->property(QStringLiteral("ReportType")).toInt(), 3);
+    EXPECT_EQ(viewer->property(QStringLiteral("WaiverType")).toString(), QStringLiteral("CA"));
+    EXPECT_EQ(viewer->property(QStringLiteral("Session")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(viewer->property(QStringLiteral("IDNum")).toString(), id);
+    EXPECT_FALSE(viewer->property(QStringLiteral("isSingleOR")).toBool());
+    EXPECT_EQ(viewer->property(QStringLiteral("AmountVariousOR")).value<db::Money>(),
               *db::Money::parse(QStringLiteral("12.50")));
-    EXPECT_EQ(property(*viewer, "TransDate").toString(), QStringLiteral("03/05 & 03/12/2021"));
+    EXPECT_EQ(viewer->property(QStringLiteral("TransDate")).toString(),
+              QStringLiteral("03/05 & 03/12/2021"));
     EXPECT_FALSE(w.EntrySaved) << "the waiver leaves the exit question";
 
     // "." is no amount and reads 0; the confinement waiver prints the confinement's dates.
@@ -572,8 +567,8 @@ TEST_F(DirectEntryTest, the_waiver_prefills_by_kind_filters_its_amount_and_print
     uitest::click(&w, QStringLiteral("optWaiver(0)"));
     uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
     ASSERT_TRUE(viewer);
-    EXPECT_EQ(property(*viewer, "ReportType").toInt(), 1);
-    EXPECT_EQ(property(*viewer, "TransDate").toString(),
+    EXPECT_EQ(viewer->property(QStringLiteral("ReportType")).toInt(), 1);
+    EXPECT_EQ(viewer->property(QStringLiteral("TransDate")).toString(),
               w.dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) + " - " +
                   w.dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")));
     script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);

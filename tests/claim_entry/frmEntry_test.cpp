@@ -25,14 +25,6 @@ namespace {
 
 using StandardEntryTest = EntryWindowTest;
 
-QVariant property(const app::WindowRequest &r, const char *name)
-{
-    for (const auto &p : r.properties)
-        if (p.first == QLatin1String(name))
-            return p.second;
-    return {};
-}
-
 int count(db::Connection &c, const QString &sql, const QString &id)
 {
     return c.query(sql, {id}).integer(QStringLiteral("n"));
@@ -279,11 +271,11 @@ TEST_F(StandardEntryTest, print_form_2_stores_logs_and_prints_from_its_frame_and
     uitest::click(&w, QStringLiteral("cmdPrint"));
     ASSERT_TRUE(printed);
     // The defaults: printed paper, sheet #1, no maternity package (the printer's form 3).
-    EXPECT_EQ(property(*printed, "PaperOption").toInt(), 1);
-    EXPECT_EQ(property(*printed, "VariantOption").toInt(), 0);
-    EXPECT_FALSE(property(*printed, "Maternity").toBool());
-    EXPECT_TRUE(property(*printed, "HideDoctor").toBool());
-    EXPECT_EQ(property(*printed, "IDNum").toString(), id.trimmed());
+    EXPECT_EQ(printed->property(QStringLiteral("PaperOption")).toInt(), 1);
+    EXPECT_EQ(printed->property(QStringLiteral("VariantOption")).toInt(), 0);
+    EXPECT_FALSE(printed->property(QStringLiteral("Maternity")).toBool());
+    EXPECT_TRUE(printed->property(QStringLiteral("HideDoctor")).toBool());
+    EXPECT_EQ(printed->property(QStringLiteral("IDNum")).toString(), id.trimmed());
     EXPECT_EQ(count(conn(), logged, id), before + 1);
     EXPECT_EQ(
         conn()
@@ -671,9 +663,9 @@ TEST_F(StandardChargesReportTest,
         uitest::click(&w, QStringLiteral("cmdCharges"));
         app::WindowDispatch::unregisterOpener(QStringLiteral("frmView"));
         ASSERT_TRUE(viewed);
-        EXPECT_EQ(property(*viewed, "WhatReport").toInt(), 1);
-        EXPECT_EQ(property(*viewed, "IDNum").toString(), id);
-        EXPECT_EQ(property(*viewed, "UserID").toString(), app::EmployeeCode());
+        EXPECT_EQ(viewed->property(QStringLiteral("WhatReport")).toInt(), 1);
+        EXPECT_EQ(viewed->property(QStringLiteral("IDNum")).toString(), id);
+        EXPECT_EQ(viewed->property(QStringLiteral("UserID")).toString(), app::EmployeeCode());
         EXPECT_EQ(linesWhileShown, billed);
         EXPECT_EQ(count(conn(), work, id), 0);
         EXPECT_TRUE(uitest::text(&w, QStringLiteral("lblStatus")).isEmpty());

@@ -5,6 +5,7 @@
 // test sees what the window asked of them.
 
 #include "BilledCategories.h"
+#include "support/WindowRequests.h"
 
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
@@ -48,14 +49,7 @@ protected:
         app::Settings().ClientName = QStringLiteral("YBAV");
         reports.clear();
         signIns.clear();
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
-                                            [this](const app::WindowRequest &r) {
-                                                QVariantMap m;
-                                                for (const auto &[name, value] : r.properties)
-                                                    m.insert(name, value);
-                                                reports.push_back(m);
-                                                return app::WindowResult{true, {}};
-                                            });
+        uitest::recordRequests(QStringLiteral("frmView"), reports);
         app::WindowDispatch::registerOpener(
             QStringLiteral("frmTransaction_UserValidation"), [this](const app::WindowRequest &r) {
                 signIns << r.property(QStringLiteral("Remarks")).toString();

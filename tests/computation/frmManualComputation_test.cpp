@@ -2,6 +2,7 @@
 // the fixture writes: two centres of the clerk's items, one of another clerk's, room and board.
 
 #include "ComputationWindowTest.h"
+#include "support/WindowRequests.h"
 #include "support/WriteFaults.h"
 
 #include "computation/frmManualComputation.h"
@@ -336,14 +337,7 @@ TEST_F(ManualAllocation, changed_package_question_and_recompute_behind_the_sign_
 TEST_F(ManualAllocation, opener_request_by_case_rates_and_endorsed_refusal)
 {
     std::vector<QVariantMap> requests;
-    app::WindowDispatch::registerOpener(QStringLiteral("frmManualComputation"),
-                                        [&](const app::WindowRequest &r) {
-                                            QVariantMap m;
-                                            for (const auto &[name, value] : r.properties)
-                                                m.insert(name, value);
-                                            requests.push_back(m);
-                                            return app::WindowResult{true, {}};
-                                        });
+    uitest::recordRequests(QStringLiteral("frmManualComputation"), requests);
     struct Case
     {
         const char *second;

@@ -2,6 +2,7 @@
 // a record offscreen.
 
 #include "ComputationWindowTest.h"
+#include "support/WindowRequests.h"
 
 #include "computation/MaternityRecord.h"
 #include "computation/frmMaternity.h"
@@ -53,14 +54,7 @@ protected:
             "Benevant.tbMedMaternity m WHERE m.IDNum = p.IDNum) AND p.DcrDate IS NOT NULL "
             "ORDER BY IDNum"));
         ASSERT_FALSE(id.isEmpty());
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView2"),
-                                            [this](const app::WindowRequest &r) {
-                                                QVariantMap m;
-                                                for (const auto &[name, value] : r.properties)
-                                                    m.insert(name, value);
-                                                reports.push_back(m);
-                                                return app::WindowResult{true, {}};
-                                            });
+        uitest::recordRequests(QStringLiteral("frmView2"), reports);
     }
     void TearDownDb() override
     {

@@ -6,6 +6,7 @@
 #include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 #include "support/Widgets.h"
+#include "support/WindowRequests.h"
 #include "support/WriteFaults.h"
 
 #include "platform/ui/BoundGrid.h"
@@ -42,14 +43,7 @@ protected:
         app::Settings().ClientName = QStringLiteral("YBAV");
         m_viewer = app::WindowDispatch::opener(QStringLiteral("frmView"));
         m_signIn = app::WindowDispatch::opener(QStringLiteral("frmTransaction_UserValidation"));
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
-                                            [this](const app::WindowRequest &r) {
-                                                QVariantMap m;
-                                                for (const auto &[name, value] : r.properties)
-                                                    m.insert(name, value);
-                                                reports.push_back(m);
-                                                return app::WindowResult{true, {}};
-                                            });
+        uitest::recordRequests(QStringLiteral("frmView"), reports);
         app::WindowDispatch::registerOpener(
             QStringLiteral("frmTransaction_UserValidation"), [this](const app::WindowRequest &r) {
                 signIns << r.property(QStringLiteral("Remarks")).toString();

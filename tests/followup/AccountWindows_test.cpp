@@ -1,4 +1,5 @@
 #include "FollowupTest.h"
+#include "support/WindowRequests.h"
 
 #include "followup/AccountWindows.h"
 
@@ -15,14 +16,7 @@ protected:
     void SetUpDb() override
     {
         FollowupTest::SetUpDb();
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView3"),
-                                            [this](const app::WindowRequest &r) {
-                                                QVariantMap m;
-                                                for (const auto &[k, v] : r.properties)
-                                                    m.insert(k, v);
-                                                opened << m;
-                                                return app::WindowResult{true, {}};
-                                            });
+        uitest::recordRequests(QStringLiteral("frmView3"), opened);
     }
     void TearDownDb() override
     {

@@ -1,4 +1,5 @@
 #include "FollowupTest.h"
+#include "support/WindowRequests.h"
 
 #include "followup/frmStatusofClaims.h"
 
@@ -12,14 +13,7 @@ protected:
     void SetUpDb() override
     {
         FollowupTest::SetUpDb();
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
-                                            [this](const app::WindowRequest &r) {
-                                                QVariantMap m;
-                                                for (const auto &[k, v] : r.properties)
-                                                    m.insert(k, v);
-                                                opened << m;
-                                                return app::WindowResult{true, {}};
-                                            });
+        uitest::recordRequests(QStringLiteral("frmView"), opened);
     }
     void TearDownDb() override
     {

@@ -10,6 +10,7 @@
 #include "support/Prompts.h"
 #include "support/StartedProgram.h"
 #include "support/Widgets.h"
+#include "support/WindowRequests.h"
 
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
@@ -34,14 +35,7 @@ protected:
                 app::State().TransactionValidated = signInSucceeds;
                 return app::WindowResult{true, {}};
             });
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
-                                            [this](const app::WindowRequest &r) {
-                                                QVariantMap asked;
-                                                for (const auto &[name, value] : r.properties)
-                                                    asked.insert(name, value);
-                                                reports << asked;
-                                                return app::WindowResult{true, {}};
-                                            });
+        uitest::recordRequests(QStringLiteral("frmView"), reports);
     }
 
     void TearDownDb() override

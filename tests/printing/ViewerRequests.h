@@ -4,6 +4,7 @@
 // instead of opening it.
 
 #include "PrintingTest.h"
+#include "support/WindowRequests.h"
 
 #include "app/WindowDispatch.h"
 
@@ -19,14 +20,7 @@ protected:
         PrintingTest::SetUpDb();
         if (HasFatalFailure())
             return;
-        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
-                                            [this](const app::WindowRequest &r) {
-                                                QVariantMap m;
-                                                for (const auto &[n, v] : r.properties)
-                                                    m.insert(n, v);
-                                                viewer.push_back(m);
-                                                return app::WindowResult{true, {}};
-                                            });
+        uitest::recordRequests(QStringLiteral("frmView"), viewer);
     }
     void TearDownDb() override
     {
