@@ -299,11 +299,11 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
 // reported, one that an index serves is not.
 TEST_F(ListPlanTest, the_check_tells_a_full_scan_from_an_indexed_read)
 {
-    const auto planOf = [&](const QString &sql, const db::Params &params) {
+    const auto planOf = [&](const QString &sql, const db::Params &params, bool everyTable = false) {
         db::StatementCapture capture;
         conn().query(sql, params);
         const std::vector<db::SentStatement> sent = capture.take();
-        return plans::explain(conn(), sent.back());
+        return plans::explain(conn(), sent.back(), everyTable);
     };
     const plans::Plan scan = planOf(
         QStringLiteral("SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.RoomID || '' = ?"),
@@ -317,6 +317,19 @@ TEST_F(ListPlanTest, the_check_tells_a_full_scan_from_an_indexed_read)
         planOf(QStringLiteral("SELECT u.EmployeeID FROM Password.tbpasswordmaster u"), {});
     EXPECT_TRUE(small.fullScans.isEmpty())
         << "a small table may be read whole: " << small.text.toStdString();
+
+    // A statement's own rows worked out once and read again are no table read whole, even
+    // where every table counts; the read that makes them still is one.
+    const QString once = QStringLiteral("WITH c AS MATERIALIZED (SELECT p.IDNum FROM "
+                                        "Patient_Data.tbPatient p WHERE %1 = ?) SELECT c.IDNum "
+                                        "FROM c ORDER BY c.IDNum");
+    const plans::Plan ownKeyed =
+        planOf(once.arg(QStringLiteral("p.IDNum")), {QStringLiteral("1")}, true);
+    EXPECT_TRUE(ownKeyed.fullScans.isEmpty()) << ownKeyed.text.toStdString();
+    const plans::Plan ownScan =
+        planOf(once.arg(QStringLiteral("p.RoomID || ''")), {QStringLiteral("X")}, true);
+    EXPECT_EQ(ownScan.fullScans, QStringList{QStringLiteral("tbpatient")})
+        << ownScan.text.toStdString();
 }
 
 // Most claims wait for a transmittal, so an index on that alone still reads most of the

@@ -115,9 +115,17 @@ Plan explain(db::Connection &c, const db::SentStatement &s, bool everyTable)
         for (int r = 0; r < rs.rowCount(); ++r)
             lines << rs.at(r, rs.columnIndex(QStringLiteral("detail"))).toString();
         const bool sorts = lines.filter(QStringLiteral("USE TEMP B-TREE FOR ORDER BY")).size() > 0;
+        // The statement's own rows, worked out once (a materialised table or a subquery read
+        // as it is made): their reading is planned in the lines under them, and a scan of
+        // them reads no table.
+        static const QRegularExpression own(QStringLiteral("^(?:MATERIALIZE|CO-ROUTINE) (\\S+)$"));
+        QSet<QString> ownRows;
+        for (const QString &line : lines)
+            if (const auto m = own.match(line); m.hasMatch())
+                ownRows << m.captured(1).toLower();
         for (const QString &line : lines) {
             const auto m = scan.match(line);
-            if (!m.hasMatch())
+            if (!m.hasMatch() || ownRows.contains(m.captured(1).toLower()))
                 continue;
             const QString table = tableOf(m.captured(1));
             if (!large(table))

@@ -113,17 +113,23 @@ inline db::RowQuery query(const QString &source, const QDate &from, const QDate 
         sql += QStringLiteral(" AND p.HospNum = ?");
         params.add(hospNum.trimmed());
     }
-    // The balance as the rows carry it: each amount rounded to the centavo, so it is a whole
-    // number of centavos and half a centavo tells owed from settled.
-    const QString balanceSql = QStringLiteral(
-        "ROUND(c.HospitalClaim, 2) + ROUND(c.ProfessionalFee, 2) - ROUND(c.Paid, 2)");
+    // The balance as the rows carry it: each amount rounded to the centavo half away from
+    // zero, as the money type rounds it (SQLite's ROUND, like the money type, rounds a double's
+    // decimal form, not its binary dust), so it is a whole number of centavos and half a
+    // centavo tells owed from settled. This test is the only one the rows pass. The claims are
+    // worked out once each in a materialised table: a plain subquery is folded into its outer
+    // query by both engines, which then look each claim's hospital claim, fees and payments
+    // up twice, for the test and for the row.
+    const QString order =
+        QStringLiteral(" ORDER BY c.MemberTypeName, c.LastName, c.FirstName, c.IDNum");
     if (owedOnly || overOnly)
-        sql = QStringLiteral("SELECT c.* FROM (%1) c WHERE %2 %3")
-                  .arg(sql, balanceSql,
-                       owedOnly ? QStringLiteral("> 0.005") : QStringLiteral("< -0.005"));
+        sql =
+            QStringLiteral("WITH c AS MATERIALIZED (%1) SELECT c.* FROM c WHERE "
+                           "ROUND(c.HospitalClaim, 2) + ROUND(c.ProfessionalFee, 2) - "
+                           "ROUND(c.Paid, 2) %2%3")
+                .arg(sql, owedOnly ? QStringLiteral("> 0.005") : QStringLiteral("< -0.005"), order);
     else
-        sql = QStringLiteral("SELECT c.* FROM (%1) c").arg(sql);
-    sql += QStringLiteral(" ORDER BY c.MemberTypeName, c.LastName, c.FirstName, c.IDNum");
+        sql = QStringLiteral("SELECT c.* FROM (%1) c%2").arg(sql, order);
 
     db::RowQuery q;
     q.sql = sql;
@@ -132,15 +138,13 @@ inline db::RowQuery query(const QString &source, const QDate &from, const QDate 
             << QStringLiteral("Balance") << QStringLiteral("DaysOut")
             << QStringLiteral("AgingRange") << QStringLiteral("Status");
     const bool byTransmittal = dateColumn == QLatin1String("p.TransDate");
-    q.shape = [owedOnly, overOnly, byTransmittal, agedTo = to](QVector<QVariant> &r) {
+    q.shape = [byTransmittal, agedTo = to](QVector<QVariant> &r) {
         // Sums in the money type; the rows carry them as numbers, as the templates format them.
         const db::Money hospital = db::Money::fromVariant(r[15]).rounded();
         const db::Money doctors = db::Money::fromVariant(r[16]).rounded();
         const db::Money paid = db::Money::fromVariant(r[17]).rounded();
         const db::Money claim = hospital + doctors;
         const db::Money balance = claim - paid;
-        if ((owedOnly && balance <= db::Money()) || (overOnly && balance >= db::Money()))
-            return false;
         QString name = r[2].toString().trimmed() + QStringLiteral(", ") + r[3].toString().trimmed();
         if (!r[4].toString().trimmed().isEmpty())
             name += QLatin1Char(' ') + r[4].toString().trimmed();

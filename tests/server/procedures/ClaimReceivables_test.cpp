@@ -7,9 +7,10 @@
 
 namespace {
 
-// The demo hospital with three claims whose balance sits at the edge of a centavo: one still
-// owed a centavo, one settled by payments whose sum carries binary dust, one over paid by a
-// centavo.
+// The demo hospital with claims whose balance sits at the edge of a centavo: one still owed a
+// centavo, one settled by payments whose sum carries binary dust, one over paid by a centavo;
+// then payments of four decimals around half a centavo (the money type's precision, which the
+// embedded database keeps and the server rounds as it stores).
 class ClaimReceivables : public DbTest
 {
 protected:
@@ -17,33 +18,36 @@ protected:
     {
         const db::ResultSet ledger = rows("Benevant..MedicRep_ClaimReceivables",
                                           {kFrom, kTo, QString(), QStringLiteral("LEDGER")});
-        ASSERT_GE(ledger.rowCount(), 3);
+        // Each claim's payments as ten-thousandths of a peso off the claim (the first) and
+        // further payments.
+        // clang-format off
+        const QVector<QVector<qint64>> edges = {
+            {-100},         // owed 0.01
+            {-3000, 1000, 2000}, // settled through 0.1 + 0.2
+            {100},          // over paid 0.01
+            {-50},          // half a centavo short: rounds to the claim, settled
+            {-51},          // just past it: owed 0.01
+            {50},           // half a centavo over: over paid 0.01
+            {-75, 25},      // two parts of a centavo that meet at half a centavo once summed
+        };
+        // clang-format on
+        ASSERT_GE(ledger.rowCount(), edges.size());
         const int claimAt = ledger.columnIndex(QStringLiteral("TotalClaim"));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < edges.size(); ++i) {
             const QString id = ledger.at(i, 0).toString();
             const db::Money claim = db::Money::fromVariant(ledger.at(i, claimAt));
-            const db::Money cents = db::Money::fromUnits(db::Money::Scale / 100);
-            // Owed 0.01; paid in full through 0.1 + 0.2; over paid by 0.01.
-            const db::Money first = i == 0 ? claim - cents
-                                    : i == 1
-                                        ? claim - db::Money::fromUnits(3 * db::Money::Scale / 10)
-                                        : claim + cents;
             conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPayment WHERE IDNum = ?"),
                            {id});
-            QVector<db::Money> payments{first};
-            if (i == 1)
-                payments << db::Money::fromUnits(db::Money::Scale / 10)
-                         << db::Money::fromUnits(2 * db::Money::Scale / 10);
-            int order = 1;
-            for (const db::Money &m : payments) {
+            for (int order = 1; order <= edges[i].size(); ++order) {
+                const db::Money part = db::Money::fromUnits(edges[i][order - 1]);
                 conn().execute(
                     QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, Amount, "
                                    "Tax, DatePaid, PaymentOrder) VALUES (?, ?, ?, 0, ?, ?)"),
-                    {id, QStringLiteral("OR-EDGE-%1").arg(order), QVariant::fromValue(m),
+                    {id, QStringLiteral("OR-EDGE-%1").arg(order),
+                     QVariant::fromValue(order == 1 ? claim + part : part),
                      QDateTime(QDate(2026, 12, 1), QTime(9, 0)), order});
-                ++order;
             }
-            m_edge << id;
+            (i < 3 ? m_edge : m_tie) << id;
         }
     }
 
@@ -81,6 +85,8 @@ protected:
     inline static const QString kFrom = QStringLiteral("01/01/2000");
     inline static const QString kTo = QStringLiteral("12/31/2035");
     QStringList m_edge;
+    // Half a centavo short, just past it, half a centavo over, parts meeting at half a centavo.
+    QStringList m_tie;
 };
 
 } // namespace
@@ -111,6 +117,7 @@ TEST_F(ClaimReceivables, owed_kinds_are_their_whole_lists_filtered_by_the_rounde
     };
     // clang-format on
     bool edgesSeen = false;
+    int tiesSeen = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const db::ResultSet got = rows(c.procedure, c.args);
@@ -134,8 +141,17 @@ TEST_F(ClaimReceivables, owed_kinds_are_their_whole_lists_filtered_by_the_rounde
             EXPECT_FALSE(keptIds.contains(m_edge[1]));
             EXPECT_FALSE(keptIds.contains(m_edge[2]));
         }
+        // Half a centavo short is settled, a little more is owed, half a centavo over is not.
+        const bool tieOwed[] = {false, true, false};
+        for (int t = 0; t < 3; ++t)
+            for (const auto &row : whole.rows())
+                if (row[0].toString() == m_tie[t]) {
+                    ++tiesSeen;
+                    EXPECT_EQ(keptIds.contains(m_tie[t]), tieOwed[t]) << t;
+                }
     }
     EXPECT_TRUE(edgesSeen);
+    EXPECT_GE(tiesSeen, 3);
 
     // The aging by transmittal year of the other viewer takes a year or a period.
     EXPECT_EQ(
@@ -147,16 +163,35 @@ TEST_F(ClaimReceivables, owed_kinds_are_their_whole_lists_filtered_by_the_rounde
         texts(rows("Benevant..MedicRep_ClaimReceivables",
                    {kFrom, kTo, QString(), QStringLiteral("TRANSYEAR")})));
 
-    // The company's over paid list keeps the centavo over paid and not the settled claims.
+    // The company's over paid list keeps the centavo over paid (and half a centavo over), not
+    // the owed or settled claims.
     const db::ResultSet over =
         rows("Benevant..MedicRep_AccountReceivables",
              {kFrom, kTo, QString(), QString(), QStringLiteral("REFUNDABLE")});
     QStringList overIds;
     for (const auto &row : over.rows())
         overIds << row[0].toString();
+    // ... and is the period's discharges not refunded yet whose rounded balance is below zero.
+    const db::ResultSet refundedRows = conn().query(QStringLiteral(
+        "SELECT IDNum FROM Benevant.tbMedPatient WHERE COALESCE(isRefunded, 0) = 1"));
+    QSet<QString> refunded;
+    for (const auto &row : refundedRows.rows())
+        refunded << row[0].toString();
+    const db::ResultSet discharged = rows("Benevant..MedicRep_ClaimReceivables",
+                                          {kFrom, kTo, QString(), QStringLiteral("DISCHARGED")});
+    const int dischargedBalanceAt = discharged.columnIndex(QStringLiteral("Balance"));
+    QVector<QVector<QVariant>> overKept;
+    for (const auto &row : discharged.rows())
+        if (db::Money::fromVariant(row[dischargedBalanceAt]) < db::Money() &&
+            !refunded.contains(row[0].toString()))
+            overKept << row;
+    EXPECT_EQ(texts(over), texts(db::ResultSet(discharged.columns(), overKept)));
     EXPECT_TRUE(overIds.contains(m_edge[2]));
     EXPECT_FALSE(overIds.contains(m_edge[0]));
     EXPECT_FALSE(overIds.contains(m_edge[1]));
+    EXPECT_TRUE(overIds.contains(m_tie[2]));
+    EXPECT_FALSE(overIds.contains(m_tie[0]));
+    EXPECT_FALSE(overIds.contains(m_tie[1]));
     EXPECT_EQ(texts(streamed("Benevant..MedicRep_AccountReceivables",
                              {kFrom, kTo, QString(), QString(), QStringLiteral("REFUNDABLE")})),
               texts(over));
