@@ -82,7 +82,7 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
             .arg(nameSql(), procedures::hospitalClaimSql(QStringLiteral("p.IDNum")), paid,
                  mdySql(QStringLiteral("p.AdmissionDate")),
                  mdySql(QStringLiteral("p.DischargeDate")));
-    db::Params params{employee};
+    db::Params params;
     if (v.form != Form::Updated)
         params.add(periodEnd);
     params.add(QDateTime(start, QTime(0, 0)));
@@ -91,12 +91,16 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
         inner += QStringLiteral(" AND p.MemberType = ?");
         params.add(memberType);
     }
+    params.add(employee); // the work rows' owner, after the claims' table
     const QString balance = QStringLiteral("ROUND(s.Claim - s.Paid, 2)");
     const QString keep =
         v.status == Status::Under  ? QStringLiteral("s.Paid > 0 AND %1 > 0").arg(balance)
         : v.status == Status::Over ? QStringLiteral("%1 < 0").arg(balance)
                                    : QStringLiteral("s.Paid > 0 AND %1 = 0").arg(balance);
 
+    // Each claim's hospital claim and payments are worked out once, in a materialised table:
+    // a plain subquery is folded into the outer statement by both engines, which then look
+    // them up again for the test and for each column that names them.
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
                  {employee}, source);
@@ -107,11 +111,11 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
             "HospitalClaim, "
             "Payments, Balance, Confinement, MemberNumber, MemberType, DischargeDate, "
             "TransmittalNum, "
-            "TransDate) "
+            "TransDate) WITH s AS MATERIALIZED (%2) "
             "SELECT CAST(? AS VARCHAR(20)), s.IDNum, s.PatientName, s.Claim, s.Paid, %1, "
             "s.Confinement, "
             "s.MemberNumber, s.MemberType, s.DischargeDate, s.TransmittalNum, s.TransDate "
-            "FROM (%2) s WHERE %3")
+            "FROM s WHERE %3")
             .arg(balance, inner, keep),
         params, source);
     tx.commit();
