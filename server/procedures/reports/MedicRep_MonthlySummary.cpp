@@ -56,11 +56,6 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
     } else {
         throw db::DbError(source, QStringLiteral("Unknown kind of register: %1").arg(kind));
     }
-    if (kind == QLatin1String("REFUNDABLE") || kind == QLatin1String("UNDERPAID"))
-        where += QStringLiteral(" AND %3 %4 %1 + %2")
-                     .arg(kClaimSql, kFeeSql, kPaidSql,
-                          kind == QLatin1String("REFUNDABLE") ? QStringLiteral(">")
-                                                              : QStringLiteral("<"));
     QString sql =
         QStringLiteral(
             "SELECT y.DatePaid, y.ORNumber, p.IDNum, "
@@ -70,13 +65,25 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
             "COALESCE(y.Tax, 0) AS Tax, COALESCE(y.RoomBoardAmt, 0) AS RoomBoardAmt, "
             "COALESCE(y.DrugAmt, 0) AS DrugAmt, COALESCE(y.OthersAmt, 0) AS OthersAmt, "
             "COALESCE(y.ORAmt, 0) AS ORAmt, %1 + %2 AS TotalClaim, %3 AS TotalPaid, "
-            "%1 + %2 - %3 AS Balance "
+            "p.LastName AS SortLast, p.FirstName AS SortFirst, y.PaymentOrder AS SortOrder "
             "FROM Benevant.tbMedPayment y JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
             "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType WHERE ")
             .arg(kClaimSql, kFeeSql, kPaidSql) +
         where;
     memberTypeCondition(sql, params, args.value(3));
-    sql += QStringLiteral(" ORDER BY y.ORNumber, COALESCE(t.Name, ''), p.LastName, p.FirstName, "
-                          "p.IDNum, y.PaymentOrder");
+    // Each line's claim and payments are worked out once, in a materialised table: a plain
+    // subquery is folded into the outer statement by both engines, which then look them up
+    // again for the test and for each column that names them.
+    sql = QStringLiteral(
+              "WITH r AS MATERIALIZED (%1) SELECT r.DatePaid, r.ORNumber, r.IDNum, "
+              "r.PatientName, r.MemberTypeName, r.DischargeDate, r.Amount, r.Tax, "
+              "r.RoomBoardAmt, r.DrugAmt, r.OthersAmt, r.ORAmt, r.TotalClaim, r.TotalPaid, "
+              "r.TotalClaim - r.TotalPaid AS Balance FROM r%2 ORDER BY r.ORNumber, "
+              "r.MemberTypeName, r.SortLast, r.SortFirst, r.IDNum, r.SortOrder")
+              .arg(sql, kind == QLatin1String("REFUNDABLE")
+                            ? QStringLiteral(" WHERE r.TotalPaid > r.TotalClaim")
+                        : kind == QLatin1String("UNDERPAID")
+                            ? QStringLiteral(" WHERE r.TotalPaid < r.TotalClaim")
+                            : QString());
     return db::RowQuery::of(sql, params);
 }
