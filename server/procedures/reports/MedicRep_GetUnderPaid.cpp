@@ -73,34 +73,31 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
                      ? QString()
                      // an undated payment counts as made by then
                      : QStringLiteral(" AND (tp.DatePaid IS NULL OR tp.DatePaid < ?)"));
-    QString inner =
-        QStringLiteral(
-            "SELECT p.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
-            "%4 || '-' || %5 AS Confinement, p.MemberNumber, p.MemberType, p.DischargeDate, "
-            "p.TransmittalNum, p.TransDate "
-            "FROM Benevant.tbMedPatient p WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
-            .arg(nameSql(), procedures::hospitalClaimSql(QStringLiteral("p.IDNum")), paid,
-                 mdySql(QStringLiteral("p.AdmissionDate")),
-                 mdySql(QStringLiteral("p.DischargeDate")));
+    // The period's claims and what was paid on each.
+    QString paidClaims = QStringLiteral("SELECT p.IDNum, %1 AS Paid FROM Benevant.tbMedPatient p "
+                                        "WHERE p.DischargeDate >= ? AND p.DischargeDate < ?")
+                             .arg(paid);
     db::Params params;
     if (v.form != Form::Updated)
         params.add(periodEnd);
     params.add(QDateTime(start, QTime(0, 0)));
     params.add(periodEnd);
     if (v.form != Form::AllTypes) {
-        inner += QStringLiteral(" AND p.MemberType = ?");
+        paidClaims += QStringLiteral(" AND p.MemberType = ?");
         params.add(memberType);
     }
-    params.add(employee); // the work rows' owner, after the claims' table
+    params.add(employee); // the work rows' owner, after the claims' tables
     const QString balance = QStringLiteral("ROUND(s.Claim - s.Paid, 2)");
     const QString keep =
         v.status == Status::Under  ? QStringLiteral("s.Paid > 0 AND %1 > 0").arg(balance)
         : v.status == Status::Over ? QStringLiteral("%1 < 0").arg(balance)
                                    : QStringLiteral("s.Paid > 0 AND %1 = 0").arg(balance);
 
-    // Each claim's hospital claim and payments are worked out once, in a materialised table:
-    // a plain subquery is folded into the outer statement by both engines, which then look
-    // them up again for the test and for each column that names them.
+    // Each claim's payments and hospital claim are worked out once, in materialised tables (a
+    // plain subquery is folded into the outer statement by both engines, which then look them
+    // up again for the test and for each column that names them); the hospital claim only of
+    // the claims paid something when the status needs it, and the row's texts only for the
+    // claims kept.
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.Medic_Underpaid WHERE EmployeeCode = ?"),
                  {employee}, source);
@@ -108,15 +105,17 @@ db::ProcResult run(db::Connection &conn, const db::ProcArgs &args, const Variant
     r.affected = conn.execute(
         QStringLiteral(
             "INSERT INTO Benevant.Medic_Underpaid (EmployeeCode, IDnum, PatientName, "
-            "HospitalClaim, "
-            "Payments, Balance, Confinement, MemberNumber, MemberType, DischargeDate, "
-            "TransmittalNum, "
-            "TransDate) WITH s AS MATERIALIZED (%2) "
-            "SELECT CAST(? AS VARCHAR(20)), s.IDNum, s.PatientName, s.Claim, s.Paid, %1, "
-            "s.Confinement, "
-            "s.MemberNumber, s.MemberType, s.DischargeDate, s.TransmittalNum, s.TransDate "
-            "FROM s WHERE %3")
-            .arg(balance, inner, keep),
+            "HospitalClaim, Payments, Balance, Confinement, MemberNumber, MemberType, "
+            "DischargeDate, TransmittalNum, TransDate) "
+            "WITH a AS MATERIALIZED (%1), "
+            "s AS MATERIALIZED (SELECT a.IDNum, %2 AS Claim, a.Paid FROM a%3) "
+            "SELECT CAST(? AS VARCHAR(20)), p.IDNum, %4, s.Claim, s.Paid, %5, %6 || '-' || %7, "
+            "p.MemberNumber, p.MemberType, p.DischargeDate, p.TransmittalNum, p.TransDate "
+            "FROM s JOIN Benevant.tbMedPatient p ON p.IDNum = s.IDNum WHERE %8")
+            .arg(paidClaims, procedures::hospitalClaimSql(QStringLiteral("a.IDNum")),
+                 v.status == Status::Over ? QString() : QStringLiteral(" WHERE a.Paid > 0"),
+                 nameSql(), balance, mdySql(QStringLiteral("p.AdmissionDate")),
+                 mdySql(QStringLiteral("p.DischargeDate")), keep),
         params, source);
     tx.commit();
     return r;
