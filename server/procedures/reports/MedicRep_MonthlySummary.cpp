@@ -64,7 +64,8 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
             "Amount, "
             "COALESCE(y.Tax, 0) AS Tax, COALESCE(y.RoomBoardAmt, 0) AS RoomBoardAmt, "
             "COALESCE(y.DrugAmt, 0) AS DrugAmt, COALESCE(y.OthersAmt, 0) AS OthersAmt, "
-            "COALESCE(y.ORAmt, 0) AS ORAmt, %1 + %2 AS TotalClaim, %3 AS TotalPaid, "
+            "COALESCE(y.ORAmt, 0) AS ORAmt, %1 AS HospitalClaim, %2 AS DoctorsFees, %3 AS "
+            "TotalPaid, "
             "p.LastName AS SortLast, p.FirstName AS SortFirst, y.PaymentOrder AS SortOrder "
             "FROM Benevant.tbMedPayment y JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
             "LEFT JOIN Benevant.tbMedType t ON t.code = p.MemberType WHERE ")
@@ -73,17 +74,23 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_PaymentRegister", 5)
     memberTypeCondition(sql, params, args.value(3));
     // Each line's claim and payments are worked out once, in a materialised table: a plain
     // subquery is folded into the outer statement by both engines, which then look them up
-    // again for the test and for each column that names them.
+    // again for the test and for each column that names them. A claim is over paid or still
+    // owed by its balance in centavos, as the receivables lists judge it, so that payments
+    // whose sum carries binary dust, or an amount of four decimals, settle it as the server's
+    // two-decimal amounts would.
+    const QString balance = QStringLiteral(
+        "ROUND(r.HospitalClaim, 2) + ROUND(r.DoctorsFees, 2) - ROUND(r.TotalPaid, 2)");
     sql = QStringLiteral(
               "WITH r AS MATERIALIZED (%1) SELECT r.DatePaid, r.ORNumber, r.IDNum, "
               "r.PatientName, r.MemberTypeName, r.DischargeDate, r.Amount, r.Tax, "
-              "r.RoomBoardAmt, r.DrugAmt, r.OthersAmt, r.ORAmt, r.TotalClaim, r.TotalPaid, "
-              "r.TotalClaim - r.TotalPaid AS Balance FROM r%2 ORDER BY r.ORNumber, "
-              "r.MemberTypeName, r.SortLast, r.SortFirst, r.IDNum, r.SortOrder")
+              "r.RoomBoardAmt, r.DrugAmt, r.OthersAmt, r.ORAmt, "
+              "r.HospitalClaim + r.DoctorsFees AS TotalClaim, r.TotalPaid, "
+              "r.HospitalClaim + r.DoctorsFees - r.TotalPaid AS Balance FROM r%2 ORDER BY "
+              "r.ORNumber, r.MemberTypeName, r.SortLast, r.SortFirst, r.IDNum, r.SortOrder")
               .arg(sql, kind == QLatin1String("REFUNDABLE")
-                            ? QStringLiteral(" WHERE r.TotalPaid > r.TotalClaim")
+                            ? QStringLiteral(" WHERE %1 < -0.005").arg(balance)
                         : kind == QLatin1String("UNDERPAID")
-                            ? QStringLiteral(" WHERE r.TotalPaid < r.TotalClaim")
+                            ? QStringLiteral(" WHERE %1 > 0.005").arg(balance)
                             : QString());
     return db::RowQuery::of(sql, params);
 }

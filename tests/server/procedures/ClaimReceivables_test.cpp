@@ -284,3 +284,31 @@ TEST_F(ClaimReceivables, patient_types_keep_the_claims_their_admission_numbers_s
         }
     }
 }
+
+// The register of a receipt's over-paid (or still owed) claims judges each claim by its
+// balance in centavos, as the receivables lists do: the first payment of every edge claim is
+// on one receipt.
+TEST_F(ClaimReceivables, a_receipts_over_and_under_paid_claims_are_judged_in_centavos)
+{
+    const auto idsOf = [&](const char *kind) {
+        const db::ResultSet rs = rows("Benevant..MedicRep_PaymentRegister",
+                                      {QStringLiteral("OR-EDGE-1"), QString(), QString(), QString(),
+                                       QString::fromLatin1(kind)});
+        QSet<QString> ids;
+        for (const auto &row : rs.rows())
+            ids << row[2].toString();
+        return ids;
+    };
+    const QSet<QString> over = idsOf("REFUNDABLE");
+    const QSet<QString> under = idsOf("UNDERPAID");
+    // Settled through 0.1 + 0.2, and half a centavo short: in neither.
+    for (const QString &id : {m_edge[1], m_tie[0]}) {
+        EXPECT_FALSE(over.contains(id)) << id.toStdString();
+        EXPECT_FALSE(under.contains(id)) << id.toStdString();
+    }
+    EXPECT_TRUE(over.contains(m_edge[2]));
+    EXPECT_TRUE(over.contains(m_tie[2]));
+    EXPECT_TRUE(under.contains(m_edge[0]));
+    EXPECT_TRUE(under.contains(m_tie[1]));
+    EXPECT_FALSE(over.intersects(under));
+}
