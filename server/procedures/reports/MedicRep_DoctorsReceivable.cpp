@@ -1,27 +1,9 @@
 #include "platform/db/Procedures.h"
+#include "procedures/common/PatientTypeSql.h"
 #include "procedures/common/PaymentStatusSql.h"
 #include "procedures/reports/ReceivableSql.h"
 
 using namespace procedures::receivables;
-
-namespace {
-
-// 1 or empty: every claim; 2 in-patients; 3 out-patient visits; 4 direct filers.
-QString patientTypeCondition(const QString &type)
-{
-    switch (type.trimmed().toInt()) {
-    case 2:
-        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) NOT IN ('B', 'D')");
-    case 3:
-        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'B'");
-    case 4:
-        return QStringLiteral(" AND SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D'");
-    default:
-        return QString();
-    }
-}
-
-} // namespace
 
 // The doctors' fees the insurer still owes on the claims transmitted in a period, doctor by
 // doctor: (start, end, member type, patient type).
@@ -41,7 +23,9 @@ BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_DoctorsReceivable", 4)
         "WHERE p.TransDate >= ? AND p.TransDate < ? AND COALESCE(d.BenevantPF, 0) - "
         "COALESCE(d.Payment, 0) > 0");
     memberTypeCondition(sql, params, args.value(2));
-    sql += patientTypeCondition(args.value(3).toString());
+    // 1 or empty: every claim; 2 in-patients; 3 out-patient visits; 4 direct filers.
+    sql += procedures::patientKindCondition(
+        procedures::patientKindAt(args.value(3).toString().trimmed().toInt(), 1));
     sql += QStringLiteral(" ORDER BY 2, d.DocCode, p.IDNum");
     return db::RowQuery::of(sql, params);
 }
