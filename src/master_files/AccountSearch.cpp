@@ -15,7 +15,8 @@ bool AccountSearch::SearchListing(int kind, const QString &criterion, QWidget *p
     db::Connection &c = app::Db();
     const QString query = QStringLiteral("Patient_Data..sp_Adm_SearchCompany ##");
     if (!criterion.trimmed().isEmpty()) {
-        const db::ResultSet rows = app::frmSearcher::run(c, query, criterion);
+        // Two rows tell one match from several.
+        const db::ResultSet rows = app::frmSearcher::run(c, query, criterion, 0, 2);
         if (rows.isEmpty())
             return false;
         if (rows.rowCount() == 1) {

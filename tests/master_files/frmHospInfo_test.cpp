@@ -5,9 +5,16 @@
 #include "app/pickers/frmSearcher.h"
 #include "components/claims/clsBenevant.h"
 
+#include "platform/db/RowFault.h"
+#include "platform/ui/ListPager.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include <functional>
+#include <optional>
 
 using master_files::frmHospInfo;
 
@@ -220,3 +227,115 @@ TEST_F(HospInfo, a_package_code_of_several_packages_opens_the_picker_at_load)
 }
 
 } // namespace
+
+namespace {
+
+// More company accounts than a page of the account list: kByName whose names begin with "ZQ"
+// (one typed in small letters) and whose codes run against their names, and three whose codes
+// begin with "ZQ" and whose names sort before every other.
+class HospInfoAccounts : public HospInfo
+{
+protected:
+    static constexpr int kByName = 230;
+    void SetUpDb() override
+    {
+        HospInfo::SetUpDb();
+        if (HasFatalFailure())
+            return;
+        db::Transaction tx(conn());
+        auto insert = conn().prepare(QStringLiteral(
+            "INSERT INTO Patient_Data.tbCompany (AccountNum, Company) VALUES (?, ?)"));
+        for (int i = 0; i < kByName; ++i) {
+            const QString name = QStringLiteral("ZQ COMPANY %1").arg(i, 3, 10, QLatin1Char('0'));
+            insert->execute({code(i), i == 100 ? name.toLower() : name});
+        }
+        for (int n = 3; n >= 1; --n)
+            insert->execute({QStringLiteral("ZQ-%1").arg(n), QStringLiteral("ALPHA %1").arg(n)});
+        tx.commit();
+    }
+    static QString code(int i)
+    {
+        return QStringLiteral("QZ-%1").arg(1000 - i, 4, 10, QLatin1Char('0'));
+    }
+    static QStringList byCode()
+    {
+        return {QStringLiteral("ZQ-1"), QStringLiteral("ZQ-2"), QStringLiteral("ZQ-3")};
+    }
+    static QStringList byName()
+    {
+        QStringList codes;
+        for (int i = 0; i < kByName; ++i)
+            codes << code(i);
+        return codes;
+    }
+    // Runs `search` and, in the account list it opens, shows its first page while no later
+    // row can be read, then scrolls to its end and chooses row `chosen`; the codes shown.
+    QStringList listed(const std::function<void()> &search, int chosen, QStringList *firstPage)
+    {
+        std::optional<db::RowFaultPast> fault(std::in_place, ui::ListPager::PageRows);
+        QStringList codes;
+        uitest::onNextWindow<app::frmSearcher>([&](app::frmSearcher &s) {
+            *firstPage = column(s.grdDispWindow, 2);
+            fault.reset();
+            QScrollBar *bar = s.grdDispWindow->verticalScrollBar();
+            for (int i = 0; i < 10; ++i) {
+                const int rows = s.grdDispWindow->Rows();
+                bar->setValue(bar->maximum());
+                uitest::processEvents();
+                if (s.grdDispWindow->Rows() == rows)
+                    break;
+            }
+            codes = column(s.grdDispWindow, 2);
+            s.grdDispWindow->setRow(chosen);
+            uitest::click(&s, QStringLiteral("cmdSelect"));
+        });
+        search();
+        return codes;
+    }
+};
+
+} // namespace
+
+// The button lists every account a page at a time in name order, whatever the case of the
+// name; an account chosen on a later page fills the code and the company.
+TEST_F(HospInfoAccounts, the_account_list_reads_a_page_at_a_time_in_name_order)
+{
+    frmHospInfo w;
+    open(w);
+    const QStringList whole = byCode() +
+                              QStringList{QStringLiteral("A100003"), QStringLiteral("C-0001"),
+                                          QStringLiteral("VLDA-0001")} +
+                              byName();
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbCompany")), whole.size());
+    QStringList firstPage;
+    const int chosen = 2 * ui::ListPager::PageRows + 9;
+    const QStringList shown =
+        listed([&] { uitest::click(&w, QStringLiteral("cmdAccountSearch")); }, chosen, &firstPage);
+    EXPECT_EQ(firstPage, whole.mid(0, ui::ListPager::PageRows));
+    EXPECT_EQ(shown, whole);
+    EXPECT_EQ(uitest::text(&w, box(6)), whole[chosen - 1]);
+    EXPECT_EQ(uitest::text(&w, box(7)),
+              QStringLiteral("ZQ COMPANY %1").arg(chosen - 7, 3, 10, QLatin1Char('0')));
+    w.setDirty(false);
+}
+
+// A typed beginning lists the accounts whose code begins with it first, by code, then those
+// whose name does, by name, each once.
+TEST_F(HospInfoAccounts, a_typed_beginning_lists_codes_then_names)
+{
+    frmHospInfo w;
+    open(w);
+    const QStringList whole = byCode() + byName();
+    QStringList firstPage;
+    const QStringList shown = listed(
+        [&] {
+            uitest::retype(&w, box(6), QStringLiteral("zq"));
+            uitest::key(uitest::find<QLineEdit>(&w, box(6)), Qt::Key_Return);
+        },
+        2, &firstPage);
+    EXPECT_EQ(firstPage, whole.mid(0, ui::ListPager::PageRows));
+    EXPECT_EQ(shown, whole);
+    EXPECT_EQ(uitest::text(&w, box(6)), QStringLiteral("ZQ-2"));
+    EXPECT_EQ(uitest::text(&w, box(7)), QStringLiteral("ALPHA 2"));
+    w.setDirty(false);
+}

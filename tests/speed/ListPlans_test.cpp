@@ -260,6 +260,15 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              data.list(false, QStringLiteral("E"), 0, 100);
              data.list(false, name, 100, 100);
          }},
+        {"code picker: a first and a later page of company accounts and packages, whole and by beginning",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *procedure : {"Patient_Data..sp_Adm_SearchCompany", "Patient_Data..sp_Adm_SearchPackage"}) {
+                 for (const QString &typed : {QString(), QStringLiteral("C"), name}) {
+                     c.callQuery(QLatin1String(procedure), {typed, 0, 100});
+                     c.callQuery(QLatin1String(procedure), {typed, 100, 100});
+                 }
+             }
+         }},
         {"follow-up: a member's and a patient's confinements, consultations",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_GetMemberAccount"), {QStringLiteral("0001")});

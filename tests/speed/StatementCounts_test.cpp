@@ -14,6 +14,7 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/pickers/frmSearcher.h"
 #include "components/common/ComponentPickList.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
@@ -245,6 +246,19 @@ Counts countsOn(const testdb::FreshDatabase &database)
             counts.insert(ofMembers ? QStringLiteral("list to delete of members")
                                     : QStringLiteral("list to delete of employers"),
                           statementsOf([&] { uitest::type(w.txtSearch, QStringLiteral("A")); }));
+        }
+        // The code picker opening on the company accounts and on the packages, whole and for
+        // a typed beginning.
+        for (const char *procedure : {"sp_Adm_SearchCompany", "sp_Adm_SearchPackage"}) {
+            for (const QString &typed : {QString(), QStringLiteral("C")}) {
+                app::frmSearcher w;
+                w.Query = QStringLiteral("Patient_Data..%1 ##").arg(QLatin1String(procedure));
+                w.Criteria = typed;
+                counts.insert(
+                    QStringLiteral("list picker %1 %2")
+                        .arg(QLatin1String(procedure), typed.isEmpty() ? "open" : "search"),
+                    statementsOf([&] { w.Load(); }));
+            }
         }
     }
     countSheets(*database.connect(), counts);

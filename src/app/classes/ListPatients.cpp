@@ -49,8 +49,9 @@ QString ListPatients::ShowList(const QString &search, const QString &option)
 bool ListPatients::SearchPackage(const QString &code)
 {
     db::Connection &c = connection();
+    // Two rows tell one match from several.
     const db::ResultSet rows =
-        c.callQuery(QStringLiteral("Patient_Data..sp_Adm_SearchPackage"), {code});
+        c.callQuery(QStringLiteral("Patient_Data..sp_Adm_SearchPackage"), {code, 0, 2});
     if (rows.rowCount() == 1) {
         m_code = rows.text(QStringLiteral("code"));
         m_description = rows.text(QStringLiteral("Description"));

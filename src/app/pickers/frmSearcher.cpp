@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include "app/pickers/PickerGrid.h"
 #include "app/pickers/SearchBoxKeys.h"
@@ -49,8 +50,11 @@ QVariant procedureArgument(const QString &arg, const QString &criteria)
 
 } // namespace
 
-db::ResultSet frmSearcher::run(db::Connection &conn, const QString &query, const QString &criteria)
+db::ResultSet frmSearcher::run(db::Connection &conn, const QString &query, const QString &criteria,
+                               qint64 offset, qint64 count)
 {
+    offset = qMax<qint64>(0, offset);
+    count = qMax<qint64>(0, count);
     QString q = query.trimmed();
     static const QRegularExpression statement(QStringLiteral("^(SELECT|WITH)\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
@@ -64,7 +68,9 @@ db::ResultSet frmSearcher::run(db::Connection &conn, const QString &query, const
             q.replace(at, kMarker.size(), QStringLiteral("?"));
             params.add(criteria);
         }
-        return conn.query(q, params, QStringLiteral("frmSearcher"));
+        params.add(count).add(offset);
+        return conn.query(q + QStringLiteral(" LIMIT ? OFFSET ?"), params,
+                          QStringLiteral("frmSearcher"));
     }
 
     static const QRegularExpression exec(QStringLiteral("^EXEC(UTE)?\\s+"),
@@ -81,6 +87,7 @@ db::ResultSet frmSearcher::run(db::Connection &conn, const QString &query, const
     if (!rest.isEmpty())
         for (const QString &a : rest.split(QLatin1Char(',')))
             args << procedureArgument(a, criteria);
+    args << offset << count;
     return conn.callQuery(name, args);
 }
 
@@ -135,6 +142,7 @@ frmSearcher::frmSearcher(QWidget *parent)
     top->addLayout(buttons);
     resize(520, 420);
     cmdSelect->setEnabled(false);
+    m_pager = new ui::ListPager(grdDispWindow);
 
     SearchBoxKeys::install(txtSearchStr, SearchBoxKeys::Apostrophe::Ignore);
     txtSearchStr->installEventFilter(this);
@@ -158,8 +166,15 @@ void frmSearcher::Load()
 {
     m_loaded = true;
     m_valid = false;
-    const db::ResultSet rows = run(conn(), Query, Criteria);
-    grdDispWindow->setResultSet(withLeadingColumn(rows));
+    const bool found = m_pager->start([this](int offset, int count) {
+        db::ResultSet page = withLeadingColumn(run(conn(), Query, Criteria, offset, count));
+        if (offset == 0)
+            m_columnsRead = page.columns();
+        return page;
+    });
+    // A list without a row still shows its headings.
+    if (!found)
+        grdDispWindow->setResultSet(db::ResultSet(m_columnsRead, {}));
     cmdSelect->setEnabled(grdDispWindow->Rows() > 1);
 
     lblHospital->setText(Settings().Company);

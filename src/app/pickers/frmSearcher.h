@@ -3,6 +3,7 @@
 #include "platform/ui/TaskWindow.h"
 
 #include <QString>
+#include <QStringList>
 
 class QGroupBox;
 class QLabel;
@@ -15,17 +16,20 @@ class ResultSet;
 } // namespace db
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace app {
 
 // Generic code picker: runs one statement the program gives it, with the criteria bound in
-// place of every "##", lists the rows and returns the chosen row's code (column 2) and
-// description (column 1).
+// place of every "##", lists the rows a page at a time (ui::ListPager) and returns the chosen
+// row's code (column 2) and description (column 1).
 //
-// Query is program text, never the clerk's: either a SELECT (or WITH) statement, or a
-// registered stored procedure followed by its arguments, each "##" ("Patient_Data..
-// sp_Adm_SearchPackage ##"). Quotes around a marker are dropped: the value is bound.
+// Query is program text, never the clerk's: either a SELECT (or WITH) statement whose ORDER
+// BY a key ends (the window adds "LIMIT ? OFFSET ?"), or a registered stored procedure
+// followed by its arguments, each "##" ("Patient_Data..sp_Adm_SearchPackage ##"), that takes
+// the rows to skip and the rows to read after them. Quotes around a marker are dropped: the
+// value is bound.
 class frmSearcher : public ui::TaskWindow
 {
     Q_OBJECT
@@ -43,13 +47,15 @@ public:
     QString code() const { return m_code; }
     QString Description() const { return m_description; }
 
-    // Opening: runs Query once and lays out the list; on the first show when not called
-    // before. Throws db::DbError.
+    // Opening: reads the first page of Query and lays out the list; on the first show when
+    // not called before. Throws db::DbError.
     void Load();
 
-    // Runs a searcher statement with `criteria` bound at every marker (exposed for tests
-    // and for callers that want the rows without the window).
-    static db::ResultSet run(db::Connection &conn, const QString &query, const QString &criteria);
+    // The rows of a searcher statement with `criteria` bound at every marker, after the first
+    // `offset`, at most `count` (exposed for tests and for callers that want the rows without
+    // the window).
+    static db::ResultSet run(db::Connection &conn, const QString &query, const QString &criteria,
+                             qint64 offset, qint64 count);
 
     QLabel *lblTitle;
     QLabel *lblSTitle;
@@ -75,6 +81,8 @@ private:
     db::Connection &conn() const;
 
     db::Connection *m_conn = nullptr;
+    ui::ListPager *m_pager;
+    QStringList m_columnsRead; // of the first page, for the headings of an empty list
     bool m_valid = false;
     QString m_code;
     QString m_description;

@@ -3,9 +3,14 @@
 #include "app/HospitalSettings.h"
 #include "app/pickers/frmSearcher.h"
 
+#include "platform/db/RowFault.h"
+#include "platform/ui/ListPager.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 
 namespace {
 
@@ -139,16 +144,19 @@ TEST_F(SearcherWindow, the_criteria_is_bound_at_every_marker)
     const QString query = QStringLiteral("SELECT Package AS Description, CAST(PackageID AS "
                                          "VARCHAR(20)) AS code FROM Benevant.tbMedPackage "
                                          "WHERE Package = ## OR Package = '##' ORDER BY PackageID");
-    EXPECT_EQ(app::frmSearcher::run(conn(), query, QStringLiteral("APPENDECTOMY")).rowCount(), 1);
-    EXPECT_EQ(app::frmSearcher::run(conn(), query, QStringLiteral("X' OR '1'='1")).rowCount(), 0);
+    EXPECT_EQ(
+        app::frmSearcher::run(conn(), query, QStringLiteral("APPENDECTOMY"), 0, 100).rowCount(), 1);
+    EXPECT_EQ(
+        app::frmSearcher::run(conn(), query, QStringLiteral("X' OR '1'='1"), 0, 100).rowCount(), 0);
     conn().execute(QStringLiteral(
         "INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES (9, 'O''NEIL''S')"));
-    const db::ResultSet rs = app::frmSearcher::run(conn(), query, QStringLiteral("O'NEIL'S"));
+    const db::ResultSet rs =
+        app::frmSearcher::run(conn(), query, QStringLiteral("O'NEIL'S"), 0, 100);
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("code")), QStringLiteral("9"));
     // Procedure form: the marker is the argument.
     EXPECT_EQ(app::frmSearcher::run(conn(), QStringLiteral("Patient_Data..sp_Adm_SearchPackage ##"),
-                                    QStringLiteral("APP"))
+                                    QStringLiteral("APP"), 0, 100)
                   .rowCount(),
               1);
 }
@@ -160,11 +168,108 @@ TEST_F(SearcherWindow, refuses_statements_it_cannot_bind_safely)
           "SELECT * FROM Benevant.tbMedPackage WHERE Package = ?",
           "Benevant..NoSuchProcedure ##"}) {
         SCOPED_TRACE(query);
-        EXPECT_THROW(app::frmSearcher::run(conn(), QString::fromLatin1(query), QStringLiteral("X")),
-                     db::DbError);
+        EXPECT_THROW(
+            app::frmSearcher::run(conn(), QString::fromLatin1(query), QStringLiteral("X"), 0, 100),
+            db::DbError);
     }
     EXPECT_EQ(conn()
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPackage"))
                   .integer(QStringLiteral("n")),
               3);
+}
+
+namespace {
+
+// More packages beginning with "ZQ" than a page: their ids run against their names, and two
+// share a name, which their ids then order.
+class SearcherPages : public SearcherWindow
+{
+protected:
+    static constexpr int kPackages = 230;
+    void SetUpDb() override
+    {
+        SearcherWindow::SetUpDb();
+        if (HasFatalFailure())
+            return;
+        db::Transaction tx(conn());
+        auto insert = conn().prepare(
+            QStringLiteral("INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES (?, ?)"));
+        for (int i = 0; i < kPackages; ++i)
+            insert->execute(
+                {5000 - i, QStringLiteral("ZQ PACKAGE %1").arg(i, 3, 10, QLatin1Char('0'))});
+        insert->execute({4000, QStringLiteral("ZQ PACKAGE 007")});
+        tx.commit();
+        w.Criteria = QStringLiteral("zq");
+    }
+    // The ids the list must show, in name and id order.
+    static QStringList expected()
+    {
+        QStringList ids;
+        for (int i = 0; i < kPackages; ++i) {
+            if (i == 7)
+                ids << QStringLiteral("4000");
+            ids << QString::number(5000 - i);
+        }
+        return ids;
+    }
+    void scrollToEnd(int pages)
+    {
+        QScrollBar *bar = w.grdDispWindow->verticalScrollBar();
+        for (int i = 0; i < pages; ++i) {
+            const int rows = w.grdDispWindow->Rows();
+            bar->setValue(bar->maximum());
+            uitest::processEvents();
+            if (w.grdDispWindow->Rows() == rows)
+                return;
+        }
+    }
+};
+
+} // namespace
+
+// The list opens on its first page while no later row can be read; scrolling reaches every
+// match once, in order, and a row chosen on a later page is the one given back.
+TEST_F(SearcherPages, opens_on_a_page_and_scrolls_through_every_match_once)
+{
+    const QStringList whole = expected();
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows);
+        open();
+    }
+    EXPECT_EQ(column(w.grdDispWindow, 2), whole.mid(0, ui::ListPager::PageRows));
+    EXPECT_EQ(w.grdDispWindow->Row(), 1);
+    EXPECT_TRUE(w.cmdSelect->isEnabled());
+    scrollToEnd(5);
+    const QStringList shown = column(w.grdDispWindow, 2);
+    EXPECT_EQ(shown, whole);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+    const int at = 2 * ui::ListPager::PageRows + 5;
+    ASSERT_GT(w.grdDispWindow->Rows(), at);
+    w.grdDispWindow->setRow(at);
+    uitest::click(&w, QStringLiteral("cmdSelect"));
+    EXPECT_TRUE(w.Valid());
+    EXPECT_EQ(w.code(), whole[at - 1]);
+    EXPECT_EQ(
+        w.Description(),
+        QStringLiteral("ZQ PACKAGE %1").arg(5000 - whole[at - 1].toInt(), 3, 10, QLatin1Char('0')));
+}
+
+// A later page of the one package of a typed id is empty; a SELECT statement pages in its own
+// order.
+TEST_F(SearcherPages, pages_of_an_exact_id_and_of_a_select_statement)
+{
+    const QString procedure = QStringLiteral("Patient_Data..sp_Adm_SearchPackage ##");
+    EXPECT_EQ(app::frmSearcher::run(conn(), procedure, QStringLiteral("4000"), 0, 100).rowCount(),
+              1);
+    EXPECT_EQ(app::frmSearcher::run(conn(), procedure, QStringLiteral("4000"), 1, 100).rowCount(),
+              0);
+    const QString select =
+        QStringLiteral("SELECT Package AS Description, CAST(PackageID AS VARCHAR(20)) AS code FROM "
+                       "Benevant.tbMedPackage WHERE Package >= ## ORDER BY PackageID DESC");
+    const db::ResultSet page = app::frmSearcher::run(conn(), select, QStringLiteral("ZQ"), 2, 3);
+    QStringList ids;
+    for (const auto &r : page.rows())
+        ids << r.value(1).toString();
+    EXPECT_EQ(
+        ids, (QStringList{QStringLiteral("4998"), QStringLiteral("4997"), QStringLiteral("4996")}));
 }
