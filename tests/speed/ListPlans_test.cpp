@@ -260,6 +260,16 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              data.list(false, QStringLiteral("E"), 0, 100);
              data.list(false, name, 100, 100);
          }},
+        {"patient search: a first and a later page by name, admission and hospital number",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             const QString searches[][2] = {{name, QStringLiteral("1")}, {name + QStringLiteral(", A"), QStringLiteral("1")},
+                                            {hospital.left(2), QStringLiteral("1")}, {number, QStringLiteral("4")},
+                                            {name, QStringLiteral("8")}, {name, QStringLiteral("9")}};
+             for (const auto &s : searches) {
+                 c.callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {s[0], s[1], 0, 100});
+                 c.callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {s[0], s[1], 100, 100});
+             }
+         }},
         {"code picker: a first and a later page of company accounts and packages, whole and by beginning",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *procedure : {"Patient_Data..sp_Adm_SearchCompany", "Patient_Data..sp_Adm_SearchPackage"}) {

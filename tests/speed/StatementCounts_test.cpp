@@ -14,6 +14,7 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/pickers/frmSearch.h"
 #include "app/pickers/frmSearcher.h"
 #include "components/common/ComponentPickList.h"
 #include "components/doctors/clsDoctorMaster.h"
@@ -246,6 +247,13 @@ Counts countsOn(const testdb::FreshDatabase &database)
             counts.insert(ofMembers ? QStringLiteral("list to delete of members")
                                     : QStringLiteral("list to delete of employers"),
                           statementsOf([&] { uitest::type(w.txtSearch, QStringLiteral("A")); }));
+        }
+        // The claim form 1 patient search of both kinds by a name begun.
+        {
+            app::frmSearch w;
+            w.setSearch(QStringLiteral("SA"));
+            counts.insert(QStringLiteral("list picker of patients"),
+                          statementsOf([&] { w.Load(); }));
         }
         // The code picker opening on the company accounts and on the packages, whole and for
         // a typed beginning.

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include "app/pickers/PickerGrid.h"
 #include "app/pickers/SearchBoxKeys.h"
@@ -63,6 +64,7 @@ frmSearch::frmSearch(QWidget *parent)
     auto *listBox = new QVBoxLayout(fraList);
     grdAdmInfo = ui::named<ui::BoundGrid>(fraList, QStringLiteral("grdAdmInfo"));
     listBox->addWidget(grdAdmInfo);
+    m_pager = new ui::ListPager(grdAdmInfo);
     top->addWidget(fraList, 1);
     resize(760, 440);
 
@@ -114,19 +116,25 @@ void frmSearch::RunSearch()
 {
     // Without a chosen search field the previous statement runs again, text and mode alike.
     const int field = cmbSearch->currentIndex();
+    QString text = m_lastText;
+    QString mode = m_lastMode;
     if ((field >= 0 && field <= 2) || !m_hasLast) {
-        m_lastText = txtSearch0->text();
-        m_lastMode = searchMode(field, patientType());
-        m_hasLast = true;
+        text = txtSearch0->text();
+        mode = searchMode(field, patientType());
     }
-    const db::ResultSet rows = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
-                                                {m_lastText, m_lastMode});
-    if (rows.isEmpty()) {
+    // A failed read leaves the list and the statement it came from as they were.
+    const bool found = m_pager->start([this, text, mode](int offset, int count) {
+        return withLeadingColumn(conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
+                                                  {text, mode, offset, count}));
+    });
+    m_lastText = text;
+    m_lastMode = mode;
+    m_hasLast = true;
+    if (!found) {
         grdAdmInfo->Clear();
         grdAdmInfo->setRows(2);
     } else {
         grdAdmInfo->setEnabled(true);
-        grdAdmInfo->setResultSet(withLeadingColumn(rows));
     }
     LayoutGrid();
 }

@@ -19,7 +19,8 @@ class Connection;
 }
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace app {
 
@@ -67,6 +68,7 @@ private:
     db::Connection &conn() const;
 
     db::Connection *m_conn = nullptr;
+    ui::ListPager *m_pager;
     QString m_search;
     QPointer<QAbstractButton> m_checkMDR;
     bool m_chosen = false;

@@ -36,11 +36,20 @@ protected:
 
 TEST_F(PickListProcedures, a_wide_prefix_reads_one_page_in_name_order)
 {
-    const db::ResultSet rs = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
-                                              {QStringLiteral("LIM"), QStringLiteral("8")});
-    ASSERT_EQ(rs.rowCount(), db::search::kRowLimit);
-    EXPECT_EQ(rs.at(0, 1).toString(), QStringLiteral("LIM380, ANA"));
-    EXPECT_EQ(rs.at(rs.rowCount() - 1, 1).toString(), QStringLiteral("LIM879, ANA"));
+    const auto page = [&](qint64 offset, qint64 count) {
+        return conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
+                                {QStringLiteral("LIM"), QStringLiteral("8"), offset, count});
+    };
+    const db::ResultSet first = page(0, 100);
+    ASSERT_EQ(first.rowCount(), 100);
+    EXPECT_EQ(first.at(0, 1).toString(), QStringLiteral("LIM380, ANA"));
+    EXPECT_EQ(first.at(99, 1).toString(), QStringLiteral("LIM479, ANA"));
+    // Past the 500 the list once stopped at, to the last match.
+    const db::ResultSet last = page(500, 200);
+    ASSERT_EQ(last.rowCount(), 120);
+    EXPECT_EQ(last.at(0, 1).toString(), QStringLiteral("LIM880, ANA"));
+    EXPECT_EQ(last.at(119, 1).toString(), QStringLiteral("LIM999, ANA"));
+    EXPECT_EQ(page(620, 100).rowCount(), 0);
 
     const db::ResultSet discharges = conn().callQuery(
         QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
@@ -56,23 +65,24 @@ TEST_F(PickListProcedures, a_prefix_range_holds_exactly_the_names_beginning_with
         const char *text;
         int rows;
     };
-    for (const Case c : {Case{"LIM99", 10}, Case{"LIM999", 1}, Case{"LIN", 0}, Case{"LI", 500},
+    for (const Case c : {Case{"LIM99", 10}, Case{"LIM999", 1}, Case{"LIN", 0}, Case{"LI", 620},
                          Case{"LIM38", 10}, Case{"LIM380", 1}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(conn()
                       .callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
-                                 {QString::fromLatin1(c.text), QStringLiteral("7")})
+                                 {QString::fromLatin1(c.text), QStringLiteral("7"), 0, 1000})
                       .rowCount(),
                   c.rows);
     }
     EXPECT_EQ(db::search::prefixEnd(QStringLiteral("SAN")), QStringLiteral("SAO"));
     EXPECT_EQ(db::search::prefixEnd(QStringLiteral("O'")), QStringLiteral("O("));
     // By admission number, in number order.
-    const db::ResultSet byId = conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
-                                                {QStringLiteral("10061"), QStringLiteral("5")});
+    const db::ResultSet byId =
+        conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
+                         {QStringLiteral("10061"), QStringLiteral("5"), 0, 100});
     EXPECT_EQ(byId.rowCount(), 10);
     EXPECT_EQ(byId.text(QStringLiteral("IDNum")), QStringLiteral("100610"));
     EXPECT_THROW(conn().callQuery(QStringLiteral("Benevant..Medic_GetPatientList"),
-                                  {QString(), QStringLiteral("0")}),
+                                  {QString(), QStringLiteral("0"), 0, 100}),
                  db::DbError);
 }

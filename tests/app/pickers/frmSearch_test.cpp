@@ -3,10 +3,15 @@
 #include "app/AppState.h"
 #include "app/pickers/frmSearch.h"
 
+#include "platform/db/RowFault.h"
+#include "platform/ui/ListPager.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
 
 namespace {
 
@@ -158,4 +163,109 @@ TEST_F(SearchWindow, closing_otherwise_changes_nothing)
     EXPECT_EQ(app::State().Form1IDNum, QStringLiteral("KEPT"));
     EXPECT_EQ(app::State().Form1LookupNum, QStringLiteral("KEPT"));
     EXPECT_FALSE(cmdCheckMDR.isEnabled());
+}
+
+namespace {
+
+// More admissions of patients named "ZQ..." than a page: kPatients patients whose hospital
+// numbers run against their names, each an in-patient and an out-patient admission, and one
+// more in-patient admission of the first whose number sorts before the other's.
+class SearchPages : public SearchWindow
+{
+protected:
+    static constexpr int kPatients = 120;
+    void SetUpDb() override
+    {
+        SearchWindow::SetUpDb();
+        if (HasFatalFailure())
+            return;
+        db::Transaction tx(conn());
+        for (int i = 0; i < kPatients; ++i) {
+            const QString hosp = hospNum(i);
+            patient(hosp, QStringLiteral("ZQ%1").arg(i, 3, 10, QLatin1Char('0')),
+                    QStringLiteral("ANA"));
+            admission(QStringLiteral("tbPatient"), inId(i), hosp, {2013, 1, 2}, {2013, 1, 5});
+            admission(QStringLiteral("tbOutPatient"), outId(i), hosp, {2013, 2, 2}, {2013, 2, 2});
+        }
+        admission(QStringLiteral("tbPatient"), QStringLiteral("700000"), hospNum(0), {2013, 3, 2},
+                  {2013, 3, 5});
+        tx.commit();
+    }
+    static QString hospNum(int i) { return QString::number(900000 - i); }
+    static QString inId(int i) { return QString::number(800000 - i); }
+    static QString outId(int i) { return QStringLiteral("%1B").arg(600000 - i); }
+    // The admission numbers in name order: a patient's in-patient admissions by number, then
+    // the out-patient one.
+    static QStringList expected()
+    {
+        QStringList ids{QStringLiteral("700000")};
+        for (int i = 0; i < kPatients; ++i)
+            ids << inId(i) << outId(i);
+        return ids;
+    }
+    void scrollToEnd(int pages)
+    {
+        QScrollBar *bar = w.grdAdmInfo->verticalScrollBar();
+        for (int i = 0; i < pages; ++i) {
+            const int rows = w.grdAdmInfo->Rows();
+            bar->setValue(bar->maximum());
+            uitest::processEvents();
+            if (w.grdAdmInfo->Rows() == rows)
+                return;
+        }
+    }
+};
+
+} // namespace
+
+// The search shows its first page while no later row can be read; scrolling reaches every
+// admission once, in order, and a row of a later page hands its numbers over.
+TEST_F(SearchPages, shows_a_page_and_scrolls_through_every_admission_once)
+{
+    const QStringList whole = expected();
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows);
+        open(QStringLiteral("ZQ"));
+    }
+    EXPECT_EQ(ids(), whole.mid(0, ui::ListPager::PageRows));
+    scrollToEnd(5);
+    const QStringList shown = ids();
+    EXPECT_EQ(shown, whole);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+    // Each kind alone pages in the same order.
+    uitest::click(&w, QStringLiteral("OptType(2)"));
+    scrollToEnd(5);
+    EXPECT_EQ(ids().size(), kPatients);
+    EXPECT_EQ(ids().last(), outId(kPatients - 1));
+    uitest::click(&w, QStringLiteral("OptType(0)"));
+    scrollToEnd(5);
+    const int row = 2 * ui::ListPager::PageRows + 12;
+    ASSERT_GT(w.grdAdmInfo->Rows(), row);
+    doubleClickRow(w.grdAdmInfo, row);
+    EXPECT_TRUE(w.Chosen());
+    EXPECT_EQ(app::State().Form1LookupNum, whole[row - 1]);
+    EXPECT_EQ(app::State().Form1IDNum, hospNum((row - 2) / 2));
+}
+
+// A search whose read fails says so once and leaves the list shown before and what scrolling
+// reads with it; the next search runs the text typed.
+TEST_F(SearchPages, a_failed_search_leaves_the_list_shown_before)
+{
+    const QStringList whole = expected();
+    open(QStringLiteral("ZQ"));
+    uitest::PromptScript prompts;
+    prompts.expect(QStringLiteral("could not be read"), ui::Answer::Ok).containing();
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows / 2);
+        uitest::retype(&w, QStringLiteral("txtSearch(0)"), QStringLiteral("ZQ0"));
+        uitest::key(&w, QStringLiteral("txtSearch(0)"), Qt::Key_Return);
+    }
+    EXPECT_EQ(prompts.pending(), 0);
+    EXPECT_EQ(ids(), whole.mid(0, ui::ListPager::PageRows));
+    scrollToEnd(1);
+    EXPECT_EQ(ids(), whole.mid(0, 2 * ui::ListPager::PageRows));
+    // ZQ000 to ZQ099.
+    uitest::key(&w, QStringLiteral("txtSearch(0)"), Qt::Key_Return);
+    scrollToEnd(5);
+    EXPECT_EQ(ids(), whole.mid(0, 1 + 2 * 100));
 }
