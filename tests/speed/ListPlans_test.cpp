@@ -270,6 +270,17 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
                  c.callQuery(QStringLiteral("Benevant..Medic_GetPatientList"), {s[0], s[1], 100, 100});
              }
          }},
+        {"discharged claims: a first and a later page of a year, whole, by name and by number",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const QString &typed : {QString(), name, number}) {
+                 for (const int payments : {0, 1}) {
+                     c.callQuery(QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
+                                 {typed, QStringLiteral("01/01/2012"), QStringLiteral("12/31/2026"), payments, 0, 100});
+                     c.callQuery(QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
+                                 {typed, QStringLiteral("01/01/2012"), QStringLiteral("12/31/2026"), payments, 100, 100});
+                 }
+             }
+         }},
         {"code picker: a first and a later page of company accounts and packages, whole and by beginning",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *procedure : {"Patient_Data..sp_Adm_SearchCompany", "Patient_Data..sp_Adm_SearchPackage"}) {

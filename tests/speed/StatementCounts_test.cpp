@@ -14,6 +14,7 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "app/pickers/frmListPatients.h"
 #include "app/pickers/frmSearch.h"
 #include "app/pickers/frmSearcher.h"
 #include "components/common/ComponentPickList.h"
@@ -38,6 +39,7 @@
 #include "support/Widgets.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMap>
 
@@ -254,6 +256,16 @@ Counts countsOn(const testdb::FreshDatabase &database)
             w.setSearch(QStringLiteral("SA"));
             counts.insert(QStringLiteral("list picker of patients"),
                           statementsOf([&] { w.Load(); }));
+        }
+        // The payment windows' list of discharged claims, of a year, as the clerk types.
+        {
+            app::frmListPatients w;
+            w.Load();
+            w.show();
+            w.dtStart->setDate(QDate(2012, 1, 1));
+            w.txtSearch->setText(QStringLiteral("S"));
+            counts.insert(QStringLiteral("list picker of discharged claims"),
+                          statementsOf([&] { uitest::type(w.txtSearch, QStringLiteral("A")); }));
         }
         // The code picker opening on the company accounts and on the packages, whole and for
         // a typed beginning.

@@ -8,6 +8,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include "app/pickers/SearchBoxKeys.h"
 
@@ -82,6 +83,7 @@ frmListPatients::frmListPatients(QWidget *parent)
                                          QStringLiteral("2. Select patient then click OK."));
     auto *listBox = new QVBoxLayout(fraList);
     flexMSHList = ui::named<ui::BoundGrid>(fraList, QStringLiteral("flexMSHList"));
+    m_pager = new ui::ListPager(flexMSHList);
     listBox->addWidget(flexMSHList);
     top->addWidget(fraList, 1);
 
@@ -143,26 +145,24 @@ void frmListPatients::showEvent(QShowEvent *event)
 void frmListPatients::LoadList()
 {
     ui::BusyCursor busy;
-    flexMSHList->Clear();
-    flexMSHList->setCols(3);
+    const QString text = txtSearch->text();
+    const QString first = db::date::toMdy(dtStart->date());
+    const QString last = db::date::toMdy(dtEnd->date());
+    const int payments = chkWithOutPayment->isChecked() ? 0 : 1;
+    // A failed read leaves the list shown before.
+    const bool any = m_pager->start([this, text, first, last, payments](int offset, int count) {
+        return conn().callQuery(QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
+                                {text, first, last, payments, offset, count});
+    });
     const QString format = QStringLiteral("Member #|<Name of Member|<Confinement");
+    if (!any) {
+        flexMSHList->Clear();
+        flexMSHList->setCols(3);
+        flexMSHList->setRows(2);
+    }
     flexMSHList->setFormatString(format);
     const int w = flexMSHList->WidthTwips();
     const int col0 = int(std::lround(w / 6.0));
-    flexMSHList->setRows(2);
-    // Nothing to choose until the rows are in (a failed read leaves it so).
-    flexMSHList->setEnabled(false);
-    cmdOK->setEnabled(false);
-
-    const db::ResultSet rows =
-        conn().callQuery(QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
-                         {txtSearch->text(), db::date::toMdy(dtStart->date()),
-                          db::date::toMdy(dtEnd->date()), chkWithOutPayment->isChecked() ? 0 : 1});
-    const bool any = !rows.isEmpty();
-    if (any) {
-        flexMSHList->setResultSet(rows);
-        flexMSHList->setFormatString(format);
-    }
     flexMSHList->setColWidth(0, col0);
     flexMSHList->setColWidth(1, col0 * 3);
     flexMSHList->setColWidth(2, col0 * 2);

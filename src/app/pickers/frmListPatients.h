@@ -14,7 +14,8 @@ class Connection;
 }
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace app {
 
@@ -58,6 +59,7 @@ private:
     db::Connection &conn() const;
 
     db::Connection *m_conn = nullptr;
+    ui::ListPager *m_pager;
     QString m_memberNumber;
     bool m_loaded = false;
     bool m_loading = false;

@@ -51,11 +51,16 @@ TEST_F(PickListProcedures, a_wide_prefix_reads_one_page_in_name_order)
     EXPECT_EQ(last.at(119, 1).toString(), QStringLiteral("LIM999, ANA"));
     EXPECT_EQ(page(620, 100).rowCount(), 0);
 
-    const db::ResultSet discharges = conn().callQuery(
-        QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
-        {QStringLiteral("LIM"), QStringLiteral("05/01/2012"), QStringLiteral("05/31/2012"), 0});
-    ASSERT_EQ(discharges.rowCount(), db::search::kRowLimit);
-    EXPECT_EQ(discharges.text(QStringLiteral("IDNum")), QStringLiteral("100619"));
+    const auto discharges = [&](qint64 offset, qint64 count) {
+        return conn().callQuery(QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
+                                {QStringLiteral("LIM"), QStringLiteral("05/01/2012"),
+                                 QStringLiteral("05/31/2012"), 0, offset, count});
+    };
+    ASSERT_EQ(discharges(0, 100).rowCount(), 100);
+    EXPECT_EQ(discharges(0, 100).text(QStringLiteral("IDNum")), QStringLiteral("100619"));
+    const db::ResultSet end = discharges(600, 100);
+    ASSERT_EQ(end.rowCount(), 20);
+    EXPECT_EQ(end.at(19, 0).toString(), QStringLiteral("100000"));
 }
 
 TEST_F(PickListProcedures, a_prefix_range_holds_exactly_the_names_beginning_with_it)

@@ -2,11 +2,16 @@
 
 #include "app/pickers/frmListPatients.h"
 
+#include "platform/db/RowFault.h"
+#include "platform/ui/ListPager.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 
 namespace {
 
@@ -159,4 +164,125 @@ TEST_F(ListPatientsWindow, keeps_the_current_cell_readable_when_it_fills_and_whe
     g->setRow(2);
     g->setCol(1);
     EXPECT_EQ(fore(2, 1), text);
+}
+
+namespace {
+
+// More claims discharged in March 2012 whose member names begin with "ZQ" than a page, their
+// numbers running against their names; one of them paid, one discharged in April, and three
+// named otherwise whose numbers begin with "ZQ".
+class ListPatientsPages : public ListPatientsWindow
+{
+protected:
+    static constexpr int kClaims = 230;
+    void SetUpDb() override
+    {
+        ListPatientsWindow::SetUpDb();
+        if (HasFatalFailure())
+            return;
+        db::Transaction tx(conn());
+        for (int i = 0; i < kClaims; ++i)
+            claim(id(i), QStringLiteral("ZQ%1").arg(i, 3, 10, QLatin1Char('0')),
+                  QStringLiteral("ANA"), {2012, 3, 1}, {2012, 3, 10});
+        claim(QStringLiteral("999990"), QStringLiteral("ZQ PAID"), QString(), {2012, 3, 1},
+              {2012, 3, 10});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPayment (IDNum, ORNumber, "
+                                      "Amount) VALUES ('999990', 'OR2', 10)"));
+        claim(QStringLiteral("999991"), QStringLiteral("ZQ APRIL"), QString(), {2012, 4, 1},
+              {2012, 4, 10});
+        for (int n = 3; n >= 1; --n)
+            claim(QStringLiteral("ZQ-%1").arg(n), QStringLiteral("ABAD"), QString(), {2012, 3, 1},
+                  {2012, 3, 10});
+        tx.commit();
+    }
+    static QString id(int i) { return QString::number(900000 - i); }
+    // Found by name, in name order, then by number only.
+    static QStringList expected()
+    {
+        QStringList ids;
+        for (int i = 0; i < kClaims; ++i)
+            ids << id(i);
+        return ids << QStringLiteral("ZQ-1") << QStringLiteral("ZQ-2") << QStringLiteral("ZQ-3");
+    }
+    void scrollToEnd(int pages)
+    {
+        QScrollBar *bar = w.flexMSHList->verticalScrollBar();
+        for (int i = 0; i < pages; ++i) {
+            const int rows = w.flexMSHList->Rows();
+            bar->setValue(bar->maximum());
+            uitest::processEvents();
+            if (w.flexMSHList->Rows() == rows)
+                return;
+        }
+    }
+};
+
+} // namespace
+
+// Each keystroke shows its first page while no later row can be read; scrolling reaches every
+// claim of the days once, in order, and a claim of a later page is the one chosen.
+TEST_F(ListPatientsPages, shows_a_page_and_scrolls_through_every_claim_once)
+{
+    const QStringList whole = expected();
+    open();
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows);
+        uitest::type(w.txtSearch, QStringLiteral("zq"));
+    }
+    EXPECT_EQ(column(w.flexMSHList, 0), whole.mid(0, ui::ListPager::PageRows));
+    EXPECT_TRUE(w.cmdOK->isEnabled());
+    scrollToEnd(5);
+    const QStringList shown = column(w.flexMSHList, 0);
+    EXPECT_EQ(shown, whole);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+    EXPECT_EQ(w.flexMSHList->TextMatrix(kClaims, 1), QStringLiteral("ZQ229, ANA"));
+    EXPECT_EQ(w.flexMSHList->TextMatrix(kClaims, 2), QStringLiteral("03/01/2012 - 03/10/2012"));
+    // With the paid claims too, the paid one comes in its place by name ("ZQ PAID" first).
+    uitest::click(&w, QStringLiteral("chkWithOutPayment"));
+    scrollToEnd(5);
+    EXPECT_EQ(column(w.flexMSHList, 0), QStringList{QStringLiteral("999990")} + whole);
+    const int row = 2 * ui::ListPager::PageRows + 3;
+    w.flexMSHList->setRow(row);
+    uitest::click(&w, QStringLiteral("cmdOK"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.MemberNumber(), whole[row - 2]);
+}
+
+// The empty text lists every claim of the days a page at a time by name.
+TEST_F(ListPatientsPages, an_empty_search_pages_through_the_days_by_name)
+{
+    open();
+    QStringList shown = column(w.flexMSHList, 0);
+    ASSERT_EQ(shown.size(), ui::ListPager::PageRows);
+    scrollToEnd(5);
+    shown = column(w.flexMSHList, 0);
+    // The three ABAD claims, then O'NEIL, SANCHEZ, SANTOS, then the ZQ names.
+    EXPECT_EQ(shown.mid(0, 6), (QStringList{QStringLiteral("ZQ-1"), QStringLiteral("ZQ-2"),
+                                            QStringLiteral("ZQ-3"), QStringLiteral("200003"),
+                                            QStringLiteral("200002"), QStringLiteral("200001")}));
+    EXPECT_EQ(shown.mid(6), expected().mid(0, kClaims));
+}
+
+// A search whose read fails says so once and leaves the list shown before, still choosable,
+// and what scrolling reads with it.
+TEST_F(ListPatientsPages, a_failed_search_leaves_the_list_shown_before)
+{
+    const QStringList whole = expected();
+    open(QStringLiteral("ZQ"));
+    // The box takes the focus with its text selected: the clerk types on after it.
+    w.txtSearch->setFocus();
+    uitest::processEvents();
+    uitest::key(w.txtSearch, Qt::Key_End);
+    uitest::PromptScript prompts;
+    prompts.expect(QStringLiteral("could not be read"), ui::Answer::Ok).containing();
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows / 2);
+        uitest::type(w.txtSearch, QStringLiteral("0"));
+    }
+    EXPECT_EQ(prompts.pending(), 0);
+    EXPECT_EQ(column(w.flexMSHList, 0), whole.mid(0, ui::ListPager::PageRows));
+    EXPECT_TRUE(w.cmdOK->isEnabled());
+    scrollToEnd(1);
+    EXPECT_EQ(column(w.flexMSHList, 0), whole.mid(0, 2 * ui::ListPager::PageRows));
+    EXPECT_EQ(w.txtSearch->text(), QStringLiteral("ZQ0"));
 }
