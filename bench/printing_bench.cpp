@@ -88,11 +88,11 @@ void FirstForm2Sheet(benchmark::State &state, printing::Era era)
 void ContinuousSearch(benchmark::State &state)
 {
     benchdb::Path path;
-    path.name = QStringLiteral("computed claims of last names beginning SAL");
+    path.name = QStringLiteral("computed claims of last names beginning SAL, the first page");
     path.firstRows = 100;
     path.run = [&] {
         return qint64(
-            printing::continuous::search(*g_conn, QStringLiteral("SAL"), false).rowCount());
+            printing::continuous::search(*g_conn, QStringLiteral("SAL"), false, 0, 100).rowCount());
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }

@@ -17,12 +17,13 @@ QString searchKind(const QString &text)
     return db::isNumericIDNum(text) ? QStringLiteral("2") : QStringLiteral("1");
 }
 
-db::ResultSet search(db::Connection &c, const QString &text, bool filedClaims)
+db::ResultSet search(db::Connection &c, const QString &text, bool filedClaims, qint64 offset,
+                     qint64 count)
 {
     const QString t = text.trimmed();
     return c.callQuery(filedClaims ? QStringLiteral("Benevant..Medic_GetComputedFiledClaims")
                                    : QStringLiteral("Benevant..Medic_GetComputedClaims"),
-                       {t, searchKind(t)});
+                       {t, searchKind(t), offset, count});
 }
 
 bool CheckAlreadyPrinted(db::Connection &c, const QString &idNum)

@@ -13,7 +13,9 @@ namespace printing::continuous {
 
 // "2" for an admission number (digits), "1" for a last name.
 QString searchKind(const QString &text);
-db::ResultSet search(db::Connection &c, const QString &text, bool filedClaims);
+// The claims found for `text` after the first `offset`, at most `count`.
+db::ResultSet search(db::Connection &c, const QString &text, bool filedClaims, qint64 offset,
+                     qint64 count);
 // The claim's parts 3 and 4 were printed exactly once.
 bool CheckAlreadyPrinted(db::Connection &c, const QString &idNum);
 

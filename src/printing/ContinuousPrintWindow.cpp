@@ -6,7 +6,9 @@
 #include "app/WindowDispatch.h"
 
 #include "platform/db/AdmissionNumber.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/KeyConventions.h"
+#include "platform/ui/ListPager.h"
 #include "platform/ui/Twips.h"
 
 #include <QGroupBox>
@@ -17,7 +19,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,12 +85,10 @@ ContinuousPrintWindow::ContinuousPrintWindow(bool filedClaims, QWidget *parent)
 
     auto *listFrame = new QGroupBox(this);
     auto *listLayout = new QVBoxLayout(listFrame);
-    grdPrint = new QTableWidget(listFrame);
+    grdPrint = new ui::BoundGrid(listFrame);
     grdPrint->setObjectName(QStringLiteral("grdPrint"));
-    grdPrint->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPrint->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPrint->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPrint->verticalHeader()->hide();
+    m_pager = new ui::ListPager(grdPrint);
+    m_pager->pageShown = [this](int first, int last) { paintRows(first, last); };
     listLayout->addWidget(grdPrint);
     layout->addWidget(listFrame, 1);
 
@@ -113,15 +112,18 @@ ContinuousPrintWindow::ContinuousPrintWindow(bool filedClaims, QWidget *parent)
     row->addWidget(cmdExit);
     layout->addWidget(buttons);
 
+    // Enter in the box searches once: no button takes it as the dialog's default as well.
+    for (QPushButton *b : {cmdSearch, cmdPrint, cmdExit})
+        b->setAutoDefault(false);
     bind(cmdSearch, &QPushButton::clicked, &ContinuousPrintWindow::cmdSearch_Click);
     bind(txtSearch, &QLineEdit::returnPressed, &ContinuousPrintWindow::cmdSearch_Click);
     ui::typeInCapitals(txtSearch);
     bind(txtSearch, &QLineEdit::textChanged, &ContinuousPrintWindow::txtSearch_Change);
-    bind(grdPrint, &QTableWidget::cellClicked, &ContinuousPrintWindow::grdPrint_Click);
+    bind(grdPrint, &ui::BoundGrid::Click, [this](int clicked, int) { grdPrint_Click(clicked); });
     bind(cmdPrint, &QPushButton::clicked, &ContinuousPrintWindow::cmdPrint_Click);
     bind(cmdExit, &QPushButton::clicked, [this] { accept(); });
 
-    grdPrint->setRowCount(1);
+    grdPrint->setRows(2);
     Grid_Init();
     resize(1000, 560);
     txtSearch->setFocus();
@@ -129,85 +131,98 @@ ContinuousPrintWindow::ContinuousPrintWindow(bool filedClaims, QWidget *parent)
 
 void ContinuousPrintWindow::Grid_Init()
 {
-    grdPrint->setUpdatesEnabled(false);
-    grdPrint->setColumnCount(10);
-    grdPrint->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("Adm. #"), QStringLiteral("Patient Name"),
-         QStringLiteral(" Confinement Period"), QStringLiteral("Member Number"),
-         QStringLiteral("Computed By"), QString(), QString(), QString(), QString()});
+    grdPrint->setRedraw(false);
+    grdPrint->setCols(10);
+    grdPrint->setFormatString(QStringLiteral(
+        "|<Adm. #|<Patient Name|< Confinement Period|<Member Number|<Computed By||||"));
     static const int widths[] = {250, 800, 2500, 1500, 1500, 2500};
     // Never narrower than its heading.
     for (int c = 0; c < 6; ++c)
-        grdPrint->setColumnWidth(c, std::max(ui::twipsToPixels(widths[c], grdPrint),
-                                             grdPrint->horizontalHeader()->sectionSizeHint(c)));
+        grdPrint->setColWidth(
+            c,
+            std::max(widths[c], ui::pixelsToTwips(grdPrint->horizontalHeader()->sectionSizeHint(c),
+                                                  grdPrint)));
     for (int c = 6; c < 10; ++c)
-        grdPrint->setColumnHidden(c, true);
-    for (int r = 0; r < grdPrint->rowCount(); ++r) {
-        for (int c = 0; c < 10; ++c)
-            if (!grdPrint->item(r, c))
-                grdPrint->setItem(r, c, new QTableWidgetItem);
-        const bool printed = grdPrint->item(r, 8)->text() == QLatin1String(Printed);
-        grdPrint->item(r, 0)->setIcon(printed ? m_printed : m_empty);
-        if (printed)
-            for (int c = 0; c < 10; ++c)
-                grdPrint->item(r, c)->setBackground(m_printedColour);
-    }
-    grdPrint->setUpdatesEnabled(true);
+        grdPrint->setColWidth(c, 0);
+    paintRows(1, grdPrint->Rows() - 1);
+    grdPrint->setRedraw(true);
 }
+
+void ContinuousPrintWindow::paintRows(int first, int last)
+{
+    for (int r = first; r <= last; ++r) {
+        const bool printed = grdPrint->TextMatrix(r, 8) == QLatin1String(Printed);
+        grdPrint->setCellPicture(r, 0, printed ? m_printed : m_empty);
+        grdPrint->setRowBackColor(r, printed ? m_printedColour : QColor());
+    }
+}
+
+int ContinuousPrintWindow::rememberedRowCount() const { return m_pager->rowsRead(); }
 
 void ContinuousPrintWindow::cmdSearch_Click()
 {
-    const db::ResultSet rs = printing::continuous::search(app::Db(), txtSearch->text(), m_filed);
-    if (!rs.isEmpty()) {
-        grdPrint->clearContents();
-        grdPrint->setRowCount(rs.rowCount());
-        for (int r = 0; r < rs.rowCount(); ++r)
-            for (int c = 0; c < 10 && c < rs.columnCount(); ++c)
-                grdPrint->setItem(r, c, new QTableWidgetItem(rs.at(r, c).toString()));
-        m_rowCount = rs.rowCount();
+    const QString text = txtSearch->text();
+    // A search that finds nothing leaves the list shown.
+    const bool found = m_pager->start([this, text](int offset, int count) {
+        return printing::continuous::search(app::Db(), text, m_filed, offset, count);
+    });
+    if (found) {
+        m_searched = text.trimmed().toUpper();
+        Grid_Init();
     }
-    Grid_Init();
 }
 
 void ContinuousPrintWindow::txtSearch_Change(const QString &text)
 {
-    if (m_rowCount <= 5)
+    if (m_pager->rowsRead() <= 5)
         return;
     const int column = db::isNumericIDNum(text) ? 1 : 2;
-    for (int r = 0; r < grdPrint->rowCount(); ++r) {
-        const QTableWidgetItem *it = grdPrint->item(r, column);
-        if (it && it->text().left(text.size()) == text) {
-            grdPrint->setCurrentCell(r, column);
-            grdPrint->scrollToItem(it, QAbstractItemView::PositionAtTop);
-            return;
+    const auto find = [&] {
+        for (int r = 1; r < grdPrint->Rows(); ++r) {
+            if (grdPrint->TextMatrix(r, column).left(text.size()) == text) {
+                grdPrint->setRow(r);
+                grdPrint->setCol(column);
+                grdPrint->scrollTo(grdPrint->model()->index(r - 1, column),
+                                   QAbstractItemView::PositionAtTop);
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    // Later pages are read, one at a time, only while a match may be among them: the list is
+    // in the order of the column searched, so only a text that begins with the search's.
+    const bool mayHold =
+        !m_searched.isEmpty() &&
+        printing::continuous::searchKind(text) == printing::continuous::searchKind(m_searched) &&
+        text.startsWith(m_searched);
+    bool more = true;
+    while (!find() && mayHold && more && m_pager->canFetchMore())
+        if (!guard([&] { more = m_pager->fetchMore(); }))
+            return;
 }
 
 void ContinuousPrintWindow::setMark(int row, const QString &mark)
 {
-    grdPrint->item(row, 8)->setText(mark);
+    grdPrint->setTextMatrix(row, 8, mark);
     const QIcon &icon = mark == QLatin1String(Selected)  ? m_select
                         : mark == QLatin1String(Printed) ? m_printed
                                                          : m_empty;
-    grdPrint->item(row, 0)->setIcon(icon);
-    const QBrush colour = mark == QLatin1String(Selected)  ? QBrush(kSelected)
-                          : mark == QLatin1String(Printed) ? QBrush(m_printedColour)
-                                                           : palette().base();
-    for (int c = 0; c < 10; ++c)
-        grdPrint->item(row, c)->setBackground(colour);
+    grdPrint->setCellPicture(row, 0, icon);
+    const QColor colour = mark == QLatin1String(Selected)  ? kSelected
+                          : mark == QLatin1String(Printed) ? m_printedColour
+                                                           : QColor();
+    grdPrint->setRowBackColor(row, colour);
 }
 
 void ContinuousPrintWindow::grdPrint_Click(int row)
 {
-    QTableWidgetItem *markItem = grdPrint->item(row, 8);
-    if (!markItem || grdPrint->item(row, 1)->text().isEmpty())
+    if (row < 1 || row >= grdPrint->Rows() || grdPrint->TextMatrix(row, 1).isEmpty())
         return;
-    const QString mark = markItem->text();
+    const QString mark = grdPrint->TextMatrix(row, 8);
     if (mark == QLatin1String(Unselected) || mark == QLatin1String(Printed))
         setMark(row, QString::fromLatin1(Selected));
     else if (!m_filed &&
-             printing::continuous::CheckAlreadyPrinted(app::Db(), grdPrint->item(row, 1)->text()))
+             printing::continuous::CheckAlreadyPrinted(app::Db(), grdPrint->TextMatrix(row, 1)))
         setMark(row, QString::fromLatin1(Printed));
     else
         setMark(row, QString::fromLatin1(Unselected));
@@ -215,17 +230,17 @@ void ContinuousPrintWindow::grdPrint_Click(int row)
 
 void ContinuousPrintWindow::cmdPrint_Click()
 {
-    grdPrint->setUpdatesEnabled(false);
-    for (int r = 0; r < grdPrint->rowCount(); ++r) {
-        if (!grdPrint->item(r, 8) || grdPrint->item(r, 8)->text() != QLatin1String(Selected))
+    grdPrint->setRedraw(false);
+    for (int r = 1; r < grdPrint->Rows(); ++r) {
+        if (grdPrint->TextMatrix(r, 8) != QLatin1String(Selected))
             continue;
-        const QString id = grdPrint->item(r, 1)->text();
-        const QString user = grdPrint->item(r, 6)->text();
+        const QString id = grdPrint->TextMatrix(r, 1);
+        const QString user = grdPrint->TextMatrix(r, 6);
         const auto report = printing::continuous::prepare(app::Db(), id, user, !m_filed);
         app::WindowRequest q;
         q.window = QStringLiteral("frmView");
         q.parent = this;
-        q.set(QStringLiteral("PatientName"), grdPrint->item(r, 2)->text())
+        q.set(QStringLiteral("PatientName"), grdPrint->TextMatrix(r, 2))
             .set(QStringLiteral("TotalDeduction"), report.TotalDeduction)
             .set(QStringLiteral("TotalPF"), report.TotalPF)
             .set(QStringLiteral("UserID"), user)
@@ -238,7 +253,7 @@ void ContinuousPrintWindow::cmdPrint_Click()
         if (m_filed)
             setMark(r, QString::fromLatin1(Unselected));
     }
-    grdPrint->setUpdatesEnabled(true);
+    grdPrint->setRedraw(true);
 }
 
 BENEVANT_WINDOW_OPENER("frmContinuousPrint", app::propertyOpener<frmContinuousPrint>());

@@ -8,7 +8,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+
+namespace ui {
+class BoundGrid;
+class ListPager;
+} // namespace ui
 
 // The reprinting of parts 3 and 4 of many claims: search, mark the claims, print them one
 // after the other through the report viewer. Computed claims (frmContinuousPrint) and
@@ -22,13 +26,15 @@ public:
     static constexpr const char *Printed = "1";
     static constexpr const char *Selected = "2";
 
-    int rememberedRowCount() const { return m_rowCount; }
+    // The rows of the last search read so far.
+    int rememberedRowCount() const;
 
 protected:
     ContinuousPrintWindow(bool filedClaims, QWidget *parent);
 
 private:
     void Grid_Init();
+    void paintRows(int first, int last);
     void cmdSearch_Click();
     void txtSearch_Change(const QString &text);
     void grdPrint_Click(int row);
@@ -36,12 +42,13 @@ private:
     void setMark(int row, const QString &mark);
 
     bool m_filed;
-    int m_rowCount = 0;
+    QString m_searched; // the text of the list shown
     QColor m_printedColour;
     QIcon m_empty, m_select, m_printed;
     QLineEdit *txtSearch;
     QPushButton *cmdSearch;
-    QTableWidget *grdPrint;
+    ui::BoundGrid *grdPrint;
+    ui::ListPager *m_pager;
     QPushButton *cmdPrint;
     QPushButton *cmdExit;
 };

@@ -6,11 +6,16 @@
 #include "printing/ContinuousPrintData.h"
 #include "printing/ContinuousPrintWindow.h"
 
+#include "platform/db/RowFault.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/ListPager.h"
+
 #include "support/Prompts.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 using namespace printing;
@@ -34,18 +39,21 @@ protected:
                                       "CountPrinting, FirstICDRVS) VALUES (?, 'CLERK', ?, '1')"),
                        {id, count});
     }
-    QTableWidget *grid(QWidget &w)
+    ui::BoundGrid *grid(QWidget &w)
     {
-        return w.findChild<QTableWidget *>(QStringLiteral("grdPrint"));
+        return w.findChild<ui::BoundGrid *>(QStringLiteral("grdPrint"));
     }
+    // Data rows of the list, counted from 0.
+    int rows(QWidget &w) { return grid(w)->Rows() - 1; }
+    int current(QWidget &w) { return grid(w)->Row() - 1; }
     void search(QWidget &w, const QString &text)
     {
         auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
         box->setText(text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    QString mark(QWidget &w, int row) { return grid(w)->item(row, 8)->text(); }
-    void click(QWidget &w, int row) { Q_EMIT grid(w)->cellClicked(row, 2); }
+    QString mark(QWidget &w, int row) { return grid(w)->TextMatrix(row + 1, 8); }
+    void click(QWidget &w, int row) { Q_EMIT grid(w)->Click(row + 1, 2); }
 };
 
 TEST_F(ContinuousPrint, search_kind_follows_the_text)
@@ -54,9 +62,10 @@ TEST_F(ContinuousPrint, search_kind_follows_the_text)
     EXPECT_EQ(continuous::searchKind(QStringLiteral("DELA")), QStringLiteral("1"));
     EXPECT_EQ(continuous::searchKind(QStringLiteral("1234B")), QStringLiteral("1"));
     computed(QStringLiteral("990501"), QStringLiteral("ZAMORA"), 0);
-    EXPECT_EQ(continuous::search(conn(), QStringLiteral("  99050  "), false).rowCount(), 1);
-    EXPECT_EQ(continuous::search(conn(), QStringLiteral("ZAM"), false).rowCount(), 1);
-    EXPECT_EQ(continuous::search(conn(), QStringLiteral("ZAM"), true).rowCount(), 0); // not filed
+    EXPECT_EQ(continuous::search(conn(), QStringLiteral("  99050  "), false, 0, 100).rowCount(), 1);
+    EXPECT_EQ(continuous::search(conn(), QStringLiteral("ZAM"), false, 0, 100).rowCount(), 1);
+    EXPECT_EQ(continuous::search(conn(), QStringLiteral("ZAM"), true, 0, 100).rowCount(),
+              0); // not filed
 }
 
 TEST_F(ContinuousPrint, marks_of_the_computed_claims_window)
@@ -65,7 +74,7 @@ TEST_F(ContinuousPrint, marks_of_the_computed_claims_window)
     computed(QStringLiteral("990511"), QStringLiteral("ZUNIGA"), 2);
     frmContinuousPrint w;
     search(w, QStringLiteral("ZU"));
-    ASSERT_EQ(grid(w)->rowCount(), 2);
+    ASSERT_EQ(rows(w), 2);
     EXPECT_EQ(mark(w, 0), QStringLiteral("1"));
     EXPECT_EQ(mark(w, 1), QStringLiteral("0"));
     click(w, 0);
@@ -98,7 +107,7 @@ TEST_F(ContinuousPrint, the_filed_claims_window_unselects_on_the_second_click_an
     computed(QStringLiteral("990520"), QStringLiteral("ZALDIVAR"), 1, true);
     frmFiledClaimsPrint w;
     search(w, QStringLiteral("ZAL"));
-    ASSERT_EQ(grid(w)->rowCount(), 1);
+    ASSERT_EQ(rows(w), 1);
     click(w, 0);
     click(w, 0);
     EXPECT_EQ(mark(w, 0), QStringLiteral("0"));
@@ -116,22 +125,22 @@ TEST_F(ContinuousPrint, type_ahead_needs_six_rows)
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = '990535'"));
     frmContinuousPrint w5;
     search(w5, QStringLiteral("ZETA"));
-    ASSERT_EQ(grid(w5)->rowCount(), 5);
+    ASSERT_EQ(rows(w5), 5);
     w5.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(QStringLiteral("ZETAD"));
-    EXPECT_NE(grid(w5)->currentRow(), 3);
+    EXPECT_NE(current(w5), 3);
 
     conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, UserID, CountPrinting) "
                                   "VALUES ('990535', 'CLERK', 0)"));
     frmContinuousPrint w6;
     search(w6, QStringLiteral("ZETA"));
-    ASSERT_EQ(grid(w6)->rowCount(), 6);
+    ASSERT_EQ(rows(w6), 6);
     auto *box = w6.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
     box->setText(QStringLiteral("ZETAD"));
-    EXPECT_EQ(grid(w6)->currentRow(), 3);
+    EXPECT_EQ(current(w6), 3);
     box->setText(QStringLiteral("990532"));
-    EXPECT_EQ(grid(w6)->currentRow(), 2);
+    EXPECT_EQ(current(w6), 2);
     box->setText(QString());
-    EXPECT_EQ(grid(w6)->currentRow(), 0);
+    EXPECT_EQ(current(w6), 0);
 }
 
 TEST_F(ContinuousPrint, report_choice_depends_on_the_claim_alone)
@@ -161,4 +170,121 @@ TEST_F(ContinuousPrint, report_choice_depends_on_the_claim_alone)
         EXPECT_EQ(r.WhatReport, k.report) << k.client << k.id;
         EXPECT_EQ(r.ReportType, k.type) << k.client << k.id;
     }
+}
+
+namespace {
+
+// More computed claims of patients named "ZQ..." than a page, their admission numbers running
+// against their names; every third printed once.
+class ContinuousPrintPages : public ContinuousPrint
+{
+protected:
+    static constexpr int kClaims = 230;
+    void SetUpDb() override
+    {
+        ContinuousPrint::SetUpDb();
+        if (HasFatalFailure())
+            return;
+        db::Transaction tx(conn());
+        for (int i = 0; i < kClaims; ++i)
+            computed(id(i), QStringLiteral("ZQ%1").arg(i, 3, 10, QLatin1Char('0')),
+                     i % 3 == 0 ? 1 : 0);
+        tx.commit();
+    }
+    static QString id(int i) { return QString::number(880000 - i); }
+    static QStringList expected()
+    {
+        QStringList ids;
+        for (int i = 0; i < kClaims; ++i)
+            ids << id(i);
+        return ids;
+    }
+    QStringList shown(QWidget &w)
+    {
+        QStringList ids;
+        for (int r = 1; r < grid(w)->Rows(); ++r)
+            ids << grid(w)->TextMatrix(r, 1);
+        return ids;
+    }
+    void scrollToEnd(QWidget &w, int pages)
+    {
+        QScrollBar *bar = grid(w)->verticalScrollBar();
+        for (int i = 0; i < pages; ++i) {
+            const int before = grid(w)->Rows();
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+            if (grid(w)->Rows() == before)
+                return;
+        }
+    }
+};
+
+} // namespace
+
+// The search shows its first page while no later row can be read; scrolling reaches every
+// claim once, in name order, the printed ones marked on every page, and a claim marked on a
+// later page is the one printed.
+TEST_F(ContinuousPrintPages, shows_a_page_and_scrolls_through_every_claim_once)
+{
+    const QStringList whole = expected();
+    frmContinuousPrint w;
+    w.resize(1000, 560);
+    w.show();
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows);
+        search(w, QStringLiteral("ZQ"));
+    }
+    EXPECT_EQ(shown(w), whole.mid(0, ui::ListPager::PageRows));
+    scrollToEnd(w, 5);
+    const QStringList all = shown(w);
+    EXPECT_EQ(all, whole);
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+    for (const int row : {0, 1, 201, 228, 229}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(mark(w, row), row % 3 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(grid(w)->rowBackColor(row + 1).isValid(), row % 3 == 0);
+    }
+    click(w, 217);
+    w.findChild<QAbstractButton *>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(viewer.size(), 1u);
+    EXPECT_EQ(viewer[0].value(QStringLiteral("IDNum")).toString(), whole[217]);
+    EXPECT_EQ(viewer[0].value(QStringLiteral("PatientName")).toString(),
+              QStringLiteral("ZQ217, ANA"));
+    // Type-ahead reads on to a claim not read yet; a text the list cannot hold reads nothing.
+    search(w, QStringLiteral("ZQ"));
+    ASSERT_EQ(rows(w), ui::ListPager::PageRows);
+    auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+    box->setText(QStringLiteral("ZQ120"));
+    EXPECT_EQ(current(w), 120);
+    EXPECT_EQ(grid(w)->TextMatrix(121, 2), QStringLiteral("ZQ120, ANA"));
+    const int read = rows(w);
+    EXPECT_GT(read, ui::ListPager::PageRows);
+    search(w, QStringLiteral("ZQ"));
+    ASSERT_EQ(rows(w), ui::ListPager::PageRows);
+    box->setText(QStringLiteral("ZZ"));
+    EXPECT_EQ(rows(w), ui::ListPager::PageRows);
+}
+
+// A search whose read fails says so once and leaves the list shown before; one that finds
+// nothing leaves it too.
+TEST_F(ContinuousPrintPages, a_failed_or_empty_search_leaves_the_list_shown_before)
+{
+    const QStringList whole = expected();
+    frmContinuousPrint w;
+    w.show();
+    search(w, QStringLiteral("ZQ"));
+    click(w, 4);
+    uitest::PromptScript prompts;
+    prompts.expect(QStringLiteral("could not be read"), ui::Answer::Ok).containing();
+    {
+        db::RowFaultPast fault(ui::ListPager::PageRows / 2);
+        search(w, QStringLiteral("ZQ0"));
+    }
+    EXPECT_EQ(prompts.pending(), 0);
+    EXPECT_EQ(shown(w), whole.mid(0, ui::ListPager::PageRows));
+    EXPECT_EQ(mark(w, 4), QStringLiteral("2"));
+    scrollToEnd(w, 1);
+    EXPECT_EQ(shown(w), whole.mid(0, 2 * ui::ListPager::PageRows));
+    search(w, QStringLiteral("ZZ"));
+    EXPECT_EQ(shown(w), whole.mid(0, 2 * ui::ListPager::PageRows));
 }

@@ -281,6 +281,16 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
                  }
              }
          }},
+        {"continuous printing: a first and a later page of computed and filed claims by name and number",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *procedure : {"Benevant..Medic_GetComputedClaims", "Benevant..Medic_GetComputedFiledClaims"}) {
+                 for (const QString &kind : {QStringLiteral("1"), QStringLiteral("2")}) {
+                     const QString typed = kind == QLatin1String("1") ? name : number;
+                     c.callQuery(QLatin1String(procedure), {typed, kind, 0, 100});
+                     c.callQuery(QLatin1String(procedure), {typed, kind, 100, 100});
+                 }
+             }
+         }},
         {"code picker: a first and a later page of company accounts and packages, whole and by beginning",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *procedure : {"Patient_Data..sp_Adm_SearchCompany", "Patient_Data..sp_Adm_SearchPackage"}) {

@@ -9,6 +9,7 @@
 #include "master_files/frmDeleteMember.h"
 #include "printing/ClaimFormEra.h"
 #include "printing/ClaimFormTemplates.h"
+#include "printing/ContinuousPrintWindow.h"
 #include "printing/DoctorParts.h"
 #include "printing/FillClaimFormII.h"
 
@@ -266,6 +267,14 @@ Counts countsOn(const testdb::FreshDatabase &database)
             w.txtSearch->setText(QStringLiteral("S"));
             counts.insert(QStringLiteral("list picker of discharged claims"),
                           statementsOf([&] { uitest::type(w.txtSearch, QStringLiteral("A")); }));
+        }
+        // A search of the continuous printing of computed claims.
+        {
+            frmContinuousPrint w;
+            auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+            box->setText(QStringLiteral("SA"));
+            counts.insert(QStringLiteral("list of computed claims to print"),
+                          statementsOf([&] { uitest::key(box, Qt::Key_Return); }));
         }
         // The code picker opening on the company accounts and on the packages, whole and for
         // a typed beginning.

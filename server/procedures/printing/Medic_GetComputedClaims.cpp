@@ -3,11 +3,13 @@
 #include "platform/db/Text.h"
 
 // The claims the continuous printing of parts 3 and 4 lists: computed claims (kind "1" by
-// the beginning of the patient's last name, "2" by the beginning of the admission number),
-// or for the filed-claims window those whose form 2 was printed. Columns, in the order the
-// lists show them: Mark (blank), IDNum, PatientName, ConfinementPeriod, MemberNumber,
-// ComputedBy, UserID, DateComputed, Printed ("1" when parts 3 and 4 were printed once),
-// PackageID. Indexed reads: the admission key or the name index, at most the search limit.
+// the beginning of the patient's last name, in name and admission number order, "2" by the
+// beginning of the admission number, in number order), or for the filed-claims window those
+// whose form 2 was printed; after the first `offset` (third argument), at most `count`
+// (fourth). Columns, in the order the lists show them: Mark (blank), IDNum, PatientName,
+// ConfinementPeriod, MemberNumber, ComputedBy, UserID, DateComputed, Printed ("1" when parts 3
+// and 4 were printed once), PackageID. Indexed reads: the admission key or the name index
+// (ix_tbMedPatient_Name, which ends in the admission number), a page at a time.
 namespace procedures {
 
 db::ProcResult computedClaimsList(db::Connection &conn, const QVariantList &args, bool filedOnly)
@@ -16,6 +18,8 @@ db::ProcResult computedClaimsList(db::Connection &conn, const QVariantList &args
                                    : QStringLiteral("Medic_GetComputedClaims");
     const QString text = db::search::searchKey(args.value(0).toString());
     const bool byNumber = args.value(1).toString().trimmed() == QLatin1String("2");
+    const qint64 offset = qMax<qint64>(0, args.value(2).toLongLong());
+    const qint64 count = qMax<qint64>(0, args.value(3).toLongLong());
     QString sql = QStringLiteral(
         "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.AdmissionDate, p.DischargeDate, "
         "p.MemberNumber, "
@@ -32,7 +36,8 @@ db::ProcResult computedClaimsList(db::Connection &conn, const QVariantList &args
         sql += QStringLiteral(" AND p.isForm2Printed = 1");
     sql += byNumber ? QStringLiteral(" ORDER BY p.IDNum")
                     : QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
-    sql += QStringLiteral(" LIMIT %1").arg(db::search::kRowLimit);
+    sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    params.add(count).add(offset);
     const db::ResultSet rs = conn.query(sql, params, name);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
@@ -60,7 +65,7 @@ db::ProcResult computedClaimsList(db::Connection &conn, const QVariantList &args
 
 } // namespace procedures
 
-BENEVANT_PROCEDURE("Benevant..Medic_GetComputedClaims", 2)
+BENEVANT_PROCEDURE("Benevant..Medic_GetComputedClaims", 4)
 {
     return procedures::computedClaimsList(conn, args, false);
 }
