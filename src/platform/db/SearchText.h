@@ -2,10 +2,10 @@
 
 // Helpers of the lists that answer each keystroke of a search box. Such a list never walks a
 // whole table: a typed prefix becomes a range on an indexed column (col >= prefix AND col <
-// prefix with its last character raised by one), the rows come in an indexed order, and at
-// most kRowLimit of them are read, or a page (prefixPage). Both backends compare texts by code
-// point here (SQLite's BINARY collation, the cluster's C.UTF-8 locale), so the range holds
-// exactly the texts that begin with the prefix.
+// prefix with its last character raised by one), the rows come in an indexed order that a key
+// ends, and a page of them is read at a time (LIMIT ? OFFSET ?, prefixPage). Both backends compare
+// texts by code point here (SQLite's BINARY collation, the cluster's C.UTF-8 locale), so the range
+// holds exactly the texts that begin with the prefix.
 
 #include "platform/db/Params.h"
 #include "platform/db/ResultSet.h"
@@ -24,8 +24,6 @@ class Connection;
 }
 
 namespace db::search {
-
-constexpr int kRowLimit = 500;
 
 // The upper bound of the texts beginning with `prefix` ("SAN" -> "SAO").
 QString prefixEnd(const QString &prefix);
