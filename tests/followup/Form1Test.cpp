@@ -21,12 +21,18 @@ void Form1Test::standInMemberAccount()
                      });
 }
 
-void Form1Test::pickPatient(frmForm1Entry *w, const QString &text)
+void Form1Test::pickPatient(frmForm1Entry *w, const QString &text, const QString &idNum)
 {
-    uitest::onNextWindow<app::frmSearch>([](app::frmSearch &s) {
+    uitest::onNextWindow<app::frmSearch>([idNum](app::frmSearch &s) {
         ASSERT_GE(s.grdAdmInfo->Rows(), 2);
-        s.grdAdmInfo->setRow(1);
-        const QPoint at = s.grdAdmInfo->visualRect(s.grdAdmInfo->model()->index(0, 1)).center();
+        int row = 1;
+        while (!idNum.isEmpty() && row + 1 < s.grdAdmInfo->Rows() &&
+               s.grdAdmInfo->TextMatrix(row, 3) != idNum)
+            ++row;
+        ASSERT_TRUE(idNum.isEmpty() || s.grdAdmInfo->TextMatrix(row, 3) == idNum);
+        s.grdAdmInfo->setRow(row);
+        const QPoint at =
+            s.grdAdmInfo->visualRect(s.grdAdmInfo->model()->index(row - 1, 1)).center();
         QTest::mouseClick(s.grdAdmInfo->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(s.grdAdmInfo->viewport(), Qt::LeftButton, {}, at);
     });

@@ -79,7 +79,8 @@ protected:
     }
     // The patient search as the clerk uses it: the search window lists the patient, the
     // clerk double-clicks its first row.
-    void pickPatient(frmForm1Entry *w, const QString &text);
+    // Chooses in the patient search the row of admission `idNum`, or the first row.
+    void pickPatient(frmForm1Entry *w, const QString &text, const QString &idNum = QString());
 
     // A stored member with a claim form 1 for the admission and `lines` confinements elsewhere.
     void storeForm1(int lines);

@@ -175,7 +175,7 @@ TEST_F(Form1Test, a_claim_stored_for_the_member_himself_opens_on_self)
 
     // The clerk finds the patient: no form 1 yet, the relationship is looked up.
     frmForm1Entry *w = openWith(QString());
-    pickPatient(w, hosp);
+    pickPatient(w, hosp, id);
     ASSERT_EQ(w->txtPatInfo[0]->text(), id);
     EXPECT_TRUE(w->optRelative[0]->isChecked());
     EXPECT_FALSE(w->optRelative[1]->isChecked());
