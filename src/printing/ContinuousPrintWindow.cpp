@@ -162,8 +162,8 @@ int ContinuousPrintWindow::rememberedRowCount() const { return m_pager->rowsRead
 void ContinuousPrintWindow::cmdSearch_Click()
 {
     const QString text = txtSearch->text();
-    // A search that finds nothing leaves the list shown.
-    const bool found = m_pager->start([this, text](int offset, int count) {
+    // A search that finds nothing leaves the list shown, still read on as it scrolls.
+    const bool found = m_pager->startIfAny([this, text](int offset, int count) {
         return printing::continuous::search(app::Db(), text, m_filed, offset, count);
     });
     if (found) {

@@ -266,7 +266,7 @@ TEST_F(ContinuousPrintPages, shows_a_page_and_scrolls_through_every_claim_once)
 }
 
 // A search whose read fails says so once and leaves the list shown before; one that finds
-// nothing leaves it too.
+// nothing leaves it too, its later rows still read as the clerk scrolls.
 TEST_F(ContinuousPrintPages, a_failed_or_empty_search_leaves_the_list_shown_before)
 {
     const QStringList whole = expected();
@@ -287,4 +287,7 @@ TEST_F(ContinuousPrintPages, a_failed_or_empty_search_leaves_the_list_shown_befo
     EXPECT_EQ(shown(w), whole.mid(0, 2 * ui::ListPager::PageRows));
     search(w, QStringLiteral("ZZ"));
     EXPECT_EQ(shown(w), whole.mid(0, 2 * ui::ListPager::PageRows));
+    // and the list kept still reads on to its end.
+    scrollToEnd(w, 5);
+    EXPECT_EQ(shown(w), whole);
 }

@@ -21,14 +21,27 @@ ListPager::ListPager(BoundGrid *grid)
 bool ListPager::start(Source source)
 {
     const db::ResultSet page = source(0, PageRows);
+    begin(std::move(source), page);
+    return !page.isEmpty();
+}
+
+bool ListPager::startIfAny(Source source)
+{
+    const db::ResultSet page = source(0, PageRows);
+    if (page.isEmpty())
+        return false;
+    begin(std::move(source), page);
+    return true;
+}
+
+void ListPager::begin(Source source, const db::ResultSet &page)
+{
     m_source = std::move(source);
     m_read = page.rowCount();
     m_complete = page.rowCount() < PageRows;
     m_removed.clear();
-    if (page.isEmpty())
-        return false;
-    show(page, true);
-    return true;
+    if (!page.isEmpty())
+        show(page, true);
 }
 
 void ListPager::stop()

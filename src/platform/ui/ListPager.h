@@ -29,6 +29,9 @@ public:
     // true comes back; without, the grid is left to the caller (each list shows "none" its
     // own way). Throws db::DbError, the grid and the list read before unchanged.
     bool start(Source source);
+    // As start, but a source without rows changes nothing: the list shown before stays, and
+    // so do its rows not read yet (for a window that keeps its list when a search finds none).
+    bool startIfAny(Source source);
     // Forgets the list: scrolling reads nothing more.
     void stop();
     // Reads the next page after the rows read and adds it under them; false when every row
@@ -49,6 +52,7 @@ public:
     std::function<void(int first, int last)> pageShown;
 
 private:
+    void begin(Source source, const db::ResultSet &page);
     void show(const db::ResultSet &page, bool fresh);
     // Reads `count` rows after those read, allowing for the rows taken out.
     db::ResultSet readOn(int count);

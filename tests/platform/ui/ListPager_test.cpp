@@ -183,3 +183,25 @@ TEST(ListPager, rows_taken_out_of_the_grid_neither_skip_nor_repeat_a_row)
         EXPECT_EQ(ids(grid), expected);
     }
 }
+
+// A search that finds nothing, started to keep the list: the list shown and its rows not read
+// yet stay, and scrolling still reads them; one that finds rows replaces it.
+TEST(ListPager, a_source_without_rows_keeps_the_list_and_its_next_pages)
+{
+    BoundGrid grid;
+    ListPager pager(&grid);
+    Source first{ListPager::PageRows + 30};
+    ASSERT_TRUE(pager.startIfAny(first.reader()));
+    Source none{0};
+    EXPECT_FALSE(pager.startIfAny(none.reader()));
+    EXPECT_EQ(grid.Rows(), ListPager::PageRows + 1);
+    EXPECT_EQ(pager.rowsRead(), ListPager::PageRows);
+    ASSERT_TRUE(pager.fetchMore());
+    EXPECT_EQ(grid.Rows(), ListPager::PageRows + 31);
+    EXPECT_EQ(first.asked.back(), qMakePair(ListPager::PageRows, ListPager::PageRows));
+
+    Source other{3};
+    ASSERT_TRUE(pager.startIfAny(other.reader()));
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_FALSE(pager.canFetchMore());
+}
