@@ -76,12 +76,12 @@ void DayTransmittedList(benchmark::State &state)
     transmittal::TransmittalDb data(*g_conn);
     benchdb::Path path;
     path.name = QStringLiteral("transmitted on %1").arg(db::date::toMdy(g_day));
-    path.firstRows = 100;
+    path.firstRows = 100; // the window's first page
     path.run = [&] {
-        return qint64(
-            data.list(QStringLiteral("MedicTransmittal_List_All"),
-                      {db::date::toMdy(g_day), g_type, QStringLiteral("1"), 1, QStringLiteral("O")})
-                .rowCount());
+        return qint64(data.list(QStringLiteral("MedicTransmittal_List_All"),
+                                {db::date::toMdy(g_day), g_type, QStringLiteral("1"), 1,
+                                 QStringLiteral("O"), 0, path.firstRows})
+                          .rowCount());
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -118,6 +119,12 @@ void frmTransmittalReport::build()
     auto *claims = new QHBoxLayout(fraClaims);
     flexMSHEntry = ui::named<ui::BoundGrid>(fraClaims, QStringLiteral("flexMSHEntry"));
     flexMSHEntry->setMinimumSize(620, 300);
+    m_transmitted = new ui::ListPager(flexMSHEntry);
+    // A page read as the clerk scrolls is numbered on; the entry row stays last.
+    m_transmitted->pageShown = [this](int first, int) {
+        if (first > 1)
+            numberRows();
+    };
     claims->addWidget(flexMSHEntry, 1);
     auto *side = new QVBoxLayout;
     fraCaseType =

@@ -21,7 +21,8 @@ class QWidget;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace transmittal {
 
@@ -128,6 +129,10 @@ private:
     QCheckBox *chkRefiled, *chkHemo, *chkEClaims, *chkDirect, *chkOutRight, *chkAlphabetically,
         *chkTransmitted, *chkVoluntary;
     bool m_loading = false;
+    // The transmitted claims of a day, read a page at a time; what goes over the whole list
+    // (a search by number, the batch's claims, a deletion) reads the rest first.
+    ui::ListPager *m_transmitted = nullptr;
+    void readWholeList() const;
 };
 
 } // namespace transmittal

@@ -39,6 +39,7 @@ const QString kNotInGroup =
 
 int frmTransmittalReport::SearchFromList(const QString &IDNum)
 {
+    readWholeList();
     const QString id = IDNum.trimmed();
     for (int r = 1; r < flexMSHEntry->Rows(); ++r)
         if (flexMSHEntry->TextMatrix(r, 1).trimmed() == id)

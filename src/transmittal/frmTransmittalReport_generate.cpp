@@ -17,6 +17,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/ListPager.h"
 #include "platform/ui/OnFailure.h"
 
 #include "platform/db/AdmissionNumber.h"
@@ -34,6 +35,7 @@ namespace {} // namespace
 
 QStringList frmTransmittalReport::listedIds() const
 {
+    readWholeList();
     QStringList ids;
     for (int r = 1; r < flexMSHEntry->Rows(); ++r) {
         const QString id = flexMSHEntry->TextMatrix(r, 1).trimmed();
@@ -45,6 +47,7 @@ QStringList frmTransmittalReport::listedIds() const
 
 bool frmTransmittalReport::CheckRow() const
 {
+    readWholeList();
     for (int r = 1; r < flexMSHEntry->Rows(); ++r)
         if (!flexMSHEntry->TextMatrix(r, 4).isEmpty())
             return true;
@@ -264,6 +267,7 @@ void frmTransmittalReport::cmdDelete_Click()
             ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
         return;
     data().removeFromTransmittal(id, app::EmployeeCode(), chkRefiled->isChecked());
+    m_transmitted->rowRemoved(1, {QVariant(), id});
     flexMSHEntry->RemoveItem(row);
     if (flexMSHEntry->Rows() < 2)
         flexMSHEntry->setRows(2);

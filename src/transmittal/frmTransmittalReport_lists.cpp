@@ -11,6 +11,7 @@
 #include "app/lookups/TextUtils.h"
 
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/ListPager.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,8 +66,11 @@ void frmTransmittalReport::numberRows()
         flexMSHEntry->setTextMatrix(r, 0, QString::number(r));
 }
 
+void frmTransmittalReport::readWholeList() const { m_transmitted->fetchAll(); }
+
 void frmTransmittalReport::ClearGrid()
 {
+    m_transmitted->stop();
     ui::BoundGrid &g = *flexMSHEntry;
     g.Clear();
     g.setFormatString(
@@ -85,6 +89,7 @@ void frmTransmittalReport::ClearGrid()
 
 void frmTransmittalReport::ClearGridNew()
 {
+    m_transmitted->stop();
     ui::BoundGrid &g = *flexMSHEntry;
     g.Clear();
     g.setFormatString(
@@ -203,8 +208,6 @@ void frmTransmittalReport::LoadList(const QDate &date, const QString &memberType
     const QString alphabetical =
         chkAlphabetically->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
     const int view = viewCode();
-    flexMSHEntry->setRedraw(false);
-    clearForClient();
 
     QString procedure;
     bool withSubType = false;
@@ -239,14 +242,19 @@ void frmTransmittalReport::LoadList(const QDate &date, const QString &memberType
     QVariantList args = {db::date::toMdy(date), memberType, alphabetical, view, letter};
     if (withSubType)
         args << subType;
-    const db::ResultSet rs = data().list(procedure, args);
-    if (rs.isEmpty()) {
+    // A failed read leaves the list shown before.
+    const bool any = m_transmitted->start([this, procedure, args](int offset, int count) {
+        QVariantList paged = args;
+        paged << offset << count;
+        return numbered(data().list(procedure, paged), 4);
+    });
+    flexMSHEntry->setRedraw(false);
+    if (!any) {
         clearForClient();
         flexMSHEntry->setTextMatrix(1, 0, QStringLiteral("1"));
         BatchState = QStringLiteral("NEW");
         StoredListShown = false;
     } else {
-        flexMSHEntry->setResultSet(numbered(rs, 4));
         flexMSHEntry->setRows(flexMSHEntry->Rows() + 1);
         const int tenth = qRound(flexMSHEntry->WidthTwips() / 10.0);
         flexMSHEntry->setColWidth(0, tenth);
@@ -257,9 +265,11 @@ void frmTransmittalReport::LoadList(const QDate &date, const QString &memberType
         StoredListShown = true;
         BatchState.clear();
     }
-    cmdGenerateXML->setEnabled(!rs.isEmpty());
+    cmdGenerateXML->setEnabled(any);
     numberRows();
-    flexMSHEntry->setRow(flexMSHEntry->Rows() - 1);
+    // The entry row under the whole list; while later pages are unread the list stays at its
+    // top (going to the last row would scroll and read them all).
+    flexMSHEntry->setRow(m_transmitted->canFetchMore() ? 1 : flexMSHEntry->Rows() - 1);
     app::lookups::SetGridSelColor(*flexMSHEntry, false, QColor());
     flexMSHEntry->setRedraw(true);
     cmdAdd->setText(QStringLiteral("&Add"));

@@ -10,9 +10,12 @@
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
 #include "payments/frmORList.h"
+#include "transmittal/frmTransmittalReport.h"
 
 #include "components/claims/clsBenevant.h"
+#include "components/membertypes/clsBenevantType.h"
 
+#include "platform/db/DateText.h"
 #include "platform/db/RowFault.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/ListPager.h"
@@ -23,6 +26,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -44,9 +49,17 @@ protected:
     {
         m_settings = app::Settings();
         testdb::startProgram(database(), QStringLiteral("CLERK"), QStringLiteral("clerk"));
+        if (HasFatalFailure())
+            return;
+        // The transmittal window lists the member types of the program's component.
+        app::AppState &st = app::State();
+        st.memberTypes = std::make_unique<clsBenevantType>();
+        QString cs = st.login->ConnectionString();
+        ASSERT_TRUE(st.memberTypes->InitConnection(cs));
     }
     void TearDownDb() override
     {
+        app::State().memberTypes.reset();
         app::State().claims.reset();
         app::State().login.reset();
         app::Settings() = m_settings;
@@ -107,6 +120,9 @@ struct ListCase
     // by number alone; `prefix` goes before the number as the list shows it.
     enum Order { ByName, NewestFirst, ByNumber } order;
     const char *prefix = "";
+    // What the clerk does before the list shows, and the rows the grid holds after the list.
+    std::function<void(QWidget &)> drive = {};
+    int entryRows = 0;
 };
 
 QStringList column(const db::ResultSet &rs, int col)
@@ -147,6 +163,25 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
                 {id});
         });
     };
+    // Our claims, all transmitted on a day of the demo's own transmittals of member type 1.
+    const QDate sentDay =
+        db::date::fromVariant(
+            conn()
+                .query(QStringLiteral("SELECT MIN(TransDate) AS d FROM Benevant.tbMedPatient WHERE "
+                                      "COALESCE(MemberType, 1) = 1 AND COALESCE(TransBatch, 1) = 1 "
+                                      "AND COALESCE(BatchType, 'O') = 'O'"))
+                .at(0, 0))
+            .value_or(QDateTime())
+            .date();
+    ASSERT_TRUE(sentDay.isValid());
+    const auto sentTogether = [sentDay](ListPages &t, db::Connection &c) {
+        t.claims(QString(), QString());
+        c.execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = ? WHERE IDNum LIKE '77%'"),
+            {QDateTime(sentDay, QTime(0, 0))});
+    };
+    const QVariantList sentArgs = {db::date::toMdy(sentDay), QStringLiteral("1"),
+                                   QStringLiteral("1"), 1, QStringLiteral("O")};
     // clang-format off
     const std::vector<ListCase> cases = {
         {"returned claims", tagged, [] { return std::make_unique<app::frmRTHList>(); }, "grdRTH", 1,
@@ -161,6 +196,14 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
         {"receipts of every member type", paid, [] { return std::make_unique<payments::frmORList>(); }, "flexMSHORList", 0,
          [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_ORListAll"), {QString(), 0, kAll}), 0); },
          ListCase::ByNumber, "OR"},
+        {"transmitted on a day", sentTogether, [] { return std::make_unique<transmittal::frmTransmittalReport>(); }, "flexMSHEntry", 1,
+         [&](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..MedicTransmittal_List_All"), sentArgs), 0); },
+         ListCase::ByNumber, "",
+         [sentDay](QWidget &w) {
+             uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(0);
+             uitest::find<QDateEdit>(&w, QStringLiteral("dpTransDate"))->setDate(sentDay);
+         },
+         1},
     };
     // clang-format on
     for (const ListCase &k : cases) {
@@ -183,18 +226,27 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
             }
             if (QLatin1String(k.grid) == QLatin1String("flexMSHORList"))
                 uitest::click(w.get(), QStringLiteral("chkAll"));
-            ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
+            if (k.drive)
+                k.drive(*w);
+            ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1 + k.entryRows);
             EXPECT_EQ(grid->TextMatrix(1, k.idColumn), whole.first());
         }
         QScrollBar *bar = grid->verticalScrollBar();
-        for (int page = 0; page < whole.size() && grid->Rows() <= whole.size(); ++page) {
+        for (int page = 0; page < whole.size() && grid->Rows() - k.entryRows <= whole.size();
+             ++page) {
             bar->setValue(bar->maximum());
             uitest::processEvents();
         }
         QStringList shown;
-        for (int r = 1; r < grid->Rows(); ++r)
+        for (int r = 1; r < grid->Rows() - k.entryRows; ++r)
             shown << grid->TextMatrix(r, k.idColumn);
         EXPECT_EQ(shown, whole);
+        // Numbered on through every page, the entry row last.
+        if (k.entryRows > 0) {
+            EXPECT_EQ(grid->TextMatrix(grid->Rows() - 2, 0), QString::number(whole.size()));
+            EXPECT_EQ(grid->TextMatrix(grid->Rows() - 1, 0), QString::number(whole.size() + 1));
+            EXPECT_EQ(grid->TextMatrix(grid->Rows() - 1, 1), QString());
+        }
 
         // Our claims in the list's own order: by name and then number, or newest first.
         const QString prefix = QLatin1String(k.prefix) + QStringLiteral("77");
@@ -450,4 +502,44 @@ TEST_F(ListPages, computed_pages_of_any_size_join_in_patients_and_out_patients)
         EXPECT_EQ(joined, whole);
     }
     EXPECT_EQ(page(inPatients + 3, kAll), whole.mid(inPatients + 3));
+}
+
+// The transmitted claims of a day: a number typed for the next transmittal is looked for in
+// the whole list, also in the pages not read yet, and found on its line.
+TEST_F(ListPages, the_transmitted_list_finds_a_typed_number_on_a_page_not_read_yet)
+{
+    const QDate day = QDate::currentDate().addYears(-3);
+    claims(QString(), QString());
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = ? WHERE IDNum LIKE '77%'"),
+        {QDateTime(day, QTime(0, 0))});
+    transmittal::frmTransmittalReport w;
+    w.show();
+    uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(0);
+    uitest::find<QDateEdit>(&w, QStringLiteral("dpTransDate"))->setDate(day);
+    uitest::processEvents();
+    ui::BoundGrid *grid = w.flexMSHEntry;
+    ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 2);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "770001D");
+
+    // "Refiled" on and off opens the entry.
+    uitest::click(&w, QStringLiteral("chkRefiled"));
+    uitest::click(&w, QStringLiteral("chkRefiled"));
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("770230D is already in line number 230."), ui::Answer::Ok);
+        uitest::retype(&w, QStringLiteral("txtAdmNum"), QStringLiteral("770230D"));
+        uitest::key(&w, QStringLiteral("txtAdmNum"), Qt::Key_Return);
+    }
+    // The window lists the day afresh after its word: page one again.
+    EXPECT_EQ(grid->Rows(), ui::ListPager::PageRows + 2);
+    EXPECT_EQ(grid->TextMatrix(100, 1), "770100D");
+    // Nothing of the number was written: it stays the day's transmitted claim.
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT TransDate FROM Benevant.tbMedPatient WHERE IDNum = "
+                                        "'770230D'"))
+                  .at(0, 0)
+                  .toDateTime()
+                  .date(),
+              day);
 }

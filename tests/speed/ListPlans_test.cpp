@@ -127,6 +127,13 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
          [&](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_GetForTransmittal"), {QStringLiteral("1"), QString(), 100, 100});
          }},
+        {"transmitted on a day, a page by number and by name",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *order : {"1", "0"})
+                 c.callQuery(QStringLiteral("Benevant..MedicTransmittal_List_All"),
+                             {QStringLiteral("11/24/2026"), QStringLiteral("1"), QString::fromLatin1(order), 1,
+                              QStringLiteral("O"), 100, 100});
+         }},
         {"receipts of a period, a page",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              payments::PaymentsDb(c).receipts(QDate(2024, 1, 1), QDate(2024, 12, 31), 100, 100);

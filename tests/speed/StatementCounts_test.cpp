@@ -12,6 +12,7 @@
 #include "printing/ContinuousPrintWindow.h"
 #include "printing/DoctorParts.h"
 #include "printing/FillClaimFormII.h"
+#include "transmittal/frmTransmittalReport.h"
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
@@ -33,6 +34,7 @@
 #include "platform/db/StatementLog.h"
 #include "platform/report/Printing.h"
 #include "platform/report/Report.h"
+#include "platform/ui/BoundGrid.h"
 
 #include "support/Prompts.h"
 #include "support/StartedProgram.h"
@@ -40,6 +42,7 @@
 #include "support/Widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMap>
@@ -289,6 +292,30 @@ Counts countsOn(const testdb::FreshDatabase &database)
                     statementsOf([&] { w.Load(); }));
             }
         }
+    }
+    {
+        // The claims of member type 1 transmitted on their busiest day, as the clerk picks it.
+        const QDate day = QDate::fromString(
+            database.connect()
+                ->query(QStringLiteral(
+                    "SELECT SUBSTR(CAST(TransDate AS VARCHAR(30)), 1, 10) AS d, COUNT(*) AS n "
+                    "FROM Benevant.tbMedPatient WHERE TransDate IS NOT NULL AND "
+                    "COALESCE(MemberType, 1) = 1 GROUP BY SUBSTR(CAST(TransDate AS "
+                    "VARCHAR(30)), 1, 10) ORDER BY n DESC, d LIMIT 1"))
+                .text(QStringLiteral("d")),
+            Qt::ISODate);
+        if (!day.isValid())
+            ADD_FAILURE() << "no transmitted claim in the demo hospital";
+        transmittal::frmTransmittalReport w;
+        w.show();
+        uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(0);
+        auto *date = uitest::find<QDateEdit>(&w, QStringLiteral("dpTransDate"));
+        date->setDate(day.addDays(1));
+        counts.insert(QStringLiteral("list transmitted on a day"),
+                      statementsOf([&] { date->setDate(day); }));
+        if (w.flexMSHEntry->Rows() < 3)
+            ADD_FAILURE() << "the transmitted claims of " << day.toString().toStdString()
+                          << " were not listed";
     }
     countSheets(*database.connect(), counts);
     const QString claim = sampleClaim(*database.connect());

@@ -4,8 +4,9 @@
 // Arguments: date "mm/dd/yyyy", member-type code (case-type code for the _New lists),
 // "0" to order by patient name ("1" by admission number), view code (1 all, 2 in-patients,
 // 3 out-patients, 4 case rate), category letter and, for one client, the SSS/GSIS sub-type
-// letter. A claim is listed when its batch kind (null read as 1) is the list's and its
-// letter (null read as "O") the one given. Columns: Adm. #, Patient Name, Member Name, the
+// letter; then, for a page of the list, the rows to skip and the rows to read. A claim is
+// listed when its batch kind (null read as 1) is the list's and its letter (null read as "O")
+// the one given. Columns: Adm. #, Patient Name, Member Name, the
 // claim's number of that filing (empty when none), Transmittal Date, Batch.
 
 #include "procedures/common/TransmittalSql.h"
@@ -17,8 +18,11 @@ enum class Kind { View, All, In, Out, FeeService };
 inline db::ProcResult transmittedList(db::Connection &conn, const db::ProcArgs &args, Kind kind,
                                       bool refiled, bool caseTypes, const QString &name)
 {
-    if (args.size() < 5)
-        throw db::DbError(name, QStringLiteral("expects five arguments or six"));
+    if (args.size() < 5 || args.size() > 8)
+        throw db::DbError(name, QStringLiteral("expects five arguments or six, and a page"));
+    // Five or six arguments read the whole list; two more read a page of it.
+    const bool paged = args.size() >= 7;
+    const qsizetype given = paged ? args.size() - 2 : args.size();
     const QString date = refiled ? QStringLiteral("p.RefiledDate") : QStringLiteral("p.TransDate");
     const QString batch =
         refiled ? QStringLiteral("p.RefiledBatch") : QStringLiteral("p.TransBatch");
@@ -61,13 +65,17 @@ inline db::ProcResult transmittedList(db::Connection &conn, const db::ProcArgs &
     if (kind == Kind::FeeService)
         sql += QStringLiteral(" AND ") + transmittalsql::packageOf(QStringLiteral("p")) +
                QStringLiteral(" = '1'");
-    if (args.size() > 5) {
+    if (given > 5) {
         sql += QStringLiteral(" AND COALESCE(p.TransMemberType, '') = ?");
         params.add(transmittalsql::text(args.value(5)));
     }
     sql += args.value(2).toString().trimmed() == QLatin1String("0")
                ? QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum")
                : QStringLiteral(" ORDER BY p.IDNum");
+    if (paged) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        params.add(qMax(0, args.value(given + 1).toInt())).add(qMax(0, args.value(given).toInt()));
+    }
     return transmittalsql::rows(conn, sql, params, name);
 }
 
