@@ -70,7 +70,8 @@ void prepare()
             "WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbMedForm1 f WHERE f.IDNum = p.IDNum)"));
 }
 
-// A list's floor is its first page: its statements' first 100 rows.
+// A list's floor is its first page: its statements' first 100 rows, which the window reads.
+constexpr int kFirstPage = 100;
 enum class Shape { List, Read };
 
 void run(benchmark::State &state, const QString &name, const std::function<qint64()> &path,
@@ -80,7 +81,7 @@ void run(benchmark::State &state, const QString &name, const std::function<qint6
     p.name = name;
     p.run = path;
     if (shape == Shape::List)
-        p.firstRows = 100;
+        p.firstRows = kFirstPage;
     benchdb::compareWithRaw(state, g_conn->info(), p);
 }
 
@@ -92,7 +93,7 @@ void TransmittedMonth(benchmark::State &state)
     run(state, QStringLiteral("transmitted in %1").arg(monthName(g_transmitMonth)), [&] {
         return qint64(data.claimsTransmitted(g_transmitMonth,
                                              g_transmitMonth.addMonths(1).addDays(-1),
-                                             QStringLiteral("1"), QString())
+                                             QStringLiteral("1"), QString(), 0, kFirstPage)
                           .rowCount());
     });
 }
@@ -103,7 +104,7 @@ void UntransmittedMonth(benchmark::State &state)
     run(state, QStringLiteral("filed, not transmitted, discharged in %1").arg(monthName(g_month)),
         [&] {
             return qint64(data.claimsTransmitted(g_month, g_month.addMonths(1).addDays(-1),
-                                                 QStringLiteral("2"), QString())
+                                                 QStringLiteral("2"), QString(), 0, kFirstPage)
                               .rowCount());
         });
 }
@@ -112,9 +113,9 @@ void ReceivedDay(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
     run(state, QStringLiteral("received dates of %1").arg(db::date::toMdy(g_transmitDay)), [&] {
-        return qint64(
-            data.claimsTransmitted(g_transmitDay, g_transmitDay, QStringLiteral("5"), QString())
-                .rowCount());
+        return qint64(data.claimsTransmitted(g_transmitDay, g_transmitDay, QStringLiteral("5"),
+                                             QString(), 0, kFirstPage)
+                          .rowCount());
     });
 }
 

@@ -24,6 +24,15 @@ db::ResultSet FollowupDb::claimsTransmitted(const QDate &from, const QDate &to,
                          {db::date::toMdy(from), db::date::toMdy(to), listCode, memberType});
 }
 
+db::ResultSet FollowupDb::claimsTransmitted(const QDate &from, const QDate &to,
+                                            const QString &listCode, const QString &memberType,
+                                            int offset, int count)
+{
+    return m_c.callQuery(
+        QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
+        {db::date::toMdy(from), db::date::toMdy(to), listCode, memberType, offset, count});
+}
+
 ReceivedDates FollowupDb::receivedDates(const QString &idNum)
 {
     ReceivedDates d;

@@ -50,6 +50,9 @@ public:
     // Benevant..Medic_GetClaimsTransmitted with its four text arguments.
     db::ResultSet claimsTransmitted(const QDate &from, const QDate &to, const QString &listCode,
                                     const QString &memberType);
+    // The same list's rows after the first `offset`, at most `count`.
+    db::ResultSet claimsTransmitted(const QDate &from, const QDate &to, const QString &listCode,
+                                    const QString &memberType, int offset, int count);
 
     ReceivedDates receivedDates(const QString &idNum);
 

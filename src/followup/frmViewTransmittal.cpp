@@ -6,6 +6,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellPictures.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,13 +162,22 @@ void frmViewTransmittal::build()
     for (QPushButton *b : {cmdSearch, cmdSearch2, cmdSearch3, cmdSave, cmdExit, cmdExit2, cmdExit3})
         b->setAutoDefault(false);
 
+    m_transmitPages = new ui::ListPager(grdTransmit);
+    m_untransmitPages = new ui::ListPager(grdUntransmit);
+    m_receivedPages = new ui::ListPager(grdVLDAReceived);
+    // A page read as the clerk scrolls is marked as the first one was.
+    m_receivedPages->pageShown = [this](int first, int last) {
+        if (first > 1)
+            initRows(first, last);
+    };
+
     bind(cmdSearch, &QPushButton::clicked, [this] {
-        fill(*grdTransmit, data().claimsTransmitted(dtpDate1->date(), dtpDate5->date(),
-                                                    QStringLiteral("3"), typeCode(cmbMedType)));
+        fill(*grdTransmit, dtpDate1->date(), dtpDate5->date(), QStringLiteral("3"),
+             typeCode(cmbMedType));
     });
     bind(cmdSearch2, &QPushButton::clicked, [this] {
-        fill(*grdUntransmit, data().claimsTransmitted(dtpDate2->date(), dtpDate4->date(),
-                                                      QStringLiteral("4"), typeCode(cmbMedType2)));
+        fill(*grdUntransmit, dtpDate2->date(), dtpDate4->date(), QStringLiteral("4"),
+             typeCode(cmbMedType2));
     });
     bind(cmdSearch3, &QPushButton::clicked, &frmViewTransmittal::listReceived);
     for (QPushButton *b : {cmdExit, cmdExit2, cmdExit3})
@@ -234,9 +244,8 @@ void frmViewTransmittal::Form_Load()
         cmbMedType->setCurrentIndex(types.isEmpty() ? -1 : 0);
         cmbMedType2->setCurrentIndex(types.isEmpty() ? -1 : 0);
         // Opening lists every member type, whatever the boxes show.
-        fill(*grdTransmit, data().claimsTransmitted(today, today, QStringLiteral("1"), QString()));
-        fill(*grdUntransmit,
-             data().claimsTransmitted(today, today, QStringLiteral("2"), QString()));
+        fill(*grdTransmit, today, today, QStringLiteral("1"), QString());
+        fill(*grdUntransmit, today, today, QStringLiteral("2"), QString());
         txtSearch->setFocus();
     } else {
         cmbMedType3->setCurrentIndex(types.isEmpty() ? -1 : 0);
@@ -245,59 +254,88 @@ void frmViewTransmittal::Form_Load()
     }
 }
 
-// Every listing replaces what the grid showed; an empty one leaves the header and one empty
-// row, so no claim of an earlier listing stays in view (or in reach of a save).
-void frmViewTransmittal::fill(ui::BoundGrid &g, const db::ResultSet &rs)
+ui::ListPager &frmViewTransmittal::pagerOf(const ui::BoundGrid &g) const
 {
+    return &g == grdTransmit     ? *m_transmitPages
+           : &g == grdUntransmit ? *m_untransmitPages
+                                 : *m_receivedPages;
+}
+
+// Every listing replaces what the grid showed; an empty one leaves the header and one empty
+// row, so no claim of an earlier listing stays in view (or in reach of a save). A failed read
+// leaves the list shown before.
+void frmViewTransmittal::fill(ui::BoundGrid &g, const QDate &from, const QDate &to,
+                              const QString &listCode, const QString &memberType)
+{
+    const bool any =
+        pagerOf(g).start([this, from, to, listCode, memberType](int offset, int count) {
+            return data().claimsTransmitted(from, to, listCode, memberType, offset, count);
+        });
     g.setRedraw(false);
-    if (rs.isEmpty()) {
+    if (!any) {
         g.Clear();
         g.setRows(2);
-    } else {
-        g.setResultSet(rs);
     }
     if (&g == grdVLDAReceived)
         applyReceivedLayout(g);
     else
         applyListLayout(g);
-    g.setEnabled(!rs.isEmpty());
+    g.setEnabled(any);
     g.setRedraw(true);
 }
 
 void frmViewTransmittal::listReceived()
 {
     const QDate day = dtpDate3->date();
-    fill(*grdVLDAReceived,
-         data().claimsTransmitted(day, day, QStringLiteral("5"), typeCode(cmbMedType3)));
+    fill(*grdVLDAReceived, day, day, QStringLiteral("5"), typeCode(cmbMedType3));
     chkSelectAll->setChecked(false);
     Grid_Init();
     setDirty(false);
 }
 
-void frmViewTransmittal::Grid_Init()
+void frmViewTransmittal::Grid_Init() { initRows(1, grdVLDAReceived->Rows() - 1); }
+
+void frmViewTransmittal::initRows(int first, int last)
 {
     ui::BoundGrid &g = *grdVLDAReceived;
     g.setRedraw(false);
-    for (int r = 1; r < g.Rows(); ++r) {
+    if (!m_receivedPages->canFetchMore() && g.Rows() > 1 &&
+        g.TextMatrix(g.Rows() - 1, kFlag) == QLatin1String("1")) {
+        // Growing the grid shows every row again: the rows read before are hidden anew.
+        g.setRows(g.Rows() + 1);
+        for (int r = 1; r < first; ++r)
+            if (!chkShow->isChecked())
+                g.setGridRowHidden(r, g.TextMatrix(r, kFlag) == QLatin1String("1"));
+    }
+    for (int r = first; r <= last; ++r) {
         tick(r, false);
         if (!chkShow->isChecked())
             g.setGridRowHidden(r, g.TextMatrix(r, kFlag) == QLatin1String("1"));
     }
-    if (g.Rows() > 1 && g.TextMatrix(g.Rows() - 1, kFlag) == QLatin1String("1"))
-        g.setRows(g.Rows() + 1);
     g.setRedraw(true);
 }
 
 void frmViewTransmittal::search(ui::BoundGrid &g, int col, const QString &text)
 {
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (!g.TextMatrix(r, col).startsWith(text, Qt::CaseSensitive))
-            continue;
-        g.setRow(r);
-        if (QAbstractItemModel *m = g.model())
-            g.scrollTo(m->index(r - 1, 0), QAbstractItemView::PositionAtTop);
-        return;
+    const auto find = [&](int from) {
+        for (int r = from; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, col).startsWith(text, Qt::CaseSensitive))
+                return r;
+        return 0;
+    };
+    int r = find(1);
+    ui::ListPager &pager = pagerOf(g);
+    if (r == 0 && pager.canFetchMore()) {
+        // The match may be on a page not read yet: the rest is read at once.
+        const int from = g.Rows();
+        pager.fetchAll();
+        r = find(from);
     }
+    if (r == 0)
+        return;
+    g.setRow(r);
+    if (QAbstractItemModel *m = g.model())
+        g.scrollTo(m->index(r - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 void frmViewTransmittal::tick(int row, bool on)
@@ -322,6 +360,8 @@ void frmViewTransmittal::grdVLDAReceived_Click(int row)
 void frmViewTransmittal::chkSelectAll_Click()
 {
     ui::BoundGrid &g = *grdVLDAReceived;
+    if (chkSelectAll->isChecked())
+        m_receivedPages->fetchAll();
     g.setRedraw(false);
     for (int r = 1; r < g.Rows(); ++r)
         if (!g.TextMatrix(r, 1).isEmpty() || !g.TextMatrix(r, 2).isEmpty())

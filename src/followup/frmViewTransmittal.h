@@ -15,7 +15,8 @@ class QTabWidget;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace followup {
 
@@ -42,7 +43,13 @@ private:
     void build();
     void Form_Load();
     void Grid_Init();
-    void fill(ui::BoundGrid &grid, const db::ResultSet &rs);
+    // Lists `listCode` of the period in `grid`, a page at a time.
+    void fill(ui::BoundGrid &grid, const QDate &from, const QDate &to, const QString &listCode,
+              const QString &memberType);
+    ui::ListPager &pagerOf(const ui::BoundGrid &grid) const;
+    // The received list's rows `first` to `last` unticked, the recorded ones hidden unless
+    // shown; the whole list read, an empty row under a hidden last one.
+    void initRows(int first, int last);
     void listReceived();
     void search(ui::BoundGrid &grid, int col, const QString &text);
     void tick(int row, bool on);
@@ -64,6 +71,7 @@ private:
     QPushButton *cmdSearch, *cmdSearch2, *cmdSearch3, *cmdSave, *cmdExit, *cmdExit2, *cmdExit3;
     QLineEdit *txtSearch, *txtSearch2, *txtSearch3;
     QCheckBox *chkSelectAll, *chkShow;
+    ui::ListPager *m_transmitPages, *m_untransmitPages, *m_receivedPages;
 };
 
 } // namespace followup

@@ -167,6 +167,7 @@ TEST_F(ViewTransmittal, select_all_covers_every_listed_claim)
     open(w, QStringLiteral("Tagging"));
     ui::BoundGrid *g = grid(w, "grdVLDAReceived");
     ASSERT_EQ(ids(g, 1), (QStringList{"S1", "S2", ""}));
+    EXPECT_TRUE(g->isGridRowHidden(2)); // received already, the empty row under it
     uitest::click(&w, QStringLiteral("chkSelectAll"));
     EXPECT_EQ(g->TextMatrix(1, 9), "1");
     EXPECT_EQ(g->TextMatrix(2, 9), "1");

@@ -6,6 +6,7 @@
 #include "app/pickers/frmRTHList.h"
 #include "followup/frmBatchUpdateDeniedClaims.h"
 #include "followup/frmCancellation.h"
+#include "followup/frmViewTransmittal.h"
 #include "main_window/MainCommands.h"
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -182,6 +184,52 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
     };
     const QVariantList sentArgs = {db::date::toMdy(sentDay), QStringLiteral("1"),
                                    QStringLiteral("1"), 1, QStringLiteral("O")};
+    // Our claims of member type 1, transmitted on that day too, or filed for transmittal and
+    // not sent yet.
+    const QDate oldDay = sentDay;
+    const auto sentThatDay = [oldDay](ListPages &t, db::Connection &c) {
+        t.claims(QString(), QString());
+        c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = ?, MemberType = 1 "
+                                 "WHERE IDNum LIKE '77%'"),
+                  {QDateTime(oldDay, QTime(0, 0))});
+    };
+    const auto filedNotSent = [](ListPages &t, db::Connection &c) {
+        t.claims(QString(), QString());
+        c.execute(QStringLiteral(
+            "UPDATE Benevant.tbMedPatient SET TransDate = NULL, TagTransmittal = 1, MemberType = 1 "
+            "WHERE IDNum LIKE '77%'"));
+    };
+    const auto viewing = [](const char *type) {
+        return [type] {
+            auto w = std::make_unique<followup::frmViewTransmittal>();
+            w->setViewType(QLatin1String(type));
+            return std::unique_ptr<QWidget>(std::move(w));
+        };
+    };
+    const auto claimsOf = [](const QDate &from, const QDate &to, const char *code, int col) {
+        return [=](db::Connection &c) {
+            return column(c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
+                                      {db::date::toMdy(from), db::date::toMdy(to),
+                                       QLatin1String(code), QStringLiteral("1")}),
+                          col);
+        };
+    };
+    // The period's boxes set and its search clicked, on the list's own tab.
+    const auto period = [](int tab, const char *from, const char *to, const char *type,
+                           const char *button, const QDate &first, const QDate &last) {
+        return [=](QWidget &w) {
+            uitest::find<QTabWidget>(&w, QStringLiteral("tabTransmittal"))->setCurrentIndex(tab);
+            uitest::find<QComboBox>(&w, QLatin1String(type))->setCurrentIndex(0);
+            uitest::find<QDateEdit>(&w, QLatin1String(from))->setDate(first);
+            if (to)
+                uitest::find<QDateEdit>(&w, QLatin1String(to))->setDate(last);
+            uitest::click(&w, QLatin1String(button));
+            uitest::processEvents();
+        };
+    };
+    const QDate monthStart(oldDay.year(), oldDay.month(), 1);
+    const QDate monthEnd = monthStart.addMonths(1).addDays(-1);
+    const QDate filedFrom(2000, 1, 1), filedTo = QDate::currentDate();
     // clang-format off
     const std::vector<ListCase> cases = {
         {"returned claims", tagged, [] { return std::make_unique<app::frmRTHList>(); }, "grdRTH", 1,
@@ -204,6 +252,12 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
              uitest::find<QDateEdit>(&w, QStringLiteral("dpTransDate"))->setDate(sentDay);
          },
          1},
+        {"received dates of a day", sentThatDay, viewing("Tagging"), "grdVLDAReceived", 1, claimsOf(oldDay, oldDay, "5", 1),
+         ListCase::ByName, "", period(2, "dtpDate3", nullptr, "cmbMedType3", "cmdSearch3", oldDay, oldDay)},
+        {"transmitted in a month", sentThatDay, viewing("View"), "grdTransmit", 0, claimsOf(monthStart, monthEnd, "3", 0),
+         ListCase::ByName, "", period(0, "dtpDate1", "dtpDate5", "cmbMedType", "cmdSearch", monthStart, monthEnd)},
+        {"filed, not transmitted", filedNotSent, viewing("View"), "grdUntransmit", 0, claimsOf(filedFrom, filedTo, "4", 0),
+         ListCase::ByName, "", period(1, "dtpDate2", "dtpDate4", "cmbMedType2", "cmdSearch2", filedFrom, filedTo)},
     };
     // clang-format on
     for (const ListCase &k : cases) {
@@ -542,4 +596,80 @@ TEST_F(ListPages, the_transmitted_list_finds_a_typed_number_on_a_page_not_read_y
                   .toDateTime()
                   .date(),
               day);
+}
+
+// The received dates of a day: a name typed in the search is found on a page not read yet,
+// and "Select All" ticks every claim of the day, the pages not read yet and the hidden last
+// claim (received already) too, so the save dates them all.
+TEST_F(ListPages, the_received_list_searches_and_selects_past_the_pages_read)
+{
+    const QDate day = QDate::currentDate().addYears(-3);
+    claims(QString(), QString());
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = ?, MemberType = 1 "
+                                  "WHERE IDNum LIKE '77%'"),
+                   {QDateTime(day, QTime(0, 0))});
+    // The last by name.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDAReceived = ? WHERE IDNum "
+                                  "= '770002D'"),
+                   {QDateTime(day.addDays(3), QTime(0, 0))});
+    followup::frmViewTransmittal w;
+    w.setViewType(QStringLiteral("Tagging"));
+    w.show();
+    uitest::processEvents();
+    uitest::find<QDateEdit>(&w, QStringLiteral("dtpDate3"))->setDate(day);
+    uitest::click(&w, QStringLiteral("cmdSearch3"));
+    auto *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdVLDAReceived"));
+    ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
+
+    uitest::type(&w, QStringLiteral("txtSearch3"), QStringLiteral("ZPAGE0120"));
+    EXPECT_EQ(grid->Row(), 241);
+    EXPECT_TRUE(grid->TextMatrix(241, 2).startsWith(QStringLiteral("ZPAGE0120")));
+    // The rows read with the search are marked as the first page: unticked, the received one
+    // hidden, an empty row under it.
+    ASSERT_EQ(grid->Rows(), kOurs + 2);
+    EXPECT_EQ(grid->TextMatrix(kOurs, 1), "770002D");
+    EXPECT_TRUE(grid->isGridRowHidden(kOurs));
+    EXPECT_EQ(grid->TextMatrix(200, 9), "0");
+
+    uitest::find<QDateEdit>(&w, QStringLiteral("dtpReceived"))->setDate(day.addDays(5));
+    uitest::click(&w, QStringLiteral("chkSelectAll"));
+    for (int r : {1, 101, 241, kOurs})
+        EXPECT_EQ(grid->TextMatrix(r, 9), "1") << r;
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum "
+                                        "LIKE '77%' AND VLDAReceived = ?"),
+                         {QDateTime(day.addDays(5), QTime(0, 0))})
+                  .at(0, 0)
+                  .toInt(),
+              kOurs);
+}
+
+// "Select All" on a fresh list reads the pages not read yet before it ticks.
+TEST_F(ListPages, select_all_on_the_received_list_ticks_every_claim_of_the_day)
+{
+    const QDate day = QDate::currentDate().addYears(-3);
+    claims(QString(), QString());
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = ?, MemberType = 1 "
+                                  "WHERE IDNum LIKE '77%'"),
+                   {QDateTime(day, QTime(0, 0))});
+    followup::frmViewTransmittal w;
+    w.setViewType(QStringLiteral("Tagging"));
+    w.show();
+    uitest::processEvents();
+    uitest::find<QDateEdit>(&w, QStringLiteral("dtpDate3"))->setDate(day);
+    uitest::click(&w, QStringLiteral("cmdSearch3"));
+    auto *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdVLDAReceived"));
+    ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
+    uitest::find<QDateEdit>(&w, QStringLiteral("dtpReceived"))->setDate(day.addDays(4));
+    uitest::click(&w, QStringLiteral("chkSelectAll"));
+    ASSERT_EQ(grid->Rows(), kOurs + 1);
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum "
+                                        "LIKE '77%' AND VLDAReceived = ?"),
+                         {QDateTime(day.addDays(4), QTime(0, 0))})
+                  .at(0, 0)
+                  .toInt(),
+              kOurs);
 }

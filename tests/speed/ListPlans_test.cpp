@@ -134,6 +134,14 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
                              {QStringLiteral("11/24/2026"), QStringLiteral("1"), QString::fromLatin1(order), 1,
                               QStringLiteral("O"), 100, 100});
          }},
+        {"transmitted claims of a month, not transmitted ones, received dates of a day: a page",
+         [&](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *code : {"1", "3", "4", "5"})
+                 for (const QString &type : {QString(), QStringLiteral("1")})
+                     c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
+                                 {QStringLiteral("11/01/2026"), QStringLiteral("11/30/2026"), QString::fromLatin1(code),
+                                  type, 100, 100});
+         }},
         {"receipts of a period, a page",
          [&](clsBenevant &, db::Connection &c, const QString &) {
              payments::PaymentsDb(c).receipts(QDate(2024, 1, 1), QDate(2024, 12, 31), 100, 100);

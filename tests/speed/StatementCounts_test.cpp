@@ -4,6 +4,7 @@
 // table), and no more than the bounds below. The statements are counted from every
 // connection of the process (StatementLog.h).
 #include "claim_entry/frmEntryACR.h"
+#include "followup/frmViewTransmittal.h"
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
 #include "master_files/frmDeleteMember.h"
@@ -315,6 +316,28 @@ Counts countsOn(const testdb::FreshDatabase &database)
                       statementsOf([&] { date->setDate(day); }));
         if (w.flexMSHEntry->Rows() < 3)
             ADD_FAILURE() << "the transmitted claims of " << day.toString().toStdString()
+                          << " were not listed";
+    }
+    {
+        // The received dates of the demo's busiest day of transmittals, as the clerk lists it.
+        const QDate day = QDate::fromString(
+            database.connect()
+                ->query(QStringLiteral(
+                    "SELECT SUBSTR(CAST(TransDate AS VARCHAR(30)), 1, 10) AS d, COUNT(*) AS n "
+                    "FROM Benevant.tbMedPatient WHERE TransDate IS NOT NULL AND MemberType = 1 "
+                    "GROUP BY SUBSTR(CAST(TransDate AS VARCHAR(30)), 1, 10) "
+                    "ORDER BY n DESC, d LIMIT 1"))
+                .text(QStringLiteral("d")),
+            Qt::ISODate);
+        followup::frmViewTransmittal w;
+        w.setViewType(QStringLiteral("Tagging"));
+        w.show();
+        uitest::processEvents();
+        uitest::find<QDateEdit>(&w, QStringLiteral("dtpDate3"))->setDate(day);
+        counts.insert(QStringLiteral("list of received dates of a day"),
+                      statementsOf([&] { uitest::click(&w, QStringLiteral("cmdSearch3")); }));
+        if (uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdVLDAReceived"))->Rows() < 3)
+            ADD_FAILURE() << "the received dates of " << day.toString().toStdString()
                           << " were not listed";
     }
     countSheets(*database.connect(), counts);

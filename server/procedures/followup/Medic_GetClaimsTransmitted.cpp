@@ -12,6 +12,7 @@
 //  - "5": the claims transmitted or refiled on the from date, with the insurer's received
 //    date (the refiled one for a refiled claim) and a flag "1" when it is recorded; nine
 //    columns, the first a blank under the list's marker.
+// Two more arguments, the rows to skip and the rows to read, read a page of the list.
 
 namespace {
 
@@ -31,8 +32,10 @@ const char *kColumns =
 
 } // namespace
 
-BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", 4)
+BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", -1)
 {
+    if (args.size() != 4 && args.size() != 6)
+        throw db::DbError(source, QStringLiteral("expects four arguments, or six for a page"));
     const QDate from =
         db::date::requireDate(args.value(0), source, QStringLiteral("the from date"));
     const QDate to = db::date::requireDate(args.value(1), source, QStringLiteral("the to date"));
@@ -65,6 +68,10 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", 4)
         sql += QStringLiteral("WHERE p.TransDate IS NULL AND p.TagTransmittal = 1 AND "
                               "p.DischargeDate >= ? AND p.DischargeDate < ?") +
                typeFilter(type, params) + order;
+    }
+    if (args.size() == 6) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        params << qMax(0, args.value(5).toInt()) << qMax(0, args.value(4).toInt());
     }
     const db::ResultSet rs = conn.query(sql, db::Params(params), source);
 
