@@ -284,7 +284,7 @@ void NearlyElapsed(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
     run(state, QStringLiteral("nearly elapsed, all types"),
-        [&] { return qint64(data.nearlyElapsed(QString()).rowCount()); });
+        [&] { return qint64(data.nearlyElapsed(QString(), 0, kFirstPage).rowCount()); });
 }
 
 void search(benchmark::State &state, bool members, const char *text, const char *mode)

@@ -169,6 +169,12 @@ db::ResultSet FollowupDb::nearlyElapsed(const QString &memberType)
     return m_c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {memberType});
 }
 
+db::ResultSet FollowupDb::nearlyElapsed(const QString &memberType, int offset, int count)
+{
+    return m_c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"),
+                         {memberType, offset, count});
+}
+
 void FollowupDb::prepareParts34(const QString &idNum, const QString &userId)
 {
     bool digits = !idNum.isEmpty();

@@ -89,6 +89,8 @@ public:
 
     // Benevant..Medic_CheckNearlyElapsedClaims with a member-type code ("" for all).
     db::ResultSet nearlyElapsed(const QString &memberType);
+    // The same list's rows after the first `offset`, at most `count`.
+    db::ResultSet nearlyElapsed(const QString &memberType, int offset, int count);
     // The work tables parts 3 and 4 print from, filled for the user who saved the computation
     // (an all-digit admission number is an in-patient's), and the claim's print marker.
     void prepareParts34(const QString &idNum, const QString &userId);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -51,6 +52,12 @@ void frmNearlyElapsedClaims::build()
     grdElapsed = ui::named<ui::BoundGrid>(this, QStringLiteral("grdElapsed"));
     grdElapsed->setMinimumSize(640, 300);
     root->addWidget(grdElapsed, 1);
+    m_pages = new ui::ListPager(grdElapsed);
+    // A page read as the clerk scrolls is numbered on.
+    m_pages->pageShown = [this](int first, int last) {
+        if (first > 1)
+            numberRows(first, last);
+    };
 
     auto *buttons = new QHBoxLayout;
     auto picture = [this](const char *name, QStyle::StandardPixmap icon, const char *tip) {
@@ -135,22 +142,31 @@ void frmNearlyElapsedClaims::loadList()
     Grid_Init();
 }
 
-// Every load replaces the list, also with nothing: no claim of another member type stays.
+// Every load replaces the list, also with nothing: no claim of another member type stays. A
+// failed read leaves the list shown before.
 void frmNearlyElapsedClaims::LoadGrid()
 {
     const int index = cmbType->currentIndex();
-    m_code = index >= 0 && !m_typed ? QString::number(index + 1) : QString();
-    const db::ResultSet rs = data().nearlyElapsed(m_code);
+    const QString code = index >= 0 && !m_typed ? QString::number(index + 1) : QString();
+    const bool any = m_pages->start(
+        [this, code](int offset, int count) { return data().nearlyElapsed(code, offset, count); });
+    m_code = code;
     ui::BoundGrid &g = *grdElapsed;
     g.setRedraw(false);
-    if (rs.isEmpty()) {
+    if (!any) {
         g.Clear();
         g.setRows(2);
-    } else {
-        g.setResultSet(rs);
     }
-    g.setEnabled(!rs.isEmpty());
+    g.setEnabled(any);
     g.setRedraw(true);
+}
+
+void frmNearlyElapsedClaims::numberRows(int first, int last)
+{
+    ui::BoundGrid &g = *grdElapsed;
+    for (int r = first; r <= last; ++r)
+        if (!g.TextMatrix(r, 1).isEmpty())
+            g.setTextMatrix(r, 0, QString::number(r));
 }
 
 void frmNearlyElapsedClaims::Grid_Init()
@@ -162,9 +178,7 @@ void frmNearlyElapsedClaims::Grid_Init()
     const int widths[] = {275, 800, 2500, 1600, 2400, 1000, 1000};
     for (int c = 0; c < 7; ++c)
         g.setColWidth(c, widths[c]);
-    for (int r = 1; r < g.Rows(); ++r)
-        if (!g.TextMatrix(r, 1).isEmpty())
-            g.setTextMatrix(r, 0, QString::number(r));
+    numberRows(1, g.Rows() - 1);
 }
 
 QString frmNearlyElapsedClaims::highlighted() const

@@ -11,7 +11,8 @@ class QPushButton;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace followup {
 
@@ -43,6 +44,9 @@ private:
     FollowupDb &data();
     std::unique_ptr<FollowupDb> m_db;
     QString m_code;
+    // The list, read a page at a time.
+    ui::ListPager *m_pages = nullptr;
+    void numberRows(int first, int last);
     bool m_loaded = false;
     bool m_typed = false;
 

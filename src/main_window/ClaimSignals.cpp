@@ -163,9 +163,11 @@ void ClaimSignals::checkReturnedClaims()
 
 void ClaimSignals::CheckElapsedClaims()
 {
-    const bool any =
-        app::Db().callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims")).rowCount() >
-        0;
+    // One claim tells.
+    const bool any = !app::Db()
+                          .callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"),
+                                     {QString(), 0, 1})
+                          .isEmpty();
     m_w.setToolbarWidgetVisible(m_w.btnNotification, any);
     if (any)
         timerImg->start();

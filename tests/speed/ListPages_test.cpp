@@ -6,6 +6,7 @@
 #include "app/pickers/frmRTHList.h"
 #include "followup/frmBatchUpdateDeniedClaims.h"
 #include "followup/frmCancellation.h"
+#include "followup/frmNearlyElapsedClaims.h"
 #include "followup/frmViewTransmittal.h"
 #include "main_window/MainCommands.h"
 #include "main_window/PatientLists.h"
@@ -227,6 +228,14 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
             uitest::processEvents();
         };
     };
+    // Our claims of member type 1, not transmitted, their deadline 10 days away.
+    const auto nearingDeadline = [](ListPages &t, db::Connection &c) {
+        t.claims(QString(), QString());
+        c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = NULL, MemberType = "
+                                 "1, DischargeDate = ? "
+                                 "WHERE IDNum LIKE '77%'"),
+                  {QDateTime(QDate::currentDate().addDays(-50), QTime(9, 0))});
+    };
     const QDate monthStart(oldDay.year(), oldDay.month(), 1);
     const QDate monthEnd = monthStart.addMonths(1).addDays(-1);
     const QDate filedFrom(2000, 1, 1), filedTo = QDate::currentDate();
@@ -258,6 +267,9 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
          ListCase::ByName, "", period(0, "dtpDate1", "dtpDate5", "cmbMedType", "cmdSearch", monthStart, monthEnd)},
         {"filed, not transmitted", filedNotSent, viewing("View"), "grdUntransmit", 0, claimsOf(filedFrom, filedTo, "4", 0),
          ListCase::ByName, "", period(1, "dtpDate2", "dtpDate4", "cmbMedType2", "cmdSearch2", filedFrom, filedTo)},
+        {"nearly elapsed", nearingDeadline, [] { return std::make_unique<followup::frmNearlyElapsedClaims>(); }, "grdElapsed", 1,
+         [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("1"), 0, kAll}), 1); },
+         ListCase::ByNumber},
     };
     // clang-format on
     for (const ListCase &k : cases) {
@@ -295,6 +307,9 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
         for (int r = 1; r < grid->Rows() - k.entryRows; ++r)
             shown << grid->TextMatrix(r, k.idColumn);
         EXPECT_EQ(shown, whole);
+        if (QLatin1String(k.grid) == QLatin1String("grdElapsed")) {
+            EXPECT_EQ(grid->TextMatrix(whole.size(), 0), QString::number(whole.size()));
+        }
         // Numbered on through every page, the entry row last.
         if (k.entryRows > 0) {
             EXPECT_EQ(grid->TextMatrix(grid->Rows() - 2, 0), QString::number(whole.size()));
@@ -672,4 +687,36 @@ TEST_F(ListPages, select_all_on_the_received_list_ticks_every_claim_of_the_day)
                   .at(0, 0)
                   .toInt(),
               kOurs);
+}
+
+// The claims nearing their deadline in pages of any size join into the list read whole, the
+// count column numbered on from the rows skipped; the main window's check reads one claim.
+TEST_F(ListPages, nearly_elapsed_pages_of_any_size_join_into_the_whole_list)
+{
+    claims(QString(), QString());
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = NULL, "
+                                  "DischargeDate = ? WHERE IDNum LIKE '77%'"),
+                   {QDateTime(QDate::currentDate().addDays(-50), QTime(9, 0))});
+    const auto page = [&](int offset, int count) {
+        const db::ResultSet rs = conn().callQuery(
+            QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {QString(), offset, count});
+        QStringList out;
+        for (const auto &r : rs.rows())
+            out << r[0].toString() + QLatin1Char(' ') + r[1].toString();
+        return out;
+    };
+    const QStringList whole = page(0, kAll);
+    ASSERT_GE(whole.size(), kOurs);
+    EXPECT_EQ(whole.last().section(QLatin1Char(' '), 0, 0), QString::number(whole.size()));
+    EXPECT_EQ(
+        whole.size(),
+        conn().callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims")).rowCount());
+    for (const int size : {1, 7, ui::ListPager::PageRows}) {
+        SCOPED_TRACE(size);
+        QStringList joined;
+        for (int offset = 0; offset <= whole.size(); offset += size)
+            joined += page(offset, size);
+        EXPECT_EQ(joined, whole);
+    }
+    EXPECT_EQ(page(0, 1), whole.mid(0, 1));
 }

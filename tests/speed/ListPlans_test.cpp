@@ -152,6 +152,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
          [&](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"));
              c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("2")});
+             c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {QString(), 100, 100});
          }},
         {"returned claims, a page",
          [&](clsBenevant &, db::Connection &c, const QString &) {

@@ -11,8 +11,12 @@
 // days away (as of the server's date); optionally of one member type (its code as text,
 // empty for all). Columns: #, IDNum, PatientName, MemberNumber, ConfinementDate, Claims,
 // Days (days left before the deadline). Claims is the hospital claim (hospitalClaimSql).
+// Two more arguments after the member type, the rows to skip and the rows to read, read a page
+// of the list (numbered on from the rows skipped).
 BENEVANT_PROCEDURE("Benevant..Medic_CheckNearlyElapsedClaims", -1)
 {
+    if (args.size() > 3 || args.size() == 2)
+        throw db::DbError(source, QStringLiteral("expects a member type, and a page after it"));
     const QDate today = conn.serverNow().date();
     QString sql =
         QStringLiteral("SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, r.MemberNumber, "
@@ -31,10 +35,15 @@ BENEVANT_PROCEDURE("Benevant..Medic_CheckNearlyElapsedClaims", -1)
         params.add(memberType.toInt());
     }
     sql += QStringLiteral(" ORDER BY p.DischargeDate, p.IDNum");
+    const int skipped = args.size() == 3 ? qMax(0, args.value(1).toInt()) : 0;
+    if (args.size() == 3) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        params.add(qMax(0, args.value(2).toInt())).add(skipped);
+    }
     const db::ResultSet rs = conn.query(sql, params, source);
     QVector<QVector<QVariant>> rows;
     rows.reserve(rs.rowCount());
-    int n = 0;
+    int n = skipped;
     for (const auto &row : rs.rows()) {
         const auto discharged = db::date::fromVariant(row[6]);
         const int daysLeft = discharged ? int(today.daysTo(discharged->date().addDays(60))) : 0;
