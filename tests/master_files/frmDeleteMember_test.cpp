@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSet>
 
 using master_files::frmDeleteMember;
@@ -172,14 +171,7 @@ protected:
     // Scrolls to the end of the rows shown until no page comes (at most `pages` times).
     static void scrollToEnd(frmDeleteMember &w, int pages)
     {
-        QScrollBar *bar = w.flexMSHList->verticalScrollBar();
-        for (int i = 0; i < pages; ++i) {
-            const int rows = w.flexMSHList->Rows();
-            bar->setValue(bar->maximum());
-            uitest::processEvents();
-            if (w.flexMSHList->Rows() == rows)
-                return;
-        }
+        uitest::scrollToEnd(w.flexMSHList, pages);
     }
 };
 

@@ -11,10 +11,10 @@
 #include "platform/ui/ListPager.h"
 
 #include "support/Prompts.h"
+#include "support/Widgets.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -206,17 +206,7 @@ protected:
             ids << grid(w)->TextMatrix(r, 1);
         return ids;
     }
-    void scrollToEnd(QWidget &w, int pages)
-    {
-        QScrollBar *bar = grid(w)->verticalScrollBar();
-        for (int i = 0; i < pages; ++i) {
-            const int before = grid(w)->Rows();
-            bar->setValue(bar->maximum());
-            QCoreApplication::processEvents();
-            if (grid(w)->Rows() == before)
-                return;
-        }
-    }
+    void scrollToEnd(QWidget &w, int pages) { uitest::scrollToEnd(grid(w), pages); }
 };
 
 } // namespace

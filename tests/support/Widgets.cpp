@@ -1,5 +1,6 @@
 #include "support/Widgets.h"
 
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/GridEntry.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -231,6 +233,18 @@ void processEvents(int milliseconds)
         QTest::qWait(milliseconds);
     else
         QApplication::processEvents();
+}
+
+void scrollToEnd(ui::BoundGrid *grid, int pages)
+{
+    QScrollBar *bar = grid->verticalScrollBar();
+    for (int i = 0; i < pages; ++i) {
+        const int rows = grid->Rows();
+        bar->setValue(bar->maximum());
+        processEvents();
+        if (grid->Rows() == rows)
+            return;
+    }
 }
 
 QStringList sharedAltLetters(QWidget *w, Controls which)

@@ -23,8 +23,9 @@
 class QAbstractButton;
 
 namespace ui {
+class BoundGrid;
 class GridEntry;
-}
+} // namespace ui
 
 namespace uitest {
 
@@ -98,5 +99,9 @@ QStringList sharedAltLetters(QWidget *w, Controls which);
 
 // Lets queued events and zero timers run.
 void processEvents(int milliseconds = 0);
+
+// Scrolls a paged list to the end of its rows shown until no page comes, at most `pages`
+// times, as a clerk scrolling on would.
+void scrollToEnd(ui::BoundGrid *grid, int pages);
 
 } // namespace uitest

@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSet>
 
 namespace {
@@ -204,17 +203,7 @@ protected:
             ids << id(i);
         return ids << QStringLiteral("ZQ-1") << QStringLiteral("ZQ-2") << QStringLiteral("ZQ-3");
     }
-    void scrollToEnd(int pages)
-    {
-        QScrollBar *bar = w.flexMSHList->verticalScrollBar();
-        for (int i = 0; i < pages; ++i) {
-            const int rows = w.flexMSHList->Rows();
-            bar->setValue(bar->maximum());
-            uitest::processEvents();
-            if (w.flexMSHList->Rows() == rows)
-                return;
-        }
-    }
+    void scrollToEnd(int pages) { uitest::scrollToEnd(w.flexMSHList, pages); }
 };
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSet>
 
 namespace {
@@ -203,17 +202,7 @@ protected:
             ids << inId(i) << outId(i);
         return ids;
     }
-    void scrollToEnd(int pages)
-    {
-        QScrollBar *bar = w.grdAdmInfo->verticalScrollBar();
-        for (int i = 0; i < pages; ++i) {
-            const int rows = w.grdAdmInfo->Rows();
-            bar->setValue(bar->maximum());
-            uitest::processEvents();
-            if (w.grdAdmInfo->Rows() == rows)
-                return;
-        }
-    }
+    void scrollToEnd(int pages) { uitest::scrollToEnd(w.grdAdmInfo, pages); }
 };
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSet>
 
 namespace {
@@ -212,17 +211,7 @@ protected:
         }
         return ids;
     }
-    void scrollToEnd(int pages)
-    {
-        QScrollBar *bar = w.grdDispWindow->verticalScrollBar();
-        for (int i = 0; i < pages; ++i) {
-            const int rows = w.grdDispWindow->Rows();
-            bar->setValue(bar->maximum());
-            uitest::processEvents();
-            if (w.grdDispWindow->Rows() == rows)
-                return;
-        }
-    }
+    void scrollToEnd(int pages) { uitest::scrollToEnd(w.grdDispWindow, pages); }
 };
 
 } // namespace
