@@ -95,6 +95,35 @@ public:
         tx.commit();
     }
 
+    // Our claims, transmitted on `day` for member type 1.
+    void transmittedOn(const QDate &day)
+    {
+        claims(QString(), QString());
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = ?, "
+                                      "MemberType = 1 WHERE IDNum LIKE '77%'"),
+                       {QDateTime(day, QTime(0, 0))});
+    }
+    // The tagging window's received-date list of `day`, searched as the clerk searches it.
+    static ui::BoundGrid *openReceivedList(followup::frmViewTransmittal &w, const QDate &day)
+    {
+        w.setViewType(QStringLiteral("Tagging"));
+        w.show();
+        uitest::processEvents();
+        uitest::find<QDateEdit>(&w, QStringLiteral("dtpDate3"))->setDate(day);
+        uitest::click(&w, QStringLiteral("cmdSearch3"));
+        return uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdVLDAReceived"));
+    }
+    // How many of our claims carry `received` as their received date.
+    int receivedOn(const QDate &received)
+    {
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum "
+                                  "LIKE '77%' AND VLDAReceived = ?"),
+                   {QDateTime(received, QTime(0, 0))})
+            .at(0, 0)
+            .toInt();
+    }
+
     // Our claims, each with its claim form 1.
     void form1s()
     {
@@ -619,21 +648,13 @@ TEST_F(ListPages, the_transmitted_list_finds_a_typed_number_on_a_page_not_read_y
 TEST_F(ListPages, the_received_list_searches_and_selects_past_the_pages_read)
 {
     const QDate day = QDate::currentDate().addYears(-3);
-    claims(QString(), QString());
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = ?, MemberType = 1 "
-                                  "WHERE IDNum LIKE '77%'"),
-                   {QDateTime(day, QTime(0, 0))});
+    transmittedOn(day);
     // The last by name.
     conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET VLDAReceived = ? WHERE IDNum "
                                   "= '770002D'"),
                    {QDateTime(day.addDays(3), QTime(0, 0))});
     followup::frmViewTransmittal w;
-    w.setViewType(QStringLiteral("Tagging"));
-    w.show();
-    uitest::processEvents();
-    uitest::find<QDateEdit>(&w, QStringLiteral("dtpDate3"))->setDate(day);
-    uitest::click(&w, QStringLiteral("cmdSearch3"));
-    auto *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdVLDAReceived"));
+    ui::BoundGrid *grid = openReceivedList(w, day);
     ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
 
     uitest::type(&w, QStringLiteral("txtSearch3"), QStringLiteral("ZPAGE0120"));
@@ -651,42 +672,22 @@ TEST_F(ListPages, the_received_list_searches_and_selects_past_the_pages_read)
     for (int r : {1, 101, 241, kOurs})
         EXPECT_EQ(grid->TextMatrix(r, 9), "1") << r;
     uitest::click(&w, QStringLiteral("cmdSave"));
-    EXPECT_EQ(conn()
-                  .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum "
-                                        "LIKE '77%' AND VLDAReceived = ?"),
-                         {QDateTime(day.addDays(5), QTime(0, 0))})
-                  .at(0, 0)
-                  .toInt(),
-              kOurs);
+    EXPECT_EQ(receivedOn(day.addDays(5)), kOurs);
 }
 
 // "Select All" on a fresh list reads the pages not read yet before it ticks.
 TEST_F(ListPages, select_all_on_the_received_list_ticks_every_claim_of_the_day)
 {
     const QDate day = QDate::currentDate().addYears(-3);
-    claims(QString(), QString());
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransDate = ?, MemberType = 1 "
-                                  "WHERE IDNum LIKE '77%'"),
-                   {QDateTime(day, QTime(0, 0))});
+    transmittedOn(day);
     followup::frmViewTransmittal w;
-    w.setViewType(QStringLiteral("Tagging"));
-    w.show();
-    uitest::processEvents();
-    uitest::find<QDateEdit>(&w, QStringLiteral("dtpDate3"))->setDate(day);
-    uitest::click(&w, QStringLiteral("cmdSearch3"));
-    auto *grid = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdVLDAReceived"));
+    ui::BoundGrid *grid = openReceivedList(w, day);
     ASSERT_EQ(grid->Rows(), ui::ListPager::PageRows + 1);
     uitest::find<QDateEdit>(&w, QStringLiteral("dtpReceived"))->setDate(day.addDays(4));
     uitest::click(&w, QStringLiteral("chkSelectAll"));
     ASSERT_EQ(grid->Rows(), kOurs + 1);
     uitest::click(&w, QStringLiteral("cmdSave"));
-    EXPECT_EQ(conn()
-                  .query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE IDNum "
-                                        "LIKE '77%' AND VLDAReceived = ?"),
-                         {QDateTime(day.addDays(4), QTime(0, 0))})
-                  .at(0, 0)
-                  .toInt(),
-              kOurs);
+    EXPECT_EQ(receivedOn(day.addDays(4)), kOurs);
 }
 
 // The claims nearing their deadline in pages of any size join into the list read whole, the
