@@ -1,3 +1,4 @@
+#include "ProcedureRows.h"
 #include "support/TestDb.h"
 
 #include "platform/db/Money.h"
@@ -57,29 +58,12 @@ protected:
     }
 
     // Every value of every row as text, amounts in their decimal form.
-    static QStringList texts(const db::ResultSet &rs)
-    {
-        QStringList out;
-        for (const auto &row : rs.rows()) {
-            QStringList cells;
-            for (const QVariant &v : row)
-                cells << (v.metaType() == QMetaType::fromType<db::Money>()
-                              ? v.value<db::Money>().toDecimalText()
-                              : v.toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    static QStringList texts(const db::ResultSet &rs) { return procrows::texts(rs); }
 
     // The same rows read through the procedure's cursor, as a report reads them.
     db::ResultSet streamed(const char *procedure, const QVariantList &args)
     {
-        auto read = conn().openCall(QLatin1String(procedure), args);
-        EXPECT_NE(read->cursor(), nullptr) << procedure;
-        QVector<QVector<QVariant>> all;
-        while (read->next())
-            all << read->row();
-        return db::ResultSet(read->columns(), all);
+        return procrows::streamed(conn(), procedure, args);
     }
 
     inline static const QString kFrom = QStringLiteral("01/01/2000");

@@ -1,3 +1,4 @@
+#include "ProcedureRows.h"
 #include "support/TestDb.h"
 
 #include "platform/db/DateText.h"
@@ -43,26 +44,12 @@ protected:
     // The same rows read through the procedure's cursor, as a report reads them.
     db::ResultSet streamed(const char *procedure, const QVariantList &args)
     {
-        auto read = conn().openCall(QLatin1String(procedure), args);
-        EXPECT_NE(read->cursor(), nullptr) << procedure;
-        QVector<QVector<QVariant>> all;
-        while (read->next())
-            all << read->row();
-        return db::ResultSet(read->columns(), all);
+        return procrows::streamed(conn(), procedure, args);
     }
 
     static QStringList texts(const db::ResultSet &rs)
     {
-        QStringList out{rs.columns().join(QLatin1Char('|'))};
-        for (const auto &row : rs.rows()) {
-            QStringList cells;
-            for (const QVariant &v : row)
-                cells << (v.metaType() == QMetaType::fromType<db::Money>()
-                              ? v.value<db::Money>().toDecimalText()
-                              : v.toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
+        return procrows::texts(rs, procrows::Headings::Yes);
     }
 
     QStringList m_edge;
