@@ -177,13 +177,30 @@ void BoundGrid::applyWidths()
     refit();
 }
 
+int BoundGrid::headingAdvance(const QString &heading) const
+{
+    // Headings come back each load: measured once for their font, not shaped again.
+    const QFont font = horizontalHeader()->font();
+    if (m_headingFont != font) {
+        m_headingFont = font;
+        m_headingWidths.clear();
+    }
+    if (m_headingWidths.size() > 256)
+        m_headingWidths.clear();
+    auto known = m_headingWidths.constFind(heading);
+    if (known == m_headingWidths.constEnd())
+        known = m_headingWidths.insert(heading,
+                                       QFontMetrics(font).horizontalAdvance(heading.trimmed()));
+    return *known;
+}
+
 int BoundGrid::headingWidth(int col) const
 {
-    const QString text = m_headings.value(col).trimmed();
-    if (text.isEmpty())
+    const QString heading = m_headings.value(col);
+    if (heading.trimmed().isEmpty())
         return 0;
     const QHeaderView *header = horizontalHeader();
-    return header->fontMetrics().horizontalAdvance(text) +
+    return headingAdvance(heading) +
            2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
 }
 
@@ -277,7 +294,6 @@ int BoundGrid::contentWidth(int col)
     // Enough rows to see what a column holds; a list of 100,000 rows is not walked.
     constexpr int kSampleRows = 200;
     const QFontMetrics cells(font());
-    const QFontMetrics heads(horizontalHeader()->font());
     const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
     if (m_charWidths.isEmpty())
         m_charWidths = QVector<int>(256, -1);
@@ -300,18 +316,7 @@ int BoundGrid::contentWidth(int col)
         QString text;
     };
     QVector<Sample> samples;
-    // Headings come back each load: measured once for their font, not shaped again.
-    if (m_headingFont != horizontalHeader()->font()) {
-        m_headingFont = horizontalHeader()->font();
-        m_headingWidths.clear();
-    }
-    if (m_headingWidths.size() > 256)
-        m_headingWidths.clear();
-    auto heading = m_headingWidths.constFind(m_headings[col]);
-    if (heading == m_headingWidths.constEnd())
-        heading = m_headingWidths.insert(m_headings[col],
-                                         heads.horizontalAdvance(m_headings[col].trimmed()));
-    int widest = *heading;
+    int widest = headingAdvance(m_headings[col]);
     const int last = qMin(m_rows - 1, kSampleRows);
     samples.reserve(last);
     for (int r = 1; r <= last; ++r) {

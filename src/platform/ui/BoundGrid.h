@@ -134,6 +134,8 @@ private:
     void applyWidth(int col);
     // Pixels the heading of `col` needs to show whole; 0 for none.
     int headingWidth(int col) const;
+    // A heading's text advance in the header's font, measured once per text and font.
+    int headingAdvance(const QString &heading) const;
     void widenToContents();
     void refit();
     // What column `col` needs for its heading and sampled texts, measured once per content.
@@ -159,11 +161,11 @@ private:
     bool m_redrawOff = false;
     bool m_fitPending = false;
     bool m_refreshPending = false;
-    QVector<int> m_contentWidths;        // -1: not measured; empty: none measured
-    QVector<int> m_charWidths;           // cell font advance per Latin-1 character
-    QHash<QString, int> m_textWidths;    // cell font widths of the texts measured
-    QHash<QString, int> m_headingWidths; // widths of the headings in m_headingFont
-    QFont m_headingFont;
+    QVector<int> m_contentWidths;                // -1: not measured; empty: none measured
+    QVector<int> m_charWidths;                   // cell font advance per Latin-1 character
+    QHash<QString, int> m_textWidths;            // cell font widths of the texts measured
+    mutable QHash<QString, int> m_headingWidths; // widths of the headings in m_headingFont
+    mutable QFont m_headingFont;
 };
 
 } // namespace ui
