@@ -241,7 +241,7 @@ public:
             throw std::runtime_error(std::string("raw libpq: ") + PQerrorMessage(m_conn));
         const QByteArray settings =
             "SET search_path TO benevant, public; SET client_min_messages TO warning; "
-            "SET DateStyle TO ISO; SET lock_timeout = " +
+            "SET DateStyle TO ISO; SET jit TO off; SET lock_timeout = " +
             QByteArray::number(qint64(info.lockWaitSeconds) * 1000);
         PQclear(PQexec(m_conn, settings.constData()));
     }

@@ -774,9 +774,12 @@ private:
         ++m_generation;
         m_pendingDeallocations.clear();
         m_checker = Checker::None;
+        // No JIT: compiling a statement costs tens of milliseconds, more than the desk's
+        // statements take to run, and the planner's cost threshold for it is met by any
+        // statement over a large table, however few rows it reads.
         QByteArray settings =
             "SET search_path TO benevant, public; SET client_min_messages TO warning; "
-            "SET DateStyle TO ISO; SET lock_timeout = " +
+            "SET DateStyle TO ISO; SET jit TO off; SET lock_timeout = " +
             QByteArray::number(qint64(m_info.lockWaitSeconds) * 1000);
         if (m_timeoutMs >= 0)
             settings += "; SET statement_timeout = " + QByteArray::number(m_timeoutMs);

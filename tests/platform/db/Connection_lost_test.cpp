@@ -101,11 +101,13 @@ TEST_F(LostConnection, a_save_cut_off_midway_leaves_nothing_and_the_next_save_wo
     const db::ResultSet s = conn().query(QStringLiteral(
         "SELECT current_setting('search_path') AS path, current_setting('lock_timeout') AS "
         "lockwait, "
-        "current_setting('statement_timeout') AS timeout, current_setting('DateStyle') AS style"));
+        "current_setting('statement_timeout') AS timeout, current_setting('DateStyle') AS style, "
+        "current_setting('jit') AS jit"));
     EXPECT_EQ(s.text(QStringLiteral("path")), QStringLiteral("benevant, public"));
     EXPECT_EQ(s.text(QStringLiteral("lockwait")), QStringLiteral("10s"));
     EXPECT_EQ(s.text(QStringLiteral("timeout")), QStringLiteral("2min"));
     EXPECT_TRUE(s.text(QStringLiteral("style")).startsWith(QStringLiteral("ISO")));
+    EXPECT_EQ(s.text(QStringLiteral("jit")), QStringLiteral("off"));
 }
 
 TEST_F(LostConnection, outside_a_transaction_only_the_statement_that_meets_the_end_fails)
