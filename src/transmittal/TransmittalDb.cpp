@@ -8,6 +8,7 @@
 #include "platform/db/KeyList.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace transmittal {
 
@@ -299,9 +300,25 @@ GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
                                 .text(QStringLiteral("IndexNumber"))
                                 .trimmed();
     }
-    m_c.call(QStringLiteral("Benevant..Medic_UpdateTransmittal"),
-             {plan.ids, plan.employee, day, word(plan.refiled), plan.batchKind, plan.letter});
-    if (plan.numberStep && !plan.ids.isEmpty()) {
+    if (!plan.numberStep || plan.ids.isEmpty()) {
+        m_c.call(QStringLiteral("Benevant..Medic_UpdateTransmittal"),
+                 {plan.ids, plan.employee, day, word(plan.refiled), plan.batchKind, plan.letter});
+    } else {
+        // The tags Medic_UpdateTransmittal writes, and the numbers, in one statement: on
+        // PostgreSQL every UPDATE of a claim writes a new version of its row and an entry in
+        // each of the claim table's indexes, so a claim written twice costs twice.
+        QString sets = plan.refiled ? QStringLiteral("RefiledDate = ?, RefiledBatch = ?, ")
+                                    : QStringLiteral("TransDate = ?, TransBatch = ?, ");
+        sets += QStringLiteral("BatchType = ?, TransUserID = ?");
+        db::Params p;
+        p.add(QDateTime(plan.date, QTime(0, 0)))
+            .add(plan.batchKind)
+            .add(plan.letter.trimmed().left(1))
+            .add(plan.employee.trimmed());
+        if (plan.indexNumbers) {
+            sets += QStringLiteral(", IndexNumber = ?");
+            p.add(r.indexNumber);
+        }
         const QString key = QStringLiteral("transmittal number");
         QString used;
         if (plan.reloadedWithNumbers) {
@@ -318,8 +335,13 @@ GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
             }
             bool found = false;
             QStringList order;
+            QSet<QString> listed;
             QHash<QString, QString> written;
             for (const QString &id : plan.ids) {
+                if (!listed.contains(id)) {
+                    listed.insert(id);
+                    order << id;
+                }
                 const QString mine = own.value(id);
                 if (!mine.isEmpty()) {
                     r.lastNumber = mine;
@@ -328,33 +350,33 @@ GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
                     continue;
                 }
                 used = found ? r.lastNumber : listNumber;
-                if (!written.contains(id))
-                    order << id;
                 written.insert(id, text(used));
                 if (!plan.refiled && own.contains(id))
                     own.insert(id, used.trimmed());
             }
+            // Each claim once; a claim that keeps its number has none (NULL) in the list.
             std::vector<QStringList> rows;
             for (const QString &id : order)
                 rows.push_back({id, written.value(id)});
-            m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 = t.v FROM %2 t "
-                                       "WHERE tbMedPatient.IDNum = t.k")
-                            .arg(column, db::rowTable(m_c.dialect(),
-                                                      {QStringLiteral("k"), QStringLiteral("v")})),
-                        {db::rowList(rows)}, key);
+            p.add(db::rowList(rows));
+            m_c.execute(
+                QStringLiteral("UPDATE Benevant.tbMedPatient SET %1, %2 = COALESCE(t.v, "
+                               "%2) FROM %3 t WHERE tbMedPatient.IDNum = t.k")
+                    .arg(sets, column,
+                         db::rowTable(m_c.dialect(), {QStringLiteral("k"), QStringLiteral("v")})),
+                p, key);
         } else {
             used = r.number;
-            if (plan.drawNumber)
-                m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 = ? WHERE IDNum IN "
-                                           "(SELECT t.k FROM %2 t)")
-                                .arg(column, db::keyTable(m_c.dialect())),
-                            {text(used), db::keyList(plan.ids)}, key);
+            if (plan.drawNumber) {
+                sets += QStringLiteral(", %1 = ?").arg(column);
+                p.add(text(used));
+            }
+            p.add(db::keyList(plan.ids));
+            m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 WHERE IDNum IN "
+                                       "(SELECT t.k FROM %2 t)")
+                            .arg(sets, db::keyTable(m_c.dialect())),
+                        p, key);
         }
-        if (plan.indexNumbers)
-            m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET IndexNumber = ? WHERE "
-                                       "IDNum IN (SELECT t.k FROM %1 t)")
-                            .arg(db::keyTable(m_c.dialect())),
-                        {r.indexNumber, db::keyList(plan.ids)}, QStringLiteral("index number"));
         r.letterNumber = used;
         m_c.call(QStringLiteral("Benevant..Medic_InsertTransmittal"),
                  {plan.ids, plan.employee, day, word(plan.refiled), plan.batchKind});

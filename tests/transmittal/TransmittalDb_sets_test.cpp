@@ -274,7 +274,8 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
 
 // Each command sends as many statements for two hundred claims as for one (a few of them
 // numbered, the most without a claim row), and no more than it sends today (the drawn number
-// takes five of them: its savepoint, the counter's lock, read and write).
+// takes five of them: its savepoint, the counter's lock, read and write). A generation writes
+// each claim's row once: its tags, number and index number in one statement.
 TEST_F(TransmittalSets, commands_send_as_many_statements_for_200_claims_as_for_one)
 {
     TransmittalDb data(conn());
@@ -306,9 +307,9 @@ TEST_F(TransmittalSets, commands_send_as_many_statements_for_200_claims_as_for_o
         };
     };
     const std::vector<Command> commands = {
-        {"new batch, drawn number", 13, generation(true, false, true, false, false)},
-        {"new refiled batch, index numbers", 15, generation(true, false, true, true, true)},
-        {"reloaded list with numbers", 11, generation(false, true, true, true, false)},
+        {"new batch, drawn number", 12, generation(true, false, true, false, false)},
+        {"new refiled batch, index numbers", 13, generation(true, false, true, true, true)},
+        {"reloaded list with numbers", 9, generation(false, true, true, true, false)},
         {"reloaded list, tags only", 6, generation(false, false, false, false, false)},
         {"tentative tags", 6,
          [&](const QStringList &ids) { data.tagTentative(plan(ids, QStringLiteral("CLERK"))); }},
