@@ -37,6 +37,11 @@ void appendArray(QString &out, const QStringList &texts)
     out += QLatin1Char(']');
 }
 
+// The list's parameter is text, made JSON by the statement: a parameter the server takes as
+// JSON would have the driver ask the server whether the value reads as JSON before every run
+// (a round trip, the whole list sent and parsed once more). The list is always written here.
+const char *const kPgList = "CAST(CAST(? AS TEXT) AS JSON)";
+
 qsizetype sizeOf(const QStringList &texts)
 {
     qsizetype n = 2;
@@ -61,8 +66,8 @@ QString rowTable(const Dialect &d, const QStringList &columns)
         return QStringLiteral("(SELECT CAST(j.key AS INTEGER) AS pos, %1 FROM json_each(?) j)")
             .arg(list);
     return QStringLiteral("(SELECT CAST(j.pos - 1 AS INTEGER) AS pos, %1 FROM "
-                          "json_array_elements(CAST(? AS JSON)) WITH ORDINALITY AS j(e, pos))")
-        .arg(list);
+                          "json_array_elements(%2) WITH ORDINALITY AS j(e, pos))")
+        .arg(list, QLatin1String(kPgList));
 }
 
 QVariant rowList(const std::vector<QStringList> &rows)
@@ -88,9 +93,9 @@ QString keyTable(const Dialect &d)
     if (d.backend == Backend::Sqlite)
         return QStringLiteral("(SELECT CAST(j.key AS INTEGER) AS pos, j.value AS k FROM "
                               "json_each(?) j)");
-    return QStringLiteral(
-        "(SELECT CAST(j.pos - 1 AS INTEGER) AS pos, j.k FROM "
-        "json_array_elements_text(CAST(? AS JSON)) WITH ORDINALITY AS j(k, pos))");
+    return QStringLiteral("(SELECT CAST(j.pos - 1 AS INTEGER) AS pos, j.k FROM "
+                          "json_array_elements_text(%1) WITH ORDINALITY AS j(k, pos))")
+        .arg(QLatin1String(kPgList));
 }
 
 QVariant keyList(const QStringList &keys)

@@ -60,6 +60,27 @@ TEST_F(KeyList, keys_come_back_in_order_with_their_texts_unchanged)
     }
 }
 
+// The server takes the list's parameter as text: one it took as JSON would be checked against
+// the server before every run of every statement over a list (the driver's input check).
+TEST_F(KeyList, the_list_binds_as_text_on_postgresql)
+{
+    if (conn().dialect().backend == db::Backend::Sqlite)
+        GTEST_SKIP() << "SQLite's values have no declared types";
+    const QString keys = db::keyTable(conn().dialect());
+    const QString rows = db::rowTable(conn().dialect(), {QStringLiteral("k"), QStringLiteral("v")});
+    for (QString table : {keys, rows}) {
+        table.replace(QLatin1Char('?'), QStringLiteral("$1"));
+        conn().execute(QStringLiteral("PREPARE bnv_list_probe AS SELECT * FROM %1 t").arg(table));
+        const QString types = conn()
+                                  .query(QStringLiteral("SELECT CAST(parameter_types AS TEXT) AS t "
+                                                        "FROM pg_prepared_statements WHERE name = "
+                                                        "'bnv_list_probe'"))
+                                  .text(QStringLiteral("t"));
+        conn().execute(QStringLiteral("DEALLOCATE bnv_list_probe"));
+        EXPECT_EQ(types.toStdString(), "{text}") << table.toStdString();
+    }
+}
+
 TEST(KeyListArgument, one_key_or_a_list_trimmed)
 {
     EXPECT_EQ(db::keysArgument(QStringLiteral(" A1 ")), QStringList{QStringLiteral("A1")});
