@@ -197,7 +197,7 @@ void ReceivedYearSave(benchmark::State &state)
     QStringList ids;
     const db::ResultSet listed = data.claimsTransmitted(from, to, QStringLiteral("1"), QString());
     for (const auto &row : listed.rows())
-        ids << row[1].toString();
+        ids << row[0].toString(); // this list's first column is the admission number
     const QDateTime received(to.addDays(7), QTime(0, 0));
     run(state,
         QStringLiteral("received date saved on the %1 claims transmitted %2 to %3")
