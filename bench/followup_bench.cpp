@@ -294,7 +294,7 @@ void search(benchmark::State &state, bool members, const char *text, const char 
     run(state,
         QStringLiteral("%1 search \"%2\" mode %3")
             .arg(members ? QStringLiteral("member") : QStringLiteral("patient"), t, m),
-        [&] { return qint64(data.accountSearch(members, t, m).rowCount()); });
+        [&] { return qint64(data.accountSearch(members, t, m, 0, kFirstPage).rowCount()); });
 }
 
 void MemberSearchName(benchmark::State &state) { search(state, true, "SA", "1"); }
@@ -304,16 +304,20 @@ void MemberSearchNumber(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
     const QString prefix = g_member.left(4);
-    run(state, QStringLiteral("member search \"%1\" mode 3").arg(prefix),
-        [&] { return qint64(data.accountSearch(true, prefix, QStringLiteral("3")).rowCount()); });
+    run(state, QStringLiteral("member search \"%1\" mode 3").arg(prefix), [&] {
+        return qint64(
+            data.accountSearch(true, prefix, QStringLiteral("3"), 0, kFirstPage).rowCount());
+    });
 }
 
 void PatientSearchNumber(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
     const QString prefix = g_hospNum.left(3);
-    run(state, QStringLiteral("patient search \"%1\" mode 3").arg(prefix),
-        [&] { return qint64(data.accountSearch(false, prefix, QStringLiteral("3")).rowCount()); });
+    run(state, QStringLiteral("patient search \"%1\" mode 3").arg(prefix), [&] {
+        return qint64(
+            data.accountSearch(false, prefix, QStringLiteral("3"), 0, kFirstPage).rowCount());
+    });
 }
 
 void MemberAccount(benchmark::State &state)

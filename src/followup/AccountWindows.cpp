@@ -9,6 +9,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ListPager.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -50,6 +51,7 @@ AccountWindow::AccountWindow(const Kind &kind, QWidget *parent)
     grdSearch->setMinimumHeight(100);
     grdSearch->horizontalHeader()->hide();
     grdSearch->setVisible(false);
+    m_searchPages = new ui::ListPager(grdSearch);
     root->addWidget(grdSearch);
     grdAccount = ui::named<ui::BoundGrid>(this, QString::fromLatin1(kind.grid));
     grdAccount->setMinimumSize(900, 260);
@@ -106,6 +108,7 @@ void AccountWindow::initGridAccount()
 void AccountWindow::search()
 {
     if (m_kind.member) {
+        m_searchPages->stop();
         grdSearch->Clear();
         grdSearch->setRows(2);
         grdSearch->setCols(2);
@@ -120,8 +123,14 @@ void AccountWindow::search()
     const QString mode = chosen && index == 0   ? QStringLiteral("1")
                          : chosen && index == 1 ? QStringLiteral("2")
                                                 : QStringLiteral("3");
-    const db::ResultSet rs = data().accountSearch(m_kind.member, txtSearch->text().trimmed(), mode);
-    if (rs.isEmpty()) {
+    // The people found, a page at a time as the clerk scrolls; a search that finds nobody
+    // leaves the list shown before (a patient's) as it was.
+    const QString text = txtSearch->text().trimmed();
+    const bool member = m_kind.member;
+    FollowupDb &db = data();
+    if (!m_searchPages->startIfAny([&db, member, text, mode](int offset, int count) {
+            return db.accountSearch(member, text, mode, offset, count);
+        })) {
         // Nobody found: no count and no person of an earlier search to print.
         if (!m_kind.member) {
             lblTotal->clear();
@@ -129,13 +138,12 @@ void AccountWindow::search()
         }
         return;
     }
-    grdSearch->setResultSet(rs);
     grdSearch->setCols(2);
     grdSearch->setColWidth(0, 4450);
     grdSearch->setColWidth(1, 0);
     grdSearch->setEnabled(true);
-    if (rs.rowCount() == 1) {
-        loadAccount(rs.at(0, 1).toString());
+    if (grdSearch->Rows() == 2 && !m_searchPages->canFetchMore()) {
+        loadAccount(grdSearch->TextMatrix(1, 1));
         return;
     }
     grdSearch->setVisible(true);

@@ -15,7 +15,8 @@ class QPushButton;
 
 namespace ui {
 class BoundGrid;
-}
+class ListPager;
+} // namespace ui
 
 namespace followup {
 
@@ -54,6 +55,7 @@ protected:
 private:
     FollowupDb &data();
     std::unique_ptr<FollowupDb> m_db;
+    ui::ListPager *m_searchPages;
 };
 
 class frmMemberAccount : public AccountWindow

@@ -238,11 +238,12 @@ void FollowupDb::restoreForm1(const QString &idNum, const QString &employee, boo
     tx.commit();
 }
 
-db::ResultSet FollowupDb::accountSearch(bool members, const QString &text, const QString &mode)
+db::ResultSet FollowupDb::accountSearch(bool members, const QString &text, const QString &mode,
+                                        int offset, int count)
 {
     return m_c.callQuery(members ? QStringLiteral("Benevant..Medic_SearchMemberAccount")
                                  : QStringLiteral("Benevant..Medic_SearchPatientAccount"),
-                         {text, mode});
+                         {text, mode, offset, count});
 }
 
 db::ResultSet FollowupDb::account(bool member, const QString &person, const QDate &start)

@@ -109,8 +109,10 @@ public:
     void restoreForm1(const QString &idNum, const QString &employee, bool qualityObjective);
 
     // The people a search finds (members or patients by mode "1" last name, "2" admission
-    // number, "3" member or hospital number) and the confinements of one since a date.
-    db::ResultSet accountSearch(bool members, const QString &text, const QString &mode);
+    // number, "3" member or hospital number), the `count` after the first `offset` (a page of
+    // the list, ui::ListPager), and the confinements of one since a date.
+    db::ResultSet accountSearch(bool members, const QString &text, const QString &mode, int offset,
+                                int count);
     db::ResultSet account(bool member, const QString &person, const QDate &start);
 
 private:

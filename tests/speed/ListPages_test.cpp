@@ -4,6 +4,7 @@
 // the same order as the list read whole.
 #include "app/WindowDispatch.h"
 #include "app/pickers/frmRTHList.h"
+#include "followup/AccountWindows.h"
 #include "followup/frmBatchUpdateDeniedClaims.h"
 #include "followup/frmCancellation.h"
 #include "followup/frmNearlyElapsedClaims.h"
@@ -296,6 +297,15 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
          ListCase::ByName, "", period(0, "dtpDate1", "dtpDate5", "cmbMedType", "cmdSearch", monthStart, monthEnd)},
         {"filed, not transmitted", filedNotSent, viewing("View"), "grdUntransmit", 0, claimsOf(filedFrom, filedTo, "4", 0),
          ListCase::ByName, "", period(1, "dtpDate2", "dtpDate4", "cmbMedType2", "cmdSearch2", filedFrom, filedTo)},
+        {"patients found, everyone", [](ListPages &t, db::Connection &) { t.claims(QString(), QString()); },
+         [] { return std::make_unique<followup::frmPatientAccount>(); }, "grdSearch", 1,
+         [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_SearchPatientAccount"), {QString(), QStringLiteral("1")}), 1); },
+         ListCase::ByName, "H",
+         [](QWidget &w) {
+             uitest::find<QComboBox>(&w, QStringLiteral("cmbSearch"))->setCurrentIndex(0);
+             uitest::click(&w, QStringLiteral("cmdSearch"));
+             uitest::processEvents();
+         }},
         {"nearly elapsed", nearingDeadline, [] { return std::make_unique<followup::frmNearlyElapsedClaims>(); }, "grdElapsed", 1,
          [](db::Connection &c) { return column(c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("1"), 0, kAll}), 1); },
          ListCase::ByNumber},

@@ -46,6 +46,9 @@ db::ResultSet accountRows(db::Connection &conn, const QString &keyColumn, const 
 db::ResultSet searchPeople(db::Connection &conn, const db::ProcArgs &args, bool members,
                            const QString &source)
 {
+    if (args.size() != 2 && args.size() != 4)
+        throw db::DbError(source,
+                          QStringLiteral("expects a text and a mode, and a page after them"));
     const QString text = db::search::searchKey(args.value(0).toString());
     const QString mode = args.value(1).toString().trimmed();
     const QString key = members ? QStringLiteral("MemberNumber") : QStringLiteral("HospNum");
@@ -65,12 +68,16 @@ db::ResultSet searchPeople(db::Connection &conn, const db::ProcArgs &args, bool 
         where = db::search::prefixRange(mode == QLatin1String("1") ? last : key);
         db::search::addPrefix(params, text);
     }
-    const db::ResultSet rs =
-        conn.query(QStringLiteral("SELECT %1, MAX(%2), MAX(%3), MAX(%4) FROM Benevant.tbMedPatient "
-                                  "WHERE %5 AND %1 IS NOT NULL "
-                                  "AND %1 <> '' GROUP BY %1 ORDER BY MAX(%2), MAX(%3), %1")
-                       .arg(key, last, first, middle, where),
-                   params, source);
+    QString sql = QStringLiteral("SELECT %1, MAX(%2), MAX(%3), MAX(%4) FROM Benevant.tbMedPatient "
+                                 "WHERE %5 AND %1 IS NOT NULL "
+                                 "AND %1 <> '' GROUP BY %1 ORDER BY MAX(%2), MAX(%3), %1")
+                      .arg(key, last, first, middle, where);
+    // A page of the people found: the rows to skip and the rows to read.
+    if (args.size() == 4) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        params.add(qMax(0, args.value(3).toInt())).add(qMax(0, args.value(2).toInt()));
+    }
+    const db::ResultSet rs = conn.query(sql, params, source);
     QVector<QVector<QVariant>> rows;
     for (const auto &r : rs.rows())
         rows.push_back({db::search::fullName(r[1].toString(), r[2].toString(), r[3].toString()) +
@@ -81,14 +88,14 @@ db::ResultSet searchPeople(db::Connection &conn, const db::ProcArgs &args, bool 
 
 } // namespace
 
-BENEVANT_PROCEDURE("Benevant..Medic_SearchMemberAccount", 2)
+BENEVANT_PROCEDURE("Benevant..Medic_SearchMemberAccount", -1)
 {
     db::ProcResult r;
     r.rows = searchPeople(conn, args, true, source);
     return r;
 }
 
-BENEVANT_PROCEDURE("Benevant..Medic_SearchPatientAccount", 2)
+BENEVANT_PROCEDURE("Benevant..Medic_SearchPatientAccount", -1)
 {
     db::ProcResult r;
     r.rows = searchPeople(conn, args, false, source);
