@@ -116,6 +116,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     connection(); // the demo hospital is built (once) before any clock runs
+    // The templates are files before the clock runs, as the program's Reports/ are: the first
+    // open reads and parses its file, the writing is the bench's own.
+    benchdb::admissionsTemplateFile(kByDoctor);
+    benchdb::admissionsTemplateFile(kByNumber);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -32,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 namespace report {
 
@@ -168,57 +169,109 @@ struct Wrapped
     Mils lineHeight = 0;
 };
 
-Wrapped wrapText(const QString &text, const FontSpec &spec, Mils width)
+// Wraps the can-grow texts of one layout. A field's values repeat down a report (the same
+// diagnosis on many rows), and a font measured once keeps what it looked up: so each font
+// is made once and each text wrapped once per width and font.
+class TextWrapper
 {
-    Wrapped out;
-    const QStringList paragraphs = text.split(QLatin1Char('\n'));
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+public:
+    const Wrapped &wrap(const QString &text, const FontSpec &spec, Mils width)
+    {
+        const Key key{text, spec.family, spec.size, spec.bold, spec.italic, spec.underline, width};
+        if (auto it = m_wrapped.find(key); it != m_wrapped.end())
+            return it->second;
+        if (m_wrapped.size() >= MaxTexts)
+            m_wrapped.clear(); // a report of ever new texts keeps only the recent ones
+        return m_wrapped.emplace(key, wrapText(text, spec, width)).first->second;
+    }
+
+private:
+    static constexpr size_t MaxTexts = 2048;
+
+    struct Key
+    {
+        QString text, family;
+        double size;
+        bool bold, italic, underline;
+        Mils width;
+        bool operator<(const Key &o) const
+        {
+            return std::tie(width, size, bold, italic, underline, family, text) <
+                   std::tie(o.width, o.size, o.bold, o.italic, o.underline, o.family, o.text);
+        }
+    };
+
+    struct Measured
+    {
+        QFont font;
+        Mils lineHeight = 0;
+    };
+
+    const Measured &fontOf(const FontSpec &spec)
+    {
+        const Key key{QString(), spec.family, spec.size, spec.bold, spec.italic, spec.underline, 0};
+        if (auto it = m_fonts.find(key); it != m_fonts.end())
+            return it->second;
         // Measured at 1000 dots an inch: a pixel is a mil.
-        QFont font(spec.family);
-        font.setPixelSize(std::max(1, int(spec.size * 1000.0 / 72.0 + 0.5)));
-        font.setBold(spec.bold);
-        font.setItalic(spec.italic);
-        font.setUnderline(spec.underline);
-        const QFontMetricsF fm(font);
-        out.lineHeight = Mils(std::ceil(fm.lineSpacing()));
+        Measured m;
+        m.font = QFont(spec.family);
+        m.font.setPixelSize(std::max(1, int(spec.size * 1000.0 / 72.0 + 0.5)));
+        m.font.setBold(spec.bold);
+        m.font.setItalic(spec.italic);
+        m.font.setUnderline(spec.underline);
+        m.lineHeight = Mils(std::ceil(QFontMetricsF(m.font).lineSpacing()));
+        return m_fonts.emplace(key, std::move(m)).first->second;
+    }
+
+    Wrapped wrapText(const QString &text, const FontSpec &spec, Mils width)
+    {
+        Wrapped out;
+        const QStringList paragraphs = text.split(QLatin1Char('\n'));
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            const Measured &m = fontOf(spec);
+            out.lineHeight = m.lineHeight;
+            for (const QString &para : paragraphs) {
+                if (para.isEmpty()) {
+                    out.lines << QString();
+                    continue;
+                }
+                QTextLayout layout(para, m.font);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                while (true) {
+                    QTextLine line = layout.createLine();
+                    if (!line.isValid())
+                        break;
+                    line.setLineWidth(std::max<Mils>(1, width));
+                    out.lines << para.mid(line.textStart(), line.textLength()).trimmed();
+                }
+                layout.endLayout();
+            }
+            return out;
+        }
+        // Without a window system: an average character is half the size wide.
+        const double px = spec.size * 1000.0 / 72.0;
+        out.lineHeight = Mils(std::ceil(px * 1.2));
+        const int perLine = std::max(1, int(width / (px * 0.5)));
         for (const QString &para : paragraphs) {
-            if (para.isEmpty()) {
-                out.lines << QString();
-                continue;
+            QString cur;
+            for (const QString &word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (!cur.isEmpty() && cur.size() + 1 + word.size() > perLine) {
+                    out.lines << cur;
+                    cur.clear();
+                }
+                cur += (cur.isEmpty() ? QString() : QStringLiteral(" ")) + word;
             }
-            QTextLayout layout(para, font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            while (true) {
-                QTextLine line = layout.createLine();
-                if (!line.isValid())
-                    break;
-                line.setLineWidth(std::max<Mils>(1, width));
-                out.lines << para.mid(line.textStart(), line.textLength()).trimmed();
-            }
-            layout.endLayout();
+            out.lines << cur;
         }
         return out;
     }
-    // Without a window system: an average character is half the size wide.
-    const double px = spec.size * 1000.0 / 72.0;
-    out.lineHeight = Mils(std::ceil(px * 1.2));
-    const int perLine = std::max(1, int(width / (px * 0.5)));
-    for (const QString &para : paragraphs) {
-        QString cur;
-        for (const QString &word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!cur.isEmpty() && cur.size() + 1 + word.size() > perLine) {
-                out.lines << cur;
-                cur.clear();
-            }
-            cur += (cur.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-        }
-        out.lines << cur;
-    }
-    return out;
-}
+
+    std::map<Key, Measured> m_fonts;
+    std::map<Key, Wrapped> m_wrapped;
+};
 
 bool sameGroupValue(const QVariant &a, const QVariant &b)
 {
@@ -770,19 +823,22 @@ private:
                               : QStringLiteral("%1, line %2").arg(file).arg(line);
     }
 
-    void requireColumn(const QString &column, const QString &where, const QString &what)
+    // `where` names the place in the template; it is worked out only for the message, as
+    // every report checks all of its objects each time it starts.
+    template <typename Where>
+    void requireColumn(const QString &column, const Where &where, const char *what)
     {
         if (!m_columns.contains(column.trimmed().toLower()))
             throw ReportError(
                 QStringLiteral("The report %1: %2 %3 (%4) is not in the report's data.")
-                    .arg(m_def.name, what, column.trimmed(), where));
+                    .arg(m_def.name, QLatin1String(what), column.trimmed(), where()));
     }
 
-    void checkRefs(const QVector<Reference> &refs, const QString &where)
+    template <typename Where> void checkRefs(const QVector<Reference> &refs, const Where &where)
     {
         for (const Reference &r : refs)
             if (r.kind == Reference::Field)
-                requireColumn(r.name, where, QStringLiteral("the field"));
+                requireColumn(r.name, where, "the field");
     }
 
     // A sum or average of a column whose values are texts or dates is a fault of the
@@ -806,22 +862,26 @@ private:
     void checkFields()
     {
         for (const QString &g : m_def.groups) {
-            const BandDef *b = m_def.band(BandKind::GroupHeader, g);
-            if (!b)
-                b = m_def.band(BandKind::GroupFooter, g);
-            requireColumn(g, b ? b->where() : QStringLiteral("line 0"),
-                          QStringLiteral("the group field"));
+            requireColumn(
+                g,
+                [&] {
+                    const BandDef *b = m_def.band(BandKind::GroupHeader, g);
+                    if (!b)
+                        b = m_def.band(BandKind::GroupFooter, g);
+                    return b ? b->where() : QStringLiteral("line 0");
+                },
+                "the group field");
         }
         for (const FormulaField &f : m_report.m_formulas) {
             QVector<Reference> refs;
-            Expr::parse(f.text())->collect(refs);
-            checkRefs(refs, whereOf(f.def().file, f.def().line));
+            compiled(f)->collect(refs);
+            checkRefs(refs, [&] { return whereOf(f.def().file, f.def().line); });
         }
         for (const BandDef &b : m_def.bands) {
             QVector<Reference> refs;
             if (b.suppressIf)
                 b.suppressIf->collect(refs);
-            checkRefs(refs, b.where());
+            checkRefs(refs, [&] { return b.where(); });
             for (const ObjectDef &o : b.objects) {
                 QVector<Reference> orefs;
                 for (const auto &e : {o.suppressIf, o.colorIf, o.backgroundIf})
@@ -829,11 +889,12 @@ private:
                         e->collect(orefs);
                 if (o.kind == ObjectKind::Text || o.kind == ObjectKind::Barcode)
                     orefs += textRefs(o.source);
+                const auto where = [&] { return o.where(); };
                 if (o.kind == ObjectKind::Field || (isSummary(o.kind) && !o.source.isEmpty()))
-                    requireColumn(o.source, o.where(), QStringLiteral("the field"));
+                    requireColumn(o.source, where, "the field");
                 for (const auto &[param, column] : o.links)
-                    requireColumn(column, o.where(), QStringLiteral("the linked field"));
-                checkRefs(orefs, o.where());
+                    requireColumn(column, where, "the linked field");
+                checkRefs(orefs, where);
                 if (isSummary(o.kind))
                     checkAddable(fnOf(o.kind), o.source, o.file, o.line);
             }
@@ -905,7 +966,8 @@ private:
         }
         for (const SummaryUse &u : uses) {
             if (!u.column.isEmpty())
-                requireColumn(u.column, whereOf(u.file, u.line), QStringLiteral("the field"));
+                requireColumn(
+                    u.column, [&] { return whereOf(u.file, u.line); }, "the field");
             checkAddable(u.fn, u.column, u.file, u.line);
             const int col = m_columns.value(u.column.toLower(), -1);
             if (u.group.isEmpty()) {
@@ -1254,11 +1316,11 @@ private:
         if (o.suppressIfEmpty && it.text.trimmed().isEmpty())
             return false;
         if (o.canGrow && grow && !it.text.isEmpty()) {
-            Wrapped w = wrapText(m_doc->itemText(it), it.font, it.w);
+            const Wrapped &w = m_wrapper.wrap(m_doc->itemText(it), it.font, it.w);
             const Mils needed = Mils(w.lines.size()) * w.lineHeight;
             if (needed > it.h) {
                 it.h = needed;
-                grow->lines = std::move(w.lines);
+                grow->lines = w.lines;
                 grow->lineHeight = w.lineHeight;
             }
         }
@@ -1946,6 +2008,7 @@ private:
     std::map<QString, ParameterField> m_overrides;
     QHash<QString, QVariant> m_formulaCache;
     std::map<QString, std::pair<QString, std::shared_ptr<Expr>>> m_compiled;
+    TextWrapper m_wrapper;
     QSet<QString> m_evaluating;
     qint64 m_evalSerial = 0;
     qint64 m_formulaRow = -1;

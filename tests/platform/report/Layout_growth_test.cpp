@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using namespace report;
 
 namespace {
@@ -455,4 +458,40 @@ TEST(ReportLayoutGrowth,
     // The included page footer, parameter and formula work as the template's own.
     EXPECT_EQ(placesOf(*doc, QStringLiteral("Prepared by M. SANTOS")),
               (std::vector<At>{{1, 500, 7700}}));
+}
+
+// A text wrapped once is wrapped again for another width or font: the same note in three
+// can-grow objects, on every row, is as tall in each as it is in a report of that object alone.
+TEST(ReportLayoutGrowth, the_same_text_grows_by_its_own_width_and_font_in_every_object)
+{
+    const QString note =
+        QStringLiteral("the patient was seen by the attending doctor and sent home ").repeated(4);
+    const QStringList objects{QStringLiteral("field 0 0 2 0.2 Note can-grow"),
+                              QStringLiteral("field 2 0 4 0.2 Note can-grow"),
+                              QStringLiteral("field 6 0 2 0.2 Note can-grow font=bold,12")};
+    const auto heightsIn = [&](const QStringList &detail) {
+        auto r = Report::fromText(
+            QStringLiteral("page legal landscape\nmargins 0.5\ndetail height=0.3\n  ") +
+                detail.join(QStringLiteral("\n  ")) + QLatin1Char('\n'),
+            QStringLiteral("Same.brt"));
+        r->setData(db::ResultSet({QStringLiteral("Note")}, {{note}, {note}, {note}}));
+        const auto doc = r->document();
+        std::map<Mils, std::vector<Mils>> byColumn; // x -> the heights, row by row
+        for (int p = 0; p < doc->pageCount(); ++p)
+            for (const LaidItem &it : doc->pages[p].items)
+                byColumn[it.x].push_back(it.h);
+        return byColumn;
+    };
+    const auto together = heightsIn(objects);
+    ASSERT_EQ(together.size(), 3u);
+    std::set<Mils> distinct;
+    for (const QString &o : objects) {
+        const auto alone = heightsIn({o});
+        ASSERT_EQ(alone.size(), 1u);
+        const auto &[x, heights] = *alone.begin();
+        EXPECT_EQ(together.at(x), heights) << o.toStdString();
+        EXPECT_GT(heights.front(), 200) << o.toStdString();
+        distinct.insert(heights.front());
+    }
+    EXPECT_EQ(distinct.size(), 3u); // each object wraps the note to its own height
 }
