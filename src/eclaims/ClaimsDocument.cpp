@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace eclaims {
 
@@ -141,27 +144,62 @@ QVariant difference(const QVariant &a, const QVariant &b, const QVariant &c)
     return total.toPlainText();
 }
 
+// The column of a name as this file writes it (a literal), looked up once per result: a
+// thousand claims ask for the same hundred names on every claim.
+class Columns
+{
+public:
+    int of(const db::ResultSet &rs, const char *column)
+    {
+        Known &known = m_byResult[&rs];
+        // Every claim asks in the same order: the search starts after the name asked last.
+        const size_t n = known.names.size();
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (known.next + k) % n;
+            if (known.names[i].first == column) {
+                known.next = i + 1;
+                return known.names[i].second;
+            }
+        }
+        const QString name = QString::fromLatin1(column);
+        const int c = rs.columnIndex(name);
+        if (c < 0)
+            throw db::DbError(QStringLiteral("electronic claims"),
+                              QStringLiteral("The claims data has no column %1.").arg(name));
+        known.names.emplace_back(column, c);
+        known.next = 0;
+        return c;
+    }
+
+private:
+    struct Known
+    {
+        std::vector<std::pair<const char *, int>> names;
+        size_t next = 0;
+    };
+    std::unordered_map<const db::ResultSet *, Known> m_byResult;
+};
+
 // Fields of one row by column name.
 class Row
 {
 public:
-    Row(const db::ResultSet &rs, int row)
+    Row(const db::ResultSet &rs, int row, Columns &columns)
         : m_rs(rs)
         , m_row(row)
+        , m_columns(columns)
     {}
-    QVariant operator[](const char *column) const
+    // A row of another result (a claim's detail rows), its columns looked up the same way.
+    Row of(const db::ResultSet &rs, int row) const { return Row(rs, row, m_columns); }
+    const QVariant &operator[](const char *column) const
     {
-        const QString name = QString::fromLatin1(column);
-        const int c = m_rs.columnIndex(name);
-        if (c < 0)
-            throw db::DbError(QStringLiteral("electronic claims"),
-                              QStringLiteral("The claims data has no column %1.").arg(name));
-        return m_rs.at(m_row, c);
+        return m_rs.at(m_row, m_columns.of(m_rs, column));
     }
 
 private:
     const db::ResultSet &m_rs;
     int m_row;
+    Columns &m_columns;
 };
 
 struct Attr
@@ -257,13 +295,13 @@ void writeCf2Diagnoses(Writer &w, const Row &row, ClaimSource &src, const QStrin
     element(w, row, {{"<DISCHARGE pDischargeDiagnosis='", "FirstDischargeDiagnosis"}}, "'>");
     const DetailRows codes = src.details(px, Diagnoses);
     for (int r : codes.rows) {
-        const Row d(*codes.rs, r);
+        const Row d = row.of(*codes.rs, r);
         if (present(d["ICDCode"]))
             element(w, d, {{"<ICDCODE pICDCode='", "ICDCode"}}, "'/>");
     }
     const DetailRows procedures = src.details(px, Procedures);
     for (int r : procedures.rows) {
-        const Row d(*procedures.rs, r);
+        const Row d = row.of(*procedures.rs, r);
         if (present(d["RVSCode"]))
             element(w, d,
                     {{"<RVSCODES pRelatedProcedure='", "RelatedProcedure"},
@@ -346,7 +384,7 @@ void writeSpecialAndProfessionals(Writer &w, const Row &row, ClaimSource &src, c
     w.line("</SPECIAL>");
     const DetailRows doctors = src.details(px, Professionals);
     for (int r : doctors.rows) {
-        const Row d(*doctors.rs, r);
+        const Row d = row.of(*doctors.rs, r);
         w.lit("<PROFESSIONALS pDoctorAccreCode='").val(d["DoctorAccreCode"]);
         w.lit("' pDoctorLastName='").val(d["Doctorlastname"]);
         w.lit("' pDoctorFirstName='").val(d["DoctorFirstName"]);
@@ -401,7 +439,7 @@ void writeRest(Writer &w, const Row &row, ClaimSource &src, const QString &px,
     w.line("<ALLCASERATE>");
     const DetailRows rates = src.details(px, CaseRates);
     if (!rates.isEmpty()) {
-        const Row d(*rates.rs, rates.rows.first());
+        const Row d = row.of(*rates.rs, rates.rows.first());
         const bool first = present(d["ACRICDCode1"]) || present(d["ACRRVSCode1"]);
         const bool second = present(d["ACRICDCode2"]) || present(d["ACRRVSCode2"]);
         element(w, d,
@@ -425,7 +463,7 @@ void writeRest(Writer &w, const Row &row, ClaimSource &src, const QString &px,
     w.line("<PARTICULARS>");
     const DetailRows drugs = src.details(px, Drugs);
     for (int r : drugs.rows)
-        element(w, Row(*drugs.rs, r),
+        element(w, row.of(*drugs.rs, r),
                 {{"<DRGMED pPurchaseDate='", "PurchaseDate"},
                  {"' pDrugCode='", "DrugCode"},
                  {"' pPNDFCode='", "PNDFCode"},
@@ -493,8 +531,9 @@ QStringList datesToCorrect(ClaimSource &source)
 {
     const db::ResultSet &claims = source.claims();
     QStringList out;
+    Columns columns;
     for (int r = 0; r < claims.rowCount(); ++r) {
-        const Row row(claims, r);
+        const Row row(claims, r, columns);
         const QString px = row["PxID"].toString();
         QString name = row["PatientLastName"].toString().trimmed();
         const QString first = row["PatientFirstName"].toString().trimmed();
@@ -509,21 +548,21 @@ QStringList datesToCorrect(ClaimSource &source)
                 add(QString::fromLatin1(f.caption), row[f.column]);
         const DetailRows procedures = source.details(px, Procedures);
         for (int d : procedures.rows) {
-            const Row p(*procedures.rs, d);
+            const Row p = row.of(*procedures.rs, d);
             if (!readsAsDate(p["ProcedureDate"]))
                 add(QStringLiteral("date of operation (RVS code %1)").arg(p["RVSCode"].toString()),
                     p["ProcedureDate"]);
         }
         const DetailRows doctors = source.details(px, Professionals);
         for (int d : doctors.rows) {
-            const Row p(*doctors.rs, d);
+            const Row p = row.of(*doctors.rs, d);
             if (!readsAsDate(p["DoctorSignDate"]))
                 add(QStringLiteral("service date of Dr. %1").arg(p["Doctorlastname"].toString()),
                     p["DoctorSignDate"]);
         }
         const DetailRows drugs = source.details(px, Drugs);
         for (int d : drugs.rows) {
-            const Row p(*drugs.rs, d);
+            const Row p = row.of(*drugs.rs, d);
             if (!readsAsDate(p["PurchaseDate"]))
                 add(QStringLiteral("purchase date of %1").arg(p["GenericName"].toString()),
                     p["PurchaseDate"]);
@@ -543,9 +582,10 @@ int WriteClaimsDocument(QIODevice &out, ClaimSource &source, const DocumentSetti
             (QStringLiteral("These dates do not read as dates:\n") + wrong.join(QLatin1Char('\n')))
                 .toStdString());
     Writer w(out);
-    writeEnvelope(w, Row(claims, 0), settings);
+    Columns columns;
+    writeEnvelope(w, Row(claims, 0, columns), settings);
     for (int r = 0; r < claims.rowCount(); ++r) {
-        const Row row(claims, r);
+        const Row row(claims, r, columns);
         const QString px = row["PxID"].toString();
         writeClaimAndCf1(w, row, settings);
         writeCf2Diagnoses(w, row, source, px);
