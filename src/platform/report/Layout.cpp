@@ -802,6 +802,8 @@ private:
 
     std::shared_ptr<Expr> compiled(const FormulaField &f)
     {
+        if (f.def().expr)
+            return f.def().expr; // parsed with its text
         auto it = m_compiled.find(f.def().name);
         if (it != m_compiled.end() && it->second.first == f.text())
             return it->second.second;

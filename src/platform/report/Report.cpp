@@ -84,12 +84,14 @@ int bindByName(ParameterFields &fields, const QVector<NamedValue> &list)
 
 void FormulaField::setText(const QString &text)
 {
+    std::shared_ptr<Expr> expr;
     try {
-        Expr::parse(text);
+        expr = Expr::parse(text);
     } catch (const ReportError &e) {
         throw ReportError(QStringLiteral("Formula %1: %2").arg(name(), e.text()));
     }
     m_def.text = text;
+    m_def.expr = std::move(expr);
 }
 
 FormulaField &FormulaFields::item(int position)

@@ -1104,9 +1104,10 @@ private:
         for (const QString &a : def.data.arguments)
             if (a.startsWith(QLatin1Char('{')))
                 checkRefs(def, textRefs(a), QString(), def.data.line);
-        for (const FormulaDef &f : def.formulas) {
+        for (FormulaDef &f : def.formulas) {
             QVector<Reference> refs;
-            Expr::parse(f.text)->collect(refs);
+            f.expr = Expr::parse(f.text);
+            f.expr->collect(refs);
             checkRefs(def, refs, f.file, f.line);
         }
         if (!def.band(BandKind::Detail) && def.data.kind != DataDef::None)

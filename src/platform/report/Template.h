@@ -34,6 +34,8 @@ struct FormulaDef
     QString text;
     QString file; // the include file it comes from; empty for the template itself
     int line = 0;
+    // `text` parsed, when the template was read: the reports opened from it share it.
+    std::shared_ptr<Expr> expr;
 };
 
 struct FontSpec
