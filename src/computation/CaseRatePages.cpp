@@ -7,25 +7,42 @@
 #include "platform/ui/GridEntry.h"
 
 #include <QCheckBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace computation::pages {
 
-QComboBox *holder(QWidget *parent, const QString &name, const QString &text, QLayout *layout)
+namespace {
+
+// The completer of every holder's line edit. Nobody types in a hidden list, so none needs
+// the one of its own the list would otherwise build: costly to build, with a proxy of the
+// list that follows each item added.
+QCompleter *heldListsCompleter()
+{
+    static QPointer<QCompleter> shared;
+    if (!shared)
+        shared = new QCompleter(QCoreApplication::instance());
+    return shared;
+}
+
+} // namespace
+
+QComboBox *holder(QWidget *parent, const QString &name, const QString &text)
 {
     auto *c = ui::named<QComboBox>(parent, name);
     // Editable through a line edit of its own: setEditable would also build the list's popup,
-    // which a hidden holder never shows (a shown one builds it when first opened).
-    c->setLineEdit(new QLineEdit(c));
+    // which a hidden holder never shows.
+    auto *edit = new QLineEdit(c);
+    edit->setCompleter(heldListsCompleter());
+    c->setLineEdit(edit);
     c->setEditText(text);
-    if (layout)
-        layout->addWidget(c);
-    else
-        c->hide();
+    c->hide();
     return c;
 }
 

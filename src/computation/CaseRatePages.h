@@ -47,10 +47,8 @@ W *add(QWidget *parent, QLayout *layout, const QString &name, const QString &tex
     return w;
 }
 
-// An editable list the window keeps in step with the package lists by index; shown in
-// `layout` where one is given, else hidden.
-QComboBox *holder(QWidget *parent, const QString &name, const QString &text,
-                  QLayout *layout = nullptr);
+// A hidden editable list the window keeps in step with the package lists by index.
+QComboBox *holder(QWidget *parent, const QString &name, const QString &text);
 
 // "Patient Information": a framed label lblPatInfo(i) after each caption, three a row.
 QGroupBox *patientInfo(CaseRateWindow &w, QWidget *page, const QStringList &captions);
