@@ -258,6 +258,26 @@ TEST(BoundGrid, a_fitting_list_measures_its_headings_again_in_a_new_heading_font
     EXPECT_GE(grid.columnWidth(0), QFontMetrics(wide).horizontalAdvance(grid.TextMatrix(0, 0)));
 }
 
+// A column set narrower than its heading shows the heading whole, in the heading font of the
+// moment: widths set again after a wider heading font widen it.
+TEST(BoundGrid, a_column_set_narrow_shows_its_heading_whole_in_a_new_heading_font)
+{
+    BoundGrid grid;
+    grid.resize(1400, 200);
+    grid.setResultSet(db::ResultSet({"A LONG HEADING", "Rest"}, {{QStringLiteral("1"), {}}}));
+    grid.setColWidth(0, 15);
+    const int before = grid.columnWidth(0);
+    EXPECT_GE(before, QFontMetrics(grid.horizontalHeader()->font())
+                          .horizontalAdvance(QStringLiteral("A LONG HEADING")));
+    QFont wide = grid.horizontalHeader()->font();
+    wide.setPointSizeF(wide.pointSizeF() * 2);
+    grid.horizontalHeader()->setFont(wide);
+    grid.setColWidth(0, 15);
+    EXPECT_GT(grid.columnWidth(0), before);
+    EXPECT_GE(grid.columnWidth(0),
+              QFontMetrics(wide).horizontalAdvance(QStringLiteral("A LONG HEADING")));
+}
+
 // Rows taken out by code: the rows below move up with their texts (written or bound), colours
 // and pictures; the heading row and the row count follow.
 TEST(BoundGrid, removing_a_row_moves_the_rows_below_up_with_their_cells)
