@@ -14,6 +14,7 @@
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/CellPictures.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/StandardIcons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,7 +114,7 @@ frmManualComputation::frmManualComputation(QWidget *parent)
                                              QStringLiteral("&Auto Allocate"));
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdExit = ui::named<QToolButton>(this, QStringLiteral("cmdExit"));
-    cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    cmdExit->setIcon(ui::standardIcon(this, QStyle::SP_DialogCloseButton));
     cmdExit->setToolTip(QStringLiteral("Exit"));
     cmdExit->setMinimumSize(60, 28);
     for (QPushButton *b : {cmdRecompute, cmdAutoAllocate, cmdSave}) {

@@ -17,6 +17,7 @@
 #include "platform/ui/CellPictures.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/OnFailure.h"
+#include "platform/ui/StandardIcons.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -68,11 +69,10 @@ void frmNewSlashing::build()
     picButton = ui::named<QWidget>(this, QStringLiteral("picButton"));
     auto *strip = new QHBoxLayout(picButton);
     strip->setContentsMargins(0, 0, 0, 0);
-    QStyle *st = style();
     const auto pictureButton = [&](const char *name, const QString &caption, const QString &tip,
                                    QStyle::StandardPixmap icon) {
         auto *b = ui::named<QPushButton>(picButton, QString::fromLatin1(name), caption);
-        b->setIcon(st->standardIcon(icon));
+        b->setIcon(ui::standardIcon(this, icon));
         b->setToolTip(tip);
         b->setAutoDefault(false);
         strip->addWidget(b);

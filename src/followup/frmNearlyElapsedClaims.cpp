@@ -10,6 +10,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
+#include "platform/ui/StandardIcons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ void frmNearlyElapsedClaims::build()
     auto *buttons = new QHBoxLayout;
     auto picture = [this](const char *name, QStyle::StandardPixmap icon, const char *tip) {
         auto *b = ui::named<QPushButton>(this, QString::fromLatin1(name));
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(ui::standardIcon(this, icon));
         if (tip)
             b->setToolTip(QString::fromLatin1(tip));
         return b;

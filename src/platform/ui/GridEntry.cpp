@@ -5,6 +5,7 @@
 #include "platform/ui/Bind.h"
 #include "platform/ui/FormatString.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StandardIcons.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
@@ -157,7 +158,7 @@ public:
         if (!pattern.isEmpty())
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
         if (col.style == GridEntry::ListStyle) {
-            QAction *list = e->addAction(m_grid->style()->standardIcon(QStyle::SP_ArrowDown),
+            QAction *list = e->addAction(ui::standardIcon(m_grid, QStyle::SP_ArrowDown),
                                          QLineEdit::TrailingPosition);
             list->setObjectName(QStringLiteral("listButton"));
             ui::bind(list, &QAction::triggered, m_grid, [g = m_grid] { g->requestList(); });
