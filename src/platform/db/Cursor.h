@@ -40,8 +40,10 @@ enum class CursorSharing {
 
 // A forward-only read (Connection::openCursor): the rows come from the database as next()
 // asks for them and only the current one is held, so a long result is read once without
-// ever being held whole. SQLite steps the statement; PostgreSQL sends the rows one by one
-// (single-row mode). The values are of the same types as a ResultSet's.
+// ever being held whole. SQLite steps the statement; PostgreSQL reads a plain read through a
+// server-side cursor planned for its first rows, in batches (a fault in a row fails its
+// batch), and any other statement row by row. The values are of the same types as a
+// ResultSet's.
 //
 // While it reads, the cursor has its connection to itself. Any other statement on the
 // connection (a query, a write, a transaction's begin or end, a second cursor) first makes

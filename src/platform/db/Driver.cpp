@@ -1,6 +1,7 @@
 #include "platform/db/Driver.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QTime>
 
 #include <algorithm>
@@ -117,6 +118,59 @@ QString numberPlaceholders(const QString &sql, const QStringList &names, std::ve
     });
     out += QStringView(sql).mid(copied);
     return out;
+}
+
+bool isPlainRead(const QString &sql)
+{
+    // Texts the walk below could misread: backslash escapes, dollar quoting, nested comments.
+    if (sql.contains(QLatin1Char('\\')))
+        return false;
+    for (int i = sql.indexOf(QLatin1Char('$')); i >= 0; i = sql.indexOf(QLatin1Char('$'), i + 1))
+        if (i + 1 >= sql.size() || !sql[i + 1].isDigit())
+            return false;
+    for (int i = sql.indexOf(QLatin1String("/*")); i >= 0;
+         i = sql.indexOf(QLatin1String("/*"), i + 2)) {
+        const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+        const int inner = sql.indexOf(QLatin1String("/*"), i + 2);
+        if (inner >= 0 && (end < 0 || inner < end))
+            return false;
+    }
+    // Words that write, lock rows, make a table or run something else.
+    static const QSet<QString> refused = {
+        QStringLiteral("insert"), QStringLiteral("update"), QStringLiteral("delete"),
+        QStringLiteral("merge"),  QStringLiteral("into"),   QStringLiteral("share"),
+        QStringLiteral("call"),   QStringLiteral("copy"),
+    };
+    bool first = true, plain = true, ended = false;
+    scanCode(sql, [&](int &i) {
+        const QChar c = sql[i];
+        if (!plain || c.isSpace())
+            return;
+        if (c == QLatin1Char(';')) {
+            ended = true; // only empty statements may follow
+            return;
+        }
+        if (ended) {
+            plain = false;
+            return;
+        }
+        if (!isNameStart(c) || (i > 0 && isNameChar(sql[i - 1]))) {
+            plain = !first;
+            first = false;
+            return;
+        }
+        int end = i + 1;
+        while (end < sql.size() && isNameChar(sql[end]))
+            ++end;
+        const QString word = sql.mid(i, end - i).toLower();
+        i = end - 1;
+        if (first)
+            plain = word == QLatin1String("select") || word == QLatin1String("with");
+        else if (refused.contains(word))
+            plain = false;
+        first = false;
+    });
+    return plain && !first;
 }
 
 } // namespace db::detail

@@ -137,5 +137,11 @@ int countPlaceholders(const QString &sql);
 // number past the positional ones, the index into `names` it stands for.
 QString numberPlaceholders(const QString &sql, const QStringList &names, std::vector<int> &order);
 
+// Is the text one plain read that a server-side cursor can hold: a SELECT (or WITH ...
+// SELECT) that writes nothing, locks no rows, makes no table and is followed by no other
+// statement? Told from its words outside quoted text and comments, leaning to no: a text it
+// cannot be sure of is read as it is.
+bool isPlainRead(const QString &sql);
+
 } // namespace detail
 } // namespace db

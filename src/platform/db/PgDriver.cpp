@@ -381,6 +381,13 @@ const char *const kInputCheckFunction =
     "  RETURN SQLERRM; "
     "END $bnv$";
 
+// The session's one server-side cursor: the connection reads one cursor at a time (Cursor.h).
+const char *const kCursorName = "bnv_rows";
+// Rows of a cursor's first FETCH, enough for a report's first page; later ones grow to the
+// last, which bounds the rows held at a time on either side.
+constexpr int kFirstBatch = 100;
+constexpr int kLastBatch = 5000;
+
 class PgDriver;
 
 class PgPrepared final : public Prepared
@@ -399,23 +406,46 @@ private:
     QVector<Oid> m_types;
 };
 
-// The rows of one statement in libpq's single-row mode: the server sends them as it makes
-// them and each one is read as it is asked for.
+// The rows of one read as they are asked for. A plain read goes through the session's
+// server-side cursor, which the server plans for its first rows: its rows come in FETCH
+// batches, a small first one so that the first rows wait for those only, later ones larger
+// and bounded, one batch held at a time. The server makes a batch whole before it sends it,
+// so a fault in a row fails its batch. Any other statement is sent as it is and read in
+// libpq's single-row mode, a row at a time.
 class PgCursor final : public CursorSource
 {
 public:
-    PgCursor(PgDriver &driver, bool inTransaction);
+    // How the rows are held on the server. OwnTransaction: a cursor in a transaction the
+    // driver began for it and ends with it; CallersTransaction: a cursor in the caller's
+    // transaction, closed at its end; Statement: the statement itself, sent as it is (inside
+    // a transaction or not, as `inTransaction` says).
+    enum class Hold { Statement, OwnTransaction, CallersTransaction };
+    PgCursor(PgDriver &driver, Hold hold, bool inTransaction);
     ~PgCursor() override;
+    // Reads the first rows, which say what the columns are and whether the statement runs
+    // at all. Throws DriverFailure; the cursor is done with the session then.
+    void start();
     const QStringList &columns() const override { return m_columns; }
     bool fetch(QVector<QVariant> &row) override;
 
 private:
-    bool take(QVector<QVariant> &row);
-    void finish();
+    bool takeRow(QVector<QVariant> &row);
+    void fetchBatch();
+    void drain();
+    // The server-side cursor is done with, read whole or not; returns the fault of its end.
+    std::optional<DriverFailure> end(bool whole);
+    void learnColumns(const PGresult *r);
 
     PgDriver &m_driver;
+    Hold m_hold;
     bool m_inTransaction;
-    bool m_active = true; // results still to read from the session
+    int m_generation;        // of the session it reads on
+    bool m_active = false;   // a statement's results still to read from the session
+    bool m_declared = false; // the server-side cursor is open
+    Result m_batch;          // the rows of the last FETCH
+    int m_batchSize = 0;     // as many as it asked for
+    int m_batchRows = 0;     // as many as it gave
+    int m_nextRow = 0;
     std::optional<ColumnTypes> m_types;
     QStringList m_columns;
     QVector<QVariant> m_first;
@@ -483,12 +513,14 @@ public:
         if (PQstatus(m_conn) != CONNECTION_OK)
             throw DriverFailure(DriverFailure::Kind::Lost, connectError());
         m_lost = false;
+        m_open = nullptr; // its server-side cursor went with the session
         startSession();
     }
 
     Outcome exec(const QString &sql, const Params &values, bool fetch) override
     {
-        flushDeallocations();
+        requireNoCursor();
+        flushPending();
         if (values.isEmpty()) {
             if (!PQsendQuery(m_conn, sql.toUtf8().constData()))
                 throw failureOf(nullptr);
@@ -515,25 +547,58 @@ public:
 
     std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values) override
     {
-        flushDeallocations();
+        requireNoCursor();
+        flushPending();
         const bool inTransaction = PQtransactionStatus(m_conn) != PQTRANS_IDLE;
-        int sent = 0;
-        if (values.isEmpty()) {
-            sent = PQsendQueryParams(m_conn, sql.toUtf8().constData(), 0, nullptr, nullptr, nullptr,
-                                     nullptr, 0);
+        std::optional<Call> call;
+        if (!values.isEmpty())
+            call.emplace(callOf(sql, values));
+        std::unique_ptr<PgCursor> cursor;
+        if (isPlainRead(sql)) {
+            // The statement was parsed and its values checked above, before the cursor's
+            // transaction begins: nothing else runs inside it.
+            const QByteArray text = QByteArray("DECLARE ") + kCursorName +
+                                    " NO SCROLL CURSOR FOR " + (call ? call->text : sql.toUtf8());
+            if (!inTransaction)
+                if (const auto fault = runOwn("BEGIN"))
+                    throw *fault;
+            const bool sent =
+                call ? PQsendQueryParams(m_conn, text.constData(), call->values->count(),
+                                         call->values->types(), call->values->values(),
+                                         call->values->lengths(), call->values->formats(), 0)
+                     : PQsendQueryParams(m_conn, text.constData(), 0, nullptr, nullptr, nullptr,
+                                         nullptr, 0);
+            Result r = sent ? awaitResult() : Result();
+            if (!succeeded(r)) {
+                const DriverFailure failure = failureOf(r.get());
+                if (!inTransaction)
+                    runOwn("ROLLBACK");
+                throw failure;
+            }
+            cursor = std::make_unique<PgCursor>(*this,
+                                                inTransaction ? PgCursor::Hold::CallersTransaction
+                                                              : PgCursor::Hold::OwnTransaction,
+                                                inTransaction);
         } else {
-            const Call call = callOf(sql, values);
-            const Values &v = *call.values;
-            sent = call.prepared
-                       ? PQsendQueryPrepared(m_conn, "", v.count(), v.values(), v.lengths(),
-                                             v.formats(), 0)
-                       : PQsendQueryParams(m_conn, call.text.constData(), v.count(), v.types(),
-                                           v.values(), v.lengths(), v.formats(), 0);
+            int sent = 0;
+            if (!call) {
+                sent = PQsendQueryParams(m_conn, sql.toUtf8().constData(), 0, nullptr, nullptr,
+                                         nullptr, nullptr, 0);
+            } else {
+                const Values &v = *call->values;
+                sent = call->prepared
+                           ? PQsendQueryPrepared(m_conn, "", v.count(), v.values(), v.lengths(),
+                                                 v.formats(), 0)
+                           : PQsendQueryParams(m_conn, call->text.constData(), v.count(), v.types(),
+                                               v.values(), v.lengths(), v.formats(), 0);
+            }
+            if (!sent)
+                throw failureOf(nullptr);
+            PQsetSingleRowMode(m_conn);
+            cursor = std::make_unique<PgCursor>(*this, PgCursor::Hold::Statement, inTransaction);
         }
-        if (!sent)
-            throw failureOf(nullptr);
-        PQsetSingleRowMode(m_conn);
-        return std::make_unique<PgCursor>(*this, inTransaction);
+        cursor->start(); // a fault ends it, and the transaction it began
+        return cursor;
     }
 
     std::unique_ptr<Prepared> prepare(const QString &sql) override
@@ -546,7 +611,8 @@ public:
     void setCommandTimeout(int seconds) override
     {
         m_timeoutMs = qint64(seconds) * 1000;
-        if (isConnected())
+        m_timeoutPending = m_open != nullptr; // set once the cursor is done with the session
+        if (isConnected() && !m_open)
             Result(PQexec(m_conn,
                           QByteArray("SET statement_timeout = " + QByteArray::number(m_timeoutMs))
                               .constData()));
@@ -556,7 +622,8 @@ public:
 
     void prepareStatement(PgPrepared &p)
     {
-        flushDeallocations();
+        requireNoCursor();
+        flushPending();
         p.m_name = "bnv_stmt_" + QByteArray::number(++m_statementCounter);
         Result r(PQprepare(m_conn, p.m_name.constData(), p.m_text.constData(), 0, nullptr));
         if (!succeeded(r))
@@ -573,7 +640,8 @@ public:
 
     Outcome runPrepared(PgPrepared &p, const Params &values)
     {
-        flushDeallocations();
+        requireNoCursor();
+        flushPending();
         if (p.m_generation != m_generation)
             prepareStatement(p); // a new session since it was prepared
         const Values v(values.positional());
@@ -590,7 +658,37 @@ public:
     // ---- for PgCursor ----
 
     PGconn *session() const { return m_conn; }
+    int generation() const { return m_generation; }
     DriverFailure failureOfResult(const PGresult *r) { return failureOf(r); }
+
+    // The cursor has the session from its start until it is done with it.
+    void takeSession(PgCursor *cursor) { m_open = cursor; }
+    void leaveSession(PgCursor *cursor)
+    {
+        if (m_open == cursor)
+            m_open = nullptr;
+    }
+
+    // A cursor's FETCH. While the server works on it, a wait for another session's lock is
+    // told, as for any statement.
+    Result runFetch(const QByteArray &text)
+    {
+        if (!PQsendQuery(m_conn, text.constData()))
+            return Result();
+        return awaitResult();
+    }
+
+    // One of the driver's own statements for a cursor (BEGIN, COMMIT, ROLLBACK, CLOSE);
+    // returns its fault.
+    std::optional<DriverFailure> runOwn(const QByteArray &text)
+    {
+        if (!isConnected())
+            return DriverFailure(DriverFailure::Kind::Lost, QString());
+        Result r(PQexec(m_conn, text.constData()));
+        if (succeeded(r))
+            return std::nullopt;
+        return failureOf(r.get());
+    }
 
     // Drops a result that is still coming. Outside a transaction the server is asked to stop
     // making it (through the second session, else by a cancel request); inside one that would
@@ -635,7 +733,8 @@ public:
         if (generation != m_generation || !isConnected())
             return;
         // An aborted transaction refuses even DEALLOCATE; it runs once the transaction ends.
-        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        // Nor may it run inside a cursor's transaction: it runs once the cursor is done.
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR || m_open) {
             m_pendingDeallocations << name;
             return;
         }
@@ -829,8 +928,26 @@ private:
             m_paramTypes.clear();
     }
 
-    void flushDeallocations()
+    // A cursor reads alone on the session: the connection reads it ahead before any other
+    // statement (Cursor.h). One that still reads here would see that statement run inside
+    // its transaction.
+    void requireNoCursor() const
     {
+        if (m_open)
+            throw DriverFailure(DriverFailure::Kind::Error,
+                                QStringLiteral("a cursor still reads on this session"));
+    }
+
+    // What waited for a cursor to be done with the session, and deallocations waiting for
+    // an aborted transaction's end.
+    void flushPending()
+    {
+        if (m_timeoutPending && isConnected()) {
+            m_timeoutPending = false;
+            Result(PQexec(m_conn,
+                          QByteArray("SET statement_timeout = " + QByteArray::number(m_timeoutMs))
+                              .constData()));
+        }
         if (m_pendingDeallocations.isEmpty() || !isConnected() ||
             PQtransactionStatus(m_conn) == PQTRANS_INERROR)
             return;
@@ -912,6 +1029,8 @@ private:
     QHash<QByteArray, QVector<Oid>> m_paramTypes; // by statement text
     QList<QByteArray> m_pendingDeallocations;
     Checker m_checker = Checker::None;
+    PgCursor *m_open = nullptr; // the cursor reading on the session, if any
+    bool m_timeoutPending = false;
 };
 
 PgPrepared::PgPrepared(PgDriver &driver, const QString &sql)
@@ -930,42 +1049,100 @@ PgPrepared::~PgPrepared()
 
 Outcome PgPrepared::execute(const Params &values) { return m_driver.runPrepared(*this, values); }
 
-PgCursor::PgCursor(PgDriver &driver, bool inTransaction)
+PgCursor::PgCursor(PgDriver &driver, Hold hold, bool inTransaction)
     : m_driver(driver)
+    , m_hold(hold)
     , m_inTransaction(inTransaction)
+    , m_generation(driver.generation())
+    , m_active(hold == Hold::Statement)
+    , m_declared(hold != Hold::Statement)
 {
-    // The first result says what the columns are, and whether the statement runs at all.
-    m_hasFirst = take(m_first);
+    m_driver.takeSession(this);
 }
 
 PgCursor::~PgCursor()
 {
-    if (m_active)
-        m_driver.abandonResult(m_inTransaction);
+    if (m_driver.generation() == m_generation) {
+        if (m_active)
+            m_driver.abandonResult(m_inTransaction);
+        // A cursor's batch is in already: nothing is left to cancel or to read and drop.
+        if (m_declared)
+            end(false);
+    }
+    m_driver.leaveSession(this);
+}
+
+void PgCursor::start()
+{
+    if (m_declared)
+        fetchBatch();
+    else
+        m_hasFirst = takeRow(m_first);
 }
 
 bool PgCursor::fetch(QVector<QVariant> &row)
 {
-    if (m_hasFirst) {
-        m_hasFirst = false;
-        row = std::move(m_first);
-        return true;
+    if (m_hold == Hold::Statement) {
+        if (m_hasFirst) {
+            m_hasFirst = false;
+            row = std::move(m_first);
+            return true;
+        }
+        return m_active && takeRow(row);
     }
-    return m_active && take(row);
+    while (m_nextRow >= m_batchRows) {
+        if (!m_declared)
+            return false;
+        fetchBatch();
+    }
+    m_types->readRow(m_batch.get(), m_nextRow++, row);
+    return true;
 }
 
-bool PgCursor::take(QVector<QVariant> &row)
+void PgCursor::fetchBatch()
+{
+    m_batchSize = m_batchSize == 0 ? kFirstBatch : std::min(m_batchSize * 5, kLastBatch);
+    m_batch.reset();
+    m_batchRows = m_nextRow = 0;
+    Result r =
+        m_driver.runFetch("FETCH " + QByteArray::number(m_batchSize) + " FROM " + kCursorName);
+    if (!succeeded(r)) {
+        const DriverFailure failure = m_driver.failureOfResult(r.get());
+        end(false);
+        m_driver.leaveSession(this);
+        throw failure;
+    }
+    learnColumns(r.get());
+    m_batchRows = PQntuples(r.get());
+    m_batch = std::move(r);
+    // A short batch is the last: the session is free before its rows are handed out.
+    if (m_batchRows < m_batchSize) {
+        const std::optional<DriverFailure> fault = end(true);
+        m_driver.leaveSession(this);
+        if (fault)
+            throw *fault;
+    }
+}
+
+void PgCursor::learnColumns(const PGresult *r)
+{
+    if (!m_types) {
+        m_types.emplace(r);
+        m_columns = m_types->names;
+    }
+}
+
+bool PgCursor::takeRow(QVector<QVariant> &row)
 {
     Result r(PQgetResult(m_driver.session()));
     if (!r) {
         m_active = false;
+        m_driver.leaveSession(this);
         return false;
     }
     const ExecStatusType status = PQresultStatus(r.get());
-    if ((status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) && !m_types) {
-        m_types.emplace(r.get());
-        m_columns = m_types->names;
-    }
+    if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK)
+        learnColumns(r.get());
     switch (status) {
     case PGRES_SINGLE_TUPLE:
         m_types->readRow(r.get(), 0, row);
@@ -973,17 +1150,17 @@ bool PgCursor::take(QVector<QVariant> &row)
     case PGRES_TUPLES_OK:
     case PGRES_COMMAND_OK:
     case PGRES_EMPTY_QUERY:
-        finish();
+        drain();
         return false;
     default: {
         const DriverFailure failure = m_driver.failureOfResult(r.get());
-        finish();
+        drain();
         throw failure;
     }
     }
 }
 
-void PgCursor::finish()
+void PgCursor::drain()
 {
     for (;;) {
         Result r(PQgetResult(m_driver.session()));
@@ -991,6 +1168,27 @@ void PgCursor::finish()
             break;
     }
     m_active = false;
+    m_driver.leaveSession(this);
+}
+
+std::optional<DriverFailure> PgCursor::end(bool whole)
+{
+    m_declared = false;
+    if (m_driver.generation() != m_generation)
+        return std::nullopt;
+    if (m_hold == Hold::OwnTransaction) {
+        // The cursor goes with its transaction. One read whole ends as the statement would
+        // have; one closed early or failed leaves nothing of it, as a cancelled one.
+        if (whole)
+            return m_driver.runOwn("COMMIT");
+        m_driver.runOwn("ROLLBACK");
+        return std::nullopt;
+    }
+    // A fault of the cursor has aborted the caller's transaction, and the cursor with it.
+    if (PQtransactionStatus(m_driver.session()) != PQTRANS_INTRANS)
+        return std::nullopt;
+    const std::optional<DriverFailure> fault = m_driver.runOwn(QByteArray("CLOSE ") + kCursorName);
+    return whole ? fault : std::nullopt;
 }
 
 } // namespace

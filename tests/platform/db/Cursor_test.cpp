@@ -4,6 +4,7 @@
 #include "platform/db/ResultSet.h"
 #include "platform/db/RowFault.h"
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -23,6 +24,74 @@ protected:
             ins->execute(
                 {k, k == 5 ? QVariant(std::numeric_limits<qint64>::min()) : QVariant(qint64(-k))});
     }
+
+    // K = 1 .. n with an index on K, stored out of K's order and wide enough that reading
+    // the whole in K's order is cheaper sorted than along the index; the row of K = failAt
+    // holds the value abs() cannot take, as in makeNumbers().
+    void makeWideRows(int n, int failAt)
+    {
+        conn().execute(QStringLiteral(
+            "CREATE TABLE Benevant.tbCursorProbe (K INTEGER, V BIGINT, P VARCHAR(400))"));
+        conn().execute(
+            series(n).replace(QStringLiteral("SELECT i AS I FROM n"),
+                              QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V, P) "
+                                             "SELECT i, CASE WHEN i = ? THEN CAST(? AS BIGINT) "
+                                             "ELSE -i END, ? FROM n ORDER BY (i * 7919) % %1")
+                                  .arg(n)),
+            {failAt, std::numeric_limits<qint64>::min(), QString(300, QLatin1Char('x'))});
+        conn().execute(
+            onPostgres()
+                ? QStringLiteral("CREATE INDEX ixCursorProbe ON Benevant.tbCursorProbe (K)")
+                : QStringLiteral("CREATE INDEX Benevant.ixCursorProbe ON tbCursorProbe (K)"));
+        conn().execute(QStringLiteral("ANALYZE Benevant.tbCursorProbe"));
+    }
+
+    int rowsOf(db::Connection &c, const QString &table = QStringLiteral("tbCursorProbe"))
+    {
+        return c.query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.%1").arg(table))
+            .integer(QStringLiteral("N"));
+    }
+
+    // PostgreSQL: a session as the server shows it to another one. "idle": in no transaction
+    // and holding no snapshot; "fetching": its last statement fetches from a cursor of a
+    // transaction it is in; else its state and last statement.
+    static QString sessionSeen(db::Connection &other, int pid)
+    {
+        const db::ResultSet r = other.query(
+            QStringLiteral("SELECT state AS S, query AS Q, xact_start IS NOT NULL AS T, "
+                           "backend_xmin IS NOT NULL AS X FROM pg_stat_activity WHERE pid = ?"),
+            {pid});
+        const QString state = r.text(QStringLiteral("S"));
+        const QString last = r.text(QStringLiteral("Q"));
+        const bool inTransaction = r.flag(QStringLiteral("T")) || r.flag(QStringLiteral("X"));
+        if (state == QLatin1String("idle") && !inTransaction)
+            return QStringLiteral("idle");
+        if (inTransaction && last.startsWith(QLatin1String("FETCH"), Qt::CaseInsensitive))
+            return QStringLiteral("fetching");
+        return state + QStringLiteral(": ") + last;
+    }
+
+    // PostgreSQL: the sessions on the test's databases but those two.
+    static QList<int> sessionsBut(db::Connection &other, int pid)
+    {
+        const db::ResultSet r =
+            other.query(QStringLiteral("SELECT pid AS P FROM pg_stat_activity WHERE datname = "
+                                       "current_database() AND pid NOT IN (?, pg_backend_pid())"),
+                        {pid});
+        QList<int> pids;
+        for (int i = 0; i < r.rowCount(); ++i)
+            pids << r.at(i, 0).toInt();
+        return pids;
+    }
+
+    int backendPid()
+    {
+        return conn()
+            .query(QStringLiteral("SELECT pg_backend_pid() AS pid"))
+            .integer(QStringLiteral("pid"));
+    }
+
+    bool onPostgres() { return conn().backend() == db::Backend::Postgres; }
 
     // 1 .. n, made by the database itself.
     static QString series(int n)
@@ -81,31 +150,32 @@ TEST_F(Cursor, reads_the_same_rows_and_value_types_as_a_query)
 }
 
 // A materialised read would fail before its first row; the cursor hands out the rows before
-// the one the database cannot make, then fails naming the statement.
+// the one the database cannot make, then fails naming the statement. PostgreSQL makes its
+// rows a batch at a time, and a fault fails its batch: the rows of the batches before it.
 TEST_F(Cursor, hands_out_rows_before_the_statement_has_run_to_its_end)
 {
-    makeNumbers();
-    const QString sql = QStringLiteral("SELECT K, abs(V) AS A FROM Benevant.tbCursorProbe");
-    EXPECT_THROW(conn().query(sql), DbError);
+    const QString sql =
+        QStringLiteral("SELECT I, abs(CASE WHEN I = ? THEN CAST(? AS BIGINT) ELSE I "
+                       "END) AS A FROM (%1) AS s")
+            .arg(series(1000));
+    const db::Params params{150, std::numeric_limits<qint64>::min()};
+    EXPECT_THROW(conn().query(sql, params), DbError);
 
-    auto cursor = conn().openCursor(sql, {}, QStringLiteral("absolute values"));
-    for (int k = 1; k <= 4; ++k) {
+    auto cursor = conn().openCursor(sql, params, QStringLiteral("absolute values"));
+    const int before = onPostgres() ? 100 : 149;
+    for (int i = 1; i <= before; ++i) {
         ASSERT_TRUE(cursor->next());
-        EXPECT_EQ(cursor->integer(QStringLiteral("K")), k);
-        EXPECT_EQ(cursor->integer64(QStringLiteral("A")), k);
+        ASSERT_EQ(cursor->integer64(QStringLiteral("A")), i);
     }
     try {
         cursor->next();
-        ADD_FAILURE() << "the fifth row read";
+        ADD_FAILURE() << "read past the fault";
     } catch (const DbError &e) {
         EXPECT_EQ(e.source(), QStringLiteral("absolute values"));
     }
     EXPECT_FALSE(cursor->next());
     // The connection is free again.
-    EXPECT_EQ(conn()
-                  .query(QStringLiteral("SELECT COUNT(*) AS N FROM Benevant.tbCursorProbe"))
-                  .integer(QStringLiteral("N")),
-              10);
+    EXPECT_EQ(conn().query(series(5)).rowCount(), 5);
 }
 
 TEST_F(Cursor, a_statement_fault_throws_when_opened_with_its_name)
@@ -169,7 +239,8 @@ TEST_F(Cursor, another_statement_meanwhile_reads_the_rest_ahead_and_both_go_on)
 TEST_F(Cursor, one_reading_beside_goes_on_row_by_row_while_other_reads_run)
 {
     makeNumbers();
-    const QString sql = QStringLiteral("SELECT K, abs(V) AS A FROM Benevant.tbCursorProbe");
+    const QString sql =
+        QStringLiteral("SELECT K, abs(V) AS A FROM Benevant.tbCursorProbe WHERE K <> 5 ORDER BY K");
     auto cursor =
         conn().openCursor(sql, {}, QStringLiteral("beside"), db::CursorSharing::BesideReads);
     EXPECT_TRUE(cursor->readsBeside());
@@ -189,8 +260,10 @@ TEST_F(Cursor, one_reading_beside_goes_on_row_by_row_while_other_reads_run)
         EXPECT_EQ(read, k);
         EXPECT_TRUE(cursor->isStreaming()) << k;
     }
-    // Still the database's own read: the fifth row fails as it comes.
-    EXPECT_THROW(cursor->next(), DbError);
+    QList<int> later;
+    while (cursor->next())
+        later << cursor->integer(QStringLiteral("K"));
+    EXPECT_EQ(later, (QList<int>{6, 7, 8, 9, 10}));
 
     // A write: SQLite's session reads it ahead first, PostgreSQL's second session goes on.
     auto rest = conn().openCursor(
@@ -353,4 +426,204 @@ TEST_F(Cursor, closing_early_outside_a_transaction_stops_the_statement_on_the_se
                 .integer64(QStringLiteral("L"));
         EXPECT_LT(drawn, qint64(round) * total / 10);
     }
+}
+
+// A read in an order an index gives comes along the index from its first rows: they are
+// handed out before a later row fails, where reading the whole at once (sorted) would fail
+// before the first. A fault inside a transaction ends it as the statement's own would.
+TEST_F(Cursor, a_sorted_read_gives_its_first_rows_before_a_later_row_fails)
+{
+    makeWideRows(20000, 150);
+    const int pid = onPostgres() ? backendPid() : 0;
+    const QString sql =
+        QStringLiteral("SELECT K, abs(V) AS A FROM Benevant.tbCursorProbe ORDER BY K");
+    EXPECT_THROW(conn().query(sql), DbError);
+    const auto readToTheFault = [&] {
+        auto cursor = conn().openCursor(sql, {}, QStringLiteral("sorted"));
+        int read = 0;
+        try {
+            while (cursor->next()) {
+                ++read;
+                ASSERT_EQ(cursor->integer64(QStringLiteral("A")), read);
+            }
+            ADD_FAILURE() << "read to the end";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.source(), QStringLiteral("sorted"));
+        }
+        EXPECT_EQ(read, onPostgres() ? 100 : 149); // PostgreSQL: the batches before the fault's
+    };
+    readToTheFault();
+    if (onPostgres()) {
+        auto other = database().connect();
+        EXPECT_EQ(sessionSeen(*other, pid), QStringLiteral("idle"));
+    }
+    EXPECT_EQ(rowsOf(conn()), 20000);
+
+    const auto goesOnAfter = [&](const std::function<void()> &fault) {
+        db::Transaction tx(conn());
+        fault();
+        try {
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"), {0, 0});
+            return true;
+        } catch (const DbError &) {
+            return false;
+        }
+    };
+    const bool afterStatement = goesOnAfter([&] { EXPECT_THROW(conn().query(sql), DbError); });
+    EXPECT_EQ(goesOnAfter(readToTheFault), afterStatement);
+    EXPECT_EQ(rowsOf(conn()), 20000); // both rolled back
+}
+
+// PostgreSQL holds a plain read's rows in a cursor of a transaction the driver begins for it:
+// the session waits between rows idle in it, and is idle again, holding nothing, once the
+// cursor is read to its end, closed early, or read ahead for another statement.
+TEST_F(Cursor, a_read_outside_a_transaction_leaves_the_session_idle_however_it_ends)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "the embedded database has no server session";
+    const int pid = backendPid();
+    auto other = database().connect();
+    const QString idle = QStringLiteral("idle");
+
+    auto whole = conn().openCursor(series(3000));
+    int read = 0;
+    while (whole->next()) {
+        if (++read == 1) {
+            EXPECT_EQ(sessionSeen(*other, pid), QStringLiteral("fetching"));
+        }
+    }
+    EXPECT_EQ(read, 3000);
+    EXPECT_EQ(sessionSeen(*other, pid), idle);
+
+    auto early = conn().openCursor(series(200000));
+    ASSERT_TRUE(early->next());
+    early->close();
+    EXPECT_EQ(sessionSeen(*other, pid), idle);
+
+    auto ahead = conn().openCursor(series(3000));
+    ASSERT_TRUE(ahead->next());
+    conn().setCommandTimeout(30); // sent to the session: the cursor reads ahead first
+    EXPECT_FALSE(ahead->isStreaming());
+    EXPECT_EQ(sessionSeen(*other, pid), idle);
+    read = 1;
+    while (ahead->next())
+        ++read;
+    EXPECT_EQ(read, 3000);
+
+    // One that reads beside other reads holds its rows on the second session the same way.
+    auto beside = conn().openCursor(series(3000), {}, {}, db::CursorSharing::BesideReads);
+    ASSERT_TRUE(beside->next());
+    const QList<int> side = sessionsBut(*other, pid);
+    ASSERT_EQ(side.size(), 1);
+    EXPECT_EQ(sessionSeen(*other, side[0]), QStringLiteral("fetching"));
+    beside.reset();
+    EXPECT_EQ(sessionSeen(*other, side[0]), idle);
+    EXPECT_EQ(sessionSeen(*other, pid), idle);
+}
+
+// Inside the caller's transaction the cursor reads what the transaction wrote, and neither
+// its end nor an early close ends the transaction: a rollback takes back every write.
+TEST_F(Cursor, inside_a_transaction_a_cursor_sees_its_writes_and_leaves_it_open)
+{
+    makeNumbers();
+    {
+        db::Transaction tx(conn());
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"),
+                       {11, 0});
+        auto whole = conn().openCursor(
+            QStringLiteral("SELECT K FROM Benevant.tbCursorProbe WHERE K > ? ORDER BY K"), {8});
+        QList<int> ks;
+        while (whole->next())
+            ks << whole->integer(QStringLiteral("K"));
+        EXPECT_EQ(ks, (QList<int>{9, 10, 11}));
+
+        auto early = conn().openCursor(series(200000));
+        ASSERT_TRUE(early->next());
+        early->close();
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)"),
+                       {12, 0});
+        EXPECT_EQ(rowsOf(conn()), 12);
+        EXPECT_EQ(conn().transactionDepth(), 1);
+    }
+    EXPECT_EQ(rowsOf(conn()), 10);
+    auto other = database().connect();
+    EXPECT_EQ(rowsOf(*other), 10);
+}
+
+// A write or a transaction right after a cursor opened: the cursor reads its rest ahead and
+// is done with its session first, so the write is committed at once, seen by another
+// connection before the cursor's end and after it.
+TEST_F(Cursor, a_write_right_after_a_cursor_opened_is_committed_on_its_own)
+{
+    makeNumbers();
+    auto other = database().connect();
+    const QString insert =
+        QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, ?)");
+    const QString sql = QStringLiteral("SELECT K FROM Benevant.tbCursorProbe ORDER BY K");
+    const auto writes = std::vector<std::function<void(int)>>{
+        [&](int k) {
+            conn().execute(insert, {k, 0});
+        },
+        [&](int k) {
+            db::Transaction tx(conn());
+            conn().execute(insert, {k, 0});
+            tx.commit();
+        },
+        [&](int k) {
+            conn().prepare(insert)->execute({k, 0});
+        },
+    };
+    int k = 10;
+    for (const auto &write : writes) {
+        SCOPED_TRACE(k);
+        auto cursor = conn().openCursor(sql);
+        ASSERT_TRUE(cursor->next());
+        write(++k);
+        EXPECT_FALSE(cursor->isStreaming());
+        EXPECT_EQ(rowsOf(*other), k);
+        int read = 1;
+        while (cursor->next())
+            ++read;
+        EXPECT_EQ(read, k - 1); // as it was when opened
+        cursor.reset();
+        EXPECT_EQ(rowsOf(*other), k);
+    }
+}
+
+// What a server-side cursor cannot hold (a write with RETURNING, a data-modifying WITH) is
+// read as it is, inside a transaction or not; the transaction goes on.
+TEST_F(Cursor, a_statement_that_writes_is_read_as_it_is)
+{
+    makeNumbers();
+    // clang-format off
+    const struct { const char *sql; bool postgresOnly; } cases[] = {
+        {"INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, 0), (?, 0) RETURNING K", false},
+        {"WITH w AS (INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, 0), (?, 0) "
+         "RETURNING K) SELECT K FROM w ORDER BY K", true},
+    };
+    // clang-format on
+    int k = 100;
+    for (const auto &c : cases) {
+        if (c.postgresOnly && !onPostgres())
+            continue;
+        for (const bool inTransaction : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.sql << (inTransaction ? " in a transaction" : ""));
+            std::optional<db::Transaction> tx;
+            if (inTransaction)
+                tx.emplace(conn());
+            const int first = ++k, second = ++k;
+            auto cursor = conn().openCursor(QString::fromLatin1(c.sql), {first, second});
+            QList<int> ks;
+            while (cursor->next())
+                ks << cursor->integer(QStringLiteral("K"));
+            EXPECT_EQ(ks, (QList<int>{first, second}));
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbCursorProbe (K, V) VALUES (?, 0)"), {++k});
+            if (tx)
+                tx->commit();
+        }
+    }
+    auto other = database().connect();
+    EXPECT_EQ(rowsOf(*other), 10 + (onPostgres() ? 4 : 2) * 3);
 }
