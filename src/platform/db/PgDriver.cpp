@@ -422,15 +422,18 @@ public:
     enum class Hold { Statement, OwnTransaction, CallersTransaction };
     PgCursor(PgDriver &driver, Hold hold, bool inTransaction);
     ~PgCursor() override;
-    // Reads the first rows, which say what the columns are and whether the statement runs
+    // Reads the first row of a statement, which says what the columns are and whether it runs
     // at all. Throws DriverFailure; the cursor is done with the session then.
     void start();
+    // Of a server-side cursor: its first FETCH's rows. Throws DriverFailure.
+    void startWith(Result firstBatch);
     const QStringList &columns() const override { return m_columns; }
     bool fetch(QVector<QVariant> &row) override;
 
 private:
     bool takeRow(QVector<QVariant> &row);
     void fetchBatch();
+    void takeBatch(Result r);
     void drain();
     // The server-side cursor is done with, read whole or not; returns the fault of its end.
     std::optional<DriverFailure> end(bool whole);
@@ -559,26 +562,13 @@ public:
             // transaction begins: nothing else runs inside it.
             const QByteArray text = QByteArray("DECLARE ") + kCursorName +
                                     " NO SCROLL CURSOR FOR " + (call ? call->text : sql.toUtf8());
-            if (!inTransaction)
-                if (const auto fault = runOwn("BEGIN"))
-                    throw *fault;
-            const bool sent =
-                call ? PQsendQueryParams(m_conn, text.constData(), call->values->count(),
-                                         call->values->types(), call->values->values(),
-                                         call->values->lengths(), call->values->formats(), 0)
-                     : PQsendQueryParams(m_conn, text.constData(), 0, nullptr, nullptr, nullptr,
-                                         nullptr, 0);
-            Result r = sent ? awaitResult() : Result();
-            if (!succeeded(r)) {
-                const DriverFailure failure = failureOf(r.get());
-                if (!inTransaction)
-                    runOwn("ROLLBACK");
-                throw failure;
-            }
+            Result first =
+                declareAndFetch(text, call ? call->values.get() : nullptr, !inTransaction);
             cursor = std::make_unique<PgCursor>(*this,
                                                 inTransaction ? PgCursor::Hold::CallersTransaction
                                                               : PgCursor::Hold::OwnTransaction,
                                                 inTransaction);
+            cursor->startWith(std::move(first));
         } else {
             int sent = 0;
             if (!call) {
@@ -596,8 +586,8 @@ public:
                 throw failureOf(nullptr);
             PQsetSingleRowMode(m_conn);
             cursor = std::make_unique<PgCursor>(*this, PgCursor::Hold::Statement, inTransaction);
+            cursor->start(); // a fault ends it
         }
-        cursor->start(); // a fault ends it, and the transaction it began
         return cursor;
     }
 
@@ -742,6 +732,64 @@ public:
     }
 
 private:
+    // A cursor's BEGIN (for a transaction of its own), DECLARE and first FETCH, sent in one
+    // round trip (libpq's pipeline mode). Returns the FETCH's rows; throws the first fault
+    // among them, the transaction it began rolled back.
+    Result declareAndFetch(const QByteArray &declare, const Values *values, bool ownTransaction)
+    {
+        const QByteArray fetch =
+            "FETCH " + QByteArray::number(kFirstBatch) + " FROM " + kCursorName;
+        const auto send = [&](const QByteArray &text, const Values *v) {
+            return v ? PQsendQueryParams(m_conn, text.constData(), v->count(), v->types(),
+                                         v->values(), v->lengths(), v->formats(), 0)
+                     : PQsendQueryParams(m_conn, text.constData(), 0, nullptr, nullptr, nullptr,
+                                         nullptr, 0);
+        };
+        if (!PQenterPipelineMode(m_conn))
+            throw failureOf(nullptr);
+        const bool sent = (!ownTransaction || send("BEGIN", nullptr)) && send(declare, values) &&
+                          send(fetch, nullptr) && PQpipelineSync(m_conn);
+        std::optional<DriverFailure> fault;
+        if (!sent)
+            fault = failureOf(nullptr);
+        Result rows;
+        // Each statement's result is followed by a null, the sync by a result of its own; a
+        // statement after a fault comes back aborted.
+        const int last = ownTransaction ? 2 : 1;
+        for (int index = 0; sent;) {
+            if (lockWaitObserver())
+                watchWhileBusy();
+            Result r(PQgetResult(m_conn));
+            if (!r) {
+                if (PQstatus(m_conn) == CONNECTION_BAD)
+                    break;
+                ++index;
+                continue;
+            }
+            const ExecStatusType status = PQresultStatus(r.get());
+            if (status == PGRES_PIPELINE_SYNC)
+                break;
+            if (status == PGRES_PIPELINE_ABORTED)
+                continue;
+            if (!succeeded(r)) {
+                if (!fault)
+                    fault = failureOf(r.get());
+                continue;
+            }
+            if (index == last)
+                rows = std::move(r);
+        }
+        PQexitPipelineMode(m_conn);
+        if (!fault && !rows)
+            fault = failureOf(nullptr);
+        if (fault) {
+            if (ownTransaction)
+                runOwn("ROLLBACK");
+            throw *fault;
+        }
+        return rows;
+    }
+
     // One statement with values, ready to send: its numbered text and values, checked, and
     // whether the unnamed statement just prepared for it may run as it is.
     struct Call
@@ -1072,12 +1120,12 @@ PgCursor::~PgCursor()
     m_driver.leaveSession(this);
 }
 
-void PgCursor::start()
+void PgCursor::start() { m_hasFirst = takeRow(m_first); }
+
+void PgCursor::startWith(Result firstBatch)
 {
-    if (m_declared)
-        fetchBatch();
-    else
-        m_hasFirst = takeRow(m_first);
+    m_batchSize = kFirstBatch;
+    takeBatch(std::move(firstBatch));
 }
 
 bool PgCursor::fetch(QVector<QVariant> &row)
@@ -1104,8 +1152,12 @@ void PgCursor::fetchBatch()
     m_batchSize = m_batchSize == 0 ? kFirstBatch : std::min(m_batchSize * 5, kLastBatch);
     m_batch.reset();
     m_batchRows = m_nextRow = 0;
-    Result r =
-        m_driver.runFetch("FETCH " + QByteArray::number(m_batchSize) + " FROM " + kCursorName);
+    takeBatch(
+        m_driver.runFetch("FETCH " + QByteArray::number(m_batchSize) + " FROM " + kCursorName));
+}
+
+void PgCursor::takeBatch(Result r)
+{
     if (!succeeded(r)) {
         const DriverFailure failure = m_driver.failureOfResult(r.get());
         end(false);

@@ -511,6 +511,15 @@ TEST_F(Cursor, a_read_outside_a_transaction_leaves_the_session_idle_however_it_e
         ++read;
     EXPECT_EQ(read, 3000);
 
+    // A fault of the statement, or of its first rows, leaves nothing open either.
+    EXPECT_THROW(conn().openCursor(QStringLiteral("SELECT * FROM Benevant.tbNoSuchTable")),
+                 DbError);
+    EXPECT_EQ(sessionSeen(*other, pid), idle);
+    EXPECT_THROW(conn().openCursor(QStringLiteral("SELECT abs(CAST(? AS BIGINT)) AS A"),
+                                   {std::numeric_limits<qint64>::min()}),
+                 DbError);
+    EXPECT_EQ(sessionSeen(*other, pid), idle);
+
     // One that reads beside other reads holds its rows on the second session the same way.
     auto beside = conn().openCursor(series(3000), {}, {}, db::CursorSharing::BesideReads);
     ASSERT_TRUE(beside->next());
