@@ -25,7 +25,8 @@ struct DetailRows
 };
 
 // Where the document's values come from: the claims (one row per claim, columns by name as
-// the claims query gives them) and each claim's detail rows.
+// the claims query gives them) and each claim's detail rows. The results it hands out stay
+// as they are while a document is written: the writer finds each result's columns once.
 class ClaimSource
 {
 public:

@@ -22,6 +22,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LockWaitIndicator.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StandardIcons.h"
 #include "platform/ui/TaskWindow.h"
 
 #include <QAction>
@@ -134,7 +135,7 @@ void frmBenevant::buildToolbar()
             m_toolbar[size_t(i)] = tbBenevant->addSeparator();
             continue;
         }
-        auto *a = tbBenevant->addAction(style()->standardIcon(buttons[i].icon), QString());
+        auto *a = tbBenevant->addAction(ui::standardIcon(this, buttons[i].icon), QString());
         a->setToolTip(QString::fromLatin1(buttons[i].tip));
         a->setObjectName(ui::arrayName(QStringLiteral("tbBenevant"), i));
         ui::bind(a, &QAction::triggered, this, [this, i] { tbBenevant_ButtonClick(i); });
@@ -159,7 +160,7 @@ void frmBenevant::buildToolbar()
     btnRTH = ui::named<QPushButton>(tbBenevant, QStringLiteral("btnRTH"));
     btnRTH->setToolTip(QStringLiteral("List of RTH"));
     btnNotification = ui::named<QPushButton>(tbBenevant, QStringLiteral("btnNotification"));
-    btnNotification->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    btnNotification->setIcon(ui::standardIcon(this, QStyle::SP_MessageBoxInformation));
     m_toolbarWidgets.insert(btnRTH, tbBenevant->addWidget(btnRTH));
     m_toolbarWidgets.insert(btnNotification, tbBenevant->addWidget(btnNotification));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/OnFailure.h"
+#include "platform/ui/StandardIcons.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -101,7 +102,7 @@ ReportViewerWindow::ReportViewerWindow(const QString &name, const QString &desig
         button->setObjectName(QString::fromLatin1(control));
         button->setAutoRaise(true);
         button->setIcon(
-            style()->standardIcon(row == 0 ? QStyle::SP_DialogSaveButton : QStyle::SP_FileIcon));
+            ui::standardIcon(this, row == 0 ? QStyle::SP_DialogSaveButton : QStyle::SP_FileIcon));
         auto *text = new QLabel(label, pctMore);
         text->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(control).mid(3));
         text->setWordWrap(true);

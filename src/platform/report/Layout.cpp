@@ -800,16 +800,10 @@ private:
         return m_report.m_params.find(r);
     }
 
+    // Parsed when its template was read, and again whenever the program sets its text.
     std::shared_ptr<Expr> compiled(const FormulaField &f)
     {
-        if (f.def().expr)
-            return f.def().expr; // parsed with its text
-        auto it = m_compiled.find(f.def().name);
-        if (it != m_compiled.end() && it->second.first == f.text())
-            return it->second.second;
-        auto e = Expr::parse(f.text());
-        m_compiled[f.def().name] = {f.text(), e};
-        return e;
+        return f.def().expr ? f.def().expr : Expr::parse(f.text());
     }
 
     QString fileLine(const QString &file, int line) const
@@ -2009,7 +2003,6 @@ private:
     QVector<int> m_treePending;
     std::map<QString, ParameterField> m_overrides;
     QHash<QString, QVariant> m_formulaCache;
-    std::map<QString, std::pair<QString, std::shared_ptr<Expr>>> m_compiled;
     TextWrapper m_wrapper;
     QSet<QString> m_evaluating;
     qint64 m_evalSerial = 0;
