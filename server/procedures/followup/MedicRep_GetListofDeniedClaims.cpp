@@ -25,18 +25,21 @@ QString candidatesSql(const QString &kind, const QString &select, const QString 
                               "WHERE y.IDNum = p.IDNum), 0)")
             .arg(QLatin1String(column));
     };
-    // Amounts are compared to the cent, as the amounts the list shows.
-    const QString rule =
-        kind == QLatin1String("1") ? QStringLiteral("ROUND(Paid, 2) = 0 AND ROUND(Claim, 2) > 0")
-        : kind == QLatin1String("2")
-            ? QStringLiteral("ROUND(Paid, 2) <> 0 AND ROUND(Paid, 2) < ROUND(Claim, 2) AND "
-                             "NOT (ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
-                             "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0)")
-        : kind == QLatin1String("0")
-            ? QStringLiteral("ROUND(Paid, 2) <> 0 AND ROUND(Paid, 2) < ROUND(Claim, 2) AND "
-                             "ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
-                             "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0")
-            : QStringLiteral("1 = 0");
+    // Amounts are compared to the cent, as the amounts the list shows. The claim, a sum over
+    // the bill, is compared last: the payments' tests rule most claims out first.
+    const QString rule = kind == QLatin1String("1")
+                             ? QStringLiteral("ROUND(Paid, 2) = 0 AND ROUND(Claim, 2) > 0")
+                         : kind == QLatin1String("2")
+                             ? QStringLiteral("ROUND(Paid, 2) <> 0 AND "
+                                              "NOT (ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
+                                              "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0) AND "
+                                              "ROUND(Paid, 2) < ROUND(Claim, 2)")
+                         : kind == QLatin1String("0")
+                             ? QStringLiteral("ROUND(Paid, 2) <> 0 AND "
+                                              "ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
+                                              "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0 AND "
+                                              "ROUND(Paid, 2) < ROUND(Claim, 2)")
+                             : QStringLiteral("1 = 0");
     return QStringLiteral(
                "SELECT %1 FROM (SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, "
                "p.MemberNumber, p.HospNum, p.TransDate, %2 AS Claim, %3 AS Paid, %4 AS Room, "
