@@ -97,8 +97,14 @@ public:
         exec(QByteArray("PRAGMA busy_timeout = " +
                         QByteArray::number(qint64(info.lockWaitSeconds) * 1000))
                  .constData());
-        for (const QString &name : db::databaseNames())
+        for (const QString &name : db::databaseNames()) {
             exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name).toUtf8().constData());
+            exec(QStringLiteral("PRAGMA %1.mmap_size = %2")
+                     .arg(name)
+                     .arg(db::SqliteMapBytes)
+                     .toUtf8()
+                     .constData());
+        }
     }
     ~SqliteRaw() override
     {

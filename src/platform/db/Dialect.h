@@ -24,6 +24,12 @@ struct Dialect
     QString translate(const QString &sql) const;
 };
 
+// How much of each SQLite database file a session reads through a memory map (SQLite's
+// own ceiling, about 2 GB): a page is then read from the system's file cache in place instead
+// of copied by a read call into the session's small page cache, which halves the large reads
+// (a year's report, the agings) of a big hospital. Writes still go through write calls.
+constexpr long long SqliteMapBytes = 0x7fff0000;
+
 // The eight databases, in the order they are attached or created.
 const QStringList &databaseNames();
 // "benevant" -> "Benevant" (the canonical spelling), or "" when not one of the eight.

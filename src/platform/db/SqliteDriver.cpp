@@ -540,6 +540,9 @@ private:
         for (const QString &name : databaseNames()) {
             const Held pragma(session, QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name));
             runStatement(pragma.get(), false);
+            const Held map(session,
+                           QStringLiteral("PRAGMA %1.mmap_size = %2").arg(name).arg(SqliteMapBytes));
+            runStatement(map.get(), true);
         }
         m_session = std::move(session);
     }

@@ -1,6 +1,7 @@
 #include "support/TestDb.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/ResultSet.h"
 
 #include <limits>
@@ -336,4 +337,16 @@ TEST_F(SqliteDriver, a_script_runs_each_statement_and_only_writes_count_rows)
                   .query(QStringLiteral("SELECT SUM(K) AS s FROM Benevant.tbScriptProbe"))
                   .integer(QStringLiteral("s")),
               23);
+}
+
+// Each database file is read through a memory map, as far as SQLite allows.
+TEST_F(SqliteDriver, every_database_is_read_through_a_memory_map)
+{
+    if (!embedded())
+        GTEST_SKIP() << "the embedded database's own setting";
+    for (const QString &name : db::databaseNames()) {
+        const db::ResultSet r = conn().query(QStringLiteral("PRAGMA %1.mmap_size").arg(name));
+        ASSERT_EQ(r.rowCount(), 1) << name.toStdString();
+        EXPECT_EQ(r.at(0, 0).toLongLong(), db::SqliteMapBytes) << name.toStdString();
+    }
 }
