@@ -12,12 +12,11 @@
 #include "transmittal/TransmittalDb.h"
 
 #include "platform/db/DateText.h"
+#include "platform/ui/ListPager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-
-#include <limits>
 
 namespace {
 
@@ -61,11 +60,12 @@ void PickerFirstList(benchmark::State &state)
 {
     transmittal::TransmittalDb data(*g_conn);
     benchdb::Path path;
-    path.name = QStringLiteral("ready for transmittal, fee for service, %1").arg(g_typeName);
-    path.firstRows = 100; // the floor of a list's first page
+    path.name =
+        QStringLiteral("ready for transmittal, fee for service, %1, first page").arg(g_typeName);
+    path.firstRows = ui::ListPager::PageRows; // the page the window reads first
     path.run = [&] {
         return qint64(data.list(QStringLiteral("Benevant..Medic_GetForTransmittal_FeeService"),
-                                {g_typeName, 0, std::numeric_limits<int>::max()})
+                                {g_typeName, 0, path.firstRows})
                           .rowCount());
     };
     benchdb::compareWithRaw(state, g_conn->info(), path);
