@@ -65,6 +65,7 @@ db::ConnectionInfo connectionInfo()
     const int wait = s.value(QStringLiteral("LockWaitSeconds")).toInt(&ok);
     if (ok && wait > 0)
         info.lockWaitSeconds = wait;
+    info.mapFiles = s.value(QStringLiteral("MapFiles"), true).toBool();
     return info;
 }
 
@@ -83,6 +84,10 @@ void writeConnectionInfo(const QString &iniFile, const db::ConnectionInfo &info)
         s.setValue(QStringLiteral("User"), info.user);
     }
     s.setValue(QStringLiteral("LockWaitSeconds"), info.lockWaitSeconds);
+    if (info.mapFiles)
+        s.remove(QStringLiteral("MapFiles"));
+    else
+        s.setValue(QStringLiteral("MapFiles"), false);
     s.endGroup();
     s.sync();
 }

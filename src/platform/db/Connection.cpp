@@ -167,6 +167,8 @@ QString ConnectionInfo::toConnectionString() const
     }
     if (lockWaitSeconds != DefaultLockWaitSeconds)
         s += QStringLiteral(";LockWaitSeconds=%1").arg(lockWaitSeconds);
+    if (!mapFiles)
+        s += QStringLiteral(";MapFiles=0");
     return s;
 }
 
@@ -198,6 +200,7 @@ ConnectionInfo ConnectionInfo::fromConnectionString(const QString &text)
     const int wait = kv.value(QStringLiteral("lockwaitseconds")).toInt(&ok);
     if (ok && wait > 0)
         info.lockWaitSeconds = wait;
+    info.mapFiles = kv.value(QStringLiteral("mapfiles")) != QLatin1String("0");
     return info;
 }
 

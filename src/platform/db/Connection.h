@@ -37,6 +37,10 @@ struct ConnectionInfo
     // up ("LockWaitSeconds" of the ini's [Database] section).
     static constexpr int DefaultLockWaitSeconds = 10;
     int lockWaitSeconds = DefaultLockWaitSeconds;
+    // SQLite: whether the database files are read through a memory map (db::SqliteMapBytes;
+    // "MapFiles" of the ini's [Database] section). Off, a disk's read error fails the statement
+    // instead of ending the program, and large reads take about twice as long.
+    bool mapFiles = true;
 
     QString toConnectionString() const;
     // Throws DbError on a text that names no backend.

@@ -470,6 +470,7 @@ public:
         }
         m_dir = info.sqliteDir;
         m_lockWaitMs = qint64(info.lockWaitSeconds) * 1000;
+        m_mapBytes = info.mapFiles ? SqliteMapBytes : 0;
         openSession();
     }
 
@@ -541,7 +542,7 @@ private:
             const Held pragma(session, QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(name));
             runStatement(pragma.get(), false);
             const Held map(session,
-                           QStringLiteral("PRAGMA %1.mmap_size = %2").arg(name).arg(SqliteMapBytes));
+                           QStringLiteral("PRAGMA %1.mmap_size = %2").arg(name).arg(m_mapBytes));
             runStatement(map.get(), true);
         }
         m_session = std::move(session);
@@ -576,6 +577,7 @@ private:
 
     QString m_dir;
     qint64 m_lockWaitMs = qint64(ConnectionInfo::DefaultLockWaitSeconds) * 1000;
+    long long m_mapBytes = SqliteMapBytes;
     std::shared_ptr<Session> m_session;
 };
 

@@ -174,7 +174,7 @@ TEST_F(LockWait, a_save_waiting_for_another_workstation_tells_when_the_wait_begi
     EXPECT_TRUE(quiet.events.isEmpty()) << quiet.events.join(QLatin1Char(' ')).toStdString();
 }
 
-TEST(LockWaitSetting, comes_from_the_ini_and_travels_in_the_connection_string)
+TEST(DatabaseSettings, come_from_the_ini_and_travel_in_the_connection_string)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -182,10 +182,13 @@ TEST(LockWaitSetting, comes_from_the_ini_and_travels_in_the_connection_string)
     {
         const char *line;
         int seconds;
+        bool mapped = true;
     } cases[] = {{"", 10},
                  {"LockWaitSeconds=3\n", 3},
                  {"LockWaitSeconds=0\n", 10},
-                 {"LockWaitSeconds=soon\n", 10}};
+                 {"LockWaitSeconds=soon\n", 10},
+                 {"MapFiles=false\n", 10, false},
+                 {"MapFiles=true\n", 10, true}};
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -202,15 +205,19 @@ TEST(LockWaitSetting, comes_from_the_ini_and_travels_in_the_connection_string)
         const db::ConnectionInfo again =
             db::ConnectionInfo::fromConnectionString(info.toConnectionString());
         EXPECT_EQ(again.lockWaitSeconds, c.seconds);
+        EXPECT_EQ(info.mapFiles, c.mapped);
+        EXPECT_EQ(again.mapFiles, c.mapped);
         EXPECT_EQ(again.host, QStringLiteral("db.example"));
     }
     db::ConnectionInfo sqlite;
     sqlite.sqliteDir = dir.path();
     sqlite.lockWaitSeconds = 4;
+    sqlite.mapFiles = false;
     const QString ini = dir.filePath(QStringLiteral("written.ini"));
     config::writeConnectionInfo(ini, sqlite);
     config::setIniPathForTests(ini);
     EXPECT_EQ(config::connectionInfo().lockWaitSeconds, 4);
+    EXPECT_FALSE(config::connectionInfo().mapFiles);
     EXPECT_EQ(db::ConnectionInfo::fromConnectionString(sqlite.toConnectionString()).lockWaitSeconds,
               4);
     config::setIniPathForTests({});

@@ -339,14 +339,22 @@ TEST_F(SqliteDriver, a_script_runs_each_statement_and_only_writes_count_rows)
               23);
 }
 
-// Each database file is read through a memory map, as far as SQLite allows.
-TEST_F(SqliteDriver, every_database_is_read_through_a_memory_map)
+// Each database file is read through a memory map, as far as SQLite allows, unless the
+// settings turn it off (then through read calls, as SQLite does by default).
+TEST_F(SqliteDriver, every_database_is_read_through_a_memory_map_unless_turned_off)
 {
     if (!embedded())
         GTEST_SKIP() << "the embedded database's own setting";
+    db::ConnectionInfo off = conn().info();
+    off.mapFiles = false;
+    const auto unmapped =
+        db::Connection::open(db::ConnectionInfo::fromConnectionString(off.toConnectionString()));
     for (const QString &name : db::databaseNames()) {
-        const db::ResultSet r = conn().query(QStringLiteral("PRAGMA %1.mmap_size").arg(name));
-        ASSERT_EQ(r.rowCount(), 1) << name.toStdString();
-        EXPECT_EQ(r.at(0, 0).toLongLong(), db::SqliteMapBytes) << name.toStdString();
+        SCOPED_TRACE(name.toStdString());
+        const QString sql = QStringLiteral("PRAGMA %1.mmap_size").arg(name);
+        const db::ResultSet r = conn().query(sql);
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.at(0, 0).toLongLong(), db::SqliteMapBytes);
+        EXPECT_EQ(unmapped->query(sql).at(0, 0).toLongLong(), 0);
     }
 }
