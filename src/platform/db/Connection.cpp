@@ -355,11 +355,41 @@ detail::Outcome Connection::send(const QString &sql, const Params &values, bool 
 
 namespace {
 
-void requireParameterCount(const QString &label, const QString &text, const Params &params)
+// A statement's text in the backend's form and its placeholders. The program sends the same
+// few hundred texts again and again, and working one out (its qualified names, tokens and
+// placeholders) costs about as much as running a short read, so each thread keeps what it
+// worked out, per backend; a text is a pure function of both.
+struct Translation
+{
+    QString text;
+    int placeholders = 0;
+};
+
+Translation translation(const Dialect &dialect, const QString &sql)
+{
+    constexpr int Kept = 512; // texts built with their values inlined must not grow it forever
+    if (&dialect != &Dialect::of(dialect.backend)) {
+        const QString text = dialect.translate(sql);
+        return {text, detail::countPlaceholders(text)};
+    }
+    thread_local QHash<QString, Translation> kept[2];
+    QHash<QString, Translation> &forBackend = kept[dialect.backend == Backend::Sqlite ? 0 : 1];
+    auto it = forBackend.constFind(sql);
+    if (it != forBackend.cend())
+        return *it;
+    if (forBackend.size() >= Kept)
+        forBackend.clear();
+    Translation t;
+    t.text = dialect.translate(sql);
+    t.placeholders = detail::countPlaceholders(t.text);
+    return *forBackend.insert(sql, std::move(t));
+}
+
+void requireParameterCount(const QString &label, const Translation &t, const Params &params)
 {
     if (!params.namedValues().empty())
         return;
-    const int expected = detail::countPlaceholders(text);
+    const int expected = t.placeholders;
     if (expected != params.positional().size())
         throw DbError(label, QStringLiteral("the statement takes %1 parameter(s) but %2 were given")
                                  .arg(expected)
@@ -371,8 +401,9 @@ void requireParameterCount(const QString &label, const QString &text, const Para
 ResultSet Connection::run(const QString &label, const QString &sql, const Params &params,
                           bool fetch, int *affected)
 {
-    const QString text = m_dialect->translate(sql);
-    requireParameterCount(label, text, params);
+    const Translation t = translation(*m_dialect, sql);
+    const QString text = t.text;
+    requireParameterCount(label, t, params);
     refuseNulCharacters(*this, sql, params, label);
     const Params bound = boundForm(params, backend());
     if (fetch)
@@ -401,8 +432,9 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params 
                                                const QString &name, CursorSharing sharing)
 {
     const QString label = labelOf(sql, name);
-    const QString text = m_dialect->translate(sql);
-    requireParameterCount(label, text, params);
+    const Translation t = translation(*m_dialect, sql);
+    const QString text = t.text;
+    requireParameterCount(label, t, params);
     refuseNulCharacters(*this, sql, params, label);
     Params bound = boundForm(params, backend());
     // Inside a transaction only the session that holds it sees its writes.
