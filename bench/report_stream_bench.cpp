@@ -28,14 +28,16 @@ using benchdb::openAdmissionsReport;
 
 db::Connection &connection() { return benchdb::reportConnection(); }
 
-// Resident memory of the process, in MB.
+// The process's own resident memory (its heap and stacks, not the pages of mapped files such
+// as SQLite's databases, which are the system's file cache), in MB.
 double residentMb()
 {
     QFile f(QStringLiteral("/proc/self/statm"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+    return parts.size() > 2 ? (parts[1].toDouble() - parts[2].toDouble()) * 4096 / (1024.0 * 1024.0)
+                            : 0;
 }
 
 // The query's first 100 rows through the bare driver (sqlite3 / libpq), the first page's floor.
