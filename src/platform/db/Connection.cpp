@@ -365,22 +365,18 @@ struct Translation
     int placeholders = 0;
 };
 
-Translation translation(const Dialect &dialect, const QString &sql)
+Translation translation(Backend backend, const QString &sql)
 {
     constexpr int Kept = 512; // texts built with their values inlined must not grow it forever
-    if (&dialect != &Dialect::of(dialect.backend)) {
-        const QString text = dialect.translate(sql);
-        return {text, detail::countPlaceholders(text)};
-    }
     thread_local QHash<QString, Translation> kept[2];
-    QHash<QString, Translation> &forBackend = kept[dialect.backend == Backend::Sqlite ? 0 : 1];
+    QHash<QString, Translation> &forBackend = kept[backend == Backend::Sqlite ? 0 : 1];
     auto it = forBackend.constFind(sql);
     if (it != forBackend.cend())
         return *it;
     if (forBackend.size() >= Kept)
         forBackend.clear();
     Translation t;
-    t.text = dialect.translate(sql);
+    t.text = Dialect::of(backend).translate(sql);
     t.placeholders = detail::countPlaceholders(t.text);
     return *forBackend.insert(sql, std::move(t));
 }
@@ -401,8 +397,7 @@ void requireParameterCount(const QString &label, const Translation &t, const Par
 ResultSet Connection::run(const QString &label, const QString &sql, const Params &params,
                           bool fetch, int *affected)
 {
-    const Translation t = translation(*m_dialect, sql);
-    const QString text = t.text;
+    const Translation t = translation(backend(), sql);
     requireParameterCount(label, t, params);
     refuseNulCharacters(*this, sql, params, label);
     const Params bound = boundForm(params, backend());
@@ -412,7 +407,7 @@ ResultSet Connection::run(const QString &label, const QString &sql, const Params
         releaseCursors();
     ensureUsable(label);
     try {
-        detail::Outcome out = send(text, bound, fetch);
+        detail::Outcome out = send(t.text, bound, fetch);
         if (g_rowFault >= 0 && out.rows.size() > g_rowFault)
             throw rowFaultError(label);
         if (affected)
@@ -432,8 +427,7 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params 
                                                const QString &name, CursorSharing sharing)
 {
     const QString label = labelOf(sql, name);
-    const Translation t = translation(*m_dialect, sql);
-    const QString text = t.text;
+    const Translation t = translation(backend(), sql);
     requireParameterCount(label, t, params);
     refuseNulCharacters(*this, sql, params, label);
     Params bound = boundForm(params, backend());
@@ -449,8 +443,9 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params 
     try {
         detail::Driver &driver = slot == Cursor::Slot::Side ? sideDriver(label) : *m_driver;
         ++m_statements;
-        const qsizetype logged = g_statementLog ? logStatement(this, text, bound, true, true) : -1;
-        auto source = driver.openCursor(text, bound);
+        const qsizetype logged =
+            g_statementLog ? logStatement(this, t.text, bound, true, true) : -1;
+        auto source = driver.openCursor(t.text, bound);
         std::unique_ptr<Cursor> cursor(
             new Cursor(*this, label, std::move(source), params, std::move(bound), slot));
         if (logged >= 0) {
