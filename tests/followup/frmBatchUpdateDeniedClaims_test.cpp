@@ -2,6 +2,8 @@
 
 #include "followup/frmBatchUpdateDeniedClaims.h"
 
+#include "platform/db/Money.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellPictures.h"
 
@@ -127,6 +129,15 @@ TEST_F(BatchDenial, each_kind_lists_and_denies_its_claims)
         EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("frmTotal")));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblRemaining")),
                   QString::number(listed(w).size()));
+        // The totals are the listed claims' and payments' sums.
+        db::Money claims, payments;
+        for (int r = 1; r < grid(w)->Rows(); ++r) {
+            claims += *db::Money::parse(grid(w)->TextMatrix(r, 6));
+            payments += *db::Money::parse(grid(w)->TextMatrix(r, 7));
+        }
+        EXPECT_GT(claims, db::Money());
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblClaim")), db::text::grouped(claims));
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPayment")), db::text::grouped(payments));
         const int row = rowOf(w, QString::fromLatin1(c.id));
         ASSERT_GT(row, 0);
         doubleClick(w, row);

@@ -15,40 +15,91 @@
 
 namespace {
 
-// The candidates of a kind as a statement: the claim, what was paid and its breakdown of
-// each claim worked out by the claim's own keys, the kind's rule in the WHERE, so the
-// engine hands back only the claims listed. `tail` ends the statement (order and page).
-QString candidatesSql(const QString &kind, const QString &select, const QString &tail)
+// What a candidate must be: `paid` tests the payments alone, `claim` needs the claim too.
+// Amounts are compared to the cent, as the amounts the list shows.
+struct Rule
 {
-    const auto paid = [](const char *column) {
-        return QStringLiteral("COALESCE((SELECT SUM(y.%1) FROM Benevant.tbMedPayment y "
-                              "WHERE y.IDNum = p.IDNum), 0)")
-            .arg(QLatin1String(column));
-    };
-    // Amounts are compared to the cent, as the amounts the list shows. The claim, a sum over
-    // the bill, is compared last: the payments' tests rule most claims out first.
-    const QString rule = kind == QLatin1String("1")
-                             ? QStringLiteral("ROUND(Paid, 2) = 0 AND ROUND(Claim, 2) > 0")
-                         : kind == QLatin1String("2")
-                             ? QStringLiteral("ROUND(Paid, 2) <> 0 AND "
-                                              "NOT (ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
-                                              "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0) AND "
-                                              "ROUND(Paid, 2) < ROUND(Claim, 2)")
-                         : kind == QLatin1String("0")
-                             ? QStringLiteral("ROUND(Paid, 2) <> 0 AND "
-                                              "ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
-                                              "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0 AND "
-                                              "ROUND(Paid, 2) < ROUND(Claim, 2)")
-                             : QStringLiteral("1 = 0");
-    return QStringLiteral(
-               "SELECT %1 FROM (SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, "
-               "p.MemberNumber, p.HospNum, p.TransDate, %2 AS Claim, %3 AS Paid, %4 AS Room, "
-               "%5 AS Drugs, %6 AS Others, %7 AS ORAmt "
-               "FROM Benevant.tbMedPatient p "
-               "WHERE p.TransDate < ? AND COALESCE(p.PaymentDenied, 0) <> 1 AND "
-               "COALESCE(p.isRefunded, 0) <> 1) c WHERE %8%9")
-        .arg(select, procedures::hospitalClaimSql(QStringLiteral("p.IDNum")), paid("Amount"),
-             paid("RoomBoardAmt"), paid("DrugAmt"), paid("OthersAmt"), paid("ORAmt"), rule, tail);
+    QString paid, claim;
+};
+
+Rule ruleOf(const QString &kind)
+{
+    const QString noBreakdown = QStringLiteral("ROUND(Room, 2) = 0 AND ROUND(Drugs, 2) = 0 AND "
+                                               "ROUND(Others, 2) = 0 AND ROUND(ORAmt, 2) = 0");
+    const QString underPaid = QStringLiteral("ROUND(Paid, 2) < ROUND(Claim, 2)");
+    if (kind == QLatin1String("1"))
+        return {QStringLiteral("ROUND(Paid, 2) = 0"), QStringLiteral("ROUND(Claim, 2) > 0")};
+    if (kind == QLatin1String("2"))
+        return {QStringLiteral("ROUND(Paid, 2) <> 0 AND NOT (%1)").arg(noBreakdown), underPaid};
+    if (kind == QLatin1String("0"))
+        return {QStringLiteral("ROUND(Paid, 2) <> 0 AND %1").arg(noBreakdown), underPaid};
+    return {QStringLiteral("1 = 0"), QStringLiteral("1 = 0")};
+}
+
+// The candidates of a kind as a statement, the kind's rule in the WHERE, so the engine hands
+// back only the claims listed; `select` is what it returns of them (a page: IDNum, LastName,
+// FirstName, MiddleName, MemberNumber, HospNum, TransDate, Claim, Paid, Room, Drugs, Others,
+// ORAmt; `whole`, a count or a sum of every candidate: Claim and Paid), `tail` ends it (order
+// and page). The claim (a sum over the bill) is worked out only for the claims the payments
+// leave.
+//
+// The payments are read one of two ways. A page of the claims unpaid or paid with a breakdown
+// looks each claim's payments up by its key in name order, and stops at the page's end: most
+// old claims are such candidates. Claims paid in one sum are few, and a count or a sum takes
+// every candidate: there each admission's payments are summed in one pass over the payments
+// (a claim paid something has a payment, so those kinds join only the admissions paid). The
+// unpaid are most of the old claims without a payment: SQLite finds that by the payments' own
+// index faster than in the summed rows, PostgreSQL, whose look-ups cost more, by hashing them.
+QString candidatesSql(db::Backend backend, const QString &kind, const QString &select,
+                      const QString &tail, bool whole)
+{
+    const Rule rule = ruleOf(kind);
+    const QString claim = procedures::hospitalClaimSql(QStringLiteral("q.IDNum"));
+    const QString base = QStringLiteral(
+        "p.TransDate < ? AND COALESCE(p.PaymentDenied, 0) <> 1 AND COALESCE(p.isRefunded, 0) <> 1");
+    const QString columns =
+        whole ? QStringLiteral("p.IDNum")
+              : QStringLiteral("p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, "
+                               "p.HospNum, p.TransDate");
+    const bool summedOnce =
+        kind == QLatin1String("0") ||
+        (whole && (kind == QLatin1String("2") || backend == db::Backend::Postgres));
+    QString payments;
+    if (!summedOnce) {
+        const auto paid = [](const char *column) {
+            return QStringLiteral("COALESCE((SELECT SUM(y.%1) FROM Benevant.tbMedPayment y "
+                                  "WHERE y.IDNum = p.IDNum), 0)")
+                .arg(QLatin1String(column));
+        };
+        payments = QStringLiteral("SELECT %1, %2 AS Paid, %3 AS Room, %4 AS Drugs, %5 AS Others, "
+                                  "%6 AS ORAmt FROM Benevant.tbMedPatient p WHERE %7")
+                       .arg(columns, paid("Amount"), paid("RoomBoardAmt"), paid("DrugAmt"),
+                            paid("OthersAmt"), paid("ORAmt"), base);
+    } else {
+        payments =
+            QStringLiteral(
+                "SELECT %1, COALESCE(y.Paid, 0) AS Paid, COALESCE(y.Room, 0) AS Room, "
+                "COALESCE(y.Drugs, 0) AS Drugs, COALESCE(y.Others, 0) AS Others, "
+                "COALESCE(y.ORAmt, 0) AS ORAmt FROM Benevant.tbMedPatient p %2 (SELECT y.IDNum, "
+                "SUM(y.Amount) AS Paid, SUM(y.RoomBoardAmt) AS Room, SUM(y.DrugAmt) AS Drugs, "
+                "SUM(y.OthersAmt) AS Others, SUM(y.ORAmt) AS ORAmt FROM Benevant.tbMedPayment y "
+                "GROUP BY y.IDNum) y ON y.IDNum = p.IDNum WHERE %3")
+                .arg(columns,
+                     kind == QLatin1String("1") ? QStringLiteral("LEFT JOIN")
+                                                : QStringLiteral("JOIN"),
+                     base);
+    }
+    const QString withClaim = QStringLiteral("SELECT %1, %2 AS Claim FROM (%3) q WHERE %4")
+                                  .arg(whole ? QStringLiteral("q.Paid") : QStringLiteral("q.*"),
+                                       claim, payments, rule.paid);
+    // A count or a sum names the claim twice, in its test and in its sum: the claims are
+    // worked out once each in a materialised table (a plain subquery is folded into the
+    // outer query, which would then sum each claim's bill twice).
+    if (whole)
+        return QStringLiteral("WITH c AS MATERIALIZED (%1) SELECT %2 FROM c WHERE %3%4")
+            .arg(withClaim, select, rule.claim, tail);
+    return QStringLiteral("SELECT %1 FROM (%2) c WHERE %3%4")
+        .arg(select, withClaim, rule.claim, tail);
 }
 
 // Claims transmitted before the first of January of last year, by the server's date.
@@ -66,10 +117,11 @@ QDateTime cutoff(db::Connection &conn)
 BENEVANT_PROCEDURE("Benevant..MedicRep_GetListofDeniedClaims", 3)
 {
     const db::ResultSet rs = conn.query(
-        candidatesSql(args.value(0).toString().trimmed(),
+        candidatesSql(conn.backend(), args.value(0).toString().trimmed(),
                       QStringLiteral("IDNum, LastName, FirstName, MiddleName, MemberNumber, "
                                      "HospNum, TransDate, Claim, Paid, Room, Drugs, Others, ORAmt"),
-                      QStringLiteral(" ORDER BY LastName, FirstName, IDNum LIMIT ? OFFSET ?")),
+                      QStringLiteral(" ORDER BY LastName, FirstName, IDNum LIMIT ? OFFSET ?"),
+                      false),
         {cutoff(conn), qMax(0, args.value(2).toInt()), qMax(0, args.value(1).toInt())}, source);
     QVector<QVector<QVariant>> out;
     out.reserve(rs.rowCount());
@@ -101,10 +153,10 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_GetListofDeniedClaims", 3)
 BENEVANT_PROCEDURE("Benevant..MedicRep_GetTotalOfDeniedClaims", 1)
 {
     const db::ResultSet rs =
-        conn.query(candidatesSql(args.value(0).toString().trimmed(),
+        conn.query(candidatesSql(conn.backend(), args.value(0).toString().trimmed(),
                                  QStringLiteral("COUNT(*), COALESCE(SUM(Claim), 0), "
                                                 "COALESCE(SUM(Paid), 0)"),
-                                 QString()),
+                                 QString(), true),
                    {cutoff(conn)}, source);
     const db::Money claim = db::Money::fromVariant(rs.value(1));
     const db::Money paid = db::Money::fromVariant(rs.value(2));
