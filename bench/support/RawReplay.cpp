@@ -84,7 +84,9 @@ class SqliteRaw final : public RawSession::Impl
 public:
     explicit SqliteRaw(const db::ConnectionInfo &info)
     {
-        if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+        // One thread uses the session, as the driver's connections: no lock around each call.
+        if (sqlite3_open_v2(":memory:", &m_db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK)
             throw std::runtime_error("sqlite3_open_v2 failed");
         const QDir dir(info.sqliteDir);
