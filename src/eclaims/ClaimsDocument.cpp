@@ -149,9 +149,24 @@ QVariant difference(const QVariant &a, const QVariant &b, const QVariant &c)
 class Columns
 {
 public:
-    int of(const db::ResultSet &rs, const char *column)
+    // The names met so far in one result, and where the next search starts.
+    struct Known
+    {
+        const db::ResultSet *rs = nullptr;
+        std::vector<std::pair<const char *, int>> names;
+        size_t next = 0;
+    };
+
+    // The names of `rs`, found once per row rather than once per field.
+    Known &of(const db::ResultSet &rs)
     {
         Known &known = m_byResult[&rs];
+        known.rs = &rs;
+        return known;
+    }
+
+    static int column(Known &known, const char *column)
+    {
         // Every claim asks in the same order: the search starts after the name asked last.
         const size_t n = known.names.size();
         for (size_t k = 0; k < n; ++k) {
@@ -162,7 +177,7 @@ public:
             }
         }
         const QString name = QString::fromLatin1(column);
-        const int c = rs.columnIndex(name);
+        const int c = known.rs->columnIndex(name);
         if (c < 0)
             throw db::DbError(QStringLiteral("electronic claims"),
                               QStringLiteral("The claims data has no column %1.").arg(name));
@@ -172,11 +187,6 @@ public:
     }
 
 private:
-    struct Known
-    {
-        std::vector<std::pair<const char *, int>> names;
-        size_t next = 0;
-    };
     std::unordered_map<const db::ResultSet *, Known> m_byResult;
 };
 
@@ -188,18 +198,20 @@ public:
         : m_rs(rs)
         , m_row(row)
         , m_columns(columns)
+        , m_known(columns.of(rs))
     {}
     // A row of another result (a claim's detail rows), its columns looked up the same way.
     Row of(const db::ResultSet &rs, int row) const { return Row(rs, row, m_columns); }
     const QVariant &operator[](const char *column) const
     {
-        return m_rs.at(m_row, m_columns.of(m_rs, column));
+        return m_rs.at(m_row, Columns::column(m_known, column));
     }
 
 private:
     const db::ResultSet &m_rs;
     int m_row;
     Columns &m_columns;
+    Columns::Known &m_known;
 };
 
 struct Attr
