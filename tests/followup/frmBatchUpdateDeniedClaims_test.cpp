@@ -132,8 +132,8 @@ TEST_F(BatchDenial, each_kind_lists_and_denies_its_claims)
         // The totals are the listed claims' and payments' sums.
         db::Money claims, payments;
         for (int r = 1; r < grid(w)->Rows(); ++r) {
-            claims += *db::Money::parse(grid(w)->TextMatrix(r, 6));
-            payments += *db::Money::parse(grid(w)->TextMatrix(r, 7));
+            claims += db::Money::parse(grid(w)->TextMatrix(r, 6)).value();
+            payments += db::Money::parse(grid(w)->TextMatrix(r, 7)).value();
         }
         EXPECT_GT(claims, db::Money());
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblClaim")), db::text::grouped(claims));
