@@ -152,20 +152,15 @@ public:
     // The names met so far in one result, and where the next search starts.
     struct Known
     {
-        const db::ResultSet *rs = nullptr;
         std::vector<std::pair<const char *, int>> names;
         size_t next = 0;
     };
 
     // The names of `rs`, found once per row rather than once per field.
-    Known &of(const db::ResultSet &rs)
-    {
-        Known &known = m_byResult[&rs];
-        known.rs = &rs;
-        return known;
-    }
+    Known &of(const db::ResultSet &rs) { return m_byResult[&rs]; }
 
-    static int column(Known &known, const char *column)
+    // The column of `rs` named `column`, `known` being what of() gave for `rs`.
+    static int column(Known &known, const db::ResultSet &rs, const char *column)
     {
         // Every claim asks in the same order: the search starts after the name asked last.
         const size_t n = known.names.size();
@@ -177,7 +172,7 @@ public:
             }
         }
         const QString name = QString::fromLatin1(column);
-        const int c = known.rs->columnIndex(name);
+        const int c = rs.columnIndex(name);
         if (c < 0)
             throw db::DbError(QStringLiteral("electronic claims"),
                               QStringLiteral("The claims data has no column %1.").arg(name));
@@ -204,7 +199,7 @@ public:
     Row of(const db::ResultSet &rs, int row) const { return Row(rs, row, m_columns); }
     const QVariant &operator[](const char *column) const
     {
-        return m_rs.at(m_row, Columns::column(m_known, column));
+        return m_rs.at(m_row, Columns::column(m_known, m_rs, column));
     }
 
 private:

@@ -626,13 +626,13 @@ void Connection::rollback()
 Connection::Statement::Statement(Connection &c, const QString &sql, const QString &name)
     : m_conn(c)
     , m_name(labelOf(sql, name))
-    , m_sql(sql)
+    , m_text(c.m_dialect->translate(sql))
     , m_widthCheck(sql)
 {
     c.releaseCursors();
     c.ensureUsable(m_name);
     try {
-        m_prepared = c.m_driver->prepare(c.m_dialect->translate(sql));
+        m_prepared = c.m_driver->prepare(m_text);
     } catch (const detail::DriverFailure &f) {
         throw c.failure(m_name, f);
     }
@@ -656,7 +656,7 @@ int Connection::Statement::execute(const Params &params)
     m_conn.ensureUsable(m_name);
     ++m_conn.m_statements;
     if (g_statementLog)
-        logStatement(&m_conn, m_conn.m_dialect->translate(m_sql), bound, false, false);
+        logStatement(&m_conn, m_text, bound, false, false);
     try {
         return m_prepared->execute(bound).affected;
     } catch (const detail::DriverFailure &f) {

@@ -133,7 +133,7 @@ public:
         Connection &m_conn;
         std::unique_ptr<detail::Prepared> m_prepared;
         QString m_name;
-        QString m_sql;               // for the statement log
+        QString m_text;              // the backend's form: prepared once, logged per run
         TextWidthCheck m_widthCheck; // read once from the sql, checked per row
     };
     std::unique_ptr<Statement> prepare(const QString &sql, const QString &name = {});
