@@ -122,8 +122,10 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
     demo::Inserter relationship(
         c, QStringLiteral("Benevant.tbMedRelationship"),
         {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
+    // The computation's doctor lines carry the fees it granted, as a computation's save does.
     demo::Inserter doctorList(c, QStringLiteral("Benevant.tbMedActualDoctor"),
-                              demo::doctorListColumns());
+                              demo::doctorListColumns()
+                                  << QStringLiteral("ActualPF") << QStringLiteral("BenevantPF"));
     demo::Inserter doctors(c, QStringLiteral("Benevant.tbMedDoctors"),
                            {QStringLiteral("IDNum"), QStringLiteral("DocType"),
                             QStringLiteral("LineNo"), QStringLiteral("DocCode"),
@@ -238,7 +240,7 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
         // The admission's doctor list names the doctors of the claim's fee lines; the patient
         // pays what the insurer does not.
         const QVariant physicianFee = money(ctx, 2000, 8000);
-        doctorList.add({id, 1, attending, QStringLiteral("P")});
+        doctorList.add({id, 1, attending, QStringLiteral("P"), physicianFee, money(1500)});
         doctors.add({id, QStringLiteral("P"), 1, attending, physicianFee, money(1500),
                      QVariant::fromValue(physicianFee.value<db::Money>() -
                                          db::Money::fromUnits(1500 * db::Money::Scale)),
@@ -248,7 +250,7 @@ BENEVANT_DEMO_STEP(400, "claims, bills and receipts for the shared lookups")
         if (surgical) {
             const QString surgeon = ctx.doctorIds.value((n + 1) % ctx.doctorIds.size());
             const QVariant surgeonFee = money(ctx, 8000, 20000);
-            doctorList.add({id, 2, surgeon, QStringLiteral("S")});
+            doctorList.add({id, 2, surgeon, QStringLiteral("S"), surgeonFee, money(4000)});
             doctors.add({id, QStringLiteral("S"), 1, surgeon, surgeonFee, money(4000),
                          QVariant::fromValue(surgeonFee.value<db::Money>() -
                                              db::Money::fromUnits(4000 * db::Money::Scale)),

@@ -432,6 +432,8 @@ protected:
     // Stored diagnosis lines the grid does not show, by line number, saved again as stored.
     QHash<int, claim_record::DiagnosisInput> m_keptDiagnoses;
     void setDischargePickers(const QDateTime &date, const QDateTime &time);
+    // An out-patient visit's discharge pickers from its record's start and end.
+    void setVisitEnd(const QDateTime &began, const QDateTime &ended);
 
     void finishSplit(int n, bool endsWithSeparator);
 

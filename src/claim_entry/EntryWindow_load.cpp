@@ -52,6 +52,22 @@ void EntryWindow::setDischargePickers(const QDateTime &date, const QDateTime &ti
         dpDcrTime->setTime(time.time());
 }
 
+void EntryWindow::setVisitEnd(const QDateTime &began, const QDateTime &ended)
+{
+    // A visit is discharged when it ended, in every era, through the emergency room or not:
+    // a picker left at midnight would send a discharge hours before the admission. A visit
+    // with no end recorded (or one before its start) is discharged at the time it began; one
+    // that ran past midnight ends on its own day.
+    const bool recorded = ended.date() != db::date::zeroDate() && ended >= began;
+    if (!recorded) {
+        dpDcrTime->setTime(began.time());
+        return;
+    }
+    if (ended.date() != began.date())
+        dtpDcr->setDate(ended.date());
+    dpDcrTime->setTime(ended.time());
+}
+
 void EntryWindow::LoadInfo(const QString &idNum)
 {
     SetChargesTotalLabel();
@@ -506,9 +522,7 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
     } else {
         dtpDcr->setDate(rec.AdmissionDate.date());
         dtpDcr->setEnabled(false);
-        // A visit through the emergency room keeps the time it ended.
-        if (!app::lookups::GetERFlag(c, IDNum()).isEmpty())
-            dpDcrTime->setTime(rec.DischargeDate.time());
+        setVisitEnd(rec.AdmissionDate, rec.DischargeDate);
     }
     const clsPatientInfo &pi = rec.Patient;
     txtPatInfo[2]->setText(pi.LastName);

@@ -70,7 +70,7 @@ TEST_F(DemoEraClaimsTest, a_demo_claim_of_each_era_saved_unchanged_keeps_every_r
         {"Benevant.tbMedPatient", "IDNum"},
         {"Benevant.tbMedDiagnosis", "DiagID",
          "(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')"},
-        {"Benevant.tbMedDoctors", "DocType, LineNo"},
+        {"Benevant.tbMedDoctors", "DocType, LineNo", "TRIM(COALESCE(DocCode, '')) <> ''"},
         {"Benevant.tbMedClaimCharges", "IDNum"},
         {"Benevant.tbMedConfinementInfo", "IDNum"},
         {"Benevant.tbMedFooterRemarks", "IDNum"},

@@ -11,9 +11,10 @@
 namespace {
 
 // Measured (SQLite and PostgreSQL alike): what a stored claim's open and save send; the
-// save also writes the relationship row and removes the rows of blank diagnosis lines.
+// save also writes the relationship row and removes the rows of blank diagnosis and doctor
+// lines.
 constexpr size_t kLoadStatements = 21;
-constexpr size_t kSaveStatements = 35;
+constexpr size_t kSaveStatements = 36;
 
 class EntryStatements : public EntryWindowTest
 {
@@ -109,7 +110,8 @@ TEST_F(EntryStatements, opening_and_saving_a_claim_send_the_same_statements_what
 }
 
 // An admission with no claim yet, opened from its records: the listed doctors' fees come in
-// one read, whatever the number of doctors, and each row shows its own doctor's sums.
+// one read, whatever the number of doctors, and each row shows what the computation granted
+// its own doctor (a stale line of the claim's own table is not the computation's).
 TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
 {
     const QString id = dischargedInPatient();
@@ -120,20 +122,12 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
     struct Listed
     {
         const char *type, *doctor;
+        int actual, insurer; // -1: the computation left the fees empty
     };
-    const Listed all[] = {{"P", "D1000"}, {"P2", "D1001"}, {"S", "D1002"}, {"C", "D1003"}};
-    // Fee lines: two for the first doctor (summed), none for the surgeon.
-    struct Line
-    {
-        const char *type;
-        int line;
-        const char *doctor;
-        int actual, insurer;
-    };
-    const Line lines[] = {{"P", 1, "D1000", 1000, 300},
-                          {"P", 2, "D1000", 500, 200},
-                          {"P", 3, "D1001", 700, 100},
-                          {"C", 1, "D1003", 900, 400}};
+    const Listed all[] = {{"P", "D1000", 1500, 500},
+                          {"P2", "D1001", 700, 100},
+                          {"S", "D1002", -1, -1},
+                          {"C", "D1003", 900, 400}};
     const auto openWith = [&](int doctors) {
         for (const char *table :
              {"tbMedPatient", "tbMedActual", "tbMedActualDoctor", "tbMedDoctors"})
@@ -143,16 +137,19 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB, CaseType) "
                                       "VALUES (?, 'N', 'C')"),
                        {id});
-        for (int i = 0; i < doctors; ++i)
+        for (int i = 0; i < doctors; ++i) {
+            const Listed &l = all[i];
             conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, "
-                                          "SortOrder, DoctorID, DocType) VALUES (?, ?, ?, ?)"),
-                           {id, i + 1, QLatin1String(all[i].doctor), QLatin1String(all[i].type)});
-        for (const Line &l : lines)
-            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, "
-                                          "LineNo, DocCode, ActualPF, BenevantPF) VALUES (?, ?, "
-                                          "?, ?, ?, ?)"),
-                           {id, QLatin1String(l.type), l.line, QLatin1String(l.doctor),
-                            pesos(l.actual), pesos(l.insurer)});
+                                          "SortOrder, DoctorID, DocType, ActualPF, BenevantPF) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                           {id, i + 1, QLatin1String(l.doctor), QLatin1String(l.type),
+                            l.actual < 0 ? QVariant() : pesos(l.actual),
+                            l.insurer < 0 ? QVariant() : pesos(l.insurer)});
+        }
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, "
+                                      "LineNo, DocCode, ActualPF, BenevantPF) VALUES (?, 'S', 1, "
+                                      "'D1002', ?, ?)"),
+                       {id, pesos(9999), pesos(9999)});
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         db::StatementCapture capture;

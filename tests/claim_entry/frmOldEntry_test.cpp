@@ -220,11 +220,7 @@ TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reope
     EXPECT_EQ(third.money(QStringLiteral("ActualPF")),
               db::Money::fromUnits(700 * db::Money::Scale));
     EXPECT_EQ(third.date(QStringLiteral("DatePerformed")), QDate(2024, 3, 5));
-    const db::ResultSet fourth = physicianRow(10);
-    ASSERT_FALSE(fourth.isEmpty());
-    EXPECT_EQ(fourth.text(QStringLiteral("DocCode")), QString());
-    EXPECT_EQ(fourth.date(QStringLiteral("DatePerformed")), QDate(1899, 12, 30))
-        << "an empty date cell is the zero date here";
+    EXPECT_TRUE(physicianRow(10).isEmpty()) << "a row without a doctor is no doctor line";
     EXPECT_TRUE(physicianRow(9).isEmpty());
     EXPECT_TRUE(physicianRow(13).isEmpty());
     EXPECT_EQ(conn()

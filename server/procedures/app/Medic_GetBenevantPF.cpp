@@ -1,10 +1,10 @@
 #include "platform/db/Procedures.h"
 
-// The insurer's share of the doctor's fee on an admission (all the doctor's lines).
-// Column: Amount.
+// The insurer's share of the doctor's fee as the admission's saved computation granted it
+// (the computed claim's doctor line). Column: Amount.
 BENEVANT_SQL_PROCEDURE("Benevant..Medic_GetBenevantPF", 2, R"SQL(
 SELECT COALESCE(SUM(BenevantPF), 0) AS Amount
-FROM Benevant.tbMedDoctors
-WHERE IDNum = ? AND DocCode = ?
+FROM Benevant.tbMedActualDoctor
+WHERE IDNum = TRIM(?) AND DoctorID = TRIM(?)
 GROUP BY IDNum
 )SQL");

@@ -33,13 +33,20 @@ struct DoctorRowArgs
 };
 
 // The row is kept under its grid row as its line number; the doctor master gives name and
-// numbers (empty for a blank or unknown code). One statement: the row is written over when it
+// numbers (empty for an unknown code). One statement: the row is written over when it
 // is there, with what the insurer paid on it kept.
 inline void saveDoctorRow(db::Connection &conn, const QString &docType, const QVariantList &args,
                           const QString &name)
 {
     const DoctorRowArgs a = DoctorRowArgs::from(args);
     const QString code = a.code.trimmed();
+    // A row without a doctor is no doctor of the claim: an emptied row's line goes.
+    if (code.isEmpty()) {
+        conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ? AND "
+                                    "DocType = ? AND LineNo = ?"),
+                     {a.idNum, docType, a.gridRow}, name);
+        return;
+    }
     conn.execute(
         QStringLiteral(
             "INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, GridRow, DocCode, DocName, "

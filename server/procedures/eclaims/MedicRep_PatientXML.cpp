@@ -386,7 +386,8 @@ const Kind &kind(int k)
                        "x.PatientPF, x.DatePerformed"),
         QStringLiteral("Benevant.tbMedDoctors x LEFT JOIN Build_File.tbcoDoctor m "
                        "ON m.DoctorID = x.DocCode"),
-        QString(),
+        // One row per doctor of the claim: a line without a doctor is no professional.
+        QStringLiteral("TRIM(COALESCE(x.DocCode, '')) <> ''"),
         QStringLiteral("x.DocType, x.LineNo"),
         {{"PxID", 0, T},
          {"DoctorAccreCode", 1, T},

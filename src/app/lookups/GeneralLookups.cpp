@@ -316,9 +316,10 @@ db::Money GetDoctorPF(db::Connection &c, const QString &IDNum, const QString &do
 QHash<QString, DoctorFees> GetDoctorFees(db::Connection &c, const QString &IDNum)
 {
     db::ResultSet rs =
-        c.query(QStringLiteral("SELECT DocCode, COALESCE(SUM(ActualPF), 0) AS Actual, "
-                               "COALESCE(SUM(BenevantPF), 0) AS Insurer FROM Benevant.tbMedDoctors "
-                               "WHERE IDNum = ? AND DocCode IS NOT NULL GROUP BY DocCode"),
+        c.query(QStringLiteral("SELECT TRIM(DoctorID) AS DocCode, COALESCE(SUM(ActualPF), 0) AS "
+                               "Actual, COALESCE(SUM(BenevantPF), 0) AS Insurer FROM "
+                               "Benevant.tbMedActualDoctor WHERE IDNum = TRIM(?) AND DoctorID IS "
+                               "NOT NULL GROUP BY TRIM(DoctorID)"),
                 {IDNum}, source("GetDoctorFees"));
     QHash<QString, DoctorFees> fees;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())

@@ -60,10 +60,12 @@ QString HasBloodComponent(db::Connection &c, const QString &IDNum);
 QString GetKidneySessionCount(db::Connection &c, const QString &IDNum);
 
 // Doctors, users, rights and reference texts.
-// Mode 1: the doctor's fee recorded for the admission; otherwise the insurer's side.
+// Mode 1: the doctor's actual fee as the admission's saved computation granted it;
+// otherwise the insurer's share of it.
 db::Money GetDoctorPF(db::Connection &c, const QString &IDNum, const QString &docCode, int mode);
-// Both of GetDoctorPF's sums for every doctor of the admission in one read, by doctor code
-// as stored; a doctor without lines is absent (its fees read 0).
+// Both of GetDoctorPF's amounts for every doctor of the admission's saved computation in one
+// read, by doctor code as stored; a doctor the computation has no line for is absent (its
+// fees read 0).
 struct DoctorFees
 {
     db::Money actual, benevant;

@@ -64,6 +64,8 @@ const QString kDiagnosisWritten =
     QStringLiteral("(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')");
 // A line number past this is no grid row; such a row comes back after the others, unpadded.
 constexpr int kMostDiagnosisLines = 999;
+// Likewise for a doctor line of a role.
+constexpr int kMostDoctorLines = 99;
 
 int leadingInt(const QString &text)
 {
@@ -533,18 +535,28 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
             }
             continue;
         }
+        // A line keeps its place: the empty lines before it are not stored.
+        const int lineNo = d.integer(QStringLiteral("LineNo"));
+        const auto padTo = [lineNo](auto &list, int most) {
+            using Line = std::decay_t<decltype(list.Item(1))>;
+            while (lineNo > list.Count() + 1 && list.Count() + 1 < most)
+                list.append(Line());
+        };
         if (type == QLatin1String("P")) {
+            padTo(Doctors.Physicians, 2);
             if (Doctors.Physicians.Count() < 2) {
                 clsPhysicianLine l;
                 readLine(d, l);
                 Doctors.Physicians.append(std::move(l));
             }
         } else if (type == QLatin1String("S")) {
+            padTo(Doctors.Surgeons, kMostDoctorLines);
             clsSurgeonLine l;
             readLine(d, l);
             l.OperationDate = l.DatePerformed;
             Doctors.Surgeons.append(std::move(l));
         } else {
+            padTo(Doctors.Anesthesiologists, kMostDoctorLines);
             clsAnesthesiologistLine l;
             readLine(d, l);
             Doctors.Anesthesiologists.append(std::move(l));
@@ -685,18 +697,36 @@ void ClaimObject::SaveClaim(db::Connection &c)
            kChargeColumns, charges, QStringLiteral("clsBenevant.Save charges"));
 
     // The doctor lines in one statement. Physician lines 3 and 4 belong to the rows stored
-    // beside the claim.
+    // beside the claim. A line without a doctor is no doctor of the claim: it is not stored,
+    // and the row of a line that has been emptied goes (the load keeps the places by LineNo).
     QVector<QVariantList> doctorRows;
+    QStringList emptied;
+    db::Params emptiedKeys;
+    emptiedKeys.add(IDNum);
+    const auto line = [&](const QString &type, int i, const auto &l) {
+        if (!l.DocCode.trimmed().isEmpty()) {
+            doctorRows << doctorLineRow(IDNum, type, i, l);
+            return;
+        }
+        emptied << QStringLiteral("(DocType = ? AND LineNo = ?)");
+        emptiedKeys.add(type);
+        emptiedKeys.add(i);
+    };
     for (int i = 1; i <= Doctors.Physicians.Count(); ++i) {
         if (i == 3 || i == 4)
             continue;
-        doctorRows << doctorLineRow(IDNum, QStringLiteral("P"), i, Doctors.Physicians.Item(i));
+        line(QStringLiteral("P"), i, Doctors.Physicians.Item(i));
     }
     for (int i = 1; i <= Doctors.Surgeons.Count(); ++i)
-        doctorRows << doctorLineRow(IDNum, QStringLiteral("S"), i, Doctors.Surgeons.Item(i));
+        line(QStringLiteral("S"), i, Doctors.Surgeons.Item(i));
     for (int i = 1; i <= Doctors.Anesthesiologists.Count(); ++i)
-        doctorRows << doctorLineRow(IDNum, QStringLiteral("A"), i,
-                                    Doctors.Anesthesiologists.Item(i));
+        line(QStringLiteral("A"), i, Doctors.Anesthesiologists.Item(i));
+    // One statement whatever the lines hold.
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ? AND GridRow IS "
+                             "NULL AND (%1)")
+                  .arg(emptied.isEmpty() ? QStringLiteral("1 = 0")
+                                         : emptied.join(QStringLiteral(" OR "))),
+              emptiedKeys, QStringLiteral("clsBenevant.Save doctors"));
     upsertRows(c, QStringLiteral("Benevant.tbMedDoctors"), kDoctorKey, kDoctorColumns, doctorRows,
                QStringLiteral("clsBenevant.Save doctors"));
     tx.commit();

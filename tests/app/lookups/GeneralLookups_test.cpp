@@ -259,9 +259,13 @@ TEST_F(GeneralLookups, billed_charges)
 
 TEST_F(GeneralLookups, doctors_users_rights_and_reports)
 {
+    // The computation's line counts; the claim's own line of the same doctor does not.
+    run(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, "
+                       "DocType, ActualPF, BenevantPF) VALUES "
+                       "('100', 1, 'D1', 'P', 3000, 1500)"));
     run(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, DocCode, "
                        "ActualPF, BenevantPF) VALUES "
-                       "('100', 'P', 1, 'D1', 3000, 1500)"));
+                       "('100', 'P', 1, 'D1', 999, 999)"));
     run(QStringLiteral("INSERT INTO Password.tbpasswordmaster (EmployeeID, LastName, FirstName, "
                        "MiddleName) VALUES "
                        "('E1', 'TAN', 'JOY', 'LIM')"));
