@@ -773,3 +773,34 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store
 }
 
 } // namespace
+
+// An out-patient visit opened from its record is discharged when it ended, ER or not (a
+// picker left at midnight would send a discharge before the admission); a visit without an
+// end recorded is discharged at the time it began.
+TEST_F(OldEntryTest, an_out_patient_visit_is_discharged_when_it_ended)
+{
+    const QString id = outPatient();
+    ASSERT_FALSE(id.isEmpty());
+    const QDateTime began(QDate(2006, 8, 14), QTime(20, 15));
+    const struct
+    {
+        QVariant ended;
+        QTime shown;
+    } cases[] = {{QDateTime(began.date(), QTime(21, 0)), QTime(21, 0)},
+                 {QVariant(), QTime(20, 15)}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.shown.toString().toStdString());
+        entryrows::forget(conn(), id, {"tbMedPatient", "tbMedDoctors", "tbMedActualDoctor"});
+        conn().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AdmDate = ?, DcrDate = "
+                                      "?, ERNum = NULL WHERE IDNum = ?"),
+                       {began, k.ended, id});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmOldEntry w;
+        ASSERT_FALSE(w.StoredClaimFound);
+        EXPECT_EQ(w.dtpDcr->date(), began.date());
+        EXPECT_EQ(w.dpDcrTime->time(), k.shown);
+        EXPECT_GE(QDateTime(w.dtpDcr->date(), w.dpDcrTime->time()),
+                  QDateTime(w.dtpAdm->date(), w.dpAdmTime->time()));
+    }
+}
