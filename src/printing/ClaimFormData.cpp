@@ -69,6 +69,15 @@ PackageAmounts GetPackageAmountPF(db::Connection &c, const QString &packageCode)
     return {rs.money(QStringLiteral("Amount")), rs.money(QStringLiteral("PF"))};
 }
 
+PackageAmounts GetCaseRateAmountPF(db::Connection &c, const QString &caseRateCode)
+{
+    const db::ResultSet rs = c.callQuery(QStringLiteral("Benevant..Medic_CaseRateComputation_New"),
+                                         {caseRateCode.trimmed(), 1});
+    if (rs.isEmpty())
+        return {};
+    return {rs.money(QStringLiteral("Amount")), rs.money(QStringLiteral("PF"))};
+}
+
 db::Money GetActualPFTotal(db::Connection &c, const QString &idNum)
 {
     const db::ResultSet rs = c.query(QStringLiteral("SELECT SUM(COALESCE(ActualPF, 0)) AS Total "

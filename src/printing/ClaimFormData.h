@@ -40,6 +40,9 @@ struct PackageAmounts
 };
 // The active package of a code; zeros when there is none.
 PackageAmounts GetPackageAmountPF(db::Connection &c, const QString &packageCode);
+// The case rate a case-rate code names, found by its code as the computation finds it (the
+// claim keeps the code, not the package ID); zeros when it names none.
+PackageAmounts GetCaseRateAmountPF(db::Connection &c, const QString &caseRateCode);
 db::Money GetActualPFTotal(db::Connection &c, const QString &idNum);
 db::Money GetTotalPFWithBilling(db::Connection &c, const QString &idNum);
 

@@ -187,7 +187,9 @@ void FillSurgeonPart(report::Report &form, int i)
     addFeeLine(f, l, 60, era, tqwnOld, 122);
     f.add(99, doctorDateText(l.OperationDate));
     if (!isClient(app::clients::XPB)) {
-        const QString performed = db::text::mdy(l.DatePerformed);
+        // A line never given a date holds the empty date, which prints as nothing.
+        const QString performed =
+            l.DatePerformed > QDate(1900, 1, 1) ? db::text::mdy(l.DatePerformed) : QString();
         const QString operation = app::lookups::GetOperationDate(claim.IDNum);
         f.add(93, s.IsAllowShowPerformedDate ? performed : operation);
     }

@@ -177,6 +177,15 @@ void FillConfinementInfo(report::Report &form, const QString &idNum)
 
 namespace {
 
+// The claim's first package: by its package ID before the case-rate era, by its case-rate
+// code from then on (the code and the package ID are two columns of one case rate).
+data::PackageAmounts packageOf(db::Connection &c, const QString &id, Era era)
+{
+    const QString first = app::lookups::GetFirstCaseRate(id);
+    return era == Era::CaseRate ? data::GetCaseRateAmountPF(c, first)
+                                : data::GetPackageAmountPF(c, first);
+}
+
 // Positions 30 to 47 and the patient-share total, then the package and pre-forms amounts
 // where the tail asks for them.
 void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era)
@@ -217,10 +226,12 @@ void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era
     for (int i = 0; i < 5; ++i)
         f.add(35 + i, db::text::grouped(claimed[i]));
     if (app::lookups::GetPackageID(id)) {
-        const auto pkg = data::GetPackageAmountPF(c, app::lookups::GetFirstCaseRate(id));
+        const auto pkg = packageOf(c, id, era);
         WorkData().PackageAmount = pkg.Amount;
         WorkData().PackagePF = pkg.PF;
-        f.add(46, db::text::grouped(pkg.Amount));
+        // A case-rate claim's benefit lines are its case rates spread over the charges (kept
+        // to the actual charges where these are less); their sum is what the claim asks.
+        f.add(46, db::text::grouped(era == Era::CaseRate ? sum(claimed) : pkg.Amount));
     } else {
         f.add(46, db::text::grouped(sum(claimed)));
     }
@@ -463,7 +474,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
         return;
     if (isClient(app::clients::RWYF) || isClient(app::clients::TQWN)) {
         f.add(108, app::lookups::GetPackageID(id));
-        const auto pkg = data::GetPackageAmountPF(c, app::lookups::GetFirstCaseRate(id));
+        const auto pkg = packageOf(c, id, era);
         w.PackageAmount = pkg.Amount;
         w.PackagePF = pkg.PF;
         f.add(110, db::text::grouped(app::lookups::GetPackageID(id) ? pkg.PF : Money()));
