@@ -12,7 +12,6 @@
 
 #include "../platform/report/Golden.h"
 
-#include <QDate>
 #include <QVariantMap>
 
 #include <memory>
@@ -59,10 +58,8 @@ inline void expectGolden(const QVariantMap &request, const QString &name)
     setInputs(v, request);
     v.load();
     ASSERT_NE(v.currentReport(), nullptr);
-    QString dump = v.currentReport()->document()->dump();
-    dump.replace(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")),
-                 QStringLiteral("<today>"));
-    golden::expectMatches(dump, QStringLiteral("computation/golden/%1.txt").arg(name));
+    golden::expectMatches(v.currentReport()->document()->dump(),
+                          QStringLiteral("computation/golden/%1.txt").arg(name));
 }
 
 // Fixture `Base` with the report templates in reach for each test.

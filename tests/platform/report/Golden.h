@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +17,14 @@ inline bool updating()
     return qEnvironmentVariable("BENEVANT_UPDATE_GOLDEN") == QLatin1String("1");
 }
 
+// The workstation's date as a printout shows it; it moves with the day the test runs, so the
+// references hold "<today>" in its place.
+inline QString today() { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
+
 // `relative` is under tests/, e.g. "platform/report/golden/grouped.txt".
-inline void expectMatches(const QString &actual, const QString &relative)
+inline void expectMatches(QString actual, const QString &relative)
 {
+    actual.replace(today(), QStringLiteral("<today>"));
     const QString path = QStringLiteral(BENEVANT_SOURCE_DIR "/tests/") + relative;
     if (updating()) {
         QDir().mkpath(QFileInfo(path).absolutePath());

@@ -43,10 +43,22 @@ inline QStringList rasterise(const report::Document &doc, const QTemporaryDir &d
     return pages;
 }
 
+// The workstation's date printed on a sheet is blanked, as the text references hold
+// "<today>" for it, so a picture does not move with the day the test runs.
+inline report::Document blankToday(report::Document doc)
+{
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (report::LaidItem &item : doc.pages[p].items)
+            if (item.kind == report::LaidItem::Text && item.text.contains(today()))
+                item.text.replace(today(), QString());
+    return doc;
+}
+
 // `relative` is the reference of page 1 under tests/ without ".png", e.g.
 // "printing/golden/NewClaimForm2_2900101B"; page n > 1 adds "_p<n>".
-inline void expectPictureMatches(const report::Document &doc, const QString &relative)
+inline void expectPictureMatches(const report::Document &sheet, const QString &relative)
 {
+    const report::Document doc = blankToday(sheet);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     QTemporaryDir dir;
