@@ -8,6 +8,7 @@
 #include "platform/ui/ColumnLimit.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/KeyConventions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,7 @@ QDateEdit *shortDate(QWidget *parent, const QString &name)
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setMinimumDate(QDate(1899, 12, 30));
     d->setDate(entry_pages::kPickerOpening);
+    ui::typeBySections(d);
     return d;
 }
 
@@ -50,6 +52,7 @@ QTimeEdit *timePicker(QWidget *parent, const QString &name)
 {
     auto *t = named<QTimeEdit>(parent, name);
     t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    ui::typeBySections(t);
     return t;
 }
 

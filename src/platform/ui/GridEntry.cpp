@@ -210,6 +210,11 @@ protected:
                 m_grid->enterPressed(true);
                 return true;
             }
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                const bool next = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+                m_grid->tabPressed(next, k->modifiers() & Qt::ControlModifier, editor);
+                return true;
+            }
             if (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier) &&
                 m_grid->hasListButton(m_grid->currentIndex())) {
                 m_grid->requestList();
@@ -730,6 +735,46 @@ void GridEntry::moveAfterEnter()
     }
 }
 
+bool GridEntry::tabLeaves(bool next)
+{
+    const QModelIndex from = currentIndex();
+    if (!from.isValid())
+        return true;
+    const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!to.isValid() || to == from)
+        return true;
+    const auto order = [](const QModelIndex &i) { return std::pair(i.row(), i.column()); };
+    return next ? order(to) <= order(from) : order(to) >= order(from);
+}
+
+void GridEntry::tabPressed(bool next, bool leave, QWidget *editor)
+{
+    leave = leave || tabLeaves(next);
+    if (editor) {
+        Q_EMIT m_delegate->commitData(editor);
+        Q_EMIT m_delegate->closeEditor(editor, leave  ? QAbstractItemDelegate::NoHint
+                                               : next ? QAbstractItemDelegate::EditNextItem
+                                                      : QAbstractItemDelegate::EditPreviousItem);
+    } else if (!leave) {
+        const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (to.isValid())
+            setCurrentIndex(to);
+    }
+    if (leave) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        QWidget::focusNextPrevChild(next);
+    }
+}
+
+bool GridEntry::focusNextPrevChild(bool next)
+{
+    // The Tab the window hands the grid; while an editor is open it has its own.
+    if (state() == EditingState || !isVisible() || !isEnabled())
+        return QTableView::focusNextPrevChild(next);
+    tabPressed(next, false, nullptr);
+    return true;
+}
+
 bool GridEntry::hasListButton(const QModelIndex &index) const
 {
     return index.isValid() && m_columns[gridCol(index)].style == ListStyle &&
@@ -773,6 +818,13 @@ void GridEntry::keyPressEvent(QKeyEvent *k)
     }
     if (k->key() == Qt::Key_Escape) {
         k->ignore(); // the window's Esc
+        return;
+    }
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+        // A plain Tab comes by focusNextPrevChild; this is Ctrl+Tab and Ctrl+Shift+Tab.
+        tabPressed(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier),
+                   k->modifiers() & Qt::ControlModifier, nullptr);
+        k->accept();
         return;
     }
     if (!k->text().isEmpty() && k->text().at(0).isPrint())
