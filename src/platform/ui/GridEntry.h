@@ -139,6 +139,9 @@ Q_SIGNALS:
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Without a sideways scroll bar the grid asks for the width of all its columns.
+    QSize sizeHint() const override;
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -163,6 +166,10 @@ private:
     void reshape(int rows, int cols);
     void relayout();
     void applyWidth(int col);
+    // The heading of the row-caption column, shown in the corner above it.
+    void showCornerHeading();
+    // Pixels the columns take side by side, with the row captions and the frame.
+    int columnsWidth() const;
     // Pixels a heading needs to show whole; 0 for none.
     int headingWidth(const QString &heading) const;
     QModelIndex indexOf(int row, int col) const;
