@@ -60,20 +60,28 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
 {
     setObjectName(windowName);
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
-    const bool acr = caseRates();
     // What the opening writes into a page not yet shown is held until the page is built.
     m_holding = true;
     auto *top = new QHBoxLayout(this);
-    // The print options stand under the patient's frame, where the column has room (the
-    // standard generation shows them only while a print is being chosen).
     auto *left = new QWidget(this);
     auto *leftLay = new QVBoxLayout(left);
+    const bool acr = caseRates();
     leftLay->setContentsMargins(0, 0, 0, 0);
     leftLay->addWidget(buildPatientFrame());
-    leftLay->addWidget(buildPrintOptions());
     m_leftColumn = leftLay;
     leftLay->addStretch();
-    top->addWidget(scrolling(left, false));
+    // The print options stand under the patient column, outside its scrolling, so that the
+    // command that shows them shows them on the screen (the standard generation shows them
+    // only while a print is being chosen).
+    auto *leftSide = new QVBoxLayout;
+    leftSide->addWidget(scrolling(left, false));
+    m_optionFrames = leftSide;
+    // The case-rate window's options are always shown: they follow the patient's fields.
+    if (acr)
+        leftLay->insertWidget(1, buildPrintOptions());
+    else
+        leftSide->addWidget(buildPrintOptions());
+    top->addLayout(leftSide);
     auto *right = new QVBoxLayout;
     if (!acr && !oldest()) {
         // The standard generation's refiled mark stands above the pages.

@@ -299,6 +299,8 @@ protected:
     // The command row and the column under the patient frame, for a window's own commands.
     QBoxLayout *m_buttons = nullptr;
     QBoxLayout *m_leftColumn = nullptr;
+    // Under the patient column, not scrolled: the frames a command shows.
+    QBoxLayout *m_optionFrames = nullptr;
 
     const EntryGeneration m_generation;
     QString m_ownIDNum;

@@ -8,6 +8,7 @@
 #include "platform/ui/ColumnLimit.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/KeyConventions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,7 @@ QDateEdit *shortDate(QWidget *parent, const QString &name)
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setMinimumDate(QDate(1899, 12, 30));
     d->setDate(entry_pages::kPickerOpening);
+    ui::typeBySections(d);
     return d;
 }
 
@@ -50,6 +52,7 @@ QTimeEdit *timePicker(QWidget *parent, const QString &name)
 {
     auto *t = named<QTimeEdit>(parent, name);
     t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    ui::typeBySections(t);
     return t;
 }
 
@@ -71,6 +74,8 @@ QWidget *EntryWindow::buildPatientFrame()
 {
     auto *box = frame(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
     ui::FormLayout form(box);
+    // Rows close together: the whole column shows on a 768-line screen.
+    form.layout()->setVerticalSpacing(2);
     const QStringList captions = {QStringLiteral("&Admission No."),
                                   QStringLiteral("&Hospital No."),
                                   QStringLiteral("&Last Name"),
@@ -99,14 +104,20 @@ QWidget *EntryWindow::buildPatientFrame()
     UpDownAge = named<QSpinBox>(box, QStringLiteral("UpDownAge"));
     UpDownAge->setRange(0, 150);
     form.addControls(captions[7], {txtPatInfo[7], UpDownAge});
+    // Each moment's date and time on one row, so that the whole frame shows on a small screen.
+    const auto moment = [&](const QString &dateCaption, QDateEdit *date, const QString &timeCaption,
+                            QTimeEdit *time) {
+        auto *timeLabel = new QLabel(timeCaption, box);
+        timeLabel->setBuddy(time);
+        form.addControls(dateCaption, {date, timeLabel, time});
+    };
     dtpAdm = shortDate(box, QStringLiteral("dtpAdm"));
-    form.addRow(QStringLiteral("Date Admi&tted"), dtpAdm);
     dpAdmTime = timePicker(box, QStringLiteral("dpAdmTime"));
-    form.addRow(QStringLiteral("T&ime Admitted"), dpAdmTime);
+    moment(QStringLiteral("Date Admi&tted"), dtpAdm, QStringLiteral("T&ime Admitted"), dpAdmTime);
     dtpDcr = shortDate(box, QStringLiteral("dtpDcr"));
-    form.addRow(QStringLiteral("Date &Discharged"), dtpDcr);
     dpDcrTime = timePicker(box, QStringLiteral("dpDcrTime"));
-    form.addRow(QStringLiteral("Time Discharged"), dpDcrTime);
+    moment(QStringLiteral("Date &Discharged"), dtpDcr, QStringLiteral("Time Discharged"),
+           dpDcrTime);
     const bool acr = caseRates();
     fraDays = frame(box, acr ? QStringLiteral("fraDays") : QStringLiteral("Frame3"),
                     QStringLiteral("   Conf."));
@@ -151,8 +162,18 @@ QWidget *EntryWindow::buildPatientFrame()
     ptbLay->addWidget(optPTBYes);
     ptbLay->addWidget(optPTBNo);
     ptbLay->addWidget(chkCashMeds);
-    for (QWidget *w : std::initializer_list<QWidget *>{sex, rel, fraCondition, cs, ptb})
-        form.addWide(w);
+    // The option frames two by two, so that they and the filed mark show without scrolling.
+    // The case-rate window's pages take the width: its frames stay one under the other.
+    auto *options = new QWidget(box);
+    auto *grid = new QGridLayout(options);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const int across = acr ? 0 : 1;
+    grid->addWidget(sex, 0, 0);
+    grid->addWidget(fraCondition, 1 - across, across);
+    grid->addWidget(rel, 2 - across, 0, 1, 2);
+    grid->addWidget(cs, 3 - across, 0);
+    grid->addWidget(ptb, 4 - 2 * across, across);
+    form.addWide(options);
     if (!acr) {
         chkFiled =
             named<QCheckBox>(box, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));

@@ -85,7 +85,11 @@ void EntryWindow::fitToScreen()
         pageWidth = std::max(pageWidth, seen.width());
         pageHeight = std::max(pageHeight, seen.height());
     }
-    const QSize patient = m_scrolled.value(0)->sizeHint();
+    QSize patient = m_scrolled.value(0)->sizeHint();
+    // The frames shown under the column.
+    for (int i = 1; i < m_optionFrames->count(); ++i)
+        if (QWidget *f = m_optionFrames->itemAt(i)->widget(); f && !f->isHidden())
+            patient.rheight() += f->sizeHint().height() + std::max(m_optionFrames->spacing(), 0);
     const QMargins m = layout()->contentsMargins();
     const int spacing = std::max(layout()->spacing(), 0);
     const QSize natural(

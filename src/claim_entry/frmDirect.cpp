@@ -179,7 +179,9 @@ void frmDirect::buildOwnControls()
     waiverButtons->addWidget(cmdClose);
     static_cast<QBoxLayout *>(fraWaiver->layout())->addLayout(waiverButtons);
     fraWaiver->hide();
-    m_leftColumn->insertWidget(m_leftColumn->count() - 1, fraWaiver);
+    m_optionFrames->addWidget(fraWaiver);
+    // The column has grown by the TB-DOTS answer since the window was sized.
+    fitToScreen();
 
     stMed->addTab(scrolling(buildTbDotsPage(), true), QStringLiteral("&5. TB DOTS"));
     stMed->addTab(scrolling(buildWaiverPage(), true), QStringLiteral("&6. Waiver"));

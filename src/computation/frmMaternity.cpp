@@ -11,6 +11,7 @@
 #include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/KeyConventions.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -87,6 +88,7 @@ QTimeEdit *timePicker(QWidget *parent, const QString &name)
 {
     auto *t = ui::named<QTimeEdit>(parent, name);
     t->setDisplayFormat(QStringLiteral("HH:mm"));
+    ui::typeBySections(t);
     return t;
 }
 

@@ -13,6 +13,7 @@
 #include "EveryWindow.h"
 
 #include "platform/report/Printing.h"
+#include "platform/ui/GridEntry.h"
 #include "platform/ui/ModalHost.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
@@ -69,6 +70,22 @@ private:
     ui::PromptService *m_before = nullptr;
 };
 
+// The frames a command shows over an entry window: each is opened by its command, then
+// must show whole on the screen, none of it under a scrolled column's fold.
+struct CommandFrame
+{
+    const char *window, *command, *frame, *closer;
+};
+const CommandFrame kCommandFrames[] = {
+    {"frmEntry", "cmdPrintClaim", "fraPrint", "Command3"},
+    {"frmOldEntry", "cmdPrintClaim", "fraPrint", "Command3"},
+    {"frmDirect", "cmdPrintClaim", "fraPrint", "Command3"},
+    {"frmDirect", "cmdWaiver", "fraWaiver", "cmdClose"},
+};
+// The windows whose patient column shows whole without scrolling: what the clerk checks on
+// every claim (condition, case, PTB, the filed mark) is never under the fold.
+const char *const kWholeColumns[] = {"frmEntry", "frmOldEntry", "frmDirect"};
+
 // The letter after a single "&" of a caption, or none.
 QChar mnemonic(const QString &text)
 {
@@ -108,6 +125,12 @@ public:
                      .arg(w->height()));
         m_wholeWidth = w->width() >= room.width() - kFrameSlack;
         m_wholeHeight = w->height() >= room.height() - kFrameSlack;
+        for (const char *column : kWholeColumns)
+            if (name == QLatin1String(column))
+                checkColumnWhole(w);
+        for (const CommandFrame &f : kCommandFrames)
+            if (name == QLatin1String(f.window))
+                checkCommandFrame(w, f);
         // Each page of each tab control in turn, the others as they stand.
         checkShown(w);
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
@@ -186,6 +209,64 @@ private:
         }
     }
 
+    // `c` shown whole: inside the screen and the window, and inside the shown part of every
+    // scrolled area it lies in.
+    bool onScreen(const QWidget *c, const QWidget *w) const
+    {
+        const QRect whole(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (shownPart(c, w) != whole)
+            return false;
+        const QRect onScreen(c->mapToGlobal(QPoint(0, 0)), c->size());
+        if (!QRect(QPoint(0, 0), QSize(1366, 768)).contains(onScreen))
+            return false;
+        for (const QWidget *p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (auto *area = qobject_cast<const QScrollArea *>(p)) {
+                const QRect inView(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
+                if (!area->viewport()->rect().contains(inView))
+                    return false;
+            }
+        return true;
+    }
+
+    void checkShownWhole(QWidget *root, QWidget *w, const QString &where)
+    {
+        QList<QWidget *> controls = root->findChildren<QWidget *>();
+        controls.prepend(root);
+        for (QWidget *c : controls)
+            if (c->isVisibleTo(w) && isControl(c) && !isPartOfAnother(c, w) && !onScreen(c, w))
+                fail(QStringLiteral("%1 is not on the screen %2%3").arg(describe(c), where, at(w)));
+    }
+
+    void checkColumnWhole(QWidget *w)
+    {
+        auto *patient = w->findChild<QWidget *>(QStringLiteral("fraPatient"));
+        if (!patient) {
+            fail(QStringLiteral("has no patient column"));
+            return;
+        }
+        checkShownWhole(patient, w, QStringLiteral("without scrolling"));
+    }
+
+    void checkCommandFrame(QWidget *w, const CommandFrame &f)
+    {
+        auto *command = w->findChild<QAbstractButton *>(QLatin1String(f.command));
+        auto *frame = w->findChild<QWidget *>(QLatin1String(f.frame));
+        if (!command || !frame || !command->isVisibleTo(w) || !command->isEnabled()) {
+            fail(QStringLiteral("%1 cannot be opened by %2").arg(f.frame, f.command));
+            return;
+        }
+        uitest::click(command);
+        uitest::processEvents();
+        if (!frame->isVisibleTo(w))
+            fail(QStringLiteral("%1 does not show %2").arg(f.command, f.frame));
+        else
+            checkShownWhole(frame, w, QStringLiteral("when %1 shows it").arg(f.command));
+        if (auto *closer = w->findChild<QAbstractButton *>(QLatin1String(f.closer));
+            closer && closer->isVisibleTo(w))
+            uitest::click(closer);
+        uitest::processEvents();
+    }
+
     static bool inScrolledPart(const QWidget *c, const QWidget *w)
     {
         for (const QWidget *p = c->parentWidget(); p && p != w; p = p->parentWidget())
@@ -256,6 +337,22 @@ private:
                 }
             }
             QHeaderView *side = grid->verticalHeader();
+            // The heading of an entry grid's row captions stands in the corner above them.
+            if (auto *entry = qobject_cast<ui::GridEntry *>(grid);
+                entry && side->isVisibleTo(w) && entry->FixedRows() > 0 && entry->FixedCols() > 0) {
+                const QString heading = entry->TextMatrix(0, 0).trimmed();
+                auto *corner = grid->findChild<QAbstractButton *>();
+                const int needed = top->fontMetrics().horizontalAdvance(heading) + 2 * margin;
+                if (!heading.isEmpty() && (!corner || corner->text() != heading))
+                    fail(QStringLiteral("%1's heading \"%2\" is not shown")
+                             .arg(describe(grid), heading));
+                else if (!heading.isEmpty() && needed > side->width())
+                    fail(QStringLiteral("%1's heading \"%2\" is cut (%3 of %4 pixels)%5")
+                             .arg(describe(grid), heading)
+                             .arg(side->width())
+                             .arg(needed)
+                             .arg(at(w)));
+            }
             if (side->isVisibleTo(w)) {
                 for (int row = 0; row < std::min(model->rowCount(), kRowsLooked); ++row) {
                     const QString heading =

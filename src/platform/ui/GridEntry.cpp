@@ -8,6 +8,7 @@
 #include "platform/ui/StandardIcons.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 namespace ui {
@@ -108,6 +111,8 @@ public:
                                          col - m_grid->m_fixedCols);
                 m_grid->applyWidth(col);
             }
+            if (row < m_grid->m_fixedRows && col == 0)
+                m_grid->applyWidth(0);
             if (col < m_grid->m_fixedCols && row >= m_grid->m_fixedRows) {
                 Q_EMIT headerDataChanged(Qt::Vertical, row - m_grid->m_fixedRows,
                                          row - m_grid->m_fixedRows);
@@ -210,6 +215,11 @@ protected:
                 m_grid->enterPressed(true);
                 return true;
             }
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                const bool next = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+                m_grid->tabPressed(next, k->modifiers() & Qt::ControlModifier, editor);
+                return true;
+            }
             if (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier) &&
                 m_grid->hasListButton(m_grid->currentIndex())) {
                 m_grid->requestList();
@@ -247,6 +257,9 @@ GridEntry::GridEntry(QWidget *parent)
     verticalHeader()->setSectionsClickable(false);
     setWordWrap(false);
     ui::bind(qApp, &QApplication::focusChanged, this, &GridEntry::onFocusChanged);
+    // The corner stands above the row captions: it shows their heading ("No.", "Category").
+    if (auto *corner = findChild<QAbstractButton *>())
+        corner->installEventFilter(this);
     relayout();
 }
 
@@ -315,6 +328,63 @@ int GridEntry::headingWidth(const QString &heading) const
            2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
 }
 
+void GridEntry::showCornerHeading()
+{
+    auto *corner = findChild<QAbstractButton *>();
+    if (!corner)
+        return;
+    const QString heading =
+        m_fixedRows > 0 && m_fixedCols > 0 && m_cols > 0 ? m_cells[0][0].trimmed() : QString();
+    if (corner->text() != heading) {
+        corner->setText(heading);
+        corner->update();
+    }
+}
+
+bool GridEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *corner = qobject_cast<QAbstractButton *>(watched);
+    if (corner && event->type() == QEvent::Paint && !corner->text().isEmpty()) {
+        // Drawn as a heading section, as the table draws its corner, with the text.
+        QStyleOptionHeader opt;
+        opt.initFrom(corner);
+        opt.rect = corner->rect();
+        opt.text = corner->text();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.orientation = Qt::Horizontal;
+        opt.textAlignment = m_cols > 0 ? m_columns[0].alignment : Qt::AlignLeft | Qt::AlignVCenter;
+        opt.fontMetrics = horizontalHeader()->fontMetrics();
+        QPainter painter(corner);
+        painter.setFont(horizontalHeader()->font());
+        style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+int GridEntry::columnsWidth() const
+{
+    int width = 2 * frameWidth();
+    const QHeaderView *side = verticalHeader();
+    if (!side->isHidden())
+        width += side->maximumWidth() < QWIDGETSIZE_MAX ? side->maximumWidth()
+                                                        : side->sizeHint().width();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += verticalScrollBar()->sizeHint().width();
+    return width;
+}
+
+QSize GridEntry::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        hint.setWidth(std::max(hint.width(), columnsWidth()));
+    return hint;
+}
+
 void GridEntry::applyWidth(int col)
 {
     // A column set narrower than its heading shows the heading whole.
@@ -323,11 +393,14 @@ void GridEntry::applyWidth(int col)
         if (col == 0) {
             verticalHeader()->setVisible(twips != 0);
             if (twips > 0) {
-                int widest = 0;
+                int widest = m_fixedRows > 0 ? headingWidth(m_cells[0][0]) : 0;
                 for (int r = m_fixedRows; r < m_rows; ++r)
                     widest = qMax(widest, headingWidth(m_cells[r][0]));
                 verticalHeader()->setFixedWidth(qMax(twipsToPixels(twips, this), widest));
-            }
+            } else if (twips < 0 && m_fixedRows > 0)
+                verticalHeader()->setMinimumWidth(headingWidth(m_cells[0][0]));
+            showCornerHeading();
+            updateGeometry();
         }
         return;
     }
@@ -338,6 +411,7 @@ void GridEntry::applyWidth(int col)
         setColumnWidth(section, qMax(twipsToPixels(twips, this), heading));
     else if (twips < 0 && columnWidth(section) < heading)
         setColumnWidth(section, heading);
+    updateGeometry();
 }
 
 QModelIndex GridEntry::indexOf(int row, int col) const
@@ -411,6 +485,7 @@ void GridEntry::Clear()
             c.clear();
     m_model->refreshAll();
     m_formatString.clear();
+    showCornerHeading();
 }
 
 void GridEntry::ClearCells(bool clearTexts)
@@ -565,6 +640,7 @@ void GridEntry::setScrollBars(int bars)
                                                         : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(bars == 2 || bars == 3 ? Qt::ScrollBarAsNeeded
                                                       : Qt::ScrollBarAlwaysOff);
+    updateGeometry();
 }
 
 // ---- totals ----------------------------------------------------------------------------
@@ -730,6 +806,46 @@ void GridEntry::moveAfterEnter()
     }
 }
 
+bool GridEntry::tabLeaves(bool next)
+{
+    const QModelIndex from = currentIndex();
+    if (!from.isValid())
+        return true;
+    const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!to.isValid() || to == from)
+        return true;
+    const auto order = [](const QModelIndex &i) { return std::pair(i.row(), i.column()); };
+    return next ? order(to) <= order(from) : order(to) >= order(from);
+}
+
+void GridEntry::tabPressed(bool next, bool leave, QWidget *editor)
+{
+    leave = leave || tabLeaves(next);
+    if (editor) {
+        Q_EMIT m_delegate->commitData(editor);
+        Q_EMIT m_delegate->closeEditor(editor, leave  ? QAbstractItemDelegate::NoHint
+                                               : next ? QAbstractItemDelegate::EditNextItem
+                                                      : QAbstractItemDelegate::EditPreviousItem);
+    } else if (!leave) {
+        const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (to.isValid())
+            setCurrentIndex(to);
+    }
+    if (leave) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        QWidget::focusNextPrevChild(next);
+    }
+}
+
+bool GridEntry::focusNextPrevChild(bool next)
+{
+    // The Tab the window hands the grid; while an editor is open it has its own.
+    if (state() == EditingState || !isVisible() || !isEnabled())
+        return QTableView::focusNextPrevChild(next);
+    tabPressed(next, false, nullptr);
+    return true;
+}
+
 bool GridEntry::hasListButton(const QModelIndex &index) const
 {
     return index.isValid() && m_columns[gridCol(index)].style == ListStyle &&
@@ -773,6 +889,13 @@ void GridEntry::keyPressEvent(QKeyEvent *k)
     }
     if (k->key() == Qt::Key_Escape) {
         k->ignore(); // the window's Esc
+        return;
+    }
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+        // A plain Tab comes by focusNextPrevChild; this is Ctrl+Tab and Ctrl+Shift+Tab.
+        tabPressed(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier),
+                   k->modifiers() & Qt::ControlModifier, nullptr);
+        k->accept();
         return;
     }
     if (!k->text().isEmpty() && k->text().at(0).isPrint())

@@ -21,7 +21,10 @@ class GridEntryDelegate;
 //
 // Keyboard: typing starts editing the current cell (its text replaced), F2 or a double
 // click edits it in place; Enter commits and moves to the next editable cell of the row,
-// then to the next row; Esc drops the edit. Alt+Down or the cell's "..." button asks for a
+// then to the next row; Esc drops the edit. Tab and Shift+Tab move cell to cell; from the
+// last cell (Shift+Tab: the first) they go on to the window's next (previous) control, and
+// Ctrl+Tab (Ctrl+Shift+Tab) does so from any cell, so the buttons after a grid are reached
+// by keyboard. Alt+Down or the cell's "..." button asks for a
 // list on a column of style 1. An amount cell takes what is typed whole, by the rule of
 // every amount input (ui::AmountRule): what the rule refuses is told, naming the column's
 // heading, and the cell keeps its text.
@@ -136,6 +139,10 @@ Q_SIGNALS:
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Without a sideways scroll bar the grid asks for the width of all its columns.
+    QSize sizeHint() const override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -159,6 +166,10 @@ private:
     void reshape(int rows, int cols);
     void relayout();
     void applyWidth(int col);
+    // The heading of the row-caption column, shown in the corner above it.
+    void showCornerHeading();
+    // Pixels the columns take side by side, with the row captions and the frame.
+    int columnsWidth() const;
     // Pixels a heading needs to show whole; 0 for none.
     int headingWidth(const QString &heading) const;
     QModelIndex indexOf(int row, int col) const;
@@ -167,6 +178,11 @@ private:
     void commitEdit(int row, int col, const QString &text);
     void enterPressed(bool fromEditor);
     void moveAfterEnter();
+    // Tab (next) or Shift+Tab from the current cell leaves the grid: the table's own move
+    // would wrap round to the other end.
+    bool tabLeaves(bool next);
+    // Tab and Shift+Tab, from the grid or its editor; `leave` goes on to the next control.
+    void tabPressed(bool next, bool leave, QWidget *editor);
     void requestList();
     bool hasListButton(const QModelIndex &index) const;
     QRect listButtonRect(const QModelIndex &index) const;

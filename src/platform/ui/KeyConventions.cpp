@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -19,6 +20,57 @@ bool isTextBox(const QWidget *w)
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
            qobject_cast<const QComboBox *>(w);
 }
+
+// The section a clerk is typing into, as long as the typing goes on there.
+class SectionTyping : public QObject
+{
+public:
+    explicit SectionTyping(QDateTimeEdit *picker)
+        : QObject(picker)
+        , m_picker(picker)
+    {
+        picker->installEventFilter(this);
+        if (QLineEdit *box = picker->findChild<QLineEdit *>())
+            box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            if (watched != m_picker)
+                break;
+            const auto *k = static_cast<QKeyEvent *>(event);
+            const bool digit = k->text().size() == 1 && k->text().at(0).isDigit() &&
+                               !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (!digit) {
+                m_typingIn = QDateTimeEdit::NoSection;
+                break;
+            }
+            const QDateTimeEdit::Section section = m_picker->currentSection();
+            const QLineEdit *box = m_picker->findChild<QLineEdit *>();
+            if (section != m_typingIn && box && !box->hasSelectedText())
+                m_picker->setSelectedSection(section);
+            // The picker itself moves on to the next section once this one is complete.
+            m_typingIn = section;
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            m_typingIn = QDateTimeEdit::NoSection;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDateTimeEdit *m_picker;
+    QDateTimeEdit::Section m_typingIn = QDateTimeEdit::NoSection;
+};
 
 bool isEnter(const QKeyEvent *k)
 {
@@ -127,5 +179,7 @@ void typeInCapitals(QLineEdit *box)
         box->setCursorPosition(at);
     });
 }
+
+void typeBySections(QDateTimeEdit *picker) { new SectionTyping(picker); }
 
 } // namespace ui

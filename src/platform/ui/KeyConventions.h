@@ -6,6 +6,7 @@
 
 #include <map>
 
+class QDateTimeEdit;
 class QLineEdit;
 class QShortcut;
 class QWidget;
@@ -68,5 +69,11 @@ private:
 // the names the lists store in capitals): each letter is made a capital within the same
 // edit, the cursor staying where it was. What code sets is left as it is.
 void typeInCapitals(QLineEdit *box);
+
+// A digit typed into a date or time picker where the cursor stands in a section (after a
+// click or an arrow key) starts that section over, as one typed into a section chosen by
+// Tab does; the digits after it go on into the section. Left alone, the picker refuses a
+// digit typed into a full section, so the hour the clerk clicked kept its old value.
+void typeBySections(QDateTimeEdit *picker);
 
 } // namespace ui

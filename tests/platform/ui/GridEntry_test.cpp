@@ -401,3 +401,118 @@ TEST_F(ChargesGrid, esc_drops_the_edit_first_and_closes_the_window_next)
     QTest::keyClick(grid, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
 }
+
+namespace {
+
+// A grid between two controls, as an entry page has it: a box before, Save after.
+class TabbedGrid : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *l = new QVBoxLayout(&window);
+        before = new QLineEdit(&window);
+        before->setObjectName("txtBefore");
+        grid = new GridEntry(&window);
+        grid->setObjectName("geDoctors");
+        save = new QPushButton("&Save", &window);
+        save->setObjectName("cmdSave");
+        l->addWidget(before);
+        l->addWidget(grid);
+        l->addWidget(save);
+        grid->setCols(3);
+        grid->setRows(3);
+        grid->setFixedCols(1);
+        grid->setFixedRows(1);
+        grid->setFormatString("<Doctor |<Code |>Fee");
+        window.resize(500, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QDialog window;
+    QLineEdit *before = nullptr;
+    GridEntry *grid = nullptr;
+    QPushButton *save = nullptr;
+};
+
+struct TabCase
+{
+    const char *what;
+    int row, col; // where the cursor stands
+    bool editing; // a cell edit is open
+    int key;      // Qt::Key_Tab or Qt::Key_Backtab
+    Qt::KeyboardModifiers modifiers;
+    const char *focusAfter; // the control with the focus after
+    int rowAfter, colAfter; // the grid's cell after
+};
+
+} // namespace
+
+TEST_F(TabbedGrid, tab_moves_cell_to_cell_and_leaves_from_the_last_cell_or_with_ctrl)
+{
+    const TabCase cases[] = {
+        {"tab inside a row", 1, 1, false, Qt::Key_Tab, Qt::NoModifier, "geDoctors", 1, 2},
+        {"tab at a row's end goes to the next row", 1, 2, false, Qt::Key_Tab, Qt::NoModifier,
+         "geDoctors", 2, 1},
+        {"tab from the last cell goes on to Save", 2, 2, false, Qt::Key_Tab, Qt::NoModifier,
+         "cmdSave", 2, 2},
+        {"ctrl+tab from any cell goes on", 1, 1, false, Qt::Key_Tab, Qt::ControlModifier, "cmdSave",
+         1, 1},
+        {"shift+tab inside", 2, 1, false, Qt::Key_Backtab, Qt::ShiftModifier, "geDoctors", 1, 2},
+        {"shift+tab from the first cell goes back", 1, 1, false, Qt::Key_Backtab, Qt::ShiftModifier,
+         "txtBefore", 1, 1},
+        {"ctrl+shift+tab from any cell goes back", 2, 2, false, Qt::Key_Backtab,
+         Qt::ShiftModifier | Qt::ControlModifier, "txtBefore", 2, 2},
+        {"tab in an edit moves on editing", 1, 1, true, Qt::Key_Tab, Qt::NoModifier, "geDoctors", 1,
+         2},
+        {"tab in the last cell's edit goes on", 2, 2, true, Qt::Key_Tab, Qt::NoModifier, "cmdSave",
+         2, 2},
+        {"ctrl+tab in an edit goes on", 1, 2, true, Qt::Key_Tab, Qt::ControlModifier, "cmdSave", 1,
+         2},
+        {"shift+tab in the first cell's edit goes back", 1, 1, true, Qt::Key_Backtab,
+         Qt::ShiftModifier, "txtBefore", 1, 1},
+    };
+    for (const TabCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->ClearCells(true);
+        grid->setFocus();
+        grid->setRow(c.row);
+        grid->setCol(c.col);
+        if (c.editing)
+            QTest::keyClicks(grid, "7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(c.key), c.modifiers);
+        uitest::processEvents();
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        // Within the grid the next cell's edit may hold it.
+        EXPECT_EQ(grid->isAncestorOf(focus) ? grid->objectName() : focus->objectName(),
+                  c.focusAfter);
+        EXPECT_EQ(grid->Row(), c.rowAfter);
+        EXPECT_EQ(grid->Col(), c.colAfter);
+        // What was typed is kept whichever way the clerk left the cell.
+        if (c.editing) {
+            EXPECT_EQ(grid->TextMatrix(c.row, c.col), "7");
+        }
+    }
+}
+
+TEST_F(TabbedGrid, the_keyboard_reaches_the_grid_passes_it_and_presses_save)
+{
+    int saved = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++saved; });
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    // Through every cell, typing in each, then on.
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(i + 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(grid->TextMatrix(1, 1), "1");
+    EXPECT_EQ(grid->TextMatrix(2, 2), "4");
+    ASSERT_EQ(QApplication::focusWidget(), save);
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_EQ(saved, 1);
+}
