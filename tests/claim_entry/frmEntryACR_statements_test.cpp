@@ -121,7 +121,7 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
     {
         const char *type, *doctor;
     };
-    const Listed all[] = {{"P", "D1000"}, {"P2", "D1001"}, {"S", "D1002"}, {"C", "D1003"}};
+    const Listed all[] = {{"P", "D000"}, {"P2", "D001"}, {"S", "D002"}, {"C", "D003"}};
     // Fee lines: two for the first doctor (summed), none for the surgeon.
     struct Line
     {
@@ -130,10 +130,10 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
         const char *doctor;
         int actual, insurer;
     };
-    const Line lines[] = {{"P", 1, "D1000", 1000, 300},
-                          {"P", 2, "D1000", 500, 200},
-                          {"P", 3, "D1001", 700, 100},
-                          {"C", 1, "D1003", 900, 400}};
+    const Line lines[] = {{"P", 1, "D000", 1000, 300},
+                          {"P", 2, "D000", 500, 200},
+                          {"P", 3, "D001", 700, 100},
+                          {"C", 1, "D003", 900, 400}};
     const auto openWith = [&](int doctors) {
         for (const char *table :
              {"tbMedPatient", "tbMedActual", "tbMedActualDoctor", "tbMedDoctors"})
@@ -178,8 +178,8 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
         const char *doctor;
         int actual, insurer;
     };
-    for (const Shown &e : {Shown{"D1000", 1500, 500}, Shown{"D1001", 700, 100},
-                           Shown{"D1002", 0, 0}, Shown{"D1003", 900, 400}}) {
+    for (const Shown &e : {Shown{"D000", 1500, 500}, Shown{"D001", 700, 100}, Shown{"D002", 0, 0},
+                           Shown{"D003", 900, 400}}) {
         SCOPED_TRACE(e.doctor);
         const int r = rowOf(e.doctor);
         ASSERT_GT(r, 0);
