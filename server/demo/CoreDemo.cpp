@@ -3,6 +3,7 @@
 #include "demo/Demo.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/security/PasswordHash.h"
 #include "platform/security/Scrambler.h"
@@ -205,8 +206,16 @@ BENEVANT_DEMO_STEP(120, "doctors")
          QStringLiteral("VLDAAccreditationNo"), QStringLiteral("AccreditationExpiry"),
          QStringLiteral("DoctorType"), QStringLiteral("Deleted")});
     const int count = 24 + ctx.size / 50;
+    // Four characters, as the narrowest doctor-code cell (the direct window's) takes: a letter
+    // from D to Z, then three digits, so the codes sort in the order they are made.
+    constexpr int kCodesPerLetter = 1000;
+    constexpr int kLetters = 'Z' - 'D' + 1;
+    if (count > kCodesPerLetter * kLetters)
+        throw db::DbError(QStringLiteral("demo doctors"),
+                          QStringLiteral("%1 doctors do not fit four-character codes").arg(count));
     for (int i = 0; i < count; ++i) {
-        const QString id = QStringLiteral("D%1").arg(1000 + i, 4, 10, QLatin1Char('0'));
+        const QString id = QChar(QLatin1Char(char('D' + i / kCodesPerLetter))) +
+                           QStringLiteral("%1").arg(i % kCodesPerLetter, 3, 10, QLatin1Char('0'));
         const QString spec = kSpecialties[i % kSpecialties.size()];
         // A few accreditations run out within the month so the expiry signal has rows.
         const QDate expiry = i % 9 == 0 ? ctx.today.addDays(ctx.between(1, 25))

@@ -3,6 +3,30 @@
 // shares of the paid claims with their withholding-tax rates.
 #include "demo/Demo.h"
 
+// The insurer pays a claim the hospital computed, filed and sent: the early steps pay claim
+// headers by chance, before any computation or filing exists, so here the payments of every
+// claim that did not go that road are taken back (with the doctors' shares booked on them),
+// before the splits and second payments below build on them. Their receipts stay on the
+// cashier's side, not yet applied.
+BENEVANT_DEMO_STEP(1590, "insurer payments only on computed, filed and transmitted claims")
+{
+    db::Connection &c = ctx.conn;
+    const QString unpaid =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM Benevant.tbMedPatient p WHERE p.IDNum = %1 "
+                       "AND COALESCE(p.isFiled, 0) = 1 AND p.TransDate IS NOT NULL "
+                       "AND (EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = p.IDNum) "
+                       "OR (SUBSTR(p.IDNum, LENGTH(p.IDNum), 1) = 'D' AND EXISTS (SELECT 1 FROM "
+                       "Benevant.tbMedClaimCharges h WHERE h.IDNum = p.IDNum))))");
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedDoctors SET ORNumber = NULL, Payment = NULL, "
+                             "DatePaid = NULL, WTax = NULL, Net = NULL WHERE ORNumber IS NOT NULL "
+                             "AND ") +
+                  unpaid.arg(QStringLiteral("Benevant.tbMedDoctors.IDNum")),
+              {}, QStringLiteral("demo doctors' shares of unsent claims"));
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedPayment WHERE ") +
+                  unpaid.arg(QStringLiteral("Benevant.tbMedPayment.IDNum")),
+              {}, QStringLiteral("demo payments of unsent claims"));
+}
+
 BENEVANT_DEMO_STEP(1600, "insurer payments: receipts, splits and doctors' shares")
 {
     db::Connection &c = ctx.conn;

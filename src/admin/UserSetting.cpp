@@ -168,6 +168,15 @@ void UserSetting::Initialize_Menu()
 bool UserSetting::Load_UserSetting()
 {
     Initialize_Menu();
+    const bool loaded = applyUserRows();
+    // The rows enable items whatever list the main window shows; its rule follows them.
+    if (app::State().afterRightsLoad)
+        app::State().afterRightsLoad();
+    return loaded;
+}
+
+bool UserSetting::applyUserRows()
+{
     try {
         const db::ResultSet rows =
             app::Db().query(QStringLiteral("SELECT MenuID, Status FROM Benevant.tbMedUserSetting "

@@ -39,7 +39,8 @@ public:
     void Initialize_Menu();
     // Initialize_Menu, then enables each item named by a row of the logged-in employee and
     // sets the rights flags. A failure ends it without a message (rows applied before keep
-    // their effect); returns false then.
+    // their effect); returns false then. Either way the main window's list rule follows
+    // (AppState::afterRightsLoad).
     bool Load_UserSetting();
 
     // The four, in start-up order.
@@ -60,6 +61,8 @@ private:
     Target &target(rights::RightsWindow which);
     const Target &target(rights::RightsWindow which) const;
     QAction *item(const rights::MenuItemId &entry) const;
+    // The employee's rows onto the items and flags; false when the read failed.
+    bool applyUserRows();
 
     Target m_main;
     Target m_reportList;

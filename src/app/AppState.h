@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,10 @@ struct AppState
     std::array<bool, rights::kFlagMenuIdCount> MenuRightFlags{};
     QString Form1IDNum;
     QString Form1LookupNum;
+    // Run after every load of the clerk's rights (start-up, unlock, the rights editor, the
+    // reports window's load), which enables items by the rights rows alone: the main window
+    // lays its list rule over them again. Empty while there is no main window.
+    std::function<void()> afterRightsLoad;
 
     // Lets go of every component object but the login component and clears the pointers.
     void releaseComponents();

@@ -75,7 +75,7 @@ struct HospitalSettings
     QString InsurerWebAddress;      // pDocumentURL of every claim
     QString InsurerUserName;
     QString InsurerPasswordKeyFile;
-    QString EClaimsExportFolder; // "" : the program's folder
+    QString EClaimsExportFolder; // "" : config::exportFolder(), under the data folder
 };
 
 // The program-wide instance.

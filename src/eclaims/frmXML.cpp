@@ -284,8 +284,10 @@ void frmXML::GenerateXMLFile()
     settings.openPassword = [keyFile](const QString &sealed) {
         return security::secretbox::open(sealed, security::secretbox::readKeyFile(keyFile));
     };
+    // The program's folder is read-only in an installation: without a folder of its own the
+    // file goes under the installation's data folder.
     const QString folder =
-        s.EClaimsExportFolder.isEmpty() ? config::programFolder() : s.EClaimsExportFolder;
+        s.EClaimsExportFolder.isEmpty() ? config::exportFolder() : s.EClaimsExportFolder;
     const QString file = exportFileName(folder, number);
     writeFileWhole(file, [&](QIODevice &out) { WriteClaimsDocument(out, *claims, settings); });
     // The clerk sends this file to the insurer: the message says where it is.

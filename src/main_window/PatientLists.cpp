@@ -309,6 +309,14 @@ void PatientLists::buildPage(int tab, QWidget *page)
                                          QStringLiteral("Show patients computed today"));
         chkRecent->setChecked(true);
         listLayout->addWidget(chkRecent);
+        // Ticked, the list is the day's computed patients at once; cleared, it waits for the
+        // search like any other filter.
+        ui::bind(chkRecent, &QCheckBox::clicked, this, [this](bool ticked) {
+            if (ticked)
+                LoadLists(3);
+            else
+                filterChanged(3);
+        });
         break;
     }
     case 4: {
@@ -584,6 +592,24 @@ void PatientLists::LoadLists(int tab)
         grid->setRow(1);
     app::lookups::SetGridSelColor(
         *grid, true, tab == 2 ? kLightBlue : QApplication::palette().color(QPalette::ToolTipBase));
+}
+
+void PatientLists::reloadAt(int tab, const QString &idNum)
+{
+    LoadLists(tab);
+    ui::BoundGrid *grid = m_lists[size_t(tab)];
+    const QString heading = admissionHeading(tab);
+    if (heading.isEmpty())
+        return;
+    for (int c = 0; c < grid->Cols(); ++c) {
+        if (grid->TextMatrix(0, c).trimmed() != heading)
+            continue;
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, c).trimmed() == idNum.trimmed()) {
+                grid->setRow(r);
+                return;
+            }
+    }
 }
 
 void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)

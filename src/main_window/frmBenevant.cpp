@@ -83,13 +83,17 @@ frmBenevant::frmBenevant(QWidget *parent)
     connectCommands();
     resize(1024, 720);
     ui::runGuarded([this] { Form_Load(); }, this);
+    if (g_instance == this)
+        app::State().afterRightsLoad = [this] { applyListRule(); };
 }
 
 frmBenevant::~frmBenevant()
 {
     delete m_menus;
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        app::State().afterRightsLoad = nullptr;
+    }
 }
 
 frmBenevant &frmBenevant::instance()
@@ -448,7 +452,9 @@ void frmBenevant::ssTabMed_Click(int tab)
     for (int i = 0; i < 5; ++i)
         m_frames[size_t(i)]->setEnabled(i == tab);
     EnableDisableOptions(tab);
-    if (m_lists->autoSearch())
+    // The computed list with "Show patients computed today" ticked shows the day's patients
+    // whenever it is chosen, not only after a search.
+    if (m_lists->autoSearch() || (tab == 3 && m_lists->chkRecent->isChecked()))
         m_lists->LoadLists(tab);
     if (m_firstTabChange)
         m_firstTabChange = false;

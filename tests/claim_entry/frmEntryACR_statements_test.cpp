@@ -124,10 +124,10 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
         const char *type, *doctor;
         int actual, insurer; // -1: the computation left the fees empty
     };
-    const Listed all[] = {{"P", "D1000", 1500, 500},
-                          {"P2", "D1001", 700, 100},
-                          {"S", "D1002", -1, -1},
-                          {"C", "D1003", 900, 400}};
+    const Listed all[] = {{"P", "D000", 1500, 500},
+                          {"P2", "D001", 700, 100},
+                          {"S", "D002", -1, -1},
+                          {"C", "D003", 900, 400}};
     const auto openWith = [&](int doctors) {
         for (const char *table :
              {"tbMedPatient", "tbMedActual", "tbMedActualDoctor", "tbMedDoctors"})
@@ -148,7 +148,7 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
         }
         conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, "
                                       "LineNo, DocCode, ActualPF, BenevantPF) VALUES (?, 'S', 1, "
-                                      "'D1002', ?, ?)"),
+                                      "'D002', ?, ?)"),
                        {id, pesos(9999), pesos(9999)});
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
@@ -175,8 +175,8 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
         const char *doctor;
         int actual, insurer;
     };
-    for (const Shown &e : {Shown{"D1000", 1500, 500}, Shown{"D1001", 700, 100},
-                           Shown{"D1002", 0, 0}, Shown{"D1003", 900, 400}}) {
+    for (const Shown &e : {Shown{"D000", 1500, 500}, Shown{"D001", 700, 100}, Shown{"D002", 0, 0},
+                           Shown{"D003", 900, 400}}) {
         SCOPED_TRACE(e.doctor);
         const int r = rowOf(e.doctor);
         ASSERT_GT(r, 0);

@@ -7,6 +7,7 @@
 #include "app/SettingsLoaders.h"
 #include "app/WindowDispatch.h"
 
+#include "platform/config/AppConfig.h"
 #include "platform/security/SecretBox.h"
 #include "platform/ui/BoundGrid.h"
 
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -197,6 +199,35 @@ TEST_F(ExportWindow, show_all_lists_the_whole_day_and_every_toggle_clears_the_se
     uitest::click(&w, QStringLiteral("chkShowAll"));
     EXPECT_EQ(numbers(w), (QStringList{"0012", "0013"}));
     EXPECT_EQ(stagedRows(employee()), 0);
+}
+
+// With no export folder set, the file goes under the installation's data folder (the one of
+// its settings file; the program's own folder is read-only in an installation), and the
+// message says where.
+TEST_F(ExportWindow, without_a_folder_the_file_goes_under_the_data_folder)
+{
+    const QString install = QDir(folder.path()).filePath(QStringLiteral("install"));
+    QDir().mkpath(install);
+    config::setIniPathForTests(QDir(install).filePath(QStringLiteral("benevant.ini")));
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET ExportFolder = ''"));
+    app::LoadEClaimsSettings(app::Db());
+    frmXML w;
+    open(w);
+    clickRow(w, 1);
+    const QString path = QDir(install).filePath(QStringLiteral("exports/XML1234562611240012.xml"));
+    {
+        uitest::PromptScript script;
+        script
+            .expect(QStringLiteral("Record Saved !!!     \nThe claims were written to ") +
+                        QDir::toNativeSeparators(path),
+                    ui::Answer::Ok)
+            .title("Transmittal Report");
+        uitest::click(&w, QStringLiteral("cmdGenerateXML"));
+    }
+    config::setIniPathForTests(QString());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(filesOut(), QStringList{});
+    EXPECT_NE(QFileInfo(path).absolutePath(), QDir(config::programFolder()).absolutePath());
 }
 
 TEST_F(ExportWindow, generate_writes_the_ticked_transmittals_into_one_owner_only_file)

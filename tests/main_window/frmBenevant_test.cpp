@@ -5,6 +5,10 @@
 #include "main_window/PatientLists.h"
 #include "main_window/frmBenevant.h"
 
+#include "admin/UserSetting.h"
+#include "reports/frmReportList.h"
+#include "rights/MenuIds.h"
+
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "app/SettingsLoaders.h"
@@ -165,6 +169,94 @@ TEST_F(MainWindowTest, filters_choose_the_rows)
     w.lists().LoadLists(3);
     EXPECT_EQ(grid(3)->Rows(), 2);
     EXPECT_FALSE(grid(3)->TextMatrix(1, 1).isEmpty());
+}
+
+// The computed list with "Show patients computed today" ticked (as it opens) shows the day's
+// computed patients as soon as it is chosen, and again when the box is ticked; cleared, the
+// box waits for the search.
+TEST_F(MainWindowTest, computed_today_shows_the_days_patients_when_chosen)
+{
+    const QDate today = conn().serverNow().date();
+    const db::ResultSet computed = conn().query(
+        QStringLiteral("SELECT a.IDNum FROM Benevant.tbMedActual a JOIN Patient_Data.tbPatient p "
+                       "ON p.IDNum = a.IDNum WHERE a.DateComputed >= ? AND a.DateComputed < ?"),
+        {QDateTime(today, QTime(0, 0)), QDateTime(today.addDays(1), QTime(0, 0))});
+    ASSERT_EQ(computed.rowCount(), 1);
+    const QString id = computed.at(0, 0).toString();
+
+    frmBenevant &w = window();
+    ASSERT_TRUE(w.lists().chkRecent->isChecked());
+    w.showTab(3);
+    ASSERT_EQ(grid(3)->Rows(), 2);
+    EXPECT_EQ(grid(3)->TextMatrix(1, 1).trimmed(), id);
+
+    uitest::click(w.lists().chkRecent);
+    EXPECT_FALSE(w.lists().chkRecent->isChecked());
+    EXPECT_EQ(grid(3)->Rows(), 2); // nothing reloads until the search
+    EXPECT_TRUE(w.lists().searchButton(3)->isEnabled());
+    uitest::click(w.lists().searchButton(3));
+    ASSERT_GT(grid(3)->Rows(), 2);
+
+    uitest::click(w.lists().chkRecent);
+    ASSERT_EQ(grid(3)->Rows(), 2);
+    EXPECT_EQ(grid(3)->TextMatrix(1, 1).trimmed(), id);
+}
+
+// After the payment list closes, the filed list is read again on the same claim: what changed
+// of the claim meanwhile (here the transmittal number another desk gave it) shows at once.
+TEST_F(MainWindowTest, the_filed_list_is_current_after_a_payment)
+{
+    frmBenevant &w = window();
+    w.showTab(4);
+    w.lists().LoadLists(4);
+    ASSERT_GT(grid(4)->Rows(), 3);
+    grid(4)->setRow(2);
+    const QString id = grid(4)->TextMatrix(2, 4).trimmed();
+    ASSERT_FALSE(id.endsWith(QLatin1Char('D')));
+    ASSERT_NE(grid(4)->TextMatrix(2, 5), QStringLiteral("T-NEW-1"));
+    app::WindowDispatch::registerOpener(
+        QStringLiteral("frmPaymentList"), [&](const app::WindowRequest &r) {
+            conn().execute(
+                QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = 'T-NEW-1' "
+                               "WHERE IDNum = ?"),
+                {r.property(QStringLiteral("IDNum")).toString()});
+            return app::WindowResult{true, {}};
+        });
+    w.commands().mnuPaymentEntry_Click();
+    app::WindowDispatch::unregisterOpener(QStringLiteral("frmPaymentList"));
+    EXPECT_EQ(w.GetIDNUM().trimmed(), id);
+    EXPECT_EQ(grid(4)->TextMatrix(grid(4)->Row(), 5), QStringLiteral("T-NEW-1"));
+}
+
+// Every load of the rights (here the one the reports-and-logbooks window makes as it opens)
+// lays the list rule over what the rights rows enabled: on the filed list "Automatic
+// Computation" stays off for a clerk who holds it, and on the confined list it is on.
+TEST_F(MainWindowTest, the_list_rule_holds_after_the_rights_are_loaded_again)
+{
+    frmBenevant &w = window();
+    admin::UserSetting &rights = admin::UserSetting::instance();
+    rights.attach(rights::RightsWindow::Main, &w);
+    ASSERT_EQ(conn()
+                  .query(QStringLiteral("SELECT Status FROM Benevant.tbMedUserSetting WHERE "
+                                        "EmployeeID = 'CLERK' AND MenuID = '4'"))
+                  .value(0)
+                  .toInt(),
+              1);
+    for (int tab : {4, 0}) {
+        SCOPED_TRACE(tab);
+        w.showTab(tab);
+        {
+            frmReportList reportsWindow;
+        }
+        EXPECT_EQ(w.toolbarButton(4)->isEnabled(), tab != 4);
+        EXPECT_EQ(w.menuAction(QStringLiteral("mnuAutomaticComputation"))->isEnabled(), tab != 4);
+        EXPECT_EQ(w.toolbarButton(7)->isEnabled(), tab == 4); // payment entry, right 13
+        // The unlock's reload alone (no list rule of its own).
+        rights.Load_UserSetting();
+        EXPECT_EQ(w.toolbarButton(4)->isEnabled(), tab != 4);
+    }
+    rights.attach(rights::RightsWindow::Main, nullptr);
+    rights.attach(rights::RightsWindow::ReportList, nullptr);
 }
 
 // Each shown column of the filed list holds its own value of the claim's row.

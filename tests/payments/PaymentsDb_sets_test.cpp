@@ -58,7 +58,6 @@ TEST_F(PaymentSelection, stores_the_rows_the_claim_by_claim_selection_stored)
         "ADMIN|100033|LOPEZ, LOURDES MERCADO|6900|20420|-13520|06/02/2016-06/08/2016|<null>",
         "ADMIN|100041|OCAMPO, RAMON GONZALES|7300|9886|-2586|12/18/2006-12/19/2006|<null>",
         "ADMIN|100042|CRUZ, ROSARIO VALDEZ|9613|21670|-12057|07/04/2008-07/10/2008|<null>",
-        "ADMIN|100045|AGUILAR, ELENA CASTILLO|0|24256|-24256|08/01/2011-08/05/2011|<null>",
         "BHEAD|100012|FLORES, MARIA TOMAS|24114|0|24114|11/17/2014-11/24/2014|<null>",
         "BHEAD|100018|CASTRO, ANA LOPEZ|32292|0|32292|02/21/2017-02/25/2017|<null>",
         "BHEAD|100027|REYES, CARMEN SALAZAR|2400|0|2400|09/15/2016-09/18/2016|19-500000001-1",
@@ -77,7 +76,6 @@ TEST_F(PaymentSelection, stores_the_rows_the_claim_by_claim_selection_stored)
         "U2|100033|LOPEZ, LOURDES MERCADO|6900|20420|-13520|06/02/2016-06/08/2016|<null>",
         "U2|100041|OCAMPO, RAMON GONZALES|7300|9886|-2586|12/18/2006-12/19/2006|<null>",
         "U2|100042|CRUZ, ROSARIO VALDEZ|9613|21670|-12057|07/04/2008-07/10/2008|<null>",
-        "U2|100045|AGUILAR, ELENA CASTILLO|0|24256|-24256|08/01/2011-08/05/2011|<null>",
         "U2|3100009|SALAZAR, WILFREDO ONG|8235.5|8735.5|-500|10/15/2026-10/19/2026|190000055433",
         "U2|HD0001B|OCAMPO, RAMON GONZALES|0|2600|-2600|11/08/2004-11/08/2004|<null>",
         "U3|3100008|BAUTISTA, ROLANDO SY|8235.5|8235.5|0|10/14/2026-10/18/2026|190000118785",
@@ -108,7 +106,7 @@ TEST_F(PaymentSelection, sends_as_many_statements_for_many_claims_as_for_one)
     const int forOne = select(QDate(2005, 11, 1), QDate(2005, 12, 31));
     EXPECT_EQ(rows(), 1);
     const int forMany = select(QDate(2000, 1, 1), QDate(2040, 12, 31));
-    EXPECT_EQ(rows(), 12);
+    EXPECT_EQ(rows(), 11);
     EXPECT_EQ(forMany, forOne);
     EXPECT_LE(forMany, 5); // its transaction, the read, the old rows out, the new in
 }

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <array>
+
 using payments::frmPaymentList;
 
 class PaymentList : public PaymentsTest
@@ -35,6 +37,26 @@ protected:
         s.rows = uitest::find<QTreeWidget>(&w, QStringLiteral("lvPayment"))->topLevelItemCount();
         return s;
     }
+    // The charges grid of a direct claim as its save stores it: actual and hospital claim of
+    // the five rows, the patient's part the difference.
+    void addDirectCharges(const QString &id, const std::array<int, 5> &actual,
+                          const std::array<int, 5> &claimed)
+    {
+        db::Params p{id};
+        for (int a : actual)
+            p.add(a);
+        for (int c : claimed)
+            p.add(c);
+        for (int i = 0; i < 5; ++i)
+            p.add(actual[size_t(i)] - claimed[size_t(i)]);
+        run(QStringLiteral(
+                "INSERT INTO Benevant.tbMedClaimCharges (IDNum, ActualRoomBoard, ActualDrugs, "
+                "ActualXrayLabOthers, ActualOR, ActualOutside, ClaimRoomBoard, ClaimDrugs, "
+                "ClaimXrayLabOthers, ClaimOR, ClaimOutside, PatientRoomBoard, PatientDrugs, "
+                "PatientXrayLabOthers, PatientOR, PatientOutside) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            p);
+    }
 };
 
 // The status of each kind of claim, with the hospital claim read where its kind keeps it.
@@ -56,11 +78,10 @@ TEST_F(PaymentList, shows_the_claims_status)
         {QDateTime(QDate(2026, 11, 30), QTime(0, 0))});
     // No claim and no payment.
     addClaim(QStringLiteral("800012"), QStringLiteral("C"), QStringLiteral("C"));
-    // A direct filer's claim is its actual charges; an out-patient visit's its 'SS' bill lines.
+    // A direct filer's claim is the "Hospital Claim" column its window saved, not the actual
+    // charges beside it; an out-patient visit's its 'SS' bill lines.
     addClaim(QStringLiteral("800013D"), QStringLiteral("D"), QStringLiteral("D"));
-    run(QStringLiteral("INSERT INTO Benevant.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, "
-                       "ActualOthers, ActualOR, "
-                       "ActualOutside) VALUES ('800013D', 100, 200, 300, 400, 5)"));
+    addDirectCharges(QStringLiteral("800013D"), {900, 900, 900, 900, 900}, {100, 200, 300, 400, 5});
     addClaim(QStringLiteral("800014B"), QStringLiteral("E"), QStringLiteral("E"));
     run(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES "
                        "('800014B', 'SS', 750), "
@@ -95,6 +116,46 @@ TEST_F(PaymentList, shows_the_claims_status)
         EXPECT_EQ(s.status, c.expected.status);
         EXPECT_EQ(s.newEnabled, c.expected.newEnabled);
         EXPECT_EQ(s.rows, c.expected.rows);
+    }
+}
+
+// A direct claim paid to the cent what its window asked of the insurer reads fully paid in
+// the payment window and in the lists that judge a claim by the same figure: the receipt's
+// payments and the payment-status report.
+TEST_F(PaymentList, a_direct_claim_paid_what_it_asked_reads_fully_paid_in_every_list)
+{
+    const QString id = QStringLiteral("800020D");
+    addClaim(id, QStringLiteral("ROXAS"), QStringLiteral("ELENA"));
+    // Actual charges 7,500.00; the hospital claim 4,000.00.
+    addDirectCharges(id, {2000, 3000, 1500, 0, 1000}, {1200, 1800, 900, 0, 100});
+    addPayment(id, QStringLiteral("OR-D20"), 3950, 50, 1);
+
+    const Shown s = show(id);
+    EXPECT_EQ(s.claim, QStringLiteral(" 4000.00"));
+    EXPECT_EQ(s.paid, QStringLiteral(" 4000.00"));
+    EXPECT_EQ(s.third, QStringLiteral(" 0.00 "));
+    EXPECT_EQ(s.caption, QStringLiteral("Balance"));
+    EXPECT_EQ(s.status, QStringLiteral("optFull"));
+    EXPECT_FALSE(s.newEnabled);
+
+    const db::ResultSet receipt =
+        conn().callQuery(QStringLiteral("Benevant..Medic_LoadListORPayment"),
+                         {QStringLiteral("OR-D20"), QStringLiteral("11/25/2026")});
+    ASSERT_EQ(receipt.rowCount(), 1);
+    EXPECT_EQ(receipt.text(QStringLiteral("Claim")), QStringLiteral("4000.00"));
+    EXPECT_EQ(receipt.text(QStringLiteral("Status")), QStringLiteral("Fully paid"));
+
+    // Report types 2, 3 and 4: under paid, fully paid and over paid, direct filers only.
+    for (int type = 2; type <= 4; ++type) {
+        SCOPED_TRACE(type);
+        const db::ResultSet status =
+            conn().callQuery(QStringLiteral("Benevant..MedicRep_PaymentStatusList"),
+                             {QStringLiteral("11/01/2026"), QStringLiteral("11/30/2026"),
+                              QStringLiteral(" %1").arg(type), QStringLiteral("3"), QString()});
+        bool listed = false;
+        for (int r = 0; r < status.rowCount(); ++r)
+            listed = listed || status.at(r, status.columnIndex(QStringLiteral("IDNum"))) == id;
+        EXPECT_EQ(listed, type == 3);
     }
 }
 

@@ -190,10 +190,10 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
     };
     const auto unpaid = [](ListPages &t, db::Connection &c) {
         t.claims(QString(), QString(), [&c](const QString &id) {
-            c.execute(
-                QStringLiteral(
-                    "INSERT INTO Benevant.tbMedClaim (IDNum, ActualOutside) VALUES (?, 1000)"),
-                {id});
+            c.execute(QStringLiteral(
+                          "INSERT INTO Benevant.tbMedClaimCharges (IDNum, ClaimOutside) VALUES (?, "
+                          "1000)"),
+                      {id});
         });
     };
     // Our claims, all transmitted on a day of the demo's own transmittals of member type 1.
@@ -373,7 +373,8 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
         if (QLatin1String(k.grid) == QLatin1String("grdCancel")) {
             EXPECT_GT(shown.indexOf(QStringLiteral("000001X")), shown.indexOf(ours.last()));
         }
-        for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedClaim", "tbMedPayment"})
+        for (const char *table :
+             {"tbMedPatient", "tbMedForm1", "tbMedClaim", "tbMedClaimCharges", "tbMedPayment"})
             conn().execute(QStringLiteral("DELETE FROM Benevant.%1 WHERE IDNum LIKE '77%'")
                                .arg(QLatin1String(table)));
     }

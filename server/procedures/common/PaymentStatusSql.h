@@ -8,18 +8,19 @@
 namespace procedures {
 
 // The hospital claim of the admission whose number is the SQL expression `id`: the in-patient
-// bill's 'SS' lines for a number of digits, the direct filer's actual charges for one ending
-// in "D", the out-patient bill's 'SS' lines for any other; 0 when there is nothing. This is
+// bill's 'SS' lines for a number of digits, the "Hospital Claim" column the direct window
+// stores with the claim (tbMedClaimCharges) for one ending in "D", the out-patient bill's
+// 'SS' lines for any other; 0 when there is nothing. This is
 // what a claim asks of the insurer wherever it is shown: the payment list's status rule, the
 // payment procedures, the claims lists, the underpayment letter and the receivables reports.
 inline QString hospitalClaimSql(const QString &id)
 {
     return QStringLiteral(
                "(CASE WHEN SUBSTR(%1, LENGTH(%1), 1) = 'D' THEN "
-               "COALESCE((SELECT COALESCE(hc.ActualRoomBoard, 0) + COALESCE(hc.ActualDrug, 0) + "
-               "COALESCE(hc.ActualOthers, 0) + COALESCE(hc.ActualOR, 0) + "
-               "COALESCE(hc.ActualOutside, 0) "
-               "FROM Benevant.tbMedClaim hc WHERE hc.IDNum = %1), 0) "
+               "COALESCE((SELECT COALESCE(hc.ClaimRoomBoard, 0) + COALESCE(hc.ClaimDrugs, 0) + "
+               "COALESCE(hc.ClaimXrayLabOthers, 0) + COALESCE(hc.ClaimOR, 0) + "
+               "COALESCE(hc.ClaimOutside, 0) "
+               "FROM Benevant.tbMedClaimCharges hc WHERE hc.IDNum = %1), 0) "
                "WHEN SUBSTR(%1, LENGTH(%1), 1) = 'B' THEN "
                "COALESCE((SELECT SUM(ho.Amount) FROM Billing.tbBillOPDailyOut ho WHERE ho.IDNum = "
                "%1 "

@@ -40,6 +40,16 @@ QString programFolder()
                                         : QDir::currentPath();
 }
 
+QString dataFolder() { return QFileInfo(iniPath()).absolutePath(); }
+
+QString exportFolder()
+{
+    const QString folder = QDir(dataFolder()).filePath(QStringLiteral("exports"));
+    // A folder that cannot be made fails the write that follows, which names the path.
+    QDir().mkpath(folder);
+    return QDir::cleanPath(folder);
+}
+
 db::ConnectionInfo connectionInfo()
 {
     QSettings s(iniPath(), QSettings::IniFormat);

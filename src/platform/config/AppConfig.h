@@ -23,7 +23,15 @@ void loadScramblerSettings();
 // zone and reads it once. Called first thing in main; TZ set by the user is kept.
 void settleLocalZone();
 
-// The program's folder (Reports/, STARTLOGO.JPG); $BENEVANT_HOME overrides.
+// The program's folder (Reports/, STARTLOGO.JPG); $BENEVANT_HOME overrides. Read-only in an
+// installation: nothing is written here.
 QString programFolder();
+
+// The installation's data folder: the one that holds its settings file (and, on SQLite, the
+// databases' folder "data"). Writable by the clerks.
+QString dataFolder();
+// Where files made for the clerk go when no folder of their own is set (the electronic-claims
+// file, an exported report): "exports" under the data folder, made when missing.
+QString exportFolder();
 
 } // namespace config

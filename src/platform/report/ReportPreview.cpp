@@ -1,5 +1,6 @@
 #include "platform/report/ReportPreview.h"
 
+#include "platform/config/AppConfig.h"
 #include "platform/report/Printing.h"
 #include "platform/report/Renderer.h"
 #include "platform/report/Report.h"
@@ -8,8 +9,10 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/OnFailure.h"
+#include "platform/ui/Prompt.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -380,8 +383,16 @@ bool ReportPreview::printReport()
 
 bool ReportPreview::exportReport()
 {
+    if (!m_report)
+        return false;
+    // The dialog opens on the installation's export folder (the program's own is read-only,
+    // the working folder anywhere), the report's name offered.
+    const QString offered =
+        QDir(config::exportFolder())
+            .filePath((m_report->name().isEmpty() ? QStringLiteral("report") : m_report->name()) +
+                      QStringLiteral(".pdf"));
     const QString file = ui::FileDialogs::saveFileName(
-        this, tr("Export Report"), QString(),
+        this, tr("Export Report"), offered,
         QStringLiteral("PDF (*.pdf);;Excel (*.xlsx);;Rich Text Format (*.rtf)"));
     if (file.isEmpty())
         return false;
@@ -395,7 +406,10 @@ bool ReportPreview::exportReport()
     else
         options.format = ExportFormat::Pdf;
     finishLayout();
-    m_report->exportTo(options);
+    const QString written = m_report->exportTo(options);
+    ui::Prompt::show(
+        QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(written),
+        QStringLiteral("Information"), ui::Icon::Information, ui::Buttons::Ok, std::nullopt, this);
     return true;
 }
 

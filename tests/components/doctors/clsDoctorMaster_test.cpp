@@ -30,7 +30,7 @@ TEST_F(DoctorMaster, loads_a_doctor_whatever_the_case_and_blanks_of_the_code)
     const db::ResultSet demo =
         conn().query(QStringLiteral("SELECT LastName, FirstName, MiddleName, TIN, "
                                     "VLDAAccreditationNo FROM Build_File.tbcoDoctor "
-                                    "WHERE DoctorID = 'D1000'"));
+                                    "WHERE DoctorID = 'D000'"));
     ASSERT_EQ(demo.rowCount(), 1);
     const QString demoName = demo.text(QStringLiteral("LastName")) + QStringLiteral(", ") +
                              demo.text(QStringLiteral("FirstName")) + QLatin1Char(' ') +
@@ -42,7 +42,7 @@ TEST_F(DoctorMaster, loads_a_doctor_whatever_the_case_and_blanks_of_the_code)
     };
     // clang-format off
     const Case cases[] = {
-        {QStringLiteral("D1000"), QStringLiteral("D1000"), demoName, demo.text(QStringLiteral("TIN")),
+        {QStringLiteral("D000"), QStringLiteral("D000"), demoName, demo.text(QStringLiteral("TIN")),
          demo.text(QStringLiteral("VLDAAccreditationNo"))},
         {QStringLiteral(" dz01 "), QStringLiteral("DZ01"), QStringLiteral("DELA CRUZ, JUAN SANTOS"),
          QStringLiteral("123-456-789"), QStringLiteral("1-2345-6789012")},

@@ -30,9 +30,9 @@ TEST_F(Patient, opens_an_admission_with_patient_history_and_doctor)
     conn().execute(QStringLiteral(
         "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AttendingDr, "
         "AdmittingDiagnosis, DischargeCondition) VALUES ('900001', 'H900', '2020-06-14 08:30:00', "
-        "'2020-06-18 10:00:00', 'D1000', 'DENGUE FEVER', '4')"));
+        "'2020-06-18 10:00:00', 'D000', 'DENGUE FEVER', '4')"));
     const db::ResultSet doc = conn().query(QStringLiteral(
-        "SELECT FirstName, LastName FROM Build_File.tbcoDoctor WHERE DoctorID = 'D1000'"));
+        "SELECT FirstName, LastName FROM Build_File.tbcoDoctor WHERE DoctorID = 'D000'"));
 
     clsAdmission &a = patient.Admission();
     a.OpenAdmission(QStringLiteral(" 900001 "));
@@ -51,7 +51,7 @@ TEST_F(Patient, opens_an_admission_with_patient_history_and_doctor)
     EXPECT_EQ(a.Patient.Address.Province, QStringLiteral("MALOLOS, BULACAN"));
     EXPECT_EQ(a.Condition, QStringLiteral("4"));
     EXPECT_EQ(a.History.AdmittingDiagnosis, QStringLiteral("DENGUE FEVER"));
-    EXPECT_EQ(a.AttendingDoctor1.code, QStringLiteral("D1000"));
+    EXPECT_EQ(a.AttendingDoctor1.code, QStringLiteral("D000"));
     EXPECT_TRUE(a.AttendingDoctor1.CompleteName.startsWith(doc.text(QStringLiteral("FirstName"))));
     EXPECT_TRUE(a.AttendingDoctor1.CompleteName.endsWith(doc.text(QStringLiteral("LastName"))));
 

@@ -174,3 +174,40 @@ TEST_F(DemoRoad, has_a_case_rate_patient_at_every_step_of_the_claims_road)
         }
     }
 }
+
+// Every demo doctor can be typed wherever a doctor code is taken: the direct window's code
+// cell, the narrowest, takes four characters.
+TEST_F(DemoRoad, every_doctor_code_fits_the_narrowest_code_cell)
+{
+    const db::ResultSet rs = conn().query(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM Build_File.tbcoDoctor) AS Doctors, "
+        "(SELECT MAX(LENGTH(DoctorID)) FROM Build_File.tbcoDoctor) AS MostMaster, "
+        "(SELECT MAX(LENGTH(TRIM(DocCode))) FROM Benevant.tbMedDoctors) AS MostLines"));
+    EXPECT_GT(rs.integer(QStringLiteral("Doctors")), 20);
+    EXPECT_EQ(rs.integer(QStringLiteral("MostMaster")), 4);
+    EXPECT_LE(rs.integer(QStringLiteral("MostLines")), 4);
+}
+
+// The insurer pays claims the hospital computed, filed and transmitted: a claim a clerk first
+// computes carries no payment. Only the two report fixtures paid outside that road keep theirs
+// (a refunded claim of an admission without a computation, a hemodialysis session).
+TEST_F(DemoRoad, payments_are_on_claims_computed_filed_and_transmitted)
+{
+    const db::ResultSet rs = conn().query(QStringLiteral(
+        "SELECT DISTINCT y.IDNum, y.ORNumber FROM Benevant.tbMedPayment y "
+        "LEFT JOIN Benevant.tbMedPatient p ON p.IDNum = y.IDNum "
+        "WHERE p.IDNum IS NULL OR COALESCE(p.isFiled, 0) = 0 OR p.TransDate IS NULL "
+        "OR (NOT EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = y.IDNum) "
+        "AND SUBSTR(y.IDNum, LENGTH(y.IDNum), 1) <> 'D') ORDER BY y.IDNum"));
+    EXPECT_LE(rs.rowCount(), 2);
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QString receipt = rs.at(r, 1).toString();
+        EXPECT_TRUE(receipt == QLatin1String("ORH001") || receipt.startsWith(QLatin1String("OR9")))
+            << rs.at(r, 0).toString().toStdString() << " " << receipt.toStdString();
+    }
+    EXPECT_GT(conn()
+                  .query(QStringLiteral("SELECT COUNT(DISTINCT IDNum) FROM Benevant.tbMedPayment"))
+                  .value(0)
+                  .toInt(),
+              10); // the rule leaves the paid claims the payment windows show
+}

@@ -1,13 +1,18 @@
 #include "Fixtures.h"
 
+#include "platform/config/AppConfig.h"
 #include "platform/report/Printing.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/FileDialogs.h"
 
+#include "support/Prompts.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,12 +236,28 @@ TEST(ReportPreview, print_button_asks_its_handler_then_prints_and_export_writes_
     EXPECT_EQ(printed, 2);
     Printing::setScriptForTests(before);
 
+    // The export offers the report's name in the installation's export folder (under the
+    // folder of its settings file) and says where the file went.
     QTemporaryDir dir;
-    auto scriptBefore = ui::FileDialogs::setScriptForTests(
-        [&](const ui::FileRequest &) { return dir.filePath(QStringLiteral("rows.rtf")); });
-    preview.findChild<QToolButton *>(QStringLiteral("btnExport"))->click();
+    config::setIniPathForTests(dir.filePath(QStringLiteral("benevant.ini")));
+    QString offered;
+    auto scriptBefore = ui::FileDialogs::setScriptForTests([&](const ui::FileRequest &r) {
+        offered = r.directory;
+        return dir.filePath(QStringLiteral("rows.rtf"));
+    });
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Report was successfully exported to ") +
+                          QDir::toNativeSeparators(dir.filePath(QStringLiteral("rows.rtf"))),
+                      ui::Answer::Ok);
+        preview.findChild<QToolButton *>(QStringLiteral("btnExport"))->click();
+    }
     ui::FileDialogs::setScriptForTests(scriptBefore);
+    config::setIniPathForTests(QString());
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("rows.rtf"))));
+    EXPECT_EQ(QFileInfo(offered).absolutePath(),
+              QDir(dir.filePath(QStringLiteral("exports"))).absolutePath());
+    EXPECT_TRUE(offered.endsWith(QStringLiteral(".pdf")));
 }
 
 TEST(ReportPreview, a_cancelled_layout_keeps_its_pages_but_cannot_print)
