@@ -67,9 +67,10 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
             else
                 pool = std::max(zero, pool - amount);
         } else if (amount > pool) {
-            give(pool, in.unbilledDrawsPool);
+            // Billed nothing: paid out of what is left, without drawing the pool down.
+            give(pool, false);
         } else if (!keepsCell && insurer <= zero) {
-            give(amount, in.unbilledDrawsPool);
+            give(amount, false);
         }
     }
 }
@@ -174,10 +175,11 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
             continue;
         const Fine actual = cellFine(line.actual);
         const Fine current = cellFine(line.insurer);
-        auto give = [&](Fine &pool, const Fine &share) {
+        auto give = [&](Fine &pool, const Fine &share, bool draws) {
             const Fine capped = std::max(zero, std::min(cents(share), pool));
             line.insurer = plainCell(capped);
-            pool = pool - capped;
+            if (draws)
+                pool = pool - capped;
         };
         if (actual > zero) {
             // A doctor who billed is paid as a surgeon, out of the surgeons' pool, the
@@ -185,15 +187,16 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
             if (xpb || current > (surgeon ? surgeons : anesLimit))
                 continue;
             if (actual < ruvAmount)
-                give(surgeons, actual);
+                give(surgeons, actual, true);
             else if (fyrade)
                 surgeons = std::max(zero, surgeons - cents(ruvAmount));
             else
-                give(surgeons, ruvAmount);
+                give(surgeons, ruvAmount, true);
         } else if (surgeon) {
-            give(surgeons, ruvAmount);
+            // Billed nothing: the amount within what is left, the pool unchanged.
+            give(surgeons, ruvAmount, false);
         } else {
-            give(anes, in.ruvAmount.exact() * kThreeTenths);
+            give(anes, in.ruvAmount.exact() * kThreeTenths, false);
         }
     }
 }
