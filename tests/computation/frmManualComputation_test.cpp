@@ -163,13 +163,13 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
                   QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
         EXPECT_EQ(row.text(QStringLiteral("UserID")), user);
 
-        // What is no amount stays in the editor as typed, never reaches the cell (it holds the
-        // last amount the typing made), and keeps the window open with a word naming the column.
+        // Every change of the editor reaches the cell as typed; what is no amount keeps the
+        // window open with a word naming the column.
         clickCell(w.grdManualAllocation, 1, 3);
         w.txtVLDAAmount->selectAll();
         uitest::type(w.txtVLDAAmount, QStringLiteral("1x2.3.4"));
         EXPECT_EQ(w.txtVLDAAmount->text(), QStringLiteral("1x2.3.4"));
-        EXPECT_EQ(cell(w, 1, 3), QStringLiteral("1"));
+        EXPECT_EQ(cell(w, 1, 3), QStringLiteral("1x2.3.4"));
         {
             uitest::PromptScript script;
             script
@@ -184,6 +184,35 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
         uitest::type(w.txtVLDAAmount, QStringLiteral("12.34"));
         EXPECT_EQ(cell(w, 1, 3), QStringLiteral("12.34"));
         uitest::click(&w, QStringLiteral("cmdExit")); // stores the current item
+    });
+}
+
+// An allocation typed past the cent stays in the cell as typed and is stored rounded to the
+// cent, halves to the even cent; what no amount is makes Save tell the row and store nothing.
+TEST_F(ManualAllocation, an_allocation_past_the_cent_is_stored_rounded_half_to_even)
+{
+    open(QStringLiteral("1"), QStringLiteral("5,000.00"), [&](frmManualComputation &w) {
+        const std::pair<const char *, const char *> cases[] = {
+            {"10.006", "10.01"}, {"10.005", "10.00"}, {"10.015", "10.02"}, {"10.0049", "10.00"}};
+        for (const auto &[typed, kept] : cases) {
+            SCOPED_TRACE(typed);
+            enter(w, 1, QLatin1String(typed));
+            EXPECT_EQ(cell(w, 1, 3), QLatin1String(typed));
+            EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:") + QLatin1String(kept)});
+        }
+        clickCell(w.grdManualAllocation, 2, 3);
+        w.txtVLDAAmount->selectAll();
+        uitest::type(w.txtVLDAAmount, QStringLiteral("7.00001"));
+        EXPECT_EQ(cell(w, 2, 3), QStringLiteral("7.00001"));
+        {
+            uitest::PromptScript script;
+            script.expect(QStringLiteral("Row 2, item A2: "), ui::Answer::Ok).containing();
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        }
+        EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.00")});
+        w.txtVLDAAmount->selectAll();
+        uitest::type(w.txtVLDAAmount, QStringLiteral("7"));
+        uitest::click(&w, QStringLiteral("cmdExit"));
     });
 }
 
