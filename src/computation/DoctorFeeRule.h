@@ -56,6 +56,20 @@ const QVector<RoleItem> &inPatientRoles();
 // the message to show. A numbered tag needs every lower tag of its role on another line.
 QString roleTagRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row);
 
+// The fee-for-service in-patient doctors' menu: the blank item (untags the row), then the
+// roles by number, physician, surgeon, cardiologist and anesthesiologist each.
+const QVector<RoleItem> &feeForServiceRoles();
+// Whether that menu gives `tag` to line `row` (0-based) and, when it does not, what it says
+// (nothing for a fourth or fifth doctor). A second doctor needs the first on another line and
+// (but the anesthesiologist) not on this one; a third or later one every lower number on
+// other lines; no tag goes to two lines. The blank tag is always given.
+struct RoleVerdict
+{
+    bool given = false;
+    QString message;
+};
+RoleVerdict feeForServiceRoleVerdict(const QVector<DoctorLine> &lines, const QString &tag, int row);
+
 // ---- The out-patient window's rule --------------------------------------------------------
 
 struct OutPatientFeeInput
@@ -78,6 +92,8 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
 
 // The out-patient doctors' menu: P, S, C, A, their second doctors and the blank item.
 const QVector<RoleItem> &outPatientRoles();
+// The same items with the blank one first (the fee-for-service out-patient menu).
+QVector<RoleItem> blankFirst(const QVector<RoleItem> &roles);
 // The out-patient menu's refusal of `tag` for line `row` (0-based); empty when it may be
 // written. A second doctor needs its first on another line, not on this one.
 QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row);

@@ -45,6 +45,8 @@ void frmMedComputationNew::Form_Load()
     cmdSlashing->setEnabled(false);
     cmdPrint34->setEnabled(false);
     cmdSave->setEnabled(false);
+    // Distribute saves first: only compensable rows (or slashing off) let it run.
+    cmdDistribute->setEnabled(false);
     setStatusText(QStringLiteral("Loading Automatic Computation..."));
     if (app::State().claims)
         app::State().claims->ActualCharges.Prepare(id, user);
