@@ -9,6 +9,8 @@
 #include "computation/ManualAllocationDb.h"
 #include "computation/frmManualComputation.h"
 
+#include "platform/db/StatementLog.h"
+
 #include "support/Prompts.h"
 
 #include <QAction>
@@ -270,4 +272,35 @@ TEST_F(NewComputationWindow, the_member_type_takes_no_keys_and_distribute_waits_
     uitest::PromptScript script;
     script.expect(kExit, ui::Answer::Yes);
     openOp(eraVisit(), [&](frmMedComputationOPNew &w) { check(w); });
+}
+
+// The save hands each filled doctor line to the doctor-line procedures in grid order, the
+// fee and role first, then the actual fee; a line without a code is not stored.
+TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_procedures)
+{
+    const QString id = eraAdmission();
+    std::vector<db::SentStatement> sent;
+    openNew(id, [&](frmMedComputationNew &w) {
+        fillDoctors(w, {{"P", "1500.00", "800.00"}, {"", "9.00", ""}, {"S", "", "2500.50"}});
+        w.geDoctor->setTextMatrix(2, 0, QString());
+        db::StatementCapture capture;
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        sent = capture.statements();
+    });
+    int actualUpdates = 0;
+    for (const db::SentStatement &s : sent)
+        if (s.text.contains(QStringLiteral("SET ActualPF = ")))
+            ++actualUpdates;
+    EXPECT_EQ(actualUpdates, 2);
+    QStringList rows;
+    const db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT DoctorID, DocType, ActualPF, BenevantPF FROM "
+                       "Benevant.tbMedActualDoctor WHERE IDNum = ? ORDER BY SortOrder"),
+        {id});
+    for (const auto &r : rs.rows())
+        rows << QStringLiteral("%1 %2 %3/%4")
+                    .arg(r[0].toString(), r[1].toString(),
+                         db::Money::fromVariant(r[2]).format(QStringLiteral("0.00")),
+                         db::Money::fromVariant(r[3]).format(QStringLiteral("0.00")));
+    EXPECT_EQ(rows, (QStringList{"D1 P 1500.00/800.00", "D3 S 0.00/2500.50"}));
 }
