@@ -14,6 +14,8 @@
 #include "support/Prompts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -303,4 +305,71 @@ TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_p
                          db::Money::fromVariant(r[2]).format(QStringLiteral("0.00")),
                          db::Money::fromVariant(r[3]).format(QStringLiteral("0.00")));
     EXPECT_EQ(rows, (QStringList{"D1 P 1500.00/800.00", "D3 S 0.00/2500.50"}));
+}
+
+// Print Charges shows the hourglass and its status while the statement of accounts is shown,
+// Benevant Items its "Generating Report"; both leave the status empty and the pointer default.
+TEST_F(NewComputationWindow, the_in_patient_reports_show_their_progress)
+{
+    QWidget main;
+    auto *panel = new QLabel(&main);
+    panel->setObjectName(QStringLiteral("sbBenevant.Panels(1)"));
+    struct Seen
+    {
+        int report;
+        QString status;
+        bool hourglass;
+    };
+    QVector<Seen> seen;
+    app::WindowDispatch::registerOpener(
+        QStringLiteral("frmView"), [&](const app::WindowRequest &r) {
+            const QCursor *c = QApplication::overrideCursor();
+            seen.push_back({r.property(QStringLiteral("WhatReport")).toInt(), panel->text(),
+                            c && c->shape() == Qt::WaitCursor});
+            return app::WindowResult{true, {}};
+        });
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(eraAdmission(), [&](frmMedComputationNew &w) {
+        uitest::click(&w, QStringLiteral("cmdCharges"));
+        uitest::click(&w, QStringLiteral("cmdMedItems"));
+        EXPECT_EQ(panel->text(), QString());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].report, 1);
+    EXPECT_EQ(seen[0].status, QStringLiteral("Generating Report"));
+    EXPECT_TRUE(seen[0].hourglass);
+    EXPECT_EQ(seen[1].report, 66);
+    EXPECT_EQ(seen[1].status, QStringLiteral("Generating Report"));
+}
+
+// Recompute hands the server the shown admission number alone, so the deductions that count
+// are those of the user who saved the computation (the server looks that user up).
+TEST_F(NewComputationWindow, recompute_passes_the_shown_admission_number_alone)
+{
+    const QString id = eraAdmission();
+    openNew(id, [&](frmMedComputationNew &w) { uitest::click(&w, QStringLiteral("cmdSave")); });
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedUserSetting WHERE EmployeeID = ? AND "
+                                  "MenuID = '211'"),
+                   {app::EmployeeCode()});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedUserSetting (EmployeeID, MenuID, "
+                                  "Status) VALUES (?, '211', 1)"),
+                   {app::EmployeeCode()});
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Patient Recompute Slashing Successfully Done..!"),
+                  ui::Answer::Ok);
+    script.expect(kExit, ui::Answer::Yes);
+    bool looksUpTheSaver = false;
+    openNew(id, [&](frmMedComputationNew &w) {
+        ASSERT_TRUE(w.cmdRecompute->isEnabled());
+        db::StatementCapture capture;
+        uitest::click(&w, QStringLiteral("cmdRecompute"));
+        for (const db::SentStatement &s : capture.statements())
+            looksUpTheSaver =
+                looksUpTheSaver ||
+                s.text.contains(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual"));
+    });
+    EXPECT_TRUE(looksUpTheSaver);
 }
