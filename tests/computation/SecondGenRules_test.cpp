@@ -373,3 +373,35 @@ TEST_F(NewComputationWindow, recompute_passes_the_shown_admission_number_alone)
     });
     EXPECT_TRUE(looksUpTheSaver);
 }
+
+// With slashing on and compensable rows of the clerk, a ticked case enables Save, Part 3 and 4
+// and Distribute; client TQWN gets Distribute alone.
+TEST_F(NewComputationWindow, compensable_rows_enable_the_commands_and_tqwn_distributes_first)
+{
+    app::Settings().isAllowSlashing = true;
+    app::Settings().SlashingForm = QStringLiteral("2");
+    struct Case
+    {
+        const char *client;
+        bool saves, distributes;
+    };
+    const Case cases[] = {{"YBAV", true, true}, {"TQWN", false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.client);
+        const QString id = eraAdmission();
+        conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, "
+                                      "Code, RevenueID, Amount, Position, isCompensable) "
+                                      "VALUES (?, ?, 'I1', 'PH', 100, '2', 1)"),
+                       {id, app::EmployeeCode()});
+        app::Settings().ClientName = QLatin1String(c.client);
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openNew(id, [&](frmMedComputationNew &w) {
+            ASSERT_FALSE(w.GetCase().isEmpty());
+            EXPECT_EQ(w.cmdSave->isEnabled(), c.saves);
+            EXPECT_EQ(w.cmdPrint34->isEnabled(), c.saves);
+            EXPECT_EQ(w.cmdDistribute->isEnabled(), c.distributes);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+    }
+}
