@@ -89,9 +89,7 @@ frmManualComputation::frmManualComputation(QWidget *parent)
     top->addLayout(grids, 1);
     txtVLDAAmount = new ui::CellEditor(grdManualAllocation);
     txtVLDAAmount->setObjectName(QStringLiteral("txtVLDAAmount"));
-    // An allocation may be typed to the hundredth of a cent; it is stored rounded to the cent,
-    // halves to the even cent.
-    txtVLDAAmount->setAmountColumn(ColAllocation, ui::AmountRule{false, 4});
+    txtVLDAAmount->setAmountColumn(ColAllocation);
 
     auto *foot = new QHBoxLayout;
     foot->addWidget(new QLabel(QStringLiteral("LEGEND:"), this));

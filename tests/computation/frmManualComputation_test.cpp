@@ -187,33 +187,36 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
     });
 }
 
-// An allocation typed past the cent stays in the cell as typed and is stored rounded to the
-// cent, halves to the even cent; what no amount is makes Save tell the row and store nothing.
-TEST_F(ManualAllocation, an_allocation_past_the_cent_is_stored_rounded_half_to_even)
+// An allocation typed past the cent reaches the cell as typed and is refused with a word,
+// never cut: Enter names the column, Save the row, and nothing is stored until it is mended.
+TEST_F(ManualAllocation, an_allocation_past_the_cent_is_refused_never_cut)
 {
     open(QStringLiteral("1"), QStringLiteral("5,000.00"), [&](frmManualComputation &w) {
-        const std::pair<const char *, const char *> cases[] = {
-            {"10.006", "10.01"}, {"10.005", "10.00"}, {"10.015", "10.02"}, {"10.0049", "10.00"}};
-        for (const auto &[typed, kept] : cases) {
+        enter(w, 1, QStringLiteral("10.25"));
+        ASSERT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.25")});
+        for (const char *typed : {"10.006", "10.005", "10.0049"}) {
             SCOPED_TRACE(typed);
+            uitest::PromptScript script;
+            script
+                .expect(QStringLiteral(": %1 has more than 2 decimals.").arg(QLatin1String(typed)),
+                        ui::Answer::Ok)
+                .containing();
             enter(w, 1, QLatin1String(typed));
             EXPECT_EQ(cell(w, 1, 3), QLatin1String(typed));
-            EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:") + QLatin1String(kept)});
+            EXPECT_TRUE(w.txtVLDAAmount->isOpen());
+            EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.25")});
         }
-        clickCell(w.grdManualAllocation, 2, 3);
-        w.txtVLDAAmount->selectAll();
-        uitest::type(w.txtVLDAAmount, QStringLiteral("7.00001"));
-        EXPECT_EQ(cell(w, 2, 3), QStringLiteral("7.00001"));
         {
             uitest::PromptScript script;
-            script.expect(QStringLiteral("Row 2, item A2: "), ui::Answer::Ok).containing();
+            script.expect(QStringLiteral("Row 1, item A1: "), ui::Answer::Ok).containing();
             uitest::click(&w, QStringLiteral("cmdSave"));
         }
-        EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.00")});
+        EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.25")});
         w.txtVLDAAmount->selectAll();
-        uitest::type(w.txtVLDAAmount, QStringLiteral("7"));
+        uitest::type(w.txtVLDAAmount, QStringLiteral("10.01"));
         uitest::click(&w, QStringLiteral("cmdExit"));
     });
+    EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.01")});
 }
 
 TEST_F(ManualAllocation, save_replaces_the_centre_and_counts_the_other_centres)
