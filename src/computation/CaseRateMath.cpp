@@ -81,20 +81,32 @@ std::optional<QVector<Money>> spreadOverRows(const Money &share, const QVector<M
         return actual;
     QVector<Money> rows(actual.size());
     const Wide e = total.units();
-    for (int j = 2; j <= 22; ++j) {
-        Money sum;
-        bool withinCharges = true;
-        for (int k = 0; k < actual.size(); ++k) {
-            const Wide scale = pow10w(j);
-            const Wide ratio = divRound(Wide(actual[k].units()) * scale, e, true);
-            rows[k] =
-                Money::fromUnits(toCents(divRound(Wide(share.units()) * ratio, scale, false)));
+    // Passes at a precision p that only rises. A row whose rounded ratio would lift it past its
+    // charge is computed again at p + 1, and the share of the refused attempt still counts in
+    // the pass's running total, so such a pass is never taken; a pass is taken only when its
+    // rows add up to the share exactly.
+    int p = 2;
+    auto shareAt = [&](int k) {
+        const Wide scale = pow10w(p);
+        const Wide ratio = divRound(Wide(actual[k].units()) * scale, e, true);
+        return Money::fromUnits(toCents(divRound(Wide(share.units()) * ratio, scale, false)));
+    };
+    while (p <= 22) {
+        Money running, sum;
+        for (int k = 0; k < actual.size() && p <= 22; ++k) {
+            rows[k] = shareAt(k);
+            running += rows[k];
+            while (actual[k] < rows[k] && ++p <= 22) {
+                rows[k] = shareAt(k);
+                running += rows[k];
+            }
             sum += rows[k];
-            withinCharges = withinCharges && rows[k] <= actual[k];
         }
-        // A rounded ratio may lift a row past its charge: such a pass is not taken.
-        if (sum == share && withinCharges)
+        if (p > 22)
+            break;
+        if (running == share && sum == share)
             return rows;
+        ++p;
     }
     // No ratio adds up: each row takes its exact share to the cent below, and the cents left
     // go to the rows with the largest remainders, the later row first on a tie. A row below

@@ -39,8 +39,10 @@ QString pointsText(const QVariant &points);
 
 // Spreads `share` over the rows in proportion to their actual charges. Ratios are rounded
 // half to even at 2 decimals first and at more (up to 22) while the rows do not add up to
-// the share; whatever the ratios leave is given to the last row with charges, so the rows
-// always add up to the share exactly. A share that reaches the charges' total leaves every
+// the share; a row the rounding would lift past its charge is computed again one decimal
+// finer, and the refused share still counts in that pass's total. When no pass adds up, the
+// cents left go to the rows with the largest remainders, so the rows always add up to the
+// share exactly. A share that reaches the charges' total leaves every
 // row at its own charge. A total of 0 gives nothing (no row is written).
 std::optional<QVector<Money>> spreadOverRows(const Money &share, const QVector<Money> &actual);
 

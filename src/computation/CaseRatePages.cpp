@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -19,6 +20,28 @@
 namespace computation::pages {
 
 namespace {
+
+// The member-type list takes no typed keys: the clerk picks an entry from its list, so no
+// arrow or letter changes the member type and recomputes. Moving on (Tab), Esc and the F-keys
+// still pass.
+class NoTyping : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            const bool passes = key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+                                key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F12);
+            if (!passes)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The completer of every holder's line edit. Nobody types in a hidden list, so none needs
 // the one of its own the list would otherwise build: costly to build, with a proxy of the
@@ -79,6 +102,7 @@ void caseAndMemberType(CaseRateWindow &w, QWidget *page, QLayout *row)
     auto *fraType = add<QGroupBox>(page, row, QStringLiteral("fraType"), QStringLiteral("T&ype"));
     auto *typeRow = new QHBoxLayout(fraType);
     w.cmbType = add<QComboBox>(fraType, typeRow, QStringLiteral("cmbType"));
+    w.cmbType->installEventFilter(new NoTyping(w.cmbType));
 }
 
 QGroupBox *caseRates(CaseRateWindow &w, QWidget *page, const QString &codeText)

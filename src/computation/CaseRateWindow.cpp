@@ -469,7 +469,7 @@ deductions::SlashingRequest CaseRateWindow::slashingRequest(const QString &shown
     return q;
 }
 
-void CaseRateWindow::recomputeClaim(const QString &shownId, bool withoutQuestion)
+void CaseRateWindow::recomputeClaim(const QString &shownId, bool withoutQuestion, bool passesUser)
 {
     RecomputeDb recompute(app::Db());
     if (!signedIn(QStringLiteral("Computation - Recompute"), QString(), this))
@@ -480,7 +480,7 @@ void CaseRateWindow::recomputeClaim(const QString &shownId, bool withoutQuestion
             QStringLiteral("REMINDER"), ui::Buttons::YesNo, ui::Icon::None) != ui::Answer::Yes)
         return;
     // Told only once committed: a failed recompute leaves the claim as it was, in its batch.
-    recompute.recompute(shownId, app::EmployeeCode());
+    recompute.recompute(shownId, passesUser ? app::EmployeeCode() : QString());
     if (!batch.isEmpty())
         tell(QStringLiteral("Patient has been remove from transmittal batch no: ") + batch +
                  QLatin1Char('.'),
@@ -675,7 +675,11 @@ void CaseRateWindow::cmdRUV_Click()
     const app::WindowResult result = app::WindowDispatch::open(r);
     // Closed without OK (or not available): the labels and the fees stay as they were.
     if (result.opened && result.flag(QStringLiteral("TheresSelection"))) {
-        showRvsCode(result.values.value(QStringLiteral("RVSCode")).toString());
+        const QString code = result.values.value(QStringLiteral("RVSCode")).toString();
+        if (m_rvsPickedAsReturned)
+            lblRVS->setText(QLatin1Char(' ') + code);
+        else
+            showRvsCode(code);
         setRuvLabel(QLatin1Char(' ') +
                     pointsText(result.values.value(QStringLiteral("RVSPoints"))));
         ComputeRUVDoctorPF();

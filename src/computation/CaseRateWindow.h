@@ -216,6 +216,9 @@ protected:
     void removeRuvOnRvsClick(bool doubleClick, QLabel *amount);
     // An RVS code into its label as shown: a blank before the trimmed code, empty for none.
     void showRvsCode(const QString &code);
+    // The RVS button writes the picked code after a blank as the picker returned it, untrimmed
+    // (the fee-for-service out-patient window).
+    bool m_rvsPickedAsReturned = false;
 
     // ---- Commands -----------------------------------------------------------------------
 
@@ -268,7 +271,9 @@ protected:
     // Recompute: under a sign-in, and for a transmitted claim once the clerk agrees, the
     // deductions are applied again; success is told once committed, then the window closes
     // (with the exit question unless `withoutQuestion`).
-    void recomputeClaim(const QString &shownId, bool withoutQuestion);
+    // `passesUser`: the deductions are reapplied with the user's employee code as well (the
+    // case-rate out-patient window); the fee-for-service windows pass the admission alone.
+    void recomputeClaim(const QString &shownId, bool withoutQuestion, bool passesUser);
     // The RVS picker: its choice into the labels and the doctors' fees.
     virtual void cmdRUV_Click();
     // Adds a doctor line after a filled last one.

@@ -89,8 +89,10 @@ void roomBoardOnly(ChargeGrid &g)
 {
     for (int r = ChargeGrid::Drugs; r <= ChargeGrid::OR; ++r) {
         g.at(r, ChargeGrid::Benevant) = QStringLiteral("0.00");
-        g.at(r, ChargeGrid::Patient) = g.at(r, ChargeGrid::ActualHB);
+        g.at(r, ChargeGrid::Actual) = QStringLiteral("0.00");
     }
+    for (int r = ChargeGrid::Drugs; r <= ChargeGrid::Total; ++r)
+        g.at(r, ChargeGrid::Patient) = g.at(r, ChargeGrid::ActualHB);
     totals(g);
 }
 
@@ -120,12 +122,13 @@ void totals(ChargeGrid &g)
     }
 }
 
-std::array<Money, 4> creditMemo(ChargeGrid &g)
+std::array<Money, 4> creditMemo(ChargeGrid &g, bool intoActual)
 {
     std::array<Money, 4> kept;
     for (int r = ChargeGrid::RoomBoard; r <= ChargeGrid::OR; ++r) {
         kept[size_t(r - 1)] = g.amount(r, ChargeGrid::Benevant);
-        g.at(r, ChargeGrid::Actual) = kept[size_t(r - 1)].toPlainText();
+        if (intoActual)
+            g.at(r, ChargeGrid::Actual) = kept[size_t(r - 1)].toPlainText();
         g.at(r, ChargeGrid::Benevant) = QStringLiteral("0.00");
         g.at(r, ChargeGrid::Patient) = g.at(r, ChargeGrid::ActualHB);
     }

@@ -83,7 +83,8 @@ void recheckAfterEdit(Grid &g, const db::Money &drugRates, const db::Money &othe
 // bill has an operating-room charge; not capped.
 void operationBenefit(ChargeGrid &g, int size);
 
-// No insurer share but room and board's: the other rows' patient pays their bill.
+// No insurer share but room and board's: the other rows count no charges and their patient
+// pays the bill (the TOTAL row's too).
 void roomBoardOnly(ChargeGrid &g);
 
 // After the charges were deducted: drugs and others take the smaller of the ceiling and the
@@ -95,9 +96,10 @@ void patientShares(ChargeGrid &g);
 // The TOTAL row of the insurer, patient and actual columns: the sum of rows 1 to 4.
 void totals(ChargeGrid &g);
 
-// The credit memo: the insurer's rows move to the Actual column and are returned (room and
-// board, drugs, others, O.R.), the patient pays the bill, the totals follow.
-std::array<db::Money, 4> creditMemo(ChargeGrid &g);
+// The credit memo: the insurer's rows are returned (room and board, drugs, others, O.R.), the
+// patient pays the bill, the totals follow. With `intoActual` the shares also become the rows'
+// Actual (the case-rate window's memo); without it the charges that count stay as they were.
+std::array<db::Money, 4> creditMemo(ChargeGrid &g, bool intoActual);
 
 // The senior-citizen net charges in the Actual HB column, the TOTAL cell as a plain number.
 void seniorNetCharges(ChargeGrid &g, const std::array<db::Money, 4> &gross);

@@ -694,6 +694,20 @@ void writeDoctors(db::Connection &c, const QString &id, const QString &user,
               db::Params(packageValues), kSource);
 }
 
+void writeDoctorsLineByLine(db::Connection &c, const QString &id, const QString &user,
+                            const QVector<DoctorLine> &doctors)
+{
+    for (const DoctorLine &d : doctors) {
+        const QString code = d.code.trimmed();
+        if (code.isEmpty())
+            continue;
+        const QVariant actual = money(cellAmountOrZero(d.actual));
+        c.call(QStringLiteral("Benevant..Medic_SaveDoctorPF"),
+               {id, code, money(cellAmountOrZero(d.insurer)), user, d.tag, actual});
+        c.call(QStringLiteral("Benevant..Medic_SaveActualDoctorPF"), {id, code, actual, user});
+    }
+}
+
 } // namespace savesteps
 
 } // namespace computation

@@ -218,6 +218,10 @@ struct PackageFees
 void writeDoctors(db::Connection &c, const QString &id, const QString &user,
                   const QVector<DoctorLine> &doctors,
                   const std::optional<PackageFees> &package = std::nullopt);
+// Each filled doctor line in grid order through the doctor-line procedures: its fee, role and
+// actual fee (Medic_SaveDoctorPF), then its actual fee again (Medic_SaveActualDoctorPF).
+void writeDoctorsLineByLine(db::Connection &c, const QString &id, const QString &user,
+                            const QVector<DoctorLine> &doctors);
 
 } // namespace savesteps
 

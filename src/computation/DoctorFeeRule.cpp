@@ -67,9 +67,10 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
             else
                 pool = std::max(zero, pool - amount);
         } else if (amount > pool) {
-            give(pool, in.unbilledDrawsPool);
+            // Billed nothing: paid out of what is left, without drawing the pool down.
+            give(pool, false);
         } else if (!keepsCell && insurer <= zero) {
-            give(amount, in.unbilledDrawsPool);
+            give(amount, false);
         }
     }
 }
@@ -157,6 +158,69 @@ QString roleTagRefusal(const QVector<DoctorLine> &lines, const QString &tag, int
     return QString();
 }
 
+const QVector<RoleItem> &feeForServiceRoles()
+{
+    // clang-format off
+    static const QVector<RoleItem> roles = {
+        {"mnuBlank", "", ""},
+        {"mnuPhysician", "Physician", "P"},          {"mnuSurgeon", "Surgeon", "S"},
+        {"mnuCardio", "Cardiologist", "C"},          {"mnuAnes", "Anesthesiologist", "A"},
+        {"mnuPhysician2", "Physician 2", "P2"},      {"mnuSurgeon2", "Surgeon 2", "S2"},
+        {"mnuCardio2", "Cardiologist 2", "C2"},      {"mnuAnes2", "Anesthesiologist 2", "A2"},
+        {"mnuPhysician3", "Physician 3", "P3"},      {"mnuSurgeon3", "Surgeon 3", "S3"},
+        {"mnuCardio3", "Cardiologist 3", "C3"},      {"mnuAnes3", "Anesthesiologist 3", "A3"},
+        {"mnuPhysician4", "Physician 4", "P4"},      {"mnuSurgeon4", "Surgeon 4", "S4"},
+        {"mnuCardio4", "Cardiologist 4", "C4"},      {"mnuAnes4", "Anesthesiologist 4", "A4"},
+        {"mnuPhysician5", "Physician 5", "P5"},      {"mnuSurgeon5", "Surgeon 5", "S5"},
+        {"mnuAnes5", "Anesthesiologist 5", "A5"},
+    };
+    // clang-format on
+    return roles;
+}
+
+RoleVerdict feeForServiceRoleVerdict(const QVector<DoctorLine> &lines, const QString &tag, int row)
+{
+    if (tag.isEmpty())
+        return {true, QString()};
+    const QChar role = tag[0];
+    const int rank = tag.size() > 1 ? tag.mid(1).toInt() : 1;
+    const QString own = row >= 0 && row < lines.size() ? lines[row].tag : QString();
+    auto taken = [&](int number) {
+        return isRoleTagged(
+            lines, number == 1 ? QString(role) : QString(role) + QString::number(number), row);
+    };
+    bool given = !isRoleTagged(lines, tag, row);
+    for (int lower = 1; lower < rank; ++lower)
+        given = given && taken(lower);
+    // A second physician, surgeon or cardiologist is not given to the first one's own line.
+    if (rank == 2 && role != QLatin1Char('A') && own == QString(role))
+        given = false;
+    if (given)
+        return {true, QString()};
+    const char *name = role == QLatin1Char('P')   ? "Physician"
+                       : role == QLatin1Char('S') ? "Surgeon"
+                       : role == QLatin1Char('C') ? "Cardiologist"
+                                                  : "Anesthesiologist";
+    switch (rank) {
+    case 1:
+        return {false, role == QLatin1Char('A') ? QStringLiteral("This item is already tag!")
+                                                : QStringLiteral("This item is already tagged!")};
+    case 2:
+        return {false, QStringLiteral("%1 is still available!").arg(QLatin1String(name))};
+    case 3:
+        // The messages as the clerks know them, spacing and capitals included.
+        if (role == QLatin1Char('P'))
+            return {false, QStringLiteral("Physician/Physician2 is  still available!")};
+        if (role == QLatin1Char('S'))
+            return {false, QStringLiteral("Surgeon/Surgeon2 is still Available!")};
+        if (role == QLatin1Char('C'))
+            return {false, QStringLiteral("Cardiologist/Cardiologist2 is  still available!")};
+        return {false, QStringLiteral("Anesthesiologist/Anesthesiologist2 is still available!")};
+    default:
+        return {false, QString()}; // a fourth or fifth doctor is refused without a word
+    }
+}
+
 void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in)
 {
     const bool xpb = in.clientName == app::clients::XPB;
@@ -174,10 +238,11 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
             continue;
         const Fine actual = cellFine(line.actual);
         const Fine current = cellFine(line.insurer);
-        auto give = [&](Fine &pool, const Fine &share) {
+        auto give = [&](Fine &pool, const Fine &share, bool draws) {
             const Fine capped = std::max(zero, std::min(cents(share), pool));
             line.insurer = plainCell(capped);
-            pool = pool - capped;
+            if (draws)
+                pool = pool - capped;
         };
         if (actual > zero) {
             // A doctor who billed is paid as a surgeon, out of the surgeons' pool, the
@@ -185,15 +250,16 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
             if (xpb || current > (surgeon ? surgeons : anesLimit))
                 continue;
             if (actual < ruvAmount)
-                give(surgeons, actual);
+                give(surgeons, actual, true);
             else if (fyrade)
                 surgeons = std::max(zero, surgeons - cents(ruvAmount));
             else
-                give(surgeons, ruvAmount);
+                give(surgeons, ruvAmount, true);
         } else if (surgeon) {
-            give(surgeons, ruvAmount);
+            // Billed nothing: the amount within what is left, the pool unchanged.
+            give(surgeons, ruvAmount, false);
         } else {
-            give(anes, in.ruvAmount.exact() * kThreeTenths);
+            give(anes, in.ruvAmount.exact() * kThreeTenths, false);
         }
     }
 }
@@ -210,6 +276,18 @@ const QVector<RoleItem> &outPatientRoles()
     };
     // clang-format on
     return roles;
+}
+
+QVector<RoleItem> blankFirst(const QVector<RoleItem> &roles)
+{
+    QVector<RoleItem> out;
+    for (const RoleItem &r : roles)
+        if (!*r.tag)
+            out << r;
+    for (const RoleItem &r : roles)
+        if (*r.tag)
+            out << r;
+    return out;
 }
 
 QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row)

@@ -26,9 +26,6 @@ struct FeeRuleInput
 {
     db::Money ruvAmount; // Amount of Medic_GetNewRVUPts, 0 when none
     QString clientName;
-    // False: a line without an actual fee is paid from its pool without drawing it down (the
-    // oldest windows' rule), so each such line may get the whole pool.
-    bool unbilledDrawsPool = true;
 };
 
 inline const db::Money kSurgeonsPool = db::Money::fromUnits(16000 * db::Money::Scale);
@@ -37,10 +34,11 @@ inline const db::Money kAnesthesiologistsPool = db::Money::fromUnits(5000 * db::
 // Writes the insurer's share (plain, two decimals) of every surgeon ("S...") and
 // anesthesiologist ("A...") line that has a name; other lines are left alone, and for client
 // XPB every line. A line's actual fee below the role's amount is copied, otherwise the role's
-// amount is given (clients QRV and FYRADE keep what the cell holds). Every share written is
-// capped at what is left of the role's pool, and the pool goes down by it, so the claim never
-// gives the doctors of a role more than their pool. Cells are read as amounts ("9,000.00" is
-// 9000); a text that is no amount counts 0.
+// amount is given (clients QRV and FYRADE keep what the cell holds), and the pool goes down by
+// it. A line billed nothing takes the role's amount, or what is left of the pool when that is
+// less, and leaves the pool as it is. Every share written is capped at what is left of the
+// pool, so no pool is ever given past zero. Cells are read as amounts ("9,000.00" is 9000); a
+// text that is no amount counts 0.
 void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in);
 
 // True when a line other than `row` (0-based) carries exactly `tag`.
@@ -58,6 +56,20 @@ const QVector<RoleItem> &inPatientRoles();
 // the message to show. A numbered tag needs every lower tag of its role on another line.
 QString roleTagRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row);
 
+// The fee-for-service in-patient doctors' menu: the blank item (untags the row), then the
+// roles by number, physician, surgeon, cardiologist and anesthesiologist each.
+const QVector<RoleItem> &feeForServiceRoles();
+// Whether that menu gives `tag` to line `row` (0-based) and, when it does not, what it says
+// (nothing for a fourth or fifth doctor). A second doctor needs the first on another line and
+// (but the anesthesiologist) not on this one; a third or later one every lower number on
+// other lines; no tag goes to two lines. The blank tag is always given.
+struct RoleVerdict
+{
+    bool given = false;
+    QString message;
+};
+RoleVerdict feeForServiceRoleVerdict(const QVector<DoctorLine> &lines, const QString &tag, int row);
+
 // ---- The out-patient window's rule --------------------------------------------------------
 
 struct OutPatientFeeInput
@@ -72,13 +84,16 @@ struct OutPatientFeeInput
 // (client FYRADE keeps its fee; client XPB leaves such lines alone), provided the fee it
 // holds is within what is left of the surgeons' pool (for an anesthesiologist, within
 // 5,000.00). A line without one takes the RUV amount (surgeons) or 0.3 of it
-// (anesthesiologists, out of their own pool). Every fee written is capped at what is left of
-// the pool it is paid from, and that pool goes down by it, so no pool is ever given past
-// zero. The 0.3 is exact; a fee is rounded once, to the cent, as it is written.
+// (anesthesiologists), capped at what is left of its pool, and leaves the pool as it is. A
+// billed fee is capped at what is left of the surgeons' pool, and that pool goes down by it,
+// so no pool is ever given past zero. The 0.3 is exact; a fee is rounded once, to the cent, as it
+// is written.
 void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in);
 
 // The out-patient doctors' menu: P, S, C, A, their second doctors and the blank item.
 const QVector<RoleItem> &outPatientRoles();
+// The same items with the blank one first (the fee-for-service out-patient menu).
+QVector<RoleItem> blankFirst(const QVector<RoleItem> &roles);
 // The out-patient menu's refusal of `tag` for line `row` (0-based); empty when it may be
 // written. A second doctor needs its first on another line, not on this one.
 QString outPatientRoleRefusal(const QVector<DoctorLine> &lines, const QString &tag, int row);

@@ -502,7 +502,7 @@ void FirstGenWindow::ComputeRUVDoctorPF()
         firstgen::applyOutPatientRule(
             lines, app::Settings().PCF.times(leadingNumber(lblRUV->text()), 4), client);
     else
-        applyRuvFeeRule(lines, {m_first.ruvAmount(lblRUV->text()), client, false});
+        applyRuvFeeRule(lines, {m_first.ruvAmount(lblRUV->text()), client});
     writeDoctorShares(lines);
 }
 

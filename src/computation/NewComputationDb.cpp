@@ -186,7 +186,7 @@ SaveOutcome saveNewComputation(db::Connection &c, const NewComputationSave &s)
                   {id}, kSource);
     if (app::clients::computationDeletesDoctorsFirst())
         c.call(QStringLiteral("Benevant..Medic_DeleteDoctor"), {id});
-    savesteps::writeDoctors(c, id, s.employeeCode, s.doctors);
+    savesteps::writeDoctorsLineByLine(c, id, s.employeeCode, s.doctors);
     if (s.hasPackage && !s.outPatient)
         c.call(QStringLiteral("Billing..sp_TOLV_LoadSOA_PackageVLDA"), {id});
     tx.commit();

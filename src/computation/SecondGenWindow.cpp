@@ -172,8 +172,7 @@ void SecondGenWindow::bindSecondGenHandlers()
         });
     bind(chkCM, &QCheckBox::toggled, &SecondGenWindow::chkCM_Click);
     // Recompute closes as Close does: the exit question is asked unless a save skipped it.
-    bind(cmdRecompute, &QPushButton::clicked,
-         [this] { recomputeClaim(lblPatInfo[m_layout.shownIdLabel]->text().trimmed(), false); });
+    bind(cmdRecompute, &QPushButton::clicked, [this] { recomputeClaim(shownId(), false, false); });
     bind(geDoctor, &ui::GridEntry::EnterCell,
          [this](int row, int col) { showDoctorSpecialization(fraDocSpec, lblDocSpec, row, col); });
     bind(geDoctor, &ui::GridEntry::LostFocus, [this] { fraDocSpec->hide(); });
@@ -589,6 +588,8 @@ void SecondGenWindow::cmdTentative_Click()
         return;
     m_closeAfterSave = false;
     s->idNum = tentativeKey(*s);
+    // The dump takes the RVS label as shown, its leading blank included.
+    s->rvsCode = lblRVS->text();
     m_case.saveTentative(*s);
     openComputationReport(44, reportTotals(), IDNum);
 }

@@ -134,8 +134,9 @@ frmManualComputation::frmManualComputation(QWidget *parent)
          &frmManualComputation::grdManualAllocation_DblClick);
     bind(txtVLDAAmount, &QLineEdit::textEdited, [this](const QString &text) {
         const int row = txtVLDAAmount->row();
-        // The cell follows the typing while it is an amount; Enter or Exit tells of the rest.
-        if (!isItemRow(row) || !txtVLDAAmount->amountRefusal(ColAllocation, text).isEmpty())
+        // The cell follows the typing as typed; what is no amount is told on Enter, on leaving
+        // the row and on Save.
+        if (!isItemRow(row))
             return;
         grdManualAllocation->setTextMatrix(row, ColAllocation, text);
         m_unsaved.insert(row);
@@ -303,9 +304,22 @@ void frmManualComputation::hideEditor()
     grdManualAllocation->setFocus(Qt::OtherFocusReason);
 }
 
+bool frmManualComputation::allocationTaken(int row)
+{
+    const QString refusal = txtVLDAAmount->amountRefusal(
+        ColAllocation, grdManualAllocation->TextMatrix(row, ColAllocation));
+    if (refusal.isEmpty())
+        return true;
+    tell(QStringLiteral("Row %1, item %2: %3")
+             .arg(row)
+             .arg(grdManualAllocation->TextMatrix(row, ColItem).trimmed(), refusal),
+         QStringLiteral("MESSAGE"));
+    return false;
+}
+
 void frmManualComputation::leaveRow(int row)
 {
-    if (!isItemRow(row))
+    if (!isItemRow(row) || !allocationTaken(row))
         return;
     if (grdManualAllocation->TextMatrix(row, ColAllocation).trimmed().isEmpty())
         grdManualAllocation->setTextMatrix(row, ColAllocation, QStringLiteral("0.00"));
@@ -378,6 +392,9 @@ void frmManualComputation::cmdSave_Click()
     const QString centre = selectedCentre();
     if (centre.isEmpty() || grdManualAllocation->Rows() < 2)
         return;
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+        if (!allocationTaken(r))
+            return;
     if (PackageAmount < GetAllocatedTotal() + m_db.allocatedToOtherCentres(IDNum, centre)) {
         tell(kInsufficient, QStringLiteral("MESSAGE"));
         return;

@@ -82,6 +82,8 @@ private:
     void grdManualAllocation_Cell(int row, int col);
     void ShowAmountEditor(int row);
     void hideEditor();
+    // Tells, naming the row, when its allocation is no amount the editor takes.
+    bool allocationTaken(int row);
     void leaveRow(int row);
     void txtVLDAAmount_Move(int key);
     void txtVLDAAmount_Enter(int row);

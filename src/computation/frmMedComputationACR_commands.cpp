@@ -60,7 +60,10 @@ bool frmMedComputationACR::runSave(bool closeAfter)
 
 void frmMedComputationACR::cmdTentative_Click()
 {
-    m_case.saveTentative(screenValues());
+    computation::InPatientSave s = screenValues();
+    // The dump takes the RVS label as shown, its leading blank included.
+    s.rvsCode = lblRVS->text();
+    m_case.saveTentative(s);
     openReport(44);
 }
 
@@ -203,7 +206,7 @@ void frmMedComputationACR::chkCM_Click(bool checked)
         return;
     }
     ChargeGrid g = readGrid();
-    m_case.keepCreditMemo(computation::creditMemo(g));
+    m_case.keepCreditMemo(computation::creditMemo(g, true));
     writeGrid(g);
     clearDoctorShares();
     askCreditMemoNumber();

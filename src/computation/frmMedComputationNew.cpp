@@ -82,7 +82,7 @@ void frmMedComputationNew::buildWindow()
     grid->addWidget(charges(*this, page, 170), 5, 0);
     grid->addWidget(doctors(*this, page, 130, 6, true), 5, 1);
     doctorExtras();
-    doctorsMenu(*this, computation::inPatientRoles(), true,
+    doctorsMenu(*this, computation::feeForServiceRoles(), true,
                 [this](const QString &tag) { roleItem_Click(tag); });
     commandRow(page, grid, 6);
     mapCommandKeys();

@@ -73,15 +73,15 @@ bool frmMedComputationNew::isDistributed() { return m_case.db().isDistributed(ID
 void frmMedComputationNew::cmdCharges_Click()
 {
     openChargesReport([this] { app::gatherCharges(app::Db(), IDNum, app::EmployeeCode(), false); },
-                      false);
+                      true);
 }
 
-void frmMedComputationNew::cmdMedItems_Click() { openItemsReport(IDNum, false); }
+void frmMedComputationNew::cmdMedItems_Click() { openItemsReport(IDNum, true); }
 
 void frmMedComputationNew::issueCreditMemo()
 {
     ChargeGrid g = readGrid();
-    m_case.keepCreditMemo(computation::creditMemo(g));
+    m_case.keepCreditMemo(computation::creditMemo(g, false));
     writeGrid(g);
 }
 
@@ -141,7 +141,7 @@ void frmMedComputationNew::geDoctor_MouseUp(int button)
     for (QAction *a : mnuDoctors->actions())
         a->setChecked(false);
     if (!tag.isEmpty() && !tag.endsWith(QLatin1Char('4')) && !tag.endsWith(QLatin1Char('5')))
-        for (const computation::RoleItem &r : computation::inPatientRoles())
+        for (const computation::RoleItem &r : computation::feeForServiceRoles())
             if (tag == QLatin1String(r.tag))
                 if (QAction *a = mnuDoctors->findChild<QAction *>(QLatin1String(r.menuName)))
                     a->setChecked(true);
@@ -170,8 +170,17 @@ void frmMedComputationNew::geDoctor_MouseUp(int button)
 
 void frmMedComputationNew::roleItem_Click(const QString &tag)
 {
-    if (!writeRole(tag, computation::roleTagRefusal))
+    const int row = geDoctor->Row();
+    if (row < 1)
         return;
+    const computation::RoleVerdict verdict =
+        computation::feeForServiceRoleVerdict(readDoctors(), tag, row - 1);
+    if (!verdict.given) {
+        if (!verdict.message.isEmpty())
+            tell(verdict.message, QString(), ui::Icon::None);
+        return;
+    }
+    geDoctor->setTextMatrix(row, 4, tag);
     if (!app::clients::isClient(app::clients::FYRADE))
         return;
     const auto fee = computation::fyradeInPatientRoleFee(

@@ -45,6 +45,8 @@ void frmMedComputationNew::Form_Load()
     cmdSlashing->setEnabled(false);
     cmdPrint34->setEnabled(false);
     cmdSave->setEnabled(false);
+    // Distribute saves first: only compensable rows (or slashing off) let it run.
+    cmdDistribute->setEnabled(false);
     setStatusText(QStringLiteral("Loading Automatic Computation..."));
     if (app::State().claims)
         app::State().claims->ActualCharges.Prepare(id, user);
@@ -129,8 +131,10 @@ void frmMedComputationNew::showSavedState()
     const QString id = IDNum.trimmed();
     if (settings.isAllowSlashing) {
         if (!GetCase().isEmpty() && m_case.db().checkCompensable(id, app::EmployeeCode())) {
-            cmdSave->setEnabled(true);
-            cmdPrint34->setEnabled(!app::clients::isClient(app::clients::TQWN));
+            // Client TQWN distributes first: Save and Part 3 and 4 wait for the distribution.
+            const bool tqwn = app::clients::isClient(app::clients::TQWN);
+            cmdSave->setEnabled(!tqwn);
+            cmdPrint34->setEnabled(!tqwn);
             cmdDistribute->setEnabled(true);
         }
     } else {

@@ -41,27 +41,6 @@ private:
     std::function<void(QObject *)> m_onClick;
 };
 
-// The member-type list takes no typed keys: the clerk picks an entry from its list. Moving
-// on (Tab), Esc and the F-keys still pass.
-class NoTyping : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            const bool passes = key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-                                key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F12);
-            if (!passes)
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 using namespace computation::pages;
@@ -91,7 +70,6 @@ void frmMedComputationOPACR::buildWindow()
     // Case type, member type, processing and the case rates.
     auto *row = new QHBoxLayout;
     caseAndMemberType(*this, page, row);
-    cmbType->installEventFilter(new NoTyping(cmbType));
     row->addWidget(processingFrame(page));
     grid->addLayout(row, 1, 0, 1, 2);
     grid->addWidget(caseRates(*this, page, QStringLiteral("1")), 2, 0);

@@ -296,7 +296,7 @@ void frmMedComputationOPACR::cmdManual_Click()
 
 void frmMedComputationOPACR::cmdRecompute_Click()
 {
-    recomputeClaim(lblPatInfo[2]->text().trimmed(), false);
+    recomputeClaim(lblPatInfo[2]->text().trimmed(), false, true);
 }
 
 void frmMedComputationOPACR::cmdCharges_Click()

@@ -46,6 +46,7 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
     setWindowTitle(QStringLiteral("Automatic Computation (Out-Patient)"));
+    m_rvsPickedAsReturned = true;
     buildWindow();
 }
 
@@ -78,7 +79,7 @@ void frmMedComputationOPNew::buildWindow()
     grid->addWidget(charges(*this, page, 150), 5, 0);
     grid->addWidget(doctors(*this, page, 130, 5, true), 5, 1);
     doctorExtras();
-    doctorsMenu(*this, computation::outPatientRoles(), true,
+    doctorsMenu(*this, computation::blankFirst(computation::outPatientRoles()), true,
                 [this](const QString &tag) { roleItem_Click(tag); });
     commandRow(page, grid, 6);
     mapCommandKeys();

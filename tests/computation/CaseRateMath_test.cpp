@@ -69,6 +69,10 @@ TEST(Spread, sums_to_its_share_and_never_passes_a_rows_charge)
         {"a ratio rounded up never lifts a row past its charge", "11200.00",
          {"3000.00", "2500.50", "1800.25", "4000.00"}, {"2973.25", "2478.21", "1784.20", "3964.34"}},
         {"four rows with room and board", "1000.00", {"1000.00", "1000.00", "1000.00", "0.00"}, {"333.33", "333.33", "333.34", "0.00"}},
+        // 0.22 lifts the second row past its bill: it is computed again at 0.217, the refused
+        // share still counts, and the pass at four decimals is the one that adds up.
+        {"a row past its bill is computed again finer", "8183.00", {"2500.50", "1800.25", "4000.00"},
+         {"2464.72", "1774.89", "3943.39"}},
     };
     // clang-format on
     for (const SpreadCase &c : cases) {

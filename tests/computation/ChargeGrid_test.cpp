@@ -225,5 +225,7 @@ TEST(RatesComputation, the_operation_size_sets_the_operating_room_where_it_was_b
     computation::roomBoardOnly(g);
     EXPECT_EQ(column(g, G::Benevant), QStringList({"50", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(column(g, G::Patient), QStringList({"", "200", "300", "400"}));
+    // The rows without a benefit count no charges either.
+    EXPECT_EQ(column(g, G::Actual), QStringList({"", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(g.at(G::Total, G::Benevant), QStringLiteral("50.00"));
 }

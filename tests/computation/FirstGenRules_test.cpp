@@ -208,7 +208,7 @@ TEST(FirstGenFees, InPatientFeesStayWithinTheirPools)
     for (const FeeCase &c : cases) {
         SCOPED_TRACE(c.name);
         QVector<DoctorLine> v = lines(c.lines);
-        applyRuvFeeRule(v, {m(c.ruvAmount), QLatin1String(c.client), false});
+        applyRuvFeeRule(v, {m(c.ruvAmount), QLatin1String(c.client)});
         EXPECT_EQ(shares(v), c.expected);
     }
 }

@@ -132,7 +132,9 @@ TEST_P(SecondGenTwins, a_manual_allocation_spreads_the_allocated_total_over_the_
     });
 }
 
-TEST_P(SecondGenTwins, the_rvs_code_is_shown_trimmed_after_a_blank_when_picked_and_reopened)
+// Picked, the in-patient shows the code trimmed after a blank, the out-patient after a blank as
+// the picker returned it; reopened, both show the saved code after a blank.
+TEST_P(SecondGenTwins, the_rvs_code_is_shown_after_a_blank_when_picked_and_reopened)
 {
     const QString id = claim();
     app::WindowDispatch::registerOpener(QStringLiteral("frmRVS"), [](const app::WindowRequest &) {
@@ -143,7 +145,8 @@ TEST_P(SecondGenTwins, the_rvs_code_is_shown_trimmed_after_a_blank_when_picked_a
     });
     open(id, [&](SecondGenWindow &w) {
         uitest::click(&w, QStringLiteral("cmdRUV"));
-        EXPECT_EQ(w.lblRVS->text(), QStringLiteral(" 47562"));
+        EXPECT_EQ(w.lblRVS->text(),
+                  outPatient() ? QStringLiteral("   47562   ") : QStringLiteral(" 47562"));
         w.cmdSave->setEnabled(true);
         uitest::click(&w, QStringLiteral("cmdSave"));
     });

@@ -163,13 +163,13 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
                   QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
         EXPECT_EQ(row.text(QStringLiteral("UserID")), user);
 
-        // What is no amount stays in the editor as typed, never reaches the cell (it holds the
-        // last amount the typing made), and keeps the window open with a word naming the column.
+        // Every change of the editor reaches the cell as typed; what is no amount keeps the
+        // window open with a word naming the column.
         clickCell(w.grdManualAllocation, 1, 3);
         w.txtVLDAAmount->selectAll();
         uitest::type(w.txtVLDAAmount, QStringLiteral("1x2.3.4"));
         EXPECT_EQ(w.txtVLDAAmount->text(), QStringLiteral("1x2.3.4"));
-        EXPECT_EQ(cell(w, 1, 3), QStringLiteral("1"));
+        EXPECT_EQ(cell(w, 1, 3), QStringLiteral("1x2.3.4"));
         {
             uitest::PromptScript script;
             script
@@ -185,6 +185,38 @@ TEST_F(ManualAllocation, enter_stores_an_item_within_the_package_and_its_charge)
         EXPECT_EQ(cell(w, 1, 3), QStringLiteral("12.34"));
         uitest::click(&w, QStringLiteral("cmdExit")); // stores the current item
     });
+}
+
+// An allocation typed past the cent reaches the cell as typed and is refused with a word,
+// never cut: Enter names the column, Save the row, and nothing is stored until it is mended.
+TEST_F(ManualAllocation, an_allocation_past_the_cent_is_refused_never_cut)
+{
+    open(QStringLiteral("1"), QStringLiteral("5,000.00"), [&](frmManualComputation &w) {
+        enter(w, 1, QStringLiteral("10.25"));
+        ASSERT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.25")});
+        for (const char *typed : {"10.006", "10.005", "10.0049"}) {
+            SCOPED_TRACE(typed);
+            uitest::PromptScript script;
+            script
+                .expect(QStringLiteral(": %1 has more than 2 decimals.").arg(QLatin1String(typed)),
+                        ui::Answer::Ok)
+                .containing();
+            enter(w, 1, QLatin1String(typed));
+            EXPECT_EQ(cell(w, 1, 3), QLatin1String(typed));
+            EXPECT_TRUE(w.txtVLDAAmount->isOpen());
+            EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.25")});
+        }
+        {
+            uitest::PromptScript script;
+            script.expect(QStringLiteral("Row 1, item A1: "), ui::Answer::Ok).containing();
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        }
+        EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.25")});
+        w.txtVLDAAmount->selectAll();
+        uitest::type(w.txtVLDAAmount, QStringLiteral("10.01"));
+        uitest::click(&w, QStringLiteral("cmdExit"));
+    });
+    EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ZPH/A1:10.01")});
 }
 
 TEST_F(ManualAllocation, save_replaces_the_centre_and_counts_the_other_centres)

@@ -269,7 +269,8 @@ TEST_F(ComputationWindowTest, tentative_dump_takes_the_screen_and_opens_report_4
     EXPECT_EQ(dump.money(QStringLiteral("MedDrug")), amount(QStringLiteral("1234.50")));
     EXPECT_EQ(dump.money(QStringLiteral("PatientXrayLabOthers")), Money());
     EXPECT_EQ(dump.text(QStringLiteral("CaseType")), QStringLiteral("I"));
-    EXPECT_EQ(dump.text(QStringLiteral("RVSCode")), QStringLiteral("44950"));
+    // The RVS label as shown, its leading blank included.
+    EXPECT_EQ(dump.rows()[0][5].toString(), QStringLiteral(" 44950"));
     EXPECT_EQ(dump.money(QStringLiteral("RUV")), amount(QStringLiteral("90")));
     EXPECT_EQ(dump.integer(QStringLiteral("isMaximize")), 0);
     EXPECT_FALSE(dump.text(QStringLiteral("MemberType")).isEmpty());

@@ -1,0 +1,407 @@
+// Worked cases of the fee-for-service windows' rules, fed through the real windows offscreen:
+// the doctors' pools, the credit memo and the cleared benefits against the charges that count,
+// the spread of an allocated statement of account, the role menu, the member-type list
+// against keys, and Distribute at opening.
+
+#include "NewComputationWindowTest.h"
+
+#include "computation/CaseRateMath.h"
+#include "computation/ManualAllocationDb.h"
+#include "computation/frmManualComputation.h"
+
+#include "platform/db/StatementLog.h"
+
+#include "support/Prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+using computation::CaseRateWindow;
+
+namespace {
+
+const QString kExit = QStringLiteral("Are you sure to exit this window?");
+
+// Doctor lines of (tag, actual, insurer) from row 1, each with a name.
+void fillDoctors(CaseRateWindow &w, const QVector<std::array<const char *, 3>> &lines)
+{
+    w.geDoctor->setRows(int(lines.size()) + 1);
+    for (int r = 1; r <= lines.size(); ++r) {
+        const auto &l = lines[r - 1];
+        w.geDoctor->setTextMatrix(r, 0, QStringLiteral("D%1").arg(r));
+        w.geDoctor->setTextMatrix(r, 1, QStringLiteral("DOCTOR %1").arg(r));
+        w.geDoctor->setTextMatrix(r, 2, QLatin1String(l[1]));
+        w.geDoctor->setTextMatrix(r, 3, QLatin1String(l[2]));
+        w.geDoctor->setTextMatrix(r, 4, QLatin1String(l[0]));
+    }
+}
+
+QStringList doctorColumn(CaseRateWindow &w, int col)
+{
+    QStringList out;
+    for (int r = 1; r < w.geDoctor->Rows(); ++r)
+        out << w.geDoctor->TextMatrix(r, col);
+    return out;
+}
+
+QStringList gridColumn(CaseRateWindow &w, int col, int first, int last)
+{
+    QStringList out;
+    for (int r = first; r <= last; ++r)
+        out << w.geCompute->TextMatrix(r, col);
+    return out;
+}
+
+void choosePackage(CaseRateWindow &w, const QString &name)
+{
+    const int position = w.cmbPackage[0]->findText(name);
+    ASSERT_GE(position, 0);
+    w.cmbPackage[0]->setCurrentIndex(position);
+    Q_EMIT w.cmbPackage[0]->activated(position);
+}
+
+} // namespace
+
+// RUV 250 at 40.00 a unit: an amount of 10,000.00, 3,000.00 for an anesthesiologist. A line
+// billed nothing takes the amount, or what is left of the pool when less, and leaves the pool
+// as it was; a billed line draws it down. Both in-patient windows of the newer eras.
+TEST_F(NewComputationWindow, a_line_billed_nothing_never_draws_its_pool_down)
+{
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET PCF = 40"));
+    app::WindowDispatch::registerOpener(QStringLiteral("frmRVS"), [](const app::WindowRequest &) {
+        return app::WindowResult{true,
+                                 {{QStringLiteral("TheresSelection"), true},
+                                  {QStringLiteral("RVSCode"), QStringLiteral("47562")},
+                                  {QStringLiteral("RVSPoints"), 250}}};
+    });
+    const QVector<std::array<const char *, 3>> lines = {
+        {"S", "", ""}, {"S2", "12000.00", ""}, {"S3", "", ""}, {"A", "", ""}, {"A2", "", ""}};
+    const QStringList expected{"10000.00", "10000.00", "6000.00", "3000.00", "3000.00"};
+    const auto check = [&](CaseRateWindow &w) {
+        fillDoctors(w, lines);
+        uitest::click(&w, QStringLiteral("cmdRUV"));
+        EXPECT_EQ(doctorColumn(w, 3), expected);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    };
+    {
+        SCOPED_TRACE("fee-for-service");
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openNew(eraAdmission(), [&](frmMedComputationNew &w) { check(w); });
+    }
+    {
+        SCOPED_TRACE("case rate");
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        open(newAdmission(), [&](frmMedComputationACR &w) { check(w); });
+    }
+    app::WindowDispatch::unregisterOpener(QStringLiteral("frmRVS"));
+}
+
+// The credit memo moves the bill to the patient and leaves the charges that count as they
+// were; a QRV package leaves room and board its share and clears the other rows' share and
+// charges that count, their patient paying the bill.
+TEST_F(NewComputationWindow, the_memo_keeps_the_actual_column_and_a_qrv_package_clears_it)
+{
+    const QString id = eraAdmission();
+    {
+        uitest::PromptScript script;
+        script.expect(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
+                      ui::Answer::Yes);
+        script.expect(kExit, ui::Answer::Yes);
+        openNew(id, [&](frmMedComputationNew &w) {
+            const QStringList actual = gridColumn(w, 4, 1, 5);
+            ASSERT_FALSE(actual[4].isEmpty());
+            uitest::click(&w, QStringLiteral("chkCM"));
+            EXPECT_EQ(gridColumn(w, 2, 1, 5), QStringList(5, QStringLiteral("0.00")));
+            EXPECT_EQ(gridColumn(w, 3, 1, 4), gridColumn(w, 1, 1, 4));
+            EXPECT_EQ(computation::cellAmountOrZero(w.geCompute->TextMatrix(5, 4)),
+                      computation::cellAmountOrZero(actual[4]));
+            EXPECT_EQ(gridColumn(w, 4, 1, 4), actual.mid(0, 4));
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+    }
+    app::Settings().ClientName = QStringLiteral("QRV");
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        choosePackage(w, QStringLiteral("Normal Spontaneous Delivery"));
+        EXPECT_EQ(gridColumn(w, 2, 2, 4), QStringList(3, QStringLiteral("0.00")));
+        EXPECT_EQ(gridColumn(w, 4, 2, 4), QStringList(3, QStringLiteral("0.00")));
+        EXPECT_EQ(gridColumn(w, 3, 2, 4), gridColumn(w, 1, 2, 4));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+// 8,183.00 allocated over bills of 2,500.50, 1,800.25 and 4,000.00 (S = 8,300.75). At two
+// decimals the drugs' ratio 0.22 would give 1,800.26, past its bill: the row is computed
+// again at three (1,775.71) and the refused 1,800.26 still counts, so that pass fails; the
+// next pass, at four decimals, gives 0.3012, 0.2169 and 0.4819 and adds up.
+TEST_F(NewComputationWindow, a_row_the_spread_lifts_past_its_bill_is_computed_again_finer)
+{
+    const QString id = eraAdmission();
+    app::Settings().ClientName = QStringLiteral("QRV");
+    // A package large enough for the allocation.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPackage SET Amount = 20000, PF = 0 "
+                                  "WHERE Package = 'Normal Spontaneous Delivery'"));
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        choosePackage(w, QStringLiteral("Normal Spontaneous Delivery"));
+        uitest::onNextWindow<frmManualComputation>([&](frmManualComputation &m) {
+            computation::ManualAllocationDb soa(conn());
+            const std::tuple<const char *, const char *, const char *> items[] = {
+                {"RA", "R1", "500.00"}, {"PH", "P1", "5000.00"}, {"LB", "L1", "3183.00"}};
+            for (const auto &[revenue, item, amount] : items)
+                soa.storeItem(id, QLatin1String(revenue),
+                              {QLatin1String(item), QStringLiteral("10"),
+                               *db::Money::parse(QLatin1String(amount))},
+                              app::EmployeeCode());
+            uitest::click(&m, QStringLiteral("cmdExit"));
+        });
+        uitest::click(&w, QStringLiteral("cmdManual"));
+        const QStringList expected{"2464.72", "1774.89", "3943.39"};
+        EXPECT_EQ(gridColumn(w, 2, 2, 4), expected);
+        EXPECT_EQ(gridColumn(w, 4, 2, 4), expected);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+// The role menu through its items: the blank item first and untagging, numbers only in order,
+// the third doctor's own messages, the fourth and fifth refused without a word.
+TEST_F(NewComputationWindow, the_role_menu_gives_numbers_in_order_and_untags)
+{
+    struct Step
+    {
+        int row;
+        const char *item;
+        const char *message; // "" for none
+        QStringList tags;    // rows 1 to 4 afterwards
+    };
+    // clang-format off
+    const Step steps[] = {
+        {2, "mnuPhysician3", "Physician/Physician2 is  still available!", {"P", "", "S", ""}},
+        {2, "mnuSurgeon3", "Surgeon/Surgeon2 is still Available!", {"P", "", "S", ""}},
+        {2, "mnuCardio3", "Cardiologist/Cardiologist2 is  still available!", {"P", "", "S", ""}},
+        {2, "mnuAnes3", "Anesthesiologist/Anesthesiologist2 is still available!", {"P", "", "S", ""}},
+        {2, "mnuPhysician4", "", {"P", "", "S", ""}},
+        {2, "mnuSurgeon5", "", {"P", "", "S", ""}},
+        {1, "mnuPhysician2", "Physician is still available!", {"P", "", "S", ""}},
+        {2, "mnuPhysician2", "", {"P", "P2", "S", ""}},
+        {4, "mnuPhysician2", "Physician is still available!", {"P", "P2", "S", ""}},
+        {4, "mnuPhysician3", "", {"P", "P2", "S", "P3"}},
+        {4, "mnuBlank", "", {"P", "P2", "S", ""}},
+        {2, "mnuBlank", "", {"P", "", "S", ""}},
+        {4, "mnuAnes2", "Anesthesiologist is still available!", {"P", "", "S", ""}},
+        {4, "mnuSurgeon", "This item is already tagged!", {"P", "", "S", ""}},
+    };
+    // clang-format on
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(eraAdmission(), [&](frmMedComputationNew &w) {
+        QStringList names;
+        for (QAction *a : w.mnuDoctors->actions())
+            names << a->objectName();
+        EXPECT_EQ(names.size(), 20);
+        EXPECT_EQ(names.mid(0, 9),
+                  (QStringList{"mnuBlank", "mnuPhysician", "mnuSurgeon", "mnuCardio", "mnuAnes",
+                               "mnuPhysician2", "mnuSurgeon2", "mnuCardio2", "mnuAnes2"}));
+        EXPECT_EQ(names.mid(17), (QStringList{"mnuPhysician5", "mnuSurgeon5", "mnuAnes5"}));
+        fillDoctors(w, {{"P", "", ""}, {"", "", ""}, {"S", "", ""}, {"", "", ""}});
+        for (const Step &s : steps) {
+            SCOPED_TRACE(testing::Message() << s.row << ' ' << s.item);
+            uitest::PromptScript told;
+            if (*s.message)
+                told.expect(QLatin1String(s.message), ui::Answer::Ok);
+            w.geDoctor->setRow(s.row);
+            QAction *item = w.mnuDoctors->findChild<QAction *>(QLatin1String(s.item));
+            ASSERT_TRUE(item);
+            item->trigger();
+            EXPECT_EQ(doctorColumn(w, 4), s.tags);
+        }
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+// The out-patient menu also begins with its blank item, which untags the row.
+TEST_F(OpNewComputationWindow, the_out_patient_role_menu_begins_with_the_blank_item)
+{
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOp(eraVisit(), [&](frmMedComputationOPNew &w) {
+        ASSERT_FALSE(w.mnuDoctors->actions().isEmpty());
+        EXPECT_EQ(w.mnuDoctors->actions().first()->objectName(), QStringLiteral("mnuBlank"));
+        EXPECT_EQ(w.mnuDoctors->actions().size(), 9);
+        fillDoctors(w, {{"P", "", ""}});
+        w.geDoctor->setRow(1);
+        w.mnuDoctors->actions().first()->trigger();
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), QString());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
+// No key changes the member type, in either twin: an arrow or a letter leaves the pick and the
+// computation it made. Distribute waits for compensable rows.
+TEST_F(NewComputationWindow, the_member_type_takes_no_keys_and_distribute_waits_at_opening)
+{
+    app::Settings().isAllowSlashing = true;
+    const auto check = [](CaseRateWindow &w) {
+        ASSERT_GT(w.cmbType->count(), 1);
+        w.cmbType->setFocus();
+        const int picked = w.cmbType->currentIndex();
+        const QStringList shares = gridColumn(w, 2, 1, 3);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home,
+                                  Qt::Key_PageDown, Qt::Key_S, Qt::Key_1}) {
+            SCOPED_TRACE(int(key));
+            QTest::keyClick(w.cmbType, key);
+            EXPECT_EQ(w.cmbType->currentIndex(), picked);
+        }
+        EXPECT_EQ(gridColumn(w, 2, 1, 3), shares);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    };
+    {
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openNew(eraAdmission(), [&](frmMedComputationNew &w) {
+            EXPECT_FALSE(w.cmdDistribute->isEnabled());
+            EXPECT_FALSE(w.cmdSave->isEnabled());
+            check(w);
+        });
+    }
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOp(eraVisit(), [&](frmMedComputationOPNew &w) { check(w); });
+}
+
+// The save hands each filled doctor line to the doctor-line procedures in grid order, the
+// fee and role first, then the actual fee; a line without a code is not stored.
+TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_procedures)
+{
+    const QString id = eraAdmission();
+    std::vector<db::SentStatement> sent;
+    openNew(id, [&](frmMedComputationNew &w) {
+        fillDoctors(w, {{"P", "1500.00", "800.00"}, {"", "9.00", ""}, {"S", "", "2500.50"}});
+        w.geDoctor->setTextMatrix(2, 0, QString());
+        db::StatementCapture capture;
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        sent = capture.statements();
+    });
+    int actualUpdates = 0;
+    for (const db::SentStatement &s : sent)
+        if (s.text.contains(QStringLiteral("SET ActualPF = ")))
+            ++actualUpdates;
+    EXPECT_EQ(actualUpdates, 2);
+    QStringList rows;
+    const db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT DoctorID, DocType, ActualPF, BenevantPF FROM "
+                       "Benevant.tbMedActualDoctor WHERE IDNum = ? ORDER BY SortOrder"),
+        {id});
+    for (const auto &r : rs.rows())
+        rows << QStringLiteral("%1 %2 %3/%4")
+                    .arg(r[0].toString(), r[1].toString(),
+                         db::Money::fromVariant(r[2]).format(QStringLiteral("0.00")),
+                         db::Money::fromVariant(r[3]).format(QStringLiteral("0.00")));
+    EXPECT_EQ(rows, (QStringList{"D1 P 1500.00/800.00", "D3 S 0.00/2500.50"}));
+}
+
+// Print Charges shows the hourglass and its status while the statement of accounts is shown,
+// Benevant Items its "Generating Report"; both leave the status empty and the pointer default.
+TEST_F(NewComputationWindow, the_in_patient_reports_show_their_progress)
+{
+    QWidget main;
+    auto *panel = new QLabel(&main);
+    panel->setObjectName(QStringLiteral("sbBenevant.Panels(1)"));
+    struct Seen
+    {
+        int report;
+        QString status;
+        bool hourglass;
+    };
+    QVector<Seen> seen;
+    app::WindowDispatch::registerOpener(
+        QStringLiteral("frmView"), [&](const app::WindowRequest &r) {
+            const QCursor *c = QApplication::overrideCursor();
+            seen.push_back({r.property(QStringLiteral("WhatReport")).toInt(), panel->text(),
+                            c && c->shape() == Qt::WaitCursor});
+            return app::WindowResult{true, {}};
+        });
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(eraAdmission(), [&](frmMedComputationNew &w) {
+        uitest::click(&w, QStringLiteral("cmdCharges"));
+        uitest::click(&w, QStringLiteral("cmdMedItems"));
+        EXPECT_EQ(panel->text(), QString());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].report, 1);
+    EXPECT_EQ(seen[0].status, QStringLiteral("Generating Report"));
+    EXPECT_TRUE(seen[0].hourglass);
+    EXPECT_EQ(seen[1].report, 66);
+    EXPECT_EQ(seen[1].status, QStringLiteral("Generating Report"));
+}
+
+// Recompute hands the server the shown admission number alone, so the deductions that count
+// are those of the user who saved the computation (the server looks that user up).
+TEST_F(NewComputationWindow, recompute_passes_the_shown_admission_number_alone)
+{
+    const QString id = eraAdmission();
+    openNew(id, [&](frmMedComputationNew &w) { uitest::click(&w, QStringLiteral("cmdSave")); });
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedUserSetting WHERE EmployeeID = ? AND "
+                                  "MenuID = '211'"),
+                   {app::EmployeeCode()});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedUserSetting (EmployeeID, MenuID, "
+                                  "Status) VALUES (?, '211', 1)"),
+                   {app::EmployeeCode()});
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Patient Recompute Slashing Successfully Done..!"),
+                  ui::Answer::Ok);
+    script.expect(kExit, ui::Answer::Yes);
+    bool looksUpTheSaver = false;
+    openNew(id, [&](frmMedComputationNew &w) {
+        ASSERT_TRUE(w.cmdRecompute->isEnabled());
+        db::StatementCapture capture;
+        uitest::click(&w, QStringLiteral("cmdRecompute"));
+        for (const db::SentStatement &s : capture.statements())
+            looksUpTheSaver =
+                looksUpTheSaver ||
+                s.text.contains(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual"));
+    });
+    EXPECT_TRUE(looksUpTheSaver);
+}
+
+// With slashing on and compensable rows of the clerk, a ticked case enables Save, Part 3 and 4
+// and Distribute; client TQWN gets Distribute alone.
+TEST_F(NewComputationWindow, compensable_rows_enable_the_commands_and_tqwn_distributes_first)
+{
+    app::Settings().isAllowSlashing = true;
+    app::Settings().SlashingForm = QStringLiteral("2");
+    struct Case
+    {
+        const char *client;
+        bool saves, distributes;
+    };
+    const Case cases[] = {{"YBAV", true, true}, {"TQWN", false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.client);
+        const QString id = eraAdmission();
+        conn().execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpCompensable (IDNum, UserID, "
+                                      "Code, RevenueID, Amount, Position, isCompensable) "
+                                      "VALUES (?, ?, 'I1', 'PH', 100, '2', 1)"),
+                       {id, app::EmployeeCode()});
+        app::Settings().ClientName = QLatin1String(c.client);
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openNew(id, [&](frmMedComputationNew &w) {
+            ASSERT_FALSE(w.GetCase().isEmpty());
+            EXPECT_EQ(w.cmdSave->isEnabled(), c.saves);
+            EXPECT_EQ(w.cmdPrint34->isEnabled(), c.saves);
+            EXPECT_EQ(w.cmdDistribute->isEnabled(), c.distributes);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+    }
+}
