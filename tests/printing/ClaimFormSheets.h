@@ -19,6 +19,7 @@
 #include "platform/ui/ModalHost.h"
 #include "platform/ui/UserSettings.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -94,12 +95,21 @@ protected:
             .set(QStringLiteral("ShowTrackingNumber"), true);
         app::WindowDispatch::open(r);
     }
+    // A sheet laid out, its print date (today's date of the workstation clock) marked so that
+    // the golden file holds it on any day.
+    static QString laidOut()
+    {
+        QString dump = printing::ClaimFormReport()->document()->dump();
+        return dump.replace(QLatin1Char('"') +
+                                QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")) +
+                                QLatin1Char('"'),
+                            QStringLiteral("\"<today>\""));
+    }
     // The sheet the next preview shows, laid out; the preview is then closed.
     void captureNextSheet()
     {
         ui::ModalHost::onNextShown([this](QWidget *w) {
-            sheets.push_back({printing::ClaimFormReport()->name(),
-                              printing::ClaimFormReport()->document()->dump()});
+            sheets.push_back({printing::ClaimFormReport()->name(), laidOut()});
             static_cast<QDialog *>(w)->reject();
         });
     }

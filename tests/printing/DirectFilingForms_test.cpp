@@ -45,8 +45,7 @@ protected:
     void captureEverySheet()
     {
         ui::ModalHost::onNextShown([this](QWidget *w) {
-            sheets.push_back({printing::ClaimFormReport()->name(),
-                              printing::ClaimFormReport()->document()->dump()});
+            sheets.push_back({printing::ClaimFormReport()->name(), laidOut()});
             static_cast<QDialog *>(w)->reject();
             captureEverySheet();
         });

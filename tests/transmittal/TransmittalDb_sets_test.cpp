@@ -22,6 +22,9 @@ const QString kMissing = QStringLiteral("NO-SUCH-01");
 class TransmittalSets : public DbTest
 {
 protected:
+    // The fixture's claims keep rows the demo places by the server's day; every row is
+    // compared, so none may move with the day the test runs.
+    testdb::Content content() const override { return testdb::Content::DemoOnItsDay; }
     QStringList claims(int n) { return transmittalrows::untransmittedClaims(conn(), n); }
     static GenerationPlan plan(const QStringList &ids, const QString &employee)
     {
@@ -198,10 +201,10 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
             // clang-format off
             "staged",
             "quality",
-            "A|RECEIVED|ANA REYES|2026-11-10 10:00",
+            "A|RECEIVED|ANA REYES|2026-10-14 10:00",
             "reprint",
             "deleted",
-            "A|0|2026-11-18 00:00|1|ADMIN|BHEAD",
+            "A|0|2026-10-22 00:00|1|ADMIN|BHEAD",
             "B|0|2010-05-20 00:00|1|ADMIN|BHEAD",
             "counter",
             "15",
@@ -242,7 +245,7 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
             "E6|3|D|2026-12-08 00:00|0",
             "staged",
             "quality",
-            "A|RECEIVED|ANA REYES|2026-11-10 10:00",
+            "A|RECEIVED|ANA REYES|2026-10-14 10:00",
             "A|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
             "B|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
             "NO-SUCH-01|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
@@ -251,7 +254,7 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
             "NO-SUCH-01|E5|2026-12-07 00:00|1|2",
             "C|E5|2026-12-07 00:00|1|2",
             "deleted",
-            "A|0|2026-11-18 00:00|1|ADMIN|BHEAD",
+            "A|0|2026-10-22 00:00|1|ADMIN|BHEAD",
             "B|0|2010-05-20 00:00|1|ADMIN|BHEAD",
             "A|0|2026-12-02 00:00|1|E0|E7",
             "A|0|2026-12-02 00:00|1|E1|E7",
