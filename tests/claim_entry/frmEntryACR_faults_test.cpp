@@ -159,12 +159,13 @@ TEST_F(MendedFaultsTest, an_emergency_room_visit_keeps_its_discharge_time_throug
 {
     const QString visit = outPatient();
     const QDateTime came(QDate(2024, 6, 3), QTime(9, 10));
-    // Through the emergency room the visit's own end shows; otherwise the picker keeps its time.
+    // The visit's own end shows, through the emergency room or not: a picker kept at midnight
+    // would store and send a discharge hours before the admission.
     const struct
     {
         bool er;
         const char *shown;
-    } cases[] = {{true, "14:30:00"}, {false, "00:00:00"}};
+    } cases[] = {{true, "14:30:00"}, {false, "14:30:00"}};
     for (const auto &k : cases) {
         SCOPED_TRACE(k.er ? "emergency room" : "clinic");
         conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPatient WHERE IDNum = ?"),

@@ -38,6 +38,7 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
         {2, 1, "03/05/2024", {"9000", "6000", "3000"}, "S", 1, QDate(2024, 3, 5), 9000, "03/05/2024", "9000"},
         // A new anesthesiologist line without a date holds the date value zero.
         {4, 2, "", {"4000", "2500", "1500"}, "A", 1, QDate(1899, 12, 30), 4000, "12/30/1899", "4000"},
+        // A row without a doctor is no doctor line: nothing is stored, and it reopens empty.
         {5, -1, "", {"", "", ""}, "P", 2, QDate(1900, 1, 1), 0, "", ""},
         {9, 0, "", {"800", "", ""}, "P", 9, QDate(1900, 1, 1), 800, "01/01/1900", "800"},
         {3, 1, "03/06/2024", {"2500.5", "2000", "500.5"}, "C", 3, QDate(2024, 3, 6), 2500.5, "03/06/2024", "2500.5"},
@@ -71,10 +72,13 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
                 "SELECT DocCode, DocName, DatePerformed, ActualPF FROM Benevant.tbMedDoctors "
                 "WHERE IDNum = ? AND DocType = ? AND LineNo = ?"),
             {id, QString::fromLatin1(d.docType), d.lineNo});
+        if (d.doctor < 0) {
+            EXPECT_TRUE(rs.isEmpty());
+            continue;
+        }
         ASSERT_FALSE(rs.isEmpty());
-        EXPECT_EQ(rs.text(QStringLiteral("DocCode")), d.doctor < 0 ? QString() : doctors[d.doctor]);
-        EXPECT_EQ(rs.text(QStringLiteral("DocName")),
-                  d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
+        EXPECT_EQ(rs.text(QStringLiteral("DocCode")), doctors[d.doctor]);
+        EXPECT_EQ(rs.text(QStringLiteral("DocName")), doctorName(doctors[d.doctor]));
         EXPECT_EQ(rs.date(QStringLiteral("DatePerformed")), d.storedDate);
         EXPECT_EQ(rs.money(QStringLiteral("ActualPF")).toPlainText(),
                   QString::number(d.storedActual, 'g', 15));

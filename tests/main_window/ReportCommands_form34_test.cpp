@@ -140,8 +140,8 @@ protected:
                    {id})
             .integer(QStringLiteral("N"));
     }
-    // A stored claim with these doctors' lines (and the empty lines the entry window
-    // stores beside them).
+    // A stored claim with these doctors' lines (and the empty lines a claim stored before
+    // may hold beside them).
     void storeDoctors(const QString &id, int physicians, int surgeons, int anesthesiologists)
     {
         conn().execute(
@@ -173,14 +173,15 @@ protected:
 TEST_F(Form34Commands,
        each_format_computes_the_charges_and_opens_its_form_with_the_totals_and_the_room)
 {
-    // The insurer's share of the charges is nothing, its fees 1234.50.
+    // The computation granted nothing of the charges and 1234.50 of its one doctor's fee.
     conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET MedRoomBoard = 0, MedDrug = 0, "
                                   "MedOthers = 0, MedOR = 0 "
                                   "WHERE IDNum = ?"),
                    {kClaim});
-    conn().execute(
-        QStringLiteral("UPDATE Benevant.tbMedDoctors SET BenevantPF = 1234.5 WHERE IDNum = ?"),
-        {kClaim});
+    ASSERT_EQ(conn().execute(QStringLiteral("UPDATE Benevant.tbMedActualDoctor SET BenevantPF = "
+                                            "1234.5 WHERE IDNum = ?"),
+                             {kClaim}),
+              1);
     const QString computedBy =
         text(QStringLiteral("SELECT UserID FROM Benevant.tbMedActual WHERE IDNum = ?"), {kClaim},
              "UserID");

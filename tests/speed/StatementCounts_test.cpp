@@ -60,8 +60,9 @@ constexpr int kListLoadMostStatements = 2; // the discharged list with its confi
 // so the load reads no column widths of their boxes.
 constexpr int kClaimLoadMostStatements = 27;
 // The same claim saved unchanged, its relationship row too; the first save of the program
-// reads the column types of the footer and doctor tables the load no longer read.
-constexpr int kClaimSaveMostStatements = 38;
+// reads the column types of the footer and doctor tables the load no longer read; one
+// statement removes the rows of the doctor lines left without a doctor.
+constexpr int kClaimSaveMostStatements = 39;
 constexpr int kSheetMostStatements =
     26; // a claim form 2's first sheet of 35 diagnoses, its charges too
 

@@ -126,7 +126,12 @@ TEST_F(ClaimTree, a_saved_claim_loads_back_field_group_by_field_group)
     EXPECT_EQ(rel.text(QStringLiteral("MemberNumber")), QStringLiteral("19-000123456-7"));
     EXPECT_EQ(rel.text(QStringLiteral("Relationship")), QStringLiteral("S"));
 
-    ASSERT_EQ(b.Doctors.Physicians.Count(), 2);
+    // Physician line 2 has no doctor: it is no doctor line of the claim and is not stored.
+    ASSERT_EQ(b.Doctors.Physicians.Count(), 1);
+    EXPECT_TRUE(conn()
+                    .query(QStringLiteral("SELECT 1 FROM Benevant.tbMedDoctors WHERE IDNum = "
+                                          "'900001' AND DocType = 'P' AND LineNo = 2"))
+                    .isEmpty());
     const clsPhysicianLine &p = b.Doctors.Physicians.Item(1);
     EXPECT_EQ(p.DocCode, QStringLiteral("D1000"));
     EXPECT_EQ(p.BenevantPF, db::Money::fromUnits(2505000));
@@ -137,6 +142,46 @@ TEST_F(ClaimTree, a_saved_claim_loads_back_field_group_by_field_group)
     EXPECT_EQ(b.Doctors.Surgeons.Item(1).OperationDate, QDate(2024, 3, 3));
     ASSERT_EQ(b.Doctors.Anesthesiologists.Count(), 1);
     EXPECT_EQ(b.Doctors.Anesthesiologists.Item(1).PatientPF, exact("5000"));
+}
+
+// A line without a doctor is not stored, a line emptied since the load loses its row, and the
+// lines after an empty one come back in their places.
+TEST_F(ClaimTree, doctor_lines_without_a_doctor_are_not_stored_and_the_others_keep_their_places)
+{
+    ClaimObject b = sampleClaim();
+    b.Doctors.Surgeons.Add(2, QString(), QString(), QString(), db::date::zeroDate(), {}, {}, {}, {},
+                           {}, {});
+    b.Doctors.Surgeons.Add(3, QStringLiteral("D1003"), QStringLiteral("LIM, ROY"),
+                           QStringLiteral("CLOSURE"), QDate(2024, 3, 4), exact("3000"),
+                           exact("1000"), exact("2000"), QString(), QString(), QString());
+    b.SaveClaim(conn());
+    const auto surgeonLines = [&] {
+        QList<int> lines;
+        db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT LineNo FROM Benevant.tbMedDoctors WHERE IDNum = '900001' AND "
+                           "DocType = 'S' ORDER BY LineNo"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lines << rs.integer(QStringLiteral("LineNo"));
+        return lines;
+    };
+    EXPECT_EQ(surgeonLines(), (QList<int>{1, 3}));
+    ClaimObject back;
+    ASSERT_TRUE(back.LoadClaim(conn(), b.IDNum));
+    ASSERT_EQ(back.Doctors.Surgeons.Count(), 3);
+    EXPECT_EQ(back.Doctors.Surgeons.Item(2).DocCode, QString());
+    EXPECT_EQ(back.Doctors.Surgeons.Item(3).DocCode, QStringLiteral("D1003"));
+    EXPECT_EQ(back.Doctors.Surgeons.Item(3).ActualPF, exact("3000"));
+
+    // The clerk takes the first surgeon off the claim.
+    clsSurgeonLine &first = back.Doctors.Surgeons.Item(1);
+    first = clsSurgeonLine();
+    back.SaveClaim(conn());
+    EXPECT_EQ(surgeonLines(), (QList<int>{3}));
+    ClaimObject again;
+    ASSERT_TRUE(again.LoadClaim(conn(), b.IDNum));
+    ASSERT_EQ(again.Doctors.Surgeons.Count(), 3);
+    EXPECT_EQ(again.Doctors.Surgeons.Item(1).DocCode, QString());
+    EXPECT_EQ(again.Doctors.Surgeons.Item(3).DocCode, QStringLiteral("D1003"));
 }
 
 TEST_F(ClaimTree, saving_again_overwrites_the_lines_it_holds)
