@@ -309,14 +309,6 @@ void PatientLists::buildPage(int tab, QWidget *page)
                                          QStringLiteral("Show patients computed today"));
         chkRecent->setChecked(true);
         listLayout->addWidget(chkRecent);
-        // Ticked, the list is the day's computed patients at once; cleared, it waits for the
-        // search like any other filter.
-        ui::bind(chkRecent, &QCheckBox::clicked, this, [this](bool ticked) {
-            if (ticked)
-                LoadLists(3);
-            else
-                filterChanged(3);
-        });
         break;
     }
     case 4: {

@@ -172,8 +172,8 @@ TEST_F(MainWindowTest, filters_choose_the_rows)
 }
 
 // The computed list with "Show patients computed today" ticked (as it opens) shows the day's
-// computed patients as soon as it is chosen, and again when the box is ticked; cleared, the
-// box waits for the search.
+// computed patients as soon as it is chosen. Ticking or clearing the box reloads nothing; the
+// next search takes it.
 TEST_F(MainWindowTest, computed_today_shows_the_days_patients_when_chosen)
 {
     const QDate today = conn().serverNow().date();
@@ -190,14 +190,21 @@ TEST_F(MainWindowTest, computed_today_shows_the_days_patients_when_chosen)
     ASSERT_EQ(grid(3)->Rows(), 2);
     EXPECT_EQ(grid(3)->TextMatrix(1, 1).trimmed(), id);
 
+    for (bool autoSearch : {false, true}) {
+        w.lists().setAutoSearch(autoSearch);
+        uitest::click(w.lists().chkRecent);
+        EXPECT_FALSE(w.lists().chkRecent->isChecked());
+        EXPECT_EQ(grid(3)->Rows(), 2) << "clearing the box reloads nothing";
+        uitest::click(w.lists().chkRecent);
+        EXPECT_EQ(grid(3)->Rows(), 2) << "ticking the box reloads nothing";
+    }
+    w.lists().setAutoSearch(false);
     uitest::click(w.lists().chkRecent);
-    EXPECT_FALSE(w.lists().chkRecent->isChecked());
-    EXPECT_EQ(grid(3)->Rows(), 2); // nothing reloads until the search
-    EXPECT_TRUE(w.lists().searchButton(3)->isEnabled());
+    ASSERT_TRUE(w.lists().searchButton(3)->isEnabled());
     uitest::click(w.lists().searchButton(3));
-    ASSERT_GT(grid(3)->Rows(), 2);
-
+    ASSERT_GT(grid(3)->Rows(), 2) << "the search lists every computed patient";
     uitest::click(w.lists().chkRecent);
+    uitest::key(w.lists().searchBox(3), Qt::Key_Return); // the search again, by Enter
     ASSERT_EQ(grid(3)->Rows(), 2);
     EXPECT_EQ(grid(3)->TextMatrix(1, 1).trimmed(), id);
 }

@@ -63,8 +63,9 @@ constexpr int kClaimLoadMostStatements = 27;
 // reads the column types of the footer and doctor tables the load no longer read; one
 // statement removes the rows of the doctor lines left without a doctor.
 constexpr int kClaimSaveMostStatements = 39;
-constexpr int kSheetMostStatements =
-    26; // a claim form 2's first sheet of 35 diagnoses, its charges too
+// A claim form 2's first sheet of 35 diagnoses, its charges too; a case-rate claim's sheet
+// reads its case rate's amounts by the rate's code once.
+constexpr int kSheetMostStatements = 27;
 
 // The larger of the two hospitals; the smaller is each test's own (testdb::DemoSize).
 constexpr int kLargerDemo = 600;
