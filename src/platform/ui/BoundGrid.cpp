@@ -65,8 +65,10 @@ public:
     {
         if (o != Qt::Horizontal || section < 0 || section >= g->m_cols)
             return {};
+        // Shown without the blanks that pad it in the format string: they are measured
+        // out of the column's width, and drawn they pushed its letters past the edge.
         if (role == Qt::DisplayRole)
-            return g->m_headings[section];
+            return g->m_headings[section].trimmed();
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(g->m_alignment[section]);
         return {};
