@@ -752,6 +752,30 @@ QWidget *EntryWindow::buildPrintOptions()
 
 QWidget *EntryWindow::laterPage() { return scrolling(nullptr, true); }
 
+void EntryWindow::commandsAfterPage(QWidget *content)
+{
+    const auto takesTab = [](const QWidget *w) { return w->focusPolicy() & Qt::TabFocus; };
+    QWidget *last = nullptr;
+    for (QWidget *c = nextInFocusChain(); c != this; c = c->nextInFocusChain())
+        if (content->isAncestorOf(c) && takesTab(c))
+            last = c;
+    if (!last)
+        return;
+    // The case-rate window's print options stand between its pages and its commands.
+    QList<QWidget *> commands;
+    if (caseRates())
+        for (QWidget *c = nextInFocusChain(); c != this; c = c->nextInFocusChain())
+            if (fraPrint->isAncestorOf(c) && takesTab(c))
+                commands << c;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        if (QWidget *b = m_buttons->itemAt(i)->widget(); b && takesTab(b))
+            commands << b;
+    for (QWidget *c : std::as_const(commands)) {
+        setTabOrder(last, c);
+        last = c;
+    }
+}
+
 void EntryWindow::buildPage(int page)
 {
     if (page < kDiagnosisPage || page > kSpecialPage || m_built[size_t(page)] ||
@@ -828,6 +852,7 @@ void EntryWindow::buildPage(int page)
         break;
     }
     pageReady(page);
+    commandsAfterPage(content);
     notePageSize(page, content);
     // What the load held is no change; what is typed on the page from now on is.
     if (m_watching)

@@ -139,6 +139,9 @@ BoundGrid::BoundGrid(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // A list is walked by the arrow keys; Tab goes on to the window's next control, so that
+    // the commands after a list are reached by keyboard.
+    setTabKeyNavigation(false);
     // Fixed row heights and no size-to-contents: nothing walks all the rows.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
