@@ -76,10 +76,7 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     auto *leftSide = new QVBoxLayout;
     leftSide->addWidget(scrolling(left, false));
     m_optionFrames = leftSide;
-    // The case-rate window's options are always shown: they follow the patient's fields.
-    if (acr)
-        leftLay->insertWidget(1, buildPrintOptions());
-    else
+    if (!acr)
         leftSide->addWidget(buildPrintOptions());
     top->addLayout(leftSide);
     auto *right = new QVBoxLayout;
@@ -101,6 +98,10 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
         stMed->addTab(laterPage(), QStringLiteral("&5. Special Consideration"));
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::buildPage);
     right->addWidget(stMed);
+    // The case-rate window's options are always shown: under the pages, beside the Print
+    // they are for, where the patient column's fields keep their room.
+    if (acr)
+        right->addWidget(buildPrintOptions());
     for (QGroupBox *z : ZVEO)
         z->setVisible(claim_record::rules::showsPayOptions());
     auto *buttons = new QHBoxLayout;

@@ -345,6 +345,9 @@ protected:
     void cmdChkMDR_Click();
     void SetTrackingNumberMode();
     QWidget *buildPrintOptions();
+    // A page built when first shown comes last in the Tab order: the commands under the
+    // pages are put after it again, so that Tab from the page reaches Save.
+    void commandsAfterPage(QWidget *content);
     void txtMedCode_Enter();
     // Stores the window's claim and satellites through the claim record service; false
     // (and a message, shown after the rollback) when it was refused or failed, the window

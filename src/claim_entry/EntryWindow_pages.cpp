@@ -687,25 +687,34 @@ QWidget *EntryWindow::buildPrintOptions()
     OptPrint[1] = named<QRadioButton>(fraPrint, arrayName(QStringLiteral("OptPrint"), 1),
                                       QStringLiteral("Printed"));
     OptPrint[1]->setChecked(true);
+    // The case-rate window's frame lies across the width under its pages, in few rows; the
+    // others' stands in the patient column.
+    const bool across = caseRates();
     lay->addWidget(OptPrint[0], 0, 0);
     lay->addWidget(OptPrint[1], 0, 1);
     auto *sheets = frame(fraPrint, QStringLiteral("Frame4"), QString());
     optionRow(sheets, optHemo, QStringLiteral("optHemo"),
               {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
     optHemo[0]->setChecked(true);
-    lay->addWidget(sheets, 1, 0, 1, 2);
+    if (across)
+        lay->addWidget(sheets, 0, 2);
+    else
+        lay->addWidget(sheets, 1, 0, 1, 2);
     chkMaternity = named<QCheckBox>(fraPrint, QStringLiteral("chkMaternity"),
                                     QStringLiteral("Maternity Care Package"));
-    lay->addWidget(chkMaternity, 2, 0, 1, 2);
+    if (across)
+        lay->addWidget(chkMaternity, 1, 0, 1, 2);
+    else
+        lay->addWidget(chkMaternity, 2, 0, 1, 2);
     chkHideDoctor =
         named<QCheckBox>(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
     chkHideDoctor->setChecked(true);
-    lay->addWidget(chkHideDoctor, 3, 0);
+    lay->addWidget(chkHideDoctor, across ? 0 : 3, across ? 3 : 0);
     chkprintTrackingNumberForm2 =
         named<QCheckBox>(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"),
                          QStringLiteral("w/ Tracking Number"));
     chkprintTrackingNumberForm2->setChecked(true);
-    lay->addWidget(chkprintTrackingNumberForm2, 3, 1);
+    lay->addWidget(chkprintTrackingNumberForm2, across ? 0 : 3, across ? 4 : 1);
     const std::array<QStringList, 2> pay = {
         QStringList{QStringLiteral("PAY"), QStringLiteral("SERVICE")},
         QStringList{QStringLiteral("Pay to the Doctor"), QStringLiteral("Pay to the Chief")}};
@@ -715,7 +724,10 @@ QWidget *EntryWindow::buildPrintOptions()
         optionRow(ZVEO[size_t(i)], opts, i == 0 ? QStringLiteral("optPS") : QStringLiteral("optDC"),
                   pay[size_t(i)]);
         opts[0]->setChecked(true);
-        lay->addWidget(ZVEO[size_t(i)], 4 + i, 0, 1, 2);
+        if (across)
+            lay->addWidget(ZVEO[size_t(i)], 1, 2 + i, 1, 1 + i);
+        else
+            lay->addWidget(ZVEO[size_t(i)], 4 + i, 0, 1, 2);
     }
     if (oldest()) {
         // The oldest form has one sheet, always with its doctors and no tracking number.
@@ -739,6 +751,30 @@ QWidget *EntryWindow::buildPrintOptions()
 }
 
 QWidget *EntryWindow::laterPage() { return scrolling(nullptr, true); }
+
+void EntryWindow::commandsAfterPage(QWidget *content)
+{
+    const auto takesTab = [](const QWidget *w) { return w->focusPolicy() & Qt::TabFocus; };
+    QWidget *last = nullptr;
+    for (QWidget *c = nextInFocusChain(); c != this; c = c->nextInFocusChain())
+        if (content->isAncestorOf(c) && takesTab(c))
+            last = c;
+    if (!last)
+        return;
+    // The case-rate window's print options stand between its pages and its commands.
+    QList<QWidget *> commands;
+    if (caseRates())
+        for (QWidget *c = nextInFocusChain(); c != this; c = c->nextInFocusChain())
+            if (fraPrint->isAncestorOf(c) && takesTab(c))
+                commands << c;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        if (QWidget *b = m_buttons->itemAt(i)->widget(); b && takesTab(b))
+            commands << b;
+    for (QWidget *c : std::as_const(commands)) {
+        setTabOrder(last, c);
+        last = c;
+    }
+}
 
 void EntryWindow::buildPage(int page)
 {
@@ -816,6 +852,7 @@ void EntryWindow::buildPage(int page)
         break;
     }
     pageReady(page);
+    commandsAfterPage(content);
     notePageSize(page, content);
     // What the load held is no change; what is typed on the page from now on is.
     if (m_watching)

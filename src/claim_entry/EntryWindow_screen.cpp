@@ -5,6 +5,7 @@
 #include "claim_entry/EntryWindow.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHash>
 #include <QLayout>
 #include <QPushButton>
@@ -92,6 +93,9 @@ void EntryWindow::fitToScreen()
             patient.rheight() += f->sizeHint().height() + std::max(m_optionFrames->spacing(), 0);
     const QMargins m = layout()->contentsMargins();
     const int spacing = std::max(layout()->spacing(), 0);
+    // The case-rate window's print options under its pages.
+    if (caseRates() && fraPrint && !fraPrint->isHidden())
+        pageHeight += fraPrint->sizeHint().height() + spacing;
     const QSize natural(
         m.left() + patient.width() + bar + spacing + pageWidth + bar + 8 + m.right(),
         m.top() +

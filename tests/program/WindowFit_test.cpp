@@ -71,12 +71,14 @@ private:
 };
 
 // The frames a command shows over an entry window: each is opened by its command, then
-// must show whole on the screen, none of it under a scrolled column's fold.
+// must show whole on the screen, none of it under a scrolled column's fold. A frame without
+// a command is shown from the opening, as the case-rate window's print options are.
 struct CommandFrame
 {
     const char *window, *command, *frame, *closer;
 };
 const CommandFrame kCommandFrames[] = {
+    {"frmEntryACR", nullptr, "fraPrint", nullptr},
     {"frmEntry", "cmdPrintClaim", "fraPrint", "Command3"},
     {"frmOldEntry", "cmdPrintClaim", "fraPrint", "Command3"},
     {"frmDirect", "cmdPrintClaim", "fraPrint", "Command3"},
@@ -249,8 +251,15 @@ private:
 
     void checkCommandFrame(QWidget *w, const CommandFrame &f)
     {
-        auto *command = w->findChild<QAbstractButton *>(QLatin1String(f.command));
         auto *frame = w->findChild<QWidget *>(QLatin1String(f.frame));
+        if (!f.command) {
+            if (!frame || !frame->isVisibleTo(w))
+                fail(QStringLiteral("%1 is not shown").arg(f.frame));
+            else
+                checkShownWhole(frame, w, QStringLiteral("at the opening"));
+            return;
+        }
+        auto *command = w->findChild<QAbstractButton *>(QLatin1String(f.command));
         if (!command || !frame || !command->isVisibleTo(w) || !command->isEnabled()) {
             fail(QStringLiteral("%1 cannot be opened by %2").arg(f.frame, f.command));
             return;
@@ -312,6 +321,23 @@ private:
         }
     }
 
+    // A heading's text as the header draws it: the blanks on its aligned side kept, the
+    // others (which only pad it) left out.
+    static QString asDrawn(const QString &text, Qt::Alignment alignment, Qt::Alignment byDefault)
+    {
+        const Qt::Alignment a = (alignment ? alignment : byDefault) & Qt::AlignHorizontal_Mask;
+        qsizetype first = 0, last = text.size();
+        while (first < last && text.at(first).isSpace())
+            ++first;
+        while (last > first && text.at(last - 1).isSpace())
+            --last;
+        if (a & (Qt::AlignRight | Qt::AlignTrailing))
+            return text.mid(first);
+        if (a & (Qt::AlignLeft | Qt::AlignLeading))
+            return text.left(last);
+        return text.mid(first, last - first);
+    }
+
     // Headings that fit their columns, and list entries shown whole where the list has room.
     void checkGrids(QWidget *w)
     {
@@ -322,16 +348,31 @@ private:
             QHeaderView *top = grid->horizontalHeader();
             const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top);
             if (top->isVisibleTo(w)) {
+                // Without a sideways scroll bar a column past the grid's edge is never seen:
+                // what counts is the part of it inside the grid.
+                const bool scrolls = grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                                     grid->horizontalScrollBar()->maximum() > 0;
                 for (int col = 0; col < model->columnCount(); ++col) {
                     if (top->isSectionHidden(col) || top->sectionSize(col) == 0)
                         continue;
+                    // Measured as drawn: the blanks on the side it is aligned to push its
+                    // letters away from that edge.
                     const QString heading =
-                        model->headerData(col, Qt::Horizontal).toString().trimmed();
+                        asDrawn(model->headerData(col, Qt::Horizontal).toString(),
+                                model->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole)
+                                    .value<Qt::Alignment>(),
+                                top->defaultAlignment());
                     const int needed = top->fontMetrics().horizontalAdvance(heading) + 2 * margin;
-                    if (!heading.isEmpty() && needed > top->sectionSize(col))
+                    int shown = top->sectionSize(col);
+                    if (!scrolls) {
+                        const int left = top->sectionViewportPosition(col);
+                        shown =
+                            std::min(left + shown, top->viewport()->width()) - std::max(left, 0);
+                    }
+                    if (!heading.trimmed().isEmpty() && needed > shown)
                         fail(QStringLiteral("%1's heading \"%2\" is cut (%3 of %4 pixels)%5")
-                                 .arg(describe(grid), heading)
-                                 .arg(top->sectionSize(col))
+                                 .arg(describe(grid), heading.trimmed())
+                                 .arg(std::max(shown, 0))
                                  .arg(needed)
                                  .arg(at(w)));
                 }

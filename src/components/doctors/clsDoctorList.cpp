@@ -72,6 +72,8 @@ QString clsDoctorList::ShowList(const QString &filter, QWidget *parent)
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys walk the list; Tab goes on to OK.
+    list->setTabKeyNavigation(false);
     // Each name on one line, the columns as wide as their names: the dialog opens as wide as
     // the list asks.
     list->setWordWrap(false);

@@ -65,8 +65,10 @@ public:
     {
         if (o != Qt::Horizontal || section < 0 || section >= g->m_cols)
             return {};
+        // Shown without the blanks that pad it in the format string: they are measured
+        // out of the column's width, and drawn they pushed its letters past the edge.
         if (role == Qt::DisplayRole)
-            return g->m_headings[section];
+            return g->m_headings[section].trimmed();
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(g->m_alignment[section]);
         return {};
@@ -137,6 +139,9 @@ BoundGrid::BoundGrid(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // A list is walked by the arrow keys; Tab goes on to the window's next control, so that
+    // the commands after a list are reached by keyboard.
+    setTabKeyNavigation(false);
     // Fixed row heights and no size-to-contents: nothing walks all the rows.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

@@ -63,16 +63,18 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
+        // A heading shows without the blanks of its format string: a right-aligned one drawn
+        // with its trailing blank lost its first letters at the column's left edge.
         if (o == Qt::Horizontal) {
             const int c = section + m_grid->m_fixedCols;
             if (role == Qt::DisplayRole)
-                return m_grid->m_fixedRows > 0 ? m_grid->m_cells[0][c] : QString();
+                return m_grid->m_fixedRows > 0 ? m_grid->m_cells[0][c].trimmed() : QString();
             if (role == Qt::TextAlignmentRole)
                 return QVariant::fromValue(m_grid->m_columns[c].alignment);
         } else {
             const int r = section + m_grid->m_fixedRows;
             if (role == Qt::DisplayRole)
-                return m_grid->m_fixedCols > 0 ? m_grid->m_cells[r][0] : QString();
+                return m_grid->m_fixedCols > 0 ? m_grid->m_cells[r][0].trimmed() : QString();
             if (role == Qt::TextAlignmentRole && m_grid->m_fixedCols > 0)
                 return QVariant::fromValue(m_grid->m_columns[0].alignment);
         }
@@ -362,16 +364,18 @@ bool GridEntry::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
-int GridEntry::columnsWidth() const
+int GridEntry::columnsWidth(bool headingsOnly) const
 {
     int width = 2 * frameWidth();
     const QHeaderView *side = verticalHeader();
     if (!side->isHidden())
         width += side->maximumWidth() < QWIDGETSIZE_MAX ? side->maximumWidth()
+                 : headingsOnly                         ? side->minimumWidth()
                                                         : side->sizeHint().width();
     for (int c = 0; c < m_model->columnCount(); ++c)
         if (!isColumnHidden(c))
-            width += columnWidth(c);
+            width += headingsOnly && m_fixedRows > 0 ? headingWidth(m_cells[0][c + m_fixedCols])
+                                                     : columnWidth(c);
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += verticalScrollBar()->sizeHint().width();
     return width;
@@ -383,6 +387,67 @@ QSize GridEntry::sizeHint() const
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         hint.setWidth(std::max(hint.width(), columnsWidth()));
     return hint;
+}
+
+QSize GridEntry::minimumSizeHint() const
+{
+    QSize hint = QTableView::minimumSizeHint();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        hint.setWidth(std::max(hint.width(), columnsWidth(true)));
+    return hint;
+}
+
+void GridEntry::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void GridEntry::fitColumns()
+{
+    if (m_fitting || horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        return;
+    // The widths set (in twips) or the table's own, never less than the headings.
+    struct Wanted
+    {
+        int section, width, floor;
+    };
+    QVector<Wanted> wanted;
+    int total = 0, slack = 0;
+    for (int col = m_fixedCols; col < m_cols; ++col) {
+        const int section = col - m_fixedCols;
+        if (isColumnHidden(section))
+            continue;
+        const int twips = m_columns[col].widthTwips;
+        const int floor = m_fixedRows > 0 ? headingWidth(m_cells[0][col]) : 0;
+        const int width = std::max(twips > 0 ? twipsToPixels(twips, this)
+                                             : horizontalHeader()->defaultSectionSize(),
+                                   floor);
+        wanted.push_back({section, width, floor});
+        total += width;
+        slack += width - floor;
+    }
+    const int excess = total - viewport()->width();
+    m_fitting = true;
+    if (excess <= 0 || slack <= 0) {
+        // Room again: the widths set come back.
+        for (const Wanted &w : wanted)
+            if (m_columns[w.section + m_fixedCols].widthTwips > 0 &&
+                columnWidth(w.section) != w.width)
+                setColumnWidth(w.section, w.width);
+        m_fitting = false;
+        return;
+    }
+    const int taken = std::min(excess, slack);
+    int given = 0, slackSeen = 0;
+    for (const Wanted &w : wanted) {
+        // Rounded on the running sums, so that the whole excess is taken.
+        slackSeen += w.width - w.floor;
+        const int upTo = int((qint64(taken) * slackSeen + slack - 1) / slack);
+        setColumnWidth(w.section, w.width - (upTo - given));
+        given = upTo;
+    }
+    m_fitting = false;
 }
 
 void GridEntry::applyWidth(int col)
@@ -411,6 +476,7 @@ void GridEntry::applyWidth(int col)
         setColumnWidth(section, qMax(twipsToPixels(twips, this), heading));
     else if (twips < 0 && columnWidth(section) < heading)
         setColumnWidth(section, heading);
+    fitColumns();
     updateGeometry();
 }
 
@@ -640,6 +706,7 @@ void GridEntry::setScrollBars(int bars)
                                                         : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(bars == 2 || bars == 3 ? Qt::ScrollBarAsNeeded
                                                       : Qt::ScrollBarAlwaysOff);
+    fitColumns();
     updateGeometry();
 }
 

@@ -117,6 +117,11 @@ public:
     // The grid's key code of a Qt key (F1 = 112, Enter = 13, "A" = 65 ...); 0 when none.
     static int vbKeyCode(int qtKey);
 
+    // Without a sideways scroll bar the grid asks for the width of all its columns, and
+    // takes no less than their headings need.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void KeyDown(int keyCode, int shift);
     void KeyPress(int keyAscii);
@@ -140,8 +145,7 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Without a sideways scroll bar the grid asks for the width of all its columns.
-    QSize sizeHint() const override;
+    void resizeEvent(QResizeEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -168,8 +172,12 @@ private:
     void applyWidth(int col);
     // The heading of the row-caption column, shown in the corner above it.
     void showCornerHeading();
-    // Pixels the columns take side by side, with the row captions and the frame.
-    int columnsWidth() const;
+    // Pixels the columns take side by side, with the row captions and the frame; with
+    // `headingsOnly`, what they take at their headings' widths.
+    int columnsWidth(bool headingsOnly = false) const;
+    // Without a sideways scroll bar, columns wider together than the grid give up what they
+    // have over their headings, each in proportion, so that every heading shows whole.
+    void fitColumns();
     // Pixels a heading needs to show whole; 0 for none.
     int headingWidth(const QString &heading) const;
     QModelIndex indexOf(int row, int col) const;
@@ -209,6 +217,7 @@ private:
     bool m_totalsPending = false;
     bool m_suppressEnterCell = false;
     bool m_refusing = false; // a refused amount's message is up
+    bool m_fitting = false;  // fitColumns is setting the widths
 };
 
 } // namespace ui

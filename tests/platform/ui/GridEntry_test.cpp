@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -515,4 +516,55 @@ TEST_F(TabbedGrid, the_keyboard_reaches_the_grid_passes_it_and_presses_save)
     ASSERT_EQ(QApplication::focusWidget(), save);
     QTest::keyClick(save, Qt::Key_Space);
     EXPECT_EQ(saved, 1);
+}
+
+// A grid without a sideways scroll bar, its columns set in proportion to a wider grid than
+// it has, as the computation windows set theirs.
+TEST(GridEntryColumns, without_a_sideways_bar_every_heading_shows_whole_inside_the_grid)
+{
+    QDialog window;
+    auto *l = new QVBoxLayout(&window);
+    auto *grid = new GridEntry(&window);
+    l->addWidget(grid);
+    grid->setCols(6);
+    grid->setRows(3);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setFormatString("<Category |>Actual HB |>Benevant |>Patient |>Actual |>Refund");
+    grid->setScrollBars(0);
+    for (int c = 0; c <= 5; ++c)
+        grid->setColWidth(c, 1500);
+    window.resize(420, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    uitest::processEvents();
+
+    const QHeaderView *top = grid->horizontalHeader();
+    const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top);
+    const auto headingsWhole = [&] {
+        for (int s = 0; s < 5; ++s) {
+            SCOPED_TRACE(s);
+            // Drawn as the header draws it, inside the part of the grid shown.
+            const QString heading = grid->model()->headerData(s, Qt::Horizontal).toString();
+            EXPECT_EQ(heading, heading.trimmed());
+            EXPECT_GE(top->sectionSize(s),
+                      top->fontMetrics().horizontalAdvance(heading) + 2 * margin);
+            EXPECT_LE(top->sectionViewportPosition(s) + top->sectionSize(s),
+                      top->viewport()->width());
+        }
+    };
+    ASSERT_LT(grid->viewport()->width(), 5 * ui::twipsToPixels(1500, grid));
+    headingsWhole();
+    // The grid asks for room enough for its headings.
+    EXPECT_GE(grid->minimumSizeHint().width(),
+              grid->verticalHeader()->width() + top->fontMetrics().horizontalAdvance("Actual HB"));
+    // The width read back is the width written, whatever is shown.
+    EXPECT_EQ(grid->ColWidth(5), 1500);
+
+    // Given room, the columns take the widths set.
+    window.resize(1300, 200);
+    uitest::processEvents();
+    headingsWhole();
+    for (int s = 0; s < 5; ++s)
+        EXPECT_EQ(grid->columnWidth(s), ui::twipsToPixels(1500, grid)) << s;
 }
