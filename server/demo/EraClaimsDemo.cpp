@@ -401,37 +401,33 @@ BENEVANT_DEMO_STEP(1250, "claims of the three claim-form eras, as the entry wind
         auto line = [&](int role, int i) -> const Line * {
             return i < lines[size_t(role)].size() ? &lines[size_t(role)][i] : nullptr;
         };
-        auto componentLine = [&](const char *type, int lineNo, const Line *l,
-                                 const QDate &blankDate) {
-            doctors.add({id, QString::fromLatin1(type), lineNo, l ? l->doctor.id : QString(),
-                         l ? l->doctor.name : QString(), l ? l->services : QString(),
-                         at(l ? l->date : blankDate), pesos(l ? l->actual : 0),
-                         pesos(l ? l->insurer : 0), pesos(l ? l->actual - l->insurer : 0),
-                         l ? l->doctor.tin : QString(), l ? l->doctor.vlda : QString()});
+        // Only the lines with a doctor are stored, as the claims component stores them.
+        auto componentLine = [&](const char *type, int lineNo, const Line *l) {
+            if (!l)
+                return;
+            doctors.add({id, QString::fromLatin1(type), lineNo, l->doctor.id, l->doctor.name,
+                         l->services, at(l->date), pesos(l->actual), pesos(l->insurer),
+                         pesos(l->actual - l->insurer), l->doctor.tin, l->doctor.vlda});
         };
         for (int i = 0; i < 2; ++i)
-            componentLine("P", i + 1, line(0, i), db::date::sentinel1900());
+            componentLine("P", i + 1, line(0, i));
         for (int i = 0; i < 4; ++i)
-            componentLine("S", i + 1, line(1, i), db::date::zeroDate());
-        // A blank anesthesiologist line keeps 01/01/1900 from the claim's second store on
-        // (printing from the window stores the claim again).
+            componentLine("S", i + 1, line(1, i));
         for (int i = 0; i < 4; ++i)
-            componentLine("A", i + 1, line(2, i), db::date::sentinel1900());
+            componentLine("A", i + 1, line(2, i));
         // Physicians 3 and 4 and the cardiologists through the window's procedures, under
-        // their grid rows. A blank cardiologist row comes back with an empty code once the
-        // claim is opened again, and is stored so from then on.
-        auto rowLine = [&](const char *procedure, int row, const Line *l,
-                           const QString &blankCode) {
+        // their grid rows; a row without a doctor stores nothing.
+        auto rowLine = [&](const char *procedure, int row, const Line *l) {
+            if (!l)
+                return;
             c.call(QString::fromLatin1(procedure),
-                   {id, l ? l->doctor.id : blankCode, l ? l->services : QString(),
-                    l ? db::date::toMdy(l->date) : db::date::sentinelText(),
-                    pesos(l ? l->actual : 0), pesos(l ? l->insurer : 0),
-                    pesos(l ? l->actual - l->insurer : 0), row});
+                   {id, l->doctor.id, l->services, db::date::toMdy(l->date), pesos(l->actual),
+                    pesos(l->insurer), pesos(l->actual - l->insurer), row});
         };
-        rowLine("Benevant..Medic_SavePhysicianInfo", 9, line(0, 2), QString());
-        rowLine("Benevant..Medic_SavePhysicianInfo", 13, line(0, 3), QString());
+        rowLine("Benevant..Medic_SavePhysicianInfo", 9, line(0, 2));
+        rowLine("Benevant..Medic_SavePhysicianInfo", 13, line(0, 3));
         for (int i = 0; i < 4; ++i)
-            rowLine("Benevant..Medic_SaveCardiologistInfo", 3 + 4 * i, line(3, i), empty);
+            rowLine("Benevant..Medic_SaveCardiologistInfo", 3 + 4 * i, line(3, i));
 
         // The confinement details: disposition, accommodation, the procedure flags and dates,
         // the packages' dates (none), the newborn care checks and the laboratory number.

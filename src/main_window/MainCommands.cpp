@@ -192,10 +192,8 @@ void MainCommands::mnuPaymentEntry_Click()
     }
     if (n.isEmpty())
         return;
+    // The filed list shows the payments after the clerk refreshes it, as after any window.
     openPlain(QStringLiteral("frmPaymentList"), QStringLiteral("IDNum"), n);
-    // The payments may have changed what the filed list shows of the claim: read it again,
-    // on the same claim.
-    m_w.lists().reloadAt(4, n);
 }
 
 void MainCommands::mnuReason_Click()

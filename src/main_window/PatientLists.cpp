@@ -586,24 +586,6 @@ void PatientLists::LoadLists(int tab)
         *grid, true, tab == 2 ? kLightBlue : QApplication::palette().color(QPalette::ToolTipBase));
 }
 
-void PatientLists::reloadAt(int tab, const QString &idNum)
-{
-    LoadLists(tab);
-    ui::BoundGrid *grid = m_lists[size_t(tab)];
-    const QString heading = admissionHeading(tab);
-    if (heading.isEmpty())
-        return;
-    for (int c = 0; c < grid->Cols(); ++c) {
-        if (grid->TextMatrix(0, c).trimmed() != heading)
-            continue;
-        for (int r = 1; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, c).trimmed() == idNum.trimmed()) {
-                grid->setRow(r);
-                return;
-            }
-    }
-}
-
 void PatientLists::LoadSubReceivableList(const QString &hospitalNumber)
 {
     ui::BoundGrid *grid = m_subList;

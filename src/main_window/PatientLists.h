@@ -59,9 +59,6 @@ public:
     void buildPage(int tab, QWidget *page);
 
     void LoadLists(int tab);
-    // LoadLists, then the row of admission `idNum` is current again when the first page
-    // holds it.
-    void reloadAt(int tab, const QString &idNum);
     void LoadSubReceivableList(const QString &hospitalNumber);
     void Put_ColorDetails(int tab);
     void CheckIfPapersComplete(int tab);

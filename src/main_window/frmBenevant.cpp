@@ -452,9 +452,8 @@ void frmBenevant::ssTabMed_Click(int tab)
     for (int i = 0; i < 5; ++i)
         m_frames[size_t(i)]->setEnabled(i == tab);
     EnableDisableOptions(tab);
-    // The computed list with "Show patients computed today" ticked shows the day's patients
-    // whenever it is chosen, not only after a search.
-    if (m_lists->autoSearch() || (tab == 3 && m_lists->chkRecent->isChecked()))
+    // Without Auto Search a tab shows the rows last loaded on it, until the clerk searches.
+    if (m_lists->autoSearch())
         m_lists->LoadLists(tab);
     if (m_firstTabChange)
         m_firstTabChange = false;

@@ -171,10 +171,10 @@ TEST_F(MainWindowTest, filters_choose_the_rows)
     EXPECT_FALSE(grid(3)->TextMatrix(1, 1).isEmpty());
 }
 
-// The computed list with "Show patients computed today" ticked (as it opens) shows the day's
-// computed patients as soon as it is chosen. Ticking or clearing the box reloads nothing; the
-// next search takes it.
-TEST_F(MainWindowTest, computed_today_shows_the_days_patients_when_chosen)
+// Without Auto Search no list loads by itself: the computed list, "Show patients computed
+// today" ticked as it opens, is first loaded by the search, and a tab change shows the rows
+// last loaded on it. Ticking or clearing the box reloads nothing; the next search takes it.
+TEST_F(MainWindowTest, computed_today_lists_the_days_patients_at_the_search)
 {
     const QDate today = conn().serverNow().date();
     const db::ResultSet computed = conn().query(
@@ -186,7 +186,10 @@ TEST_F(MainWindowTest, computed_today_shows_the_days_patients_when_chosen)
 
     frmBenevant &w = window();
     ASSERT_TRUE(w.lists().chkRecent->isChecked());
+    ASSERT_FALSE(w.lists().autoSearch());
     w.showTab(3);
+    EXPECT_EQ(grid(3)->TextMatrix(1, 1).trimmed(), QString()) << "no list loads on a tab change";
+    uitest::key(w.lists().searchBox(3), Qt::Key_Return);
     ASSERT_EQ(grid(3)->Rows(), 2);
     EXPECT_EQ(grid(3)->TextMatrix(1, 1).trimmed(), id);
 
@@ -203,15 +206,21 @@ TEST_F(MainWindowTest, computed_today_shows_the_days_patients_when_chosen)
     ASSERT_TRUE(w.lists().searchButton(3)->isEnabled());
     uitest::click(w.lists().searchButton(3));
     ASSERT_GT(grid(3)->Rows(), 2) << "the search lists every computed patient";
+    const int every = grid(3)->Rows();
+    // Back on the list with the box ticked again: the rows the last search gave stay.
     uitest::click(w.lists().chkRecent);
+    w.showTab(0);
+    w.showTab(3);
+    EXPECT_EQ(grid(3)->Rows(), every) << "a tab change shows the rows last loaded";
     uitest::key(w.lists().searchBox(3), Qt::Key_Return); // the search again, by Enter
     ASSERT_EQ(grid(3)->Rows(), 2);
     EXPECT_EQ(grid(3)->TextMatrix(1, 1).trimmed(), id);
 }
 
-// After the payment list closes, the filed list is read again on the same claim: what changed
-// of the claim meanwhile (here the transmittal number another desk gave it) shows at once.
-TEST_F(MainWindowTest, the_filed_list_is_current_after_a_payment)
+// The payment list opens on the filed list's claim, and its closing reloads no list: the
+// filed list shows what changed meanwhile (here the transmittal number another desk gave the
+// claim) once the clerk refreshes it.
+TEST_F(MainWindowTest, the_filed_list_shows_a_payments_changes_after_a_refresh)
 {
     frmBenevant &w = window();
     w.showTab(4);
@@ -220,19 +229,29 @@ TEST_F(MainWindowTest, the_filed_list_is_current_after_a_payment)
     grid(4)->setRow(2);
     const QString id = grid(4)->TextMatrix(2, 4).trimmed();
     ASSERT_FALSE(id.endsWith(QLatin1Char('D')));
-    ASSERT_NE(grid(4)->TextMatrix(2, 5), QStringLiteral("T-NEW-1"));
+    const QString before = grid(4)->TextMatrix(2, 5);
+    ASSERT_NE(before, QStringLiteral("T-NEW-1"));
+    QString opened;
     app::WindowDispatch::registerOpener(
         QStringLiteral("frmPaymentList"), [&](const app::WindowRequest &r) {
+            opened = r.property(QStringLiteral("IDNum")).toString();
             conn().execute(
                 QStringLiteral("UPDATE Benevant.tbMedPatient SET TransmittalNum = 'T-NEW-1' "
                                "WHERE IDNum = ?"),
-                {r.property(QStringLiteral("IDNum")).toString()});
+                {opened});
             return app::WindowResult{true, {}};
         });
     w.commands().mnuPaymentEntry_Click();
     app::WindowDispatch::unregisterOpener(QStringLiteral("frmPaymentList"));
-    EXPECT_EQ(w.GetIDNUM().trimmed(), id);
-    EXPECT_EQ(grid(4)->TextMatrix(grid(4)->Row(), 5), QStringLiteral("T-NEW-1"));
+    EXPECT_EQ(opened, id);
+    EXPECT_EQ(grid(4)->Row(), 2);
+    EXPECT_EQ(grid(4)->TextMatrix(2, 5), before) << "the window's closing reloads no list";
+    w.menuAction(QStringLiteral("mnuRefresh"))->trigger();
+    bool shown = false;
+    for (int r = 1; r < grid(4)->Rows(); ++r)
+        if (grid(4)->TextMatrix(r, 4).trimmed() == id)
+            shown = grid(4)->TextMatrix(r, 5) == QLatin1String("T-NEW-1");
+    EXPECT_TRUE(shown);
 }
 
 // Every load of the rights (here the one the reports-and-logbooks window makes as it opens)

@@ -211,3 +211,17 @@ TEST_F(DemoRoad, payments_are_on_claims_computed_filed_and_transmitted)
                   .toInt(),
               10); // the rule leaves the paid claims the payment windows show
 }
+
+// A doctor line is a doctor of the claim: like the claims component, the demo stores no line
+// without a doctor, so no form, report or electronic claim shows a blank doctor row.
+TEST_F(DemoRoad, every_stored_doctor_line_names_a_doctor)
+{
+    const db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT IDNum, DocType, LineNo FROM Benevant.tbMedDoctors "
+                       "WHERE TRIM(COALESCE(DocCode, '')) = '' ORDER BY IDNum, DocType, LineNo"));
+    EXPECT_EQ(rs.rowCount(), 0) << rs.text(QStringLiteral("IDNum")).toStdString() << " "
+                                << rs.text(QStringLiteral("DocType")).toStdString();
+    EXPECT_GT(
+        conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedDoctors")).value(0).toInt(),
+        10);
+}
