@@ -277,14 +277,19 @@ TEST_F(NewComputationWindow, the_member_type_takes_no_keys_and_distribute_waits_
 }
 
 // The save hands each filled doctor line to the doctor-line procedures in grid order, the
-// fee and role first, then the actual fee; a line without a code is not stored.
+// fee and role first, then the actual fee; a line without a code is not stored, and a doctor
+// named on two lines keeps both, each with its own fees and role.
 TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_procedures)
 {
     const QString id = eraAdmission();
     std::vector<db::SentStatement> sent;
     openNew(id, [&](frmMedComputationNew &w) {
-        fillDoctors(w, {{"P", "1500.00", "800.00"}, {"", "9.00", ""}, {"S", "", "2500.50"}});
+        fillDoctors(w, {{"P", "1500.00", "800.00"},
+                        {"", "9.00", ""},
+                        {"S", "", "2500.50"},
+                        {"A", "700.00", "300.00"}});
         w.geDoctor->setTextMatrix(2, 0, QString());
+        w.geDoctor->setTextMatrix(4, 0, QStringLiteral("D1"));
         db::StatementCapture capture;
         uitest::click(&w, QStringLiteral("cmdSave"));
         sent = capture.statements();
@@ -293,7 +298,7 @@ TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_p
     for (const db::SentStatement &s : sent)
         if (s.text.contains(QStringLiteral("SET ActualPF = ")))
             ++actualUpdates;
-    EXPECT_EQ(actualUpdates, 2);
+    EXPECT_EQ(actualUpdates, 3);
     QStringList rows;
     const db::ResultSet rs = conn().query(
         QStringLiteral("SELECT DoctorID, DocType, ActualPF, BenevantPF FROM "
@@ -304,7 +309,8 @@ TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_p
                     .arg(r[0].toString(), r[1].toString(),
                          db::Money::fromVariant(r[2]).format(QStringLiteral("0.00")),
                          db::Money::fromVariant(r[3]).format(QStringLiteral("0.00")));
-    EXPECT_EQ(rows, (QStringList{"D1 P 1500.00/800.00", "D3 S 0.00/2500.50"}));
+    EXPECT_EQ(rows,
+              (QStringList{"D1 P 1500.00/800.00", "D3 S 0.00/2500.50", "D1 A 700.00/300.00"}));
 }
 
 // Print Charges shows the hourglass and its status while the statement of accounts is shown,
