@@ -629,27 +629,18 @@ void closeAdjusting(db::Connection &c, const QString &id, const QString &source)
 void writeDoctors(db::Connection &c, const QString &id, const QString &user,
                   const QVector<DoctorLine> &doctors, const std::optional<PackageFees> &package)
 {
-    // One stored line per doctor: a doctor named on two lines keeps the place of the first
-    // and the fees and role of the last, as replacing the doctor's line did.
+    // Every filled line is stored, a doctor named on two lines on both.
     struct Stored
     {
         QString code, tag;
         Money actual, insurer;
     };
     QVector<Stored> lines;
-    QHash<QString, qsizetype> placeOf;
     for (const DoctorLine &d : doctors) {
         const QString code = d.code.trimmed();
-        if (code.isEmpty())
-            continue;
-        const Stored line{code, d.tag.trimmed(), cellAmountOrZero(d.actual),
-                          cellAmountOrZero(d.insurer)};
-        if (const auto at = placeOf.constFind(code); at != placeOf.constEnd())
-            lines[*at] = line;
-        else {
-            placeOf.insert(code, lines.size());
-            lines.push_back(line);
-        }
+        if (!code.isEmpty())
+            lines.push_back(
+                {code, d.tag.trimmed(), cellAmountOrZero(d.actual), cellAmountOrZero(d.insurer)});
     }
     if (lines.isEmpty())
         return;
@@ -672,10 +663,17 @@ void writeDoctors(db::Connection &c, const QString &id, const QString &user,
               db::Params(values), kSource);
     if (!package)
         return;
-    // Each doctor's package line makes way for the one written now.
+    // Each doctor's package line makes way for the one written now; the package keeps one
+    // line a doctor, the last of the grid's.
+    QHash<QString, qsizetype> lastOf;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        lastOf.insert(lines[k].code, k);
     QStringList marks, packageRows;
     QVariantList codes{id}, packageValues;
-    for (const Stored &l : lines) {
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const Stored &l = lines[k];
+        if (lastOf.value(l.code) != k)
+            continue;
         marks << QStringLiteral("?");
         codes << l.code;
         packageRows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)");

@@ -1,5 +1,5 @@
 // The computation saves' doctor lines: written in the same statements for one doctor as for
-// twenty, and stored as replacing each doctor's line one by one stored them.
+// twenty, and stored as the one-line procedures store them, one by one.
 
 #include "computation/ComputationDb.h"
 
@@ -16,8 +16,8 @@ class DoctorLines : public DbTest
 protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 
-    // `count` filled lines; the third names the first doctor again (its fees and role then
-    // win), and an empty line and a line without fees sit among them.
+    // `count` filled lines; the third names the first doctor again (both lines are kept), and
+    // an empty line and a line without fees sit among them.
     static QVector<DoctorLine> linesOf(int count)
     {
         QVector<DoctorLine> out;
@@ -134,20 +134,23 @@ TEST_F(DoctorLines, one_doctor_or_twenty_take_the_same_statements_and_store_as_l
             storeOneByOne(reference, lines, package);
             const QStringList rows = stored(id);
             EXPECT_EQ(rows, stored(reference)) << count;
-            EXPECT_EQ(rows.size(), count == 1 ? 2 : 20) << count; // the repeated doctor once
+            EXPECT_EQ(rows.size(), count + 1) << count; // every line after the one stored before
             const QStringList packaged = packageLines(id);
             EXPECT_EQ(packaged, packageLines(reference)) << count;
-            EXPECT_EQ(packaged.size(), package ? rows.size() : 2) << count;
+            // One package line a doctor: the repeated doctor's is its last line's.
+            EXPECT_EQ(packaged.size(), package ? (count == 1 ? 2 : 20) : 2) << count;
         }
         EXPECT_EQ(sent[0], sent[1]);
         EXPECT_LE(sent[1], package ? 4u : 2u);
     }
     const QStringList twenty = stored(QStringLiteral("120"));
-    ASSERT_GE(twenty.size(), 5);
+    ASSERT_GE(twenty.size(), 6);
     EXPECT_EQ(twenty[0], QStringLiteral("3 K1 C 0.00/0.00 "));
-    EXPECT_EQ(twenty[1], QStringLiteral("4 D00 S3 3000.50/200.25 ENC"));
-    EXPECT_EQ(twenty[3], QStringLiteral("6 D03 S4 4000.50/300.25 ENC"));
-    EXPECT_EQ(twenty[4], QStringLiteral("7 D04 S5 0.00/0.00 ENC"));
+    // The doctor named on the first and the third line keeps both, each with its own fees.
+    EXPECT_EQ(twenty[1], QStringLiteral("4 D00 P 1000.50/0.25 ENC"));
+    EXPECT_EQ(twenty[3], QStringLiteral("6 D00 S3 3000.50/200.25 ENC"));
+    EXPECT_EQ(twenty[4], QStringLiteral("7 D03 S4 4000.50/300.25 ENC"));
+    EXPECT_EQ(twenty[5], QStringLiteral("8 D04 S5 0.00/0.00 ENC"));
     // No filled line: nothing is sent.
     EXPECT_EQ(statementsToWrite(QStringLiteral("130"), {DoctorLine{}}, true), 0u);
 }

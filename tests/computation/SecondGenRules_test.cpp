@@ -5,6 +5,7 @@
 
 #include "NewComputationWindowTest.h"
 
+#include "app/lookups/GeneralLookups.h"
 #include "computation/CaseRateMath.h"
 #include "computation/ManualAllocationDb.h"
 #include "computation/frmManualComputation.h"
@@ -12,12 +13,14 @@
 #include "platform/db/StatementLog.h"
 
 #include "support/Prompts.h"
+#include "support/StoredRows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 using computation::CaseRateWindow;
 
@@ -277,14 +280,19 @@ TEST_F(NewComputationWindow, the_member_type_takes_no_keys_and_distribute_waits_
 }
 
 // The save hands each filled doctor line to the doctor-line procedures in grid order, the
-// fee and role first, then the actual fee; a line without a code is not stored.
+// fee and role first, then the actual fee; a line without a code is not stored, and a doctor
+// named on two lines keeps both, each with its own fees and role.
 TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_procedures)
 {
     const QString id = eraAdmission();
     std::vector<db::SentStatement> sent;
     openNew(id, [&](frmMedComputationNew &w) {
-        fillDoctors(w, {{"P", "1500.00", "800.00"}, {"", "9.00", ""}, {"S", "", "2500.50"}});
+        fillDoctors(w, {{"P", "1500.00", "800.00"},
+                        {"", "9.00", ""},
+                        {"S", "", "2500.50"},
+                        {"A", "700.00", "300.00"}});
         w.geDoctor->setTextMatrix(2, 0, QString());
+        w.geDoctor->setTextMatrix(4, 0, QStringLiteral("D1"));
         db::StatementCapture capture;
         uitest::click(&w, QStringLiteral("cmdSave"));
         sent = capture.statements();
@@ -293,7 +301,7 @@ TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_p
     for (const db::SentStatement &s : sent)
         if (s.text.contains(QStringLiteral("SET ActualPF = ")))
             ++actualUpdates;
-    EXPECT_EQ(actualUpdates, 2);
+    EXPECT_EQ(actualUpdates, 3);
     QStringList rows;
     const db::ResultSet rs = conn().query(
         QStringLiteral("SELECT DoctorID, DocType, ActualPF, BenevantPF FROM "
@@ -304,7 +312,8 @@ TEST_F(NewComputationWindow, the_save_stores_each_doctor_line_through_the_line_p
                     .arg(r[0].toString(), r[1].toString(),
                          db::Money::fromVariant(r[2]).format(QStringLiteral("0.00")),
                          db::Money::fromVariant(r[3]).format(QStringLiteral("0.00")));
-    EXPECT_EQ(rows, (QStringList{"D1 P 1500.00/800.00", "D3 S 0.00/2500.50"}));
+    EXPECT_EQ(rows,
+              (QStringList{"D1 P 1500.00/800.00", "D3 S 0.00/2500.50", "D1 A 700.00/300.00"}));
 }
 
 // Print Charges shows the hourglass and its status while the statement of accounts is shown,
@@ -403,5 +412,196 @@ TEST_F(NewComputationWindow, compensable_rows_enable_the_commands_and_tqwn_distr
             EXPECT_EQ(w.cmdDistribute->isEnabled(), c.distributes);
             uitest::click(&w, QStringLiteral("cmdCancel"));
         });
+    }
+}
+
+namespace {
+
+// Chooses `item` of the role menu the right button opens on the current doctor row; an empty
+// `item` closes the menu without a choice.
+void roleMenu(CaseRateWindow &w, const QString &item)
+{
+    QTimer::singleShot(0, [item] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu->close();
+        if (item.isEmpty())
+            return;
+        for (QAction *a : menu->actions())
+            if (a->objectName() == item) {
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no item " << qPrintable(item);
+    });
+    Q_EMIT w.geDoctor->MouseUp(2, 0, 0, 0);
+}
+
+void registerRvsPick(int points)
+{
+    app::WindowDispatch::registerOpener(
+        QStringLiteral("frmRVS"), [points](const app::WindowRequest &) {
+            return app::WindowResult{true,
+                                     {{QStringLiteral("TheresSelection"), true},
+                                      {QStringLiteral("RVSCode"), QStringLiteral("47562")},
+                                      {QStringLiteral("RVSPoints"), points}}};
+        });
+}
+
+} // namespace
+
+// Client FYRADE's fees: a first physician, surgeon or anesthesiologist tagged from the menu
+// gets its fixed fee (250.00 a day, 40 and 12 a unit of the RUV rounded half to even), and a
+// row billed nothing takes its share as its fee. A later right-click adds the fee the row was
+// loaded with, or the share it first got, to the share (one decimal); Enter on a row billed
+// nothing makes the fee twice the share. Client XPB: the RVS pick changes no share.
+TEST_F(NewComputationWindow, client_fees_of_the_role_menu_enter_and_the_rvs)
+{
+    app::Settings().ClientName = QStringLiteral("FYRADE");
+    app::Settings().isAllowUpdateDoctorPF = true;
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET PCF = 30"));
+    const QString id = eraAdmission();
+    const QString doctor =
+        first(QStringLiteral("SELECT MIN(DoctorID) AS v FROM Build_File.tbcoDoctor"));
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, DoctorID, "
+                                  "ActualPF, BenevantPF, DocType, SortOrder) "
+                                  "VALUES (?, ?, 1500, 800, 'C', 1)"),
+                   {id, doctor});
+    // RUV 13 at 30.00 a unit: an amount of 390.00, which FYRADE's rule never writes.
+    registerRvsPick(13);
+    struct Step
+    {
+        int row;
+        const char *item;                  // "" closes the menu; "enter" presses Enter on the row
+        const char *actual, *share, *base; // columns 2, 3 and 5 of the row afterwards
+    };
+    // clang-format off
+    const Step steps[] = {
+        // The loaded cardiologist: 1,500.00 loaded plus its 800.00 share, one decimal.
+        {1, "", "2300.0", "800.00", "1500"},
+        {2, "mnuPhysician", "750.00", "750.00", ""}, // three days at 250.00
+        {3, "mnuSurgeon", "520.00", "520.00", ""},   // 40 × 13, not the amount 390.00
+        {4, "mnuAnes", "156.00", "156.00", ""},      // 12 × 13, not 117.00
+        {2, "", "1500.0", "750.00", "750"},          // the share it first got, added
+        {5, "enter", "2400.00", "1200.00", "1200.00"},
+    };
+    // clang-format on
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openNew(id, [&](frmMedComputationNew &w) {
+        ASSERT_EQ(w.geDoctor->TextMatrix(1, 0), doctor);
+        ASSERT_EQ(uitest::text(&w, QStringLiteral("txtDays")), QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdRUV"));
+        ASSERT_EQ(w.lblRUV->text(), QStringLiteral(" 13"));
+        w.geDoctor->setRows(6);
+        for (int r = 2; r <= 5; ++r) {
+            w.geDoctor->setTextMatrix(r, 0, QStringLiteral("D%1").arg(r));
+            w.geDoctor->setTextMatrix(r, 1, QStringLiteral("DOCTOR %1").arg(r));
+        }
+        w.geDoctor->setTextMatrix(5, 2, QStringLiteral("0.00"));
+        w.geDoctor->setTextMatrix(5, 3, QStringLiteral("1200.00"));
+        for (const Step &s : steps) {
+            SCOPED_TRACE(testing::Message() << s.row << ' ' << s.item);
+            w.geDoctor->setRow(s.row);
+            if (QLatin1String(s.item) == QLatin1String("enter")) {
+                w.geDoctor->setCol(2);
+                Q_EMIT w.geDoctor->KeyPress(13);
+            } else {
+                roleMenu(w, QLatin1String(s.item));
+            }
+            EXPECT_EQ(w.geDoctor->TextMatrix(s.row, 2), QLatin1String(s.actual));
+            EXPECT_EQ(w.geDoctor->TextMatrix(s.row, 3), QLatin1String(s.share));
+            EXPECT_EQ(w.geDoctor->TextMatrix(s.row, 5), QLatin1String(s.base));
+        }
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    // XPB: the pick leaves every share as it was.
+    app::Settings().ClientName = QStringLiteral("XPB");
+    registerRvsPick(250);
+    uitest::PromptScript xpb;
+    xpb.expect(kExit, ui::Answer::Yes);
+    openNew(eraAdmission(), [&](frmMedComputationNew &w) {
+        fillDoctors(w, {{"S", "", ""}, {"S2", "12000.00", "100.00"}, {"A", "", ""}});
+        uitest::click(&w, QStringLiteral("cmdRUV"));
+        EXPECT_EQ(doctorColumn(w, 3), (QStringList{"", "100.00", ""}));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    app::WindowDispatch::unregisterOpener(QStringLiteral("frmRVS"));
+}
+
+// The save's client rules, a claim that is not the hospital's with the patient's bill unpaid:
+// XPB records the computation step of its quality objective; KZV clears the doctors through
+// its own procedure as well; an unpaid bill stops the save unless the account is a company's,
+// which for RWYF only the company list confirms and for the others an account that is no
+// number stands for.
+TEST_F(NewComputationWindow, the_save_follows_the_clients_own_rules)
+{
+    struct Case
+    {
+        const char *client;
+        const char *account;
+        bool listedCompany;
+        bool saved;
+        bool qualityStep;
+        bool deletesDoctors;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"YBAV", "ACME-1", false, true, false, false},
+        {"YBAV", "20001", true, false, false, false},
+        {"RWYF", "ACME-1", false, false, false, false},
+        {"RWYF", "20001", true, true, false, false},
+        {"XPB", "ACME-1", false, true, true, false},
+        {"KZV", "ACME-1", false, true, false, true},
+    };
+    // clang-format on
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.client << ' ' << k.account);
+        app::Settings().ClientName = QLatin1String(k.client);
+        const QString id = eraAdmission();
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedQualityObjective WHERE IDNum = ?"),
+                       {id});
+        conn().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = ? WHERE IDNum = ?"),
+            {QLatin1String(k.account), id});
+        conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbCompany WHERE AccountNum = ?"),
+                       {QLatin1String(k.account)});
+        if (k.listedCompany)
+            conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbCompany (AccountNum, "
+                                          "Company) VALUES (?, 'ACME TRADING')"),
+                           {QLatin1String(k.account)});
+        std::vector<db::SentStatement> sent;
+        uitest::PromptScript script;
+        if (!k.saved)
+            script.expect(QStringLiteral("This patient has an unpaid bill! "), ui::Answer::Ok);
+        openNew(id, [&](frmMedComputationNew &w) {
+            fillDoctors(w, {{"P", "1500.00", "800.00"}});
+            uitest::click(&w, QStringLiteral("optPTB(0)"));
+            db::StatementCapture capture;
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            sent = capture.statements();
+            EXPECT_EQ(w.SavedEntry(), k.saved);
+            if (w.isVisible()) {
+                uitest::PromptScript leaving;
+                leaving.expect(kExit, ui::Answer::Yes);
+                uitest::click(&w, QStringLiteral("cmdCancel"));
+            }
+        });
+        EXPECT_EQ(computations(id), k.saved ? 1 : 0);
+        EXPECT_EQ(
+            testdb::storedRows(conn(),
+                               QStringLiteral("SELECT Step, UserName FROM "
+                                              "Benevant.tbMedQualityObjective WHERE IDNum = ?"),
+                               {id}),
+            k.qualityStep ? QStringList{QStringLiteral("COMPUTATION|") +
+                                        app::lookups::GetUserName(conn(), app::EmployeeCode())}
+                          : QStringList());
+        bool deleted = false;
+        for (const db::SentStatement &s : sent)
+            deleted = deleted || (s.text.contains(QStringLiteral("tbMedActualDoctor")) &&
+                                  s.text.contains(QStringLiteral("TRIM(")));
+        EXPECT_EQ(deleted, k.deletesDoctors);
     }
 }

@@ -1,8 +1,8 @@
 #include "platform/db/Procedures.h"
 
 // One doctor line of the computed claim (admission number, doctor code, insurer's fee,
-// employee code, role code, actual fee): the line of that doctor is replaced, a new doctor
-// goes after the others.
+// employee code, role code, actual fee), after the claim's last line. A doctor named on two
+// lines of the grid keeps both: the save clears the claim's lines before it stores them.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveDoctorPF", 6)
 {
     const QString id = args.value(0).toString().trimmed();
@@ -13,21 +13,15 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDoctorPF", 6)
     const QString role = args.value(4).toString().trimmed();
     db::Transaction tx(conn);
     db::ProcResult r;
+    const db::ResultSet last =
+        conn.query(QStringLiteral("SELECT MAX(SortOrder) AS SortOrder FROM "
+                                  "Benevant.tbMedActualDoctor WHERE IDNum = ?"),
+                   {id}, source);
+    const int next = last.integer(QStringLiteral("SortOrder")) + 1;
     r.affected = conn.execute(
-        QStringLiteral("UPDATE Benevant.tbMedActualDoctor SET BenevantPF = ?, ActualPF = ?, "
-                       "DocType = ?, UserID = ? WHERE IDNum = ? AND DoctorID = ?"),
-        {insurer, actual, role, user, id, code}, source);
-    if (r.affected == 0) {
-        const db::ResultSet last =
-            conn.query(QStringLiteral("SELECT MAX(SortOrder) AS SortOrder FROM "
-                                      "Benevant.tbMedActualDoctor WHERE IDNum = ?"),
-                       {id}, source);
-        const int next = last.integer(QStringLiteral("SortOrder")) + 1;
-        r.affected = conn.execute(
-            QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, "
-                           "DocType, ActualPF, BenevantPF, UserID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {id, next, code, role, actual, insurer, user}, source);
-    }
+        QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, "
+                       "DocType, ActualPF, BenevantPF, UserID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {id, next, code, role, actual, insurer, user}, source);
     tx.commit();
     return r;
 }
