@@ -39,6 +39,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -286,6 +287,7 @@ protected:
         const QString memberType = one(
             QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
         Transmitted out;
+        // No window of the program sets the export folder: the installation's setting.
         conn().execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET ExportFolder = ?"),
                        {folder});
         app::LoadEClaimsSettings(app::Db());
@@ -294,12 +296,23 @@ protected:
                 uitest::find<QComboBox>(&t, QStringLiteral("cmbType"))
                     ->setCurrentIndex(memberType.toInt() - 1);
                 uitest::click(&t, QStringLiteral("optTransType(%1)").arg(caseType));
-                // "Refiled" on and off opens the admission-number entry; the number added is
-                // listed.
-                uitest::click(&t, QStringLiteral("chkRefiled"));
-                uitest::click(&t, QStringLiteral("chkRefiled"));
-                uitest::retype(&t, QStringLiteral("txtAdmNum"), id);
-                uitest::key(&t, QStringLiteral("txtAdmNum"), Qt::Key_Return);
+                // The claim picked from the list of claims ready for transmittal, as the entry
+                // filed it; the picker's Close stages it.
+                bool picked = false;
+                uitest::onNextWindow([&](QWidget *p) {
+                    EXPECT_EQ(p->objectName(), QStringLiteral("frmForTransmittal"));
+                    ui::BoundGrid *ready =
+                        uitest::find<ui::BoundGrid>(p, QStringLiteral("grdForTransmittal"));
+                    for (int r = 1; r < ready->Rows(); ++r)
+                        if (ready->TextMatrix(r, 1).trimmed() == id) {
+                            ready->setRow(r);
+                            Q_EMIT ready->Click(r, 1);
+                            picked = ready->TextMatrix(r, 5) == QLatin1String("1");
+                        }
+                    uitest::click(p, QStringLiteral("cmdExit"));
+                });
+                uitest::click(&t, QStringLiteral("cmdForTransmittal"));
+                EXPECT_TRUE(picked) << "the ready list does not offer " << id.toStdString();
                 ui::BoundGrid *grid =
                     uitest::find<ui::BoundGrid>(&t, QStringLiteral("flexMSHEntry"));
                 QStringList listed;
@@ -316,6 +329,15 @@ protected:
                 });
                 out.number = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
                 uitest::click(&t, QStringLiteral("cmdGenerate"));
+                // Transmitted, the claim is no longer offered as ready.
+                uitest::onNextWindow([&](QWidget *p) {
+                    ui::BoundGrid *ready =
+                        uitest::find<ui::BoundGrid>(p, QStringLiteral("grdForTransmittal"));
+                    for (int r = 1; r < ready->Rows(); ++r)
+                        EXPECT_NE(ready->TextMatrix(r, 1).trimmed(), id);
+                    uitest::click(p, QStringLiteral("cmdExit"));
+                });
+                uitest::click(&t, QStringLiteral("cmdForTransmittal"));
                 uitest::click(&t, QStringLiteral("optTransType(5)"));
                 uitest::onNextWindow<eclaims::frmXML>([&](eclaims::frmXML &x) {
                     ui::BoundGrid *batch =
@@ -549,6 +571,20 @@ protected:
         for (const Money &m : actual)
             actualTexts << m.format(QStringLiteral("#,##0.00"));
         EXPECT_EQ(formCharges, actualTexts);
+
+        // 3b. The filed list: the claim opened again and ticked "Already Filed" by a click,
+        // which files it for its transmittal (stored at once; closing keeps it).
+        chooseClaim(main, 4, id);
+        uitest::onNextWindow<Entry>([&](Entry &w) {
+            auto *filed = uitest::find<QCheckBox>(&w, QStringLiteral("chkFiled"));
+            EXPECT_FALSE(filed->isChecked()) << "a claim just entered opens filed";
+            uitest::click(&w, QStringLiteral("chkFiled"));
+            EXPECT_TRUE(filed->isChecked());
+            clerk.answer(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+            clerk.answer(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        });
+        main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
 
         // 4. and 5. The transmittal among the fee-for-service claims, the electronic claims.
         const Transmitted sent = transmit(main, clerk, id, 1, dir.path());

@@ -400,6 +400,8 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
                 in.qualityObjective->memberNumber.trimmed(), in.qualityObjective->employeeCode});
     if (forPrint && in.printLoggedBy)
         clsBenevant::SavePrintLog(c, id, *in.printLoggedBy);
+    if (in.filedByStore)
+        setFiledByStore(c, id);
     store.commit();
 }
 

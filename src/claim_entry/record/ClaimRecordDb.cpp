@@ -131,6 +131,12 @@ void setPatientDays(db::Connection &c, const QString &idNum, int days)
               {days, idNum.trimmed()}, QStringLiteral("frmDirect.Save patient days"));
 }
 
+void setFiledByStore(db::Connection &c, const QString &idNum)
+{
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1 WHERE IDNum = ?"),
+              {idNum.trimmed()}, QStringLiteral("claim entry filed by its save"));
+}
+
 std::optional<WaiverPrefill> waiverPrefill(db::Connection &c, const QString &idNum,
                                            const QString &waiverCode)
 {

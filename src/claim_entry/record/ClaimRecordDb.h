@@ -54,6 +54,8 @@ QString nextDirectNumber(db::Connection &c);
 std::optional<bool> tbDotsPatient(db::Connection &c, const QString &idNum);
 void setTbDotsPatient(db::Connection &c, const QString &idNum, bool tbDots);
 void setPatientDays(db::Connection &c, const QString &idNum, int days);
+// A claim of a window without the filed box is filed by its store.
+void setFiledByStore(db::Connection &c, const QString &idNum);
 // What the waiver of a kind ("CO", "CH", "CA", "OPD") starts from, read from the claim's
 // receipts and confinement; a null column stays unset.
 struct WaiverPrefill
