@@ -8,6 +8,7 @@
 #include "support/TestDb.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DateText.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,20 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
         "E2|3|D|2026-12-02 00:00|1",
         // clang-format on
     };
+    // The demo's rows of claim A before the commands: received two days after its discharge,
+    // a deleted transmittal sent ten days after it.
+    const QDate dischargedA =
+        db::date::fromVariant(
+            conn()
+                .query(QStringLiteral(
+                           "SELECT DischargeDate FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                       {a})
+                .at(0, 0))
+            ->date();
+    const QString receivedA = QStringLiteral("A|RECEIVED|ANA REYES|%1 10:00")
+                                  .arg(dischargedA.addDays(2).toString(Qt::ISODate));
+    const QString deletedA = QStringLiteral("A|0|%1 00:00|1|ADMIN|BHEAD")
+                                 .arg(dischargedA.addDays(10).toString(Qt::ISODate));
     // What the claim-by-claim commands stored (A-D the fixture's claims), both backends.
     const QStringList expected =
         QStringList{
@@ -198,10 +213,10 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
             // clang-format off
             "staged",
             "quality",
-            "A|RECEIVED|ANA REYES|2026-11-10 10:00",
+            receivedA,
             "reprint",
             "deleted",
-            "A|0|2026-11-18 00:00|1|ADMIN|BHEAD",
+            deletedA,
             "B|0|2010-05-20 00:00|1|ADMIN|BHEAD",
             "counter",
             "15",
@@ -242,7 +257,7 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
             "E6|3|D|2026-12-08 00:00|0",
             "staged",
             "quality",
-            "A|RECEIVED|ANA REYES|2026-11-10 10:00",
+            receivedA,
             "A|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
             "B|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
             "NO-SUCH-01|TRANSMITTAL|Clerk Name|2026-12-06 00:00",
@@ -251,7 +266,7 @@ TEST_F(TransmittalSets, commands_store_the_rows_claim_by_claim_commands_stored)
             "NO-SUCH-01|E5|2026-12-07 00:00|1|2",
             "C|E5|2026-12-07 00:00|1|2",
             "deleted",
-            "A|0|2026-11-18 00:00|1|ADMIN|BHEAD",
+            deletedA,
             "B|0|2010-05-20 00:00|1|ADMIN|BHEAD",
             "A|0|2026-12-02 00:00|1|E0|E7",
             "A|0|2026-12-02 00:00|1|E1|E7",

@@ -383,12 +383,13 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
         v.storePatientDays = r.storePatientDays;
         v.packageAndRefiled = r.packageAndRefiled;
         v.patientDays = checked.days;
+        v.filed = in.filedByStore;
         saveOwnColumns(c, id, v);
     }
     if (forPrint)
         footer();
     if (in.direct) {
-        setTbDotsPatient(c, id, in.direct->tbDots);
+        setTbDotsPatient(c, id, in.direct->tbDots, in.filedByStore);
         if (in.direct->storePatientDays && !forPrint)
             setPatientDays(c, id, checked.days);
     }
@@ -400,8 +401,6 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
                 in.qualityObjective->memberNumber.trimmed(), in.qualityObjective->employeeCode});
     if (forPrint && in.printLoggedBy)
         clsBenevant::SavePrintLog(c, id, *in.printLoggedBy);
-    if (in.filedByStore)
-        setFiledByStore(c, id);
     store.commit();
 }
 
