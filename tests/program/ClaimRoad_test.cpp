@@ -211,6 +211,16 @@ protected:
     // A column of the hospital's record of the confinement (an out-patient's: of the visit).
     QString admissionField(const QString &column, const QString &id)
     {
+        // A direct claim has no hospital record: its own header holds the confinement.
+        if (id.endsWith(QLatin1Char('D'))) {
+            const QString own = column == QLatin1String("AdmDate") ? QStringLiteral("AdmissionDate")
+                                : column == QLatin1String("DcrDate")
+                                    ? QStringLiteral("DischargeDate")
+                                    : column;
+            return one(
+                QStringLiteral("SELECT %1 FROM Benevant.tbMedPatient WHERE IDNum = ?").arg(own),
+                {id});
+        }
         const QString table = id.endsWith(QLatin1Char('B')) ? QStringLiteral("tbOutPatient")
                                                             : QStringLiteral("tbPatient");
         return one(
@@ -225,9 +235,14 @@ protected:
     };
     QList<ComputedDoctor> computedDoctors(const QString &id)
     {
+        // A direct claim has no computation: its doctors are those its window stored.
         db::ResultSet rs = conn().query(
-            QStringLiteral("SELECT DoctorID, ActualPF, BenevantPF FROM Benevant.tbMedActualDoctor "
-                           "WHERE IDNum = ? ORDER BY SortOrder"),
+            id.endsWith(QLatin1Char('D'))
+                ? QStringLiteral("SELECT DocCode AS DoctorID, ActualPF, BenevantPF FROM "
+                                 "Benevant.tbMedDoctors WHERE IDNum = ? AND "
+                                 "TRIM(COALESCE(DocCode, '')) <> '' ORDER BY DocType, LineNo")
+                : QStringLiteral("SELECT DoctorID, ActualPF, BenevantPF FROM "
+                                 "Benevant.tbMedActualDoctor WHERE IDNum = ? ORDER BY SortOrder"),
             {id});
         QList<ComputedDoctor> out;
         for (int i = 0; i < rs.rowCount(); ++i) {
@@ -251,7 +266,7 @@ protected:
     {
         // The list's patient type: an out-patient's visit ends in "B".
         w.showTab(tab);
-        const int type = id.endsWith(QLatin1Char('B')) ? 1 : 0;
+        const int type = id.endsWith(QLatin1Char('B')) ? 1 : id.endsWith(QLatin1Char('D')) ? 2 : 0;
         uitest::click(&w, tab == 3 ? QStringLiteral("optInOut(%1)").arg(type)
                                    : QStringLiteral("optPT(%1)").arg(type));
         search(w, tab, id);
@@ -345,6 +360,8 @@ protected:
         const QString memberType = one(
             QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
         Transmitted out;
+        const QString patientLast =
+            one(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
         uitest::onNextWindow<transmittal::frmTransmittalReport>(
             [&](transmittal::frmTransmittalReport &t) {
                 uitest::find<QComboBox>(&t, QStringLiteral("cmbType"))
@@ -357,7 +374,11 @@ protected:
                     EXPECT_EQ(p->objectName(), QStringLiteral("frmForTransmittal"));
                     ui::BoundGrid *ready =
                         uitest::find<ui::BoundGrid>(p, QStringLiteral("grdForTransmittal"));
-                    for (int r = 1; r < ready->Rows(); ++r)
+                    // The patient found by last name (which reads on to the pages not shown
+                    // yet), the claim among that name's rows.
+                    uitest::find<QComboBox>(p, QStringLiteral("cmbSearch"))->setCurrentIndex(0);
+                    uitest::type(p, QStringLiteral("txtSearch"), patientLast);
+                    for (int r = std::max(ready->Row(), 1); r < ready->Rows(); ++r)
                         if (ready->TextMatrix(r, 1).trimmed() == id) {
                             ready->setRow(r);
                             Q_EMIT ready->Click(r, 1);
@@ -449,17 +470,26 @@ protected:
         QFile xml(t.xmlFile);
         ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << t.xmlFile.toStdString();
         const QByteArray doc = xml.readAll();
-        const QString last = lastName(admissionField(QStringLiteral("HospNum"), id));
+        const QString last =
+            one(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
         EXPECT_TRUE(doc.contains("pClaimNumber='" + id.toUtf8() + "'"));
         EXPECT_TRUE(doc.contains("pMemberPIN='" + pin.toUtf8() + "'"))
             << doc.left(1500).toStdString();
         EXPECT_TRUE(doc.contains("pMemberLastName='" + last.toUtf8() + "'"));
-        const QRegularExpressionMatch fees =
-            QRegularExpression(QStringLiteral("pTotalHCIFees='([^']*)'"))
-                .match(QString::fromUtf8(doc));
-        ASSERT_TRUE(fees.hasMatch());
-        EXPECT_EQ(Money::parse(fees.captured(1)), share);
         const QString xmlText = QString::fromUtf8(doc);
+        // The insurer's benefit of the hospital's fees and of the doctors': the totals of a
+        // claim the benefits cover, else the benefit column of each consumption line.
+        const auto benefit = [&](const char *total, const char *element) {
+            QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("%1='([^']*)'").arg(QLatin1String(total)))
+                    .match(xmlText);
+            if (!m.hasMatch())
+                m = QRegularExpression(QStringLiteral("<%1 [^>]*pValduniaBenefit='([^']*)'")
+                                           .arg(QLatin1String(element)))
+                        .match(xmlText);
+            return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+        };
+        EXPECT_EQ(Money::parse(benefit("pTotalHCIFees", "HCIFEES")), share);
         const auto attribute = [&](const QString &name) {
             const QRegularExpressionMatch m =
                 QRegularExpression(QStringLiteral("%1='([^']*)'").arg(name)).match(xmlText);
@@ -485,8 +515,8 @@ protected:
         Money granted;
         for (const ComputedDoctor &d : doctors)
             granted += d.insurer;
-        EXPECT_EQ(Money::parse(attribute(QStringLiteral("pTotalProfFees"))), granted)
-            << attribute(QStringLiteral("pTotalProfFees")).toStdString();
+        EXPECT_EQ(Money::parse(benefit("pTotalProfFees", "PROFFEES")), granted)
+            << benefit("pTotalProfFees", "PROFFEES").toStdString();
 
         // The confinement's times as the hospital recorded them; the discharge never before the
         // admission (a visit's is the end of the visit).
@@ -995,4 +1025,43 @@ TEST_F(ClaimRoad, case_rate_out_patient_from_the_out_patient_list_to_the_payment
     outPatientRoad<frmMedComputationOPACR, frmEntryACR>(
         id, QStringLiteral("190577889900"), 2,
         [](frmMedComputationOPACR &w) { pickCaseRate(w, QStringLiteral("Urinary")); });
+}
+
+// A claim the member filed directly (its number ends in "D"): opened from the filed list's
+// direct filers in the direct-filing window, saved (which files it: the window has no filed
+// box), picked from the fee-for-service ready list and transmitted, the electronic claims,
+// received. Payments are not posted for direct filers.
+TEST_F(ClaimRoad, direct_claim_from_the_filed_list_to_the_received_date)
+{
+    const QString id = QStringLiteral("800005D");
+    const QString kPin = QStringLiteral("190533221100");
+    Clerk clerk;
+    frmBenevant &main = start();
+    chooseClaim(main, 4, id);
+    Money share;
+    uitest::onNextWindow([&](QWidget *w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("frmDirect"));
+        EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(0)")).trimmed(), id);
+        // The patient is the member, of the member's number.
+        uitest::click(w, QStringLiteral("optRel(0)"));
+        uitest::retype(w, QStringLiteral("txtMemNumber"), kPin);
+        uitest::click(w, QStringLiteral("cmdSave"));
+    });
+    main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT isFiled FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id}),
+        "1");
+    std::array<Money, 4> actual;
+    share = sum(storedClaim(id, &actual));
+    const Transmitted sent = transmit(main, clerk, id, 1);
+    checkTransmitted(sent, clerk, id, kPin, share);
+    receive(main, id);
+    // The payment entry refuses a direct filer's claim.
+    chooseClaim(main, 4, id);
+    main.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
+    EXPECT_TRUE(clerk.shown.contains(QStringLiteral("You can't post payments for direct filers.")))
+        << clerk.shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
+        "0");
 }
