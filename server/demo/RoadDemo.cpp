@@ -158,7 +158,8 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
                            QStringLiteral("TagRefiled"),
                            QStringLiteral("PatientDays"),
                            QStringLiteral("TrackingNumber"),
-                           QStringLiteral("isForm2Printed")});
+                           QStringLiteral("isForm2Printed"),
+                           QStringLiteral("isFiled")});
     demo::Inserter relationship(
         c, QStringLiteral("Benevant.tbMedRelationship"),
         {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), QStringLiteral("Relationship")});
@@ -262,11 +263,12 @@ BENEVANT_DEMO_STEP(1995, "the claim's road: a case-rate patient at each step")
                     1,
                     encoded,
                     QStringLiteral("A91"),
-                    1,
+                    0, // the case-rate window has no filed box: its store files the claim
                     0,
                     int(admitted.daysTo(discharged)),
                     s >= Printed ? QVariant(QStringLiteral("TN-%1").arg(id)) : QVariant(),
-                    s >= Printed ? 1 : 0});
+                    s >= Printed ? 1 : 0,
+                    1});
         diagnosis.add({id, 1, diagnosisText, QStringLiteral("A91")});
         QVariantList chargeRow{id};
         for (int k = 0; k < 4; ++k)

@@ -25,17 +25,22 @@ BENEVANT_DEMO_STEP(1100, "transmittals")
     const QDate day = ctx.today.addDays(-7);
     const QDateTime dayStart(day, QTime(0, 0));
 
-    // Every computed claim is filed by the claim entry and so ready for transmittal.
-    // Two statements, each served by a key: an OR over a subquery scans the table once per
-    // row on a large demo.
-    c.execute(
-        QStringLiteral(
-            "UPDATE Benevant.tbMedPatient SET TagTransmittal = 1 WHERE TransDate IS NOT NULL"),
-        {}, QStringLiteral("demo filed marks"));
-    c.execute(QStringLiteral(
-                  "UPDATE Benevant.tbMedPatient SET TagTransmittal = 1 WHERE EXISTS (SELECT 1 FROM "
-                  "Benevant.tbMedActual a WHERE a.IDNum = Benevant.tbMedPatient.IDNum)"),
+    // Every computed claim is filed by the claim entry and so ready for transmittal: a
+    // fee-for-service claim by its "Already Filed" box (both marks), a case-rate claim by the
+    // store of its window (the filed flag; its transmittal tag stays 0 for the staged list).
+    // Statements each served by a key: an OR over a subquery scans the table once per row on
+    // a large demo.
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = 1, isFiled = 1 "
+                             "WHERE TransDate IS NOT NULL"),
+              {}, QStringLiteral("demo filed marks"));
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1, TagTransmittal = 1 "
+                             "WHERE EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = "
+                             "Benevant.tbMedPatient.IDNum AND COALESCE(a.PackageID, 1) <= 1)"),
               {}, QStringLiteral("demo computed marks"));
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1 "
+                             "WHERE EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = "
+                             "Benevant.tbMedPatient.IDNum AND a.PackageID > 1)"),
+              {}, QStringLiteral("demo computed case-rate marks"));
     c.execute(
         QStringLiteral(
             "UPDATE Benevant.tbMedPatient SET TransBatch = 1, BatchType = 'O', TransUserID = ? "
@@ -151,7 +156,7 @@ BENEVANT_DEMO_STEP(1100, "transmittals")
                     "CASE WHEN a.PackageID > 1 THEN CAST(a.PackageID AS VARCHAR(20)) ELSE '1' END "
                     "AS PackageID "
                     "FROM Benevant.tbMedPatient p JOIN Benevant.tbMedActual a ON a.IDNum = p.IDNum "
-                    "WHERE p.TagTransmittal = 1 AND p.TransDate IS NULL AND p.MemberType = ? ORDER "
+                    "WHERE p.isFiled = 1 AND p.TransDate IS NULL AND p.MemberType = ? ORDER "
                     "BY p.IDNum LIMIT 2"),
                 {type.value(0).toInt()}, QStringLiteral("demo ready claims"));
     demo::Inserter stage(c, QStringLiteral("Benevant.Medic_DumpTransmittal"),

@@ -47,6 +47,8 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     claim_record::ClaimInput in;
     // The oldest window joins the records' codes of a row without a diagnosis.
     in.joinedCodes = oldest();
+    // The windows without the "Already Filed" box file the claim by storing it.
+    in.filedByStore = caseRates() || direct();
     claim_record::PatientInput &p = in.patient;
     p.idNum = txtPatInfo[0]->text();
     p.hospitalNumber = txtPatInfo[1]->text();

@@ -1,8 +1,10 @@
 // The demo's claims of the three eras are stored as the entry window stores a claim: opened
 // and saved unchanged, every row of the claim stays as it was, but for the blank diagnosis
-// rows an earlier save left, which hold no diagnosis and go.
+// rows an earlier save left, which hold no diagnosis and go, and the filed flag: the window
+// has no filed box, so its save files the claim.
 #include "claim_entry/EntryWindowTest.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -83,6 +85,9 @@ TEST_F(DemoEraClaimsTest, a_demo_claim_of_each_era_saved_unchanged_keeps_every_r
         for (const auto &t : tables)
             before << rowsOf(conn(), t.table, id, QString::fromLatin1(t.order),
                              QString::fromLatin1(t.kept));
+        before[0].replaceInStrings(QRegularExpression(QStringLiteral("; (isfiled)=[^;]*;"),
+                                                      QRegularExpression::CaseInsensitiveOption),
+                                   QStringLiteral("; \\1=1;"));
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmEntryACR w;

@@ -77,9 +77,10 @@ protected:
             QStringLiteral(
                 "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
                 "MiddleName, MemberType, AdmissionDate, DischargeDate, TransDate, TagRefiled, "
-                "VLDAReceived, VLDARefiledReceived, RefiledDate, TagTransmittal, MemberNumber, "
+                "VLDAReceived, VLDARefiledReceived, RefiledDate, TagTransmittal, isFiled, "
+                "MemberNumber, "
                 "MemberLastName, MemberFirstName) "
-                "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?)"),
+                "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?)"),
             {c.id, QStringLiteral("H") + c.id, c.last, c.first, c.memberType,
              day(c.discharged.isValid() ? c.discharged.addDays(-3) : c.sent.addDays(-10)),
              day(c.discharged.isValid() ? c.discharged : c.sent.addDays(-5)), day(c.sent),

@@ -16,6 +16,8 @@
 #include "computation/frmMedComputation.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationNew.h"
+#include "computation/frmMedComputationOP.h"
+#include "computation/frmMedComputationOPACR.h"
 #include "deductions/frmSlashingNew.h"
 #include "eclaims/frmXML.h"
 #include "main_window/PatientLists.h"
@@ -25,8 +27,10 @@
 #include "reports/ReportViewerWindow.h"
 #include "transmittal/frmTransmittalReport.h"
 
+#include "platform/config/AppConfig.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 #include "platform/report/Printing.h"
 #include "platform/report/Report.h"
 #include "platform/ui/BoundGrid.h"
@@ -39,6 +43,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -54,6 +59,14 @@
 #include <tuple>
 
 using db::Money;
+
+namespace db {
+// Amounts in a failure read as amounts.
+inline void PrintTo(const Money &m, std::ostream *os)
+{
+    *os << m.format(QStringLiteral("0.00")).toStdString();
+}
+} // namespace db
 
 namespace {
 
@@ -195,11 +208,50 @@ protected:
         return one(QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = ?"),
                    {hospNum});
     }
+    // A column of the hospital's record of the confinement (an out-patient's: of the visit).
     QString admissionField(const QString &column, const QString &id)
     {
+        // A direct claim has no hospital record: its own header holds the confinement.
+        if (id.endsWith(QLatin1Char('D'))) {
+            const QString own = column == QLatin1String("AdmDate") ? QStringLiteral("AdmissionDate")
+                                : column == QLatin1String("DcrDate")
+                                    ? QStringLiteral("DischargeDate")
+                                    : column;
+            return one(
+                QStringLiteral("SELECT %1 FROM Benevant.tbMedPatient WHERE IDNum = ?").arg(own),
+                {id});
+        }
+        const QString table = id.endsWith(QLatin1Char('B')) ? QStringLiteral("tbOutPatient")
+                                                            : QStringLiteral("tbPatient");
         return one(
-            QStringLiteral("SELECT %1 FROM Patient_Data.tbPatient WHERE IDNum = ?").arg(column),
+            QStringLiteral("SELECT %1 FROM Patient_Data.%2 WHERE IDNum = ?").arg(column, table),
             {id});
+    }
+    // The doctors the computation stored for the claim, in their order.
+    struct ComputedDoctor
+    {
+        QString code;
+        Money actual, insurer;
+    };
+    QList<ComputedDoctor> computedDoctors(const QString &id)
+    {
+        // A direct claim has no computation: its doctors are those its window stored.
+        db::ResultSet rs = conn().query(
+            id.endsWith(QLatin1Char('D'))
+                ? QStringLiteral("SELECT DocCode AS DoctorID, ActualPF, BenevantPF FROM "
+                                 "Benevant.tbMedDoctors WHERE IDNum = ? AND "
+                                 "TRIM(COALESCE(DocCode, '')) <> '' ORDER BY DocType, LineNo")
+                : QStringLiteral("SELECT DoctorID, ActualPF, BenevantPF FROM "
+                                 "Benevant.tbMedActualDoctor WHERE IDNum = ? ORDER BY SortOrder"),
+            {id});
+        QList<ComputedDoctor> out;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            rs.move(i);
+            out.append({rs.text(QStringLiteral("DoctorID")).trimmed(),
+                        rs.money(QStringLiteral("ActualPF")),
+                        rs.money(QStringLiteral("BenevantPF"))});
+        }
+        return out;
     }
     // The discharged list: the patient found by name, then the confinement.
     void chooseDischarged(frmBenevant &w, const QString &id)
@@ -212,6 +264,11 @@ protected:
     // The claim of `id` made current on the list of `tab` (computed 3, filed 4).
     static void chooseClaim(frmBenevant &w, int tab, const QString &id)
     {
+        // The list's patient type: an out-patient's visit ends in "B".
+        w.showTab(tab);
+        const int type = id.endsWith(QLatin1Char('B')) ? 1 : id.endsWith(QLatin1Char('D')) ? 2 : 0;
+        uitest::click(&w, tab == 3 ? QStringLiteral("optInOut(%1)").arg(type)
+                                   : QStringLiteral("optPT(%1)").arg(type));
         search(w, tab, id);
         choose(w.lists().list(tab), QStringLiteral("Admission #"), id);
     }
@@ -237,9 +294,18 @@ protected:
     }
     static Money sum(const std::array<Money, 4> &m) { return m[0] + m[1] + m[2] + m[3]; }
 
-    // Claim form 2 printed from the filed list; the first sheet's four charges (report fields 30
-    // to 33) as it shows them, and the sheet written to `file`. Returns the sheets shown.
-    int printForm2(frmBenevant &w, const QString &id, const QString &file, QStringList &charges)
+    // What the first sheet of claim form 2 shows: the four actual charges (report fields 30 to
+    // 33), the benefit lines of the hospital's charges and the doctors (35 to 39) and the
+    // benefit's total (46).
+    struct Form2
+    {
+        QStringList actual, benefit;
+        QString total;
+    };
+    // Claim form 2 printed from the filed list; the first sheet written to `file`. Returns the
+    // sheets shown.
+    int printForm2(frmBenevant &w, const QString &id, const QString &file, QStringList &charges,
+                   Form2 *shown = nullptr)
     {
         chooseClaim(w, 4, id);
         int sheets = 0;
@@ -253,13 +319,22 @@ protected:
             }
             if (++sheets == 1) {
                 report::Report &form = *printing::ClaimFormReport();
+                const auto field = [&](int n) {
+                    return form.parameterFields()
+                        .item(n)
+                        .currentValues()
+                        .value(0)
+                        .toString()
+                        .trimmed();
+                };
                 for (int i = 0; i < 4; ++i)
-                    charges << form.parameterFields()
-                                   .item(30 + i)
-                                   .currentValues()
-                                   .value(0)
-                                   .toString()
-                                   .trimmed();
+                    charges << field(30 + i);
+                if (shown) {
+                    shown->actual = charges;
+                    for (int i = 0; i < 5; ++i)
+                        shown->benefit << field(35 + i);
+                    shown->total = field(46);
+                }
                 report::ExportOptions o;
                 o.fileName = file;
                 form.exportTo(o);
@@ -278,28 +353,41 @@ protected:
         QString number, letter, xmlFile;
     };
     // The transmittal: the claim added to the list of its case type (1 fee for service, 2 case
-    // rate), generated and its letter printed; then the day's electronic claims written to
-    // `folder`.
-    Transmitted transmit(frmBenevant &w, Clerk &clerk, const QString &id, int caseType,
-                         const QString &folder)
+    // rate), generated and its letter printed; then the day's electronic claims written where
+    // the installation keeps its files.
+    Transmitted transmit(frmBenevant &w, Clerk &clerk, const QString &id, int caseType)
     {
         const QString memberType = one(
             QStringLiteral("SELECT MemberType FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
         Transmitted out;
-        conn().execute(QStringLiteral("UPDATE Benevant.tbMedEClaimsSetting SET ExportFolder = ?"),
-                       {folder});
-        app::LoadEClaimsSettings(app::Db());
+        const QString patientLast =
+            one(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
         uitest::onNextWindow<transmittal::frmTransmittalReport>(
             [&](transmittal::frmTransmittalReport &t) {
                 uitest::find<QComboBox>(&t, QStringLiteral("cmbType"))
                     ->setCurrentIndex(memberType.toInt() - 1);
                 uitest::click(&t, QStringLiteral("optTransType(%1)").arg(caseType));
-                // "Refiled" on and off opens the admission-number entry; the number added is
-                // listed.
-                uitest::click(&t, QStringLiteral("chkRefiled"));
-                uitest::click(&t, QStringLiteral("chkRefiled"));
-                uitest::retype(&t, QStringLiteral("txtAdmNum"), id);
-                uitest::key(&t, QStringLiteral("txtAdmNum"), Qt::Key_Return);
+                // The claim picked from the list of claims ready for transmittal, as the entry
+                // filed it; the picker's Close stages it.
+                bool picked = false;
+                uitest::onNextWindow([&](QWidget *p) {
+                    EXPECT_EQ(p->objectName(), QStringLiteral("frmForTransmittal"));
+                    ui::BoundGrid *ready =
+                        uitest::find<ui::BoundGrid>(p, QStringLiteral("grdForTransmittal"));
+                    // The patient found by last name (which reads on to the pages not shown
+                    // yet), the claim among that name's rows.
+                    uitest::find<QComboBox>(p, QStringLiteral("cmbSearch"))->setCurrentIndex(0);
+                    uitest::type(p, QStringLiteral("txtSearch"), patientLast);
+                    for (int r = std::max(ready->Row(), 1); r < ready->Rows(); ++r)
+                        if (ready->TextMatrix(r, 1).trimmed() == id) {
+                            ready->setRow(r);
+                            Q_EMIT ready->Click(r, 1);
+                            picked = ready->TextMatrix(r, 5) == QLatin1String("1");
+                        }
+                    uitest::click(p, QStringLiteral("cmdExit"));
+                });
+                uitest::click(&t, QStringLiteral("cmdForTransmittal"));
+                EXPECT_TRUE(picked) << "the ready list does not offer " << id.toStdString();
                 ui::BoundGrid *grid =
                     uitest::find<ui::BoundGrid>(&t, QStringLiteral("flexMSHEntry"));
                 QStringList listed;
@@ -316,6 +404,15 @@ protected:
                 });
                 out.number = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
                 uitest::click(&t, QStringLiteral("cmdGenerate"));
+                // Transmitted, the claim is no longer offered as ready.
+                uitest::onNextWindow([&](QWidget *p) {
+                    ui::BoundGrid *ready =
+                        uitest::find<ui::BoundGrid>(p, QStringLiteral("grdForTransmittal"));
+                    for (int r = 1; r < ready->Rows(); ++r)
+                        EXPECT_NE(ready->TextMatrix(r, 1).trimmed(), id);
+                    uitest::click(p, QStringLiteral("cmdExit"));
+                });
+                uitest::click(&t, QStringLiteral("cmdForTransmittal"));
                 uitest::click(&t, QStringLiteral("optTransType(5)"));
                 uitest::onNextWindow<eclaims::frmXML>([&](eclaims::frmXML &x) {
                     ui::BoundGrid *batch =
@@ -325,9 +422,18 @@ protected:
                             batch->setRow(r);
                             Q_EMIT batch->Click(r, 1);
                         }
+                    // No export folder is set: the message says where the file went.
+                    const qsizetype before = clerk.shown.size();
                     uitest::click(&x, QStringLiteral("cmdGenerateXML"));
-                    out.xmlFile =
-                        QDir(folder).filePath(QStringLiteral("XML%1.xml").arg(x.XMLNum()));
+                    static const QRegularExpression written(
+                        QStringLiteral("The claims were written to (.+)$"));
+                    for (qsizetype i = before; i < clerk.shown.size(); ++i) {
+                        const QRegularExpressionMatch m = written.match(clerk.shown[i].trimmed());
+                        if (m.hasMatch())
+                            out.xmlFile = QDir::fromNativeSeparators(m.captured(1).trimmed());
+                    }
+                    EXPECT_EQ(QFileInfo(out.xmlFile).fileName(),
+                              QStringLiteral("XML%1.xml").arg(x.XMLNum()));
                     x.close();
                 });
                 uitest::click(&t, QStringLiteral("cmdGenerateXML"));
@@ -364,20 +470,82 @@ protected:
         QFile xml(t.xmlFile);
         ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << t.xmlFile.toStdString();
         const QByteArray doc = xml.readAll();
-        const QString last = lastName(admissionField(QStringLiteral("HospNum"), id));
+        const QString last =
+            one(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
         EXPECT_TRUE(doc.contains("pClaimNumber='" + id.toUtf8() + "'"));
         EXPECT_TRUE(doc.contains("pMemberPIN='" + pin.toUtf8() + "'"))
             << doc.left(1500).toStdString();
         EXPECT_TRUE(doc.contains("pMemberLastName='" + last.toUtf8() + "'"));
-        const QRegularExpressionMatch fees =
-            QRegularExpression(QStringLiteral("pTotalHCIFees='([^']*)'"))
-                .match(QString::fromUtf8(doc));
-        ASSERT_TRUE(fees.hasMatch());
-        EXPECT_EQ(Money::parse(fees.captured(1)), share);
+        const QString xmlText = QString::fromUtf8(doc);
+        // The insurer's benefit of the hospital's fees and of the doctors': the totals of a
+        // claim the benefits cover, else the benefit column of each consumption line.
+        const auto benefit = [&](const char *total, const char *element) {
+            QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("%1='([^']*)'").arg(QLatin1String(total)))
+                    .match(xmlText);
+            if (!m.hasMatch())
+                m = QRegularExpression(QStringLiteral("<%1 [^>]*pValduniaBenefit='([^']*)'")
+                                           .arg(QLatin1String(element)))
+                        .match(xmlText);
+            return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+        };
+        EXPECT_EQ(Money::parse(benefit("pTotalHCIFees", "HCIFEES")), share);
+        const auto attribute = [&](const QString &name) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("%1='([^']*)'").arg(name)).match(xmlText);
+            return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+        };
+
+        // One PROFESSIONALS per doctor the computation gave the claim, none empty, and the
+        // doctors' benefit is what the computation granted them.
+        // pending: empty doctors in the XML
+        const QList<ComputedDoctor> doctors = computedDoctors(id);
+        static const QRegularExpression professional(
+            QStringLiteral("<PROFESSIONALS pDoctorAccreCode='([^']*)' pDoctorLastName='([^']*)'"));
+        QStringList sent;
+        int unnamed = 0;
+        for (auto it = professional.globalMatch(xmlText); it.hasNext();) {
+            const QString name = it.next().captured(2).trimmed();
+            sent << name;
+            unnamed += name.isEmpty() ? 1 : 0;
+        }
+        EXPECT_EQ(unnamed, 0) << "doctors sent without a name";
+        EXPECT_EQ(sent.size(), doctors.size()) << sent.join(QLatin1Char('|')).toStdString();
+        // pending: doctors' fees per era
+        Money granted;
+        for (const ComputedDoctor &d : doctors)
+            granted += d.insurer;
+        EXPECT_EQ(Money::parse(benefit("pTotalProfFees", "PROFFEES")), granted)
+            << benefit("pTotalProfFees", "PROFFEES").toStdString();
+
+        // The confinement's times as the hospital recorded them; the discharge never before the
+        // admission (a visit's is the end of the visit).
+        // pending: the oldest out-patient discharge time (the case-rate visit shows it too)
+        const auto sentAt = [&](const char *what) {
+            const QString date = attribute(QStringLiteral("p%1Date").arg(QLatin1String(what)));
+            const QString time = attribute(QStringLiteral("p%1Time").arg(QLatin1String(what)));
+            return std::pair{date, time};
+        };
+        const auto recorded = [&](const QString &column) {
+            const QDateTime at =
+                QDateTime::fromString(admissionField(column, id).left(19), Qt::ISODate);
+            return std::pair{at.date().toString(QStringLiteral("M/d/yyyy")),
+                             db::text::clockSeconds(at.time())};
+        };
+        EXPECT_EQ(sentAt("Admission"), recorded(QStringLiteral("AdmDate")));
+        EXPECT_EQ(sentAt("Discharge"), recorded(QStringLiteral("DcrDate")));
+
         const QString xmlName = QFileInfo(t.xmlFile).fileName();
         EXPECT_TRUE(std::any_of(clerk.shown.begin(), clerk.shown.end(),
                                 [&](const QString &text) { return text.contains(xmlName); }))
             << "the export's message does not name " << xmlName.toStdString();
+        // Not the program's own folder (read-only once installed): under the data folder.
+        // pending: the XML written under the data folder
+        EXPECT_NE(QFileInfo(t.xmlFile).absolutePath(),
+                  QFileInfo(config::programFolder()).absoluteFilePath())
+            << t.xmlFile.toStdString();
+        xml.close();
+        QFile::remove(t.xmlFile);
     }
 
     // The insurer's received date, saved from the filed list.
@@ -474,9 +642,122 @@ protected:
         EXPECT_TRUE(paidReport.contains(id)) << paidReport.toStdString();
     }
 
-    // The road of a claim of an earlier era: computed by `Computation` (the bill's deductions
-    // tagged first: Save waits for them), entered in `Entry`, claim form 2, the transmittal
-    // among the fee-for-service claims, the electronic claims, received, paid, followed up.
+    // A grouped amount as the form shows it ("1,234.50").
+    static Money shownAmount(const QString &text)
+    {
+        return Money::parse(QString(text).remove(QLatin1Char(','))).value_or(Money());
+    }
+
+    // The road from the computed list on, the same in every era: the claim entered in `Entry`
+    // (its doctors' fees as the computation stored them) and saved, claim form 2 with the
+    // stored claim, filed (by a click on "Already Filed" where the window has the box, by its
+    // save where it has none), picked from the ready list of its case type (1 fee for service,
+    // 2 case rate) and transmitted, the electronic claims, received, paid in full, followed up.
+    template <typename Entry>
+    void fromTheEntry(frmBenevant &main, Clerk &clerk, const QString &id, const QString &kPin,
+                      const Money &share, int caseType, const QString &days)
+    {
+        // 2. The computed list: the claim entered and saved.
+        const QList<ComputedDoctor> doctors = computedDoctors(id);
+        EXPECT_FALSE(doctors.isEmpty()) << "the computation stored no doctor";
+        Money granted;
+        for (const ComputedDoctor &d : doctors)
+            granted += d.insurer;
+        bool hasFiledBox = false;
+        chooseClaim(main, 3, id);
+        uitest::onNextWindow<Entry>([&](Entry &w) {
+            EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
+            hasFiledBox = w.template findChild<QCheckBox *>(QStringLiteral("chkFiled")) != nullptr;
+            // The doctors and their fees as the computation granted them.
+            // pending: doctors' fees per era
+            for (const ComputedDoctor &d : doctors) {
+                int row = -1;
+                for (int r = 1; r < w.geDoctors->Rows() && row < 0; ++r)
+                    if (w.geDoctors->TextMatrix(r, 1).trimmed() == d.code)
+                        row = r;
+                if (row < 0) {
+                    ADD_FAILURE() << "the entry does not list doctor " << d.code.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(w.geDoctors->amountAt(row, 3), d.actual) << d.code.toStdString();
+                EXPECT_EQ(w.geDoctors->amountAt(row, 4), d.insurer) << d.code.toStdString();
+            }
+            // The patient is the member: "Self" fills the member from the patient.
+            uitest::click(&w, QStringLiteral("optRel(0)"));
+            EXPECT_EQ(w.txtMember[0]->text(), w.txtPatInfo[2]->text());
+            uitest::type(w.txtMemNumber, kPin);
+            w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
+            w.txtDays->setText(days);
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        });
+        main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id}),
+            "1");
+        std::array<Money, 4> actual;
+        const std::array<Money, 4> claimed = storedClaim(id, &actual);
+        EXPECT_EQ(sum(claimed), share);
+
+        // 3. The filed list: claim form 2 with the stored claim: its charges, its benefit lines
+        // (the hospital's four and the doctors') and their total.
+        QTemporaryDir dir;
+        const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
+        QStringList formCharges;
+        Form2 form;
+        EXPECT_GE(printForm2(main, id, form2, formCharges, &form), 1);
+        EXPECT_GT(QFileInfo(form2).size(), 1000);
+        QStringList actualTexts;
+        for (const Money &m : actual)
+            actualTexts << m.format(QStringLiteral("#,##0.00"));
+        EXPECT_EQ(formCharges, actualTexts);
+        if (form.benefit.size() == 5) {
+            Money lines;
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(shownAmount(form.benefit[i]), claimed[size_t(i)]) << "benefit line " << i;
+                lines += shownAmount(form.benefit[i]);
+            }
+            // pending: doctors' fees per era
+            EXPECT_EQ(shownAmount(form.benefit[4]), granted) << "the doctors' benefit line";
+            lines += shownAmount(form.benefit[4]);
+            // pending: the case-rate form total
+            EXPECT_EQ(shownAmount(form.total), lines)
+                << "the benefit's total " << form.total.toStdString() << " under "
+                << form.benefit.join(QLatin1String(" + ")).toStdString();
+        } else {
+            ADD_FAILURE() << "claim form 2 shows no benefit lines";
+        }
+
+        // 3b. The filed list: the claim opened again and ticked "Already Filed" by a click,
+        // which files it for its transmittal (stored at once; closing keeps it). A window
+        // without the box filed the claim by its save.
+        if (hasFiledBox) {
+            chooseClaim(main, 4, id);
+            uitest::onNextWindow<Entry>([&](Entry &w) {
+                auto *filed = uitest::find<QCheckBox>(&w, QStringLiteral("chkFiled"));
+                EXPECT_FALSE(filed->isChecked()) << "a claim just entered opens filed";
+                uitest::click(&w, QStringLiteral("chkFiled"));
+                EXPECT_TRUE(filed->isChecked());
+                clerk.answer(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+                clerk.answer(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+                uitest::click(&w, QStringLiteral("cmdCancel"));
+            });
+            main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
+        }
+
+        // 4. and 5. The transmittal of its case type, the letter, the electronic claims.
+        const Transmitted sent = transmit(main, clerk, id, caseType);
+        checkTransmitted(sent, clerk, id, kPin, share);
+
+        // 6. to 9. Received, paid in full, followed up.
+        receive(main, id);
+        payInFull(main, clerk, id, claimed);
+        checkFollowUp(id);
+    }
+
+    // The in-patient road of an earlier era: computed by `Computation` (the bill's deductions
+    // tagged first: Save waits for them), entered in `Entry`, filed by its box, transmitted
+    // among the fee-for-service claims.
     template <typename Computation, typename Entry>
     void earlierEraRoad(const QString &id, const QString &kPin)
     {
@@ -501,12 +782,20 @@ protected:
         chooseDischarged(main, id);
         Money share;
         uitest::onNextWindow<Computation>([&](Computation &w) {
+            typeAttendingDoctor(*w.geDoctor, id);
             for (int r = 1; r <= 4; ++r)
                 share += *Money::parse(w.geCompute->TextMatrix(r, 2));
             uitest::click(&w, QStringLiteral("cmdSave"));
         });
         main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
         ASSERT_FALSE(share.isZero());
+        expectComputed(id, share);
+        fromTheEntry<Entry>(main, clerk, id, kPin, share, 1, QStringLiteral("3"));
+    }
+
+    // What the computation stored is the share its window showed.
+    void expectComputed(const QString &id, const Money &share)
+    {
         const db::ResultSet computed = conn().query(
             QStringLiteral(
                 "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Benevant.tbMedActual "
@@ -518,46 +807,90 @@ protected:
                       computed.money(QStringLiteral("MedOthers")) +
                       computed.money(QStringLiteral("MedOR")),
                   share);
+    }
 
-        // 2. The computed list: the claim entered in the standard entry and saved.
-        chooseClaim(main, 3, id);
-        uitest::onNextWindow<Entry>([&](Entry &w) {
-            EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
-            uitest::click(&w, QStringLiteral("optRel(0)"));
-            EXPECT_EQ(w.txtMember[0]->text(), w.txtPatInfo[2]->text());
-            uitest::type(w.txtMemNumber, kPin);
-            w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
-            w.txtDays->setText(QStringLiteral("3"));
+    // The out-patient road: the visit found on the out-patients' list by its number, computed
+    // in `Computation` by the clerk's `choices`, then the road from the entry on.
+    template <typename Computation, typename Entry>
+    void outPatientRoad(const QString &id, const QString &kPin, int caseType,
+                        const std::function<void(Computation &)> &choices)
+    {
+        Clerk clerk;
+        frmBenevant &main = start();
+        // The past visits (those discharged), the patient found by name.
+        main.showTab(1);
+        uitest::click(&main, QStringLiteral("optPast"));
+        search(main, 1, lastName(admissionField(QStringLiteral("HospNum"), id)));
+        choose(main.lists().list(1), main_window::PatientLists::OpdNumber, id);
+        // Save waits for the bill's deductions: tagged first; the clerk's choices, and when
+        // Save is still waiting, the visit opened again.
+        Money share;
+        const auto computeAndSave = [&](Computation &w) {
+            typeAttendingDoctor(*w.geDoctor, id);
+            // Drugs, others and the operating room; no room for a visit.
+            for (int r = 1; r <= 3; ++r)
+                share += *Money::parse(w.geCompute->TextMatrix(r, 2));
             uitest::click(&w, QStringLiteral("cmdSave"));
+        };
+        bool saved = false;
+        const auto slashIfWaiting = [&](Computation &w) {
+            if (w.cmdSave->isEnabled() || !w.cmdSlashing->isVisible() ||
+                !w.cmdSlashing->isEnabled())
+                return;
+            uitest::onNextWindow([&](QWidget *deductions) {
+                if (deductions->findChild<QAbstractButton *>(QStringLiteral("cmdActivate")))
+                    uitest::click(deductions, QStringLiteral("cmdActivate"));
+                uitest::click(deductions, QStringLiteral("cmdExit"));
+            });
+            uitest::click(&w, QStringLiteral("cmdSlashing"));
+        };
+        uitest::onNextWindow<Computation>([&](Computation &w) {
+            slashIfWaiting(w);
+            choices(w);
+            slashIfWaiting(w);
+            if ((saved = w.cmdSave->isEnabled()))
+                return computeAndSave(w);
+            clerk.answer(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
         });
-        main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
-        EXPECT_EQ(
-            one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                {id}),
-            "1");
-        std::array<Money, 4> actual;
-        const std::array<Money, 4> claimed = storedClaim(id, &actual);
-        EXPECT_EQ(sum(claimed), share);
+        main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
+        if (!saved) {
+            uitest::onNextWindow<Computation>([&](Computation &w) {
+                choices(w);
+                computeAndSave(w);
+            });
+            main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
+        }
+        ASSERT_FALSE(share.isZero());
+        expectComputed(id, share);
+        fromTheEntry<Entry>(main, clerk, id, kPin, share, caseType, QStringLiteral("1"));
+    }
 
-        // 3. The filed list: claim form 2 with the stored charges.
-        QTemporaryDir dir;
-        const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
-        QStringList formCharges;
-        EXPECT_GE(printForm2(main, id, form2, formCharges), 1);
-        EXPECT_GT(QFileInfo(form2).size(), 1000);
-        QStringList actualTexts;
-        for (const Money &m : actual)
-            actualTexts << m.format(QStringLiteral("#,##0.00"));
-        EXPECT_EQ(formCharges, actualTexts);
+    // The confinement's attending doctor typed on the computation's first doctor line with
+    // the fee the doctor charged (2,700.00), as the clerk reads it from the doctor's bill.
+    void typeAttendingDoctor(ui::GridEntry &grid, const QString &id)
+    {
+        const QString code = admissionField(QStringLiteral("AttendingDr"), id).trimmed();
+        ASSERT_FALSE(code.isEmpty()) << "the confinement has no attending doctor";
+        const QString name =
+            one(QStringLiteral("SELECT LastName || ', ' || FirstName FROM Build_File.tbcoDoctor "
+                               "WHERE DoctorID = ?"),
+                {code});
+        grid.setTextMatrix(1, 0, code);
+        grid.setTextMatrix(1, 1, name);
+        grid.setTextMatrix(1, 2, QStringLiteral("2700.00"));
+        grid.setTextMatrix(1, 4, QStringLiteral("P"));
+    }
 
-        // 4. and 5. The transmittal among the fee-for-service claims, the electronic claims.
-        const Transmitted sent = transmit(main, clerk, id, 1, dir.path());
-        checkTransmitted(sent, clerk, id, kPin, share);
-
-        // 6. to 9. Received, paid in full, followed up.
-        receive(main, id);
-        payInFull(main, clerk, id, claimed);
-        checkFollowUp(id);
+    // The case rate picked in the computation's look-up by a part of its name.
+    template <typename Computation> static void pickCaseRate(Computation &w, const QString &search)
+    {
+        uitest::onNextWindow<frmLookUp>([&](frmLookUp &p) {
+            uitest::type(&p, QStringLiteral("txtSearch"), search);
+            Q_EMIT uitest::find<ui::BoundGrid>(&p, QStringLiteral("flxPackage"))->Click(1, 1);
+            uitest::click(&p, QStringLiteral("cmdOptions(1)"));
+        });
+        uitest::click(&w, QStringLiteral("cmdLookPackage(0)"));
     }
 
     std::unique_ptr<startuptest::Installation> installation;
@@ -597,21 +930,16 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
     const QString id = uncomputedCaseRateAdmission(conn());
     ASSERT_FALSE(id.isEmpty())
         << "the demo hospital has no discharged case-rate admission to compute";
-    const QString kPin = QStringLiteral("190512345678");
     Clerk clerk;
     frmBenevant &main = start();
 
-    // 1. The discharged list: the confinement computed.
+    // 1. The discharged list: the confinement computed under its case rate.
     chooseDischarged(main, id);
     Money share;
     uitest::onNextWindow<frmMedComputationACR>([&](frmMedComputationACR &w) {
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(3)")).trimmed(), id);
-        uitest::onNextWindow<frmLookUp>([](frmLookUp &p) {
-            uitest::type(&p, QStringLiteral("txtSearch"), QStringLiteral("Urinary"));
-            Q_EMIT uitest::find<ui::BoundGrid>(&p, QStringLiteral("flxPackage"))->Click(1, 1);
-            uitest::click(&p, QStringLiteral("cmdOptions(1)"));
-        });
-        uitest::click(&w, QStringLiteral("cmdLookPackage(0)"));
+        pickCaseRate(w, QStringLiteral("Urinary"));
+        typeAttendingDoctor(*w.geDoctor, id);
         for (int r = 1; r <= 4; ++r)
             share += *Money::parse(w.geCompute->TextMatrix(r, 2));
         uitest::click(&w, QStringLiteral("cmdSave"));
@@ -621,48 +949,11 @@ TEST_F(ClaimRoad, case_rate_claim_from_the_discharged_list_to_the_payment)
     ASSERT_EQ(
         one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedActual WHERE IDNum = ?"), {id}),
         "1");
-
-    // 2. The computed list: the claim entered and saved.
-    chooseClaim(main, 3, id);
-    uitest::onNextWindow<frmEntryACR>([&](frmEntryACR &w) {
-        // The patient is the member: "Self" fills the member from the patient.
-        uitest::click(&w, QStringLiteral("optRel(0)"));
-        EXPECT_EQ(w.txtMember[0]->text(), w.txtPatInfo[2]->text());
-        uitest::type(w.txtMemNumber, kPin);
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
-        w.txtDays->setText(QStringLiteral("3"));
-        uitest::click(&w, QStringLiteral("cmdSave"));
-    });
-    main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
-    EXPECT_EQ(one(QStringLiteral("SELECT isClaimStored FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                  {id}),
-              "1");
-    std::array<Money, 4> actual;
-    const std::array<Money, 4> claimed = storedClaim(id, &actual);
-    EXPECT_EQ(sum(claimed), share);
+    fromTheEntry<frmEntryACR>(main, clerk, id, QStringLiteral("190512345678"), share, 2,
+                              QStringLiteral("3"));
     EXPECT_EQ(
         one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedDiagnosis WHERE IDNum = ?"), {id}),
         "1");
-
-    // 3. The filed list: claim form 2 printed, to a file too, with the stored charges.
-    QTemporaryDir dir;
-    const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
-    QStringList formCharges;
-    EXPECT_EQ(printForm2(main, id, form2, formCharges), 1);
-    EXPECT_GT(QFileInfo(form2).size(), 1000);
-    QStringList actualTexts;
-    for (const Money &m : actual)
-        actualTexts << m.format(QStringLiteral("#,##0.00"));
-    EXPECT_EQ(formCharges, actualTexts);
-
-    // 4. and 5. The transmittal among the case-rate claims, its letter, the electronic claims.
-    const Transmitted sent = transmit(main, clerk, id, 2, dir.path());
-    checkTransmitted(sent, clerk, id, kPin, share);
-
-    // 6. to 9. Received, paid in full, followed up.
-    receive(main, id);
-    payInFull(main, clerk, id, claimed);
-    checkFollowUp(id);
 }
 
 // The standard era's claim (admitted from 04/05/2009 until the case-rate forms): computed by
@@ -687,4 +978,90 @@ TEST_F(ClaimRoad, oldest_era_claim_from_the_discharged_list_to_the_payment)
                                   QStringLiteral("h.FormsImplementationDate"), id),
               id);
     earlierEraRoad<frmMedComputation, frmOldEntry>(id, QStringLiteral("190511223344"));
+}
+
+// A discharged, billed out-patient visit nobody computed, admitted from `from` and before
+// `until` (SQL dates), not a hemodialysis visit.
+QString uncomputedVisit(db::Connection &c, const QString &from, const QString &until)
+{
+    const db::ResultSet rs = c.query(
+        QStringLiteral(
+            "SELECT o.IDNum FROM Patient_Data.tbOutPatient o, Benevant.tbMedHospital h "
+            "WHERE o.DcrDate IS NOT NULL AND o.AdmDate >= %1 AND o.AdmDate < %2 "
+            "AND COALESCE(o.IsHemodialysis, 0) = 0 AND o.InvoiceNumber IS NULL "
+            "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = o.IDNum) "
+            "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPatient m WHERE m.IDNum = o.IDNum) "
+            "AND EXISTS (SELECT 1 FROM Billing.tbBillOPDailyOut b WHERE b.IDNum = o.IDNum) "
+            "ORDER BY o.AdmDate")
+            .arg(from, until));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("IDNum"));
+}
+
+// The oldest era's out-patient visit: computed by the first out-patient window (an ordinary
+// case, no cataract, no PTB), entered in the oldest entry, filed by its box.
+TEST_F(ClaimRoad, oldest_era_out_patient_from_the_out_patient_list_to_the_payment)
+{
+    const QString id = uncomputedVisit(conn(), QStringLiteral("'1900-01-01'"),
+                                       QStringLiteral("h.FormsImplementationDate"));
+    ASSERT_FALSE(id.isEmpty()) << "the demo hospital has no oldest-era visit to compute";
+    outPatientRoad<frmMedComputationOP, frmOldEntry>(
+        id, QStringLiteral("190544556677"), 1, [](frmMedComputationOP &w) {
+            uitest::click(&w, QStringLiteral("optOrdinary"));
+            // "No" to the cataract opens the deductions (Save waits for them); once they are
+            // tagged the answer stands.
+            if (!w.cmdSave->isEnabled())
+                uitest::click(&w, QStringLiteral("optCataract(1)"));
+            uitest::click(&w, QStringLiteral("optPTB(1)"));
+        });
+}
+
+// The case-rate era's out-patient visit: computed under its case rate, entered in the
+// case-rate entry (filed by its save), transmitted among the case-rate claims.
+TEST_F(ClaimRoad, case_rate_out_patient_from_the_out_patient_list_to_the_payment)
+{
+    const QString id = uncomputedVisit(conn(), QStringLiteral("h.ACRFormsImplementationDate"),
+                                       QStringLiteral("'9999-12-31'"));
+    ASSERT_FALSE(id.isEmpty()) << "the demo hospital has no case-rate visit to compute";
+    outPatientRoad<frmMedComputationOPACR, frmEntryACR>(
+        id, QStringLiteral("190577889900"), 2,
+        [](frmMedComputationOPACR &w) { pickCaseRate(w, QStringLiteral("Urinary")); });
+}
+
+// A claim the member filed directly (its number ends in "D"): opened from the filed list's
+// direct filers in the direct-filing window, saved (which files it: the window has no filed
+// box), picked from the fee-for-service ready list and transmitted, the electronic claims,
+// received. Payments are not posted for direct filers.
+TEST_F(ClaimRoad, direct_claim_from_the_filed_list_to_the_received_date)
+{
+    const QString id = QStringLiteral("800005D");
+    const QString kPin = QStringLiteral("190533221100");
+    Clerk clerk;
+    frmBenevant &main = start();
+    chooseClaim(main, 4, id);
+    Money share;
+    uitest::onNextWindow([&](QWidget *w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("frmDirect"));
+        EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(0)")).trimmed(), id);
+        // The patient is the member, of the member's number.
+        uitest::click(w, QStringLiteral("optRel(0)"));
+        uitest::retype(w, QStringLiteral("txtMemNumber"), kPin);
+        uitest::click(w, QStringLiteral("cmdSave"));
+    });
+    main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT isFiled FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id}),
+        "1");
+    std::array<Money, 4> actual;
+    share = sum(storedClaim(id, &actual));
+    const Transmitted sent = transmit(main, clerk, id, 1);
+    checkTransmitted(sent, clerk, id, kPin, share);
+    receive(main, id);
+    // The payment entry refuses a direct filer's claim.
+    chooseClaim(main, 4, id);
+    main.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
+    EXPECT_TRUE(clerk.shown.contains(QStringLiteral("You can't post payments for direct filers.")))
+        << clerk.shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
+        "0");
 }

@@ -227,7 +227,8 @@ TEST_F(ListPages, each_list_shows_page_one_first_and_reads_on_to_the_whole_list)
     const auto filedNotSent = [](ListPages &t, db::Connection &c) {
         t.claims(QString(), QString());
         c.execute(QStringLiteral(
-            "UPDATE Benevant.tbMedPatient SET TransDate = NULL, TagTransmittal = 1, MemberType = 1 "
+            "UPDATE Benevant.tbMedPatient SET TransDate = NULL, TagTransmittal = 1, isFiled = 1, "
+            "MemberType = 1 "
             "WHERE IDNum LIKE '77%'"));
     };
     const auto viewing = [](const char *type) {

@@ -149,7 +149,7 @@ TEST_F(TransmittalData, lists_select_claims_by_their_marks)
                    {ids[0]})
             .integer(QStringLiteral("MemberType"));
     conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET MemberType = ?, TagTransmittal "
-                                  "= 1 WHERE IDNum IN (?, ?, ?)"),
+                                  "= 1, isFiled = 1 WHERE IDNum IN (?, ?, ?)"),
                    {type, ids[0], ids[1], ids[2]});
     GenerationPlan hemo = plan({ids[0]});
     hemo.letter = QStringLiteral("H");

@@ -43,9 +43,10 @@ protected:
 TEST_F(PickerWindow, picks_unpicks_and_stages_at_close)
 {
     const QString id = freeClaim();
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = 1, "
-                                  "MemberNumber = 'M-0001' WHERE IDNum = ?"),
-                   {id});
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1, TagTransmittal = 1, "
+                       "MemberNumber = 'M-0001' WHERE IDNum = ?"),
+        {id});
     const QString listedBefore =
         one(QStringLiteral("SELECT IDNum FROM Benevant.Medic_DumpTransmittal WHERE "
                            "COALESCE(TrackingNumber, '') = '' AND MemberType = ?"),
@@ -174,7 +175,7 @@ TEST_F(PickerWindow, the_period_is_checked_before_it_lists)
     start->setDate(QDate(2000, 1, 1));
     Q_EMIT start->editingFinished();
     const int ready = count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE "
-                                           "TagTransmittal = 1 AND TransDate IS NULL "
+                                           "isFiled = 1 AND TransDate IS NULL "
                                            "AND MemberType = ? AND DischargeDate IS NOT NULL"),
                             {demoType().toInt()});
     int rows = 0;
@@ -193,8 +194,8 @@ TEST_F(PickerWindow, a_long_list_pages_and_keeps_its_ticks)
         db::Transaction tx(conn());
         auto insert = conn().prepare(QStringLiteral(
             "INSERT INTO Benevant.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, "
-            "MemberNumber, TagTransmittal, AdmissionDate, DischargeDate) "
-            "VALUES (?, ?, ?, 'ANA', ?, ?, 1, ?, ?)"));
+            "MemberNumber, TagTransmittal, isFiled, AdmissionDate, DischargeDate) "
+            "VALUES (?, ?, ?, 'ANA', ?, ?, 1, 1, ?, ?)"));
         for (int i = 0; i < kOurs; ++i) {
             const QString id = QStringLiteral("88%1").arg(kOurs - i, 4, 10, QLatin1Char('0'));
             insert->execute({id, QStringLiteral("H") + id,
@@ -207,9 +208,10 @@ TEST_F(PickerWindow, a_long_list_pages_and_keeps_its_ticks)
     }
     // A claim that can be picked, first by name.
     const QString tickedId = freeClaim();
-    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TagTransmittal = 1, "
-                                  "MemberNumber = 'M-0001', LastName = 'AAA' WHERE IDNum = ?"),
-                   {tickedId});
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1, TagTransmittal = 1, "
+                       "MemberNumber = 'M-0001', LastName = 'AAA' WHERE IDNum = ?"),
+        {tickedId});
     frmTransmittalReport w;
     w.show();
     uitest::find<QComboBox>(&w, QStringLiteral("cmbType"))->setCurrentIndex(demoType().toInt() - 1);

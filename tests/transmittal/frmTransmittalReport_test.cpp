@@ -642,3 +642,79 @@ TEST_F(TransmittalWindow, client_steps_quality_objective_and_sub_type)
     EXPECT_EQ(q.subTypeLetter(), "I");
     EXPECT_FALSE(uitest::isShown(&q, QStringLiteral("OptCancer(1)")));
 }
+
+// The count of numbers already given on a day: two claims filed by their "Already Filed" box
+// and transmitted today under two numbers count two, so the day's transmittal reloaded is
+// only tagged again (no log row, no index number, no number on the letter); a day with one
+// number is numbered and logged again.
+TEST_F(TransmittalWindow, a_day_with_two_numbers_reloaded_is_only_tagged)
+{
+    frmTransmittalReport w;
+    w.show();
+    chooseType(w, demoType());
+    QStringList ids, numbers;
+    const auto file = [&](const QString &id, int filed) {
+        // The box's own write: both marks.
+        conn().call(QStringLiteral("Benevant..Medic_UpdatePatientFiledStatus"), {id, filed});
+    };
+    // Two batches of today, each under its number (the first with the clerk's staged claims).
+    for (int i = 0; i < 2; ++i) {
+        const QString id = freeClaim();
+        ASSERT_FALSE(id.isEmpty());
+        openEntry(w);
+        add(w, id);
+        const QStringList batch = listed(w);
+        ASSERT_TRUE(batch.contains(id));
+        for (const QString &c : batch)
+            file(c, 1);
+        uitest::click(&w, QStringLiteral("cmdGenerate"));
+        ids << batch;
+        numbers << mark(QStringLiteral("TransmittalNum"), id);
+    }
+    ASSERT_EQ(letters.size(), 2u);
+    ASSERT_FALSE(numbers[0].isEmpty());
+    ASSERT_FALSE(numbers[1].isEmpty());
+    ASSERT_NE(numbers[0], numbers[1]);
+    QMap<QString, QString> numberOf;
+    for (const QString &id : ids) {
+        numberOf[id] = mark(QStringLiteral("TransmittalNum"), id);
+        EXPECT_EQ(mark(QStringLiteral("TagTransmittal"), id), "1"); // generation keeps the mark
+    }
+    const auto logRows = [&] {
+        int n = 0;
+        for (const QString &id : ids)
+            n += count(
+                QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog WHERE IDNum = ?"),
+                {id});
+        return n;
+    };
+    const int logged = logRows();
+    EXPECT_EQ(logged, ids.size());
+    const QString counter = one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+
+    uitest::click(&w, QStringLiteral("optTransType(5)"));
+    QStringList reloaded = listed(w), sorted = ids;
+    reloaded.sort();
+    sorted.sort();
+    ASSERT_EQ(reloaded, sorted);
+    ASSERT_TRUE(w.BatchState.isEmpty());
+    uitest::click(&w, QStringLiteral("cmdGenerate"));
+    ASSERT_EQ(letters.size(), 3u);
+    EXPECT_EQ(letters[2].properties.value("TransmittalNum").toString(), "");
+    EXPECT_EQ(one(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber")), counter);
+    EXPECT_EQ(logRows(), logged);
+    for (const QString &id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(mark(QStringLiteral("TransmittalNum"), id), numberOf[id]);
+        EXPECT_EQ(mark(QStringLiteral("TagTransmittal"), id), "1");
+    }
+
+    // The second batch unfiled by its box: the day holds one number of filed claims, and the
+    // reloaded transmittal takes the number step again (a log row for every claim).
+    file(ids.last(), 0);
+    uitest::click(&w, QStringLiteral("optTransType(5)"));
+    uitest::click(&w, QStringLiteral("cmdGenerate"));
+    ASSERT_EQ(letters.size(), 4u);
+    EXPECT_FALSE(letters[3].properties.value("TransmittalNum").toString().isEmpty());
+    EXPECT_EQ(logRows(), logged + ids.size());
+}

@@ -65,7 +65,7 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", -1)
                typeFilter(type, params) + order;
     } else {
         params << start << end;
-        sql += QStringLiteral("WHERE p.TransDate IS NULL AND p.TagTransmittal = 1 AND "
+        sql += QStringLiteral("WHERE p.TransDate IS NULL AND p.isFiled = 1 AND "
                               "p.DischargeDate >= ? AND p.DischargeDate < ?") +
                typeFilter(type, params) + order;
     }

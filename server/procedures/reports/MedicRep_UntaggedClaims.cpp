@@ -4,15 +4,14 @@
 
 using namespace procedures::claim_lists;
 
-// The claims discharged in a period not yet tagged for a transmittal. Arguments: start, end.
+// The claims discharged in a period not yet filed for a transmittal. Arguments: start, end.
 BENEVANT_ROWS_PROCEDURE("Benevant..MedicRep_UntaggedClaims", 2)
 {
     const procedures::Period p = procedures::periodOf(args.value(0), args.value(1), source);
-    return claims(
-        QStringLiteral(
-            "p.DischargeDate >= ? AND p.DischargeDate < ? AND COALESCE(p.TagTransmittal, 0) = 0 "
-            "AND p.TransmittalNum IS NULL"),
-        {p.from, p.until});
+    return claims(QStringLiteral(
+                      "p.DischargeDate >= ? AND p.DischargeDate < ? AND COALESCE(p.isFiled, 0) = 0 "
+                      "AND p.TransmittalNum IS NULL"),
+                  {p.from, p.until});
 }
 
 // The claims discharged in a period not transmitted yet. Arguments: start, end, kind.

@@ -1,11 +1,12 @@
 #pragma once
 
 // The claims ready for transmittal, as the transmittal window's picker lists them. A claim
-// is ready for a first filing when the claim entry marked it filed (TagTransmittal 1) and it
-// has no transmittal date; ready for refiling when it is tagged for refiling, was returned
-// to the hospital and has no refiled date. The lists narrow it by member type (code, or the
-// member type's name), SSS/GSIS sub-type, package (fee for service: none), case type and
-// discharge period. Columns: Mark (empty), Adm #, Patient Name, Confinement Date
+// is ready for a first filing when the claim entry filed it (isFiled 1: the "Already Filed"
+// box, or the store of a window without the box) and it has no transmittal date; ready for refiling
+// when it is tagged for refiling, was returned to the hospital and has no refiled date. The lists
+// narrow it by member type (code, or the member type's name), SSS/GSIS sub-type, package (fee for
+// service: none), case type and discharge period. Columns: Mark (empty), Adm #, Patient Name,
+// Confinement Date
 // ("MM/dd/yyyy - MM/dd/yyyy"), Member Number; by patient name and number, a page at a time
 // (each procedure's last two arguments: the rows to skip, the rows to read).
 
@@ -46,7 +47,7 @@ inline db::ProcResult readyList(db::Connection &conn, const Ready &w, const QStr
     db::Params params;
     sql += w.refiled
                ? QStringLiteral("p.TagRefiled = 1 AND p.istagrth = 1 AND p.RefiledDate IS NULL")
-               : QStringLiteral("p.TagTransmittal = 1 AND p.TransDate IS NULL");
+               : QStringLiteral("p.isFiled = 1 AND p.TransDate IS NULL");
     if (!w.caseType.isEmpty()) {
         sql += QStringLiteral(" AND ") +
                transmittalsql::caseTypeCondition(QStringLiteral("p"), w.caseType);

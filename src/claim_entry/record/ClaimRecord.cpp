@@ -383,12 +383,13 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
         v.storePatientDays = r.storePatientDays;
         v.packageAndRefiled = r.packageAndRefiled;
         v.patientDays = checked.days;
+        v.filed = in.filedByStore;
         saveOwnColumns(c, id, v);
     }
     if (forPrint)
         footer();
     if (in.direct) {
-        setTbDotsPatient(c, id, in.direct->tbDots);
+        setTbDotsPatient(c, id, in.direct->tbDots, in.filedByStore);
         if (in.direct->storePatientDays && !forPrint)
             setPatientDays(c, id, checked.days);
     }

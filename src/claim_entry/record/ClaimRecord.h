@@ -168,6 +168,9 @@ struct ClaimInput
     // records' code of a row without a diagnosis to the row above): each is checked, and
     // the line keeps them joined by one blank.
     bool joinedCodes = false;
+    // The claim is filed (ready for its transmittal) once stored; its transmittal tag is left
+    // as it is.
+    bool filedByStore = false;
 };
 
 // What the save refused, before anything was written.

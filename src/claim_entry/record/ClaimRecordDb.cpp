@@ -118,10 +118,11 @@ std::optional<bool> tbDotsPatient(db::Connection &c, const QString &idNum)
     return rs.integer(QStringLiteral("isTBDotsPatient")) != 0;
 }
 
-void setTbDotsPatient(db::Connection &c, const QString &idNum, bool tbDots)
+void setTbDotsPatient(db::Connection &c, const QString &idNum, bool tbDots, bool filed)
 {
     c.execute(
-        QStringLiteral("UPDATE Benevant.tbMedPatient SET isTBDotsPatient = ? WHERE IDNum = ?"),
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isTBDotsPatient = ?%1 WHERE IDNum = ?")
+            .arg(filed ? QStringLiteral(", isFiled = 1") : QString()),
         {tbDots ? 1 : 0, idNum.trimmed()}, QStringLiteral("frmDirect.LoadSaveTBDots"));
 }
 
@@ -524,25 +525,30 @@ void saveOutsidePayments(db::Connection &c, const QString &idNum, const OutsideP
 void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v)
 {
     const QString id = idNum.trimmed();
+    // A window without the filed box files its claim with the header's own write.
+    const QString filed = v.filed ? QStringLiteral("isFiled = 1, ") : QString();
     if (v.caseRateCodes)
         c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET %1isCashMeds = ?, IllnessCode = ?, "
                            "RVS = ?, FirstICDRVS = ?, "
                            "SecondICDRVS = ?, FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?, "
-                           "TagRefiled = ? WHERE IDNum = ?"),
+                           "TagRefiled = ? WHERE IDNum = ?")
+                .arg(filed),
             {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.firstCode, v.secondCode, v.firstAddOn,
              v.secondAddOn, v.refiled ? 1 : 0, id},
             QStringLiteral("frmEntryACR.Save claim header"));
     else if (!v.packageAndRefiled)
         c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
-                           "RVS = ? WHERE IDNum = ?"),
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET %1isCashMeds = ?, IllnessCode = ?, "
+                           "RVS = ? WHERE IDNum = ?")
+                .arg(filed),
             {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, id},
             QStringLiteral("frmOldEntry.Save claim header"));
     else
         c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = ?, IllnessCode = ?, "
-                           "RVS = ?, TagRefiled = ? WHERE IDNum = ?"),
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET %1isCashMeds = ?, IllnessCode = ?, "
+                           "RVS = ?, TagRefiled = ? WHERE IDNum = ?")
+                .arg(filed),
             {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.refiled ? 1 : 0, id},
             QStringLiteral("frmEntry.Save claim header"));
     if (v.storePatientDays)

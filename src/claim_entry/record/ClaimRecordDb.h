@@ -52,7 +52,8 @@ bool isNewDirectClaim(const QString &idNum);
 QString nextDirectNumber(db::Connection &c);
 // The TB-DOTS answer of the claim header; none without a header row (null reads false).
 std::optional<bool> tbDotsPatient(db::Connection &c, const QString &idNum);
-void setTbDotsPatient(db::Connection &c, const QString &idNum, bool tbDots);
+// `filed`: the direct window has no filed box, so its store files the claim.
+void setTbDotsPatient(db::Connection &c, const QString &idNum, bool tbDots, bool filed = false);
 void setPatientDays(db::Connection &c, const QString &idNum, int days);
 // What the waiver of a kind ("CO", "CH", "CA", "OPD") starts from, read from the claim's
 // receipts and confinement; a null column stays unset.
@@ -176,6 +177,7 @@ struct OwnColumns
     bool storePatientDays = false;
     bool packageAndRefiled = true; // false: the package and refiled mark stay as stored
     int patientDays = 0;
+    bool filed = false; // the claim is filed with this write (a window without the filed box)
 };
 void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v);
 void updateCaseType(db::Connection &c, const QString &idNum, const QString &caseType);
