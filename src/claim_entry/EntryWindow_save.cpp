@@ -72,6 +72,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     p.admittingDiagnosis = txtAdmDx.text();
     p.confinementDays = txtDays->text();
     p.daysRequired = !oldest();
+    p.nameRequired = !StoredClaimFound;
     p.ageAsTyped = oldest();
     p.encoderCode = app::EmployeeCode();
 
@@ -172,6 +173,9 @@ void EntryWindow::showRefusal(const claim_record::Refusal &r)
     };
     switch (r.field) {
     case F::AdmissionNumber:
+        break;
+    case F::PatientName:
+        txtPatInfo[2]->setFocus();
         break;
     case F::ConfinementDays:
         stMed->setCurrentIndex(0);

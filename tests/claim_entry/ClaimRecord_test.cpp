@@ -242,6 +242,12 @@ TEST_F(ClaimRecordTest, a_refusal_names_the_field_and_leaves_nothing_written)
     const Case cases[] = {
         {"no admission number", [](ClaimInput &in) { in.patient.idNum = QStringLiteral("  "); },
          F::AdmissionNumber, 0, 0, QStringLiteral("The claim has no admission number and cannot be saved.")},
+        {"a new claim without a name", [](ClaimInput &in) {
+             in.patient.nameRequired = true;
+             in.patient.lastName = QStringLiteral(" ");
+             in.patient.firstName.clear();
+         },
+         F::PatientName, 0, 0, QStringLiteral("The claim has no patient's name and cannot be saved.")},
         {"days not a number", [](ClaimInput &in) { in.patient.confinementDays = QStringLiteral("x"); },
          F::ConfinementDays, 0, 0, QStringLiteral("Please enter the number of confinement days.")},
         {"negative days", [](ClaimInput &in) { in.patient.confinementDays = QStringLiteral("-1"); },
@@ -284,6 +290,11 @@ TEST_F(ClaimRecordTest, a_refusal_names_the_field_and_leaves_nothing_written)
     ClaimInput in = input();
     in.patient.confinementDays.clear();
     EXPECT_TRUE(save(in, SaveMode::SaveForPrint).saved);
+    // Only a claim made now needs the name: one stored before is saved as it stands.
+    ClaimInput unnamed = input();
+    unnamed.patient.lastName.clear();
+    unnamed.patient.firstName.clear();
+    EXPECT_TRUE(save(unnamed, SaveMode::Save).saved);
 }
 
 TEST_F(ClaimRecordTest, a_failing_write_takes_the_save_back_and_a_failing_footer_is_a_note)

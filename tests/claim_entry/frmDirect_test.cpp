@@ -463,6 +463,12 @@ TEST_F(DirectEntryTest, a_store_that_cannot_go_through_writes_nothing_and_keeps_
     frmDirect w;
     w.setIDNum(QStringLiteral("NEW"));
     w.show();
+    // Nothing typed: a claim with no patient draws no number and the window stays.
+    script.expect(QStringLiteral("The claim has no patient's name and cannot be saved."),
+                  ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.EntrySaved);
     w.txtPatInfo[2]->setText(QStringLiteral("NEVER STORED"));
     // An amount that is no amount is refused, naming its cell.
     w.geCharges->setTextMatrix(2, 3, QStringLiteral("12abc"));

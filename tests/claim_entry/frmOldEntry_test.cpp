@@ -253,7 +253,7 @@ TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reope
     EXPECT_EQ(again.geDoctors->TextMatrix(10, 1), QString());
 }
 
-TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_under_its_number_without_days)
+TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_by_name_under_its_number_without_days)
 {
     const QString id = QStringLiteral("7999991");
     entryrows::forget(conn(), id, {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors"});
@@ -264,6 +264,21 @@ TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_under_its_number_withou
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
         EXPECT_EQ(w.txtPatInfo[0]->text(), id);
+        // Saved before anything is typed: the window says what is missing and stays, and
+        // no claim without a patient is stored.
+        script
+            .expect(QStringLiteral("The claim has no patient's name and cannot be saved."),
+                    ui::Answer::Ok)
+            .title(QStringLiteral("MESSAGE"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_NE(w.result(), QDialog::Accepted);
+        EXPECT_TRUE(conn()
+                        .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE "
+                                              "IDNum = ?"),
+                               {id})
+                        .isEmpty());
         w.txtPatInfo[2]->setText(QStringLiteral("BYHAND"));
         w.txtDays->clear();
         w.geDx->setTextMatrix(1, 1, QStringLiteral("FEVER"));

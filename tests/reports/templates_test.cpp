@@ -1,5 +1,6 @@
 #include "ReportsTest.h"
 #include "platform/report/Golden.h"
+#include "platform/report/PictureGolden.h"
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -122,6 +124,36 @@ void applyParams(report::Report &main, const QString &file)
     }
 }
 
+// The headings of a laid-out report that need more lines than their boxes hold, measured as
+// the layout measures (a mil a pixel) and wrapped as they are drawn: a heading whose last
+// line its box cuts off. A word too wide for its box is left to the dump.
+QStringList cutHeadings(const report::Document &doc)
+{
+    QStringList out;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const report::LaidItem &it : doc.pages[p].items) {
+            if (it.kind != report::LaidItem::Text || !it.band.contains(QLatin1String("header")) ||
+                it.rotation != 0)
+                continue;
+            const QString text = doc.itemText(it);
+            QFont font(it.font.family);
+            font.setPixelSize(std::max(1, int(it.font.size * 1000.0 / 72.0 + 0.5)));
+            font.setBold(it.font.bold);
+            font.setItalic(it.font.italic);
+            const QFontMetricsF m(font);
+            const double needed =
+                m.boundingRect(QRectF(0, 0, it.w, 1e6), Qt::TextWordWrap, text).height();
+            const QString line = QStringLiteral("page %1, %2: \"%3\" needs %4 in, its box %5 in")
+                                     .arg(p + 1)
+                                     .arg(it.band, text)
+                                     .arg(needed / 1000, 0, 'f', 3)
+                                     .arg(it.h / 1000.0, 0, 'f', 3);
+            if (needed > m.lineSpacing() * 1.5 && needed > it.h + 5 && !out.contains(line))
+                out << line;
+        }
+    return out;
+}
+
 } // namespace
 
 // Every template of Reports/, found when the suite runs, laid out on the demo hospital of
@@ -144,18 +176,22 @@ protected:
     }
 };
 
-TEST_P(TemplateGolden, lays_out_the_demo_hospital_as_its_golden_file)
+// Pictures of templates, on the same demo hospital.
+class TemplatePicture : public TemplateGolden
 {
-    const QString name = QString::fromStdString(GetParam());
-    std::shared_ptr<const report::Document> doc;
-    bool hasData = false;
+};
+
+// A template laid out on the demo hospital with the values of its .params file; `hasData`
+// tells whether it reads rows. A fault is a failure of the calling test.
+void layOutOnDemo(const QString &name, std::shared_ptr<const report::Document> &doc, bool &hasData)
+{
     try {
         auto r =
             report::Report::open(QDir(reportsDir()).filePath(name + report::Report::extension()));
         r->setHospitalNameText(QStringLiteral("SAN ROQUE GENERAL HOSPITAL"));
         r->setHospitalAddressText(QStringLiteral("12 Rizal Avenue, Valdora City"));
         applyParams(*r, QDir(goldenDir()).filePath(name + QStringLiteral(".params")));
-        if (HasFatalFailure())
+        if (::testing::Test::HasFatalFailure())
             return;
         hasData = r->definition().data.kind != report::DataDef::None;
         doc = r->document();
@@ -163,6 +199,16 @@ TEST_P(TemplateGolden, lays_out_the_demo_hospital_as_its_golden_file)
         FAIL() << name.toStdString()
                << " does not lay out on the demo data: " << e.text().toStdString();
     }
+}
+
+TEST_P(TemplateGolden, lays_out_the_demo_hospital_as_its_golden_file)
+{
+    const QString name = QString::fromStdString(GetParam());
+    std::shared_ptr<const report::Document> doc;
+    bool hasData = false;
+    layOutOnDemo(name, doc, hasData);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(doc->complete);
     ASSERT_GT(doc->pageCount(), 0);
     if (hasData) {
@@ -174,6 +220,9 @@ TEST_P(TemplateGolden, lays_out_the_demo_hospital_as_its_golden_file)
                             << ": the demo data leaves the detail band empty; choose values in its "
                                ".params file that find rows";
     }
+    const QStringList cut = cutHeadings(*doc);
+    EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ": "
+                               << cut.join(QLatin1Char('\n')).toStdString();
     golden::expectMatches(doc->dump(), QStringLiteral("reports/golden/%1.txt").arg(name));
 }
 
@@ -184,6 +233,18 @@ INSTANTIATE_TEST_SUITE_P(Reports, TemplateGolden, ::testing::ValuesIn(templatesF
                                  id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return id;
                          });
+
+// The parts 3 and 4 form as a picture: its two-line column headings ("Due from Patient",
+// "Professional Fee") print whole above the rule, the one-line ones on their second line.
+TEST_F(TemplatePicture, the_parts_form_prints_its_two_line_headings_whole)
+{
+    std::shared_ptr<const report::Document> doc;
+    bool hasData = false;
+    layOutOnDemo(QStringLiteral("Part3And4"), doc, hasData);
+    if (HasFatalFailure())
+        return;
+    golden::expectPictureMatches(*doc, QStringLiteral("reports/pictures/Part3And4"));
+}
 
 // The golden folder holds nothing but the files of templates that exist, and every template
 // has its golden file: a template added without one, or one removed with its files left

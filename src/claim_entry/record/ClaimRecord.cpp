@@ -81,6 +81,10 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
     if (out.idNum.isEmpty())
         return refuse(F::AdmissionNumber,
                       QStringLiteral("The claim has no admission number and cannot be saved."));
+    if (in.patient.nameRequired && in.patient.lastName.trimmed().isEmpty() &&
+        in.patient.firstName.trimmed().isEmpty())
+        return refuse(F::PatientName,
+                      QStringLiteral("The claim has no patient's name and cannot be saved."));
     bool ok = false;
     out.days = in.patient.confinementDays.trimmed().toInt(&ok);
     if (!ok && !in.patient.daysRequired)

@@ -55,6 +55,9 @@ struct PatientInput
     QString admittingDiagnosis;
     QString confinementDays;  // as typed; checked when saving
     bool daysRequired = true; // false: a window that keeps no days saves without them
+    // A claim not stored yet: one the records did not fill is the clerk's by hand, and a
+    // claim with no patient's name is no claim.
+    bool nameRequired = false;
     QString encoderCode;
 };
 
@@ -178,6 +181,7 @@ struct Refusal
 {
     enum class Field {
         AdmissionNumber,
+        PatientName,
         ConfinementDays,
         Age,
         DiagnosisCode,

@@ -11,6 +11,10 @@ namespace report {
 
 namespace {
 
+// Below this resolution the device is a screen (the preview, up to its largest zoom); paper
+// and PDF are drawn at 600 dots an inch or more.
+constexpr double kPrintDpi = 300;
+
 QFont fontOf(const FontSpec &f, double dotsPerInch, const QPaintDevice *device)
 {
     QFont font(f.family);
@@ -92,19 +96,27 @@ void renderPage(QPainter &p, const Document &doc, int pageIndex, double dpi,
                 p.fillRect(r, QColor(255, 235, 120));
             else if (it.background.isValid())
                 p.fillRect(r, it.background);
-            p.setFont(fontOf(it.font, dpi, p.device()));
+            // A screen's few dots an inch round a font up to whole pixels and widen its
+            // glyphs, so a heading that fits its box on paper would wrap there and lose its
+            // last line: on a screen the text is set as the layout measured it (a mil a
+            // pixel) and drawn scaled down.
+            const bool screen = dpi < kPrintDpi;
+            p.save();
+            if (screen)
+                p.scale(k, k);
+            const QRectF box = screen ? QRectF(it.x, it.y, it.w, it.h) : r;
+            p.setFont(fontOf(it.font, screen ? 1000.0 : dpi, p.device()));
             p.setPen(it.color.isValid() ? it.color : QColor(Qt::black));
             if (it.rotation == 90 || it.rotation == 270) {
                 // Turned about the box's centre: the text runs along the box's height.
-                p.save();
-                p.translate(r.center());
+                p.translate(box.center());
                 p.rotate(it.rotation == 90 ? -90 : 90);
-                p.drawText(QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()),
+                p.drawText(QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width()),
                            alignmentOf(it) | Qt::TextWordWrap, text);
-                p.restore();
             } else {
-                p.drawText(r, alignmentOf(it) | Qt::TextWordWrap, text);
+                p.drawText(box, alignmentOf(it) | Qt::TextWordWrap, text);
             }
+            p.restore();
             if (it.border != 0)
                 drawBorder(p, r, it.border, it.borderWidth * dpi / 72.0);
             break;

@@ -5,6 +5,7 @@
 #include "platform/report/Renderer.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -14,6 +15,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace report;
 
@@ -117,6 +120,62 @@ TEST(ReportRenderer, rotated_text_runs_up_or_down_its_box)
     flat.pages[0].items[0].font.size = 12;
     const QRect ink = inkIn(draw(flat), flat.pages[0].items[0]);
     EXPECT_GT(ink.width(), 3 * ink.height());
+}
+
+// A heading that fits its box on paper keeps its one line in the preview at every zoom
+// (a screen rounds the font up to whole pixels and widens its glyphs), and one of two lines
+// keeps both where its box holds two.
+TEST(ReportRenderer, a_text_wraps_on_screen_as_it_does_on_paper)
+{
+    // Measured as the layout measures: a mil a pixel.
+    QFont paper(QStringLiteral("DejaVu Sans"));
+    paper.setPixelSize(int(8 * 1000.0 / 72 + 0.5));
+    paper.setBold(true);
+    const QFontMetricsF m(paper);
+    const QString oneLine = QStringLiteral("Benevant PF");
+    const Mils fits = Mils(std::ceil(m.horizontalAdvance(oneLine) * 1.02));
+    const Mils line = Mils(std::ceil(m.lineSpacing()));
+    ASSERT_EQ(m.boundingRect(QRectF(0, 0, fits, 1e6), Qt::TextWordWrap, oneLine).height(),
+              m.boundingRect(oneLine).height())
+        << "the box is not wide enough for one line on paper";
+    const QString twoLines = QStringLiteral("Due from Patient");
+    const Mils narrow = Mils(std::ceil(m.horizontalAdvance(QStringLiteral("Due from")) * 1.1));
+    for (const int zoom : {50, 75, 100, 125, 150, 200, 300}) {
+        SCOPED_TRACE(zoom);
+        const double screen = 96.0 * zoom / 100;
+        Document doc = laid::document(1);
+        LaidItem single = laid::text(500, 500, fits, line + 20, oneLine);
+        LaidItem twice = laid::text(500, 1500, narrow, 2 * line + 20, twoLines);
+        for (LaidItem *it : {&single, &twice}) {
+            it->font.size = 8;
+            it->font.bold = true;
+        }
+        doc.pages[0].items = {single, twice};
+        QImage img(int(8500 * screen / 1000), int(11000 * screen / 1000), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        renderPage(p, doc, 0, screen);
+        p.end();
+        // The ink's rows and columns inside a box, in pixels of the screen.
+        auto ink = [&](const LaidItem &it) {
+            QRect box;
+            const double k = screen / 1000;
+            for (int y = int(it.y * k); y < int((it.y + it.h) * k) + 1; ++y)
+                for (int x = int(it.x * k); x < int((it.x + it.w) * k) + 1; ++x)
+                    if (isInk(img.pixelColor(x, y)))
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const double lineOnScreen = line * screen / 1000;
+        // The whole heading on one line: its ink as wide as the text (a wrapped one shows
+        // "Benevant" alone).
+        const QRect one = ink(single);
+        EXPECT_GT(one.width(), 0.9 * m.horizontalAdvance(oneLine) * screen / 1000);
+        EXPECT_LT(one.height(), 1.2 * lineOnScreen);
+        // Both lines of the other.
+        const QRect two = ink(twice);
+        EXPECT_GT(two.height(), 1.5 * lineOnScreen);
+    }
 }
 
 TEST(ReportPrinting, pages_are_printed_with_progress_and_a_cancel_drops_the_job)
