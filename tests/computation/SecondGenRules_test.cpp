@@ -353,6 +353,11 @@ TEST_F(NewComputationWindow, the_member_type_takes_no_keys_and_distribute_waits_
             check(w);
         });
     }
+    {
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        open(newAdmission(), [&](frmMedComputationACR &w) { check(w); });
+    }
     uitest::PromptScript script;
     script.expect(kExit, ui::Answer::Yes);
     openOp(eraVisit(), [&](frmMedComputationOPNew &w) { check(w); });
