@@ -19,13 +19,14 @@ namespace {
 using Fine = db::Ratio;
 const db::Ratio kThreeTenths(3, 10);
 
-// To the cent, halves away from zero.
-Fine cents(const Fine &f) { return Money::fromRatio(f, 2).exact(); }
-
 // A cell's text: "#########0.00".
 QString plainCell(const Fine &f) { return db::text::plain(Money::fromRatio(f, 2)); }
 
 Fine cellFine(const QString &text) { return cellAmountOrZero(text).exact(); }
+
+// A billed fee is paid whole and may overdraw its pool; what a line billed nothing is given
+// out of an overdrawn pool is nothing, never a negative share.
+Fine leftIn(const Fine &pool) { return std::max(Fine(), pool); }
 
 } // namespace
 
@@ -51,26 +52,21 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
         const Fine amount = surgeon ? ruvAmount : anesAmount;
         const Fine actual = cellFine(line.actual);
         const Fine insurer = cellFine(line.insurer);
-        auto give = [&](const Fine &share, bool draws) {
-            const Fine capped = std::min(cents(share), pool);
-            line.insurer = plainCell(capped);
-            if (draws)
-                pool = pool - capped;
-        };
         if (actual > zero) {
             if (insurer > pool)
                 continue;
-            if (actual < amount)
-                give(actual, true);
-            else if (!keepsCell && insurer <= zero)
-                give(amount, true);
-            else
-                pool = std::max(zero, pool - amount);
+            if (actual < amount) {
+                line.insurer = line.actual;
+                pool = pool - actual;
+            } else {
+                if (!keepsCell && insurer <= zero)
+                    line.insurer = plainCell(amount);
+                pool = pool - amount;
+            }
         } else if (amount > pool) {
-            // Billed nothing: paid out of what is left, without drawing the pool down.
-            give(pool, false);
+            line.insurer = plainCell(leftIn(pool));
         } else if (!keepsCell && insurer <= zero) {
-            give(amount, false);
+            line.insurer = plainCell(amount);
         }
     }
 }
@@ -91,22 +87,19 @@ void applyOutPatientRatesFeeRule(QVector<DoctorLine> &lines, const OutPatientFee
         Fine &pool = surgeon ? surgeons : anes;
         const Fine amount = surgeon ? ruvAmount : anesAmount;
         const Fine actual = cellFine(line.actual);
-        auto give = [&](const Fine &share) {
-            const Fine capped = std::min(cents(share), pool);
-            line.insurer = plainCell(capped);
-            return capped;
-        };
         if (actual > zero) {
             if (xpb || cellFine(line.insurer) > pool)
                 continue;
-            if (actual < amount)
-                pool = pool - give(actual);
-            else if (!keepsCell)
-                pool = pool - give(amount);
-            else
-                pool = std::max(zero, pool - amount);
+            if (actual < amount) {
+                line.insurer = line.actual;
+                pool = pool - actual;
+            } else {
+                if (!keepsCell)
+                    line.insurer = plainCell(amount);
+                pool = pool - amount;
+            }
         } else {
-            give(amount);
+            line.insurer = plainCell(std::min(amount, leftIn(pool)));
         }
     }
 }
@@ -229,7 +222,6 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
     const Fine ruvAmount = in.ruvAmount.exact();
     const Fine anesLimit = kAnesthesiologistsPool.exact();
     Fine surgeons = kSurgeonsPool.exact();
-    Fine anes = kAnesthesiologistsPool.exact();
     for (DoctorLine &line : lines) {
         if (line.tag.isEmpty() || line.name.isEmpty())
             continue;
@@ -238,28 +230,23 @@ void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput
             continue;
         const Fine actual = cellFine(line.actual);
         const Fine current = cellFine(line.insurer);
-        auto give = [&](Fine &pool, const Fine &share, bool draws) {
-            const Fine capped = std::max(zero, std::min(cents(share), pool));
-            line.insurer = plainCell(capped);
-            if (draws)
-                pool = pool - capped;
-        };
         if (actual > zero) {
             // A doctor who billed is paid as a surgeon, out of the surgeons' pool, the
             // anesthesiologist too: his 5,000.00 only bounds the fee he may already hold.
             if (xpb || current > (surgeon ? surgeons : anesLimit))
                 continue;
-            if (actual < ruvAmount)
-                give(surgeons, actual, true);
-            else if (fyrade)
-                surgeons = std::max(zero, surgeons - cents(ruvAmount));
-            else
-                give(surgeons, ruvAmount, true);
+            if (actual < ruvAmount) {
+                line.insurer = line.actual;
+                surgeons = surgeons - actual;
+            } else {
+                if (!fyrade)
+                    line.insurer = plainCell(ruvAmount);
+                surgeons = surgeons - ruvAmount;
+            }
         } else if (surgeon) {
-            // Billed nothing: the amount within what is left, the pool unchanged.
-            give(surgeons, ruvAmount, false);
+            line.insurer = plainCell(std::min(ruvAmount, leftIn(surgeons)));
         } else {
-            give(anes, in.ruvAmount.exact() * kThreeTenths, false);
+            line.insurer = plainCell(std::min(ruvAmount * kThreeTenths, anesLimit));
         }
     }
 }

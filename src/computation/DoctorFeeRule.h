@@ -31,14 +31,15 @@ struct FeeRuleInput
 inline const db::Money kSurgeonsPool = db::Money::fromUnits(16000 * db::Money::Scale);
 inline const db::Money kAnesthesiologistsPool = db::Money::fromUnits(5000 * db::Money::Scale);
 
-// Writes the insurer's share (plain, two decimals) of every surgeon ("S...") and
-// anesthesiologist ("A...") line that has a name; other lines are left alone, and for client
-// XPB every line. A line's actual fee below the role's amount is copied, otherwise the role's
-// amount is given (clients QRV and FYRADE keep what the cell holds), and the pool goes down by
-// it. A line billed nothing takes the role's amount, or what is left of the pool when that is
-// less, and leaves the pool as it is. Every share written is capped at what is left of the
-// pool, so no pool is ever given past zero. Cells are read as amounts ("9,000.00" is 9000); a
-// text that is no amount counts 0.
+// Writes the insurer's share of every surgeon ("S...") and anesthesiologist ("A...") line that
+// has a name; other lines are left alone, and for client XPB every line. A billed line whose
+// share is within what is left of its pool takes its actual fee, as the cell shows it, when
+// that is below the role's amount, otherwise the role's amount (plain, two decimals; clients
+// QRV and FYRADE, or a share already above 0, keep what the cell holds), and the pool goes
+// down by it: a billed fee is paid whole, even past the pool, and a later line is then passed
+// over. A line billed nothing takes the role's amount, or what is left of the pool when that
+// is less (0.00 once billed fees have used the pool up), and leaves the pool as it is. Cells
+// are read as amounts ("9,000.00" is 9000); a text that is no amount counts 0.
 void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in);
 
 // True when a line other than `row` (0-based) carries exactly `tag`.
@@ -80,14 +81,13 @@ struct OutPatientFeeInput
 
 // The out-patient rule: only lines with a name and the role exactly "S" or "A" change. A line
 // with an actual fee is paid as a surgeon, out of the surgeons' pool, the anesthesiologist
-// too: it takes its actual fee when that is below the RUV amount, else the RUV amount
-// (client FYRADE keeps its fee; client XPB leaves such lines alone), provided the fee it
-// holds is within what is left of the surgeons' pool (for an anesthesiologist, within
-// 5,000.00). A line without one takes the RUV amount (surgeons) or 0.3 of it
-// (anesthesiologists), capped at what is left of its pool, and leaves the pool as it is. A
-// billed fee is capped at what is left of the surgeons' pool, and that pool goes down by it,
-// so no pool is ever given past zero. The 0.3 is exact; a fee is rounded once, to the cent, as it
-// is written.
+// too: it takes its actual fee, as the cell shows it, when that is below the RUV amount, else
+// the RUV amount (client FYRADE keeps its fee; client XPB leaves such lines alone), provided
+// the fee it holds is within what is left of the surgeons' pool (for an anesthesiologist,
+// within 5,000.00); the surgeons' pool goes down by it, even past zero. A line without one
+// takes the RUV amount (surgeons) within what is left of the surgeons' pool, never below 0.00,
+// or 0.3 of it within 5,000.00 (anesthesiologists), and leaves the pool as it is. The 0.3 is
+// exact; a fee is rounded once, to the cent, as it is written.
 void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in);
 
 // The out-patient doctors' menu: P, S, C, A, their second doctors and the blank item.
@@ -104,10 +104,10 @@ std::optional<db::Money> fyradeRoleFee(const QString &tag, const db::Ratio &ruv)
 
 // The fee-for-service out-patient window's rule: only named lines tagged exactly "S" or "A"
 // change, the anesthesiologist's amount 0.3 of the surgeon's (RUV × PCF). A billed line whose
-// share is within what is left of its pool takes its fee below the amount, else the amount
-// (client FYRADE keeps its share; client XPB leaves billed lines alone); a line billed
-// nothing takes the amount. Every share written is capped at what is left of the pool, which
-// a billed line uses up, so no pool goes below zero.
+// share is within what is left of its pool takes its fee below the amount as the cell shows
+// it, else the amount (client FYRADE keeps its share; client XPB leaves billed lines alone),
+// and the pool goes down by it, even past zero. A line billed nothing takes the amount within
+// what is left of the pool, never below 0.00, and leaves the pool as it is.
 void applyOutPatientRatesFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in);
 
 // Client FYRADE's fee of a first-doctor role chosen from the in-patient menu: physician

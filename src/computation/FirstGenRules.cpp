@@ -20,7 +20,6 @@ using O = OpChargeGrid;
 // cent, where a cell is given it.
 using Fine = db::Ratio;
 const db::Ratio kThreeTenths(3, 10);
-Fine cents(const Fine &f) { return Money::fromRatio(f, 2).exact(); }
 QString plainCell(const Fine &f) { return db::text::plain(Money::fromRatio(f, 2)); }
 Fine cellFine(const QString &text) { return cellAmountOrZero(text).exact(); }
 
@@ -217,24 +216,22 @@ void applyOutPatientRule(QVector<DoctorLine> &lines, const Money &ruvAmount,
         Fine &pool = surgeon ? surgeons : anes;
         const Fine amount = surgeon ? ruvAmount.exact() : ruvAmount.exact() * kThreeTenths;
         const Fine actual = cellFine(line.actual);
-        // A fee written is capped at what is left of its pool, which goes down by it.
-        auto give = [&](const Fine &share) {
-            const Fine capped = std::max(zero, std::min(cents(share), pool));
-            line.insurer = plainCell(capped);
-            pool = pool - capped;
-        };
         if (actual > zero) {
+            // A billed fee is paid whole and draws its pool down, even past zero.
             if (xpb || cellFine(line.insurer) > pool)
                 continue;
-            if (actual < amount)
-                give(actual);
-            else if (fyrade)
-                pool = std::max(zero, pool - amount);
-            else
-                give(amount);
+            if (actual < amount) {
+                line.insurer = line.actual;
+                pool = pool - actual;
+            } else {
+                if (!fyrade)
+                    line.insurer = plainCell(amount);
+                pool = pool - amount;
+            }
         } else {
-            // A doctor who did not bill is paid from his pool without drawing it down.
-            line.insurer = plainCell(amount > pool ? pool : cents(amount));
+            // A doctor who did not bill is paid from his pool without drawing it down, and
+            // gets nothing out of one that billed fees overdrew.
+            line.insurer = plainCell(amount > pool ? std::max(zero, pool) : amount);
         }
     }
 }

@@ -79,9 +79,10 @@ std::optional<QString> roleRefusal(const QVector<DoctorLine> &lines, const QStri
                                    bool outPatient);
 
 // The out-patient distribution: only "S" and "A" lines with a name change; the RUV amount is
-// the RUV × PCF. A line with an actual fee is capped as the in-patient rule caps it (client XPB
-// leaves such lines alone, client FYRADE keeps its fee); one without gets its role's amount,
-// or what is left of its pool. No pool is given past zero.
+// the RUV × PCF. A line with an actual fee is paid as the in-patient rule pays it, its pool
+// going down even past zero (client XPB leaves such lines alone, client FYRADE keeps its fee,
+// a share already above 0 is written over); one without gets its role's amount, or what is
+// left of its pool, never below 0.00.
 void applyOutPatientRule(QVector<DoctorLine> &lines, const Money &ruvAmount,
                          const QString &clientName);
 

@@ -65,7 +65,7 @@ TEST(OpDoctorFeeRule, fees_follow_the_ruv_amount_within_each_roles_pool)
           {"S", "20000", "0"},
           {"A", "9000", "5000.00"},
           {"A", "9000", "5000.01"}},
-         {"10000.00", "6000.00", "0.00", "5000.01"}},
+         {"10000.00", "10000.00", "9000", "5000.01"}},
         {"an anesthesiologist below the amount keeps his actual fee",
          "6000",
          "YBAV",
@@ -85,12 +85,13 @@ TEST(OpDoctorFeeRule, fees_follow_the_ruv_amount_within_each_roles_pool)
          "YBAV",
          {{"A", "0", ""}, {"S", "0", ""}},
          {"5000.00", "16000.00"}},
-        // Two surgeons from the database never take more than the pool between them.
-        {"two surgeons share the pool",
+        // Two surgeons from the database each take the amount, the pool going to -4000.00; a
+        // third, billed nothing, gets nothing out of it rather than a negative share.
+        {"two billed surgeons each take the amount, past the pool",
          "10000",
          "YBAV",
-         {{"S", "20000", "0"}, {"S", "20000", "0"}},
-         {"10000.00", "6000.00"}},
+         {{"S", "20000", "0"}, {"S", "20000", "0"}, {"S", "0", ""}},
+         {"10000.00", "10000.00", "0.00"}},
         // A line billed nothing takes the amount within what is left and never draws it down.
         {"two surgeons without fees each take the amount",
          "10000",
@@ -170,7 +171,7 @@ TEST(OpDoctorFeeRule, fyrade_role_fees_take_the_ruv_rounded_half_to_even)
 
 // The fee-for-service out-patient window's rule; RUV 500 at 40.00 gives 20,000.00 unless a
 // case says otherwise.
-TEST(OpRatesFeeRule, shares_follow_the_ruv_amount_and_never_pass_their_pools)
+TEST(OpRatesFeeRule, shares_follow_the_ruv_amount_and_no_share_is_below_zero)
 {
     struct Case
     {
@@ -181,14 +182,20 @@ TEST(OpRatesFeeRule, shares_follow_the_ruv_amount_and_never_pass_their_pools)
         QStringList out;
     };
     const Case cases[] = {
-        // A billed surgeon above the amount gets what the pool holds, so the next gets none.
+        // A billed surgeon above the amount gets it whole and takes the pool to -4000.00; a
+        // surgeon billed nothing then gets 0.00, not a negative share.
         {"billed above the pool",
-         {{"S", "25000.00", "0.00"}, {"A", "", ""}},
+         {{"S", "25000.00", "0.00"}, {"A", "", ""}, {"S", "", ""}},
          "",
          "20000",
-         {"16000.00", "5000.00"}},
+         {"20000.00", "5000.00", "0.00"}},
         {"nothing billed", {{"S", "", ""}}, "", "20000", {"16000.00"}},
         {"anesthesiologist billed below", {{"A", "3000.00", ""}}, "", "20000", {"3000.00"}},
+        {"a fee below the amount is copied as shown",
+         {{"S", "9,000.00", ""}},
+         "",
+         "20000",
+         {"9,000.00"}},
         {"second tags stay",
          {{"S2", "", "12.00"}, {"A2", "", "13.00"}},
          "",

@@ -33,10 +33,28 @@ TEST(RuvFeeRule, table)
     // clang-format off
     const RuvCase cases[] = {
         {"surgeon above the RUV amount gets it", other, "10000", {{"S", "20000.00", ""}}, {"10000.00"}},
-        {"surgeon below the RUV amount gets the actual", other, "10000", {{"S", "9,000.00", ""}}, {"9000.00"}},
-        {"three surgeons capped at the pool", other, "10000",
-         {{"S", "9000.00", ""}, {"S2", "9000.00", ""}, {"S3", "", ""}}, {"9000.00", "7000.00", "0.00"}},
-        {"a surgeon billed past the pool", other, "20000", {{"S", "18000.00", ""}}, {"16000.00"}},
+        // A fee below the amount becomes the share as the cell shows it.
+        {"surgeon below the RUV amount gets the actual as shown", other, "10000", {{"S", "9,000.00", ""}},
+         {"9,000.00"}},
+        // A billed fee is paid whole: the second takes the pool to -2000.00, and the third, billed
+        // nothing, gets nothing out of it rather than a negative share.
+        {"the second of three surgeons overdraws the pool, the third gets 0.00", other, "10000",
+         {{"S", "9000.00", ""}, {"S2", "9000.00", ""}, {"S3", "", ""}}, {"9000.00", "9000.00", "0.00"}},
+        // Once the pool is overdrawn (-4000.00), a billed line's share 0 is above it: passed over.
+        {"a billed surgeon after the pool is overdrawn is passed over", other, "10000",
+         {{"S", "12000", ""}, {"S2", "12000", ""}, {"S3", "5000", ""}}, {"10000.00", "10000.00", ""}},
+        {"a surgeon billed below an amount past the pool gets the fee", other, "20000",
+         {{"S", "18000.00", ""}}, {"18000.00"}},
+        {"a surgeon billed above an amount past the pool gets the amount", other, "18000",
+         {{"S", "20000.00", ""}}, {"18000.00"}},
+        {"billed nothing, an amount past the pool gives the pool", other, "18000", {{"S", "", ""}},
+         {"16000.00"}},
+        {"a surgeon billed nothing after the pool is overdrawn gets 0.00", other, "18000",
+         {{"S", "20000.00", ""}, {"S2", "", ""}}, {"18000.00", "0.00"}},
+        {"a share already given is kept and the pool still shrinks by the amount", other, "10000",
+         {{"S", "12000.00", "500.00"}, {"S2", "", ""}}, {"500.00", "6000.00"}},
+        {"anesthesiologist billed below or above his amount", other, "10000",
+         {{"A", "2000.00", ""}, {"A2", "4000.00", ""}}, {"2000.00", "3000.00"}},
         {"no actual: the pool left", other, "10000", {{"S", "10000.00", ""}, {"S2", "", "2500.00"}}, {"10000.00", "6000.00"}},
         // A line billed nothing never draws its pool down: each such surgeon takes the amount.
         {"two surgeons without actual fees each take the amount", other, "10000", {{"S", "", ""}, {"S2", "", ""}},
@@ -57,7 +75,7 @@ TEST(RuvFeeRule, table)
         {"physicians and cardiologists untouched", other, "10000", {{"P", "5000.00", "1.00"}, {"C", "", ""}}, {"1.00", ""}},
         {"XPB changes nothing", app::clients::XPB, "10000", {{"S", "20000.00", ""}, {"A", "", ""}}, {"", ""}},
         {"QRV keeps the cell where the RUV amount would go", app::clients::QRV, "10000",
-         {{"S", "20000.00", ""}, {"S2", "9000.00", ""}, {"A", "", ""}}, {"", "6000.00", ""}},
+         {{"S", "20000.00", ""}, {"S2", "9000.00", ""}, {"A", "", ""}}, {"", "9000.00", ""}},
         {"FYRADE copies actual fees and caps", app::clients::FYRADE, "20000",
          {{"S", "5000.00", ""}, {"S2", "", "0"}}, {"5000.00", "11000.00"}},
     };

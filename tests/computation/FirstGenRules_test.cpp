@@ -186,20 +186,23 @@ struct FeeCase
 
 } // namespace
 
-TEST(FirstGenFees, InPatientFeesStayWithinTheirPools)
+TEST(FirstGenFees, InPatientBilledFeesArePaidWhole)
 {
     const char *other = "YBAV";
     // clang-format off
     const FeeCase cases[] = {
-        {"billed surgeons capped at what is left, never below zero", other, "10000",
-         {{"S", "12000", ""}, {"S2", "12000", ""}, {"S3", "5000", ""}}, {"10000.00", "6000.00", "0.00"}},
+        // The second takes the pool to -4000.00; the third's share 0 is above it, so it is left.
+        {"billed surgeons are paid whole; one past an overdrawn pool is left", other, "10000",
+         {{"S", "12000", ""}, {"S2", "12000", ""}, {"S3", "5000", ""}}, {"10000.00", "10000.00", ""}},
+        {"a surgeon billed nothing gets nothing out of an overdrawn pool", other, "10000",
+         {{"S", "12000", ""}, {"S2", "12000", ""}, {"S3", "", ""}}, {"10000.00", "10000.00", "0.00"}},
         {"surgeons who did not bill each get the pool", other, "20000",
          {{"S", "", ""}, {"S2", "", ""}}, {"16000.00", "16000.00"}},
         {"anesthesiologists: 0.3 of the RUV amount, or the fee below it", other, "10000",
-         {{"A", "", ""}, {"A2", "2000", ""}, {"A3", "4000", ""}}, {"3000.00", "2000.00", "3000.00"}},
+         {{"A", "", ""}, {"A2", "2000", ""}, {"A3", "4000", ""}}, {"3000.00", "2000", "3000.00"}},
         {"a fee already given is kept", other, "10000", {{"S", "12000", "500"}}, {"500"}},
         {"QRV keeps a larger fee, copies a smaller one", "QRV", "10000",
-         {{"S", "12000", ""}, {"S2", "3000", ""}}, {"", "3000.00"}},
+         {{"S", "12000", ""}, {"S2", "3000", ""}}, {"", "3000"}},
         {"XPB: nothing is written", "XPB", "10000",
          {{"S", "12000", ""}, {"A", "", ""}}, {"", ""}},
         {"physicians are never written", other, "10000", {{"P", "5000", "1.00"}}, {"1.00"}},
@@ -224,8 +227,11 @@ TEST(FirstGenFees, OutPatientFeesTakeTheRuvAtThePcf)
         {"second doctors keep their fees", "YBAV", 25, {{"S2", "", "7.00"}, {"A2", "", ""}}, {"7.00", ""}},
         {"QRV: a fee above the RUV amount is written over", "QRV", 25, {{"S", "15000", "200"}}, {"10000.00"}},
         {"XPB leaves a doctor who billed alone", "XPB", 25, {{"S", "15000", "200"}}, {"200"}},
-        {"billed surgeons never take the pool past zero", "YBAV", 25,
-         {{"S", "12000", ""}, {"S", "12000", ""}}, {"10000.00", "6000.00"}},
+        {"billed surgeons are paid whole, past the pool", "YBAV", 25,
+         {{"S", "12000", ""}, {"S", "12000", ""}}, {"10000.00", "10000.00"}},
+        {"billed nothing after an overdrawn pool: 0.00", "YBAV", 25,
+         {{"S", "12000", ""}, {"S", "12000", ""}, {"S", "", ""}}, {"10000.00", "10000.00", "0.00"}},
+        {"a fee below the amount is copied as shown", "YBAV", 25, {{"S", "9000", ""}}, {"9000"}},
     };
     // clang-format on
     for (const auto &c : cases) {

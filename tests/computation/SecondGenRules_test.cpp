@@ -104,6 +104,85 @@ TEST_F(NewComputationWindow, a_line_billed_nothing_never_draws_its_pool_down)
     app::WindowDispatch::unregisterOpener(QStringLiteral("frmRVS"));
 }
 
+// Worked fees at 40.00 a unit: RUV 250 gives an amount of 10,000.00 (3,000.00 for an
+// anesthesiologist), 450 gives 18,000.00 and 500 gives 20,000.00. A billed fee is paid whole,
+// even past the pool, and a fee below the amount is the share as the cell shows it; a line
+// billed nothing gets what is left of the pool, 0.00 once billed fees overdrew it, and a billed
+// line whose share is above an overdrawn pool is left as it was.
+TEST_F(NewComputationWindow, billed_fees_are_paid_whole_and_no_share_goes_below_zero)
+{
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET PCF = 40"));
+    app::Settings().PCF = db::Money::fromUnits(40 * db::Money::Scale);
+    int points = 0;
+    app::WindowDispatch::registerOpener(
+        QStringLiteral("frmRVS"), [&points](const app::WindowRequest &) {
+            return app::WindowResult{true,
+                                     {{QStringLiteral("TheresSelection"), true},
+                                      {QStringLiteral("RVSCode"), QStringLiteral("47562")},
+                                      {QStringLiteral("RVSPoints"), points}}};
+        });
+    struct Case
+    {
+        const char *what;
+        int ruv;
+        QVector<std::array<const char *, 3>> lines;
+        QStringList expected;
+    };
+    // clang-format off
+    const Case inPatient[] = {
+        {"one surgeon billed above an amount past the pool", 450, {{"S", "20000.00", ""}}, {"18000.00"}},
+        {"billed nothing once the pool is overdrawn", 450, {{"S", "20000.00", ""}, {"S2", "", ""}},
+         {"18000.00", "0.00"}},
+        {"the second billed surgeon is paid whole", 250,
+         {{"S", "9000", ""}, {"S2", "9000.00", ""}, {"S3", "", ""}}, {"9000", "9000.00", "0.00"}},
+        {"a billed surgeon past an overdrawn pool is left", 250,
+         {{"S", "12000.00", ""}, {"S2", "12000.00", ""}, {"S3", "5000.00", ""}},
+         {"10000.00", "10000.00", ""}},
+        {"a share already given is kept, the pool shrinking by the amount", 250,
+         {{"S", "12000.00", "500.00"}, {"S2", "", ""}}, {"500.00", "6000.00"}},
+        {"anesthesiologists", 250, {{"A", "2000.00", ""}, {"A2", "4000.00", ""}, {"A3", "", ""}},
+         {"2000.00", "3000.00", "0.00"}},
+    };
+    // Only the first surgeon and anesthesiologist; two "S" lines come only from a saved claim.
+    const Case outPatient[] = {
+        {"billed above the amount, and below his own", 500, {{"S", "25000.00", "0.00"}, {"A", "3000.00", ""}},
+         {"20000.00", "3000.00"}},
+        {"billed nothing: the pools", 500, {{"S", "", ""}, {"A", "", ""}}, {"16000.00", "5000.00"}},
+        {"billed nothing once the pool is overdrawn", 500, {{"S", "25000.00", "0.00"}, {"S", "", ""}},
+         {"20000.00", "0.00"}},
+    };
+    // clang-format on
+    const auto check = [&](CaseRateWindow &w, const auto &cases) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            points = c.ruv;
+            fillDoctors(w, c.lines);
+            uitest::click(&w, QStringLiteral("cmdRUV"));
+            EXPECT_EQ(doctorColumn(w, 3), c.expected);
+        }
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    };
+    {
+        SCOPED_TRACE("fee-for-service");
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openNew(eraAdmission(), [&](frmMedComputationNew &w) { check(w, inPatient); });
+    }
+    {
+        SCOPED_TRACE("case rate");
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        open(newAdmission(), [&](frmMedComputationACR &w) { check(w, inPatient); });
+    }
+    {
+        SCOPED_TRACE("fee-for-service out-patient");
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openOp(eraVisit(), [&](frmMedComputationOPNew &w) { check(w, outPatient); });
+    }
+    app::WindowDispatch::unregisterOpener(QStringLiteral("frmRVS"));
+}
+
 // The credit memo moves the bill to the patient and leaves the charges that count as they
 // were; a QRV package leaves room and board its share and clears the other rows' share and
 // charges that count, their patient paying the bill.
@@ -273,6 +352,11 @@ TEST_F(NewComputationWindow, the_member_type_takes_no_keys_and_distribute_waits_
             EXPECT_FALSE(w.cmdSave->isEnabled());
             check(w);
         });
+    }
+    {
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        open(newAdmission(), [&](frmMedComputationACR &w) { check(w); });
     }
     uitest::PromptScript script;
     script.expect(kExit, ui::Answer::Yes);

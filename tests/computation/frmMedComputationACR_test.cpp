@@ -426,8 +426,10 @@ TEST_F(ComputationWindowTest,
         w.geDoctor->setTextMatrix(1, 4, QStringLiteral("S"));
         w.geDoctor->setRow(3);
         w.findChild<QAction *>(QStringLiteral("mnuSurgeon3"))->trigger();
-        EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), QStringLiteral("9000.00"));
-        EXPECT_EQ(w.geDoctor->TextMatrix(2, 3), QStringLiteral("7000.00"));
+        // Fees below the amount are copied as shown and paid whole, overdrawing the pool; the
+        // third, billed nothing, gets nothing of it rather than a share below zero.
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), QStringLiteral("9,000.00"));
+        EXPECT_EQ(w.geDoctor->TextMatrix(2, 3), QStringLiteral("9000.00"));
         EXPECT_EQ(w.geDoctor->TextMatrix(3, 3), QStringLiteral("0.00"));
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });

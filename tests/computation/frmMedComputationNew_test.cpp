@@ -235,9 +235,9 @@ TEST_F(NewComputationWindow, surgeons_share_their_pool_and_a_cancelled_rvs_pick_
         EXPECT_EQ(w.lblRVS->text(), QStringLiteral(" 47562"));
         EXPECT_EQ(w.lblRUV->text(), QStringLiteral(" 450"));
         EXPECT_EQ(w.lblAmt->text(), QStringLiteral("18,000.00"));
-        // The billed surgeon gets what is left of the pool, the second nothing: no pool goes
-        // below zero.
-        EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), QStringLiteral("16000.00"));
+        // The billed surgeon gets the amount whole, past the pool; the second, billed nothing,
+        // gets nothing of the overdrawn pool rather than a share below zero.
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), QStringLiteral("18000.00"));
         EXPECT_EQ(w.geDoctor->TextMatrix(2, 3), QStringLiteral("0.00"));
         w.geDoctor->setTextMatrix(1, 3, QStringLiteral("5000.00"));
         choose = false;

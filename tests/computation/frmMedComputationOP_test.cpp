@@ -80,6 +80,40 @@ TEST_F(FirstGenTest, out_patient_fees_take_the_ruv_at_the_pcf)
     });
 }
 
+// RUV 25 at 400.00: an amount of 10,000.00. Two surgeons from a saved claim, each billed
+// 12,000.00, are each paid it whole; a third billed nothing gets nothing of the overdrawn pool,
+// and a fee below the amount is the share as the cell shows it.
+TEST_F(FirstGenTest, out_patient_billed_surgeons_are_paid_whole)
+{
+    const QString id = outPatient();
+    app::Settings().PCF = Money::fromUnits(400 * Money::Scale);
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedDrug, MedOthers, "
+                                  "MedOR, RUV, RVSCode, CaseType) VALUES (?, 0, 0, 0, 25, "
+                                  "'44950', 'O')"),
+                   {id});
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOut(id, [&](frmMedComputationOP &w) {
+        const char *rows[][3] = {
+            {"S", "12000.00", ""}, {"S", "12000.00", ""}, {"S", "", ""}, {"A", "2000", ""}};
+        w.geDoctor->setRows(5);
+        for (int r = 1; r <= 4; ++r) {
+            w.geDoctor->setTextMatrix(r, 0, QStringLiteral("D%1").arg(r));
+            w.geDoctor->setTextMatrix(r, 1, QStringLiteral("DR %1").arg(r));
+            w.geDoctor->setTextMatrix(r, 2, QLatin1String(rows[r - 1][1]));
+            w.geDoctor->setTextMatrix(r, 3, QLatin1String(rows[r - 1][2]));
+            w.geDoctor->setTextMatrix(r, 4, QLatin1String(rows[r - 1][0]));
+        }
+        w.geDoctor->setRow(1);
+        Q_EMIT w.geDoctor->ListRequest(1, 0);
+        QStringList shares;
+        for (int r = 1; r <= 4; ++r)
+            shares << w.geDoctor->TextMatrix(r, 3);
+        EXPECT_EQ(shares, (QStringList{"10000.00", "10000.00", "0.00", "2000"}));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
 TEST_F(FirstGenTest, out_patient_tentative_parts_print_the_visit_as_opd)
 {
     const QString id = outPatient();

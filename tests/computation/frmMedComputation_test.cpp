@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QMap>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 using db::Money;
@@ -114,6 +115,34 @@ TEST_F(FirstGenTest, in_patient_loads_computes_case_a_saves_and_reopens_it)
                                    "IDNum = ? ORDER BY LogID DESC LIMIT 1"),
                     {id}),
               QStringLiteral("Recompute without refreshing the Slashed Items!"));
+}
+
+// The member type is chosen with the mouse only: keys change neither the list nor the shares,
+// in both windows.
+TEST_F(FirstGenTest, the_member_type_takes_no_keys)
+{
+    const auto check = [](computation::FirstGenWindow &w) {
+        ASSERT_GT(w.cmbType->count(), 1);
+        w.cmbType->setFocus();
+        const int picked = w.cmbType->currentIndex();
+        const QStringList shares = column(w, 2, 3);
+        for (const Qt::Key key :
+             {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_PageDown, Qt::Key_S, Qt::Key_1}) {
+            SCOPED_TRACE(int(key));
+            QTest::keyClick(w.cmbType, key);
+            EXPECT_EQ(w.cmbType->currentIndex(), picked);
+        }
+        EXPECT_EQ(column(w, 2, 3), shares);
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    };
+    {
+        uitest::PromptScript script;
+        script.expect(kExit, ui::Answer::Yes);
+        openIn(inPatient(), [&](frmMedComputation &w) { check(w); });
+    }
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOut(outPatient(), [&](frmMedComputationOP &w) { check(w); });
 }
 
 TEST_F(FirstGenTest, in_patient_days_count_to_45_and_a_change_recomputes_room_and_board)
