@@ -405,9 +405,16 @@ bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
 {
     const auto receipt = data().validateReceipt(orNumber);
     if (receipt) {
+        const QDate typed = dtPayment->date();
         if (receipt->datePaid.isValid())
             dtPayment->setDate(receipt->datePaid);
         txtPayment->setText(receipt->orNumber);
+        // The payments take the receipt's date: say so, since the clerk confirmed another.
+        if (dtPayment->date() != typed)
+            tell(QStringLiteral("Date of payment changed from %1 to %2, the date of receipt %3.")
+                     .arg(db::date::toMdy(typed), db::date::toMdy(dtPayment->date()),
+                          receipt->orNumber.trimmed()),
+                 QStringLiteral("Message"));
     }
     txtPayment->setEnabled(false);
     return receipt.has_value();

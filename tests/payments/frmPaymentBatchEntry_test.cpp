@@ -5,6 +5,7 @@
 
 #include "platform/ui/BoundGrid.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 
 using payments::frmPaymentBatchEntry;
@@ -24,15 +25,28 @@ protected:
                            "ORNumber, Payment) "
                            "VALUES ('800002', 'P', 1, 'D1', 'OR9001', 1000)"));
     }
-    void confirm(frmPaymentBatchEntry &w, const QString &orNumber = QStringLiteral("OR9001"))
+    // The date the clerk has in the picker when the receipt is confirmed.
+    const QDate kTyped{2026, 12, 10};
+    static QString question()
     {
+        return QStringLiteral("Pls make sure that the ORNumber and Date of payment are "
+                              "correct. Do you wish to continue?");
+    }
+    // Confirms the receipt; the picker takes the receipt's date, and the clerk is told when
+    // that is not the date typed.
+    void confirm(frmPaymentBatchEntry &w, const QString &orNumber = QStringLiteral("OR9001"),
+                 const QDate &receiptDate = QDate(2026, 11, 25))
+    {
+        uitest::find<QDateEdit>(&w, QStringLiteral("dtPayment"))->setDate(kTyped);
         uitest::PromptScript script;
-        script
-            .expect(QStringLiteral("Pls make sure that the ORNumber and Date of payment are "
-                                   "correct. Do you wish to "
-                                   "continue?"),
-                    ui::Answer::Yes)
-            .title("Message");
+        script.expect(question(), ui::Answer::Yes).title("Message");
+        if (receiptDate != kTyped)
+            script
+                .expect(QStringLiteral("Date of payment changed from 12/10/2026 to %1, the date "
+                                       "of receipt %2.")
+                            .arg(receiptDate.toString(QStringLiteral("MM/dd/yyyy")), orNumber),
+                        ui::Answer::Ok)
+                .title("Message");
         uitest::type(&w, QStringLiteral("txtPayment"), orNumber);
         uitest::key(&w, QStringLiteral("txtPayment"), Qt::Key_Return);
     }
@@ -244,4 +258,98 @@ TEST_F(BatchEntry, stops_at_a_used_receipt_and_a_refused_password)
     EXPECT_EQ(list(w)->Rows(), 2);
     EXPECT_EQ(list(w)->TextMatrix(1, 1), QString()) << "the header and one empty row";
     w.setDirty(false);
+}
+
+// The receipt gives the payments its date (its payments' latest, or the cashier's day before
+// any): the picker shows it and the clerk is told, once it differs from the date typed. The
+// clerk may set the date again; the save stores the date shown.
+TEST_F(BatchEntry, tells_the_receipts_date_and_saves_the_date_shown)
+{
+    addReceipt(QStringLiteral("OR9003"), 8000); // booked 11/24/2026, nothing applied yet
+    const struct
+    {
+        const char *receipt;
+        QDate date;
+    } cases[] = {
+        {"OR9001", QDate(2026, 11, 25)}, {"OR9003", QDate(2026, 11, 24)}, {"OR9004", kTyped}};
+    addReceipt(QStringLiteral("OR9004"), 100);
+    addPayment(QStringLiteral("800002"), QStringLiteral("OR9004"), 50, 0, 2, kTyped);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.receipt);
+        frmPaymentBatchEntry w;
+        w.show();
+        confirm(w, QString::fromLatin1(c.receipt), c.date);
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("dtPayment")),
+                  c.date.toString(QStringLiteral("MM/dd/yyyy")));
+    }
+
+    run(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, MedDrug, "
+                       "MedOthers, MedOR) VALUES (?, 1000, 500, 250, 0)"),
+        {kInPatient});
+    frmPaymentBatchEntry w;
+    w.show();
+    confirm(w, QStringLiteral("OR9003"), QDate(2026, 11, 24));
+    uitest::find<QDateEdit>(&w, QStringLiteral("dtPayment"))->setDate(QDate(2026, 12, 10));
+    searchClaim(w, kInPatient);
+    // The default split is the claim's insurer share in "#######.00": zero reads ".00".
+    const std::pair<const char *, const char *> split[] = {{"txtRoomBoard", "1000.00"},
+                                                           {"txtDrugs", "500.00"},
+                                                           {"txtOthers", "250.00"},
+                                                           {"txtORAmt", ".00"},
+                                                           {"txtEntry", "1750.00"}};
+    for (const auto &[box, shown] : split)
+        EXPECT_EQ(uitest::text(&w, QString::fromLatin1(box)), QString::fromLatin1(shown)) << box;
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Are you sure?"), ui::Answer::Yes).title("MESSAGE");
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    const db::ResultSet row = conn().query(
+        QStringLiteral("SELECT Amount, DatePaid FROM Benevant.tbMedPayment WHERE IDNum = ? AND "
+                       "ORNumber = 'OR9003'"),
+        {kInPatient});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.money(QStringLiteral("Amount")), exact("1750"));
+    EXPECT_EQ(row.value(QStringLiteral("DatePaid")).toDateTime().date(), QDate(2026, 12, 10))
+        << "the date the clerk set after being told";
+}
+
+// Only the insurer's receipts are applied: the cashier's "CP" lines under the insurer's
+// accounts or the hospital's own. A member's receipt of a direct-filed claim is the member's
+// payment to the hospital, not the insurer's, and is refused as unknown.
+TEST_F(BatchEntry, applies_only_the_insurers_receipts)
+{
+    app::Settings().AccountNum = QStringLiteral("HOSP-01");
+    const struct
+    {
+        const char *refNum, *account, *revenue;
+        bool found;
+    } cases[] = {
+        {"OR-D0021", "800002D", "PH", false}, // a member's direct-filing receipt
+        {"OR-D0022", "800002D", "CP", false}, {"OR-D0023", "VLDA", "PH", false},
+        {"OR-D0024", "VLDA", "CP", true},     {"OR-D0025", "VLGS", "CP", true},
+        {"OR-D0026", "VLDA-OWW", "CP", true}, {"OR-D0027", "HOSP-01", "CP", true},
+    };
+    for (const auto &c : cases)
+        run(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, RevenueID, Amount, "
+                           "TransDate) VALUES (?, ?, ?, 8400, ?)"),
+            {QString::fromLatin1(c.refNum), QString::fromLatin1(c.account),
+             QString::fromLatin1(c.revenue), QDateTime(QDate(2026, 11, 24), QTime(9, 0))});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refNum);
+        frmPaymentBatchEntry w;
+        w.show();
+        {
+            uitest::PromptScript script;
+            if (c.found)
+                script.expect(question(), ui::Answer::No).title("Message");
+            else
+                script.expect(QStringLiteral("OR Number does not exists!"), ui::Answer::Ok)
+                    .title("Benevant"); // no title of its own
+            uitest::type(&w, QStringLiteral("txtPayment"), QString::fromLatin1(c.refNum));
+            uitest::key(&w, QStringLiteral("txtPayment"), Qt::Key_Return);
+        }
+        EXPECT_EQ(uitest::isEnabled(&w, QStringLiteral("cmdPrint")), c.found);
+        EXPECT_EQ(uitest::isEnabled(&w, QStringLiteral("cmdPrintDoctor")), c.found);
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtORAmount")),
+                  c.found ? QStringLiteral("8,400.00") : QString());
+    }
 }
