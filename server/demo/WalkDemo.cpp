@@ -51,6 +51,16 @@ const struct { const char *revenue, *item, *description; } kDescriptions[] = {
 // A receipt's lines under the insurer's account, the cash account and the P12 account.
 const char *const kReceiptLines[3][2] = {{"VLDA", "CP"}, {"CASH", "MU"}, {"P12", "CP"}};
 
+// The items of kDescriptions as an SQL list of texts (fixed names, no outside input).
+QString itemList()
+{
+    QStringList items;
+    for (const auto &d : kDescriptions)
+        items << QLatin1Char('\'') + QLatin1String(d.item) + QLatin1Char('\'');
+    items.removeDuplicates();
+    return items.join(QStringLiteral(", "));
+}
+
 const char *const kMaleNames[] = {"JOSE", "RAMON", "ERNESTO", "DANILO", "ROBERTO", "ARTURO"};
 const char *const kFemaleNames[] = {"MARIA", "LOURDES", "GLORIA", "CARMEN", "ELENA", "NORMA"};
 const char *const kMiddleNames[] = {"SANTOS", "REYES", "CRUZ", "GARCIA", "MENDOZA", "RAMOS"};
@@ -75,54 +85,49 @@ struct Walk
     }
 };
 
-// The admissions (or visits) of `table` that are closed, not computed and have no charge line.
-QStringList unbilled(db::Connection &c, const QString &table, const QString &bill)
+// The admissions (or visits) of `table` that are closed, not computed and have no charge line,
+// with the columns `columns` of their row `p`.
+db::ResultSet unbilled(db::Connection &c, const QString &table, const QString &bill,
+                       const QString &columns)
 {
     const QString category = procedures::chargeCategoryExpression(QStringLiteral("b.RevenueID"));
-    const db::ResultSet rs = c.query(
-        QStringLiteral("SELECT p.IDNum FROM %1 p WHERE p.DcrDate IS NOT NULL "
+    return c.query(
+        QStringLiteral("SELECT %4 FROM %1 p WHERE p.DcrDate IS NOT NULL "
                        "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedActual a WHERE a.IDNum = "
                        "p.IDNum) "
                        "AND NOT EXISTS (SELECT 1 FROM %2 b WHERE b.IDNum = p.IDNum AND %3 <> '') "
                        "ORDER BY p.IDNum")
-            .arg(table, bill, category),
+            .arg(table, bill, category, columns),
         {}, QStringLiteral("demo unbilled admissions"));
-    QStringList ids;
-    for (const auto &row : rs.rows())
-        ids << row[0].toString();
-    return ids;
 }
 
 void billAdmissions(Walk &w)
 {
     db::Connection &c = w.ctx.conn;
-    const QStringList ids = unbilled(c, QStringLiteral("Patient_Data.tbPatient"),
-                                     QStringLiteral("Billing.tbBillDailyBill"));
-    const QSet<QString> wanted(ids.begin(), ids.end());
     demo::Inserter bill(c, QStringLiteral("Billing.tbBillDailyBill"),
                         demo::billLineColumns() << QStringLiteral("Description"));
-    db::ResultSet rs = c.query(QStringLiteral("SELECT IDNum, AdmDate, DcrDate FROM "
-                                              "Patient_Data.tbPatient WHERE DcrDate IS NOT NULL "
-                                              "ORDER BY IDNum"),
-                               {}, QStringLiteral("demo unbilled admissions"));
+    db::ResultSet rs = unbilled(c, QStringLiteral("Patient_Data.tbPatient"),
+                                QStringLiteral("Billing.tbBillDailyBill"),
+                                QStringLiteral("p.IDNum, p.AdmDate, p.DcrDate"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString id = rs.text(QStringLiteral("IDNum"));
-        if (!wanted.contains(id))
-            continue;
         const QDateTime in = rs.dateTime(QStringLiteral("AdmDate"));
         const QDateTime out = rs.dateTime(QStringLiteral("DcrDate"));
         const int days = int(std::max<qint64>(1, in.date().daysTo(out.date())));
+        // Posted half an hour after admission on the first day, in the morning on a later one.
         auto line = [&](const Item &item, const QDate &day, int quantity) {
-            bill.add({id, demo::at(day, 10, 0), QLatin1String(item.revenue),
-                      QLatin1String(item.item), quantity, w.amount(item, quantity), demo::pesos(0),
-                      QLatin1String(item.description)});
+            bill.add({id, day == in.date() ? QVariant(in.addSecs(1800)) : demo::at(day, 9, 0),
+                      QLatin1String(item.revenue), QLatin1String(item.item), quantity,
+                      w.amount(item, quantity), demo::pesos(0), QLatin1String(item.description)});
         };
         line(w.pick(kRooms), in.date(), days);
-        const int drugs = w.between(2, 4);
-        for (int k = 0; k < drugs; ++k)
-            line(kDrugs[(k + w.between(0, 4)) % 5], in.date().addDays(k % days), w.between(2, 12));
-        line(kExams[0], in.date(), 1);
+        const int drug = w.between(0, 4);
+        line(kDrugs[drug], in.date(), w.between(2, 12));
         if (w.between(0, 1))
+            line(kDrugs[(drug + w.between(1, 4)) % 5], in.date().addDays(1 % days),
+                 w.between(2, 12));
+        line(kExams[0], in.date(), 1);
+        if (w.between(0, 2) == 0)
             line(kExams[size_t(w.between(1, 4))], in.date().addDays(1 % days), 1);
     }
 }
@@ -130,24 +135,17 @@ void billAdmissions(Walk &w)
 void billVisits(Walk &w)
 {
     db::Connection &c = w.ctx.conn;
-    const QStringList ids = unbilled(c, QStringLiteral("Patient_Data.tbOutPatient"),
-                                     QStringLiteral("Billing.tbBillOPDailyOut"));
-    const QSet<QString> wanted(ids.begin(), ids.end());
     demo::Inserter bill(c, QStringLiteral("Billing.tbBillOPDailyOut"),
                         demo::billLineColumns() << QStringLiteral("Description"));
-    db::ResultSet rs = c.query(
-        QStringLiteral("SELECT IDNum, AdmDate, ERNum, IsHemodialysis FROM "
-                       "Patient_Data.tbOutPatient WHERE DcrDate IS NOT NULL ORDER BY IDNum"),
-        {}, QStringLiteral("demo unbilled visits"));
+    db::ResultSet rs = unbilled(c, QStringLiteral("Patient_Data.tbOutPatient"),
+                                QStringLiteral("Billing.tbBillOPDailyOut"),
+                                QStringLiteral("p.IDNum, p.AdmDate, p.ERNum, p.IsHemodialysis"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString id = rs.text(QStringLiteral("IDNum"));
-        if (!wanted.contains(id))
-            continue;
-        const QDate day = rs.dateTime(QStringLiteral("AdmDate")).date();
+        const QDateTime seen = rs.dateTime(QStringLiteral("AdmDate")).addSecs(900);
         auto line = [&](const Item &item, int quantity) {
-            bill.add({id, demo::at(day, 20, 30), QLatin1String(item.revenue),
-                      QLatin1String(item.item), quantity, w.amount(item, quantity), demo::pesos(0),
-                      QLatin1String(item.description)});
+            bill.add({id, seen, QLatin1String(item.revenue), QLatin1String(item.item), quantity,
+                      w.amount(item, quantity), demo::pesos(0), QLatin1String(item.description)});
         };
         if (rs.integer(QStringLiteral("IsHemodialysis")) == 1)
             line(kVisitFees[1], 1);
@@ -160,24 +158,23 @@ void billVisits(Walk &w)
 
 void describeLines(db::Connection &c)
 {
-    for (const QString &bill :
-         {QStringLiteral("Billing.tbBillDailyBill"), QStringLiteral("Billing.tbBillOPDailyOut")}) {
-        for (const auto &d : kDescriptions)
-            c.execute(
-                QStringLiteral("UPDATE %1 SET Description = ? WHERE RevenueID = ? AND "
-                               "ItemID = ? AND COALESCE(Description, '') = ''")
-                    .arg(bill),
-                {QLatin1String(d.description), QLatin1String(d.revenue), QLatin1String(d.item)},
-                QStringLiteral("demo bill descriptions"));
-        c.execute(QStringLiteral("UPDATE %1 SET Description = 'PROFESSIONAL FEE' WHERE "
-                                 "RevenueID IN ('FD', 'MD') AND COALESCE(Description, '') = ''")
-                      .arg(bill),
-                  {}, QStringLiteral("demo bill descriptions"));
-        c.execute(QStringLiteral("UPDATE %1 SET Description = 'INSURER CREDIT' WHERE "
-                                 "RevenueID = 'CF' AND COALESCE(Description, '') = ''")
-                      .arg(bill),
-                  {}, QStringLiteral("demo bill descriptions"));
+    QString cases;
+    db::Params params;
+    for (const auto &d : kDescriptions) {
+        cases += QStringLiteral("WHEN RevenueID = ? AND ItemID = ? THEN ? ");
+        params.add(QLatin1String(d.revenue))
+            .add(QLatin1String(d.item))
+            .add(QLatin1String(d.description));
     }
+    for (const QString &bill :
+         {QStringLiteral("Billing.tbBillDailyBill"), QStringLiteral("Billing.tbBillOPDailyOut")})
+        c.execute(QStringLiteral("UPDATE %1 SET Description = CASE %2"
+                                 "WHEN RevenueID IN ('FD', 'MD') THEN 'PROFESSIONAL FEE' "
+                                 "WHEN RevenueID = 'CF' THEN 'INSURER CREDIT' END "
+                                 "WHERE COALESCE(Description, '') = '' AND (RevenueID IN ('FD', "
+                                 "'MD', 'CF') OR ItemID IN (%3))")
+                      .arg(bill, cases, itemList()),
+                  params, QStringLiteral("demo bill descriptions"));
 }
 
 // Whether a member born `member` fits as the one a patient born `patient` is the spouse ("S"),
