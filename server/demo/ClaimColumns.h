@@ -236,21 +236,38 @@ inline db::ResultSet entryDiagnoses(db::Connection &c, int n, const QString &sou
                    {}, source);
 }
 
-// The first two members with a birth date and an employer: number, last, first and middle
-// name, type, street, barangay, zip code, place, birth date, employer number, name, address.
+// Two members with a birth date and an employer, whom the entry eras' patients are the
+// spouses of: the in-patients' (born 1968 and 1972) born from 1962 to 1978, the visitors'
+// (born 1970 and 1990) from 1976 to 1984, each the first such by number (else the first by
+// number). Number, last, first and middle name, type, street, barangay, zip code, place, birth
+// date, employer number, name, address.
 inline db::ResultSet entryMembers(db::Connection &c, const QString &source)
 {
+    const QString one = QStringLiteral(
+        "SELECT %1 AS Pick, m.MemberNumber, COALESCE(m.LastName, '') AS LastName, "
+        "COALESCE(m.FirstName, '') AS FirstName, COALESCE(m.MiddleName, '') AS MiddleName, "
+        "m.MemberType, COALESCE(m.Street, '') AS Street, COALESCE(m.Barangay, '') AS Barangay, "
+        "COALESCE(m.ZipCode, '') AS ZipCode, COALESCE(m.TownProvince, '') AS TownProvince, "
+        "m.BirthDate, COALESCE(m.EmployerNum, '') AS EmployerNum, "
+        "COALESCE(e.EmployerName, '') AS EmployerName, COALESCE(e.Address, '') AS Address "
+        "FROM Benevant.tbMedMember m JOIN Benevant.tbMedEmployer e "
+        "ON e.EmployerNum = m.EmployerNum WHERE m.BirthDate IS NOT NULL%2 "
+        "ORDER BY CASE WHEN m.BirthDate >= ? AND m.BirthDate < ? THEN 0 ELSE 1 END, "
+        "m.MemberNumber LIMIT 1");
+    const QString second =
+        one.arg(QStringLiteral("1"),
+                QStringLiteral(" AND m.MemberNumber <> (SELECT f.MemberNumber FROM (%1) f)")
+                    .arg(one.arg(QStringLiteral("0"), QString())));
     return c.query(
-        QStringLiteral(
-            "SELECT m.MemberNumber, COALESCE(m.LastName, ''), COALESCE(m.FirstName, ''), "
-            "COALESCE(m.MiddleName, ''), m.MemberType, COALESCE(m.Street, ''), "
-            "COALESCE(m.Barangay, ''), COALESCE(m.ZipCode, ''), "
-            "COALESCE(m.TownProvince, ''), m.BirthDate, COALESCE(m.EmployerNum, ''), "
-            "COALESCE(e.EmployerName, ''), COALESCE(e.Address, '') "
-            "FROM Benevant.tbMedMember m JOIN Benevant.tbMedEmployer e "
-            "ON e.EmployerNum = m.EmployerNum WHERE m.BirthDate IS NOT NULL "
-            "ORDER BY m.MemberNumber LIMIT 2"),
-        {}, source);
+        QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName, MemberType, Street, "
+                       "Barangay, ZipCode, TownProvince, BirthDate, EmployerNum, EmployerName, "
+                       "Address FROM (SELECT * FROM (%1) a UNION ALL SELECT * FROM (%2) b) x "
+                       "ORDER BY Pick")
+            .arg(one.arg(QStringLiteral("0"), QString()), second),
+        // The first member's range, again inside the second's, then the second's.
+        {at(QDate(1962, 1, 1)), at(QDate(1979, 1, 1)), at(QDate(1962, 1, 1)), at(QDate(1979, 1, 1)),
+         at(QDate(1976, 1, 1)), at(QDate(1985, 1, 1))},
+        source);
 }
 
 // The inserters of an entry era's step for the hospital's records of its admissions and

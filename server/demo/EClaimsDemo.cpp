@@ -31,10 +31,10 @@ BENEVANT_DEMO_STEP(1300, "electronic claims")
     c.execute(QStringLiteral("INSERT INTO Benevant.tbMedEClaimsSetting (SettingID, XMLNumPrefix, "
                              "HospitalMailingAddress, HospitalEmail, InsurerWebAddress, "
                              "InsurerUserName) VALUES (1, '123456', ?, ?, ?, ?)"),
-              {QStringLiteral("P.O. Box 12, Rizal Avenue, Poblacion, 6000 Cebu City"),
-               QStringLiteral("claims@stmartha.example"),
+              {QStringLiteral("123 Mabini Street, Poblacion, San Isidro, Bulacan 3007"),
+               QStringLiteral("claims@sanisidrogeneral.example"),
                QStringLiteral("https://eclaims.valdunia.example/documents"),
-               QStringLiteral("H12345-CLAIMS")},
+               QStringLiteral("H0301234-CLAIMS")},
               QStringLiteral("demo electronic-claims settings"));
     c.execute(QStringLiteral("UPDATE Benevant.tbMedHospital SET AccreditationNo = 'H12345' WHERE "
                              "AccreditationNo IS NULL OR AccreditationNo = ''"),

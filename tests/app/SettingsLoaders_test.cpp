@@ -44,7 +44,7 @@ TEST_F(Loaders, load_the_demo_hospital)
     EXPECT_EQ(s.HospitalRegion, QStringLiteral("IV-A"));
     EXPECT_EQ(s.XMLNumPrefix, QStringLiteral("123456"));
     EXPECT_EQ(s.InsurerWebAddress, QStringLiteral("https://eclaims.valdunia.example/documents"));
-    EXPECT_EQ(s.InsurerUserName, QStringLiteral("H12345-CLAIMS"));
+    EXPECT_EQ(s.InsurerUserName, QStringLiteral("H0301234-CLAIMS"));
     EXPECT_EQ(s.ACRFormsImplementationDate, QDateTime(QDate(2011, 9, 1), QTime(0, 0)));
     EXPECT_TRUE(s.isAllowNewTransmital);
     EXPECT_FALSE(s.isPart34onEntry);

@@ -38,13 +38,16 @@ TEST_F(DemoClaimsTest, the_entry_window_shows_true_charges_fees_and_relationship
 {
     // The computed claims whose admission has a doctor list, as the clerk opens them.
     db::ResultSet rs = conn().query(QStringLiteral(
-        "SELECT a.IDNum, d.DoctorID, f.BenevantPF, r.MemberNumber, m.SSSGSIS, r.Relationship FROM "
+        "SELECT a.IDNum, d.DoctorID, f.BenevantPF, r.MemberNumber, m.SSSGSIS, r.Relationship, "
+        "CASE WHEN mm.LastName = m.LastName AND mm.FirstName = m.FirstName AND mm.BirthDate = "
+        "m.BirthDate THEN 1 ELSE 0 END AS IsPatient FROM "
         "Benevant.tbMedActual a "
         "JOIN Benevant.tbMedActualDoctor d ON d.IDNum = a.IDNum AND d.SortOrder = 1 "
         "JOIN Benevant.tbMedDoctors f ON f.IDNum = a.IDNum AND f.DocType = 'P' AND f.LineNo = 1 "
         "JOIN Benevant.tbMedRelationship r ON r.IDNum = a.IDNum "
         "JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum JOIN Patient_Data.tbMaster m ON "
         "m.HospNum = p.HospNum "
+        "JOIN Benevant.tbMedMember mm ON mm.MemberNumber = r.MemberNumber "
         "ORDER BY a.IDNum LIMIT 6"));
     ASSERT_GE(rs.rowCount(), 3);
     int selves = 0;
@@ -59,9 +62,10 @@ TEST_F(DemoClaimsTest, the_entry_window_shows_true_charges_fees_and_relationship
         EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), rs.text(QStringLiteral("DoctorID")));
         EXPECT_EQ(w.geDoctors->amountAt(1, 4), rs.money(QStringLiteral("BenevantPF")))
             << "the stored insurer's fee";
-        // A patient who is the member is the member's self; anyone else a dependant.
-        const bool self =
-            rs.text(QStringLiteral("MemberNumber")) == rs.text(QStringLiteral("SSSGSIS"));
+        // A patient who is the member is the member's self; anyone else a dependant. Either
+        // way the patient's record carries a member number, the one of a new claim.
+        EXPECT_FALSE(rs.text(QStringLiteral("SSSGSIS")).isEmpty());
+        const bool self = rs.integer(QStringLiteral("IsPatient")) == 1;
         EXPECT_EQ(rs.text(QStringLiteral("Relationship")).isEmpty(), self);
         EXPECT_EQ(w.optRel[0]->isChecked(), self);
         selves += self ? 1 : 0;

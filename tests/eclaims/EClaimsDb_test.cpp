@@ -60,7 +60,7 @@ TEST_F(EClaimsProcedures, the_claims_query_gives_one_row_per_staged_claim_in_the
     rs.moveFirst();
     EXPECT_EQ(rs.text("XMLNum"), "1234562611240012");
     EXPECT_EQ(rs.text("TotalClaims"), QString::number(ids.size()));
-    EXPECT_EQ(rs.text("UserName"), "H12345-CLAIMS");
+    EXPECT_EQ(rs.text("UserName"), "H0301234-CLAIMS");
     EXPECT_EQ(rs.text("HospitalCode"),
               one(QStringLiteral("SELECT AccreditationNo FROM Benevant.tbMedHospital")));
     EXPECT_EQ(rs.text("AdmissionDate"), "3/4/2026");
@@ -156,7 +156,7 @@ TEST_F(EClaimsProcedures, the_export_settings_load_with_the_hospital_settings_at
         one(QStringLiteral("SELECT HospitalMailingAddress FROM Benevant.tbMedEClaimsSetting")));
     EXPECT_FALSE(s.HospitalMailingAddress.isEmpty());
     EXPECT_EQ(s.InsurerWebAddress, "https://eclaims.valdunia.example/documents");
-    EXPECT_EQ(s.InsurerUserName, "H12345-CLAIMS");
+    EXPECT_EQ(s.InsurerUserName, "H0301234-CLAIMS");
     for (const char *ok : {"123456", "000000"})
         EXPECT_TRUE(app::IsValidXMLNumPrefix(QString::fromLatin1(ok))) << ok;
     for (const char *bad : {"", "12345", "1234567", "12345a", " 12345"})

@@ -46,7 +46,8 @@ TEST_F(PaymentSelection, stores_the_rows_the_claim_by_claim_selection_stored)
     // clang-format on
     for (const auto &[procedure, args] : runs)
         data.runSelection(procedure, args);
-    // What the claim-by-claim selection stored (ADMIN's and BHEAD's rows are the demo's).
+    // What the claim-by-claim selection stored (ADMIN's and BHEAD's rows are the demo's). The
+    // paid road claim of a patient born 1955 is filed under his grown child's number.
     const QStringList expected = {
         // clang-format off
         "ADMIN|100001|O'NEIL, ROBERTO SANTOS|5300|16773|-11473|11/29/2005-12/01/2005|<null>",
@@ -78,7 +79,7 @@ TEST_F(PaymentSelection, stores_the_rows_the_claim_by_claim_selection_stored)
         "U2|100042|CRUZ, ROSARIO VALDEZ|9613|21670|-12057|07/04/2008-07/10/2008|<null>",
         "U2|3100009|SALAZAR, WILFREDO ONG|8235.5|8735.5|-500|10/15/2026-10/19/2026|190000055433",
         "U2|HD0001B|OCAMPO, RAMON GONZALES|0|2600|-2600|11/08/2004-11/08/2004|<null>",
-        "U3|3100008|BAUTISTA, ROLANDO SY|8235.5|8235.5|0|10/14/2026-10/18/2026|190000118785",
+        "U3|3100008|BAUTISTA, ROLANDO SY|8235.5|8235.5|0|10/14/2026-10/18/2026|290000118785",
         // clang-format on
     };
     EXPECT_EQ(stored().join(QLatin1Char('\n')).toStdString(),

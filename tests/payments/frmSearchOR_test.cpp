@@ -118,6 +118,11 @@ TEST_F(ReceiptSearch, hands_back_the_chosen_receipt)
 // changes nothing, and the help texts show only while there is no receipt to choose.
 TEST_F(ReceiptSearch, the_grid_panel_has_its_headers_and_help_texts)
 {
+    // A week without receipts: the demo's fresh insurer receipts of the last days are taken
+    // out, so the window opens with none to choose.
+    run(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE RefNum IS NOT NULL AND "
+                       "TransDate >= ?"),
+        {QDateTime(QDate::currentDate().addDays(-7), QTime(0, 0))});
     frmSearchOR w;
     w.show();
     auto *g = uitest::find<ui::BoundGrid>(&w, QStringLiteral("grdOR"));

@@ -31,6 +31,7 @@ protected:
     {
         QString text;
         report::Mils x, w, needed;
+        bool fits; // the text wrapped at its box's width fills no more than the laid box
     };
     struct Laid
     {
@@ -108,8 +109,14 @@ protected:
                 // Pixels of a 1000-dot inch: mils, as the page measures.
                 font.setPixelSize(int((it.font.size > 0 ? it.font.size : 9) * 1000 / 72.0 + 0.5));
                 font.setBold(it.font.bold);
+                const QFontMetricsF metrics(font);
+                // A box that grows wraps its text: it fits when each word fits the width and
+                // the lines the height the page laid.
+                const QRectF wrapped =
+                    metrics.boundingRect(QRectF(0, 0, it.w, 1e6), Qt::TextWordWrap, it.text);
                 cells.push_back({it.text, it.x, it.w,
-                                 report::Mils(QFontMetricsF(font).horizontalAdvance(it.text))});
+                                 report::Mils(metrics.horizontalAdvance(it.text)),
+                                 wrapped.width() <= it.w + 0.5 && wrapped.height() <= it.h + 0.5});
             }
             if (cells.size() > 1)
                 out.lines[cells[1].text] = cells;
@@ -187,8 +194,8 @@ protected:
         QStringList texts;
         for (size_t i = 0; i < cells.size(); ++i) {
             texts << cells[i].text.trimmed();
-            EXPECT_LE(cells[i].needed, cells[i].w)
-                << cells[i].text.toStdString() << " is wider than its box";
+            EXPECT_TRUE(cells[i].fits) << cells[i].text.toStdString() << " (" << cells[i].needed
+                                       << " wide) overflows its box of " << cells[i].w;
             if (i + 1 < cells.size()) {
                 EXPECT_LE(cells[i].x + cells[i].w, cells[i + 1].x) << cells[i].text.toStdString();
             }

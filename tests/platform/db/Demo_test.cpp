@@ -2,10 +2,12 @@
 
 #include "demo/Demo.h"
 #include "platform/db/Money.h"
+#include "procedures/common/ChargeCategory.h"
 #include "procedures/common/PaymentStatusSql.h"
 #include "schema/SchemaManager.h"
 
 #include <iterator>
+#include <utility>
 
 class Demo : public DbTest
 {
@@ -224,4 +226,114 @@ TEST_F(DemoRoad, every_stored_doctor_line_names_a_doctor)
     EXPECT_GT(
         conn().query(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedDoctors")).value(0).toInt(),
         10);
+}
+
+// Every stay a clerk can pick to compute (a discharged admission, a closed visit, of every
+// era) has a bill the computation reads, each line described as the deductions list it.
+TEST_F(DemoRoad, every_stay_a_clerk_computes_has_a_described_bill)
+{
+    const QString category = procedures::chargeCategoryExpression(QStringLiteral("b.RevenueID"));
+    for (const auto &[stays, bill] :
+         {std::pair{"Patient_Data.tbPatient", "Billing.tbBillDailyBill"},
+          std::pair{"Patient_Data.tbOutPatient", "Billing.tbBillOPDailyOut"}}) {
+        SCOPED_TRACE(stays);
+        const db::ResultSet rs = conn().query(
+            QStringLiteral(
+                "SELECT p.IDNum, p.AdmDate, (SELECT COUNT(*) FROM %2 b WHERE b.IDNum = p.IDNum "
+                "AND %3 <> '') AS Lines, (SELECT COUNT(*) FROM %2 b WHERE b.IDNum = p.IDNum "
+                "AND %3 <> '' AND COALESCE(b.Description, '') = '') AS Undescribed FROM %1 p "
+                "WHERE p.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                "Benevant.tbMedActual a WHERE a.IDNum = p.IDNum) ORDER BY p.IDNum")
+                .arg(QLatin1String(stays), QLatin1String(bill), category));
+        int eras[3] = {0, 0, 0};
+        for (const auto &row : rs.rows()) {
+            const QString id = row[0].toString();
+            EXPECT_GE(row[2].toInt(), 2) << id.toStdString() << " has no bill to compute";
+            EXPECT_EQ(row[3].toInt(), 0) << id.toStdString() << " has undescribed lines";
+            const QDate admitted = row[1].toDateTime().date();
+            ++eras[admitted < QDate(2007, 1, 1) ? 0 : admitted < QDate(2011, 9, 1) ? 1 : 2];
+        }
+        for (int e = 0; e < 3; ++e)
+            EXPECT_GT(eras[e], 0) << "era " << e << " has no stay to compute";
+    }
+}
+
+// Every admission and visit names a member a claim can be transmitted under: the patient's
+// record carries the member number (the entry window's source for a new claim), the member is
+// on file, and the relationship fits the birth dates (the patient himself for "Self"; a child
+// at least 18 years younger than the member, a parent as much older, a spouse near in age).
+TEST_F(DemoRoad, every_stay_names_a_member_its_relationship_fits)
+{
+    const db::ResultSet rs = conn().query(QStringLiteral(
+        "SELECT x.IDNum, m.SSSGSIS, r.MemberNumber, COALESCE(r.Relationship, ''), "
+        "m.LastName, m.FirstName, m.BirthDate, mm.LastName, mm.FirstName, mm.BirthDate, "
+        "CASE WHEN r.IDNum IS NULL THEN 0 ELSE 1 END FROM (SELECT IDNum, HospNum FROM "
+        "Patient_Data.tbPatient UNION ALL SELECT IDNum, HospNum FROM Patient_Data.tbOutPatient) x "
+        "JOIN Patient_Data.tbMaster m ON m.HospNum = x.HospNum "
+        "LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = x.IDNum "
+        "LEFT JOIN Benevant.tbMedMember mm ON mm.MemberNumber = r.MemberNumber ORDER BY x.IDNum"));
+    ASSERT_GT(rs.rowCount(), 50);
+    int dependants = 0;
+    for (const auto &row : rs.rows()) {
+        const std::string id = row[0].toString().toStdString();
+        ASSERT_EQ(row[10].toInt(), 1) << id << " names no member";
+        EXPECT_FALSE(row[1].toString().isEmpty()) << id << ": the patient's record has no number";
+        ASSERT_FALSE(row[9].isNull()) << id << ": the member is not on file";
+        const QString relationship = row[3].toString();
+        const QDate patient = row[6].toDateTime().date(), member = row[9].toDateTime().date();
+        const qint64 older = member.daysTo(patient) / 365;
+        if (relationship.isEmpty()) {
+            EXPECT_EQ(row[7].toString() + row[8].toString(), row[4].toString() + row[5].toString())
+                << id << ": \"Self\" names someone else";
+            EXPECT_EQ(member, patient) << id;
+            continue;
+        }
+        ++dependants;
+        if (relationship == QLatin1String("C"))
+            EXPECT_TRUE(older >= 18 && older <= 45) << id << " a child " << older;
+        else if (relationship == QLatin1String("P"))
+            EXPECT_TRUE(older <= -18 && older >= -45) << id << " a parent " << older;
+        else
+            EXPECT_TRUE(relationship == QLatin1String("S") && older >= -15 && older <= 15)
+                << id << " " << relationship.toStdString() << " " << older;
+    }
+    EXPECT_GT(dependants, 5);
+}
+
+// The hospital is one hospital: the electronic claims' address, mail and login are its own.
+TEST_F(DemoRoad, the_hospital_is_the_same_in_every_table)
+{
+    const db::ResultSet rs = conn().query(QStringLiteral(
+        "SELECT h.AccreditationNo, h.AddressLine3, h.AddressLine5, s.HospitalMailingAddress, "
+        "s.HospitalEmail, s.InsurerUserName FROM Benevant.tbMedHospital h, "
+        "Benevant.tbMedEClaimsSetting s"));
+    ASSERT_EQ(rs.rowCount(), 1);
+    const QString mailing = rs.text(QStringLiteral("HospitalMailingAddress")).toUpper();
+    EXPECT_TRUE(mailing.contains(rs.text(QStringLiteral("AddressLine3")))) << mailing.toStdString();
+    EXPECT_TRUE(mailing.contains(rs.text(QStringLiteral("AddressLine5")))) << mailing.toStdString();
+    EXPECT_EQ(rs.text(QStringLiteral("HospitalEmail")),
+              QStringLiteral("claims@sanisidrogeneral.example"));
+    EXPECT_TRUE(rs.text(QStringLiteral("InsurerUserName"))
+                    .startsWith(rs.text(QStringLiteral("AccreditationNo")) + QLatin1Char('-')));
+}
+
+// Insurer receipts a clerk can post a new claim's payment on: booked under the insurer's
+// account (or the hospital's) as the payment windows look them up, found by the batch entry's
+// check, and used by no payment yet.
+TEST_F(DemoRoad, fresh_insurer_receipts_are_there_to_post_payments_on)
+{
+    const db::ResultSet rs = conn().query(QStringLiteral(
+        "SELECT o.RefNum, o.Amount FROM Billing.tbCashORMaster o WHERE o.RevenueID = 'CP' "
+        "AND (o.IDNum = 'VLDA' OR o.IDNum = (SELECT AccountNum FROM Benevant.tbMedHospital)) "
+        "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedPayment y WHERE y.ORNumber = o.RefNum) "
+        "AND NOT EXISTS (SELECT 1 FROM Benevant.tbMedDoctors d WHERE d.ORNumber = o.RefNum) "
+        "ORDER BY o.RefNum"));
+    ASSERT_GE(rs.rowCount(), 10);
+    for (const auto &row : rs.rows()) {
+        const QString receipt = row[0].toString();
+        EXPECT_GT(db::Money::fromVariant(row[1]), db::Money()) << receipt.toStdString();
+        const db::ResultSet found =
+            conn().callQuery(QStringLiteral("BENEVANT..Medic_ValidateORPayment"), {receipt});
+        EXPECT_EQ(found.rowCount(), 1) << receipt.toStdString();
+    }
 }
