@@ -600,12 +600,28 @@ void SecondGenWindow::cmdSlashing_Click()
         slashingRequest(lblPatInfo[m_layout.shownIdLabel]->text().trimmed(), GetCase());
     // frmSlashing starts the out-patient visit never computed afresh.
     q.hasActualRecord = m_layout.firstCategory == 1 || m_savedComputation.exists;
-    deductions::runSlashing(q);
+    const deductions::SlashingOutcome outcome = deductions::runSlashing(q);
+    // Print was enabled before the window opened: only a viewing of another user's posting
+    // locks it again, and then the claim stays locked. Otherwise the tags just stored decide
+    // Save as they do at opening (form "2" enables nothing itself).
+    if (outcome.refilled && cmdPrint34->isEnabled())
+        enableByCompensable();
 }
 
 void SecondGenWindow::recomputeAfterSlashing()
 {
+    QStringList before;
+    for (int r = 1; r <= m_layout.chargeRows; ++r)
+        before << geCompute->TextMatrix(r, 2);
     LoadTypeFixedAmount();
+    // A share the ceilings moved leaves the patient the rest of that row's bill.
+    for (int r = 1; r <= m_layout.chargeRows; ++r) {
+        if (geCompute->TextMatrix(r, 2) == before[r - 1])
+            continue;
+        const Money rest = Money::parse(geCompute->TextMatrix(r, 1)).value_or(Money()) -
+                           Money::parse(geCompute->TextMatrix(r, 2)).value_or(Money());
+        geCompute->setTextMatrix(r, 3, db::text::plain(rest));
+    }
     geCompute_TotalsChanged();
     Form_Activate();
 }

@@ -73,6 +73,9 @@ protected:
     // the bill's total.
     virtual void finishCaseComputation(bool savedShown) = 0;
     virtual void LoadTypeFixedAmount() = 0;
+    // With deductions on: Save, Part 3 and 4 and Distribute once a case is ticked and the
+    // claim has this user's tagged items (or statement of account).
+    virtual void enableByCompensable() = 0;
     virtual void ClearNonRoomBenefits() = 0;
     // The screen's values for the save once every charge cell reads as an amount.
     virtual NewComputationSave saveValues() = 0;

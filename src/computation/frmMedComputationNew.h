@@ -49,6 +49,7 @@ private:
     void LoadTempAmounts(bool roomOnly) override;
     void finishCaseComputation(bool savedShown) override;
     void LoadTypeFixedAmount() override;
+    void enableByCompensable() override;
     void LoadMedAmount();
     void ClearNonRoomBenefits() override;
     bool ComputeOK() override;

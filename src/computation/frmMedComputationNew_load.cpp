@@ -130,13 +130,7 @@ void frmMedComputationNew::showSavedState()
     const auto &settings = app::Settings();
     const QString id = IDNum.trimmed();
     if (settings.isAllowSlashing) {
-        if (!GetCase().isEmpty() && m_case.db().checkCompensable(id, app::EmployeeCode())) {
-            // Client TQWN distributes first: Save and Part 3 and 4 wait for the distribution.
-            const bool tqwn = app::clients::isClient(app::clients::TQWN);
-            cmdSave->setEnabled(!tqwn);
-            cmdPrint34->setEnabled(!tqwn);
-            cmdDistribute->setEnabled(true);
-        }
+        enableByCompensable();
     } else {
         cmdSave->setEnabled(true);
         cmdPrint34->setEnabled(true);
@@ -153,6 +147,17 @@ void frmMedComputationNew::showSavedState()
         Frame5->hide();
         fraOperation->hide();
     }
+}
+
+void frmMedComputationNew::enableByCompensable()
+{
+    if (GetCase().isEmpty() || !m_case.db().checkCompensable(IDNum.trimmed(), app::EmployeeCode()))
+        return;
+    // Client TQWN distributes first: Save and Part 3 and 4 wait for the distribution.
+    const bool tqwn = app::clients::isClient(app::clients::TQWN);
+    cmdSave->setEnabled(!tqwn);
+    cmdPrint34->setEnabled(!tqwn);
+    cmdDistribute->setEnabled(true);
 }
 
 void frmMedComputationNew::activated()

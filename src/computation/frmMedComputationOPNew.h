@@ -42,6 +42,7 @@ private:
     void LoadTempAmounts(bool roomOnly) override;
     void finishCaseComputation(bool savedShown) override;
     void LoadTypeFixedAmount() override;
+    void enableByCompensable() override;
     void CapMedAmountsOP();
     void ClearNonRoomBenefits() override;
     bool ComputeOK() override;

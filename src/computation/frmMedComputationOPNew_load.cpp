@@ -63,11 +63,7 @@ void frmMedComputationOPNew::Form_Load()
     ComputeByCaseType();
     setUpDoctorGrid(5);
     if (settings.isAllowSlashing) {
-        if (!GetCase().isEmpty() && m_op.hasSlashingRows(id, user)) {
-            cmdSave->setEnabled(true);
-            cmdPrint34->setEnabled(true);
-            cmdDistribute->setEnabled(true);
-        }
+        enableByCompensable();
     } else {
         cmdSave->setEnabled(true);
         cmdPrint34->setEnabled(true);
@@ -173,6 +169,16 @@ void frmMedComputationOPNew::LoadTempAmounts(bool)
     computation::opComputeFresh(g, caseNumber() > 0, ceilings, actual);
     writeGrid(g);
     setStatusText(QString());
+}
+
+void frmMedComputationOPNew::enableByCompensable()
+{
+    // Every client alike, and always from the tagged items.
+    if (GetCase().isEmpty() || !m_op.hasSlashingRows(IDNum.trimmed(), app::EmployeeCode()))
+        return;
+    cmdSave->setEnabled(true);
+    cmdPrint34->setEnabled(true);
+    cmdDistribute->setEnabled(true);
 }
 
 void frmMedComputationOPNew::LoadTypeFixedAmount()

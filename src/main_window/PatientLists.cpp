@@ -689,11 +689,18 @@ void PatientLists::removeCurrentRow(ui::BoundGrid *grid)
         pager->rowRemoved(key, shown.rows().at(current - 1));
     }
     if (grid->Rows() < 3) {
+        // The last row gone: the list reads as one that came back empty.
+        int list = grid == m_subList ? 5 : -1;
+        for (size_t tab = 0; tab < m_lists.size() && list < 0; ++tab)
+            if (m_lists[tab] == grid)
+                list = int(tab);
+        if (list >= 0) {
+            showEmpty(grid, list);
+            return;
+        }
         const int cols = grid->Cols();
-        const QString format = grid->FormatString();
         grid->Clear();
         grid->setCols(cols);
-        grid->setFormatString(format);
         grid->setRows(2);
         return;
     }

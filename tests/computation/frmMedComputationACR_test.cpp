@@ -4,6 +4,7 @@
 #include "support/WriteFaults.h"
 
 #include "computation/frmRVS.h"
+#include "deductions/frmVLDAAmountNew.h"
 
 #include <QTreeWidget>
 
@@ -686,4 +687,35 @@ TEST_F(ComputationWindowTest, a_second_case_rate_adds_its_percentage_shares_and_
     EXPECT_EQ(row.integer(QStringLiteral("PackageIDSecondary")), 16);
     EXPECT_EQ(row.integer(QStringLiteral("SecondMultiplier")), 1);
     EXPECT_EQ(row.money(QStringLiteral("SecondICDRVSAmount")), amount(QStringLiteral("19600")));
+}
+
+// Distribute stores the computation before the distribution reads it and keeps the window
+// open; the stored claim then closes without the exit question.
+TEST_F(ComputationWindowTest, distribute_saves_first_and_the_saved_window_closes_unasked)
+{
+    const QString id = newAdmission();
+    app::Settings().isAllowDistributeSlashing = true;
+    const app::WindowResult shown = open(id, [&](frmMedComputationACR &w) {
+        pickWithCount(w, 0, QStringLiteral("Urinary"), QStringLiteral("1"));
+        QString distributed;
+        int storedFirst = -1;
+        uitest::onNextWindow<frmVLDAAmountNew>([&](frmVLDAAmountNew &d) {
+            distributed = d.IDNum;
+            storedFirst = conn()
+                              .query(QStringLiteral("SELECT COUNT(*) AS n FROM "
+                                                    "Benevant.tbMedActual WHERE IDNum = ?"),
+                                     {id})
+                              .integer(QStringLiteral("n"));
+            d.close();
+        });
+        w.cmdDistribute->setEnabled(true);
+        uitest::click(&w, QStringLiteral("cmdDistribute"));
+        EXPECT_EQ(distributed, id);
+        EXPECT_EQ(storedFirst, 1);
+        EXPECT_TRUE(w.isVisible());
+        // No exit question is scripted: one shown here fails the test.
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(shown.flag(QStringLiteral("SavedEntry")));
 }

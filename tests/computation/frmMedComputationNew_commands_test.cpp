@@ -9,15 +9,17 @@
 
 #include "app/lookups/GeneralLookups.h"
 #include "platform/db/Text.h"
+#include "platform/ui/BoundGrid.h"
 #include "support/Prompts.h"
 
 namespace {
 
 const QString kExit = QStringLiteral("Are you sure to exit this window?");
 
-// Runs the window's Slashing through the slashing window, which tags the claim's items;
-// true once that window was shown for `w`.
-bool slash(frmMedComputationNew &w, const QString &id)
+// Runs the window's Slashing through the slashing window, which tags the claim's items (and
+// tags non-compensable the first line of `position`, when given); true once that window was
+// shown for `w`.
+bool slash(frmMedComputationNew &w, const QString &id, const QString &position = QString())
 {
     bool seen = false;
     uitest::onNextWindow<frmSlashingNew>([&](frmSlashingNew &s) {
@@ -26,6 +28,15 @@ bool slash(frmMedComputationNew &w, const QString &id)
         EXPECT_EQ(s.IDNum, id);
         EXPECT_EQ(s.PatientType, QStringLiteral("INPATIENT"));
         uitest::click(&s, QStringLiteral("cmdActivate"));
+        if (!position.isEmpty()) {
+            ui::BoundGrid &g = *s.grdCompensable;
+            int row = 1;
+            while (row < g.Rows() && g.TextMatrix(row, 6).trimmed() != position)
+                ++row;
+            EXPECT_LT(row, g.Rows());
+            g.setRow(row);
+            uitest::key(s.grdCompensable, Qt::Key_Space);
+        }
         uitest::click(&s, QStringLiteral("cmdExit"));
     });
     w.cmdSlashing->setEnabled(true);
@@ -61,6 +72,50 @@ TEST_F(NewComputationWindow, slashing_tags_the_items_and_refills_the_actual_colu
                   .integer(QStringLiteral("n")),
               0);
     EXPECT_EQ(computations(id), 0);
+}
+
+// The slashing window of form "2" enables nothing in the window it returns to: the window's
+// own rule for its commands is asked again once its tagged items are back, and the shares the
+// ceilings moved leave the patient the rest of the bill.
+TEST_F(NewComputationWindow, after_slashing_the_tagged_claim_can_be_saved_and_its_rows_add_up)
+{
+    using db::Money;
+    const QString id = eraAdmission();
+    app::Settings().isAllowSlashing = true;
+    app::Settings().SlashingForm = QStringLiteral("2");
+    app::Settings().isAllowPatientAutomaticCompute = false;
+    app::Settings().isAllowDirectAutomaticCompute = false;
+    app::State().TransactionValidated = true;
+    openNew(id, [&](frmMedComputationNew &w) {
+        // No item tagged yet: nothing to save.
+        ASSERT_FALSE(w.cmdSave->isEnabled());
+        // A drugs share under its ceiling, as a clerk types it with the patient's rest.
+        w.geCompute->setTextMatrix(2, 2, QStringLiteral("1000.00"));
+        w.geCompute->setTextMatrix(2, 3, QStringLiteral("1500.50"));
+        ASSERT_TRUE(slash(w, id));
+        // The ceiling after the deductions gives the drugs their compensable 2,500.50 again.
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 2), QStringLiteral("2500.50"));
+        EXPECT_EQ(w.geCompute->TextMatrix(2, 3), QStringLiteral("0.00"));
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        EXPECT_TRUE(w.cmdPrint34->isEnabled());
+        EXPECT_TRUE(w.cmdDistribute->isEnabled());
+        auto sum = [&](int row, int col) {
+            return db::text::plain(*Money::parse(w.geCompute->TextMatrix(row, col)) +
+                                   *Money::parse(w.geCompute->TextMatrix(row, col + 1)));
+        };
+        for (int row = 1; row <= 5; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(sum(row, 2), db::text::plain(*Money::parse(w.geCompute->TextMatrix(row, 1))));
+        }
+        if (w.cmdSave->isEnabled()) {
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        } else {
+            uitest::PromptScript script;
+            script.expect(kExit, ui::Answer::Yes);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        }
+    });
+    EXPECT_EQ(computations(id), 1);
 }
 
 TEST_F(NewComputationWindow, distribute_saves_first_then_opens_the_distribution_of_the_claim)

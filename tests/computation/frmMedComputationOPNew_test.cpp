@@ -6,6 +6,7 @@
 #include "NewComputationWindowTest.h"
 
 #include "computation/frmManualComputation.h"
+#include "deductions/frmSlashingNew.h"
 
 #include "support/Prompts.h"
 
@@ -127,4 +128,43 @@ TEST_F(OpNewComputationWindow, manual_allocation_opens_on_the_package_picked_fro
         ASSERT_TRUE(seen);
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
+}
+
+// As in the in-patient twin: after the slashing window of form "2" the tagged visit can be
+// saved, and a drugs share the ceiling moved leaves the patient the rest of the bill.
+TEST_F(OpNewComputationWindow, after_slashing_the_tagged_visit_can_be_saved_and_its_rows_add_up)
+{
+    const QString id = eraVisit();
+    app::Settings().isAllowSlashing = true;
+    app::Settings().SlashingForm = QStringLiteral("2");
+    app::Settings().isAllowPatientAutomaticCompute = false;
+    app::Settings().isAllowDirectAutomaticCompute = false;
+    app::State().TransactionValidated = true;
+    openOp(id, [&](frmMedComputationOPNew &w) {
+        ASSERT_FALSE(w.cmdSave->isEnabled());
+        // A drugs share under its ceiling, as a clerk types it with the patient's rest.
+        w.geCompute->setTextMatrix(1, 2, QStringLiteral("1000.00"));
+        w.geCompute->setTextMatrix(1, 3, QStringLiteral("1500.50"));
+        bool seen = false;
+        uitest::onNextWindow<frmSlashingNew>([&](frmSlashingNew &s) {
+            seen = true;
+            EXPECT_EQ(s.PatientType, QStringLiteral("OUTPATIENT"));
+            uitest::click(&s, QStringLiteral("cmdActivate"));
+            uitest::click(&s, QStringLiteral("cmdExit"));
+        });
+        w.cmdSlashing->setEnabled(true);
+        uitest::click(&w, QStringLiteral("cmdSlashing"));
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 2), QStringLiteral("2500.50"));
+        EXPECT_EQ(w.geCompute->TextMatrix(1, 3), QStringLiteral("0.00"));
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        if (w.cmdSave->isEnabled()) {
+            uitest::click(&w, QStringLiteral("cmdSave"));
+        } else {
+            uitest::PromptScript script;
+            script.expect(kExit, ui::Answer::Yes);
+            uitest::click(&w, QStringLiteral("cmdCancel"));
+        }
+    });
+    EXPECT_EQ(computations(id), 1);
 }

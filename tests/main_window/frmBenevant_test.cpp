@@ -953,8 +953,15 @@ TEST_F(MainWindowTest, emptying_a_list_clears_its_cells_and_colours)
     w.lists().searchBox(4)->setText(QStringLiteral("ZZZZZZ"));
     w.lists().LoadLists(4);
     blank(grid(4));
-    // A saved computation that takes the last row out empties the list too.
+    // A saved computation that takes the last row out empties the list too, under the
+    // captions of a list that came back empty.
     w.showTab(0);
+    w.lists().searchBox(0)->setText(QStringLiteral("ZZZZZZ"));
+    w.lists().LoadLists(0);
+    QStringList emptyHeadings;
+    for (int c = 0; c < grid(0)->Cols(); ++c)
+        emptyHeadings << grid(0)->TextMatrix(0, c);
+    ASSERT_EQ(emptyHeadings.first().trimmed(), QStringLiteral("Patient Name"));
     w.lists().searchBox(0)->setText(QString());
     w.lists().LoadLists(0);
     const QString id = grid(0)->TextMatrix(1, 4);
@@ -964,6 +971,36 @@ TEST_F(MainWindowTest, emptying_a_list_clears_its_cells_and_colours)
     ASSERT_EQ(grid(0)->TextMatrix(1, 4), id);
     w.lists().removeCurrentRow(grid(0));
     blank(grid(0));
+    QStringList headings;
+    for (int c = 0; c < grid(0)->Cols(); ++c)
+        headings << grid(0)->TextMatrix(0, c);
+    EXPECT_EQ(headings, emptyHeadings);
+    // The discharge tab's list of confinements the same, row by row to its last.
+    ui::BoundGrid *confinements = w.lists().subList();
+    w.lists().LoadSubReceivableList(QStringLiteral("no such hospital number"));
+    QStringList emptyConfinements;
+    for (int c = 0; c < confinements->Cols(); ++c)
+        emptyConfinements << confinements->TextMatrix(0, c);
+    ASSERT_EQ(emptyConfinements.first().trimmed(), QStringLiteral("Patient Name"));
+    const QString hospitalNumber =
+        conn()
+            .query(QStringLiteral(
+                "SELECT MIN(HospNum) AS v FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL"))
+            .text(QStringLiteral("v"));
+    w.lists().LoadSubReceivableList(hospitalNumber);
+    ASSERT_GT(confinements->Rows(), 1);
+    ASSERT_FALSE(confinements->TextMatrix(1, 0).trimmed().isEmpty());
+    for (int guard = 0; confinements->Rows() > 2 && guard < 100; ++guard) {
+        confinements->setRow(1);
+        w.lists().removeCurrentRow(confinements);
+    }
+    confinements->setRow(1);
+    w.lists().removeCurrentRow(confinements);
+    blank(confinements);
+    QStringList confinementHeadings;
+    for (int c = 0; c < confinements->Cols(); ++c)
+        confinementHeadings << confinements->TextMatrix(0, c);
+    EXPECT_EQ(confinementHeadings, emptyConfinements);
 }
 
 TEST_F(MainWindowTest, the_expiring_notice_is_red_on_the_highlight_colour_and_counts_the_doctors)
