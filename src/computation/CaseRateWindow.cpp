@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -287,9 +288,13 @@ void CaseRateWindow::fillMemberTypes()
 {
     if (!app::State().memberTypes)
         return;
+    // Filling the list chooses no member type: only the load's own selection runs the
+    // dispatch, else a saved claim of a later member type is dispatched twice and asked about.
+    const QSignalBlocker quiet(cmbType);
     const auto &types = app::State().memberTypes->MemberTypes();
     for (int i = 1; i <= types.Count(); ++i)
         cmbType->addItem(types.Item(i).Description);
+    cmbType->setCurrentIndex(-1);
 }
 
 QRadioButton *CaseRateWindow::caseOption(const QString &letter, const QString &letters) const

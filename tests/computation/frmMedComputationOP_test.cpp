@@ -172,3 +172,27 @@ TEST_F(FirstGenTest, out_patient_slashing_without_a_case_hands_over_the_kept_let
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
 }
+
+// A visit saved under case A whose member type is not the first of the list, opened after
+// another opening left its letter: the load selects the member type once and then the stored
+// case, so it asks nothing and shows the saved shares.
+TEST_F(FirstGenTest, out_patient_saved_under_a_later_member_type_reopens_without_a_question)
+{
+    const QString id = outPatient();
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbOutPatient SET MemberType = 2 WHERE IDNum = ?"),
+        {id});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedDrug, MedOthers, "
+                                  "MedOR, CaseType) VALUES (?, 700, 300, 0, 'O')"),
+                   {id});
+    frmMedComputationOP::SavedCaseType = QStringLiteral("O");
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    openOut(id, [&](frmMedComputationOP &w) {
+        EXPECT_EQ(w.cmbType->currentIndex(), 1);
+        EXPECT_TRUE(w.optOrdinary->isChecked());
+        EXPECT_EQ(column(w, 2, 3), (QStringList{"700.00", "300.00", "0.00"}));
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(script.shownTexts(), QStringList{kExit});
+}

@@ -685,7 +685,8 @@ protected:
             // The patient is the member: "Self" fills the member from the patient.
             uitest::click(&w, QStringLiteral("optRel(0)"));
             EXPECT_EQ(w.txtMember[0]->text(), w.txtPatInfo[2]->text());
-            uitest::type(w.txtMemNumber, kPin);
+            // The member's number from the card, over what the patient's record filled in.
+            uitest::retype(&w, QStringLiteral("txtMemNumber"), kPin);
             w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
             w.txtDays->setText(days);
             uitest::click(&w, QStringLiteral("cmdSave"));
@@ -818,21 +819,22 @@ protected:
         Clerk clerk;
         frmBenevant &main = start();
         // The past visits (those discharged), the patient found by name.
-        main.showTab(1);
-        uitest::click(&main, QStringLiteral("optPast"));
-        search(main, 1, lastName(admissionField(QStringLiteral("HospNum"), id)));
-        choose(main.lists().list(1), main_window::PatientLists::OpdNumber, id);
-        // Save waits for the bill's deductions: tagged first; the clerk's choices, and when
-        // Save is still waiting, the visit opened again.
-        Money share;
-        const auto computeAndSave = [&](Computation &w) {
-            typeAttendingDoctor(*w.geDoctor, id);
-            // Drugs, others and the operating room; no room for a visit.
-            for (int r = 1; r <= 3; ++r)
-                share += *Money::parse(w.geCompute->TextMatrix(r, 2));
-            uitest::click(&w, QStringLiteral("cmdSave"));
+        const auto chooseVisit = [&] {
+            main.showTab(1);
+            uitest::click(&main, QStringLiteral("optPast"));
+            search(main, 1, lastName(admissionField(QStringLiteral("HospNum"), id)));
+            choose(main.lists().list(1), main_window::PatientLists::OpdNumber, id);
         };
-        bool saved = false;
+        chooseVisit();
+        // Save waits for the bill's deductions: tagged first, then the clerk's choices.
+        Money share;
+        const auto shownShare = [](Computation &w) {
+            // Drugs, others and the operating room; no room for a visit.
+            Money s;
+            for (int r = 1; r <= 3; ++r)
+                s += *Money::parse(w.geCompute->TextMatrix(r, 2));
+            return s;
+        };
         const auto slashIfWaiting = [&](Computation &w) {
             if (w.cmdSave->isEnabled() || !w.cmdSlashing->isVisible() ||
                 !w.cmdSlashing->isEnabled())
@@ -844,20 +846,40 @@ protected:
             });
             uitest::click(&w, QStringLiteral("cmdSlashing"));
         };
+        bool printedParts = false;
         uitest::onNextWindow<Computation>([&](Computation &w) {
             slashIfWaiting(w);
             choices(w);
             slashIfWaiting(w);
-            if ((saved = w.cmdSave->isEnabled()))
-                return computeAndSave(w);
-            clerk.answer(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
+            typeAttendingDoctor(*w.geDoctor, id);
+            share = shownShare(w);
+            if (w.cmdSave->isEnabled())
+                return uitest::click(&w, QStringLiteral("cmdSave"));
+            // A visit with no stored case type reopens with no case chosen, so Save stays
+            // waiting; the tagging enabled "Part 3 and 4", which saves the computation before
+            // it prints the parts.
+            ASSERT_TRUE(w.cmdPrint34->isEnabled()) << "neither Save nor Part 3 and 4 is enabled";
+            uitest::onNextWindow([&](QWidget *viewer) {
+                printedParts = qobject_cast<ReportViewerWindow *>(viewer) != nullptr;
+                viewer->close();
+            });
+            uitest::click(&w, QStringLiteral("cmdPrint34"));
+            EXPECT_TRUE(printedParts) << "Part 3 and 4 showed no report";
             uitest::click(&w, QStringLiteral("cmdCancel"));
         });
         main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
-        if (!saved) {
+        if (printedParts) {
+            // Opened again, the visit shows its saved computation under the stored case type
+            // and the clerk's tags: Save is offered.
+            expectComputed(id, share);
+            chooseVisit();
             uitest::onNextWindow<Computation>([&](Computation &w) {
-                choices(w);
-                computeAndSave(w);
+                EXPECT_TRUE(
+                    uitest::find<QRadioButton>(&w, QStringLiteral("optOrdinary"))->isChecked())
+                    << "the stored case type is not chosen";
+                EXPECT_EQ(shownShare(w), share);
+                EXPECT_TRUE(w.cmdSave->isEnabled());
+                uitest::click(&w, QStringLiteral("cmdSave"));
             });
             main.menuAction(QStringLiteral("mnuAutomaticComputation"))->trigger();
         }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
+#include "main_window/frmBenevant.h"
 #include "program/Startup.h"
 #include "program/frmSplash.h"
 
@@ -73,6 +74,10 @@ Installation::Installation(const testdb::FreshDatabase &db)
 Installation::~Installation()
 {
     closeAllWindows();
+    // The next start builds its own main window, as a new run of the program does, not the
+    // hidden one of this test that still shows the list it was left on.
+    if (frmBenevant::exists())
+        delete &frmBenevant::instance();
     app::Hooks() = app::StartupHooks();
     // The components hold connections to this database set; let them go before it is dropped.
     app::AppState &s = app::State();
