@@ -15,6 +15,7 @@
 
 #include "components/claims/clsBenevant.h"
 
+#include "platform/db/AdmissionNumber.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
@@ -250,6 +251,14 @@ void frmPayment::showHospitalClaim()
                 lblPayment[0]->setText(QLatin1Char(' ') + db::text::trimmed(*amount));
             return;
         }
+    }
+    // A direct claim has no computation: what it asks is what its own window stored.
+    if (db::admissionKind(id) == db::AdmissionKind::Direct) {
+        clsHospitalCharges charges;
+        charges.Load(c, id);
+        lblPayment[0]->setText(db::text::padded(charges.ClaimRoomBoard + charges.ClaimDrugs +
+                                                charges.ClaimOR + charges.ClaimXrayLabOthers));
+        return;
     }
     clsComputation computation;
     computation.Load(c, id);

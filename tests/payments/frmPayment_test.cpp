@@ -351,3 +351,33 @@ TEST_F(PaymentEntry, offers_the_computed_split)
         w.reject();
     });
 }
+
+// A direct claim (the client that posts payments for direct filers) has no computation: the
+// entry's hospital claim is what its own window stored, and its payment to the cent is within
+// the balance.
+TEST_F(PaymentEntry, a_direct_claim_asks_what_its_window_stored)
+{
+    app::Settings().ClientName = QStringLiteral("QRV");
+    const QString id = QStringLiteral("800099D");
+    run(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, isFiled, "
+                       "isClaimStored) VALUES (?, 'DIRECT', 1, 1)"),
+        {id});
+    run(QStringLiteral("INSERT INTO Benevant.tbMedClaimCharges (IDNum, ClaimRoomBoard, ClaimDrugs, "
+                       "ClaimXrayLabOthers, ClaimOR) VALUES (?, 1200, 1500, 800, 0)"),
+        {id});
+    uitest::PromptScript script;
+    frmPaymentList list;
+    list.setIDNum(id);
+    list.show();
+    uitest::onNextWindow<frmPayment>([&](frmPayment &w) {
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPayment(0)")), QStringLiteral(" 3500.00"));
+        typeSplit(w, QStringLiteral("OR5001"), {"1200", "1500", "800", "0"});
+        script.expect(dateQuestion(QStringLiteral("OR5001")), ui::Answer::No);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+    });
+    uitest::click(&list, QStringLiteral("cmdNew"));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                  {id}),
+              QStringLiteral("1"));
+}

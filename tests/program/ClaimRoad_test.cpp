@@ -9,6 +9,7 @@
 #include "app/HospitalSettings.h"
 #include "app/SettingsLoaders.h"
 #include "app/WindowDispatch.h"
+#include "claim_entry/frmDirect.h"
 #include "claim_entry/frmEntry.h"
 #include "claim_entry/frmEntryACR.h"
 #include "claim_entry/frmOldEntry.h"
@@ -53,6 +54,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 
 #include <algorithm>
 #include <functional>
@@ -308,6 +310,13 @@ protected:
                    Form2 *shown = nullptr)
     {
         chooseClaim(w, 4, id);
+        return form2Sheets([&] { w.menuAction(QStringLiteral("mnuSFNew"))->trigger(); }, file,
+                           charges, shown);
+    }
+    // The sheets of claim form 2 that `print` shows, each in its own preview.
+    static int form2Sheets(const std::function<void()> &print, const QString &file,
+                           QStringList &charges, Form2 *shown = nullptr)
+    {
         int sheets = 0;
         // Each sheet shows in its own preview; the first is written to the file.
         std::function<void(QWidget *)> onSheet = [&](QWidget *preview) {
@@ -343,7 +352,7 @@ protected:
             preview->findChild<QAbstractButton *>(QStringLiteral("btnPrint"))->click();
         };
         ui::ModalHost::onNextShown(onSheet);
-        w.menuAction(QStringLiteral("mnuSFNew"))->trigger();
+        print();
         ui::ModalHost::clearHooks();
         return sheets;
     }
@@ -367,6 +376,10 @@ protected:
                 uitest::find<QComboBox>(&t, QStringLiteral("cmbType"))
                     ->setCurrentIndex(memberType.toInt() - 1);
                 uitest::click(&t, QStringLiteral("optTransType(%1)").arg(caseType));
+                // The member's category where the hospital transmits by it: as the entry gave
+                // the claim.
+                if (uitest::find<QWidget>(&t, QStringLiteral("fraSubType"))->isVisible())
+                    uitest::click(&t, QStringLiteral("optOptions(0)"));
                 // The claim picked from the list of claims ready for transmittal, as the entry
                 // filed it; the picker's Close stages it.
                 bool picked = false;
@@ -498,7 +511,6 @@ protected:
 
         // One PROFESSIONALS per doctor the computation gave the claim, none empty, and the
         // doctors' benefit is what the computation granted them.
-        // pending: empty doctors in the XML
         const QList<ComputedDoctor> doctors = computedDoctors(id);
         static const QRegularExpression professional(
             QStringLiteral("<PROFESSIONALS pDoctorAccreCode='([^']*)' pDoctorLastName='([^']*)'"));
@@ -511,7 +523,6 @@ protected:
         }
         EXPECT_EQ(unnamed, 0) << "doctors sent without a name";
         EXPECT_EQ(sent.size(), doctors.size()) << sent.join(QLatin1Char('|')).toStdString();
-        // pending: doctors' fees per era
         Money granted;
         for (const ComputedDoctor &d : doctors)
             granted += d.insurer;
@@ -520,7 +531,6 @@ protected:
 
         // The confinement's times as the hospital recorded them; the discharge never before the
         // admission (a visit's is the end of the visit).
-        // pending: the oldest out-patient discharge time (the case-rate visit shows it too)
         const auto sentAt = [&](const char *what) {
             const QString date = attribute(QStringLiteral("p%1Date").arg(QLatin1String(what)));
             const QString time = attribute(QStringLiteral("p%1Time").arg(QLatin1String(what)));
@@ -540,7 +550,6 @@ protected:
                                 [&](const QString &text) { return text.contains(xmlName); }))
             << "the export's message does not name " << xmlName.toStdString();
         // Not the program's own folder (read-only once installed): under the data folder.
-        // pending: the XML written under the data folder
         EXPECT_NE(QFileInfo(t.xmlFile).absolutePath(),
                   QFileInfo(config::programFolder()).absoluteFilePath())
             << t.xmlFile.toStdString();
@@ -600,7 +609,7 @@ protected:
 
     // The follow-up: the day's status of claims (transmitted and received today) and the fully
     // paid claims discharged in the period list the claim.
-    void checkFollowUp(const QString &id)
+    void checkFollowUp(const QString &id, bool fullyPaid = true)
     {
         const QString today = db::date::toMdy(QDate::currentDate());
         QStringList status;
@@ -619,6 +628,8 @@ protected:
         ASSERT_EQ(status.size(), 4) << "the status of claims does not list the claim";
         EXPECT_EQ(status[1], today);
         EXPECT_EQ(status[3], today);
+        if (!fullyPaid)
+            return;
 
         const QString discharged = admissionField(QStringLiteral("DcrDate"), id);
         QString paidReport;
@@ -669,7 +680,6 @@ protected:
             EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
             hasFiledBox = w.template findChild<QCheckBox *>(QStringLiteral("chkFiled")) != nullptr;
             // The doctors and their fees as the computation granted them.
-            // pending: doctors' fees per era
             for (const ComputedDoctor &d : doctors) {
                 int row = -1;
                 for (int r = 1; r < w.geDoctors->Rows() && row < 0; ++r)
@@ -718,10 +728,8 @@ protected:
                 EXPECT_EQ(shownAmount(form.benefit[i]), claimed[size_t(i)]) << "benefit line " << i;
                 lines += shownAmount(form.benefit[i]);
             }
-            // pending: doctors' fees per era
             EXPECT_EQ(shownAmount(form.benefit[4]), granted) << "the doctors' benefit line";
             lines += shownAmount(form.benefit[4]);
-            // pending: the case-rate form total
             EXPECT_EQ(shownAmount(form.total), lines)
                 << "the benefit's total " << form.total.toStdString() << " under "
                 << form.benefit.join(QLatin1String(" + ")).toStdString();
@@ -915,6 +923,143 @@ protected:
         uitest::click(&w, QStringLiteral("cmdLookPackage(0)"));
     }
 
+    // The direct road (see its tests); `postsDirectPayments` runs it for the client whose
+    // rules post payments for direct filers, through the payment.
+    void directRoad(bool postsDirectPayments)
+    {
+        const QString kPin = QStringLiteral("190533221100");
+        Clerk clerk;
+        frmBenevant &main = start();
+        if (postsDirectPayments)
+            app::Settings().ClientName = QStringLiteral("QRV");
+        // A doctor whose code the window's code cell takes (four characters).
+        const QString doctor = one(QStringLiteral(
+            "SELECT MIN(DoctorID) FROM Build_File.tbcoDoctor WHERE LENGTH(TRIM(DoctorID)) <= 4"));
+        ASSERT_FALSE(doctor.isEmpty()) << "no doctor code fits the direct window";
+        const QDateTime admitted(QDate::currentDate().addDays(-3), QTime(8, 30));
+        const QDateTime discharged(QDate::currentDate().addDays(-1), QTime(10, 15));
+        // Actual, hospital claim and patient claim of room, drugs, others, operating room.
+        const char *charges[4][3] = {{"3000.00", "1200.00", "1800.00"},
+                                     {"2500.00", "1500.00", "1000.00"},
+                                     {"1800.00", "800.00", "1000.00"},
+                                     {"0.00", "0.00", "0.00"}};
+        QTemporaryDir dir;
+        const QString form2 = dir.filePath(QStringLiteral("form2.pdf"));
+        QStringList formCharges;
+        Form2 form;
+        int sheets = 0;
+        QString id;
+        main.showTab(4);
+        uitest::onNextWindow<frmDirect>([&](frmDirect &d) {
+            frmDirect *w = &d;
+            EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(0)")), QStringLiteral(" NEW"));
+            uitest::type(w, QStringLiteral("txtPatInfo(2)"), QStringLiteral("GALANG"));
+            uitest::type(w, QStringLiteral("txtPatInfo(8)"), QStringLiteral("MARISSA"));
+            uitest::type(w, QStringLiteral("txtPatInfo(9)"), QStringLiteral("REYES"));
+            uitest::click(w, QStringLiteral("optPatFemale"));
+            uitest::click(w, QStringLiteral("optRel(0)"));
+            uitest::retype(w, QStringLiteral("txtMemNumber"), kPin);
+            // Where the hospital sorts its transmittals by the member's category: employed.
+            if (d.fraTrans->isVisible())
+                uitest::click(w, QStringLiteral("optOptions(0)"));
+            uitest::find<QDateEdit>(w, QStringLiteral("dtpAdm"))->setDate(admitted.date());
+            uitest::find<QTimeEdit>(w, QStringLiteral("dpAdmTime"))->setTime(admitted.time());
+            uitest::find<QDateEdit>(w, QStringLiteral("dtpDcr"))->setDate(discharged.date());
+            uitest::find<QTimeEdit>(w, QStringLiteral("dpDcrTime"))->setTime(discharged.time());
+            ui::GridEntry *grid = d.geCharges;
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 3; ++c)
+                    grid->setTextMatrix(r + 1, c + 1, QLatin1String(charges[r][c]));
+            ui::GridEntry *doctors = d.geDoctors;
+            doctors->setTextMatrix(1, 1, doctor);
+            doctors->setTextMatrix(1, 3, QStringLiteral("2000.00"));
+            doctors->setTextMatrix(1, 4, QStringLiteral("1000.00"));
+            doctors->setTextMatrix(1, 5, QStringLiteral("1000.00"));
+            d.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
+            // Claim form 2 as the window prints it: stored first, under the claim's own
+            // number from then on.
+            uitest::click(w, QStringLiteral("cmdPrintClaim"));
+            // The member files it: not a hospital claim.
+            clerk.answer(QStringLiteral("Is it Hospital Claim?"), ui::Answer::No);
+            sheets = form2Sheets([&] { uitest::click(w, QStringLiteral("cmdPrint")); }, form2,
+                                 formCharges, &form);
+            id = uitest::text(w, QStringLiteral("txtPatInfo(0)")).trimmed();
+            uitest::click(w, QStringLiteral("cmdSave"));
+        });
+        main.menuAction(QStringLiteral("mnuDirect"))->trigger();
+        ASSERT_TRUE(id.endsWith(QLatin1Char('D'))) << id.toStdString();
+        EXPECT_GE(sheets, 1);
+        EXPECT_GT(QFileInfo(form2).size(), 1000);
+
+        // The form's totals are what the window stored.
+        std::array<Money, 4> actual;
+        const std::array<Money, 4> claimed = storedClaim(id, &actual);
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(actual[size_t(r)], *Money::parse(QLatin1String(charges[r][0]))) << r;
+            EXPECT_EQ(claimed[size_t(r)], *Money::parse(QLatin1String(charges[r][1]))) << r;
+        }
+        QStringList actualTexts;
+        for (const Money &m : actual)
+            actualTexts << m.format(QStringLiteral("#,##0.00"));
+        EXPECT_EQ(formCharges, actualTexts);
+        // The direct window's fifth line is the medicines bought and the laboratory done
+        // outside: the form's fifth benefit line, and no doctors' line.
+        Money granted;
+        for (const ComputedDoctor &d : computedDoctors(id))
+            granted += d.insurer;
+        EXPECT_EQ(granted, *Money::parse(QStringLiteral("1000")));
+        ASSERT_EQ(form.benefit.size(), 5);
+        Money lines;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(shownAmount(form.benefit[i]), claimed[size_t(i)]) << "benefit line " << i;
+            lines += shownAmount(form.benefit[i]);
+        }
+        EXPECT_EQ(shownAmount(form.benefit[4]),
+                  Money::parse(one(QStringLiteral("SELECT ClaimOutside FROM "
+                                                  "Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+                                   {id}))
+                      .value_or(Money()))
+            << "the outside line";
+        lines += shownAmount(form.benefit[4]);
+        EXPECT_EQ(shownAmount(form.total), lines) << form.total.toStdString();
+
+        // The filed list's direct filers: the claim opened again as stored, and saved.
+        chooseClaim(main, 4, id);
+        uitest::onNextWindow<frmDirect>([&](frmDirect &d) {
+            frmDirect *w = &d;
+            EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(0)")).trimmed(), id);
+            EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(2)")).trimmed(),
+                      QStringLiteral("GALANG"));
+            ui::GridEntry *grid = d.geCharges;
+            EXPECT_EQ(grid->amountAt(2, 2), claimed[1]);
+            uitest::click(w, QStringLiteral("cmdSave"));
+        });
+        main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT isFiled FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id}),
+            "1");
+
+        const Money share = sum(claimed);
+        const Transmitted sent = transmit(main, clerk, id, 1);
+        checkTransmitted(sent, clerk, id, kPin, share);
+        receive(main, id);
+        if (postsDirectPayments) {
+            payInFull(main, clerk, id, claimed);
+            checkFollowUp(id);
+            return;
+        }
+        // The payment entry refuses a direct filer's claim.
+        chooseClaim(main, 4, id);
+        main.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
+        EXPECT_TRUE(
+            clerk.shown.contains(QStringLiteral("You can't post payments for direct filers.")))
+            << clerk.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
+            "0");
+        checkFollowUp(id, false);
+    }
+
     std::unique_ptr<startuptest::Installation> installation;
     int printed = 0;
 
@@ -1049,41 +1194,16 @@ TEST_F(ClaimRoad, case_rate_out_patient_from_the_out_patient_list_to_the_payment
         [](frmMedComputationOPACR &w) { pickCaseRate(w, QStringLiteral("Urinary")); });
 }
 
-// A claim the member filed directly (its number ends in "D"): opened from the filed list's
-// direct filers in the direct-filing window, saved (which files it: the window has no filed
-// box), picked from the fee-for-service ready list and transmitted, the electronic claims,
-// received. Payments are not posted for direct filers.
-TEST_F(ClaimRoad, direct_claim_from_the_filed_list_to_the_received_date)
+// A claim the member files directly, started as "NEW" from the filed list's "Direct Filing":
+// typed, its claim form 2 printed from the direct window (which stores it and gives it its
+// number), saved; opened again from the filed list's direct filers and saved (which files it:
+// the window has no filed box), picked from the fee-for-service ready list and transmitted,
+// the electronic claims, received, followed up. Payments are not posted for direct filers.
+TEST_F(ClaimRoad, direct_claim_from_new_to_the_received_date) { directRoad(false); }
+
+// The same road at a hospital whose client rules post payments for direct filers: the
+// insurer's payment of the hospital claim to the cent reads paid in full.
+TEST_F(ClaimRoad, direct_claim_of_a_client_that_posts_direct_payments_to_the_payment)
 {
-    const QString id = QStringLiteral("800005D");
-    const QString kPin = QStringLiteral("190533221100");
-    Clerk clerk;
-    frmBenevant &main = start();
-    chooseClaim(main, 4, id);
-    Money share;
-    uitest::onNextWindow([&](QWidget *w) {
-        EXPECT_EQ(w->objectName(), QStringLiteral("frmDirect"));
-        EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(0)")).trimmed(), id);
-        // The patient is the member, of the member's number.
-        uitest::click(w, QStringLiteral("optRel(0)"));
-        uitest::retype(w, QStringLiteral("txtMemNumber"), kPin);
-        uitest::click(w, QStringLiteral("cmdSave"));
-    });
-    main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
-    EXPECT_EQ(
-        one(QStringLiteral("SELECT isFiled FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id}),
-        "1");
-    std::array<Money, 4> actual;
-    share = sum(storedClaim(id, &actual));
-    const Transmitted sent = transmit(main, clerk, id, 1);
-    checkTransmitted(sent, clerk, id, kPin, share);
-    receive(main, id);
-    // The payment entry refuses a direct filer's claim.
-    chooseClaim(main, 4, id);
-    main.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
-    EXPECT_TRUE(clerk.shown.contains(QStringLiteral("You can't post payments for direct filers.")))
-        << clerk.shown.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(
-        one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
-        "0");
+    directRoad(true);
 }
