@@ -16,13 +16,6 @@ namespace {
 using G = ChargeGrid;
 using O = OpChargeGrid;
 
-// The rule compares and subtracts unrounded exact shares and rounds a share once, to the
-// cent, where a cell is given it.
-using Fine = db::Ratio;
-const db::Ratio kThreeTenths(3, 10);
-QString plainCell(const Fine &f) { return db::text::plain(Money::fromRatio(f, 2)); }
-Fine cellFine(const QString &text) { return cellAmountOrZero(text).exact(); }
-
 // The rate of the O.R. as the caller found it: a band or a rate; empty when none holds.
 QString orCell(const QString &rate)
 {
@@ -202,38 +195,8 @@ std::optional<QString> roleRefusal(const QVector<DoctorLine> &lines, const QStri
 void applyOutPatientRule(QVector<DoctorLine> &lines, const Money &ruvAmount,
                          const QString &clientName)
 {
-    const bool xpb = clientName == app::clients::XPB;
-    const bool fyrade = clientName == app::clients::FYRADE;
-    const Fine zero;
-    Fine surgeons = kSurgeonsPool.exact();
-    Fine anes = kAnesthesiologistsPool.exact();
-    for (DoctorLine &line : lines) {
-        if (line.name.isEmpty())
-            continue;
-        const bool surgeon = line.tag == QLatin1String("S");
-        if (!surgeon && line.tag != QLatin1String("A"))
-            continue;
-        Fine &pool = surgeon ? surgeons : anes;
-        const Fine amount = surgeon ? ruvAmount.exact() : ruvAmount.exact() * kThreeTenths;
-        const Fine actual = cellFine(line.actual);
-        if (actual > zero) {
-            // A billed fee is paid whole and draws its pool down, even past zero.
-            if (xpb || cellFine(line.insurer) > pool)
-                continue;
-            if (actual < amount) {
-                line.insurer = line.actual;
-                pool = pool - actual;
-            } else {
-                if (!fyrade)
-                    line.insurer = plainCell(amount);
-                pool = pool - amount;
-            }
-        } else {
-            // A doctor who did not bill is paid from his pool without drawing it down, and
-            // gets nothing out of one that billed fees overdrew.
-            line.insurer = plainCell(amount > pool ? std::max(zero, pool) : amount);
-        }
-    }
+    // The same pools and shares as the later out-patient window's rule.
+    applyOutPatientRatesFeeRule(lines, OutPatientFeeInput{ruvAmount, clientName});
 }
 
 std::optional<Money> fyradeFee(const QString &tag, const QString &ruvText, int days,
