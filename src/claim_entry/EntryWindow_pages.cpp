@@ -238,6 +238,8 @@ QWidget *EntryWindow::buildMemberPage()
                                                        cmdUpdateBenevant})
         al->addWidget(w);
     other->addWidget(adm);
+    if (!m_layout.admittingTypeFrame)
+        adm->hide();
     other->addStretch();
     return page;
 }
