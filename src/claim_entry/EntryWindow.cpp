@@ -54,18 +54,21 @@ template <size_t N> void groupOptions(QObject *owner, std::array<QRadioButton *,
 
 } // namespace
 
-EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, QWidget *parent)
+EntryWindow::EntryWindow(const Layout &layout, QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_generation(generation)
+    , m_layout(layout)
 {
-    setObjectName(windowName);
+    setObjectName(QLatin1String(layout.windowName));
+}
+
+void EntryWindow::open()
+{
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
     // What the opening writes into a page not yet shown is held until the page is built.
     m_holding = true;
     auto *top = new QHBoxLayout(this);
     auto *left = new QWidget(this);
     auto *leftLay = new QVBoxLayout(left);
-    const bool acr = caseRates();
     leftLay->setContentsMargins(0, 0, 0, 0);
     leftLay->addWidget(buildPatientFrame());
     m_leftColumn = leftLay;
@@ -76,16 +79,16 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     auto *leftSide = new QVBoxLayout;
     leftSide->addWidget(scrolling(left, false));
     m_optionFrames = leftSide;
-    if (!acr)
+    if (!m_layout.printInCommandRow)
         leftSide->addWidget(buildPrintOptions());
     top->addLayout(leftSide);
     auto *right = new QVBoxLayout;
-    if (!acr && !oldest()) {
-        // The standard generation's refiled mark stands above the pages.
+    if (m_layout.refiledBox) {
+        // The standard body's refiled mark stands above the pages.
         chkRefiled =
             ui::named<QCheckBox>(this, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
         right->addWidget(chkRefiled);
-        chkRefiled->setVisible(!direct());
+        chkRefiled->setVisible(m_layout.refiledShown);
     }
     stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
     // The member page is shown at opening; the others are built when first shown (before
@@ -94,41 +97,39 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     stMed->addTab(laterPage(), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(laterPage(), QStringLiteral("&3. Charges"));
     stMed->addTab(laterPage(), QStringLiteral("&4. Doctors"));
-    if (acr)
+    if (m_layout.specialPage)
         stMed->addTab(laterPage(), QStringLiteral("&5. Special Consideration"));
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::buildPage);
     right->addWidget(stMed);
     // The case-rate window's options are always shown: under the pages, beside the Print
     // they are for, where the patient column's fields keep their room.
-    if (acr)
+    if (m_layout.printInCommandRow)
         right->addWidget(buildPrintOptions());
     for (QGroupBox *z : ZVEO)
         z->setVisible(claim_record::rules::showsPayOptions());
     auto *buttons = new QHBoxLayout;
     cmdSave = ui::named<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    if (acr)
+    if (m_layout.printInCommandRow)
         cmdPrint =
             ui::named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     // "&Close" would share its letter with "Print &Charges".
     cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"),
-                                       acr ? QStringLiteral("&Cancel") : QStringLiteral("Cl&ose"));
-    cmdChkMDR =
-        ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"),
-                               acr ? QStringLiteral("&E-Claims") : QStringLiteral("E-Claims"));
+                                       QLatin1String(m_layout.closeCaption));
+    cmdChkMDR = ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"),
+                                       QLatin1String(m_layout.onlineCheckCaption));
     // Says why Print is not offered while the claim waits for its tracking number.
     auto *lblPrintNote = ui::named<QLabel>(this, QStringLiteral("lblPrintNote"), QString());
     lblPrintNote->setWordWrap(true);
     lblPrintNote->hide();
-    if (!acr && !direct())
-        buildStandardCommands(buttons);
+    buildOwnCommands(buttons);
     m_buttons = buttons;
     buttons->addWidget(lblPrintNote, 1);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdChkMDR);
-    // The direct-filing window has no online check; its own commands follow Save.
-    cmdChkMDR->setVisible(!direct());
-    if (acr)
+    // A window without the online check has its own commands after Save.
+    cmdChkMDR->setVisible(m_layout.onlineCheck);
+    if (m_layout.printInCommandRow)
         buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
     right->addLayout(buttons);
@@ -139,31 +140,91 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     groupOptions(this, optRel);
     groupOptions(this, optCase);
     groupOptions(this, optOptions);
-    if (acr) {
-        optReferred[1]->setChecked(true);
-        optDisposition[0]->setChecked(true);
-        optAccomodation[0]->setChecked(true);
-        for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
-            t->setReadOnly(true);
-    }
+    setUpOwnControls();
 
     connectHandlers();
     bind(qApp, &QApplication::focusChanged, &EntryWindow::app_FocusChanged);
-    // The direct-filing window loads once its opener has given it the number.
-    if (!direct())
+    // A window of its own number loads once its opener has given it.
+    if (!m_layout.ownNumber)
         guard([this] { Form_Load(); });
     watchForChanges();
     fitToScreen();
     m_holding = false;
 }
 
+EntryWindow::Layout EntryWindow::standardBody(const char *windowName)
+{
+    // The standard window's values; the oldest and the direct-filing windows change theirs.
+    Layout l{};
+    l.windowName = windowName;
+    l.ownNumber = false;
+    l.diagnosisRows = 30;
+    l.numberedDiagnoses = 25;
+    l.diagnosisLength = 250;
+    l.diagnosisGridGrows = true;
+    l.outPatientLinesShown = 5;
+    l.historyUnderStoredLines = true;
+    l.joinsRecordCodes = false;
+    l.doctorRows = 17;
+    l.doctorMap = DoctorRowMap::FourRoles;
+    l.storedDoctorGrid = claim_record::DoctorGrid::WithCardiologists;
+    l.cardiologists = true;
+    l.fifthDoctorShown = false;
+    l.roomBoardOpen = false;
+    l.totalLabelsPackage = true;
+    l.specialPage = false;
+    l.benefitPackage = true;
+    l.standardCommands = true;
+    l.refiledBox = true;
+    l.refiledShown = true;
+    l.filedBox = true;
+    l.filedByStore = false;
+    l.onlineCheck = true;
+    l.trackingNumbers = true;
+    l.trackingLabel = true;
+    l.printInCommandRow = false;
+    l.oneSheetForm = false;
+    l.pickLists = true;
+    l.zipFillsPlace = true;
+    l.daysDigitsOnly = true;
+    l.optionsTwoByTwo = true;
+    l.packageChoosesCase = true;
+    l.chargeWorkTables = true;
+    l.keepsUnknownMemberType = true;
+    l.admittingTypeFrame = true;
+    l.newClaimKeepsNumber = false;
+    l.ptbAnswer = PtbAnswer::YesIfN;
+    l.daysRequired = true;
+    l.ageAsTyped = false;
+    l.storesPatientDays = true;
+    l.packageAndRefiled = true;
+    l.memberPickReturnsToEmployer = false;
+    l.daysFrame = "Frame3";
+    l.daysLabel = "lblPatInfo(14)";
+    l.caseCaption = "Cas&e";
+    l.firstRelationship = "Self";
+    l.memberCaption = "Valdunia #";
+    l.memberCaptionName = nullptr;
+    l.icdSearchCaption = "ICD1&0 Search Diagnosis";
+    l.servicesCaption = "Ser&vices";
+    l.closeCaption = "Cl&ose";
+    l.onlineCheckCaption = "E-Claims";
+    l.icdPickKeepsTitle = false;
+    l.quitQuestion = "Are you sure to close this form?";
+    l.totalText = &db::text::pointed;
+    return l;
+}
+
 EntryWindow::~EntryWindow() = default;
 
-QString EntryWindow::IDNum() const { return direct() ? m_ownIDNum : app::State().CurrentIDNum; }
+QString EntryWindow::IDNum() const
+{
+    return m_layout.ownNumber ? m_ownIDNum : app::State().CurrentIDNum;
+}
 
 void EntryWindow::setIDNum(const QString &idNum)
 {
-    if (!direct()) {
+    if (!m_layout.ownNumber) {
         app::State().CurrentIDNum = idNum;
         return;
     }
@@ -175,8 +236,15 @@ void EntryWindow::setIDNum(const QString &idNum)
 
 int EntryWindow::doctorGridRow(claim_record::DoctorRole role, int n) const
 {
-    return direct() ? claim_record::directDoctorRow(role, n)
-                    : claim_record::doctorRow(role, n, doctorGrid());
+    switch (m_layout.doctorMap) {
+    case DoctorRowMap::TenRows:
+        return claim_record::directDoctorRow(role, n);
+    case DoctorRowMap::ThreeRoles:
+        return claim_record::doctorRow(role, n, claim_record::DoctorGrid::ThreeRoles);
+    case DoctorRowMap::FourRoles:
+        break;
+    }
+    return claim_record::doctorRow(role, n, claim_record::DoctorGrid::WithCardiologists);
 }
 
 QString EntryWindow::GetSex() const
@@ -217,53 +285,23 @@ bool EntryWindow::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->i
 
 void EntryWindow::setUpDiagnosisGrid()
 {
-    if (!caseRates()) {
-        // The standard generation keeps text and code of up to 29 lines, the oldest 19
-        // (a reopened claim with more grows the grid), the direct-filing window five; the
-        // oldest and the direct-filing windows number five of them.
-        const bool five = direct() || oldest();
-        geDx->setCols(3);
-        geDx.setRows(diagnosisRows());
-        geDx->setFixedRows(1);
-        geDx->setFixedCols(1);
-        geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-        geDx->setColWidth(0, 500);
-        geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
-        geDx->setColWidth(2, 1500);
-        for (int r = 1; r <= (five ? 5 : 25); ++r)
-            geDx.setTextMatrix(r, 0, QString::number(r));
-        const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
-                                          QStringLiteral("Diagnosis"));
-        const int most = five ? 100 : 250;
-        geDx->SetColMaxLength(1, width > 0 ? std::min(most, width) : most);
-        geDx->SetColMaxLength(2, 20);
-        geDx->SetColType(1, ui::GridEntry::FreeText);
-        return;
-    }
-    geDx->setCols(9);
+    // Text and code of the layout's lines (a reopened claim with more may grow the grid).
+    geDx->setCols(3);
     geDx.setRows(diagnosisRows());
     geDx->setFixedRows(1);
     geDx->setFixedCols(1);
-    geDx->setFormatString(
-        QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
-                       "|<Date of Operation |<Left |<Right |<Both"));
-    const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
-    for (int c = 0; c < 9; ++c)
-        geDx->setColWidth(c, widths[c]);
-    for (int r = 1; r <= 25; ++r)
+    geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    geDx->setColWidth(0, 500);
+    geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
+    geDx->setColWidth(2, 1500);
+    for (int r = 1; r <= m_layout.numberedDiagnoses; ++r)
         geDx.setTextMatrix(r, 0, QString::number(r));
-    for (int c = 6; c <= 8; ++c)
-        geDx->SetColLocked(c, true);
-    // The text columns hold no more than the diagnosis row keeps.
-    const std::pair<int, const char *> limits[] = {
-        {1, "Diagnosis"}, {3, "RVSCode"}, {4, "RelatedOperation"}, {5, "DateOfOperation"}};
-    for (auto [col, column] : limits)
-        if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
-                                              QLatin1String(column)))
-            geDx->SetColMaxLength(col, width);
-    geDx2->setCols(9);
-    geDx2.setRows(6);
-    geDx2->setFormatString(geDx->FormatString());
+    const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
+                                      QStringLiteral("Diagnosis"));
+    const int most = m_layout.diagnosisLength;
+    geDx->SetColMaxLength(1, width > 0 ? std::min(most, width) : most);
+    geDx->SetColMaxLength(2, 20);
+    geDx->SetColType(1, ui::GridEntry::FreeText);
 }
 
 QString EntryWindow::chargeCaption(int row)
@@ -293,14 +331,9 @@ void EntryWindow::setUpGrids()
         geDoctors.holdRows(doctorRows());
 }
 
-int EntryWindow::diagnosisRows() const
-{
-    // The standard generation keeps up to 29 lines, the oldest 19, the direct-filing
-    // window five; the case-rate window 29.
-    return direct() ? 6 : oldest() ? 20 : 30;
-}
+int EntryWindow::diagnosisRows() const { return m_layout.diagnosisRows; }
 
-int EntryWindow::doctorRows() const { return direct() ? 11 : oldest() ? 16 : 17; }
+int EntryWindow::doctorRows() const { return m_layout.doctorRows; }
 
 void EntryWindow::setUpChargesGrid()
 {
@@ -317,16 +350,15 @@ void EntryWindow::setUpChargesGrid()
         geCharges->SetColType(c, ui::GridEntry::Amount);
     bool numeric = false;
     IDNum().trimmed().toLongLong(&numeric);
-    // A direct claim's room and board is always the clerk's to enter.
-    geCharges->SetRowLocked(1, !numeric && !direct());
+    geCharges->SetRowLocked(1, !numeric && !m_layout.roomBoardOpen);
     geCharges->SetRowLocked(6, true);
     geCharges->setColWidth(0, 4500);
 }
 
 void EntryWindow::connectHandlers()
 {
-    // The direct-filing window stores and prints by its own commands (frmDirect.cpp).
-    if (!direct()) {
+    // A window of its own number stores and prints by its own commands.
+    if (!m_layout.ownNumber) {
         bind(cmdSave, &QPushButton::clicked, &EntryWindow::cmdSave_Click);
         bind(cmdPrint, &QPushButton::clicked, &EntryWindow::cmdPrint_Click);
     }
@@ -334,10 +366,10 @@ void EntryWindow::connectHandlers()
     bind(cmdChkMDR, &QPushButton::clicked, &EntryWindow::cmdChkMDR_Click);
     bind(cmdUpdateBenevant, &QPushButton::clicked, &EntryWindow::cmdUpdateBenevant_Click);
     bind(cmdHelp, &QPushButton::clicked, &EntryWindow::cmdHelp_Click);
-    bind(txtMedCode, &QLineEdit::returnPressed, &EntryWindow::txtMedCode_Enter);
-    // In the direct-filing window a typed zip code leaves its place box alone: only Enter,
-    // the lists and the member fill write the place there.
-    if (!direct()) {
+    bind(txtMedCode, &QLineEdit::returnPressed, [this] { admittingTypeEnter(); });
+    // Where a typed zip code leaves its place box alone, only Enter, the lists and the
+    // member fill write the place there.
+    if (m_layout.zipFillsPlace) {
         bind(txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
         bind(txtMember[3], &QLineEdit::textChanged, &EntryWindow::txtMember3_Change);
     }
@@ -348,19 +380,15 @@ void EntryWindow::connectHandlers()
     bind(optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
     bind(txtDays, &QLineEdit::textChanged, &EntryWindow::txtDays_Change);
     bind(cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
-    if (caseRates())
-        for (QRadioButton *b : optDisposition)
-            bind(b, &QRadioButton::toggled, &EntryWindow::optDisposition_Click);
-    if (!caseRates())
+    if (m_layout.pickLists)
         connectStandardFields();
-    // The standard generation's package stands in its command row.
-    if (QComboBox *package = cmbPackage[0].peek(); package && !caseRates())
+    // The case-type package stands in the command row.
+    if (QComboBox *package = cmbPackage[0].peek(); package && m_layout.benefitPackage)
         bind(package, &QComboBox::activated, [this] { cmbPackage_Click(0); });
-    if (oldest())
-        connectOldestLookups();
-    if (!caseRates())
+    connectOwnHandlers();
+    if (m_layout.filedBox)
         bind(chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
-    if (!caseRates() && !direct()) {
+    if (m_layout.standardCommands) {
         bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
         bind(Command3, &QPushButton::clicked, &EntryWindow::Command3_Click);
         bind(cmdCharges, &QPushButton::clicked, &EntryWindow::cmdCharges_Click);
@@ -374,47 +402,34 @@ void EntryWindow::connectPage(int page)
         bind(cmdMedDiag.peek(), &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
         bind(cmdICDSearch.peek(), &QPushButton::clicked, &EntryWindow::cmdICDSearch_Click);
         bind(geDx.peek(), &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
-        bind(geDx.peek(), &ui::GridEntry::AfterEdit, &EntryWindow::geDx_AfterEdit);
-        if (!caseRates()) {
-            bind(geDx.peek(), &ui::GridEntry::KeyPress, &EntryWindow::geDx_KeyPress);
+        bind(geDx.peek(), &ui::GridEntry::AfterEdit,
+             [this](int row, int col) { diagnosisEdited(row, col); });
+        bind(geDx.peek(), &ui::GridEntry::KeyPress, [this](int key) { diagnosisKeyPress(key); });
+        if (m_layout.pickLists) {
             bind(txtAdmDx.peek(), &QLineEdit::returnPressed, [this] { geDx->setFocus(); });
             txtAdmDx->installEventFilter(this);
         }
         break;
     case kChargesPage:
-        if (caseRates()) {
-            bind(geCharges.peek(), &ui::GridEntry::AfterEdit, &EntryWindow::geCharges_AfterEdit);
-            break;
-        }
-        bind(geCharges.peek(), &ui::GridEntry::TotalsChanged,
-             &EntryWindow::geCharges_TotalsChanged);
+        bind(geCharges.peek(), &ui::GridEntry::AfterEdit,
+             [this](int row, int col) { chargesEdited(row, col); });
+        bind(geCharges.peek(), &ui::GridEntry::TotalsChanged, [this] { chargesTotalsChanged(); });
         break;
     case kDoctorsPage:
         bind(cmdOrder.peek(), &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
         bind(cmdServicesEntry.peek(), &QPushButton::clicked, &EntryWindow::cmdServicesEntry_Click);
-        if (caseRates())
-            break;
-        bind(geDoctors.peek(), &ui::GridEntry::ListRequest, &EntryWindow::geDoctors_ListRequest);
-        bind(geDoctors.peek(), &ui::GridEntry::KeyPress, &EntryWindow::geDoctors_KeyPress);
-        bind(geDoctors.peek(), &ui::GridEntry::AfterEdit, &EntryWindow::geDoctors_AfterEdit);
-        bind(Command1.peek(), &QPushButton::clicked, &EntryWindow::Command1_Click);
+        bind(geDoctors.peek(), &ui::GridEntry::ListRequest,
+             [this](int row, int col) { doctorsListRequest(row, col); });
+        bind(geDoctors.peek(), &ui::GridEntry::KeyPress, [this](int key) { doctorsKeyPress(key); });
+        bind(geDoctors.peek(), &ui::GridEntry::AfterEdit,
+             [this](int row, int col) { doctorsEdited(row, col); });
+        if (QPushButton *procedures = Command1.peek())
+            bind(procedures, &QPushButton::clicked, &EntryWindow::Command1_Click);
         break;
-    case kSpecialPage: {
-        // Neither phase is chosen at opening; once one is, the two stay exclusive.
-        auto *phases = new QButtonGroup(this);
-        for (const auto &b : optTBDots)
-            phases->addButton(b.peek());
-        for (int i = 0; i < 8; ++i)
-            bind(chkProcedure[size_t(i)].peek(), &QCheckBox::toggled,
-                 std::function<void()>([this, i] { chkProcedure_Click(i); }));
-        for (int i = 0; i < 2; ++i)
-            bind(cmbPackage[size_t(i)].peek(), &QComboBox::activated,
-                 [this, i] { cmbPackage_Click(i); });
-        break;
-    }
     default:
         break;
     }
+    connectOwnPage(page);
 }
 
 void EntryWindow::txtPatInfo5_Change()
@@ -463,39 +478,12 @@ void EntryWindow::txtDays_Change()
     fraDays->setPalette(p); // the label beside the box takes it from its frame
 }
 
-void EntryWindow::cmbType_Click()
-{
-    if (oldest()) {
-        oldestMemberType_Click();
-        return;
-    }
-    if (!claim_record::rules::usesTransmittalCategory())
-        return;
-    const QString t = cmbType->currentText().trimmed();
-    if (!caseRates()) {
-        // The standard window captions the frame by the member type it shows.
-        captionTransmittalCategory(t);
-        return;
-    }
-    fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
-}
+void EntryWindow::cmbType_Click() { memberTypeChosen(); }
 
-void EntryWindow::optDisposition_Click()
+void EntryWindow::captionTransmittalFrame()
 {
-    const bool referred = optDisposition[5]->isChecked();
-    for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason}) {
-        t->setReadOnly(!referred);
-        if (!referred)
-            t->clear();
-    }
-}
-
-void EntryWindow::chkProcedure_Click(int index)
-{
-    const bool on = chkProcedure[size_t(index)].isChecked();
-    txtProcedures[size_t(index)]->setReadOnly(!on);
-    if (!on)
-        txtProcedures[size_t(index)]->clear();
+    if (claim_record::rules::usesTransmittalCategory())
+        captionTransmittalCategory(cmbType->currentText().trimmed());
 }
 
 void EntryWindow::geDx_EnterCell(int row, int col)
@@ -520,23 +508,14 @@ void EntryWindow::geDx_AfterEdit(int row, int col)
         geDx.setTextMatrix(row, 1, *title);
 }
 
-void EntryWindow::geCharges_AfterEdit(int row, int col)
-{
-    if (row < 1 || row > 5 || col < 1 || col > 2)
-        return;
-    const db::Money patient = geCharges.amountAt(row, 1) - geCharges.amountAt(row, 2);
-    geCharges.setTextMatrix(row, 3, db::text::plain(patient));
-    for (int c = 1; c <= 3; ++c)
-        geCharges.ComputeTotal(c, 6, c);
-}
-
 void EntryWindow::cmbPackage_Click(int index)
 {
     if (!cmbPackage[size_t(index)])
         return;
     cmbPackageID[size_t(index)].setCurrentIndex(cmbPackage[size_t(index)].currentIndex());
     // Past the benefits date a special package takes the place of the case type.
-    if (!caseRates() && dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
+    if (m_layout.packageChoosesCase &&
+        dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
         fraCase->setEnabled(cmbPackageID[0].currentText() == QLatin1String("1"));
 }
 
@@ -556,9 +535,9 @@ void EntryWindow::Form_Load()
     db::Connection &c = app::Db();
     limitTextBoxes(c);
     const QString id = IDNum();
-    // The standard generation's print reads the charge work tables of the claim's user.
-    // A claim nobody computed yet has no user whose work tables these would be.
-    if (!caseRates())
+    // The print frame's print reads the charge work tables of the claim's user. A claim
+    // nobody computed yet has no user whose work tables these would be.
+    if (m_layout.chargeWorkTables)
         if (const QString user = app::lookups::GetClaimUserID(c, id).trimmed(); !user.isEmpty())
             app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
     setUpGrids();
@@ -572,38 +551,12 @@ void EntryWindow::Form_Load()
         cmbType->setCurrentIndex(0);
     DiagnosisCodesFound = false;
     cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
-    if (caseRates()) {
-        // The case-rate codes and saved packages of the computed claim come in one read.
-        m_packages.reset();
-        const claim_record::ComputedCaseRates rates = claim_record::computedCaseRates(c, id);
-        LoadFirstCaseRates();
-        LoadFirstCaseRate(rates.firstCode);
-        LoadSecondCaseRates();
-        LoadSecondCaseRate(rates.secondCode);
-        ShowSavedCaseRates(rates.savedPackages);
-    } else if (!oldest()) {
-        LoadPackages();
-        // The package stored with the claim, else the one of its first case rate.
-        const auto saved = claim_record::savedCaseRatePackages(c, id);
-        SelectPackage(saved && !saved->first.trimmed().isEmpty()
-                          ? saved->first
-                          : app::lookups::GetFirstCaseRate(c, id.trimmed()));
-    }
+    loadPackages();
     LoadInfo(id);
-    if (caseRates()) {
-        const int type = app::lookups::GetAdmissionMemberType(c, id) - 1;
-        if (type >= 0 && type < cmbType->count())
-            cmbType->setCurrentIndex(type);
-        loadMemberFromForm1();
-    }
+    loadOwnMember();
     txtFooter.setText(claim_record::footerRemarks(c, id));
     LoadAdmBenevantType();
-    if (caseRates()) {
-        LoadConfinementInfo();
-        GetICDRVSInfo();
-    } else {
-        loadStandardClaim();
-    }
+    loadOwnPart();
     if (claim_record::rules::usesTransmittalCategory()) {
         Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
         fraTrans->setVisible(true);
@@ -612,30 +565,4 @@ void EntryWindow::Form_Load()
         chkCashMeds->setVisible(false);
     SetTrackingNumberMode();
     setDirty(false);
-}
-
-void EntryWindow::loadMemberFromForm1()
-{
-    db::Connection &c = app::Db();
-    const auto number = claim_record::form1MemberNumber(c, IDNum());
-    if (!number)
-        return;
-    txtMemNumber->setText(*number);
-    const db::ResultSet m = claim_record::memberInfo(c, *number);
-    if (!m.isEmpty()) {
-        txtMember[0]->setText(m.text(QStringLiteral("LastName")));
-        txtMember[7]->setText(m.text(QStringLiteral("FirstName")));
-        txtMember[8]->setText(m.text(QStringLiteral("MiddleName")));
-        txtMember[1]->setText(m.text(QStringLiteral("Street")));
-        txtMember[2]->setText(m.text(QStringLiteral("Barangay")));
-        txtMember[3]->setText(m.text(QStringLiteral("ZipCode")));
-        txtMember[4]->setText(m.text(QStringLiteral("TownProvince")));
-        if (!m.isNull(QStringLiteral("BirthDate")))
-            dtpBday->setDate(m.date(QStringLiteral("BirthDate")));
-        txtEmplrNumber->setText(m.text(QStringLiteral("EmployerNum")));
-    }
-    if (const auto e = claim_record::employerNameAndAddress(c, txtEmplrNumber->text())) {
-        txtMember[5]->setText(e->first);
-        txtMember[6]->setText(e->second);
-    }
 }

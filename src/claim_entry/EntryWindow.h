@@ -1,13 +1,19 @@
 #pragma once
 
-// "Benevant Data Entry": claim form 2 of one admission, the body the entry windows of the
-// claim-form generations share (frmEntry, frmEntryACR). The window is built afresh for every
+// "Benevant Data Entry": claim form 2 of one admission, the body the four entry windows share
+// (frmEntryACR, frmEntry, frmOldEntry, frmDirect). The window is built afresh for every
 // admission; it loads the claim of CurrentIDNum when it opens (EntryWindow_load.cpp and the
 // record/ helpers), and Save or Print hand the claim to the claim record service, which
 // stores it and its satellites in one transaction (record/ClaimRecord.h,
-// EntryWindow_save.cpp). What a generation has of its own is told by EntryGeneration: the
-// case-rate window's codes, packages and confinement block, the standard window's filed box,
-// benefit package and print frame.
+// EntryWindow_save.cpp).
+//
+// The body tests no generation. A window declares what it has as values, its Layout (grid
+// rows, doctor-row map, the sections and frames it has, captions), given to the base
+// constructor; and what it does of its own as the protected virtual hooks below (builders,
+// the load's steps, grid events, sign-in, what the save writes, Print). A hook's default is
+// what the windows do alike, or nothing; a rule several windows share is a base function
+// their overrides call. Each window's constructor calls open() first, so that the hooks
+// that run while the window builds and loads are its own.
 
 #include "claim_entry/PageControl.h"
 #include "claim_entry/record/ClaimRecord.h"
@@ -43,6 +49,7 @@ namespace db {
 class Connection;
 }
 class QBoxLayout;
+class QVBoxLayout;
 class QComboBox;
 class QDateEdit;
 class QDateTimeEdit;
@@ -59,15 +66,6 @@ namespace ui {
 class GridEntry;
 }
 
-// The claim-form generation a window serves.
-enum class EntryGeneration {
-    Standard, // on or after the claim-form date, before the case-rate date
-    CaseRate, // on or after the case-rate date
-    Oldest,   // before the claim-form date: the standard body without packages, refiled
-              // mark, online check or cardiologists, its doctors three roles a block
-    Direct    // a claim the member files directly (the standard form, fewer sections)
-};
-
 class EntryWindow : public ui::TaskWindow, public entry_pages::Pages
 {
     Q_OBJECT
@@ -75,15 +73,108 @@ class EntryWindow : public ui::TaskWindow, public entry_pages::Pages
 public:
     ~EntryWindow() override;
 
-    EntryGeneration generation() const { return m_generation; }
-    bool caseRates() const { return m_generation == EntryGeneration::CaseRate; }
-    bool oldest() const { return m_generation == EntryGeneration::Oldest; }
-    claim_record::DoctorGrid doctorGrid() const
+    // How a window's doctors grid places the doctors of a role, row by row.
+    enum class DoctorRowMap {
+        FourRoles,  // 16 rows: physician, surgeon, cardiologist, anesthesiologist a block
+        ThreeRoles, // three roles a block; rows 13-15 the fifths of a role
+        TenRows     // ten rows of physicians, surgeons and anesthesiologists, no cardiologists
+    };
+    // How the stored PTB answer of a computed claim without a stored claim reads.
+    enum class PtbAnswer {
+        YesIfY,    // "Y" is Yes, anything else No
+        YesIfN,    // "N" is Yes, anything else No
+        YesUnlessN // "N" is No, anything else Yes
+    };
+
+    // What a window has and shows, as values: each window class gives its own to the base.
+    struct Layout
     {
-        return oldest() ? claim_record::DoctorGrid::ThreeRoles
-                        : claim_record::DoctorGrid::WithCardiologists;
-    }
-    bool direct() const { return m_generation == EntryGeneration::Direct; }
+        const char *windowName;
+        // The claim's number is the window's own (set by its opener), not CurrentIDNum; the
+        // window loads when it is set, and stores and prints by its own commands.
+        bool ownNumber;
+        // Diagnosis grid: rows with the header, lines numbered at opening, the most
+        // characters of a line; whether a stored claim with more lines grows it.
+        int diagnosisRows;
+        int numberedDiagnoses;
+        int diagnosisLength;
+        bool diagnosisGridGrows;
+        // An out-patient visit's stored lines the grid shows (the rest kept as stored);
+        // 0 shows every line.
+        int outPatientLinesShown;
+        // The records' diagnoses go under an in-patient's stored lines (where the client's
+        // rule asks for them).
+        bool historyUnderStoredLines;
+        // The records' code of a row without a diagnosis joins the row above (the client's
+        // rule permitting).
+        bool joinsRecordCodes;
+        // Doctors grid: rows with the header, the row map, how the record reads the lines.
+        int doctorRows;
+        DoctorRowMap doctorMap;
+        claim_record::DoctorGrid storedDoctorGrid;
+        bool cardiologists;
+        // An in-patient's fifth doctor of a role shows in the map's unlabelled rows.
+        bool fifthDoctorShown;
+        // Room and board is the clerk's to enter also on an admission number.
+        bool roomBoardOpen;
+        // "Benefit Package" for the total row where the client labels it.
+        bool totalLabelsPackage;
+        // Sections and frames.
+        bool specialPage;            // "&5. Special Consideration"
+        bool benefitPackage;         // the case-type package in the command row
+        bool standardCommands;       // status line, charges report, "&Print Form 2" and its frame
+        bool refiledBox;             // "Tag Refiled" above the pages ...
+        bool refiledShown;           // ... and shown
+        bool filedBox;               // "Already Filed"
+        bool filedByStore;           // no filed box of the clerk's: storing files the claim
+        bool onlineCheck;            // "E-Claims" in the command row
+        bool trackingNumbers;        // the online check's tracking number (mode and print mark)
+        bool trackingLabel;          // the tracking-number label of the member page
+        bool printInCommandRow;      // "&Print" beside Save, its options always shown
+        bool oneSheetForm;           // one sheet, doctors always printed, no tracking number
+        bool pickLists;              // member, employer and zip lists; the fields' own keys
+        bool zipFillsPlace;          // a typed zip code writes its place at once
+        bool daysDigitsOnly;         // the days box takes digits and one full stop
+        bool optionsTwoByTwo;        // the patient's option frames two by two
+        bool packageChoosesCase;     // past the benefits date a package other than 1 locks the case
+        bool chargeWorkTables;       // the opening fills the user's charge work tables
+        bool keepsUnknownMemberType; // a member type the list lacks is kept, none chosen
+        bool admittingTypeFrame;     // "Update Admitting Benevant Type" shown
+        // Opening a claim the records do not know keeps the number it was opened for.
+        bool newClaimKeepsNumber;
+        PtbAnswer ptbAnswer;
+        // Storing.
+        bool daysRequired;      // the days must be given
+        bool ageAsTyped;        // the age is stored as typed
+        bool storesPatientDays; // the days are kept on the claim where the hospital edits them
+        bool packageAndRefiled; // the package and the refiled mark are stored
+        // After picking a member, the focus goes back to the employer number.
+        bool memberPickReturnsToEmployer;
+        // Captions and names.
+        const char *daysFrame;
+        const char *daysLabel;
+        const char *caseCaption;
+        const char *firstRelationship;
+        const char *memberCaption;
+        const char *memberCaptionName; // the member caption's own name, when it has one
+        const char *icdSearchCaption;
+        const char *servicesCaption;
+        const char *closeCaption;
+        const char *onlineCheckCaption;
+        // An ICD pick keeps the search's title when the code has no stored description, and
+        // stays on its row.
+        bool icdPickKeepsTitle;
+        // Asked on closing until the claim is stored; none: asked only with changes.
+        const char *quitQuestion;
+        // The text of a charges total.
+        QString (*totalText)(db::Money);
+    };
+
+    // The standard body's layout under a window's name, the base of the windows that have
+    // that body.
+    static Layout standardBody(const char *windowName);
+    const Layout &entryLayout() const { return m_layout; }
+    claim_record::DoctorGrid doctorGrid() const { return m_layout.storedDoctorGrid; }
 
     // The claim in work; kept program-wide in CurrentIDNum (the direct-filing window keeps
     // its own number and loads its claim when the number is set).
@@ -109,29 +200,18 @@ public:
     void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
     // Shows one line's stored details in the diagnosis grid.
     void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
-    void LoadConfinementInfo();
     void LoadCardiologistInfo();
     // A doctor of the admission's doctor list into a grid row: code, name and its fees of
     // `fees` (GetDoctorFees, read once for the grid).
     void fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int row,
                              const QString &docCode, const QString &docName);
-    void GetICDRVSInfo();
     void GetRVSInfo(bool found);
-    void LoadFirstCaseRates();
-    void LoadSecondCaseRates();
-    void LoadFirstCaseRate(const QString &code);
-    void LoadSecondCaseRate(const QString &code);
-    void ShowSavedCaseRates();
-    // The packages saved with the computed claim (first, second), as read with its codes.
-    void ShowSavedCaseRates(const std::optional<std::pair<QString, QString>> &saved);
     void LoadAdmBenevantType();
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
 
     // Storing: the claim as the controls hold it, for the claim record service
-    // (EntryWindow_save.cpp). readConfinement gives the refusal of an amount box that
-    // cannot be read, empty when all are read.
+    // (EntryWindow_save.cpp).
     claim_record::ClaimInput claimInput() const;
-    QString readConfinement(claim_record::ConfinementInput &v);
     QString transmittalCategoryLetter() const;
 
     // The case-rate flag set by the split with codes.
@@ -242,7 +322,7 @@ public:
     // Print until a check has brought the claim's tracking number.
     QPushButton *cmdChkMDR = nullptr;
     QPushButton *cmdCancel = nullptr;
-    // The standard generation's own: the filed box, the status line, the charges report, the
+    // The standard body's own: the filed box, the status line, the charges report, the
     // command that shows the print frame and the frame's Cancel, the medical-records
     // procedures, the tracking-number label and the online check's wait frame.
     QCheckBox *chkFiled = nullptr;
@@ -254,9 +334,6 @@ public:
     QLabel *lblTrackingNumber = nullptr;
     QGroupBox *fraWait = nullptr;
     QGroupBox *fraCase = nullptr;
-    // The oldest generation's member number caption, which names the member type
-    // (frmOldEntry.cpp).
-    QLabel *lblMember0 = nullptr;
     // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
     // the pay texts (their frames shown for client ZVEO only, read for every client).
     QGroupBox *fraPrint = nullptr;
@@ -268,23 +345,117 @@ public:
     std::array<QGroupBox *, 2> ZVEO{};
     std::array<QRadioButton *, 2> optPS{};
     std::array<QRadioButton *, 2> optDC{};
-    // The standard generation's pick lists: member, employer, the patient's and the member's
+    // The standard body's pick lists: member, employer, the patient's and the member's
     // zip codes.
     QPushButton *cmdMemberList = nullptr;
     QPushButton *cmdEmployerList = nullptr;
     QPushButton *cmdFindZip = nullptr;
     QPushButton *cmdMemFindZip = nullptr;
-    // Focus marks of the member and employer boxes and the tab strip (frmEntry_fields.cpp).
+    // Focus marks of the member and employer boxes and the tab strip (EntryWindow_fields.cpp).
     bool ReturnToEmplrNumber = false;
     bool ReturnToEmployerName = false;
     bool SkipTabFocus = true;
 
 protected:
-    // Builds the window of a generation under its window name and opens CurrentIDNum.
-    EntryWindow(EntryGeneration generation, const QString &windowName, QWidget *parent);
+    explicit EntryWindow(const Layout &layout, QWidget *parent);
+    // Builds the window and opens the claim (CurrentIDNum; a window of its own number waits
+    // for it). Each window's constructor calls it first, so that the hooks are its own.
+    void open();
+
+    // ---- Hooks: what a window does of its own ---------------------------------------------
+    // Building: the member page's confinement frames, the diagnosis page's codes, the
+    // charges page under its grid, the doctors page's commands, the special page, the
+    // diagnosis grid's set-up. The defaults build what the windows without case rates have.
+    virtual void buildConfinementFrames(QWidget * /*page*/, QBoxLayout * /*column*/) {}
+    virtual void buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay);
+    virtual void buildChargesExtras(QWidget *page, QVBoxLayout *lay);
+    virtual void buildDoctorsCommands(QWidget *page, QVBoxLayout *lay);
+    virtual QWidget *buildSpecialPage() { return nullptr; }
+    virtual void setUpDiagnosisGrid();
+    // The window's own commands in the command row, and its own handlers.
+    virtual void buildOwnCommands(QBoxLayout * /*buttons*/) {}
+    virtual void connectOwnHandlers() {}
+    // The handlers of a window's own controls of a page just built.
+    virtual void connectOwnPage(int /*page*/) {}
+    // The window's controls as they open (before the load).
+    virtual void setUpOwnControls() {}
+
+    // Opening: what comes before the claim's load (packages, case rates), the stored claim,
+    // the admission's records, the date pickers' enabling, what comes after the patient
+    // (the member of form 1), and the window's part after the shared load (filed marks,
+    // confinement).
+    virtual void loadPackages() {}
+    virtual void loadStoredClaim(bool outPatient);
+    virtual void loadFromRecords(bool outPatient);
+    virtual void enableDatePickers(bool outPatient) { SetDatePickersEnabled(outPatient); }
+    virtual void loadOwnMember() {}
+    virtual void loadOwnPart() {}
+    // The filed box as the opening shows it (the windows of the standard body's part).
+    virtual void showFiledBox();
+    // The grid row of a doctor of the admission's doctor list (its type code, the count of
+    // its role so far); none leaves it out. Whether a row is a physician's first row.
+    virtual std::optional<int> listedDoctorRow(const QString &docType, bool outPatient,
+                                               int counter) const;
+    virtual claim_record::DoctorRole listedDoctorRole(const QString &docType,
+                                                      bool outPatient) const;
+    virtual bool isPhysicianRow(int row) const;
+
+    // Grid events: a key and an edit in the diagnosis grid (a typed ICD code), the charges'
+    // totals changed and an edit of a charge, the doctors grid's list, key (Enter in a fee
+    // column) and edit.
+    virtual void diagnosisKeyPress(int /*key*/) {}
+    virtual void diagnosisEdited(int row, int col) { geDx_AfterEdit(row, col); }
+    virtual void chargesTotalsChanged() {}
+    virtual void chargesEdited(int /*row*/, int /*col*/) {}
+    virtual void doctorsListRequest(int /*row*/, int /*col*/) {}
+    virtual void doctorsKeyPress(int /*key*/) {}
+    virtual void doctorsEdited(int /*row*/, int /*col*/) {}
+    // "&Medical Records Diagnosis": the records' diagnoses into the grid.
+    virtual void takeRecordsDiagnoses();
+    // The member type chosen.
+    virtual void memberTypeChosen() {}
+    // Enter in the admitting member type's code.
+    virtual void admittingTypeEnter() { txtMedCode_Enter(); }
+
+    // Storing: the supervisor sign-in of Save and Print; the window's own part of the
+    // claim's input; what the store adds for its mode (false: not stored, the clerk told).
+    virtual bool signIn(const QString &remark);
+    virtual void fillOwnInput(claim_record::ClaimInput & /*in*/) const {}
+    virtual bool prepareStore(claim_record::ClaimInput & /*in*/, claim_record::SaveMode /*mode*/)
+    {
+        return true;
+    }
+    // Print: the whole command; the number it prints under; the choices kept for the next.
+    virtual void printClaim() {}
+    virtual void takePrintNumber() { setIDNum(txtPatInfo[0]->text()); }
+    virtual void keepPrintChoices();
+
+    // ---- Shared steps the hooks' overrides call -------------------------------------------
+    // The case-rate input of the windows that keep one (footer, package, refiled mark).
+    void fillCaseRateInput(claim_record::ClaimInput &in) const;
+    // The print log and XPB's quality step of the standard body's store.
+    void addPrintLogAndQuality(claim_record::ClaimInput &in, claim_record::SaveMode mode) const;
+    // Print's steps: store for print (false: not printed), the form opened.
+    bool storeForPrint();
+    void openClaimForm();
+    // XPB's question whether the printed claim leaves its list of unprinted claims.
+    void askUnprintedList();
+    // The standard body's filed marks, status and days check at the end of the opening.
+    void loadFiledMarks();
+    // The print frame's Print: stored, XPB's question, the form, the frame closed.
+    void printFromFrame();
+    // The standard body's field focus and keys (EntryWindow_fields.cpp).
+    bool standardFieldsFilter(QObject *watched, QEvent *event);
+    // The transmittal category frame captioned by the chosen member type.
+    void captionTransmittalFrame();
+    // The button Print stands for until a tracking number is given.
+    QPushButton *printButton() const;
+    // A pair of package combos (0, 1) filled with packages, none chosen; one chosen by ID.
+    void fillPackages(int pair, const QVector<claim_record::Package> &packages);
+    bool choosePackage(int pair, const QString &packageId);
 
     void showEvent(QShowEvent *event) override;
-    // The standard generation's focus and key handling of its fields (frmEntry_fields.cpp).
+    // The standard body's focus and key handling of its fields (EntryWindow_fields.cpp).
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing with changes not saved asks first.
     bool queryClose() override;
@@ -302,8 +473,10 @@ protected:
     // Under the patient column, not scrolled: the frames a command shows.
     QBoxLayout *m_optionFrames = nullptr;
 
-    const EntryGeneration m_generation;
+    const Layout m_layout;
     QString m_ownIDNum;
+    // The member number's caption.
+    QLabel *m_memberCaption = nullptr;
 
     // Page builders (EntryWindow_pages.cpp).
     QWidget *buildPatientFrame();
@@ -311,7 +484,6 @@ protected:
     QWidget *buildDiagnosisPage();
     QWidget *buildChargesPage();
     QWidget *buildDoctorsPage();
-    QWidget *buildSpecialPage();
     void connectHandlers();
     // The handlers of the controls of a page, connected when it is built.
     void connectPage(int page);
@@ -320,7 +492,6 @@ protected:
     int doctorRows() const;
     // The caption of a charges line (1-5).
     static QString chargeCaption(int row);
-    void setUpDiagnosisGrid();
     void setUpChargesGrid();
     // The three grids set up for a load (those of pages not yet built when built).
     void setUpGrids();
@@ -330,7 +501,6 @@ protected:
     void limitTextBoxes(db::Connection &c, QWidget *page = nullptr);
     // The load step.
     void Form_Load();
-    void loadMemberFromForm1();
 
     // Commands.
     void cmdSave_Click();
@@ -364,17 +534,12 @@ protected:
     void optRel0_Chosen();
     void txtDays_Change();
     void cmbType_Click();
-    void optDisposition_Click();
-    void chkProcedure_Click(int index);
     void geDx_EnterCell(int row, int col);
     void geDx_AfterEdit(int row, int col);
-    void geCharges_AfterEdit(int row, int col);
     void cmbPackage_Click(int index);
-    // The standard generation's commands and package (frmEntry's files).
+    // The standard body's commands (status, charges report, print frame) and, where the
+    // window has it, its case-type package.
     void buildStandardCommands(QBoxLayout *buttons);
-    void loadStandardClaim();
-    void LoadPackages();
-    void SelectPackage(const QString &packageId);
     void chkFiled_Click();
     void cmdPrintClaim_Click();
     void Command3_Click();
@@ -382,10 +547,7 @@ protected:
     void Command1_Click();
     // The print frame stands over the commands that show it while it is open.
     void showPrintFrame(bool shown);
-    // The oldest generation's pick lists and member-type caption (frmOldEntry.cpp).
-    void connectOldestLookups();
-    void oldestMemberType_Click();
-    // The standard generation's grid editing (frmEntry_grids.cpp).
+    // The standard body's grid editing (EntryWindow_grids.cpp).
     bool recomputesPatientShares() const;
     void geCharges_TotalsChanged();
     // Fills code and name of a row from the doctor master; false (row untouched) for a code
@@ -397,10 +559,10 @@ protected:
     void geDoctors_KeyPress(int key);
     void geDoctors_AfterEdit(int row, int col);
     void geDx_KeyPress(int key);
-    // The standard generation's member and employer look-ups (frmEntry_fields.cpp).
+    // The standard body's member and employer look-ups (EntryWindow_fields.cpp).
     void txtMemNumber_Validate();
     void txtEmplrNumber_Enter();
-    // The rest of the standard generation's fields as the clerk types and picks.
+    // The rest of the standard body's fields as the clerk types and picks.
     void connectStandardFields();
     void memberFill();
     void cmdMemberList_Click();
@@ -462,8 +624,5 @@ protected:
     bool m_watching = false;
 
     bool m_shownNotes = false;
-    // The active case-rate packages, read once for both pairs of combos and their codes.
-    const QVector<claim_record::Package> &activePackages();
-    std::shared_ptr<const QVector<claim_record::Package>> m_packages;
     bool m_splitMovesRow = false;
 };

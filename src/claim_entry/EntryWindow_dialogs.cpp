@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void EntryWindow::cmdMedDiag_Click()
+void EntryWindow::cmdMedDiag_Click() { takeRecordsDiagnoses(); }
+
+void EntryWindow::takeRecordsDiagnoses()
 {
     frmDiagnosis viewer(this);
     viewer.IDNum = IDNum();
@@ -56,10 +58,10 @@ void EntryWindow::cmdICDSearch_Click()
     const int row = geDx->Row() >= 1 ? geDx->Row() : 1;
     geDx->setTextMatrix(row, 2, search.ICDCode());
     const QString stored = entry_dialogs::icdDescription(app::Db(), search.ICDCode());
-    if (caseRates()) {
+    if (m_layout.icdPickKeepsTitle) {
         geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
     } else {
-        // The standard window writes the stored description only, and goes on at row 5.
+        // The stored description only, and the grid goes on at row 5.
         geDx->setTextMatrix(row, 1, stored);
         geDx->setRow(5);
     }
@@ -100,15 +102,14 @@ void EntryWindow::cmdHelp_Click()
 
 void EntryWindow::SetTrackingNumberMode()
 {
-    // The oldest generation's claims have no online check.
-    const bool tracking = app::Settings().ActivatePhase1_2 && !oldest();
+    const bool tracking = app::Settings().ActivatePhase1_2 && m_layout.trackingNumbers;
     OnlineCheckWait::frame(this);
     cmdChkMDR->setVisible(tracking);
-    (caseRates() ? cmdPrint : cmdPrintClaim)->setVisible(!tracking);
+    printButton()->setVisible(!tracking);
     if (lblTrackingNumber)
         lblTrackingNumber->setVisible(tracking);
     // The insurer's tracking number always prints once the online check gave it.
-    chkprintTrackingNumberForm2->setChecked(!oldest());
+    chkprintTrackingNumberForm2->setChecked(m_layout.trackingNumbers);
     chkprintTrackingNumberForm2->setEnabled(!tracking);
     // Why Print is not offered: the claim needs the insurer's tracking number first.
     if (auto *note = findChild<QLabel *>(QStringLiteral("lblPrintNote"))) {
@@ -148,7 +149,12 @@ void EntryWindow::cmdChkMDR_Click()
         return;
     }
     cmdChkMDR->setVisible(false);
-    (caseRates() ? cmdPrint : cmdPrintClaim)->setVisible(true);
+    printButton()->setVisible(true);
     if (auto *note = findChild<QLabel *>(QStringLiteral("lblPrintNote")))
         note->hide();
+}
+
+QPushButton *EntryWindow::printButton() const
+{
+    return m_layout.printInCommandRow ? cmdPrint : cmdPrintClaim;
 }

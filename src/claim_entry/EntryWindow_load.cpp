@@ -72,20 +72,18 @@ void EntryWindow::LoadInfo(const QString &idNum)
 {
     SetChargesTotalLabel();
     const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
-    SetDatePickersEnabled(outPatient);
+    enableDatePickers(outPatient);
     db::Connection &c = app::Db();
     clsBenevant *claims = app::State().claims;
     QString id = IDNum();
     StoredClaimFound = claims && claims->LoadClaim(c, id);
     if (StoredClaimFound) {
-        LoadStoredPatientInfo(outPatient);
-        LoadStoredCharges();
-        LoadStoredDoctors();
+        loadStoredClaim(outPatient);
         return;
     }
     // A claim the records do not know is entered by hand under the number it was opened
     // for, never stored under an empty one.
-    if (oldest())
+    if (m_layout.newClaimKeepsNumber)
         txtPatInfo[0]->setText(id);
     clsPatient *patient = app::State().patient;
     if (!patient)
@@ -98,8 +96,17 @@ void EntryWindow::LoadInfo(const QString &idNum)
         found = patient->Admission().Found;
     }
     if (found)
-        LoadNewPatientInfo(outPatient);
+        loadFromRecords(outPatient);
 }
+
+void EntryWindow::loadStoredClaim(bool outPatient)
+{
+    LoadStoredPatientInfo(outPatient);
+    LoadStoredCharges();
+    LoadStoredDoctors();
+}
+
+void EntryWindow::loadFromRecords(bool outPatient) { LoadNewPatientInfo(outPatient); }
 
 void EntryWindow::SetDatePickersEnabled(bool outPatient)
 {
@@ -188,7 +195,7 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
             break;
         type = type * 10 + ch.digitValue();
     }
-    if (caseRates()) {
+    if (!m_layout.keepsUnknownMemberType) {
         const int pos = type == 0 ? 0 : type - 1;
         if (pos < cmbType->count())
             cmbType->setCurrentIndex(pos);
@@ -221,13 +228,13 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
     m_keptDiagnoses.clear();
     if (outPatient && dx.Count() < 1) {
         GetPatientHistory();
-    } else if (outPatient && !caseRates() && !oldest()) {
-        // The standard window shows an out-patient visit's first five lines; the others are
-        // kept as stored and saved again with the claim. The oldest shows every line.
+    } else if (outPatient && m_layout.outPatientLinesShown > 0) {
+        // A visit's first lines are shown; the others are kept as stored and saved again
+        // with the claim.
         const auto details = claim_record::diagnosisDetailsOfClaim(c, txtPatInfo[0]->text());
         for (int i = 1; i <= dx.Count(); ++i) {
             const clsFinalDiagnosisLine &l = dx.Item(i);
-            if (i <= 5) {
+            if (i <= m_layout.outPatientLinesShown) {
                 geDx.setTextMatrix(i, 1, l.Diagnosis);
                 geDx.setTextMatrix(i, 2, l.ICDCode);
                 continue;
@@ -241,12 +248,12 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
         // so that a later save writes them back as they were. Their details come in one read.
         const auto details = claim_record::diagnosisDetailsOfClaim(c, txtPatInfo[0]->text());
         // The records' diagnoses first, the stored lines over them.
-        if (!outPatient && !direct() && !caseRates() &&
+        if (!outPatient && m_layout.historyUnderStoredLines &&
             claim_record::rules::showsHistoryUnderStoredDiagnoses())
             GetPatientHistory();
         for (int i = 1; i <= dx.Count(); ++i) {
-            // The direct window shows five lines; its store keeps the others as stored.
-            if (i >= geDx.Rows() && direct())
+            // A grid that does not grow shows its lines; its store keeps the others as stored.
+            if (i >= geDx.Rows() && !m_layout.diagnosisGridGrows)
                 break;
             if (i >= geDx.Rows())
                 geDx.setRows(i + 1);
@@ -319,8 +326,8 @@ void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
 void EntryWindow::SetChargesTotalLabel()
 {
     QString label = QStringLiteral("TOTAL");
-    // Windows without a package (oldest, direct filing) always show "TOTAL".
-    if (!oldest() && !direct() && claim_record::rules::labelsBenefitPackage() &&
+    // Windows without a package always show "TOTAL".
+    if (m_layout.totalLabelsPackage && claim_record::rules::labelsBenefitPackage() &&
         cmbPackageID[0].currentText() != QLatin1String("1"))
         label = QStringLiteral("Benefit Package");
     geCharges.setTextMatrix(6, 0, label);
@@ -382,8 +389,8 @@ void EntryWindow::DoctorsGrid_Init()
     geDoctors->setScrollBars(3);
     geDoctors->setGridMode(0);
     geDoctors->setCols(8);
-    // The direct-filing window has ten rows and no cardiologists.
-    const bool ten = direct();
+    // The ten-row grid has no cardiologists.
+    const bool ten = m_layout.doctorMap == DoctorRowMap::TenRows;
     geDoctors.setRows(doctorRows());
     geDoctors->setFixedRows(1);
     geDoctors->setFixedCols(1);
@@ -424,10 +431,11 @@ void EntryWindow::DoctorsGrid_Init()
                                                 (row == 2 ? QStringLiteral(" ") : QString()));
     }
     // Three roles a block on the oldest grid, its rows 13-15 unlabelled.
-    const int block = oldest() ? 3 : 4;
+    const bool three = m_layout.doctorMap == DoctorRowMap::ThreeRoles;
+    const int block = three ? 3 : 4;
     for (int row = 1; row <= (ten ? 0 : 4 * block); ++row) {
         const int k = (row - 1) / block + 1;
-        const int role = oldest() && (row - 1) % 3 == 2 ? 3 : (row - 1) % block;
+        const int role = three && (row - 1) % 3 == 2 ? 3 : (row - 1) % block;
         QString caption = QStringLiteral("%1 %2").arg(roles[role]).arg(k);
         if (row == 2)
             caption += QLatin1Char(' ');
@@ -446,8 +454,9 @@ void EntryWindow::LoadStoredDoctors()
 {
     const clsDoctors &d = app::State().claims->Doctors;
     int surplus = 0;
-    // The oldest grid shows an in-patient's fifth doctor of a role in its unlabelled rows.
-    const int shown = oldest() && !IDNum().trimmed().endsWith(QLatin1Char('B')) ? 5 : 4;
+    // An in-patient's fifth doctor of a role may show in the grid's unlabelled rows.
+    const int shown =
+        m_layout.fifthDoctorShown && !IDNum().trimmed().endsWith(QLatin1Char('B')) ? 5 : 4;
     auto fill = [&](const auto &list, DoctorRole role, bool surgeon) {
         for (int k = 1; k <= list.Count(); ++k) {
             if (k > shown) {
@@ -487,7 +496,7 @@ void EntryWindow::LoadStoredDoctors()
                          "The claim has %1 more doctor line(s) than the doctors grid shows; "
                          "they are kept as stored.")
                          .arg(surplus);
-    if (!oldest() && !direct())
+    if (m_layout.cardiologists)
         LoadCardiologistInfo();
     GetRVSInfo(true);
 }
@@ -552,14 +561,15 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
     // at No. The standard generation's computation kept the answer the other way round: its
     // "N" opens as Yes.
     // The oldest generation's computation kept it plainly: "N" is No, anything else Yes.
-    if (oldest()) {
+    if (m_layout.ptbAnswer == PtbAnswer::YesUnlessN) {
         (strPTB == QLatin1String("N") ? optPTBNo : optPTBYes)->setChecked(true);
     } else {
-        const QString yes = caseRates() ? QStringLiteral("Y") : QStringLiteral("N");
+        const QString yes =
+            m_layout.ptbAnswer == PtbAnswer::YesIfY ? QStringLiteral("Y") : QStringLiteral("N");
         (strPTB == yes ? optPTBYes : optPTBNo)->setChecked(true);
     }
     txtPatInfo[7]->setText(QString::number(pi.Age));
-    if (caseRates()) {
+    if (!m_layout.keepsUnknownMemberType) {
         const int type = app::lookups::GetAdmissionMemberType(c, IDNum()) - 1;
         if (type >= 0 && type < cmbType->count())
             cmbType->setCurrentIndex(type);
@@ -631,22 +641,9 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
     int counters[4] = {1, 1, 1, 1};
     int unplaced = 0;
     for (const claim_record::ListedDoctor &d : list) {
-        DoctorRole role = outPatient ? claim_record::outPatientRoleOfCode(d.docType)
-                                     : claim_record::roleOfCode(d.docType);
-        if (oldest()) {
-            // No cardiologists: "C" is a physician; "S5" and "A5" are fifths of their role.
-            role = outPatient ? role : claim_record::threeRoleOfCode(d.docType);
-            if (role == DoctorRole::Cardiologist)
-                role = DoctorRole::Physician;
-        }
+        const DoctorRole role = listedDoctorRole(d.docType, outPatient);
         int &counter = counters[int(role)];
-        std::optional<int> row;
-        if (oldest())
-            row = outPatient ? claim_record::listedThreeRoleOutPatientDoctorRow(d.docType, counter)
-                             : claim_record::listedThreeRoleDoctorRow(d.docType, counter);
-        else
-            row = outPatient ? claim_record::listedOutPatientDoctorRow(d.docType, counter)
-                             : claim_record::listedDoctorRow(d.docType, counter);
+        const std::optional<int> row = listedDoctorRow(d.docType, outPatient, counter);
         ++counter;
         // A doctor no rule places is left out; it never lands on another doctor's row.
         if (!row) {
@@ -658,9 +655,7 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
             continue;
         const int r = *row;
         fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
-        const bool physicianRow = oldest() ? (r == 1 || r == 4 || r == 7 || r == 10)
-                                           : (r == 1 || r == 5 || r == 9 || r == 13);
-        if (!outPatient && physicianRow && geDoctors.TextMatrix(r, 6).isEmpty()) {
+        if (!outPatient && isPhysicianRow(r) && geDoctors.TextMatrix(r, 6).isEmpty()) {
             const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") +
                                   db::date::toMdy(dtpDcr->date());
             geDoctors.setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
@@ -673,3 +668,18 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
                    "doctors grid and were left out; set their order with the doctor order command.")
                    .arg(unplaced);
 }
+
+DoctorRole EntryWindow::listedDoctorRole(const QString &docType, bool outPatient) const
+{
+    return outPatient ? claim_record::outPatientRoleOfCode(docType)
+                      : claim_record::roleOfCode(docType);
+}
+
+std::optional<int> EntryWindow::listedDoctorRow(const QString &docType, bool outPatient,
+                                                int counter) const
+{
+    return outPatient ? claim_record::listedOutPatientDoctorRow(docType, counter)
+                      : claim_record::listedDoctorRow(docType, counter);
+}
+
+bool EntryWindow::isPhysicianRow(int r) const { return r == 1 || r == 5 || r == 9 || r == 13; }

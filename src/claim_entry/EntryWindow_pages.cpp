@@ -1,4 +1,6 @@
-// The controls of the case-rate entry window, page by page.
+// The controls of the entry windows, page by page (the case-rate window's own in
+// frmEntryACR_pages.cpp).
+#include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 
 #include "app/AppState.h"
@@ -30,45 +32,10 @@
 using ui::arrayName;
 using ui::named;
 
-namespace {
-
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &title)
-{
-    auto *g = named<QGroupBox>(parent, name, title);
-    return g;
-}
-
-QDateEdit *shortDate(QWidget *parent, const QString &name)
-{
-    auto *d = named<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setMinimumDate(QDate(1899, 12, 30));
-    d->setDate(entry_pages::kPickerOpening);
-    ui::typeBySections(d);
-    return d;
-}
-
-QTimeEdit *timePicker(QWidget *parent, const QString &name)
-{
-    auto *t = named<QTimeEdit>(parent, name);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    ui::typeBySections(t);
-    return t;
-}
-
-// Option buttons of one group in a row.
-template <typename Option, size_t N>
-void optionRow(QGroupBox *box, std::array<Option, N> &opts, const QString &name,
-               const QStringList &captions)
-{
-    auto *lay = new QHBoxLayout(box);
-    for (size_t i = 0; i < N; ++i) {
-        opts[i] = named<QRadioButton>(box, arrayName(name, int(i)), captions[int(i)]);
-        lay->addWidget(opts[i]);
-    }
-}
-
-} // namespace
+using entry_pages::frame;
+using entry_pages::optionRow;
+using entry_pages::shortDate;
+using entry_pages::timePicker;
 
 QWidget *EntryWindow::buildPatientFrame()
 {
@@ -87,8 +54,8 @@ QWidget *EntryWindow::buildPatientFrame()
                                   QStringLiteral("&First Name"),
                                   QStringLiteral("Middle Name")};
     for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6}) {
-        if (i == 5 && !caseRates()) {
-            // The standard generation picks the zip code from its list beside the box.
+        if (i == 5 && m_layout.pickLists) {
+            // The standard body picks the zip code from its list beside the box.
             txtPatInfo[5] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 5));
             cmdFindZip =
                 named<QPushButton>(box, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
@@ -118,15 +85,11 @@ QWidget *EntryWindow::buildPatientFrame()
     dpDcrTime = timePicker(box, QStringLiteral("dpDcrTime"));
     moment(QStringLiteral("Date &Discharged"), dtpDcr, QStringLiteral("Time Discharged"),
            dpDcrTime);
-    const bool acr = caseRates();
-    fraDays = frame(box, acr ? QStringLiteral("fraDays") : QStringLiteral("Frame3"),
-                    QStringLiteral("   Conf."));
+    fraDays = frame(box, QLatin1String(m_layout.daysFrame), QStringLiteral("   Conf."));
     auto *daysLay = new QHBoxLayout(fraDays);
-    lblDays =
-        named<QLabel>(fraDays, acr ? QStringLiteral("lblDays") : QStringLiteral("lblPatInfo(14)"),
-                      QStringLiteral("Days"));
+    lblDays = named<QLabel>(fraDays, QLatin1String(m_layout.daysLabel), QStringLiteral("Days"));
     txtDays = named<QLineEdit>(fraDays, QStringLiteral("txtDays"));
-    if (!acr) // digits and one full stop, the rest of a key is dropped
+    if (m_layout.daysDigitsOnly) // digits and one full stop, the rest of a key is dropped
         txtDays->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), txtDays));
     daysLay->addWidget(lblDays);
@@ -143,13 +106,12 @@ QWidget *EntryWindow::buildPatientFrame()
     sexLay->addWidget(optPatFemale);
     auto *rel = frame(box, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"));
     optionRow(rel, optRel, QStringLiteral("optRel"),
-              {oldest() ? QStringLiteral("None") : QStringLiteral("Self"), QStringLiteral("Spouse"),
+              {QLatin1String(m_layout.firstRelationship), QStringLiteral("Spouse"),
                QStringLiteral("Child"), QStringLiteral("Parent")});
     fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("Co&ndition"));
     optionRow(fraCondition, optCondition, QStringLiteral("optCondition"),
               {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    auto *cs = frame(box, QStringLiteral("fraCase"),
-                     acr ? QStringLiteral("Case") : QStringLiteral("Cas&e"));
+    auto *cs = frame(box, QStringLiteral("fraCase"), QLatin1String(m_layout.caseCaption));
     fraCase = cs;
     optionRow(cs, optCase, QStringLiteral("optCase"),
               {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
@@ -167,14 +129,14 @@ QWidget *EntryWindow::buildPatientFrame()
     auto *options = new QWidget(box);
     auto *grid = new QGridLayout(options);
     grid->setContentsMargins(0, 0, 0, 0);
-    const int across = acr ? 0 : 1;
+    const int across = m_layout.optionsTwoByTwo ? 1 : 0;
     grid->addWidget(sex, 0, 0);
     grid->addWidget(fraCondition, 1 - across, across);
     grid->addWidget(rel, 2 - across, 0, 1, 2);
     grid->addWidget(cs, 3 - across, 0);
     grid->addWidget(ptb, 4 - 2 * across, across);
     form.addWide(options);
-    if (!acr) {
+    if (m_layout.filedBox) {
         chkFiled =
             named<QCheckBox>(box, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
         form.addWide(chkFiled);
@@ -194,21 +156,17 @@ QWidget *EntryWindow::buildMemberPage()
     columns->addLayout(other);
     auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("Member Information"));
     ui::FormLayout mf(mem);
-    const bool lists = !caseRates();
+    const bool lists = m_layout.pickLists;
     if (lists) {
-        // The standard generation's member, zip-code and employer lists stand beside their
+        // The standard body's member, zip-code and employer lists stand beside their
         // boxes.
         txtMemNumber = named<QLineEdit>(mem, QStringLiteral("txtMemNumber"));
         cmdMemberList =
             named<QPushButton>(mem, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
-        QLabel *caption =
-            mf.addControls(oldest() ? QStringLiteral("OWWA #") : QStringLiteral("Valdunia #"),
-                           {txtMemNumber, cmdMemberList});
-        if (oldest()) {
-            // The caption names the chosen member type (cmbType_Click).
-            lblMember0 = caption;
-            lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
-        }
+        m_memberCaption =
+            mf.addControls(QLatin1String(m_layout.memberCaption), {txtMemNumber, cmdMemberList});
+        if (m_layout.memberCaptionName)
+            m_memberCaption->setObjectName(QLatin1String(m_layout.memberCaptionName));
     } else {
         txtMemNumber =
             mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
@@ -252,58 +210,14 @@ QWidget *EntryWindow::buildMemberPage()
             ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
     lay->addWidget(emp);
     lay->addStretch();
-    if (!caseRates()) {
+    if (m_layout.trackingLabel) {
         lblTrackingNumber = named<QLabel>(mem, QStringLiteral("lblTrackingNumber"),
                                           QStringLiteral("Tracking Number"));
         lblTrackingNumber->hide();
         mf.addWide(lblTrackingNumber);
     }
 
-    if (caseRates()) {
-        auto *acc =
-            frame(page, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
-        optionRow(acc, optAccomodation, QStringLiteral("optAccomodation"),
-                  {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
-        other->addWidget(acc);
-        auto *disp =
-            frame(page, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
-        auto *dl = new QGridLayout(disp);
-        const QStringList dispCaptions = {QStringLiteral("Improved"),
-                                          QStringLiteral("Recovered"),
-                                          QStringLiteral("Home/Discharged Against Medical Advise"),
-                                          QStringLiteral("Absconded"),
-                                          QStringLiteral("Expired"),
-                                          QStringLiteral("Transferred/Referred")};
-        for (int i = 0; i < 6; ++i) {
-            optDisposition[size_t(i)] = named<QRadioButton>(
-                disp, arrayName(QStringLiteral("optDisposition"), i), dispCaptions[i]);
-            dl->addWidget(optDisposition[size_t(i)], i / 3, i % 3);
-        }
-        other->addWidget(disp);
-        auto *ref =
-            frame(page, QStringLiteral("fraReferred"),
-                  QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
-        ui::FormLayout rf(ref);
-        auto *yesNo = new QWidget(ref);
-        auto *yn = new QHBoxLayout(yesNo);
-        yn->setContentsMargins(0, 0, 0, 0);
-        optReferred[0] =
-            named<QRadioButton>(yesNo, QStringLiteral("optReferred(0)"), QStringLiteral("YES"));
-        optReferred[1] =
-            named<QRadioButton>(yesNo, QStringLiteral("optReferred(1)"), QStringLiteral("NO"));
-        yn->addWidget(optReferred[0]);
-        yn->addWidget(optReferred[1]);
-        rf.addWide(yesNo);
-        txtReferringHCI = rf.add<QLineEdit>(QStringLiteral("Name of Referral HCI : "),
-                                            QStringLiteral("txtReferringHCI"));
-        txtReferringHCIAddress = rf.add<QLineEdit>(QStringLiteral("Address : "),
-                                                   QStringLiteral("txtReferringHCIAddress"));
-        txtReferringHCIAddress->setPlaceholderText(QStringLiteral(
-            "(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
-        txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "),
-                                              QStringLiteral("txtReferralReason"));
-        other->addWidget(ref);
-    }
+    buildConfinementFrames(page, other);
 
     fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
     optionRow(
@@ -324,6 +238,8 @@ QWidget *EntryWindow::buildMemberPage()
                                                        cmdUpdateBenevant})
         al->addWidget(w);
     other->addWidget(adm);
+    if (!m_layout.admittingTypeFrame)
+        adm->hide();
     other->addStretch();
     return page;
 }
@@ -342,43 +258,10 @@ QWidget *EntryWindow::buildDiagnosisPage()
     geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
     dl->addWidget(geDx);
     lay->addWidget(dxBox, 2);
-    const bool acr = caseRates();
-    if (!acr) {
-        auto *codes = frame(page, QStringLiteral("fraCodes"), QString());
-        ui::FormLayout cf(codes);
-        txtIllnessCode =
-            cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
-        txtRVS =
-            cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
-        lay->addWidget(codes);
-    } else {
-        auto *dx2Box =
-            frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("2nd Case Rate Diagnosis"));
-        auto *d2 = new QVBoxLayout(dx2Box);
-        geDx2 = named<ui::GridEntry>(dx2Box, QStringLiteral("geDx2"));
-        d2->addWidget(geDx2);
-        lay->addWidget(dx2Box, 1);
-        auto *codes =
-            frame(page, QStringLiteral("fraCodes"), QStringLiteral("ICD 10  or RVS Code"));
-        ui::FormLayout cf(codes);
-        txtICDFirst =
-            cf.add<QLineEdit>(QStringLiteral("First Case Rate :"), QStringLiteral("txtICDFirst"));
-        txtICDFirstAddOn =
-            cf.add<QLineEdit>(QStringLiteral("Add-on :"), QStringLiteral("txtICDFirstAddOn"));
-        txtICDSecond = cf.add<QLineEdit>(QStringLiteral("Second Case Rate : "),
-                                         QStringLiteral("txtICDSecond"));
-        txtICDSecondAddOn =
-            cf.add<QLineEdit>(QStringLiteral("Add-on : "), QStringLiteral("txtICDSecondAddOn"));
-        txtRVS =
-            cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
-        txtIllnessCode =
-            cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
-        lay->addWidget(codes);
-    }
+    buildDiagnosisCodes(page, lay);
     auto *buttons = new QHBoxLayout;
     cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"),
-                                      acr ? QStringLiteral("ICD-1&0 Search")
-                                          : QStringLiteral("ICD1&0 Search Diagnosis"));
+                                      QLatin1String(m_layout.icdSearchCaption));
     cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"),
                                     QStringLiteral("&Medical Records Diagnosis"));
     buttons->addWidget(cmdICDSearch);
@@ -398,44 +281,7 @@ QWidget *EntryWindow::buildChargesPage()
     geCharges = named<ui::GridEntry>(box, QStringLiteral("geCharges"));
     bl->addWidget(geCharges);
     lay->addWidget(box);
-    if (!caseRates()) {
-        ui::FormLayout ff(page, new QGridLayout);
-        lay->addLayout(ff.layout());
-        txtFooter =
-            ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
-        lay->addStretch();
-        return page;
-    }
-    const QStringList paid = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
-                              QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
-    auto *pb = frame(page, QStringLiteral("fraPaidBy"), QStringLiteral("Paid by:"));
-    auto *pl = new QHBoxLayout(pb);
-    for (int i = 0; i < 3; ++i) {
-        optPaidBy[size_t(i)] =
-            named<QCheckBox>(pb, arrayName(QStringLiteral("optPaidBy"), i), paid[i]);
-        pl->addWidget(optPaidBy[size_t(i)]);
-    }
-    lay->addWidget(pb);
-    auto *outside = frame(
-        page, QStringLiteral("fraOutside"),
-        QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "));
-    ui::FormLayout of(outside);
-    auto *drugsOutside =
-        of.add<ui::AmountEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalDrugs"));
-    auto *labOutside =
-        of.add<ui::AmountEdit>(QStringLiteral("Total Amount : "), QStringLiteral("txtTotalLab"));
-    // Both rows read "Total Amount": the messages say which.
-    drugsOutside->setCaption(QStringLiteral("Drugs bought outside, Total Amount"));
-    labOutside->setCaption(QStringLiteral("Lab performed outside, Total Amount"));
-    txtTotalDrugs = drugsOutside;
-    txtTotalLab = labOutside;
-    lay->addWidget(outside);
-    ui::FormLayout ff(page, new QGridLayout);
-    lay->addLayout(ff.layout());
-    txtFooter = ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
-    chkRefiled = named<QCheckBox>(page, QStringLiteral("chkRefiled"), QStringLiteral("Refiled"));
-    ff.addWide(chkRefiled);
-    lay->addStretch();
+    buildChargesExtras(page, lay);
     return page;
 }
 
@@ -451,160 +297,40 @@ QWidget *EntryWindow::buildDoctorsPage()
     geDoctors->resize(851, 300);
     bl->addWidget(geDoctors);
     lay->addWidget(box);
-    if (!caseRates()) {
-        auto *buttons = new QHBoxLayout;
-        Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
-                                      QStringLiteral("Medical Records Procedures"));
-        cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
-                                              oldest() ? QStringLiteral("Serv ices")
-                                                       : QStringLiteral("Ser&vices"));
-        cmdOrder =
-            named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
-        for (QPushButton *b : {Command1, cmdServicesEntry, cmdOrder})
-            buttons->addWidget(b);
-        buttons->addStretch();
-        lay->addLayout(buttons);
-        return page;
-    }
-    auto *pb = frame(page, QStringLiteral("fraDocPaidBy"), QStringLiteral("Paid by:"));
-    auto *pl = new QHBoxLayout(pb);
-    const QStringList paid = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
-                              QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
-    for (int i = 0; i < 3; ++i) {
-        optDocPaidBy[size_t(i)] =
-            named<QCheckBox>(pb, arrayName(QStringLiteral("optDocPaidBy"), i), paid[i]);
-        pl->addWidget(optDocPaidBy[size_t(i)]);
-    }
-    lay->addWidget(pb);
-    auto *buttons = new QHBoxLayout;
-    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
-                                          QStringLiteral("Ser&vices Entry"));
-    cmdOrder =
-        named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Doctor &Order"));
-    buttons->addWidget(cmdServicesEntry);
-    buttons->addWidget(cmdOrder);
-    buttons->addStretch();
-    lay->addLayout(buttons);
+    buildDoctorsCommands(page, lay);
     return page;
 }
 
-QWidget *EntryWindow::buildSpecialPage()
+void EntryWindow::buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay)
 {
-    auto *page = new QWidget(this);
-    auto *lay = new QGridLayout(page);
-    auto *cr = frame(page, QStringLiteral("fraPackages"), QString());
-    ui::FormLayout pf(cr);
-    for (int i = 0; i < 2; ++i) {
-        cmbPackage[size_t(i)] = pf.add<QComboBox>(i == 0 ? QStringLiteral("1st Case Rate")
-                                                         : QStringLiteral("2nd Case Rate"),
-                                                  arrayName(QStringLiteral("cmbPackage"), i));
-        cmbPackageID[size_t(i)] =
-            named<QComboBox>(cr, arrayName(QStringLiteral("cmbPackageID"), i));
-        cmbPackageID[size_t(i)]->setVisible(false);
-    }
-    lay->addWidget(cr, 0, 0);
-    auto *cat = frame(page, QStringLiteral("fraCataract"), QStringLiteral("CataractPreAuth"));
-    auto *cl = new QHBoxLayout(cat);
-    txtCataract = named<QLineEdit>(cat, QStringLiteral("txtCataract"));
-    cl->addWidget(txtCataract);
-    lay->addWidget(cat, 0, 1);
+    auto *codes = frame(page, QStringLiteral("fraCodes"), QString());
+    ui::FormLayout cf(codes);
+    txtIllnessCode =
+        cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
+    txtRVS = cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
+    lay->addWidget(codes);
+}
 
-    auto *proc =
-        frame(page, QStringLiteral("fraProcedures"),
-              QStringLiteral(
-                  " For the ff. repetitive procedures, Check box that applies and enumerate the "
-                  "procedure/session dates [mm-dd-yyyy]"));
-    auto *prl = new QGridLayout(proc);
-    const QStringList procCaptions = {
-        QStringLiteral("Hemodialysis"),         QStringLiteral("Peritoneal Dialysis"),
-        QStringLiteral("Radiotherapy (LINAC)"), QStringLiteral("Radiotherapy (COBALT)"),
-        QStringLiteral("Blood Transfusion"),    QStringLiteral("Brachytherapy"),
-        QStringLiteral("Chemotheraphy"),        QStringLiteral("Simple Debridement")};
-    for (int i = 0; i < 8; ++i) {
-        chkProcedure[size_t(i)] =
-            named<QCheckBox>(proc, arrayName(QStringLiteral("chkProcedure"), i), procCaptions[i]);
-        txtProcedures[size_t(i)] =
-            named<QLineEdit>(proc, arrayName(QStringLiteral("txtProcedures"), i));
-        txtProcedures[size_t(i)]->setReadOnly(true);
-        prl->addWidget(chkProcedure[size_t(i)], i, 0);
-        prl->addWidget(txtProcedures[size_t(i)], i, 1);
-    }
-    lay->addWidget(proc, 1, 0, 1, 2);
+void EntryWindow::buildChargesExtras(QWidget *page, QVBoxLayout *lay)
+{
+    ui::FormLayout ff(page, new QGridLayout);
+    lay->addLayout(ff.layout());
+    txtFooter = ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
+    lay->addStretch();
+}
 
-    auto *z = frame(page, QStringLiteral("fraZBenefit"), QStringLiteral("For Z-Benefit Package"));
-    ui::FormLayout zf(z);
-    txtZBenefit =
-        zf.add<QLineEdit>(QStringLiteral("Z-Benefit Package Code:"), QStringLiteral("txtZBenefit"));
-    lay->addWidget(z, 2, 0);
-    auto *tb = frame(page, QStringLiteral("fraTBDots"), QStringLiteral("For TB DOTS Package"));
-    optionRow(tb, optTBDots, QStringLiteral("optTBDots"),
-              {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
-    // Neither phase chosen at opening: the buttons are not exclusive until one is picked.
-    lay->addWidget(tb, 2, 1);
-    auto *ab =
-        frame(page, QStringLiteral("fraABPackage"),
-              QStringLiteral(
-                  "For Animal Bite Package (write the dates [mm-dd-yyyy] when the following doses "
-                  "of vaccine were given)"));
-    ui::FormLayout af(ab);
-    const QStringList abCaptions = {QStringLiteral("Day 0 ARV"), QStringLiteral("Day 3 ARV"),
-                                    QStringLiteral("Day 7 ARV"), QStringLiteral("RIG"),
-                                    QStringLiteral("Others (Specify)")};
-    for (int i = 0; i < 5; ++i) {
-        dpABPackage[size_t(i)] = shortDate(ab, arrayName(QStringLiteral("dpABPackage"), i));
-        af.addRow(abCaptions[i], dpABPackage[size_t(i)]);
-    }
-    lay->addWidget(ab, 3, 0, 1, 2);
-    auto *mcp =
-        frame(page, QStringLiteral("fraMCPPackage"),
-              QStringLiteral(
-                  "For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"));
-    ui::FormLayout mf(mcp);
-    for (int i = 0; i < 4; ++i) {
-        dpMCPPackage[size_t(i)] = shortDate(mcp, arrayName(QStringLiteral("dpMCPPackage"), i));
-        mf.addRow(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[size_t(i)]);
-    }
-    lay->addWidget(mcp, 4, 0, 1, 2);
-    auto *enc = frame(page, QStringLiteral("fraEssentialNBCare"),
-                      QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"));
-    auto *el = new QGridLayout(enc);
-    // clang-format off
-    const QStringList encCaptions = {
-        QStringLiteral("Immediate drying of newborn"), QStringLiteral("Early skin-to-skin contact"),
-        QStringLiteral("Timely cord clamping"), QStringLiteral("Eye prophylaxis"),
-        QStringLiteral("Weighing of the newborn"), QStringLiteral("Vitamin K administration"),
-        QStringLiteral("BCG vaccination"),
-        QStringLiteral("Non-separation of mother/baby for early breastfeeding initiation"),
-        QStringLiteral("Hepatitis B vaccination")};
-    // clang-format on
-    for (int i = 0; i < 9; ++i) {
-        chkEssentialNBCare[size_t(i)] = named<QCheckBox>(
-            enc, arrayName(QStringLiteral("chkEssentialNBCare"), i), encCaptions[i]);
-        el->addWidget(chkEssentialNBCare[size_t(i)], i / 3, i % 3);
-    }
-    lay->addWidget(enc, 5, 0, 1, 2);
-    auto *nb =
-        frame(page, QStringLiteral("fraNewbornCP"), QStringLiteral("For Newborn Care Package"));
-    auto *nl = new QHBoxLayout(nb);
-    const QStringList nbCaptions = {QStringLiteral("Essential Newborn Care"),
-                                    QStringLiteral("Newborn Screening Test"),
-                                    QStringLiteral("Newborn Hearing Screaning Test")};
-    for (int i = 0; i < 3; ++i) {
-        chkNewbornCP[size_t(i)] =
-            named<QCheckBox>(nb, arrayName(QStringLiteral("chkNewbornCP"), i), nbCaptions[i]);
-        nl->addWidget(chkNewbornCP[size_t(i)]);
-    }
-    nl->addWidget(new QLabel(QStringLiteral("FilterCardNo.:"), nb));
-    txtFilterCardNo = named<QLineEdit>(nb, QStringLiteral("txtFilterCardNo"));
-    nl->addWidget(txtFilterCardNo);
-    lay->addWidget(nb, 6, 0, 1, 2);
-    auto *hiv = frame(page, QStringLiteral("fraHIV"),
-                      QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
-    ui::FormLayout hf(hiv);
-    txtLaboratoryNumber = hf.add<QLineEdit>(QStringLiteral("Laboratory Number :"),
-                                            QStringLiteral("txtLaboratoryNumber"));
-    lay->addWidget(hiv, 7, 0, 1, 2);
-    return page;
+void EntryWindow::buildDoctorsCommands(QWidget *page, QVBoxLayout *lay)
+{
+    auto *buttons = new QHBoxLayout;
+    Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
+                                  QStringLiteral("Medical Records Procedures"));
+    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
+                                          QLatin1String(m_layout.servicesCaption));
+    cmdOrder = named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
+    for (QPushButton *b : {Command1, cmdServicesEntry, cmdOrder})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    lay->addLayout(buttons);
 }
 
 void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
@@ -689,7 +415,7 @@ QWidget *EntryWindow::buildPrintOptions()
     OptPrint[1]->setChecked(true);
     // The case-rate window's frame lies across the width under its pages, in few rows; the
     // others' stands in the patient column.
-    const bool across = caseRates();
+    const bool across = m_layout.printInCommandRow;
     lay->addWidget(OptPrint[0], 0, 0);
     lay->addWidget(OptPrint[1], 0, 1);
     auto *sheets = frame(fraPrint, QStringLiteral("Frame4"), QString());
@@ -729,7 +455,7 @@ QWidget *EntryWindow::buildPrintOptions()
         else
             lay->addWidget(ZVEO[size_t(i)], 4 + i, 0, 1, 2);
     }
-    if (oldest()) {
+    if (m_layout.oneSheetForm) {
         // The oldest form has one sheet, always with its doctors and no tracking number.
         sheets->hide();
         chkHideDoctor->setChecked(false);
@@ -737,8 +463,8 @@ QWidget *EntryWindow::buildPrintOptions()
         chkprintTrackingNumberForm2->setChecked(false);
         chkprintTrackingNumberForm2->hide();
     }
-    if (!caseRates()) {
-        // Shown by "Print Form 2" over the commands it stands for (frmEntry.cpp).
+    if (!m_layout.printInCommandRow) {
+        // Shown by "Print Form 2" over the commands it stands for (EntryWindow_commands.cpp).
         cmdPrint =
             named<QPushButton>(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
         Command3 =
@@ -763,7 +489,7 @@ void EntryWindow::commandsAfterPage(QWidget *content)
         return;
     // The case-rate window's print options stand between its pages and its commands.
     QList<QWidget *> commands;
-    if (caseRates())
+    if (m_layout.printInCommandRow)
         for (QWidget *c = nextInFocusChain(); c != this; c = c->nextInFocusChain())
             if (fraPrint->isAncestorOf(c) && takesTab(c))
                 commands << c;
@@ -779,7 +505,7 @@ void EntryWindow::commandsAfterPage(QWidget *content)
 void EntryWindow::buildPage(int page)
 {
     if (page < kDiagnosisPage || page > kSpecialPage || m_built[size_t(page)] ||
-        (page == kSpecialPage && !caseRates()))
+        (page == kSpecialPage && !m_layout.specialPage))
         return;
     auto *area = qobject_cast<QScrollArea *>(stMed->widget(page));
     if (!area)

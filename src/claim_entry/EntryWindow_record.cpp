@@ -158,9 +158,10 @@ void EntryWindow::GetPatientHistory()
     if (DiagnosisCodesFound)
         return;
     const QStringList codes = claim_record::medicalRecordsIcdCodes(c, IDNum());
-    // The oldest generation (but for GOTRA) gives a code only to a row with a diagnosis; the
-    // code of a row without one joins the row above.
-    const bool joinsCodes = oldest() && !claim_record::rules::showsHistoryUnderStoredDiagnoses();
+    // Where the window joins them (but for GOTRA) a code goes only to a row with a diagnosis;
+    // the code of a row without one joins the row above.
+    const bool joinsCodes =
+        m_layout.joinsRecordCodes && !claim_record::rules::showsHistoryUnderStoredDiagnoses();
     for (int i = 1; i <= codes.size(); ++i) {
         if (i == geDx.Rows())
             geDx.setRows(i + 1);
@@ -245,14 +246,12 @@ void EntryWindow::LoadCardiologistInfo()
     }
 }
 
-namespace {
-
-// Both combos of a pair hold the active case rates position by position, none chosen: a
-// claim without a case rate shows none and stores none.
-using Combo = entry_pages::PageControl<QComboBox>;
-
-void fillPackages(Combo &ids, Combo &names, const QVector<claim_record::Package> &packages)
+// Both combos of a pair hold the packages position by position, none chosen: a claim
+// without a package shows none and stores none.
+void EntryWindow::fillPackages(int pair, const QVector<claim_record::Package> &packages)
 {
+    auto &ids = cmbPackageID[size_t(pair)];
+    auto &names = cmbPackage[size_t(pair)];
     ids.clear();
     names.clear();
     for (const auto &p : packages) {
@@ -263,91 +262,15 @@ void fillPackages(Combo &ids, Combo &names, const QVector<claim_record::Package>
     names.setCurrentIndex(-1);
 }
 
-bool choosePackage(Combo &ids, Combo &names, const QString &packageId)
+bool EntryWindow::choosePackage(int pair, const QString &packageId)
 {
+    auto &ids = cmbPackageID[size_t(pair)];
     const int i = packageId.isEmpty() ? -1 : ids.findText(packageId);
     if (i < 0)
         return false;
     ids.setCurrentIndex(i);
-    names.setCurrentIndex(i);
+    cmbPackage[size_t(pair)].setCurrentIndex(i);
     return true;
-}
-
-// The active package of a code, the first by ID.
-const claim_record::Package *packageOfCode(const QVector<claim_record::Package> &packages,
-                                           const QString &code)
-{
-    const QString c = code.trimmed();
-    for (const auto &p : packages)
-        if (p.code == c)
-            return &p;
-    return nullptr;
-}
-
-} // namespace
-
-const QVector<claim_record::Package> &EntryWindow::activePackages()
-{
-    if (!m_packages)
-        m_packages = std::make_shared<const QVector<claim_record::Package>>(
-            claim_record::activeCaseRatePackages(app::Db()));
-    return *m_packages;
-}
-
-void EntryWindow::LoadPackages()
-{
-    fillPackages(cmbPackageID[0], cmbPackage[0], claim_record::activeBenefitPackages(app::Db()));
-}
-
-void EntryWindow::SelectPackage(const QString &packageId)
-{
-    choosePackage(cmbPackageID[0], cmbPackage[0], packageId.trimmed());
-}
-
-void EntryWindow::LoadFirstCaseRates()
-{
-    fillPackages(cmbPackageID[0], cmbPackage[0], activePackages());
-}
-
-void EntryWindow::LoadSecondCaseRates()
-{
-    fillPackages(cmbPackageID[1], cmbPackage[1], activePackages());
-}
-
-void EntryWindow::LoadFirstCaseRate(const QString &code)
-{
-    if (const auto *p = packageOfCode(activePackages(), code))
-        choosePackage(cmbPackageID[0], cmbPackage[0], p->packageId);
-}
-
-void EntryWindow::LoadSecondCaseRate(const QString &code)
-{
-    if (const auto *p = packageOfCode(activePackages(), code))
-        choosePackage(cmbPackageID[1], cmbPackage[1], p->packageId);
-}
-
-void EntryWindow::ShowSavedCaseRates()
-{
-    ShowSavedCaseRates(claim_record::savedCaseRatePackages(app::Db(), IDNum()));
-}
-
-void EntryWindow::ShowSavedCaseRates(const std::optional<std::pair<QString, QString>> &saved)
-{
-    // The packages saved with the computed claim are shown over those of its codes, so that
-    // reopening shows, and saving again keeps, what was saved; a saved package that is no
-    // active case rate (none among them) leaves the code's.
-    if (!saved)
-        return;
-    choosePackage(cmbPackageID[0], cmbPackage[0], saved->first);
-    choosePackage(cmbPackageID[1], cmbPackage[1], saved->second);
-}
-
-void EntryWindow::GetICDRVSInfo()
-{
-    if (const auto codes = claim_record::claimCaseRateCodes(app::Db(), IDNum())) {
-        txtICDFirst.setText(codes->first.trimmed());
-        txtICDSecond.setText(codes->second.trimmed());
-    }
 }
 
 void EntryWindow::GetRVSInfo(bool found)

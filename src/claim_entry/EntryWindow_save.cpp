@@ -45,10 +45,8 @@ bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
 claim_record::ClaimInput EntryWindow::claimInput() const
 {
     claim_record::ClaimInput in;
-    // The oldest window joins the records' codes of a row without a diagnosis.
-    in.joinedCodes = oldest();
-    // The windows without the "Already Filed" box file the claim by storing it.
-    in.filedByStore = caseRates() || direct();
+    in.joinedCodes = m_layout.joinsRecordCodes;
+    in.filedByStore = m_layout.filedByStore;
     claim_record::PatientInput &p = in.patient;
     p.idNum = txtPatInfo[0]->text();
     p.hospitalNumber = txtPatInfo[1]->text();
@@ -71,9 +69,9 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     p.dischargedAt = dpDcrTime->time();
     p.admittingDiagnosis = txtAdmDx.text();
     p.confinementDays = txtDays->text();
-    p.daysRequired = !oldest();
+    p.daysRequired = m_layout.daysRequired;
     p.nameRequired = !StoredClaimFound;
-    p.ageAsTyped = oldest();
+    p.ageAsTyped = m_layout.ageAsTyped;
     p.encoderCode = app::EmployeeCode();
 
     claim_record::MemberInput &m = in.member;
@@ -130,34 +128,28 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     in.doctors.surgeons = doctors(claim_record::DoctorRole::Surgeon);
     in.doctors.anesthesiologists = doctors(claim_record::DoctorRole::Anesthesiologist);
     in.doctors.grid = doctorGrid();
-    if (!oldest() && !direct())
+    if (m_layout.cardiologists)
         in.doctors.cardiologists = doctors(claim_record::DoctorRole::Cardiologist);
 
     if (claim_record::rules::usesTransmittalCategory())
         in.transmittalCategory = transmittalCategoryLetter();
-    // The direct-filing window has no footer, packages or case-rate codes.
-    if (direct())
-        return in;
+    fillOwnInput(in);
+    return in;
+}
+
+void EntryWindow::fillCaseRateInput(claim_record::ClaimInput &in) const
+{
     in.footerRemarks = txtFooter.text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
-    r.caseRateCodes = caseRates();
+    r.caseRateCodes = false;
     r.cashMeds = chkCashMeds->isChecked();
     r.illnessCode = txtIllnessCode.text();
     r.rvs = txtRVS.text();
-    if (!oldest())
+    if (m_layout.packageAndRefiled)
         r.packageId = cmbPackageID[0].currentText().trimmed();
-    r.packageAndRefiled = !oldest();
-    if (caseRates()) {
-        r.firstCode = txtICDFirst.text();
-        r.secondCode = txtICDSecond.text();
-        r.firstAddOn = txtICDFirstAddOn.text();
-        r.secondAddOn = txtICDSecondAddOn.text();
-        r.packageIdSecondary = cmbPackageID[1].currentText();
-    }
+    r.packageAndRefiled = m_layout.packageAndRefiled;
     r.refiled = chkRefiled.isChecked();
-    // The oldest generation keeps no confinement days on the claim.
-    r.storePatientDays = app::Settings().IsAllowEditPatientDays && !oldest();
-    return in;
+    r.storePatientDays = app::Settings().IsAllowEditPatientDays && m_layout.storesPatientDays;
 }
 
 void EntryWindow::showRefusal(const claim_record::Refusal &r)
@@ -206,21 +198,8 @@ void EntryWindow::showRefusal(const claim_record::Refusal &r)
 bool EntryWindow::storeClaim(claim_record::SaveMode mode)
 {
     claim_record::ClaimInput input = claimInput();
-    if (!caseRates() && mode == claim_record::SaveMode::SaveForPrint)
-        input.printLoggedBy = app::EmployeeCode();
-    if (!caseRates() && mode == claim_record::SaveMode::Save &&
-        app::clients::isClient(app::clients::XPB))
-        input.qualityObjective = claim_record::ClaimInput::QualityStep{
-            app::lookups::GetUserName(app::Db(), app::EmployeeCode()), txtMemNumber->text(),
-            app::EmployeeCode()};
-    if (caseRates()) {
-        claim_record::ConfinementInput &confinement = input.confinement.emplace();
-        if (const QString unread = readConfinement(confinement); !unread.isEmpty()) {
-            tell(QStringLiteral("The claim was not saved: %1").arg(unread), QStringLiteral("Error"),
-                 ui::Icon::Critical);
-            return false;
-        }
-    }
+    if (!prepareStore(input, mode))
+        return false;
     const ICDCodeSearch own;
     const ICDCodeSearch *shared = app::State().icdSearch;
     claim_record::ClaimRecord record(app::Db(), *app::State().claims, app::State().doctorMaster,
@@ -248,33 +227,55 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     return true;
 }
 
+void EntryWindow::addPrintLogAndQuality(claim_record::ClaimInput &input,
+                                        claim_record::SaveMode mode) const
+{
+    if (mode == claim_record::SaveMode::SaveForPrint)
+        input.printLoggedBy = app::EmployeeCode();
+    if (mode == claim_record::SaveMode::Save && app::clients::isClient(app::clients::XPB))
+        input.qualityObjective = claim_record::ClaimInput::QualityStep{
+            app::lookups::GetUserName(app::Db(), app::EmployeeCode()), txtMemNumber->text(),
+            app::EmployeeCode()};
+}
+
+bool EntryWindow::signIn(const QString &remark) { return signedIn(remark, IDNum(), this); }
+
 void EntryWindow::cmdSave_Click()
 {
-    if (!signedIn(QStringLiteral("Save CF2"), IDNum(), this))
+    if (!signIn(QStringLiteral("Save CF2")))
         return;
     if (storeClaim(claim_record::SaveMode::Save))
         accept();
 }
 
-void EntryWindow::cmdPrint_Click()
+void EntryWindow::cmdPrint_Click() { printClaim(); }
+
+bool EntryWindow::storeForPrint()
 {
-    setIDNum(txtPatInfo[0]->text());
-    if (!signedIn(QStringLiteral("Print CF2"), IDNum(), this))
-        return;
+    takePrintNumber();
+    if (!signIn(QStringLiteral("Print CF2")))
+        return false;
     if (lblStatus)
         lblStatus->setText(QStringLiteral("Saving Entries..."));
     const bool stored = storeClaim(claim_record::SaveMode::SaveForPrint);
     if (lblStatus)
         lblStatus->clear();
-    if (!stored)
-        return;
+    return stored;
+}
+
+void EntryWindow::askUnprintedList()
+{
     // XPB keeps a list of claims whose form 2 is not printed; the clerk says whether this one
     // leaves it (the claim is stored and committed before the question).
-    if (!caseRates() && app::clients::isClient(app::clients::XPB) &&
+    if (app::clients::isClient(app::clients::XPB) &&
         !app::lookups::IsForm2Printed(app::Db(), IDNum()) &&
         ask(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
             QStringLiteral("OPTION"), ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes)
         claim_record::removeFromUnprintedList(app::Db(), IDNum());
+}
+
+void EntryWindow::openClaimForm()
+{
     // The printer chooses the form type from the frame's paper, sheet and maternity package.
     app::WindowRequest r;
     r.window = QStringLiteral("PrintClaimFormII");
@@ -294,13 +295,14 @@ void EntryWindow::cmdPrint_Click()
         .set(QStringLiteral("HideDoctor"), chkHideDoctor->isChecked());
     if (lblStatus)
         lblStatus->setText(QStringLiteral("Generating Form II..."));
+    keepPrintChoices();
+    app::WindowDispatch::open(r); // says so itself where no printer is installed
+}
+
+void EntryWindow::keepPrintChoices()
+{
     // The clerk's choice stays for the next print, also of another claim.
     ui::UserSettings::setPrintTrackingNumberForm2(chkprintTrackingNumberForm2->isChecked());
-    app::WindowDispatch::open(r); // says so itself where no printer is installed
-    if (!caseRates()) {
-        lblStatus->clear();
-        showPrintFrame(false);
-    }
 }
 
 void EntryWindow::cmdCancel_Click() { reject(); }

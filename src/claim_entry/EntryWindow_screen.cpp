@@ -94,7 +94,7 @@ void EntryWindow::fitToScreen()
     const QMargins m = layout()->contentsMargins();
     const int spacing = std::max(layout()->spacing(), 0);
     // The case-rate window's print options under its pages.
-    if (caseRates() && fraPrint && !fraPrint->isHidden())
+    if (m_layout.printInCommandRow && fraPrint && !fraPrint->isHidden())
         pageHeight += fraPrint->sizeHint().height() + spacing;
     const QSize natural(
         m.left() + patient.width() + bar + spacing + pageWidth + bar + 8 + m.right(),
@@ -122,17 +122,11 @@ void EntryWindow::watchForChanges()
 
 bool EntryWindow::queryClose()
 {
-    // The standard generation and the direct-filing window ask until the claim has been
-    // stored, changed or not.
-    if (direct())
+    // A window with a quit question asks until the claim has been stored, changed or not.
+    if (m_layout.quitQuestion)
         return EntrySaved ||
-               ask(QStringLiteral("Are you sure to exit?"), QStringLiteral("Benevant"),
+               ask(QLatin1String(m_layout.quitQuestion), QStringLiteral("Benevant"),
                    ui::Buttons::YesNo, ui::Icon::Question, ui::Answer::No) == ui::Answer::Yes;
-    if (!caseRates())
-        return EntrySaved || ask(oldest() ? QStringLiteral("Are you sure to exit?")
-                                          : QStringLiteral("Are you sure to close this form?"),
-                                 QStringLiteral("Benevant"), ui::Buttons::YesNo, ui::Icon::Question,
-                                 ui::Answer::No) == ui::Answer::Yes;
     if (!isDirty())
         return true;
     return ask(QStringLiteral(

@@ -85,11 +85,35 @@ constexpr WaiverKind kWaivers[] = {
 };
 // clang-format on
 
+const EntryWindow::Layout kLayout = [] {
+    EntryWindow::Layout l = EntryWindow::standardBody("frmDirect");
+    l.ownNumber = true;
+    l.diagnosisRows = 6;
+    l.numberedDiagnoses = 5;
+    l.diagnosisLength = 100;
+    l.diagnosisGridGrows = false;
+    l.historyUnderStoredLines = false;
+    l.doctorRows = 11;
+    l.doctorMap = EntryWindow::DoctorRowMap::TenRows;
+    l.cardiologists = false;
+    l.roomBoardOpen = true;
+    l.totalLabelsPackage = false;
+    l.benefitPackage = false;
+    l.standardCommands = false;
+    l.refiledShown = false;
+    l.filedByStore = true;
+    l.onlineCheck = false;
+    l.zipFillsPlace = false;
+    l.quitQuestion = "Are you sure to exit?";
+    return l;
+}();
+
 } // namespace
 
 frmDirect::frmDirect(QWidget *parent)
-    : EntryWindow(EntryGeneration::Direct, QStringLiteral("frmDirect"), parent)
+    : EntryWindow(kLayout, parent)
 {
+    open();
     buildOwnControls();
 }
 

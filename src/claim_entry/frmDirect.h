@@ -54,6 +54,12 @@ public:
     QString WaiverDatesText;
 
 protected:
+    void memberTypeChosen() override { captionTransmittalFrame(); }
+    void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
+    void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
+    void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
+    void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
+    void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
     void idNumSet() override;
     void pageReady(int page) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,113 +1,34 @@
-// The standard generation's commands: the filed mark, the print frame, the charges report
-// and the medical-records procedures.
+// The standard window's own: its layout and its benefit package.
 #include "claim_entry/frmEntry.h"
 
-#include "claim_entry/OnlineCheckWait.h"
-#include "claim_entry/frmProcedures.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 
 #include "app/AppState.h"
-#include "app/ChargesReport.h"
 #include "app/WindowDispatch.h"
+#include "app/lookups/ClaimLookups.h"
 
-#include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/FormLayout.h"
-#include "platform/ui/ModalHost.h"
-
-#include <QBoxLayout>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 BENEVANT_WINDOW_OPENER("frmEntry", app::propertyOpener<frmEntry>());
 
 frmEntry::frmEntry(QWidget *parent)
-    : EntryWindow(EntryGeneration::Standard, QStringLiteral("frmEntry"), parent)
-{}
-
-void EntryWindow::buildStandardCommands(QBoxLayout *buttons)
+    : EntryWindow(standardBody("frmEntry"), parent)
 {
-    lblStatus = ui::named<QLabel>(this, QStringLiteral("lblStatus"), QString());
-    // The oldest generation has no benefit package.
-    if (!oldest()) {
-        auto *caseType =
-            ui::named<QLabel>(this, QStringLiteral("Label1(6)"), QStringLiteral("Case Type"));
-        cmbPackage[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackage"));
-        cmbPackage[0]->setMinimumContentsLength(16);
-        cmbPackage[0]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        cmbPackageID[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackageID"));
-        cmbPackageID[0]->hide();
-        caseType->setBuddy(cmbPackage[0]);
-        buttons->addWidget(caseType);
-        buttons->addWidget(cmbPackage[0]);
-    }
-    // The maternity package is chosen on the window; the print frame's #1 reads it.
-    chkMaternity->setParent(this);
-    cmdCharges = ui::named<QPushButton>(this, QStringLiteral("cmdCharges"),
-                                        QStringLiteral("Print &Charges"));
-    cmdPrintClaim = ui::named<QPushButton>(this, QStringLiteral("cmdPrintClaim"),
-                                           QStringLiteral("&Print Form 2"));
-    // The online check's wait, over the window while the insurer is asked.
-    fraWait = OnlineCheckWait::frame(this);
-    buttons->addWidget(chkMaternity);
-    buttons->addWidget(lblStatus);
-    buttons->addWidget(cmdCharges);
-    buttons->addWidget(cmdPrintClaim);
-    for (QPushButton *b : {cmdCharges, cmdPrintClaim})
-        b->setAutoDefault(false);
+    open();
 }
 
-void EntryWindow::chkFiled_Click()
+void frmEntry::loadPackages()
 {
-    // Only the clerk's click stores the mark; what the opening shows stores nothing.
-    if (!claim_record::updatePatientFiledStatus(app::Db(), IDNum(), chkFiled->isChecked()))
-        tell(QStringLiteral("The filed mark was not kept: admission %1 has no saved claim yet. "
-                            "Please save the claim first.")
-                 .arg(IDNum().trimmed()),
-             QStringLiteral("MESSAGE"), ui::Icon::Information);
+    db::Connection &c = app::Db();
+    const QString id = IDNum();
+    LoadPackages();
+    // The package stored with the claim, else the one of its first case rate.
+    const auto saved = claim_record::savedCaseRatePackages(c, id);
+    SelectPackage(saved && !saved->first.trimmed().isEmpty()
+                      ? saved->first
+                      : app::lookups::GetFirstCaseRate(c, id.trimmed()));
 }
 
-void EntryWindow::showPrintFrame(bool shown)
-{
-    fraPrint->setVisible(shown);
-    // The frame's Print and Cancel stand for these while it is open.
-    cmdCharges->setVisible(!shown);
-    if (shown)
-        cmdPrintClaim->hide();
-    else
-        cmdPrintClaim->setVisible(!cmdChkMDR->isVisible());
-}
+void frmEntry::LoadPackages() { fillPackages(0, claim_record::activeBenefitPackages(app::Db())); }
 
-void EntryWindow::cmdPrintClaim_Click() { showPrintFrame(true); }
-
-void EntryWindow::Command3_Click() { showPrintFrame(false); }
-
-void EntryWindow::cmdCharges_Click()
-{
-    // The user's work table holds the admission's charges only while the report is shown.
-    const QString user = app::EmployeeCode();
-    lblStatus->setText(QStringLiteral("Gathering Data..."));
-    const bool outPatient = !db::isNumericIDNum(IDNum());
-    app::gatherCharges(app::Db(), IDNum(), user, outPatient);
-    lblStatus->setText(QStringLiteral("Generating Report"));
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmView");
-    r.parent = this;
-    r.set(QStringLiteral("WhatReport"), 1)
-        .set(QStringLiteral("IDNum"), IDNum())
-        .set(QStringLiteral("UserID"), user);
-    app::WindowDispatch::open(r); // says so itself where no viewer is installed
-    lblStatus->clear();
-    app::clearCharges(app::Db(), IDNum(), user);
-}
-
-void EntryWindow::Command1_Click()
-{
-    frmProcedures viewer(this);
-    viewer.IDNum = IDNum();
-    ui::ModalHost::exec(viewer);
-}
+void frmEntry::SelectPackage(const QString &packageId) { choosePackage(0, packageId.trimmed()); }

@@ -3,7 +3,7 @@
 // "Benevant Data Entry" of the standard generation: claim form 2 of an admission dated on or
 // after the claim-form date and before the case-rate date, with its benefit package, filed
 // and refiled marks, the print frame of claim form 2 and the charges report (EntryWindow
-// holds the body both generations share; frmEntry*.cpp the standard generation's own).
+// holds the shared body; frmEntry*.cpp this window's own).
 
 #include "claim_entry/EntryWindow.h"
 
@@ -12,4 +12,27 @@ class frmEntry : public EntryWindow
     Q_OBJECT
 public:
     explicit frmEntry(QWidget *parent = nullptr);
+
+protected:
+    void buildOwnCommands(QBoxLayout *buttons) override { buildStandardCommands(buttons); }
+    void loadPackages() override;
+    void loadOwnPart() override { loadFiledMarks(); }
+    void memberTypeChosen() override { captionTransmittalFrame(); }
+    void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
+    void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
+    void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
+    void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
+    void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
+    void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in); }
+    bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override
+    {
+        addPrintLogAndQuality(in, mode);
+        return true;
+    }
+    void printClaim() override { printFromFrame(); }
+
+private:
+    // The benefit packages, and the one of a package ID chosen.
+    void LoadPackages();
+    void SelectPackage(const QString &packageId);
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 // "Benevant Data Entry" of the oldest generation: claim form 2 of an admission dated before
-// the claim-form date. It is the standard generation's body (EntryWindow) without benefit
-// package, refiled mark, online check or cardiologists; its doctors grid holds three roles
-// a block, physicians 3 and 4 kept beside the claim under rows 7 and 10.
+// the claim-form date. It is the standard body (EntryWindow) without benefit package,
+// refiled mark, online check or cardiologists; its doctors grid holds three roles a block,
+// physicians 3 and 4 kept beside the claim under rows 7 and 10.
 
 #include "claim_entry/EntryWindow.h"
 
@@ -12,4 +12,30 @@ class frmOldEntry : public EntryWindow
     Q_OBJECT
 public:
     explicit frmOldEntry(QWidget *parent = nullptr);
+
+    // The member number's caption, which names the chosen member type.
+    QLabel *lblMember0 = nullptr;
+
+protected:
+    void buildOwnCommands(QBoxLayout *buttons) override { buildStandardCommands(buttons); }
+    void connectOwnHandlers() override;
+    void loadOwnPart() override { loadFiledMarks(); }
+    void memberTypeChosen() override;
+    claim_record::DoctorRole listedDoctorRole(const QString &docType,
+                                              bool outPatient) const override;
+    std::optional<int> listedDoctorRow(const QString &docType, bool outPatient,
+                                       int counter) const override;
+    bool isPhysicianRow(int row) const override;
+    void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
+    void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
+    void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
+    void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
+    void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
+    void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in); }
+    bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override
+    {
+        addPrintLogAndQuality(in, mode);
+        return true;
+    }
+    void printClaim() override { printFromFrame(); }
 };

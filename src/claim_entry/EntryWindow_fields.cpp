@@ -1,4 +1,4 @@
-// The standard generation's patient, member and employer boxes as the clerk types and picks:
+// The standard body's patient, member and employer boxes as the clerk types and picks:
 // look-ups of a member or employer by number, the pick lists, the place name of a zip code,
 // the focus marks that send the clerk back to the employer's boxes, the age arrows and the
 // tab strip that gives its page's first field the focus.
@@ -113,8 +113,12 @@ void EntryWindow::connectStandardFields()
 
 bool EntryWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (caseRates())
-        return ui::TaskWindow::eventFilter(watched, event);
+    return m_layout.pickLists ? standardFieldsFilter(watched, event)
+                              : ui::TaskWindow::eventFilter(watched, event);
+}
+
+bool EntryWindow::standardFieldsFilter(QObject *watched, QEvent *event)
+{
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (auto *box = qobject_cast<QLineEdit *>(watched)) {
@@ -213,8 +217,8 @@ void EntryWindow::cmdMemberList_Click()
     clsBenevant *claims = app::State().claims;
     if (claims && claims->Member.Load(app::Db(), chosen)) {
         memberFill();
-        // The oldest window sends the focus back to the employer number, as a found number does.
-        if (oldest())
+        // The focus may go back to the employer number, as a found number sends it.
+        if (m_layout.memberPickReturnsToEmployer)
             ReturnToEmplrNumber = true;
     }
 }

@@ -1,5 +1,5 @@
 // Confinement details: referral, disposition, accommodation, procedures, packages, who paid.
-#include "claim_entry/EntryWindow.h"
+#include "claim_entry/frmEntryACR.h"
 
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -47,7 +47,7 @@ void readPresence(std::array<entry_pages::PageControl<QCheckBox>, 3> &boxes, con
 
 } // namespace
 
-void EntryWindow::LoadConfinementInfo()
+void frmEntryACR::LoadConfinementInfo()
 {
     db::Connection &c = app::Db();
     const QString id = IDNum().trimmed();
@@ -96,7 +96,7 @@ void EntryWindow::LoadConfinementInfo()
     }
 }
 
-QString EntryWindow::readConfinement(claim_record::ConfinementInput &v)
+QString frmEntryACR::readConfinement(claim_record::ConfinementInput &v)
 {
     entry_pages::PageControl<QLineEdit> *boxes[2] = {&txtTotalDrugs, &txtTotalLab};
     db::Money *amounts[2] = {&v.drugsOutside, &v.labOutside};

@@ -1,4 +1,4 @@
-// The standard generation's grids as the clerk edits them: the charges' patient shares and
+// The standard body's grids as the clerk edits them: the charges' patient shares and
 // totals, the doctors looked up by code with their fees, the diagnosis codes checked.
 #include "claim_entry/EntryWindow.h"
 
@@ -44,7 +44,7 @@ void EntryWindow::geCharges_TotalsChanged()
         db::Money total;
         for (int row = 1; row <= last; ++row)
             total += geCharges->amountAt(row, col);
-        geCharges->setTextMatrix(6, col, db::text::pointed(total));
+        geCharges->setTextMatrix(6, col, m_layout.totalText(total));
     }
 }
 
