@@ -824,4 +824,31 @@ void CaseRateWindow::writeDoctorShares(const QVector<DoctorLine> &lines)
             geDoctor->setTextMatrix(i + 1, 3, lines[i].insurer);
 }
 
+bool CaseRateWindow::sharesNotNegative()
+{
+    QStringList negative;
+    for (int r = 1; r < geCompute->Rows(); ++r) {
+        const QString name = geCompute->TextMatrix(r, 0).trimmed();
+        if (name.isEmpty() || name.startsWith(QLatin1String("TOTAL"), Qt::CaseInsensitive))
+            continue;
+        const auto share = db::Money::parse(geCompute->TextMatrix(r, 2));
+        if (!share || *share >= db::Money())
+            continue;
+        const auto charges = db::Money::parse(geCompute->TextMatrix(r, 1));
+        negative << QStringLiteral("%1: charges %2, insurer's share %3")
+                        .arg(name, charges ? db::text::grouped(*charges) : QStringLiteral("?"),
+                             db::text::grouped(*share));
+    }
+    if (negative.isEmpty())
+        return true;
+    tell(QStringLiteral("No insurer share can be less than zero. The charges of %1 are negative:\n"
+                        "%2\nCorrect the negative lines of the bill and compute again. Nothing "
+                        "was saved.")
+             .arg(negative.size() == 1 ? QStringLiteral("this category")
+                                       : QStringLiteral("these categories"),
+                  negative.join(QLatin1Char('\n'))),
+         QStringLiteral("MESSAGE"), ui::Icon::Warning);
+    return false;
+}
+
 } // namespace computation

@@ -224,6 +224,9 @@ protected:
 
     // What both windows' saves read alike from the screen.
     void readCommonSaveValues(CaseRateSave &s) const;
+    // No insurer share is below zero: the categories whose shares are (a credit line on the
+    // bill makes their charges negative) are told, each with its charges, and false is given.
+    bool sharesNotNegative();
     // Saves through `write` under the status text; an endorsed claim is told and false
     // returned, a saved one closes without the question.
     template <typename Save, typename Write> bool storeComputation(Save &s, Write write)

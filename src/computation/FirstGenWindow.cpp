@@ -679,7 +679,7 @@ bool FirstGenWindow::amountsAreValid()
 
 FirstGenWindow::SaveResult FirstGenWindow::runSave()
 {
-    if (!amountsAreValid())
+    if (!amountsAreValid() || !sharesNotNegative())
         return SaveResult::Failed;
     if (cmbType->currentIndex() < 0) {
         tell(QStringLiteral("Please choose the member type."), QString(), ui::Icon::Warning);

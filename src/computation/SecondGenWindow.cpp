@@ -525,7 +525,7 @@ bool SecondGenWindow::runSave()
     if (!recordFound())
         return false;
     auto s = screenValues();
-    if (!s || !saveAllowed(*s))
+    if (!s || !sharesNotNegative() || !saveAllowed(*s))
         return false;
     if (!signedIn(QLatin1String(m_layout.saveRemark), IDNum.trimmed(), this))
         return false;

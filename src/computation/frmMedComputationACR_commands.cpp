@@ -46,6 +46,8 @@ void frmMedComputationACR::cmdSave_Click() { runSave(true); }
 
 bool frmMedComputationACR::runSave(bool closeAfter)
 {
+    if (!sharesNotNegative())
+        return false;
     if (!signedIn(QStringLiteral("IP Computation - Save"), IDNum.trimmed(), this))
         return false;
     computation::InPatientSave s = screenValues();

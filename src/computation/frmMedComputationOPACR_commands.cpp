@@ -48,6 +48,8 @@ void frmMedComputationOPACR::cmdSave_Click() { runSave(); }
 
 bool frmMedComputationOPACR::runSave()
 {
+    if (!sharesNotNegative())
+        return false;
     if (!lblPatInfo[2]->text().trimmed().isEmpty())
         IDNum = lblPatInfo[2]->text();
     if (!computation::signedIn(QStringLiteral("OP Computation - Save"), QString(), this))

@@ -182,11 +182,41 @@ InsurerShare PaymentsDb::insurerShare(const QString &idNum)
     return s;
 }
 
-int PaymentsDb::savePayment(const PaymentEntry &e)
+QString PaymentsDb::postedMeanwhileMessage()
+{
+    return QStringLiteral("Another workstation posted a payment to this claim at the same moment, "
+                          "so this payment was not saved. Look at the claim's payments and save "
+                          "again.");
+}
+
+void PaymentsDb::lockClaimPayments(const QString &idNum)
+{
+    // A write to the claim's row holds off another workstation's payment to the claim until
+    // this save ends (the embedded files are locked whole by the transaction already).
+    m_conn.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET IDNum = IDNum WHERE IDNum = ?"),
+                   {idNum.trimmed()}, source("lockClaimPayments"));
+}
+
+PaymentSaved PaymentsDb::savePayment(const PaymentEntry &e)
+{
+    try {
+        return savePaymentOnce(e);
+    } catch (const db::DbError &err) {
+        // A claim without its row is not locked: the order's unique key catches the race.
+        if (err.isKeyClash())
+            return {PaymentSaved::PostedMeanwhile, 0};
+        throw;
+    }
+}
+
+PaymentSaved PaymentsDb::savePaymentOnce(const PaymentEntry &e)
 {
     db::Transaction tx(m_conn);
     int order = e.paymentOrder;
     if (e.isNew) {
+        lockClaimPayments(e.idNum);
+        if (!e.sameReceiptConfirmed && orExists(e.idNum, e.orNumber))
+            return {PaymentSaved::ReceiptOnClaim, 0};
         if (e.withTax)
             order =
                 m_conn
@@ -218,7 +248,7 @@ int PaymentsDb::savePayment(const PaymentEntry &e)
                  db::text::mdy(e.datePaid), e.employeeCode, QString::number(order),
                  e.apvNum.trimmed()});
     tx.commit();
-    return order;
+    return {PaymentSaved::Saved, order};
 }
 
 db::ResultSet PaymentsDb::receipts(const QDate &start, const QDate &end, int offset, int count)
@@ -345,6 +375,7 @@ int PaymentsDb::saveBatch(const BatchEntry &e)
     db::Transaction tx(m_conn);
     int order = e.paymentOrder;
     if (e.isNew) {
+        lockClaimPayments(e.idNum);
         if (orExists(e.idNum, e.orNumber))
             throw db::DbError(
                 source("saveBatch"),

@@ -60,6 +60,19 @@ struct PaymentEntry
     bool withTax = false;        // record and edit with the tax (one client)
     db::Money roomBoard, drugs, others, orAmt, tax;
     QString apvNum;
+    // The clerk said yes to a second payment under a receipt the claim already has.
+    bool sameReceiptConfirmed = false;
+};
+
+struct PaymentSaved
+{
+    enum Outcome {
+        Saved,
+        ReceiptOnClaim, // new, not confirmed, and the claim has a payment under the receipt
+        PostedMeanwhile // another workstation's payment to the claim took the order drawn
+    };
+    Outcome outcome = Saved;
+    int order = 0;
 };
 
 // One save of the batch window.
@@ -125,7 +138,12 @@ public:
     InsurerShare insurerShare(const QString &idNum);
     // Records or edits the payment, gives the date to the receipt's payments when asked and
     // posts the split; returns the payment order posted.
-    int savePayment(const PaymentEntry &e);
+    // The receipt check, the order drawn and the insert are one step: the claim's payments
+    // are locked first, so a receipt another workstation posted since the window looked is
+    // seen. Nothing is written unless the outcome is Saved.
+    PaymentSaved savePayment(const PaymentEntry &e);
+    // What the clerk is told when another workstation posted to the claim at the same moment.
+    static QString postedMeanwhileMessage();
 
     // The cashier's insurer receipts of a period: ORNumber, TransDate ("mm/dd/yyyy", the
     // greatest of the lines' date texts), Amount; one row per pseudo-account and number, by
@@ -173,6 +191,9 @@ public:
     db::ResultSet selectedClaims(const QString &employeeCode);
 
 private:
+    void lockClaimPayments(const QString &idNum);
+    PaymentSaved savePaymentOnce(const PaymentEntry &e);
+
     db::Connection &m_conn;
 };
 

@@ -437,6 +437,13 @@ void frmPayment::cmdSave_Click()
     // More than the claim still asks of the insurer is asked about first. An edit's own
     // payment is in the total paid, so it is available again.
     const db::Money payment = e.roomBoard + e.drugs + e.others + e.orAmt - e.tax;
+    if (const QString why =
+            db::Money::sumRefusal(QStringLiteral("The payment (the split less the tax)"), payment);
+        !why.isEmpty()) {
+        tell(why, kMessage, ui::Icon::None);
+        txtRoomBoard->setFocus();
+        return;
+    }
     const db::Money claim = parsedOrZero(lblPayment[0]->text());
     db::Money paid = parsedOrZero(lblPayment[1]->text());
     if (m_entryMode != 1)
@@ -471,8 +478,24 @@ void frmPayment::cmdSave_Click()
     e.updateAllDates = allDates;
     e.withTax = app::clients::recordsPaymentWithTax();
     e.apvNum = txtAPVNum->text();
-    const int order = data().savePayment(e);
-    m_paymentOrder = QString::number(order);
+    e.sameReceiptConfirmed = m_duplicate;
+    PaymentSaved saved = data().savePayment(e);
+    if (saved.outcome == PaymentSaved::ReceiptOnClaim) {
+        // Another workstation posted this receipt to the claim since it was checked.
+        if (ask(QStringLiteral("OR # already exists. Do you want to insert the new payment with "
+                               "the same OR #"),
+                kMessage, ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::No) {
+            txtPayment->setFocus();
+            return;
+        }
+        m_duplicate = e.sameReceiptConfirmed = true;
+        saved = data().savePayment(e);
+    }
+    if (saved.outcome == PaymentSaved::PostedMeanwhile) {
+        tell(PaymentsDb::postedMeanwhileMessage(), kMessage, ui::Icon::None);
+        return;
+    }
+    m_paymentOrder = QString::number(saved.order);
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         box->clear();
     setDirty(false);

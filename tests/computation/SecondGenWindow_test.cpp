@@ -302,3 +302,31 @@ TEST_P(SecondGenTwins, the_rvs_label_removes_the_ruv_on_its_own_click_after_the_
         uitest::click(&w, QStringLiteral("cmdCancel"));
     });
 }
+
+// A credit line larger than the drugs billed makes the drugs' charges negative: no insurer
+// share is below zero, so the save names the category and stores nothing.
+TEST_P(SecondGenTwins, a_negative_category_is_named_and_its_share_is_not_saved)
+{
+    const QString id = claim();
+    const char *table = outPatient() ? "Billing.tbBillOPDailyOut" : "Billing.tbBillDailyBill";
+    conn().execute(QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RevenueID, ItemID, Quantity, "
+                                  "Amount, Discount) VALUES (?, ?, 'PH', 'X2', 1, -7500.50, 0)")
+                       .arg(QLatin1String(table)),
+                   {id, QDateTime(QDate(2010, 5, 2), QTime(10, 0))});
+    uitest::PromptScript script;
+    script
+        .expect(QStringLiteral("No insurer share can be less than zero. The charges of this "
+                               "category are negative:\nDrugs: charges -5,000.00"),
+                ui::Answer::Ok)
+        .containing();
+    script.expect(kExit, ui::Answer::Yes);
+    open(id, [&](SecondGenWindow &w) {
+        ASSERT_EQ(w.geCompute->TextMatrix(drugsRow(), 1), QStringLiteral("-5000.00"));
+        w.cmdSave->setEnabled(true);
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(computations(id), 0) << "a negative share was stored";
+}

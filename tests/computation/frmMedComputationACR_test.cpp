@@ -719,3 +719,34 @@ TEST_F(ComputationWindowTest, distribute_saves_first_and_the_saved_window_closes
     });
     EXPECT_TRUE(shown.flag(QStringLiteral("SavedEntry")));
 }
+
+// A credit line larger than the drugs billed makes the drugs' charges negative: no insurer
+// share is below zero, so the save names the category and stores nothing.
+TEST_F(ComputationWindowTest, a_negative_category_is_named_and_its_share_is_not_saved)
+{
+    const QString id = newAdmission();
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, "
+                                  "RevenueID, ItemID, Quantity, Amount, Discount) VALUES "
+                                  "(?, ?, 'PH', 'X2', 1, -7500.50, 0)"),
+                   {id, QDateTime(QDate(2014, 3, 1), QTime(10, 0))});
+    uitest::PromptScript script;
+    script
+        .expect(QStringLiteral("No insurer share can be less than zero. The charges of this "
+                               "category are negative:\nDrugs: charges -5,000.00"),
+                ui::Answer::Ok)
+        .containing();
+    script.expect(kExit, ui::Answer::Yes);
+    const app::WindowResult r = open(id, [&](frmMedComputationACR &w) {
+        pickWithCount(w, 0, QStringLiteral("Urinary"), QStringLiteral("2"));
+        ASSERT_EQ(amount(cell(w, 2, 1)), amount(QStringLiteral("-5000")));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("0"));
+}

@@ -196,3 +196,32 @@ TEST_F(FirstGenTest, out_patient_saved_under_a_later_member_type_reopens_without
     });
     EXPECT_EQ(script.shownTexts(), QStringList{kExit});
 }
+
+// A credit line larger than the drugs billed makes the drugs' charges negative: the save
+// names the category and stores no computation.
+TEST_F(FirstGenTest, out_patient_negative_charges_are_named_and_not_saved)
+{
+    const QString id = outPatient();
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, "
+                                  "RevenueID, ItemID, Quantity, Amount, Discount) VALUES "
+                                  "(?, ?, 'PH', 'X2', 1, -7500.50, 0)"),
+                   {id, QDateTime(QDate(2008, 3, 10), QTime(9, 30))});
+    uitest::PromptScript script;
+    script
+        .expect(QStringLiteral("No insurer share can be less than zero. The charges of this "
+                               "category are negative:\nDrugs: charges -5,000.00"),
+                ui::Answer::Ok)
+        .containing();
+    script.expect(kExit, ui::Answer::Yes);
+    const app::WindowResult r = openOut(id, [&](frmMedComputationOP &w) {
+        ASSERT_EQ(amount(w.geCompute->TextMatrix(1, 1)), amount(QStringLiteral("-5000")));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("0"));
+}

@@ -90,7 +90,7 @@ TEST_F(PaymentProcedures, saves_are_one_transaction)
     e.employeeCode = QStringLiteral("CLERK");
     e.withTax = true;
     e.updateAllDates = true;
-    EXPECT_EQ(data.savePayment(e), 1);
+    EXPECT_EQ(data.savePayment(e).order, 1);
     EXPECT_EQ(money(QStringLiteral("SELECT Tax FROM Benevant.tbMedPayment WHERE IDNum = ?"),
                     {kInPatient}),
               exact("20"));

@@ -4,10 +4,15 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/db/LockWait.h"
 
 #include <QDateEdit>
 #include <QTreeWidget>
+
+#include <memory>
+#include <utility>
 
 using payments::frmPayment;
 using payments::frmPaymentList;
@@ -380,4 +385,114 @@ TEST_F(PaymentEntry, a_direct_claim_asks_what_its_window_stored)
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedPayment WHERE IDNum = ?"),
                   {id}),
               QStringLiteral("1"));
+}
+
+// The split boxes each hold an amount, but their sum may not: a payment past what the amount
+// columns hold is refused naming it, before the balance question, and nothing is written.
+TEST_F(PaymentEntry, a_payment_whose_sum_is_past_the_columns_writes_nothing)
+{
+    setClient(QStringLiteral("ZXOT")); // no tax: the payment is the split
+    const QString edge = QStringLiteral("999,999,999,999.99");
+    uitest::PromptScript script;
+    script
+        .expect(QStringLiteral("The payment (the split less the tax) comes to "
+                               "3,999,999,999,999.96, which is too large"),
+                ui::Answer::Ok)
+        .containing();
+    newPayment([&](frmPayment &w) {
+        typeSplit(w, QStringLiteral("OR5001"), {edge, edge, edge, edge});
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtDrugs")), edge);
+        w.setDirty(false);
+        w.reject();
+    });
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+                    {kInPatient}),
+              0);
+}
+
+namespace {
+
+// Another workstation's save, holding its transaction until this one's save waits for it.
+class OtherWorkstation : public db::LockWaitObserver
+{
+public:
+    explicit OtherWorkstation(db::Connection &c)
+        : m_tx(std::make_unique<db::Transaction>(c))
+        , m_before(db::setLockWaitObserver(this))
+    {}
+    ~OtherWorkstation() override { db::setLockWaitObserver(m_before); }
+    void waitBegins() override
+    {
+        waited = true;
+        if (m_tx)
+            std::exchange(m_tx, {})->commit();
+    }
+    void waitEnds() override {}
+    bool waited = false;
+
+private:
+    std::unique_ptr<db::Transaction> m_tx;
+    db::LockWaitObserver *m_before;
+};
+
+} // namespace
+
+// Two workstations post to one claim at once. The other one's payment is in its transaction
+// when this save starts: the save waits for it, then sees its receipt (and asks) or draws the
+// order after it; the clerk never sees the server's words.
+TEST_F(PaymentEntry, a_payment_posted_meanwhile_by_another_workstation_is_seen_by_the_save)
+{
+    addReceipt(QStringLiteral("OR6001"), 9000);
+    setClient(QStringLiteral("ZXOT"));
+    const struct
+    {
+        const char *what, *receipt;
+        ui::Answer sameReceipt; // Cancel: not asked
+        int payments;
+    } cases[] = {
+        {"the same receipt, not confirmed", "OR5001", ui::Answer::No, 1},
+        {"the same receipt, confirmed", "OR5001", ui::Answer::Yes, 2},
+        {"another receipt", "OR6001", ui::Answer::Cancel, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        run(QStringLiteral("DELETE FROM Benevant.tbMedPayment"));
+        const QString receipt = QString::fromLatin1(c.receipt);
+        uitest::PromptScript script;
+        script.expect(dateQuestion(receipt), ui::Answer::No);
+        if (c.sameReceipt != ui::Answer::Cancel)
+            script.expect(QStringLiteral("OR # already exists. Do you want to insert the new "
+                                         "payment with the same OR #"),
+                          c.sameReceipt);
+        newPayment([&](frmPayment &w) {
+            typeSplit(w, receipt, {QStringLiteral("1000")});
+            OtherWorkstation other(conn());
+            conn().call(QStringLiteral("Benevant..Medic_InsertPayment"),
+                        {kInPatient, QStringLiteral("700"), QStringLiteral("11/25/2026"),
+                         QStringLiteral("OR5001"), QStringLiteral("OTHER"), QVariant()});
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            EXPECT_TRUE(other.waited);
+            EXPECT_EQ(w.isVisible(), c.payments == 1);
+            if (w.isVisible()) {
+                w.setDirty(false);
+                w.reject();
+            }
+        });
+        EXPECT_EQ(script.pending(), 0);
+        const db::ResultSet rows = conn().query(
+            QStringLiteral("SELECT ORNumber, Amount, PaymentOrder FROM Benevant.tbMedPayment "
+                           "WHERE IDNum = ? ORDER BY PaymentOrder"),
+            {kInPatient});
+        ASSERT_EQ(rows.rowCount(), c.payments);
+        EXPECT_EQ(rows.rows()[0][0].toString(), QStringLiteral("OR5001"));
+        EXPECT_EQ(db::Money::fromVariant(rows.rows()[0][1]), exact("700"));
+        if (c.payments == 2) {
+            EXPECT_EQ(rows.rows()[1][0].toString(), receipt);
+            EXPECT_EQ(db::Money::fromVariant(rows.rows()[1][1]), exact("1000"));
+            EXPECT_EQ(rows.rows()[1][2].toInt(), 2);
+        }
+    }
 }

@@ -4,6 +4,8 @@
 
 #include "platform/config/AppConfig.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -27,6 +29,32 @@ QVariant iniValue(const QString &key)
     QSettings settings(ini, QSettings::IniFormat);
     return settings.value(key);
 }
+
+// While the check waits for the insurer its loop serves the window system: a window asked to
+// close then stays open, so the check's answer has the window it belongs to.
+class ClosesHeld final : public QObject
+{
+public:
+    ClosesHeld()
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+    ~ClosesHeld() override
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -89,8 +117,10 @@ Reply HttpsService::check(const Request &request)
     QNetworkReply *reply = network.post(post, QJsonDocument(body).toJson(QJsonDocument::Compact));
     QEventLoop wait;
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        const ClosesHeld held;
         wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     const QNetworkReply::NetworkError error = reply->error();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray answer = reply->readAll();

@@ -391,6 +391,17 @@ QString Money::outOfRangeMessage()
         .arg(maxAmount().format(), (-maxAmount()).format());
 }
 
+bool Money::fitsColumns() const { return *this <= maxAmount() && *this >= -maxAmount(); }
+
+QString Money::sumRefusal(const QString &sum, Money amount)
+{
+    if (amount.fitsColumns())
+        return QString();
+    return QStringLiteral("%1 comes to %2, which is too large: an amount can be at most %3 (or "
+                          "%4). Nothing was saved.")
+        .arg(sum, amount.format(), maxAmount().format(), (-maxAmount()).format());
+}
+
 std::optional<Money> Money::parse(const QString &typed, QString *refusal)
 {
     if (refusal)

@@ -82,6 +82,11 @@ public:
     static constexpr Money maxAmount() { return fromUnits(99'999'999'999'999 * 100); }
     // What a clerk is told of an amount past maxAmount().
     static QString outOfRangeMessage();
+    // Whether the amount is within maxAmount() either way, as the amount columns hold.
+    bool fitsColumns() const;
+    // What a clerk is told of a sum the program adds up ("The payment") that the amount
+    // columns cannot hold, before anything is written; empty when it fits.
+    static QString sumRefusal(const QString &sum, Money amount);
 
     // Parses what a clerk typed: blanks, a leading sign, thousands separators ("1,250.00")
     // and at most four decimals. Empty text is zero. Anything else gives nothing; an amount

@@ -10,7 +10,9 @@ class QLabel;
 namespace ui {
 
 // Shows a save that waits for another workstation's lock (db::LockWaitObserver): the
-// hourglass, the status text while the wait lasts, and the windows repainted meanwhile.
+// hourglass, the status text while the wait lasts, and the windows repainted meanwhile. The
+// text shows on the window that waits too, as a status line along its foot, since a maximised
+// entry window covers the main window's status bar.
 // Only painting runs during the wait: no event is delivered, so neither the clerk's input
 // nor a timer reaches a handler before the statement returns.
 class LockWaitIndicator final : public db::LockWaitObserver
@@ -31,10 +33,12 @@ public:
     void stillWaiting() override;
     void waitEnds() override;
 
-    static QString text(); // "Waiting for another workstation..."
+    static QString text();     // "Waiting for another workstation..."
+    static QString lineName(); // the object name of the waiting window's status line
 
 private:
     QPointer<QLabel> m_panel;
+    QPointer<QLabel> m_line;
     QString m_textBefore;
     bool m_waiting = false;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSslCertificate>
@@ -12,6 +14,9 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -235,4 +240,42 @@ TEST(MemberCheckHttps, a_silent_insurer_times_out_and_a_plain_address_is_refused
         membercheck::HttpsService(QStringLiteral("http://localhost:1/check"), 1).check(request());
     EXPECT_FALSE(plain.available);
     EXPECT_TRUE(plain.message.contains(QStringLiteral("https://"))) << plain.message.toStdString();
+}
+
+// The check's wait serves the window system, so a close asked meanwhile (the window's close
+// box, or a handler's) reaches the window: it stays until the check ends, then closes as usual.
+TEST(MemberCheckHttps, a_window_asked_to_close_during_the_check_stays_until_it_ends)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    TrustTheInsurer trust;
+    Insurer insurer;
+    insurer.silent = true;
+    const struct
+    {
+        const char *what;
+        bool byWindowSystem;
+    } cases[] = {{"the close box", true}, {"a handler's close", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.show();
+        QCoreApplication::processEvents();
+        bool asked = false;
+        QTimer::singleShot(100, &window, [&] {
+            asked = true;
+            if (c.byWindowSystem)
+                QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
+            else
+                window.close();
+        });
+        const membercheck::Reply late =
+            membercheck::HttpsService(insurer.address(), 1).check(request());
+        EXPECT_TRUE(asked) << "the close was not asked during the check";
+        EXPECT_EQ(late.message, membercheck::timeOutMessage());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isVisible()) << "the window closed behind the check";
+        window.close();
+        EXPECT_FALSE(window.isVisible()) << "the window no longer closes";
+    }
 }

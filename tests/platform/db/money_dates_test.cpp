@@ -90,6 +90,34 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"-922337203685478", nullptr},
                       LimitCase{"99999999999999999999999.5", nullptr}));
 
+// A sum the program adds up is refused past the columns' edge either way, naming the sum.
+TEST(Money, a_sum_past_the_columns_is_refused_naming_it)
+{
+    const Money edge = Money::maxAmount();
+    const Money cent = Money::fromUnits(100);
+    const struct
+    {
+        Money sum;
+        bool fits;
+    } cases[] = {{edge, true},
+                 {-edge, true},
+                 {Money(), true},
+                 {edge + cent, false},
+                 {-edge - cent, false},
+                 {edge + edge + edge + edge, false},
+                 {edge + Money::fromUnits(1), false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sum.toDecimalText().toStdString());
+        EXPECT_EQ(c.sum.fitsColumns(), c.fits);
+        const QString why = Money::sumRefusal(QStringLiteral("The payment"), c.sum);
+        EXPECT_EQ(why.isEmpty(), c.fits);
+        if (!c.fits) {
+            EXPECT_TRUE(why.startsWith(QStringLiteral("The payment comes to ") + c.sum.format()));
+            EXPECT_TRUE(why.contains(QStringLiteral("at most 999,999,999,999.99")));
+        }
+    }
+}
+
 TEST(Money, names_its_limit_and_leaves_the_refusal_empty_for_text_that_is_no_amount)
 {
     EXPECT_EQ(Money::maxAmount().format(), QStringLiteral("999,999,999,999.99"));

@@ -171,3 +171,54 @@ TEST(LockWaitIndicator, is_the_data_layers_observer_while_it_is_installed)
     EXPECT_EQ(db::lockWaitObserver(), nullptr);
     db::setLockWaitObserver(before);
 }
+
+// A maximised entry window covers the main window's status bar: the wait shows on the
+// window that waits, along its foot and above its controls, and goes with the wait.
+TEST_F(LockWaitShown, the_wait_shows_on_a_maximised_window_that_waits)
+{
+    const QString update =
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET LastName = ? WHERE IDNum = ?");
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedPatient (IDNum, LastName) VALUES ('LW4', 'FIRST')"));
+    auto other = workstation(2);
+
+    QWidget main;
+    auto *panel = new QLabel(QStringLiteral("Ready"), &main);
+    main.show();
+    QWidget entry;
+    auto *layout = new QVBoxLayout(&entry);
+    auto *fills = new QPushButton(QStringLiteral("Save"));
+    fills->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(fills);
+    entry.showMaximized();
+    entry.activateWindow();
+    fills->setFocus();
+    QApplication::processEvents();
+
+    ui::LockWaitIndicator indicator(panel);
+    Probe probe(indicator);
+    db::Transaction holding(conn());
+    conn().execute(update, {QStringLiteral("HOLDER"), QStringLiteral("LW4")});
+    bool shown = false;
+    QRect where;
+    QWidget *above = nullptr;
+    probe.onStill = [&] {
+        for (QLabel *l : entry.findChildren<QLabel *>())
+            if (l->text() == ui::LockWaitIndicator::text() && l->isVisible()) {
+                shown = true;
+                where = l->geometry();
+                above = entry.childAt(where.center());
+            }
+        holding.commit();
+    };
+    other->execute(update, {QStringLiteral("WAITER"), QStringLiteral("LW4")},
+                   QStringLiteral("save"));
+    EXPECT_EQ(probe.begun, 1);
+    ASSERT_TRUE(shown) << "the waiting window does not show the wait";
+    EXPECT_TRUE(entry.rect().contains(where)) << "the status line is off the window";
+    EXPECT_EQ(where.bottom(), entry.rect().bottom());
+    EXPECT_NE(above, fills) << "the window's controls cover the status line";
+    EXPECT_EQ(panel->text(), QStringLiteral("Ready"));
+    for (QLabel *l : entry.findChildren<QLabel *>())
+        EXPECT_NE(l->text(), ui::LockWaitIndicator::text()) << "the status line stayed";
+}
