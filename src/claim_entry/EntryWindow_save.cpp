@@ -47,6 +47,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     claim_record::ClaimInput in;
     // The oldest window joins the records' codes of a row without a diagnosis.
     in.joinedCodes = oldest();
+    in.diagnosisCodeLookup = !oldest() && !direct();
     // The windows without the "Already Filed" box file the claim by storing it.
     in.filedByStore = caseRates() || direct();
     claim_record::PatientInput &p = in.patient;
@@ -129,7 +130,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     in.doctors.physicians = doctors(claim_record::DoctorRole::Physician);
     in.doctors.surgeons = doctors(claim_record::DoctorRole::Surgeon);
     in.doctors.anesthesiologists = doctors(claim_record::DoctorRole::Anesthesiologist);
-    in.doctors.grid = doctorGrid();
+    in.doctors.grid = direct() ? claim_record::DoctorGrid::Direct : doctorGrid();
     if (!oldest() && !direct())
         in.doctors.cardiologists = doctors(claim_record::DoctorRole::Cardiologist);
 
@@ -141,7 +142,8 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     in.footerRemarks = txtFooter.text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
     r.caseRateCodes = caseRates();
-    r.cashMeds = chkCashMeds->isChecked();
+    if (caseRates() || app::Settings().isAllowCashMeds)
+        r.cashMeds = chkCashMeds->isChecked();
     r.illnessCode = txtIllnessCode.text();
     r.rvs = txtRVS.text();
     if (!oldest())
