@@ -41,24 +41,29 @@ const Table kTables[] = {
 QStringList compared(QStringList rows)
 {
     static const QRegularExpression null(QStringLiteral("=<null>(?=;|$)"));
-    static const QRegularExpression name(QStringLiteral("; DocName=[^;]*"));
+    static const QRegularExpression name(QStringLiteral("; DocName=[^;]*"),
+                                         QRegularExpression::CaseInsensitiveOption);
     rows.replaceInStrings(null, QStringLiteral("="));
     rows.replaceInStrings(name, QString());
     return rows;
 }
 
-// A column's value in a compared row.
+// A column's value in a compared row (PostgreSQL names the columns in lower case).
 QString columnOf(const QString &row, const QString &column)
 {
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("(?:^|; )%1=([^;]*)").arg(column)).match(row);
+        QRegularExpression(QStringLiteral("(?:^|; )%1=([^;]*)").arg(column),
+                           QRegularExpression::CaseInsensitiveOption)
+            .match(row);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
 QString withColumn(QString row, const QString &column, const QString &value)
 {
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("(?:^|; )%1=([^;]*)").arg(column)).match(row);
+        QRegularExpression(QStringLiteral("(?:^|; )%1=([^;]*)").arg(column),
+                           QRegularExpression::CaseInsensitiveOption)
+            .match(row);
     if (m.hasMatch())
         row.replace(m.capturedStart(1), m.capturedLength(1), value);
     return row;
@@ -154,8 +159,12 @@ TEST_F(StoredClaimResaveTest, a_stored_claim_of_every_generation_saved_unchanged
                  {"LastName", "FirstName", "MiddleName", "Street", "Barangay", "ZipCode"})
                 header = withColumn(header, QStringLiteral("Member") + QLatin1String(c),
                                     columnOf(header, QLatin1String(c)));
-            header = withColumn(header, QStringLiteral("MemberBirthDate"),
-                                QStringLiteral("1900-01-01 00:00:00"));
+            // The date written as the backend gives the admission's timestamp back.
+            const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
+            const QString noBirthDate = columnOf(header, "AdmissionDate").contains(QLatin1Char('T'))
+                                            ? QVariant(none).toString()
+                                            : none.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            header = withColumn(header, QStringLiteral("MemberBirthDate"), noBirthDate);
         }
         {
             uitest::PromptScript script;
