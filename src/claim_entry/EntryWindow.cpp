@@ -165,6 +165,7 @@ EntryWindow::Layout EntryWindow::standardBody(const char *windowName)
     l.outPatientLinesShown = 5;
     l.historyUnderStoredLines = true;
     l.joinsRecordCodes = false;
+    l.diagnosisCodeLookup = true;
     l.doctorRows = 17;
     l.doctorMap = DoctorRowMap::FourRoles;
     l.storedDoctorGrid = claim_record::DoctorGrid::WithCardiologists;

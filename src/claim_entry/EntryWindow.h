@@ -108,6 +108,8 @@ public:
         // The records' code of a row without a diagnosis joins the row above (the client's
         // rule permitting).
         bool joinsRecordCodes;
+        // The typed ICD codes are looked up in the ICD-10 table before the save.
+        bool diagnosisCodeLookup;
         // Doctors grid: rows with the header, the row map, how the record reads the lines.
         int doctorRows;
         DoctorRowMap doctorMap;

@@ -46,6 +46,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
 {
     claim_record::ClaimInput in;
     in.joinedCodes = m_layout.joinsRecordCodes;
+    in.diagnosisCodeLookup = m_layout.diagnosisCodeLookup;
     in.filedByStore = m_layout.filedByStore;
     claim_record::PatientInput &p = in.patient;
     p.idNum = txtPatInfo[0]->text();
@@ -142,7 +143,9 @@ void EntryWindow::fillCaseRateInput(claim_record::ClaimInput &in) const
     in.footerRemarks = txtFooter.text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
     r.caseRateCodes = false;
-    r.cashMeds = chkCashMeds->isChecked();
+    // Written only where the hospital uses the mark; otherwise the stored one stays.
+    if (app::Settings().isAllowCashMeds)
+        r.cashMeds = chkCashMeds->isChecked();
     r.illnessCode = txtIllnessCode.text();
     r.rvs = txtRVS.text();
     if (m_layout.packageAndRefiled)

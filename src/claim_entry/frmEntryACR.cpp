@@ -36,6 +36,7 @@ const EntryWindow::Layout kLayout{
     .outPatientLinesShown = 0,
     .historyUnderStoredLines = false,
     .joinsRecordCodes = false,
+    .diagnosisCodeLookup = true,
     .doctorRows = 17,
     .doctorMap = EntryWindow::DoctorRowMap::FourRoles,
     .storedDoctorGrid = claim_record::DoctorGrid::WithCardiologists,
@@ -179,6 +180,7 @@ void frmEntryACR::fillOwnInput(claim_record::ClaimInput &in) const
     fillCaseRateInput(in);
     claim_record::CaseRateInput &r = *in.caseRate;
     r.caseRateCodes = true;
+    r.cashMeds = chkCashMeds->isChecked();
     r.firstCode = txtICDFirst.text();
     r.secondCode = txtICDSecond.text();
     r.firstAddOn = txtICDFirstAddOn.text();

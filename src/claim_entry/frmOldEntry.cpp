@@ -35,6 +35,7 @@ const EntryWindow::Layout kLayout = [] {
     l.diagnosisLength = 100;
     l.outPatientLinesShown = 0;
     l.joinsRecordCodes = true;
+    l.diagnosisCodeLookup = false;
     l.doctorRows = 16;
     l.doctorMap = EntryWindow::DoctorRowMap::ThreeRoles;
     l.storedDoctorGrid = claim_record::DoctorGrid::ThreeRoles;

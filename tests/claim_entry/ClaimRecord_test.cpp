@@ -109,6 +109,40 @@ protected:
         return record.save(in, mode);
     }
 
+    // The direct window's input: ten doctor rows, no cardiologists, footer, confinement or
+    // own columns, and the codes stored as typed.
+    ClaimInput directInput() const
+    {
+        ClaimInput in = input();
+        in.doctors.physicians[2] = {};
+        in.doctors.cardiologists.reset();
+        in.doctors.grid = claim_record::DoctorGrid::Direct;
+        in.confinement.reset();
+        in.footerRemarks.reset();
+        in.caseRate.reset();
+        in.diagnosisCodeLookup = false;
+        in.direct = ClaimInput::DirectPart{};
+        return in;
+    }
+    // Every row of the claim written before goes, and the claim object forgets it.
+    void forgetClaim()
+    {
+        entryrows::forget(conn(), id,
+                          {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors", "tbMedClaimCharges",
+                           "tbMedFooterRemarks", "tbMedConfinementInfo"});
+        claim = ClaimObject();
+        EXPECT_FALSE(claim.LoadClaim(conn(), id));
+    }
+    QDate doctorDate(const char *type, int line)
+    {
+        return conn()
+            .query(QStringLiteral("SELECT DatePerformed FROM Benevant.tbMedDoctors WHERE IDNum = "
+                                  "? AND DocType = ? AND LineNo = ?"),
+                   {id, QString::fromLatin1(type), line})
+            .dateTime(QStringLiteral("DatePerformed"))
+            .date();
+    }
+
     QString value(const QString &sql) { return conn().query(sql, {id}).text(QStringLiteral("v")); }
     QString value(const char *sql) { return value(QString::fromLatin1(sql)); }
     int rows(const char *table)
@@ -248,10 +282,10 @@ TEST_F(ClaimRecordTest, a_refusal_names_the_field_and_leaves_nothing_written)
              in.patient.firstName.clear();
          },
          F::PatientName, 0, 0, QStringLiteral("The claim has no patient's name and cannot be saved.")},
-        {"days not a number", [](ClaimInput &in) { in.patient.confinementDays = QStringLiteral("x"); },
-         F::ConfinementDays, 0, 0, QStringLiteral("Please enter the number of confinement days.")},
-        {"negative days", [](ClaimInput &in) { in.patient.confinementDays = QStringLiteral("-1"); },
-         F::ConfinementDays, 0, 0, QStringLiteral("Please enter the number of confinement days.")},
+        {"no days", [](ClaimInput &in) { in.patient.confinementDays.clear(); },
+         F::ConfinementDays, 0, 0, QStringLiteral("Unable to save. Please check (Confinement Days)!")},
+        {"blank days", [](ClaimInput &in) { in.patient.confinementDays = QStringLiteral("   "); },
+         F::ConfinementDays, 0, 0, QStringLiteral("Unable to save. Please check (Confinement Days)!")},
         {"age in words", [](ClaimInput &in) { in.patient.age = QStringLiteral(" ten "); },
          F::Age, 0, 0, QStringLiteral("The Age \"ten\" is not a number. Enter the years, or the days or months as 3 D or 5 M.")},
         {"code not in the table", [](ClaimInput &in) { in.diagnoses[1].icdCode = QStringLiteral("zz9.9"); },
@@ -262,8 +296,6 @@ TEST_F(ClaimRecordTest, a_refusal_names_the_field_and_leaves_nothing_written)
          F::Charge, 4, 3, QStringLiteral("The Patient Claim of \"d. O.R. Fee\" cannot be negative.")},
         {"cardiologist date", [](ClaimInput &in) { (*in.doctors.cardiologists)[1].datePerformed = QStringLiteral("13/01/2024"); },
          F::DoctorDate, 7, 7, QStringLiteral("The Date Performed \"13/01/2024\" of Cardiologist 2 is not a date (mm/dd/yyyy).")},
-        {"unknown doctor", [](ClaimInput &in) { in.doctors.anesthesiologists[3].code = QStringLiteral(" nobody "); },
-         F::DoctorCode, 16, 1, QStringLiteral("The doctor code nobody of Anesthesiologist 4 is not in the doctors' master file.")},
     };
     // clang-format on
     const QList<int> before = everyRow();
@@ -295,6 +327,193 @@ TEST_F(ClaimRecordTest, a_refusal_names_the_field_and_leaves_nothing_written)
     unnamed.patient.lastName.clear();
     unnamed.patient.firstName.clear();
     EXPECT_TRUE(save(unnamed, SaveMode::Save).saved);
+}
+
+TEST_F(ClaimRecordTest, a_doctor_code_the_master_lacks_gives_a_line_without_name_or_numbers)
+{
+    ClaimInput in = input();
+    in.doctors.anesthesiologists[3].code = QStringLiteral("NOBODY");
+    const claim_record::SaveResult r = save(in, SaveMode::Save);
+    ASSERT_TRUE(r.saved) << r.error.toStdString();
+    EXPECT_FALSE(r.refusal);
+    const db::ResultSet line = conn().query(
+        QStringLiteral("SELECT DocCode, COALESCE(DocName, '') || '/' || COALESCE(TinNumber, '') "
+                       "|| '/' || COALESCE(VLDANumber, '') AS kept FROM Benevant.tbMedDoctors "
+                       "WHERE IDNum = ? AND DocType = 'A' AND LineNo = 4"),
+        {id});
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_EQ(line.text(QStringLiteral("DocCode")), QStringLiteral("NOBODY"));
+    EXPECT_EQ(line.text(QStringLiteral("kept")), QStringLiteral("//"));
+    // A code the master knows still brings its name.
+    EXPECT_EQ(value("SELECT DocName AS v FROM Benevant.tbMedDoctors WHERE IDNum = ? AND "
+                    "DocType = 'P' AND LineNo = 1"),
+              doctorName(doctors[0]));
+}
+
+TEST_F(ClaimRecordTest, any_text_the_days_box_admits_is_saved_as_the_days_it_begins_with)
+{
+    const struct
+    {
+        const char *typed;
+        int days;
+    } cases[] = {{"0", 0}, {"4", 4}, {" 12 ", 12}, {"12.5", 12}, {".", 0}, {"3.", 3}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.typed);
+        ClaimInput in = input();
+        in.patient.confinementDays = QString::fromLatin1(k.typed);
+        in.caseRate->storePatientDays = true;
+        const claim_record::SaveResult r = save(in, SaveMode::Save);
+        ASSERT_TRUE(r.saved) << (r.refusal ? r.refusal->text : r.error).toStdString();
+        EXPECT_EQ(value("SELECT PatientDays AS v FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                  QString::number(k.days));
+    }
+}
+
+TEST_F(ClaimRecordTest, cash_meds_and_the_form_1_member_are_written_only_where_a_window_keeps_them)
+{
+    const struct
+    {
+        const char *window;
+        bool caseRateCodes, packageAndRefiled;
+        std::optional<bool> cashMeds;
+        const char *storedCashMeds, *form1Member;
+    } cases[] = {
+        {"case rates", true, true, false, "0", "RM-0001"},
+        {"standard, cash medicines allowed", false, true, false, "0", "KEPT-01"},
+        {"standard, cash medicines not allowed", false, true, std::nullopt, "1", "KEPT-01"},
+        {"oldest, cash medicines not allowed", false, false, std::nullopt, "1", "KEPT-01"},
+        {"oldest, cash medicines allowed", false, false, false, "0", "KEPT-01"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.window);
+        ASSERT_TRUE(save(input(), SaveMode::Save).saved);
+        conn().execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = 1 WHERE IDNum = ?"),
+            {id});
+        entryrows::forget(conn(), id, {"tbMedForm1"});
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedForm1 (IDNum, MemberNumber) "
+                                      "VALUES (?, 'KEPT-01')"),
+                       {id});
+        ClaimInput in = input();
+        in.caseRate->caseRateCodes = k.caseRateCodes;
+        in.caseRate->packageAndRefiled = k.packageAndRefiled;
+        in.caseRate->cashMeds = k.cashMeds;
+        ASSERT_TRUE(save(in, SaveMode::Save).saved);
+        EXPECT_EQ(value("SELECT isCashMeds AS v FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                  QString::fromLatin1(k.storedCashMeds));
+        EXPECT_EQ(value("SELECT MemberNumber AS v FROM Benevant.tbMedForm1 WHERE IDNum = ?"),
+                  QString::fromLatin1(k.form1Member));
+        // The columns every window writes still are.
+        EXPECT_EQ(value("SELECT TRIM(CaseType) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+                  QStringLiteral("C"));
+    }
+}
+
+TEST_F(ClaimRecordTest, the_standard_generation_stores_lines_6_to_20_and_leaves_their_details)
+{
+    // Stored with the details of line 7, as the case-rate window keeps them.
+    ClaimInput in = input();
+    in.diagnoses[6] = {QStringLiteral("LINE 7"),     QStringLiteral("A91"),
+                       QStringLiteral("66984"),      QStringLiteral("PHACO"),
+                       QStringLiteral("03/02/2024"), QStringLiteral("R")};
+    ASSERT_TRUE(save(in, SaveMode::Save).saved);
+    // The standard window has a diagnosis and a code only.
+    for (SaveMode mode : {SaveMode::Save, SaveMode::SaveForPrint}) {
+        ClaimInput standard = input();
+        standard.caseRate->caseRateCodes = false;
+        for (claim_record::DiagnosisInput &d : standard.diagnoses)
+            d = {d.diagnosis, d.icdCode, {}, {}, {}, {}};
+        standard.diagnoses[6] = {
+            QStringLiteral("LINE 7 AGAIN"), QStringLiteral("h26.9"), {}, {}, {}, {}};
+        standard.diagnoses[19] = {QStringLiteral("LINE 20"), QString(), {}, {}, {}, {}};
+        ASSERT_TRUE(save(standard, mode).saved);
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT DiagID, Diagnosis, ICDCode, RVSCode, RelatedOperation, "
+                           "DateOfOperation, Laterality FROM Benevant.tbMedDiagnosis WHERE IDNum "
+                           "= ? AND DiagID IN (2, 7, 20, 21) ORDER BY DiagID"),
+            {id});
+        QStringList lines;
+        for (const auto &row : rs.rows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << v.toString();
+            lines << cells.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(lines,
+                  (QStringList{QStringLiteral("2|CATARACT|H26.9|66984|PHACO|03/02/2024|R"),
+                               QStringLiteral("7|LINE 7 AGAIN|H26.9|66984|PHACO|03/02/2024|R"),
+                               QStringLiteral("20|LINE 20|||||"),
+                               QStringLiteral("21|LINE 21||11111|||L")}));
+    }
+}
+
+TEST_F(ClaimRecordTest, each_grid_dates_a_new_undated_line_and_a_cleared_stored_date_its_own_way)
+{
+    using G = claim_record::DoctorGrid;
+    const QDate zero(1899, 12, 30), sentinel(1900, 1, 1), stored(2024, 3, 2);
+    const struct
+    {
+        G grid;
+        QDate newPhysician, clearedAnesthesiologist;
+    } cases[] = {
+        {G::WithCardiologists, sentinel, sentinel},
+        {G::ThreeRoles, zero, stored},
+        {G::Direct, zero, stored},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(int(k.grid));
+        forgetClaim();
+        ClaimInput in = k.grid == G::Direct ? directInput() : input();
+        if (k.grid == G::ThreeRoles) {
+            in.doctors.cardiologists.reset();
+            in.doctors.grid = G::ThreeRoles;
+        }
+        in.doctors.physicians[0].datePerformed.clear();
+        in.doctors.anesthesiologists[0] = in.doctors.surgeons[0];
+        in.doctors.anesthesiologists[0].datePerformed = QStringLiteral("03/02/2024");
+        ASSERT_TRUE(save(in, SaveMode::Save).saved);
+        EXPECT_EQ(doctorDate("P", 1), k.newPhysician);
+        EXPECT_EQ(doctorDate("A", 1), stored);
+        // Saved again as it reopens, the date cell left empty.
+        in.doctors.anesthesiologists[0].datePerformed.clear();
+        in.doctors.physicians[0].datePerformed.clear();
+        ASSERT_TRUE(save(in, SaveMode::Save).saved);
+        EXPECT_EQ(doctorDate("A", 1), k.clearedAnesthesiologist);
+        EXPECT_EQ(doctorDate("P", 1), k.newPhysician) << "a stored line keeps its date";
+    }
+}
+
+TEST_F(ClaimRecordTest, a_new_direct_claim_stores_its_hospital_number_trimmed)
+{
+    forgetClaim();
+    ClaimInput in = directInput();
+    in.patient.idNum = QStringLiteral(" NEW");
+    in.patient.hospitalNumber = QStringLiteral(" NEW");
+    const claim_record::SaveResult r = save(in, SaveMode::Save);
+    ASSERT_TRUE(r.saved) << r.error.toStdString();
+    ASSERT_TRUE(r.idNum.endsWith(QLatin1Char('D'))) << r.idNum.toStdString();
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT HospNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {r.idNum})
+            .text(QStringLiteral("HospNum")),
+        QStringLiteral("NEW"));
+}
+
+TEST_F(ClaimRecordTest, a_window_that_looks_no_code_up_stores_the_codes_as_typed)
+{
+    ClaimInput in = input();
+    in.diagnosisCodeLookup = false;
+    in.diagnoses[1].icdCode = QStringLiteral("zz9.9");
+    const claim_record::SaveResult r = save(in, SaveMode::Save);
+    ASSERT_TRUE(r.saved) << (r.refusal ? r.refusal->text : r.error).toStdString();
+    EXPECT_TRUE(r.checkedCodes.isEmpty());
+    EXPECT_EQ(value("SELECT ICDCode AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND "
+                    "DiagID = 2"),
+              QStringLiteral("zz9.9"));
+    EXPECT_EQ(value("SELECT TRIM(ICDCode) AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND "
+                    "DiagID = 1"),
+              QStringLiteral("j18.9"));
 }
 
 TEST_F(ClaimRecordTest, a_failing_write_takes_the_save_back_and_a_failing_footer_is_a_note)

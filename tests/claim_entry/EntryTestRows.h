@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,6 +51,29 @@ inline void recordsDiagnoses(db::Connection &c, const QString &id, const QString
         c.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientICDDiagnosis (IDNum, Seq, "
                                  "ICDCode) VALUES (?, ?, ?)"),
                   {id, i + 1, codes[i]});
+}
+
+// The claim's rows of one table, one text a row ("Column=value; ..."), ordered by `order`,
+// without the columns a save stamps anew.
+inline QStringList rowsOf(db::Connection &c, const char *table, const QString &id,
+                          const QString &order, const QString &where = QStringLiteral("1 = 1"))
+{
+    static const QSet<QString> stamped = {
+        QStringLiteral("dateencoded"), QStringLiteral("rowversion"), QStringLiteral("encoderid")};
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ? AND %3 ORDER BY %2")
+                    .arg(QLatin1String(table), order, where),
+                {id});
+    QStringList out;
+    for (const auto &row : rs.rows()) {
+        QStringList cells;
+        for (int i = 0; i < rs.columns().size(); ++i)
+            if (!stamped.contains(rs.columns()[i].toLower()))
+                cells << rs.columns()[i] + QLatin1Char('=') +
+                             (row[i].isNull() ? QStringLiteral("<null>") : row[i].toString());
+        out << cells.join(QStringLiteral("; "));
+    }
+    return out;
 }
 
 } // namespace entryrows

@@ -11,27 +11,7 @@ namespace {
 
 using DemoEraClaimsTest = EntryWindowTest;
 
-// The claim's rows of one table, one text a row, without the columns a save stamps anew.
-QStringList rowsOf(db::Connection &c, const char *table, const QString &id, const QString &order,
-                   const QString &where = QStringLiteral("1 = 1"))
-{
-    static const QSet<QString> stamped = {
-        QStringLiteral("dateencoded"), QStringLiteral("rowversion"), QStringLiteral("encoderid")};
-    const db::ResultSet rs =
-        c.query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ? AND %3 ORDER BY %2")
-                    .arg(QLatin1String(table), order, where),
-                {id});
-    QStringList out;
-    for (const auto &row : rs.rows()) {
-        QStringList cells;
-        for (int i = 0; i < rs.columns().size(); ++i)
-            if (!stamped.contains(rs.columns()[i].toLower()))
-                cells << rs.columns()[i] + QLatin1Char('=') +
-                             (row[i].isNull() ? QStringLiteral("<null>") : row[i].toString());
-        out << cells.join(QStringLiteral("; "));
-    }
-    return out;
-}
+using entryrows::rowsOf;
 
 TEST_F(DemoEraClaimsTest, a_demo_claim_of_each_era_saved_unchanged_keeps_every_row)
 {

@@ -300,8 +300,10 @@ TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_tr
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         if (!k.stored)
-            script.expect(QStringLiteral("Please enter the number of confinement days."),
-                          ui::Answer::Ok);
+            script
+                .expect(QStringLiteral("Unable to save. Please check (Confinement Days)!"),
+                        ui::Answer::Ok)
+                .title(QStringLiteral("MESSAGE"));
         else if (k.print)
             // The printing is not linked into this test program: the dispatch says so.
             script.expect(app::WindowDispatch::notAvailableText(QStringLiteral("PrintClaimFormII")),

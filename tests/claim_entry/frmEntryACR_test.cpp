@@ -86,7 +86,7 @@ TEST_F(frmEntryACRTest, self_fills_the_members_birth_date_and_stores_the_relatio
     }
 }
 
-TEST_F(frmEntryACRTest, save_refuses_a_doctor_code_the_master_does_not_know_and_keeps_the_window)
+TEST_F(frmEntryACRTest, save_stores_a_doctor_code_the_master_does_not_know_without_a_name)
 {
     // An admission whose claim was never stored.
     const QString id = inPatient();
@@ -100,17 +100,23 @@ TEST_F(frmEntryACRTest, save_refuses_a_doctor_code_the_master_does_not_know_and_
     ASSERT_FALSE(stored());
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
-    script.expect(
-        QStringLiteral("The doctor code NOSUCH of Surgeon 1 is not in the doctors' master file."),
-        ui::Answer::Ok);
     frmEntryACR w;
     w.show();
     w.txtDays->setText(QStringLiteral("2"));
     w.geDoctors->setTextMatrix(2, 1, QStringLiteral("NOSUCH"));
+    w.geDoctors->setTextMatrix(2, 2, QStringLiteral("TYPED NAME"));
     uitest::click(&w, QStringLiteral("cmdSave"));
-    EXPECT_NE(w.result(), QDialog::Accepted);
-    EXPECT_EQ(w.geDoctors->TextMatrix(2, 1), QStringLiteral("NOSUCH"));
-    EXPECT_FALSE(stored());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_TRUE(stored());
+    // The line is the code's; name, tax and accreditation numbers come from the master only.
+    const db::ResultSet line = conn().query(
+        QStringLiteral("SELECT DocCode, COALESCE(DocName, '') || '/' || COALESCE(TinNumber, '') "
+                       "|| '/' || COALESCE(VLDANumber, '') AS kept FROM Benevant.tbMedDoctors "
+                       "WHERE IDNum = ? AND DocType = 'S' AND LineNo = 1"),
+        {id});
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_EQ(line.text(QStringLiteral("DocCode")), QStringLiteral("NOSUCH"));
+    EXPECT_EQ(line.text(QStringLiteral("kept")), QStringLiteral("//"));
 }
 
 TEST_F(frmEntryACRTest, text_boxes_refuse_typing_past_the_width_of_their_columns)

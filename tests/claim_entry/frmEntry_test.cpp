@@ -750,11 +750,19 @@ TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_
     EXPECT_EQ(w.txtDays->text(), QStringLiteral("12.5"));
     w.txtDays->clear();
     EXPECT_EQ(w.fraDays->palette().color(QPalette::WindowText), QColor(Qt::red));
-    script.expect(QStringLiteral("Please enter the number of confinement days."), ui::Answer::Ok);
+    script
+        .expect(QStringLiteral("Unable to save. Please check (Confinement Days)!"), ui::Answer::Ok)
+        .title(QStringLiteral("MESSAGE"));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(script.pending(), 0);
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_FALSE(w.EntrySaved);
+    // What the box admits is days enough: a lone full stop saves.
+    uitest::type(&w, QStringLiteral("txtDays"), QStringLiteral("."));
+    EXPECT_EQ(w.txtDays->text(), QStringLiteral("."));
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    EXPECT_TRUE(w.EntrySaved);
 }
 
 } // namespace

@@ -611,7 +611,7 @@ TEST_F(OldEntryTest, each_demo_row_opens_on_its_load_path)
     }
 }
 
-TEST_F(OldEntryTest, a_joined_records_code_is_stored_and_a_code_the_table_lacks_is_refused)
+TEST_F(OldEntryTest, a_joined_records_code_is_stored_and_codes_are_stored_as_typed)
 {
     const QString id = QStringLiteral("2800004"); // three codes under two written diagnoses
     db::ResultSet rs = conn().query(
@@ -624,36 +624,34 @@ TEST_F(OldEntryTest, a_joined_records_code_is_stored_and_a_code_the_table_lacks_
     ASSERT_EQ(codes.size(), 3);
     const QString joined = codes[1] + QLatin1Char(' ') + codes[2];
     app::State().CurrentIDNum = id;
+    // The window looks no code up: one the ICD-10 table lacks is stored as it stands.
+    const QString typed = codes[0] + QStringLiteral(" zz9.99");
     {
         uitest::PromptScript script;
         frmOldEntry w;
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
         EXPECT_EQ(w.geDx->TextMatrix(2, 2).toUpper(), joined);
-        // One code of a joined cell the table lacks: refused by name, nothing stored.
-        w.geDx->setTextMatrix(1, 2, codes[0] + QStringLiteral(" ZZ9.99"));
-        script.expect(QStringLiteral("\"ZZ9.99\" of diagnosis 1"), ui::Answer::Ok).containing();
-        uitest::click(&w, QStringLiteral("cmdSave"));
-        EXPECT_NE(w.result(), QDialog::Accepted);
-        EXPECT_EQ(conn()
-                      .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient "
-                                            "WHERE IDNum = ?"),
-                             {id})
-                      .integer(QStringLiteral("n")),
-                  0);
-        w.geDx->setTextMatrix(1, 2, codes[0]);
+        w.geDx->setTextMatrix(1, 2, typed);
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+        EXPECT_EQ(script.shownTexts(), QStringList());
     }
-    const db::ResultSet d = conn().query(
-        QStringLiteral(
-            "SELECT ICDCode FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 2"),
-        {id});
-    EXPECT_EQ(d.text(QStringLiteral("ICDCode")), joined);
+    auto storedCode = [&](int line) {
+        return conn()
+            .query(
+                QStringLiteral(
+                    "SELECT ICDCode FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+                {id, line})
+            .text(QStringLiteral("ICDCode"));
+    };
+    EXPECT_EQ(storedCode(1), typed);
+    EXPECT_EQ(storedCode(2).toUpper(), joined);
     uitest::PromptScript script;
     frmOldEntry w;
     ASSERT_TRUE(w.StoredClaimFound);
-    EXPECT_EQ(w.geDx->TextMatrix(2, 2), joined);
+    EXPECT_EQ(w.geDx->TextMatrix(1, 2), typed);
+    EXPECT_EQ(w.geDx->TextMatrix(2, 2).toUpper(), joined);
 }
 
 TEST_F(OldEntryTest, for_gotra_a_stored_claim_shows_the_records_diagnoses_under_its_own_lines)
@@ -752,15 +750,15 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store
     uitest::PromptScript script;
     frmOldEntry w;
     w.show();
-    // A code the ICD-10 table lacks: nothing is stored or printed, and closing still asks.
-    w.geDx->setTextMatrix(1, 2, QStringLiteral("NOT-A-CODE"));
+    // A doctor's date that is no date: nothing is stored or printed, and closing still asks.
+    w.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-    script.expect(QStringLiteral("NOT-A-CODE"), ui::Answer::Ok).containing();
+    script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdPrint"));
     EXPECT_FALSE(printed);
     script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
     EXPECT_FALSE(w.close());
-    w.geDx->setTextMatrix(1, 2, QStringLiteral("A91"));
+    w.geDoctors->setTextMatrix(1, 7, QStringLiteral("03/04/2024"));
 
     const struct
     {

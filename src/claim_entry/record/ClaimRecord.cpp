@@ -42,14 +42,27 @@ QVector<DoctorRowRef> doctorRows(const DoctorsInput &d)
     const DoctorRole roles[] = {DoctorRole::Physician, DoctorRole::Surgeon,
                                 DoctorRole::Cardiologist, DoctorRole::Anesthesiologist};
     QVector<DoctorRowRef> rows;
-    // Grid order: the roles alternate row by row.
+    // Grid order: the roles alternate row by row; a line the grid has no row for is none.
     for (int k = 1; k <= 4; ++k)
         for (int r = 0; r < 4; ++r)
-            if (byRole[r])
-                rows.push_back({doctorRow(roles[r], k, d.grid), &(*byRole[r])[size_t(k - 1)],
+            if (const int row = doctorRow(roles[r], k, d.grid); byRole[r] && row > 0)
+                rows.push_back({row, &(*byRole[r])[size_t(k - 1)],
                                 QStringLiteral("%1 %2").arg(names[r]).arg(k)});
     return rows;
 }
+
+// The days a box holds: the whole number its text begins with (blanks skipped), 0 for none.
+int leadingDays(const QString &text)
+{
+    const QString t = text.trimmed();
+    int digits = 0;
+    while (digits < t.size() && digits < 9 && t[digits].isDigit())
+        ++digits;
+    return t.left(digits).toInt();
+}
+
+// The standard generation (the standard and the oldest windows) has no case-rate codes.
+bool standardGeneration(const ClaimInput &in) { return in.caseRate && !in.caseRate->caseRateCodes; }
 
 } // namespace
 
@@ -85,13 +98,12 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
         in.patient.firstName.trimmed().isEmpty())
         return refuse(F::PatientName,
                       QStringLiteral("The claim has no patient's name and cannot be saved."));
-    bool ok = false;
-    out.days = in.patient.confinementDays.trimmed().toInt(&ok);
-    if (!ok && !in.patient.daysRequired)
-        out.days = 0;
-    else if (mode == SaveMode::Save && (!ok || out.days < 0))
+    // Any text in the days box passes ("0" and "2.5" too); only an empty box is refused.
+    out.days = leadingDays(in.patient.confinementDays);
+    if (mode == SaveMode::Save && in.patient.daysRequired &&
+        in.patient.confinementDays.trimmed().isEmpty())
         return refuse(F::ConfinementDays,
-                      QStringLiteral("Please enter the number of confinement days."));
+                      QStringLiteral("Unable to save. Please check (Confinement Days)!"));
     if (!isStorableAge(in.patient.age))
         return refuse(F::Age, QStringLiteral("The Age \"%1\" is not a number. Enter the years, or "
                                              "the days or months as 3 D or 5 M.")
@@ -104,26 +116,30 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
                               : QStringList{code};
     };
     QStringList typed;
-    for (const DiagnosisInput &d : in.diagnoses)
-        typed << codesOf(d);
-    const QSet<QString> valid = m_icd.ValidDiagnoses(m_conn, typed);
+    if (in.diagnosisCodeLookup)
+        for (const DiagnosisInput &d : in.diagnoses)
+            typed << codesOf(d);
+    const QSet<QString> valid =
+        typed.isEmpty() ? QSet<QString>() : m_icd.ValidDiagnoses(m_conn, typed);
     out.codes.clear();
     for (const DiagnosisInput &d : in.diagnoses)
         out.codes << d.icdCode;
     for (int r = 1; r <= in.diagnoses.size(); ++r) {
         const DiagnosisInput &d = in.diagnoses[r - 1];
-        const QStringList codes = codesOf(d);
-        for (const QString &code : codes)
-            if (!code.isEmpty() && !valid.contains(code))
-                return refuse(
-                    F::DiagnosisCode,
-                    QStringLiteral(
-                        "The ICD-10 Code \"%1\" of diagnosis %2 is not in the ICD-10 table.")
-                        .arg(code)
-                        .arg(r),
-                    r, 2);
-        if (const QString code = codes.join(QLatin1Char(' ')); !code.isEmpty())
-            out.codes[r - 1] = code;
+        if (in.diagnosisCodeLookup) {
+            const QStringList codes = codesOf(d);
+            for (const QString &code : codes)
+                if (!code.isEmpty() && !valid.contains(code))
+                    return refuse(
+                        F::DiagnosisCode,
+                        QStringLiteral(
+                            "The ICD-10 Code \"%1\" of diagnosis %2 is not in the ICD-10 table.")
+                            .arg(code)
+                            .arg(r),
+                        r, 2);
+            if (const QString code = codes.join(QLatin1Char(' ')); !code.isEmpty())
+                out.codes[r - 1] = code;
+        }
         if (!isStorableDate(d.dateOfOperation))
             return refuse(
                 F::OperationDate,
@@ -154,20 +170,12 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
                 QStringLiteral("The Date Performed \"%1\" of %2 is not a date (mm/dd/yyyy).")
                     .arg(d.line->datePerformed.trimmed(), d.caption),
                 d.row, 7);
-    // Every doctor code must be a doctor of the doctor master, read at once.
+    // The doctor master's rows of the codes, read at once; a code it does not know still
+    // gives a line, without a name, tax or accreditation number.
     QStringList codes;
     for (const DoctorRowRef &d : rows)
         codes << d.line->code;
     out.doctors = m_doctors ? m_doctors->LoadMany(codes) : decltype(out.doctors)();
-    for (const DoctorRowRef &d : rows) {
-        const QString code = d.line->code.trimmed();
-        if (!code.isEmpty() && !out.doctors.contains(code.toUpper()))
-            return refuse(F::DoctorCode,
-                          QStringLiteral("The doctor code %1 of %2 is not in the doctors' master "
-                                         "file.")
-                              .arg(code, d.caption),
-                          d.row, 1);
-    }
     return std::nullopt;
 }
 
@@ -176,7 +184,8 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
     ClaimObject &b = m_claim;
     const PatientInput &p = in.patient;
     b.IDNum = checked.idNum;
-    b.HospitalNumber = p.hospitalNumber;
+    // The direct window stores its hospital number trimmed (a new claim shows " NEW").
+    b.HospitalNumber = in.direct ? p.hospitalNumber.trimmed() : p.hospitalNumber;
     b.LastName = p.lastName;
     b.FirstName = p.firstName;
     b.MiddleName = p.middleName;
@@ -281,9 +290,10 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
         }
     };
     using Date = std::optional<QDate>;
-    // The three-role grid's claims know no 01/01/1900: a new line without a date takes the
-    // zero date in every role, and an empty cell keeps a stored line's date.
-    const bool threeRoles = in.doctors.grid == DoctorGrid::ThreeRoles;
+    // The three-role and direct grids' claims know no 01/01/1900: a new line without a date
+    // takes the zero date in every role, and an empty cell keeps a stored line's date.
+    const bool threeRoles =
+        in.doctors.grid == DoctorGrid::ThreeRoles || in.doctors.grid == DoctorGrid::Direct;
     fill(b.Doctors.Physicians, in.doctors.physicians, 2,
          threeRoles ? db::date::zeroDate() : db::date::sentinel1900(),
          [](const QString &cell, const Date &date) {
@@ -311,6 +321,15 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
     const bool forPrint = mode == SaveMode::SaveForPrint;
 
     auto diagnoses = [&] {
+        // The standard generation stores lines 6 to 20 through its own procedure; the claim
+        // object has stored every line already.
+        if (standardGeneration(in)) {
+            QVector<DiagnosisLine> lines;
+            for (int r = 1; r <= in.diagnoses.size(); ++r)
+                lines.push_back({in.diagnoses[r - 1].diagnosis, checked.codes[r - 1], {}});
+            saveStandardDiagnoses(c, id, lines);
+            return;
+        }
         QVector<DiagnosisLine> lines;
         for (int r = 1; r <= in.diagnoses.size(); ++r) {
             const DiagnosisInput &d = in.diagnoses[r - 1];
@@ -324,7 +343,7 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
     auto doctorRow = [&](bool cardiologist, const DoctorInput &d, int row) {
         DoctorRowLine line{id,         d.code,      d.services,  db::date::fromMdy(d.datePerformed),
                            d.actualPF, d.insurerPF, d.patientPF, row};
-        if (grid == DoctorGrid::ThreeRoles && !line.datePerformed)
+        if (grid != DoctorGrid::WithCardiologists && !line.datePerformed)
             line.datePerformed = db::date::zeroDate();
         saveDoctorRow(c, cardiologist, line);
     };
@@ -382,7 +401,9 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
         v.secondAddOn = r.secondAddOn.trimmed();
         v.packageId = r.packageId;
         v.packageIdSecondary = r.packageIdSecondary;
-        v.memberNumber = in.member.memberNumber;
+        // Only the case-rate window keeps claim form 1's member number.
+        if (r.caseRateCodes)
+            v.memberNumber = in.member.memberNumber;
         v.refiled = r.refiled;
         v.storePatientDays = r.storePatientDays;
         v.packageAndRefiled = r.packageAndRefiled;

@@ -53,7 +53,8 @@ struct PatientInput
     QDate admittedOn, dischargedOn;
     QTime admittedAt, dischargedAt;
     QString admittingDiagnosis;
-    QString confinementDays;  // as typed; checked when saving
+    // As typed: the number it begins with is stored; Save refuses an empty box.
+    QString confinementDays;
     bool daysRequired = true; // false: a window that keeps no days saves without them
     // A claim not stored yet: one the records did not fill is the clerk's by hand, and a
     // claim with no patient's name is no claim.
@@ -93,7 +94,9 @@ struct DoctorInput
 
 // The doctors by role, four of each; a window without cardiologists leaves them out. The
 // grid says which rows physicians 3 and 4 are kept under beside the claim (9 and 13, or 7
-// and 10 on the three-role grid, whose empty date cell is sent as the zero date).
+// and 10 on the three-role grid), and the date rules: on the three-role and the direct
+// grids a new line without a date takes the zero date and an empty cell keeps a stored
+// line's date, in every role.
 struct DoctorsInput
 {
     std::array<DoctorInput, 4> physicians, surgeons, anesthesiologists;
@@ -123,11 +126,14 @@ struct ConfinementInput
 
 // The entry window's own columns of the claim header and the computed claim. A window of the
 // standard generation has no case-rate codes and one package: caseRateCodes false leaves
-// the codes and the second package as they are stored.
+// the codes and the second package as they are stored, and its diagnoses past the fifth
+// go through the standard generation's own diagnosis store.
 struct CaseRateInput
 {
     bool caseRateCodes = true;
-    bool cashMeds = false;
+    // Written only where the window gives it (the standard windows where the hospital
+    // allows cash medicines).
+    std::optional<bool> cashMeds;
     QString illnessCode, rvs, firstCode, secondCode, firstAddOn, secondAddOn;
     QString packageId, packageIdSecondary;
     bool refiled = false;
@@ -167,6 +173,9 @@ struct ClaimInput
         bool storePatientDays = false;
     };
     std::optional<DirectPart> direct;
+    // The standard and case-rate windows check each diagnosis code against the ICD-10
+    // table (stored upper-cased); false stores the codes as typed.
+    bool diagnosisCodeLookup = true;
     // A code cell may hold several codes separated by blanks (the oldest window joins the
     // records' code of a row without a diagnosis to the row above): each is checked, and
     // the line keeps them joined by one blank.
@@ -211,7 +220,8 @@ class ClaimRecord
 {
 public:
     // `claim` is the claim object the window loaded (its change counter guards the save);
-    // without `doctors` every doctor code is refused; `icd` checks the diagnosis codes.
+    // `doctors` gives the names, tax and accreditation numbers of the doctor codes (none
+    // without it, as for a code it does not know); `icd` checks the diagnosis codes.
     ClaimRecord(db::Connection &c, ClaimObject &claim, clsDoctorMaster *doctors,
                 const ICDCodeSearch &icd);
 

@@ -224,6 +224,24 @@ void saveDiagnoses(db::Connection &c, const QString &idNum, const QVector<Diagno
     saveDiagnosisDetails(c, idNum, beyond);
 }
 
+void saveStandardDiagnoses(db::Connection &c, const QString &idNum,
+                           const QVector<DiagnosisLine> &lines)
+{
+    // The texts of lines 6 to 15, their codes, the texts of lines 16 to 20, their codes; a
+    // line the window does not have is two empty texts.
+    auto field = [&](int line, bool code) {
+        if (line > lines.size())
+            return QString();
+        return code ? lines[line - 1].icdCode : lines[line - 1].diagnosis;
+    };
+    QVariantList args{idNum.trimmed()};
+    for (const auto &[from, to] : {std::pair{6, 15}, std::pair{16, 20}})
+        for (const bool code : {false, true})
+            for (int line = from; line <= to; ++line)
+                args << field(line, code);
+    c.call(QStringLiteral("Benevant..Medic_SaveDiagnosis"), args);
+}
+
 void saveDiagnosisDetails(db::Connection &c, const QString &idNum,
                           const QVector<DiagnosisDetailsLine> &lines)
 {
@@ -525,32 +543,36 @@ void saveOutsidePayments(db::Connection &c, const QString &idNum, const OutsideP
 void saveOwnColumns(db::Connection &c, const QString &idNum, const OwnColumns &v)
 {
     const QString id = idNum.trimmed();
+    // The claim header's own columns in one statement: those of every window, then the
+    // case-rate codes or the refiled mark where the window keeps them.
+    QStringList columns;
+    db::Params p;
+    auto set = [&](const char *column, const QVariant &value) {
+        columns << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+        p.add(value);
+    };
     // A window without the filed box files its claim with the header's own write.
-    const QString filed = v.filed ? QStringLiteral("isFiled = 1, ") : QString();
-    if (v.caseRateCodes)
-        c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedPatient SET %1isCashMeds = ?, IllnessCode = ?, "
-                           "RVS = ?, FirstICDRVS = ?, "
-                           "SecondICDRVS = ?, FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?, "
-                           "TagRefiled = ? WHERE IDNum = ?")
-                .arg(filed),
-            {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.firstCode, v.secondCode, v.firstAddOn,
-             v.secondAddOn, v.refiled ? 1 : 0, id},
-            QStringLiteral("frmEntryACR.Save claim header"));
-    else if (!v.packageAndRefiled)
-        c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedPatient SET %1isCashMeds = ?, IllnessCode = ?, "
-                           "RVS = ? WHERE IDNum = ?")
-                .arg(filed),
-            {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, id},
-            QStringLiteral("frmOldEntry.Save claim header"));
-    else
-        c.execute(
-            QStringLiteral("UPDATE Benevant.tbMedPatient SET %1isCashMeds = ?, IllnessCode = ?, "
-                           "RVS = ?, TagRefiled = ? WHERE IDNum = ?")
-                .arg(filed),
-            {v.cashMeds ? 1 : 0, v.illnessCode, v.rvs, v.refiled ? 1 : 0, id},
-            QStringLiteral("frmEntry.Save claim header"));
+    if (v.filed)
+        columns << QStringLiteral("isFiled = 1");
+    if (v.cashMeds)
+        set("isCashMeds", *v.cashMeds ? 1 : 0);
+    set("IllnessCode", v.illnessCode);
+    set("RVS", v.rvs);
+    if (v.caseRateCodes) {
+        set("FirstICDRVS", v.firstCode);
+        set("SecondICDRVS", v.secondCode);
+        set("FirstICDRVSAddOn", v.firstAddOn);
+        set("SecondICDRVSAddOn", v.secondAddOn);
+    }
+    if (v.caseRateCodes || v.packageAndRefiled)
+        set("TagRefiled", v.refiled ? 1 : 0);
+    p.add(id);
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 WHERE IDNum = ?")
+                  .arg(columns.join(QStringLiteral(", "))),
+              p,
+              v.caseRateCodes       ? QStringLiteral("frmEntryACR.Save claim header")
+              : v.packageAndRefiled ? QStringLiteral("frmEntry.Save claim header")
+                                    : QStringLiteral("frmOldEntry.Save claim header"));
     if (v.storePatientDays)
         c.execute(
             QStringLiteral("UPDATE Benevant.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),

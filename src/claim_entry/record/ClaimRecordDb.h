@@ -84,6 +84,10 @@ struct DiagnosisLine
 // The claim's diagnosis lines from line 1: the first twenty through Medic_SaveDiagnosis_New,
 // the details of those past them kept too, so they come back on reopening.
 void saveDiagnoses(db::Connection &c, const QString &idNum, const QVector<DiagnosisLine> &lines);
+// The standard generation's store of lines 6 to 20 (Medic_SaveDiagnosis, texts and codes
+// only), after the claim object has stored every line.
+void saveStandardDiagnoses(db::Connection &c, const QString &idNum,
+                           const QVector<DiagnosisLine> &lines);
 // The details of lines past the twentieth, in one statement (nothing is sent for none).
 struct DiagnosisDetailsLine
 {
@@ -168,11 +172,11 @@ void saveOutsidePayments(db::Connection &c, const QString &idNum, const OutsideP
 // The window's own columns of the claim header and the computed claim.
 struct OwnColumns
 {
-    bool caseRateCodes = true; // false: the case-rate codes and second package stay as stored
-    bool cashMeds = false;
+    bool caseRateCodes = true;    // false: the case-rate codes and second package stay as stored
+    std::optional<bool> cashMeds; // none: isCashMeds stays as stored
     QString illnessCode, rvs, firstCode, secondCode, firstAddOn, secondAddOn;
     QString packageId, packageIdSecondary;
-    QString memberNumber;
+    QString memberNumber; // claim form 1's member number; empty leaves it
     bool refiled = false;
     bool storePatientDays = false;
     bool packageAndRefiled = true; // false: the package and refiled mark stay as stored

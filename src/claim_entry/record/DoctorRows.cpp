@@ -70,22 +70,29 @@ int doctorRow(DoctorRole role, int n, DoctorGrid grid)
 {
     if (grid == DoctorGrid::WithCardiologists)
         return doctorRow(role, n);
+    if (grid == DoctorGrid::Direct)
+        return directDoctorRow(role, n);
+    if (role == DoctorRole::Cardiologist)
+        return 0;
     const int k = role == DoctorRole::Surgeon ? 2 : role == DoctorRole::Anesthesiologist ? 3 : 1;
     return 3 * (n - 1) + k;
 }
 
 std::optional<int> listedDoctorRow(const QString &docType, int counter)
 {
-    if (counter < 1 || counter > 4)
+    if (counter < 1)
         return std::nullopt;
     const DoctorRole role = roleOfCode(docType);
     if (role == DoctorRole::Physician) {
-        // "P2".."P4" only at their own rank; "P" and any other code at every rank.
+        // "P2".."P4" only at their own rank; "P" and any other code at every rank, the
+        // fifth and later over the fourth in row 13.
         const int rank = rankOf(docType, QLatin1Char('P'));
         if (rank >= 2 && rank != counter)
             return std::nullopt;
-        return doctorRow(role, counter);
+        return doctorRow(role, std::min(counter, 4));
     }
+    if (counter > 4)
+        return std::nullopt;
     const QChar letter = role == DoctorRole::Surgeon            ? QLatin1Char('S')
                          : role == DoctorRole::Anesthesiologist ? QLatin1Char('A')
                                                                 : QLatin1Char('C');
@@ -113,9 +120,49 @@ DoctorRole outPatientRoleOfCode(const QString &docType)
 
 std::optional<int> listedOutPatientDoctorRow(const QString &docType, int counter)
 {
-    if (counter < 1 || counter > 4)
+    const DoctorRole role = outPatientRoleOfCode(docType);
+    if (counter < 1 || (counter > 4 && role != DoctorRole::Physician))
         return std::nullopt;
-    return doctorRow(outPatientRoleOfCode(docType), counter);
+    return doctorRow(role, std::min(counter, 4));
+}
+
+std::optional<int> listedDirectDoctorRow(const QString &docType, int counter, bool outPatient)
+{
+    const DoctorRole role = outPatient ? outPatientRoleOfCode(docType) : roleOfCode(docType);
+    if (const int row = directDoctorRow(role, counter))
+        return row;
+    return std::nullopt;
+}
+
+DoctorRole listedRole(DoctorGrid grid, bool outPatient, const QString &docType)
+{
+    switch (grid) {
+    case DoctorGrid::WithCardiologists:
+    case DoctorGrid::Direct:
+        break;
+    case DoctorGrid::ThreeRoles: {
+        // No cardiologists: "C" is a physician; "S5" and "A5" are fifths of their role.
+        const DoctorRole role =
+            outPatient ? outPatientRoleOfCode(docType) : threeRoleOfCode(docType);
+        return role == DoctorRole::Cardiologist ? DoctorRole::Physician : role;
+    }
+    }
+    return outPatient ? outPatientRoleOfCode(docType) : roleOfCode(docType);
+}
+
+std::optional<int> listedRow(DoctorGrid grid, bool outPatient, const QString &docType, int counter)
+{
+    switch (grid) {
+    case DoctorGrid::WithCardiologists:
+        return outPatient ? listedOutPatientDoctorRow(docType, counter)
+                          : listedDoctorRow(docType, counter);
+    case DoctorGrid::ThreeRoles:
+        return outPatient ? listedThreeRoleOutPatientDoctorRow(docType, counter)
+                          : listedThreeRoleDoctorRow(docType, counter);
+    case DoctorGrid::Direct:
+        return listedDirectDoctorRow(docType, counter, outPatient);
+    }
+    return std::nullopt;
 }
 
 bool isCardiologistCode(const QString &docType) { return rankOf(docType, QLatin1Char('C')) > 0; }
@@ -173,16 +220,14 @@ std::optional<int> listedThreeRoleDoctorRow(const QString &docType, int counter)
 
 std::optional<int> listedThreeRoleOutPatientDoctorRow(const QString &docType, int counter)
 {
-    if (counter < 1 || counter > 4) {
-        // Physicians beyond the fourth share its row, as the table has it.
-        if (counter > 4 && outPatientRoleOfCode(docType) == DoctorRole::Physician)
-            return doctorRow(DoctorRole::Physician, 4, DoctorGrid::ThreeRoles);
-        return std::nullopt;
-    }
+    // Only "S" and "A" have roles of their own; "C" is a physician too.
     DoctorRole role = outPatientRoleOfCode(docType);
     if (role == DoctorRole::Cardiologist)
         role = DoctorRole::Physician;
-    return doctorRow(role, counter, DoctorGrid::ThreeRoles);
+    // Physicians beyond the fourth share its row, as the table has it.
+    if (counter < 1 || (counter > 4 && role != DoctorRole::Physician))
+        return std::nullopt;
+    return doctorRow(role, std::min(counter, 4), DoctorGrid::ThreeRoles);
 }
 
 } // namespace claim_record
