@@ -37,7 +37,7 @@ QString statement()
     if (!f.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(kTemplate));
     const QString text = QString::fromUtf8(f.readAll());
-    const auto m = QRegularExpression(QStringLiteral("\\ndata sql\\n(.*?)\\nend\\n"),
+    const auto m = QRegularExpression(QStringLiteral("\\ndata sql(?: whole)?\\n(.*?)\\nend\\n"),
                                       QRegularExpression::DotMatchesEverythingOption)
                        .match(text);
     if (!m.hasMatch())
@@ -75,6 +75,25 @@ void FirstPage(benchmark::State &state)
     benchdb::compareWithRaw(state, connection().info(), path);
 }
 
+// The statement read to its end through each cursor plan, side by side: a server-side
+// cursor planned for its first rows, and the plain statement read row by row (the
+// template's). SQLite steps the statement either way.
+void readThrough(benchmark::State &state, db::CursorPlan plan)
+{
+    const QString sql = statement();
+    qint64 rows = 0;
+    for (auto _ : state) {
+        auto cursor = connection().openCursor(sql, {}, QString(), db::CursorSharing::Alone, plan);
+        rows = 0;
+        while (cursor->next())
+            ++rows;
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void CursorFirstRows(benchmark::State &state) { readThrough(state, db::CursorPlan::FirstRows); }
+void CursorWholeRead(benchmark::State &state) { readThrough(state, db::CursorPlan::WholeRead); }
+
 void AllPages(benchmark::State &state)
 {
     int pages = 0;
@@ -91,6 +110,8 @@ void AllPages(benchmark::State &state)
 
 BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FirstPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(CursorFirstRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CursorWholeRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AllPages)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)

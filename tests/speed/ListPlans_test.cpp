@@ -29,10 +29,20 @@
 #include "support/SignedInClerk.h"
 #include "support/TestDb.h"
 
+#include "demo/Demo.h"
+
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
+
+struct Case
+{
+    const char *name;
+    std::function<void(clsBenevant &, db::Connection &, const QString &sample)> run;
+    bool everyTable = false; // a report's query: no table is read whole
+};
 
 class ListPlanTest : public DbTest
 {
@@ -49,18 +59,17 @@ protected:
     void TearDownDb() override { m_claims.reset(); }
 
     QString first(const QString &sql) { return conn().query(sql).text(QStringLiteral("v")); }
+    // The admission the cases are run with.
+    QString sample()
+    {
+        return first(QStringLiteral("SELECT MIN(IDNum) AS v FROM Benevant.tbMedPatient"));
+    }
+    std::vector<Case> cases();
 
     std::unique_ptr<clsBenevant> m_claims;
     clsMemberList m_members;
     clsEmployerList m_employers;
     clsZipCodeList m_zipCodes;
-};
-
-struct Case
-{
-    const char *name;
-    std::function<void(clsBenevant &, db::Connection &, const QString &sample)> run;
-    bool everyTable = false; // a report's query: no table is read whole
 };
 
 db::ResultSet computed(db::Connection &c, const QString &search, const char *sex, const char *inOut,
@@ -84,7 +93,9 @@ db::ResultSet filed(db::Connection &c, const QString &search, int mode, const QS
 
 } // namespace
 
-TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
+// Every list, page and search statement, and the report templates' procedures, run with
+// sample values of the demo.
+std::vector<Case> ListPlanTest::cases()
 {
     const QString admission =
         first(QStringLiteral("SELECT MIN(IDNum) AS v FROM Benevant.tbMedPatient"));
@@ -94,48 +105,48 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
     const QString number = admission.left(3);
     const QString member =
         first(QStringLiteral("SELECT MIN(MemberNumber) AS v FROM Benevant.tbMedMember"));
-    ASSERT_FALSE(admission.isEmpty());
-    ASSERT_FALSE(member.isEmpty());
+    EXPECT_FALSE(admission.isEmpty());
+    EXPECT_FALSE(member.isEmpty());
 
     // clang-format off
-    const std::vector<Case> cases = {
-        {"confined, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(QString(), 100, 100); }},
-        {"confined, by name", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(name, 100, 100); }},
-        {"confined, by number", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(number, 100, 100); }},
-        {"out-patients, current", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QString(), 1, 1, 100, 100); }},
+    return {
+        {"confined, open", [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(QString(), 100, 100); }},
+        {"confined, by name", [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(name, 100, 100); }},
+        {"confined, by number", [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListConfinedPatients(number, 100, 100); }},
+        {"out-patients, current", [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QString(), 1, 1, 100, 100); }},
         {"out-patients, past, by name, women",
-         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(name, 2, 3, 100, 100); }},
+         [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(name, 2, 3, 100, 100); }},
         {"out-patients, by number",
-         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QStringLiteral("1B"), 1, 1, 100, 100); }},
-        {"discharged, open", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(QString(), 1, 100, 100); }},
-        {"discharged, by name, men", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(name, 2, 100, 100); }},
+         [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListOutPatients(QStringLiteral("1B"), 1, 1, 100, 100); }},
+        {"discharged, open", [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(QString(), 1, 100, 100); }},
+        {"discharged, by name, men", [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(name, 2, 100, 100); }},
         {"discharged, by number",
-         [&](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(hospital.left(2), 1, 100, 100); }},
-        {"confinements of a patient", [&](clsBenevant &b, db::Connection &, const QString &) { b.ListSubReceivables(hospital, 0, 100); }},
-        {"computed, all days", [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, QString(), "1", "1", "0"); }},
+         [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListDischargedPatients(hospital.left(2), 1, 100, 100); }},
+        {"confinements of a patient", [=, this](clsBenevant &b, db::Connection &, const QString &) { b.ListSubReceivables(hospital, 0, 100); }},
+        {"computed, all days", [=, this](clsBenevant &, db::Connection &c, const QString &) { computed(c, QString(), "1", "1", "0"); }},
         {"computed, today, out-patients",
-         [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, QString(), "1", "2", "1"); }},
-        {"computed, by name, women", [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, name, "3", "0", "0"); }},
-        {"computed, by number", [&](clsBenevant &, db::Connection &c, const QString &) { computed(c, number, "1", "1", "0"); }},
-        {"filed, open", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "1", 0); }},
+         [=, this](clsBenevant &, db::Connection &c, const QString &) { computed(c, QString(), "1", "2", "1"); }},
+        {"computed, by name, women", [=, this](clsBenevant &, db::Connection &c, const QString &) { computed(c, name, "3", "0", "0"); }},
+        {"computed, by number", [=, this](clsBenevant &, db::Connection &c, const QString &) { computed(c, number, "1", "1", "0"); }},
+        {"filed, open", [=, this](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "1", 0); }},
         {"filed, by name, one member type, with payments",
-         [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, name, 2, QStringLiteral("2"), "1", 1); }},
-        {"filed, out-patients", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "2", 0); }},
-        {"filed, direct filers", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "3", 0); }},
-        {"filed, by number", [&](clsBenevant &, db::Connection &c, const QString &) { filed(c, number, 1, QString(), "1", 0); }},
+         [=, this](clsBenevant &, db::Connection &c, const QString &) { filed(c, name, 2, QStringLiteral("2"), "1", 1); }},
+        {"filed, out-patients", [=, this](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "2", 0); }},
+        {"filed, direct filers", [=, this](clsBenevant &, db::Connection &c, const QString &) { filed(c, QString(), 1, QString(), "3", 0); }},
+        {"filed, by number", [=, this](clsBenevant &, db::Connection &c, const QString &) { filed(c, number, 1, QString(), "1", 0); }},
         {"ready for transmittal, a page",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_GetForTransmittal"), {QStringLiteral("1"), QString(), 100, 100});
          }},
         {"transmitted on a day, a page by number and by name",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *order : {"1", "0"})
                  c.callQuery(QStringLiteral("Benevant..MedicTransmittal_List_All"),
                              {QStringLiteral("11/24/2026"), QStringLiteral("1"), QString::fromLatin1(order), 1,
                               QStringLiteral("O"), 100, 100});
          }},
         {"transmitted claims of a month, not transmitted ones, received dates of a day: a page",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *code : {"1", "3", "4", "5"})
                  for (const QString &type : {QString(), QStringLiteral("1")})
                      c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
@@ -143,41 +154,41 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
                                   type, 100, 100});
          }},
         {"receipts of a period, a page",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              payments::PaymentsDb(c).receipts(QDate(2024, 1, 1), QDate(2024, 12, 31), 100, 100);
          }},
         {"returned claims, any",
-         [&](clsBenevant &, db::Connection &c, const QString &) { app::lookups::AnyReturnedClaims(c); }},
+         [=, this](clsBenevant &, db::Connection &c, const QString &) { app::lookups::AnyReturnedClaims(c); }},
         {"claims nearing their deadline",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"));
              c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("2")});
              c.callQuery(QStringLiteral("Benevant..Medic_CheckNearlyElapsedClaims"), {QString(), 100, 100});
          }},
         {"returned claims, a page",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_CheckRTHClaimsPage"), {0, 50});
          }},
         {"report: doctors for expiry",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_ListDoctorsForExpiry"),
                          {QDate(2026, 1, 1), QDate(2026, 12, 31)});
          },
          true},
         {"report: claim form lines",
-         [&](clsBenevant &, db::Connection &c, const QString &id) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &id) {
              c.callQuery(QStringLiteral("Benevant..MedicRep_Part34Lines"),
                          {id, QString(), QString(), QString(), QString()});
          },
          true},
         {"report: aging by year",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivablesByYear"),
                          {QStringLiteral("2025"), QString(), QStringLiteral("YEAR")});
          },
          true},
         {"report: aging by range, receivables and the company's over paid",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *kind : {"AGING", "RECEIVABLE"})
                  c.callQuery(QStringLiteral("Benevant..MedicRep_ClaimReceivables"),
                              {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString(),
@@ -188,7 +199,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
          },
          true},
         {"report: claims in progress, receivables by discharge, payment aging, not transmitted",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              const QString from = QStringLiteral("10/01/2026"), to = QStringLiteral("10/31/2026");
              c.callQuery(QStringLiteral("Benevant..MedicRep_ClaimsInProgress"), {from, to, QString(), QStringLiteral("ALL")});
              c.callQuery(QStringLiteral("Benevant..MedicRep_UnreceivedClaims"), {from, to});
@@ -209,58 +220,58 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
          },
          true},
         {"report: payment register of a period",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..MedicRep_PaymentRegister"),
                          {QString(), QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString(),
                           QStringLiteral("BYDATE")});
          },
          true},
         {"report: payment status of a month",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..MedicRep_PaymentStatusList"),
                          {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QStringLiteral(" 2"),
                           QStringLiteral("0"), QString()});
          },
          true},
         {"report: daily census, in- and out-patients",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *kind : {"I", "O"})
                  c.callQuery(QStringLiteral("Benevant..MedicRep_DailyCensus"),
                              {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString::fromLatin1(kind)});
          },
          true},
         {"follow-up: transmitted, filed and received-date lists",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *code : {"1", "2", "5"})
                  c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
                              {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), QString::fromLatin1(code),
                               QString()});
          }},
         {"follow-up: claim form 1 list, a page by name and the first page of all",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {name, 0, 100});
              c.callQuery(QStringLiteral("Benevant..Medic_SearchListWithVLDA"), {QString(), 0, 100});
          }},
         {"payments: a page of the receipt list, every member type and one",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_ORListAll"), {QString(), 0, 100});
              c.callQuery(QStringLiteral("Benevant..Medic_ORList"), {QStringLiteral("1"), QString(), 100, 100});
          }},
         {"follow-up: a page of the candidates for denial of each kind",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *kind : {"1", "2", "0"})
                  c.callQuery(QStringLiteral("Benevant..MedicRep_GetListofDeniedClaims"),
                              {QString::fromLatin1(kind), 0, 100});
          }},
         {"follow-up: account searches by name and number",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *procedure : {"Benevant..Medic_SearchMemberAccount", "Benevant..Medic_SearchPatientAccount"}) {
                  c.callQuery(QLatin1String(procedure), {name, QStringLiteral("1")});
                  c.callQuery(QLatin1String(procedure), {hospital.left(2), QStringLiteral("3")});
              }
          }},
         {"pickers: a first and a later page of members, employers and zip codes by number and name",
-         [&](clsBenevant &, db::Connection &, const QString &) {
+         [=, this](clsBenevant &, db::Connection &, const QString &) {
              m_members.Members(member.left(2), QString(), 0, 100);
              m_members.Members(name, QStringLiteral("1"), 100, 100);
              m_employers.Employers(QStringLiteral("E"), 0, 100);
@@ -269,7 +280,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              m_zipCodes.ZipCodes(QStringLiteral("MA"), 100, 100);
          }},
         {"deletion window: a first and a later page of members and employers by number and name",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              master_files::MasterFilesDb data(c);
              data.list(true, member.left(2), 0, 100);
              data.list(true, name, 100, 100);
@@ -277,7 +288,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              data.list(false, name, 100, 100);
          }},
         {"patient search: a first and a later page by name, admission and hospital number",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              const QString searches[][2] = {{name, QStringLiteral("1")}, {name + QStringLiteral(", A"), QStringLiteral("1")},
                                             {hospital.left(2), QStringLiteral("1")}, {number, QStringLiteral("4")},
                                             {name, QStringLiteral("8")}, {name, QStringLiteral("9")}};
@@ -287,7 +298,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              }
          }},
         {"discharged claims: a first and a later page of a year, whole, by name and by number",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const QString &typed : {QString(), name, number}) {
                  for (const int payments : {0, 1}) {
                      c.callQuery(QStringLiteral("Benevant..Medic_ListPatients_ByDischarges"),
@@ -298,7 +309,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              }
          }},
         {"continuous printing: a first and a later page of computed and filed claims by name and number",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *procedure : {"Benevant..Medic_GetComputedClaims", "Benevant..Medic_GetComputedFiledClaims"}) {
                  for (const QString &kind : {QStringLiteral("1"), QStringLiteral("2")}) {
                      const QString typed = kind == QLatin1String("1") ? name : number;
@@ -308,7 +319,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              }
          }},
         {"code picker: a first and a later page of company accounts and packages, whole and by beginning",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *procedure : {"Patient_Data..sp_Adm_SearchCompany", "Patient_Data..sp_Adm_SearchPackage"}) {
                  for (const QString &typed : {QString(), QStringLiteral("C"), name}) {
                      c.callQuery(QLatin1String(procedure), {typed, 0, 100});
@@ -317,7 +328,7 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
              }
          }},
         {"follow-up: a member's and a patient's confinements, consultations",
-         [&](clsBenevant &, db::Connection &c, const QString &) {
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_GetMemberAccount"), {QStringLiteral("0001")});
              c.callQuery(QStringLiteral("Benevant..Medic_GetMemberAccount"),
                          {QStringLiteral("0001"), QStringLiteral("01/01/2026")});
@@ -326,6 +337,13 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
          }},
     };
     // clang-format on
+}
+
+TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
+{
+    const std::vector<Case> cases = this->cases();
+    ASSERT_FALSE(HasFailure());
+    const QString admission = sample();
 
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -349,6 +367,126 @@ TEST_F(ListPlanTest, no_list_or_report_statement_reads_a_large_table_whole)
         }
         EXPECT_GT(explained, 0) << "the case sent no read to explain";
     }
+}
+
+namespace {
+
+// Admissions enough that the planner's choice is the large-table one: the lists' filters
+// pass a few of thousands of rows, and PostgreSQL reads their spread from ANALYZE.
+constexpr int kShapeDemo = 3000;
+
+// The lists whose plans may sort the rows they find (never read a large table whole), each
+// with why.
+struct Exception
+{
+    const char *list;
+    const char *why;
+};
+constexpr const char *kOpenVisits =
+    "the open confinements and visits, as many as the beds and the day's patients whatever the "
+    "years, in the order of the patient's name, which is kept in the patient's record: no one "
+    "index holds both";
+constexpr const char *kOnePerson = "one patient's or one member's admissions: a handful of rows";
+constexpr const char *kPeriod =
+    "a period's claims, reached along the index on the date they filter and put in name or "
+    "number order: the sort is of the period's rows, which grow with the period and not with "
+    "the hospital";
+// clang-format off
+const Exception kExceptions[] = {
+    {"confined, open", kOpenVisits},
+    {"confined, by name", kOpenVisits},
+    {"confined, by number", kOpenVisits},
+    {"out-patients, current", kOpenVisits},
+    {"confinements of a patient", kOnePerson},
+    {"follow-up: a member's and a patient's confinements, consultations", kOnePerson},
+    {"transmitted on a day, a page by number and by name", kPeriod},
+    {"receipts of a period, a page", kPeriod},
+    {"transmitted claims of a month, not transmitted ones, received dates of a day: a page", kPeriod},
+    {"follow-up: transmitted, filed and received-date lists", kPeriod},
+    {"discharged claims: a first and a later page of a year, whole, by name and by number", kPeriod},
+    {"follow-up: account searches by name and number",
+     "a member or patient found once whatever his admissions, in the order of his name as his "
+     "admissions give it (the greatest): a computed key no index holds (docs/benchmarks.md)"},
+};
+// clang-format on
+
+const char *exceptionFor(const char *list)
+{
+    for (const Exception &e : kExceptions)
+        if (std::strcmp(e.list, list) == 0)
+            return e.why;
+    return nullptr;
+}
+
+class PagePlanTest : public ListPlanTest
+{
+protected:
+    testdb::Content content() const override { return testdb::Content::SchemaOnly; }
+    void SetUpDb() override
+    {
+        demo::generate(conn(), kShapeDemo, testdb::DemoSeed);
+        if (conn().backend() == db::Backend::Postgres)
+            conn().execute(QStringLiteral("ANALYZE"));
+        ListPlanTest::SetUpDb();
+    }
+};
+
+} // namespace
+
+// On a hospital of realistic shape each page, next page and search reads its rows along an
+// index in the order asked for: no large table read whole, no sort of every candidate.
+TEST_F(PagePlanTest, each_page_and_search_reads_along_an_index_in_its_order)
+{
+    const std::vector<Case> cases = this->cases();
+    ASSERT_FALSE(HasFailure());
+    const QString admission = sample();
+    for (const Case &k : cases) {
+        if (k.everyTable)
+            continue;
+        SCOPED_TRACE(k.name);
+        const bool maySort = exceptionFor(k.name) != nullptr;
+        std::vector<db::SentStatement> sent;
+        {
+            db::StatementCapture capture;
+            k.run(*m_claims, conn(), admission);
+            sent = capture.take();
+        }
+        int explained = 0;
+        for (const db::SentStatement &s : sent) {
+            if (!plans::isRead(s))
+                continue;
+            ++explained;
+            const plans::Plan plan = plans::explainPage(conn(), s);
+            EXPECT_TRUE(plan.fullScans.isEmpty() && (maySort || !plan.sortsAll))
+                << (plan.sortsAll ? "sorts every candidate; " : "")
+                << "reads whole: " << plan.fullScans.join(QStringLiteral(", ")).toStdString()
+                << "\n"
+                << s.text.toStdString() << "\nplan:\n"
+                << plan.text.toStdString();
+        }
+        EXPECT_GT(explained, 0) << "the case sent no read to explain";
+    }
+}
+
+// The stricter check tells a page read along its order from one sorted after the read.
+TEST_F(PagePlanTest, the_page_check_tells_a_sort_of_the_candidates_from_an_ordered_read)
+{
+    const auto planOf = [&](const QString &sql) {
+        db::StatementCapture capture;
+        conn().query(sql, {QStringLiteral("A")});
+        const std::vector<db::SentStatement> sent = capture.take();
+        return plans::explainPage(conn(), sent.back());
+    };
+    // A computed key no index holds: every match is sorted.
+    const plans::Plan sorted =
+        planOf(QStringLiteral("SELECT p.IDNum FROM Benevant.tbMedPatient p WHERE p.LastName >= ? "
+                              "ORDER BY p.FirstName || p.LastName LIMIT 10"));
+    EXPECT_TRUE(sorted.sortsAll) << sorted.text.toStdString();
+    const plans::Plan ordered =
+        planOf(QStringLiteral("SELECT p.IDNum FROM Benevant.tbMedPatient p WHERE p.LastName >= ? "
+                              "ORDER BY p.LastName, p.FirstName, p.IDNum LIMIT 10"));
+    EXPECT_FALSE(ordered.sortsAll) << ordered.text.toStdString();
+    EXPECT_TRUE(ordered.fullScans.isEmpty()) << ordered.text.toStdString();
 }
 
 // The check itself: a statement that filters a large table by a column no index holds is

@@ -156,4 +156,115 @@ Plan explain(db::Connection &c, const db::SentStatement &s, bool everyTable)
     return plan;
 }
 
+Plan explainPage(db::Connection &c, const db::SentStatement &s)
+{
+    QString text;
+    const db::Params params = paramsFor(c, s, text);
+    const QHash<QString, QString> tables = tablesOf(s.text);
+    const auto largeTable = [&](const QString &name) {
+        const QString n = name.toLower();
+        const QString table = tables.value(n, n.section(QLatin1Char('.'), -1));
+        return largeTables().contains(table) ? table : QString();
+    };
+    Plan plan;
+    QStringList lines;
+    if (c.backend() == db::Backend::Sqlite) {
+        const db::ResultSet rs =
+            c.query(QStringLiteral("EXPLAIN QUERY PLAN ") + text, params, QStringLiteral("plan"));
+        const int detail = rs.columnIndex(QStringLiteral("detail"));
+        const int parent = rs.columnIndex(QStringLiteral("parent"));
+        for (int r = 0; r < rs.rowCount(); ++r)
+            lines << rs.at(r, detail).toString();
+        static const QRegularExpression scan(
+            QStringLiteral("^SCAN (\\S+)(?: USING (?:COVERING )?INDEX (\\S+))?"));
+        static const QRegularExpression own(QStringLiteral("^(?:MATERIALIZE|CO-ROUTINE) (\\S+)$"));
+        QSet<QString> ownRows;
+        for (const QString &line : lines)
+            if (const auto m = own.match(line); m.hasMatch())
+                ownRows << m.captured(1).toLower();
+        const auto readsOwnRows = [&](const QString &line) {
+            const auto m = scan.match(line);
+            return m.hasMatch() && ownRows.contains(m.captured(1).toLower());
+        };
+        const bool limited = s.text.contains(QLatin1String(" LIMIT "), Qt::CaseInsensitive);
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const QString &line = lines[r];
+            if (line == QLatin1String("USE TEMP B-TREE FOR ORDER BY")) {
+                // The sort is of the rows its level's first loop drives: the statement's own
+                // rows (a page a branch or subquery already cut, told apart) sort no more.
+                const QVariant level = rs.at(r, parent);
+                QString driver;
+                for (int k = 0; k < r && driver.isEmpty(); ++k) {
+                    if (rs.at(k, parent) == level &&
+                        (lines[k].startsWith(QLatin1String("SCAN ")) ||
+                         lines[k].startsWith(QLatin1String("SEARCH "))))
+                        driver = lines[k];
+                }
+                if (!readsOwnRows(driver))
+                    plan.sortsAll = true;
+            }
+            const auto m = scan.match(line);
+            if (!m.hasMatch() || readsOwnRows(line))
+                continue;
+            const QString table = largeTable(m.captured(1));
+            if (!table.isEmpty() && (m.captured(2).isEmpty() || !limited))
+                plan.fullScans << table;
+        }
+    } else {
+        // A test's hospital is a few thousand admissions, where reading a table whole or
+        // sorting a few hundred rows costs less than an index: both are switched off, so
+        // that a sequential scan left is a filter no index serves and a sort left an order
+        // no index gives.
+        c.execute(QStringLiteral("SET enable_seqscan = off"));
+        c.execute(QStringLiteral("SET enable_sort = off"));
+        const db::ResultSet rs =
+            c.query(QStringLiteral("EXPLAIN ") + text, params, QStringLiteral("plan"));
+        c.execute(QStringLiteral("SET enable_sort = on"));
+        c.execute(QStringLiteral("SET enable_seqscan = on"));
+        for (int r = 0; r < rs.rowCount(); ++r)
+            lines << rs.at(r, 0).toString();
+        static const QRegularExpression seq(QStringLiteral("Seq Scan on (\\w+)"));
+        static const QRegularExpression node(
+            QStringLiteral("^(\\s*)(?:->\\s+)?(\\w[\\w ]*?)\\s+\\(cost="));
+        const auto nodeAt = [&](int r, int &indent) {
+            const auto m = node.match(lines[r]);
+            if (!m.hasMatch())
+                return QString();
+            indent = int(m.capturedLength(1));
+            return m.captured(2);
+        };
+        bool underLimit = false;
+        for (int r = 0; r < lines.size(); ++r) {
+            if (const auto m = seq.match(lines[r]); m.hasMatch()) {
+                const QString table = largeTable(m.captured(1));
+                if (!table.isEmpty())
+                    plan.fullScans << table;
+            }
+            int indent = 0;
+            const QString kind = nodeAt(r, indent);
+            if (kind == QLatin1String("Limit"))
+                underLimit = true;
+            if (kind != QLatin1String("Sort") || !(underLimit || r == 0))
+                continue;
+            // A sort over rows a Limit below it already cut (a page of each branch) sorts no
+            // more than those, whose reading is told apart.
+            bool cut = false;
+            for (int k = r + 1; k < lines.size() && !cut; ++k) {
+                int below = 0;
+                const QString under = nodeAt(k, below);
+                if (under.isEmpty())
+                    continue;
+                if (below <= indent)
+                    break;
+                cut = under == QLatin1String("Limit");
+            }
+            if (!cut)
+                plan.sortsAll = true;
+        }
+    }
+    plan.text = lines.join(QLatin1Char('\n'));
+    plan.fullScans.removeDuplicates();
+    return plan;
+}
+
 } // namespace plans

@@ -61,8 +61,10 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetPatientList", 4)
         range(QStringLiteral("p.IDNum"), text);
         order = {QStringLiteral("p.IDNum")};
     } else if (field == 0 && digits.match(text).hasMatch()) {
-        range(QStringLiteral("m.HospNum"), text);
-        order = {QStringLiteral("m.HospNum"), QStringLiteral("p.IDNum")};
+        // The admission's own copy of the number (the join's key): its index ends in the
+        // admission number, so a page is read in its order.
+        range(QStringLiteral("p.HospNum"), text);
+        order = {QStringLiteral("p.HospNum"), QStringLiteral("p.IDNum")};
     } else {
         if (field == 0 && text.contains(QLatin1Char(','))) {
             where = QStringLiteral(" WHERE m.LastName = ?");

@@ -424,7 +424,8 @@ ResultSet Connection::query(const QString &sql, const Params &params, const QStr
 }
 
 std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params &params,
-                                               const QString &name, CursorSharing sharing)
+                                               const QString &name, CursorSharing sharing,
+                                               CursorPlan plan)
 {
     const QString label = labelOf(sql, name);
     const Translation t = translation(backend(), sql);
@@ -445,7 +446,7 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql, const Params 
         ++m_statements;
         const qsizetype logged =
             g_statementLog ? logStatement(this, t.text, bound, true, true) : -1;
-        auto source = driver.openCursor(t.text, bound);
+        auto source = driver.openCursor(t.text, bound, plan);
         std::unique_ptr<Cursor> cursor(
             new Cursor(*this, label, std::move(source), params, std::move(bound), slot));
         if (logged >= 0) {

@@ -86,7 +86,8 @@ public:
     // cursor read its remaining rows into memory (Cursor.h).
     std::unique_ptr<Cursor> openCursor(const QString &sql, const Params &params = {},
                                        const QString &name = {},
-                                       CursorSharing sharing = CursorSharing::Alone);
+                                       CursorSharing sharing = CursorSharing::Alone,
+                                       CursorPlan plan = CursorPlan::FirstRows);
     // A write: returns the number of rows affected.
     int execute(const QString &sql, const Params &params = {}, const QString &name = {});
     // Runs a registered stored procedure by its qualified name with positional arguments.

@@ -38,12 +38,22 @@ enum class CursorSharing {
     BesideReads
 };
 
+// What a PostgreSQL cursor's plan is chosen for; SQLite steps its statement either way.
+enum class CursorPlan {
+    // Its first rows: a plain read goes through a server-side cursor planned for them.
+    FirstRows,
+    // Every row, for a read taken to its end anyway (a report that counts its pages): the
+    // statement is sent as it stands and read row by row, planned as the plain statement is
+    // (a server-side cursor is planned without parallel workers).
+    WholeRead
+};
+
 // A forward-only read (Connection::openCursor): the rows come from the database as next()
 // asks for them and only the current one is held, so a long result is read once without
 // ever being held whole. SQLite steps the statement; PostgreSQL reads a plain read through a
 // server-side cursor planned for its first rows, in batches (a fault in a row fails its
-// batch), and any other statement row by row. The values are of the same types as a
-// ResultSet's.
+// batch), and any other statement, or one read whole (CursorPlan::WholeRead), row by row. The
+// values are of the same types as a ResultSet's.
 //
 // While it reads, the cursor has its connection to itself. Any other statement on the
 // connection (a query, a write, a transaction's begin or end, a second cursor) first makes

@@ -3,6 +3,7 @@
 // Private to the data layer: what Connection needs of a backend. Nothing outside
 // src/platform/db includes this.
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Params.h"
 
 #include <QElapsedTimer>
@@ -82,8 +83,9 @@ public:
     virtual std::unique_ptr<Prepared> prepare(const QString &sql) = 0;
     // Runs one read and hands its rows out as they come (one statement; values as for exec).
     // A fault of the statement throws here, a fault found later from fetch(). Throws
-    // DriverFailure.
-    virtual std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values) = 0;
+    // DriverFailure. `plan`: what PostgreSQL plans it for (Cursor.h).
+    virtual std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values,
+                                                     CursorPlan plan) = 0;
     // What starts the outermost transaction.
     virtual QString beginText() const = 0;
     virtual void setCommandTimeout(int seconds) = 0;

@@ -548,7 +548,8 @@ public:
         return outcomeOf(r.get(), fetch);
     }
 
-    std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values) override
+    std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values,
+                                             CursorPlan plan) override
     {
         requireNoCursor();
         flushPending();
@@ -557,7 +558,7 @@ public:
         if (!values.isEmpty())
             call.emplace(callOf(sql, values));
         std::unique_ptr<PgCursor> cursor;
-        if (isPlainRead(sql)) {
+        if (plan == CursorPlan::FirstRows && isPlainRead(sql)) {
             // The statement was parsed and its values checked above, before the cursor's
             // transaction begins: nothing else runs inside it.
             const QByteArray text = QByteArray("DECLARE ") + kCursorName +

@@ -509,7 +509,8 @@ public:
         return std::make_unique<SqlitePrepared>(m_session, sql);
     }
 
-    std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values) override
+    std::unique_ptr<CursorSource> openCursor(const QString &sql, const Params &values,
+                                             CursorPlan) override
     {
         requireSession();
         return std::make_unique<SqliteCursor>(m_session, sql, values);

@@ -361,7 +361,9 @@ std::unique_ptr<RowStream> Report::openRows(const QHash<QString, QVariant> &over
         // procedure hands its rows whole.
         if (procedure)
             return streamOf(dataConnection().openCall(text, args, sharing));
-        return openStream(dataConnection(), text, db::Params(args), m_def->name, sharing);
+        return openStream(dataConnection(), text, db::Params(args), m_def->name, sharing,
+                          m_def->data.wholeRead ? db::CursorPlan::WholeRead
+                                                : db::CursorPlan::FirstRows);
     } catch (const db::DbError &e) {
         throw ReportError(
             QStringLiteral("The report %1 could not read its data: %2").arg(m_def->name, e.text()));

@@ -91,9 +91,9 @@ StreamWrapper setStreamWrapperForTests(StreamWrapper wrap)
 
 std::unique_ptr<RowStream> openStream(db::Connection &connection, const QString &sql,
                                       const db::Params &params, const QString &name,
-                                      db::CursorSharing sharing)
+                                      db::CursorSharing sharing, db::CursorPlan plan)
 {
-    return streamOf(connection.openCursor(sql, params, name, sharing));
+    return streamOf(connection.openCursor(sql, params, name, sharing, plan));
 }
 
 } // namespace report

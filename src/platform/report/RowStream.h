@@ -42,10 +42,11 @@ std::unique_ptr<RowStream> streamOf(std::unique_ptr<db::Cursor> cursor);
 // A stream over a procedure's rows (Connection::openCall).
 std::unique_ptr<RowStream> streamOf(std::unique_ptr<db::ProcRows> rows);
 // The same for a statement: opens the cursor on `connection` (its faults throw db::DbError
-// here, named `name`), shared as `sharing` says.
+// here, named `name`), shared as `sharing` says and planned as `plan` says.
 std::unique_ptr<RowStream> openStream(db::Connection &connection, const QString &sql,
                                       const db::Params &params, const QString &name,
-                                      db::CursorSharing sharing = db::CursorSharing::Alone);
+                                      db::CursorSharing sharing = db::CursorSharing::Alone,
+                                      db::CursorPlan plan = db::CursorPlan::FirstRows);
 
 // For tests: every stream made above passes through `wrap` (a slow data source, a counter of
 // rows read); an empty function takes it away. Returns the one before.

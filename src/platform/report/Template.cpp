@@ -691,7 +691,9 @@ private:
         const QString rest = m.captured(2).trimmed();
         if (m.captured(1).toLower() == QLatin1String("sql")) {
             def.data.kind = DataDef::Sql;
-            if (!rest.isEmpty()) {
+            if (rest.compare(QLatin1String("whole"), Qt::CaseInsensitive) == 0) {
+                def.data.wholeRead = true;
+            } else if (!rest.isEmpty()) {
                 def.data.text = rest;
                 return;
             }

@@ -146,6 +146,9 @@ struct DataDef
     enum Kind { None, Sql, Procedure } kind = None;
     QString text;          // SQL with {?param} references, or the procedure's name
     QStringList arguments; // a procedure's arguments: parameter references or literals
+    // "data sql whole": the statement is read to its end anyway (the report counts its
+    // pages), so it is planned for every row rather than its first.
+    bool wholeRead = false;
     int line = 0;
 };
 

@@ -636,3 +636,47 @@ TEST_F(Cursor, a_statement_that_writes_is_read_as_it_is)
     auto other = database().connect();
     EXPECT_EQ(rowsOf(*other), 10 + (onPostgres() ? 4 : 2) * 3);
 }
+
+// A read taken to its end anyway is sent as the plain statement and read row by row, so the
+// server plans it as it plans that statement; the rows are the same either way, and closed
+// early it leaves the session idle as a first-rows cursor does.
+TEST_F(Cursor, a_whole_read_is_sent_as_the_plain_statement_with_the_same_rows)
+{
+    const QString sql = series(300000) + QStringLiteral(" ORDER BY i DESC");
+    const auto prefix = [&](db::CursorPlan plan) {
+        auto cursor = conn().openCursor(sql, {}, {}, db::CursorSharing::Alone, plan);
+        QList<int> first;
+        while (first.size() < 3 && cursor->next())
+            first << cursor->integer(QStringLiteral("I"));
+        return first;
+    };
+    EXPECT_EQ(prefix(db::CursorPlan::WholeRead), (QList<int>{300000, 299999, 299998}));
+    EXPECT_EQ(prefix(db::CursorPlan::FirstRows), (QList<int>{300000, 299999, 299998}));
+    {
+        auto whole = conn().openCursor(series(3000), {}, {}, db::CursorSharing::Alone,
+                                       db::CursorPlan::WholeRead);
+        int read = 0;
+        while (whole->next())
+            ++read;
+        EXPECT_EQ(read, 3000);
+    }
+    if (!onPostgres())
+        return;
+    const int pid = backendPid();
+    auto other = database().connect();
+    // clang-format off
+    const struct { db::CursorPlan plan; const char *seen; } cases[] = {
+        {db::CursorPlan::FirstRows, "fetching"},
+        {db::CursorPlan::WholeRead, "active: WITH RECURSIVE"},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seen);
+        auto cursor = conn().openCursor(series(2000000), {}, {}, db::CursorSharing::Alone, c.plan);
+        ASSERT_TRUE(cursor->next());
+        EXPECT_TRUE(sessionSeen(*other, pid).startsWith(QLatin1String(c.seen)))
+            << sessionSeen(*other, pid).toStdString();
+        cursor->close();
+        EXPECT_EQ(sessionSeen(*other, pid), QStringLiteral("idle"));
+    }
+}

@@ -260,3 +260,37 @@ end
     EXPECT_EQ(page, 1000);
     setStreamWrapperForTests(counting);
 }
+
+// "data sql whole" reads the same statement, planned for every row: the same rows through one
+// stream, the same pages; the other forms keep the first-rows plan.
+TEST_F(ReportStream, a_statement_read_whole_gives_the_same_rows_and_pages)
+{
+    const QString plain = QString::fromLatin1(kSeries);
+    QString whole = plain;
+    whole.replace(QStringLiteral("data sql\n"), QStringLiteral("data sql whole\n"));
+    // clang-format off
+    const struct { const char *what; QString text; bool wholeRead; } cases[] = {
+        {"plain", plain, false},
+        {"whole", whole, true},
+        {"one line", QStringLiteral("data sql SELECT 1 AS N\ndetail height=0.5\n  field 0 0 1 0.2 N\n"), false},
+    };
+    // clang-format on
+    int pagesOfPlain = -1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = report(c.text);
+        EXPECT_EQ(r->definition().data.wholeRead, c.wholeRead);
+        EXPECT_FALSE(r->definition().data.text.startsWith(QLatin1String("whole")));
+        if (QLatin1String(c.what) == QLatin1String("one line"))
+            continue;
+        read = 0;
+        streams = 0;
+        const int pages = r->document()->pageCount();
+        EXPECT_EQ(read, 20000);
+        EXPECT_GE(streams, 1);
+        if (pagesOfPlain < 0)
+            pagesOfPlain = pages;
+        EXPECT_EQ(pages, pagesOfPlain);
+        EXPECT_TRUE(fixtures::findItem(*r->document(), QStringLiteral("20000")));
+    }
+}
