@@ -151,7 +151,7 @@ EntryWindow::EntryWindow(EntryGeneration generation, const QString &windowName, 
     bind(qApp, &QApplication::focusChanged, &EntryWindow::app_FocusChanged);
     // The direct-filing window loads once its opener has given it the number.
     if (!direct())
-        guard([this] { Form_Load(); });
+        openGuarded([this] { Form_Load(); });
     watchForChanges();
     fitToScreen();
     m_holding = false;
