@@ -290,10 +290,12 @@ QStringList TransmittalDb::takenMeanwhile(const QStringList &ids, bool refiled)
     // Lock the claims first: on PostgreSQL another generation over any of them waits here
     // until this transaction ends and then reads what it wrote; on SQLite the write
     // transaction holds the database already.
-    m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET TransUserID = TransUserID WHERE "
-                               "IDNum IN (SELECT t.k FROM %1 t)")
-                    .arg(db::keyTable(m_c.dialect())),
-                {db::keyList(ids)}, QStringLiteral("claims of the batch"));
+    m_c.query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum IN (SELECT t.k "
+                             "FROM %1 t) {{FOR_UPDATE}}")
+                  .arg(db::keyTable(m_c.dialect())),
+              {db::keyList(ids)}, QStringLiteral("claims of the batch"));
+    // Read apart from the lock: on PostgreSQL a locked row is read again as committed, but
+    // not what the staging rows became meanwhile; the next statement sees both.
     // A first filing takes only claims without a transmittal date. A refiled claim may carry
     // the date of an earlier refiling: it counts as taken once dated and no longer staged.
     const QString dated = refiled ? QStringLiteral("RefiledDate") : QStringLiteral("TransDate");
