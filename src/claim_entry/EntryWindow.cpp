@@ -146,7 +146,7 @@ void EntryWindow::open()
     bind(qApp, &QApplication::focusChanged, &EntryWindow::app_FocusChanged);
     // A window of its own number loads once its opener has given it.
     if (!m_layout.ownNumber)
-        guard([this] { Form_Load(); });
+        openGuarded([this] { Form_Load(); });
     watchForChanges();
     fitToScreen();
     m_holding = false;

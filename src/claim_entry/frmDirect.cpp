@@ -354,7 +354,7 @@ void frmDirect::pageReady(int page)
 
 void frmDirect::idNumSet()
 {
-    guard([this] { DirectForm_Load(); });
+    openGuarded([this] { DirectForm_Load(); });
 }
 
 void frmDirect::showNewClaim()

@@ -208,7 +208,7 @@ void CaseRateWindow::showEvent(QShowEvent *event)
     if (m_loaded)
         return;
     m_loaded = true;
-    if (!guard([this] { Form_Load(); }))
+    if (!openGuarded([this] { Form_Load(); }))
         return;
     guard([this] { Form_Resize(); });
     guard([this] { Form_Activate(); });

@@ -162,7 +162,7 @@ void frmManualComputation::showEvent(QShowEvent *event)
     ui::TaskWindow::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        guard([this] { Form_Load(); });
+        openGuarded([this] { Form_Load(); });
     }
 }
 

@@ -125,25 +125,29 @@ bool TransmittalDb::isNumbered(const QString &idNum, bool refiled)
     return !rs.isEmpty() && !rs.text(QStringLiteral("n")).trimmed().isEmpty();
 }
 
-void TransmittalDb::stage(const StagedClaim &row)
+bool TransmittalDb::stage(const StagedClaim &row)
 {
     db::Transaction tx(m_c);
     if (isNumbered(row.idNum, row.refiled))
         m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 = NULL WHERE IDNum = ?")
                         .arg(numberColumn(row.refiled)),
                     {row.idNum.trimmed()}, QStringLiteral("stale number"));
-    m_c.execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpTransmittal (IDNum, PatientName, "
-                               "MemberName, PackageID, "
-                               "TrackingNumber, isRefiled, MemberType, ishemo, isMemberType5, "
-                               "EmployeeCode, TransDate) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {row.idNum.trimmed(), row.patientName, row.memberName, row.packageId,
-                 row.trackingNumber, row.refiled ? QStringLiteral("1") : QStringLiteral("0"),
-                 row.memberType, row.hemo ? QVariant(*row.hemo) : QVariant(),
-                 row.memberType5 ? QVariant(*row.memberType5) : QVariant(), row.stagedBy,
-                 QDateTime(row.stagedOn, QTime(0, 0))},
-                QStringLiteral("staging"));
+    // The check and the insert in one step: the staging rows' key refuses a second row.
+    const int added = m_c.execute(
+        QStringLiteral("INSERT INTO Benevant.Medic_DumpTransmittal (IDNum, PatientName, "
+                       "MemberName, PackageID, "
+                       "TrackingNumber, isRefiled, MemberType, ishemo, isMemberType5, "
+                       "EmployeeCode, TransDate) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "ON CONFLICT (IDNum, isRefiled) DO NOTHING"),
+        {row.idNum.trimmed(), row.patientName, row.memberName, row.packageId, row.trackingNumber,
+         row.refiled ? QStringLiteral("1") : QStringLiteral("0"), row.memberType,
+         row.hemo ? QVariant(*row.hemo) : QVariant(),
+         row.memberType5 ? QVariant(*row.memberType5) : QVariant(), row.stagedBy,
+         QDateTime(row.stagedOn, QTime(0, 0))},
+        QStringLiteral("staging"));
     tx.commit();
+    return added > 0;
 }
 
 QStringList TransmittalDb::caseTypes()
@@ -281,6 +285,37 @@ QHash<QString, QString> TransmittalDb::transmittalNumbers(const QStringList &ids
     return numbers;
 }
 
+QStringList TransmittalDb::takenMeanwhile(const QStringList &ids, bool refiled)
+{
+    // Lock the claims first: on PostgreSQL another generation over any of them waits here
+    // until this transaction ends and then reads what it wrote; on SQLite the write
+    // transaction holds the database already.
+    m_c.query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE IDNum IN (SELECT t.k "
+                             "FROM %1 t) {{FOR_UPDATE}}")
+                  .arg(db::keyTable(m_c.dialect())),
+              {db::keyList(ids)}, QStringLiteral("claims of the batch"));
+    // Read apart from the lock: on PostgreSQL a locked row is read again as committed, but
+    // not what the staging rows became meanwhile; the next statement sees both.
+    // A first filing takes only claims without a transmittal date. A refiled claim may carry
+    // the date of an earlier refiling: it counts as taken once dated and no longer staged.
+    const QString dated = refiled ? QStringLiteral("RefiledDate") : QStringLiteral("TransDate");
+    QString sql = QStringLiteral("SELECT p.IDNum FROM Benevant.tbMedPatient p WHERE p.IDNum IN "
+                                 "(SELECT t.k FROM %1 t) AND p.%2 IS NOT NULL")
+                      .arg(db::keyTable(m_c.dialect()), dated);
+    if (refiled)
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Benevant.Medic_DumpTransmittal d "
+                              "WHERE d.IDNum = p.IDNum AND d.isRefiled = '1')");
+    const db::ResultSet rs = m_c.query(sql, {db::keyList(ids)}, QStringLiteral("claims taken"));
+    QSet<QString> gone;
+    for (const auto &row : rs.rows())
+        gone.insert(row[0].toString().trimmed());
+    QStringList taken;
+    for (const QString &id : ids)
+        if (gone.contains(id) && !taken.contains(id))
+            taken << id;
+    return taken;
+}
+
 GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
 {
     GenerationResult r;
@@ -290,6 +325,11 @@ GenerationResult TransmittalDb::generate(const GenerationPlan &plan)
     const QString column = numberColumn(plan.refiled);
 
     db::Transaction tx(m_c);
+    if (plan.newBatch && !plan.ids.isEmpty()) {
+        r.taken = takenMeanwhile(plan.ids, plan.refiled);
+        if (!r.taken.isEmpty())
+            return r; // rolled back: nothing drawn, tagged or logged
+    }
     if (plan.drawNumber)
         r.number = TransNumber(m_c, plan.numberRequest);
     if (plan.indexNumbers && r.indexNumber.isEmpty()) {

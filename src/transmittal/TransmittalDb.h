@@ -83,6 +83,9 @@ struct GenerationPlan
     QString lastNumber;        // the window's last number found on a claim
     bool indexNumbers = false; // the hospital gives every claim the batch's index number
     QString indexNumber;       // the window's index number ("" until the first)
+    // The list is a new batch gathered in the staging list: its claims are taken only while
+    // no other generation has transmitted them.
+    bool newBatch = false;
 };
 
 struct GenerationResult
@@ -91,6 +94,9 @@ struct GenerationResult
     QString letterNumber; // the number of the last claim through the number step
     QString lastNumber;   // the window's last number found, afterwards
     QString indexNumber;  // the window's index number, afterwards
+    // Claims of a new batch another workstation transmitted meanwhile: when any, nothing of
+    // the generation was written.
+    QStringList taken;
 };
 
 // Lines of the letter a report shows (Benevant.tbMedTransmittalLetter).
@@ -112,8 +118,9 @@ public:
     std::optional<bool> stagedRefiled(const QString &idNum);
     ClaimMarks claimMarks(const QString &idNum);
     // Stages a claim, clearing in the same transaction a number of that kind it still
-    // carries from an earlier transmittal.
-    void stage(const StagedClaim &row);
+    // carries from an earlier transmittal. False when the claim is staged for that filing
+    // already (another workstation may have staged it a moment before): nothing is added.
+    bool stage(const StagedClaim &row);
     bool isNumbered(const QString &idNum, bool refiled);
 
     // The case types of the type combo, in the table's order.
@@ -144,6 +151,9 @@ public:
     // Tags, numbers, indexes and logs a batch, writes the letter's lines and takes the
     // claims off the staging table of that filing, all in one transaction.
     GenerationResult generate(const GenerationPlan &plan);
+    // Of a new batch's claims, locked for the rest of the transaction, those another
+    // generation transmitted meanwhile, in list order.
+    QStringList takenMeanwhile(const QStringList &ids, bool refiled);
     // The tentative letter: tags and logs the claims and writes the letter's lines.
     void tagTentative(const GenerationPlan &plan);
     // Takes the tentative tags back (the log rows stay).

@@ -189,7 +189,12 @@ void frmTransmittalReport::AddPatientToGrid(const QString &IDNum)
     }
     row.stagedBy = app::EmployeeCode();
     row.stagedOn = dpTransDate->date();
-    data().stage(row);
+    if (!data().stage(row)) {
+        // Staged a moment ago, at another workstation or here.
+        tell(QStringLiteral("Patient is already added."), kMessage);
+        txtAdmNum->clear();
+        return;
+    }
 
     const bool feeForService = marks.packageId == QLatin1String("1");
     const int list = feeForService ? 1 : 2;

@@ -193,6 +193,7 @@ void frmTransmittalReport::cmdGenerate_Click()
     const int numbers = data().countNumbers(count);
 
     p.drawNumber = isNew;
+    p.newBatch = isNew;
     if (!isNew && !CheckRow())
         p.drawNumber = ask(QStringLiteral("Do you want to create Transmittal Number?"), QString(),
                            ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes;
@@ -211,6 +212,14 @@ void frmTransmittalReport::cmdGenerate_Click()
     const QString day = db::date::toMdy(p.date);
     claims().ResetTransmittal(p.employee, day);
     const GenerationResult result = data().generate(p);
+    if (!result.taken.isEmpty()) {
+        tell(QStringLiteral("Another workstation has transmitted these claims meanwhile; nothing "
+                            "was generated:\n%1")
+                 .arg(result.taken.join(QLatin1Char('\n'))),
+             QStringLiteral("MESSAGE"));
+        refresh();
+        return;
+    }
     strTransmittalNum = result.lastNumber;
     strIndexNumber = result.indexNumber;
 

@@ -17,6 +17,8 @@ Dialect makeSqlite()
         {QStringLiteral("{{SERIAL_PK}}"), QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")},
         {QStringLiteral("{{BLOB}}"), QStringLiteral("BLOB")},
         {QStringLiteral("{{ILIKE}}"), QStringLiteral("LIKE")},
+        // The write transaction holds the database from its BEGIN IMMEDIATE.
+        {QStringLiteral("{{FOR_UPDATE}}"), QString()},
     };
     // clang-format on
     return d;
@@ -33,6 +35,7 @@ Dialect makePostgres()
         {QStringLiteral("{{SERIAL_PK}}"), QStringLiteral("SERIAL PRIMARY KEY")},
         {QStringLiteral("{{BLOB}}"), QStringLiteral("BYTEA")},
         {QStringLiteral("{{ILIKE}}"), QStringLiteral("ILIKE")},
+        {QStringLiteral("{{FOR_UPDATE}}"), QStringLiteral("FOR UPDATE")},
     };
     // clang-format on
     return d;

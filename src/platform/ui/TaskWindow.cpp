@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ TaskWindow::TaskWindow(QWidget *parent)
 
 void TaskWindow::setDirty(bool dirty)
 {
-    if (m_dirty == dirty || (dirty && m_filling > 0))
+    if (m_dirty == dirty || (dirty && (m_filling > 0 || m_openFailed)))
         return;
     m_dirty = dirty;
     Q_EMIT dirtyChanged(dirty);
@@ -93,6 +94,69 @@ void TaskWindow::setEnterMovesToNextField(bool on)
         delete m_enterAsTab;
         m_enterAsTab = nullptr;
     }
+}
+
+bool TaskWindow::openGuarded(const std::function<void()> &load)
+{
+    try {
+        load();
+        return true;
+    } catch (...) {
+        m_openFailed = true;
+        setDirty(false);
+        setEnabled(false);
+        const QString title = windowTitle().trimmed();
+        Prompt::critical(QStringLiteral("%1\n\n%2 could not be opened and is closed.")
+                             .arg(errorText(std::current_exception()),
+                                  title.isEmpty() ? QStringLiteral("The window")
+                                                  : QStringLiteral("The window \"%1\"").arg(title)),
+                         errorTitle(), this);
+    }
+    // Already on the screen (an opening run as it shows): closed once the show is over,
+    // before anything else queued for the window (a click) can reach it.
+    if (isVisible())
+        QCoreApplication::postEvent(this, new QEvent(closeAfterFailedOpening()),
+                                    Qt::HighEventPriority);
+    return false;
+}
+
+QEvent::Type TaskWindow::closeAfterFailedOpening()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool TaskWindow::event(QEvent *e)
+{
+    if (e->type() == closeAfterFailedOpening()) {
+        done(Rejected);
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+void TaskWindow::setVisible(bool visible)
+{
+    if (visible && m_openFailed)
+        return;
+    QDialog::setVisible(visible);
+}
+
+int TaskWindow::exec()
+{
+    if (m_openFailed)
+        return Rejected;
+    return QDialog::exec();
+}
+
+void TaskWindow::open()
+{
+    if (m_openFailed) {
+        QCoreApplication::postEvent(this, new QEvent(closeAfterFailedOpening()),
+                                    Qt::HighEventPriority);
+        return;
+    }
+    QDialog::open();
 }
 
 void TaskWindow::reject()

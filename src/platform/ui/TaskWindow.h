@@ -7,6 +7,7 @@
 #include "platform/ui/Prompt.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QList>
 
 #include <functional>
@@ -58,8 +59,17 @@ public:
         TaskWindow *m_window;
     };
 
-    // Shows this window modally through the modal host; returns the dialog result.
-    int showModal() { return ModalHost::exec(*this); }
+    // Shows this window modally through the modal host; returns the dialog result. A window
+    // whose opening failed is not shown (Rejected).
+    int showModal() { return m_openFailed ? int(Rejected) : ModalHost::exec(*this); }
+
+    // True once the window's opening step failed: it stays closed.
+    bool openFailed() const { return m_openFailed; }
+
+    // A window whose opening failed never shows.
+    void setVisible(bool visible) override;
+    int exec() override;
+    void open() override;
 
     // Closing by Esc, the close box or reject() asks queryClose() first.
     void reject() override;
@@ -68,6 +78,8 @@ Q_SIGNALS:
     void dirtyChanged(bool dirty);
 
 protected:
+    bool event(QEvent *e) override;
+
     // Return false to keep the window open (the "Are you sure to close" questions).
     virtual bool queryClose() { return true; }
 
@@ -77,6 +89,12 @@ protected:
     void setEnterMovesToNextField(bool on);
 
     bool guard(const std::function<void()> &handler) { return runGuarded(handler, this); }
+
+    // The opening step (the load, and whatever it writes on the server): run under the
+    // guard, and when it fails the clerk is told what failed and that the window is not
+    // opened; the window then stays closed (closes if already shown), its controls disabled,
+    // so that nothing is saved from a window half loaded. Returns false when it failed.
+    bool openGuarded(const std::function<void()> &load);
 
     // ui::bind with this window as the context: the handler (a member function of the
     // window, or any callable) runs under guard(); it may take fewer arguments than the
@@ -108,7 +126,10 @@ protected:
 private:
     FunctionKeys *m_fkeys;
     EnterAsTab *m_enterAsTab = nullptr;
+    static QEvent::Type closeAfterFailedOpening();
+
     bool m_dirty = false;
+    bool m_openFailed = false;
     int m_filling = 0;
 };
 

@@ -15,12 +15,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 using ui::Answer;
@@ -86,7 +88,96 @@ void show(QWidget &w)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
+// A window with an opening step, run before it shows or as it shows.
+class frmOpening : public frmSample
+{
+    Q_OBJECT
+public:
+    frmOpening() { setWindowTitle("Sample"); }
+    bool load(const std::function<void()> &step) { return openGuarded(step); }
+    std::function<void()> onShow;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        frmSample::showEvent(event);
+        if (onShow)
+            load(std::exchange(onShow, nullptr));
+    }
+};
+
+const QString kNotOpened =
+    "Benevant..Medic_AutoComputeCharges: attempt to write a readonly database\n\n"
+    "The window \"Sample\" could not be opened and is closed.";
+
+void readOnly()
+{
+    throw db::DbError("Benevant..Medic_AutoComputeCharges", "attempt to write a readonly database");
+}
+
 } // namespace
+
+TEST(TaskWindow, an_opening_that_fails_says_what_failed_and_the_window_never_shows)
+{
+    frmOpening w;
+    {
+        PromptScript script;
+        script.expect(kNotOpened, Answer::Ok).title("Error").icon(ui::Icon::Critical);
+        EXPECT_FALSE(w.load(readOnly));
+    }
+    EXPECT_TRUE(w.openFailed());
+    // No test action is queued: a window that did show would fail the test here.
+    EXPECT_EQ(w.showModal(), QDialog::Rejected);
+    {
+        // Were it shown, its loop would run: this ends it with a result of its own.
+        QTimer stop;
+        stop.setSingleShot(true);
+        QObject::connect(&stop, &QTimer::timeout, &w, [&w] { w.done(7); });
+        stop.start(0);
+        EXPECT_EQ(w.exec(), QDialog::Rejected);
+    }
+    w.show();
+    EXPECT_FALSE(w.isVisible());
+    // Nothing half loaded can be saved or marked as work to keep.
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    QTest::keyClick(&w, Qt::Key_F2);
+    w.setDirty();
+    EXPECT_FALSE(w.isDirty());
+    EXPECT_EQ(w.saves, 0);
+}
+
+TEST(TaskWindow, an_opening_that_fails_as_the_window_shows_closes_it_before_the_clerk_reaches_it)
+{
+    frmOpening w;
+    w.onShow = readOnly;
+    PromptScript script;
+    script.expect(kNotOpened, Answer::Ok).title("Error");
+    bool shownToTheAction = true;
+    ui::ModalHost::onNextShown([&](QWidget *shown) {
+        shownToTheAction = shown->isVisible();
+        w.cmdSave->click();
+    });
+    EXPECT_EQ(w.showModal(), QDialog::Rejected);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(shownToTheAction);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.saves, 0);
+}
+
+TEST(TaskWindow, an_opening_that_succeeds_leaves_the_window_as_it_was)
+{
+    frmOpening w;
+    int loads = 0;
+    EXPECT_TRUE(w.load([&] { ++loads; }));
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(w.openFailed());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    show(w);
+    EXPECT_TRUE(w.isVisible());
+    uitest::click(&w, "cmdSave");
+    EXPECT_EQ(w.saves, 1);
+}
 
 TEST(Layout, every_control_carries_its_name_exactly_and_the_caption_reaches_it)
 {

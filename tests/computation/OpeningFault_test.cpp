@@ -1,0 +1,49 @@
+// A computation window whose opening fails on the server (it writes the charge work tables as it
+// opens): the clerk is told what failed and the window closes before anything can reach it.
+#include "ComputationWindowTest.h"
+#include "support/StoredRows.h"
+#include "support/WriteFaults.h"
+
+namespace {
+
+using ComputationOpeningTest = ComputationWindowTest;
+
+TEST_F(ComputationOpeningTest, a_failed_opening_is_told_and_closes_the_window_with_nothing_saved)
+{
+    const QString id = newAdmission();
+    const auto stored = [&] {
+        QStringList rows;
+        for (const char *table : {"tbMedActual", "tbMedComputedLog", "tbMedActualDoctor"})
+            rows << testdb::storedRows(conn(),
+                                       QStringLiteral("SELECT * FROM Benevant.%1 WHERE IDNum = ?")
+                                           .arg(QString::fromLatin1(table)),
+                                       {id});
+        return rows;
+    };
+    const QStringList before = stored();
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedTempActual"),
+                          QStringLiteral("the disk is full"));
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("the disk is full"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"))
+        .icon(ui::Icon::Critical);
+    bool reached = false;
+    bool shown = true;
+    const app::WindowResult result = open(id, [&](frmMedComputationACR &w) {
+        reached = true;
+        shown = w.isVisible();
+        EXPECT_TRUE(w.openFailed());
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+    });
+    // The window closed before anything queued for it (the test's action) could reach it.
+    EXPECT_FALSE(reached && shown);
+    EXPECT_FALSE(result.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(script.pending(), 0);
+    ASSERT_EQ(script.shownTexts().size(), 1) << script.shownTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(
+        script.shownTexts().first().contains(QStringLiteral("could not be opened and is closed")));
+    EXPECT_EQ(stored(), before);
+}
+
+} // namespace

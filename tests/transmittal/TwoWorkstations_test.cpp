@@ -1,0 +1,250 @@
+// Two workstations over the same claims at the same moment: a batch is transmitted once, by
+// one generation, and a claim is staged once for each filing.
+#include "transmittal/TransmittalDb.h"
+#include "transmittal/TransmittalTestRows.h"
+
+#include "schema/SchemaManager.h"
+#include "support/TestDb.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace transmittal;
+
+namespace {
+
+class TwoWorkstations : public DbTest
+{
+protected:
+    QString one(const QString &sql, const db::Params &p = {})
+    {
+        const db::ResultSet rs = conn().query(sql, p);
+        return rs.isEmpty() ? QString() : rs.at(0, 0).toString();
+    }
+    int count(const QString &sql, const db::Params &p = {}) { return one(sql, p).toInt(); }
+    StagedClaim staged(const QString &id, bool refiled, const QString &by)
+    {
+        StagedClaim s;
+        s.idNum = id;
+        s.patientName = QStringLiteral("PATIENT ") + id;
+        s.packageId = QStringLiteral("1");
+        s.refiled = refiled;
+        s.memberType = QStringLiteral("1");
+        s.stagedBy = by;
+        s.stagedOn = QDate(2026, 12, 2);
+        return s;
+    }
+    // Runs `work` once on each of `n` connections of its own, all started together.
+    template <typename Work> void atOnce(int n, Work work)
+    {
+        std::atomic<int> ready{0};
+        std::vector<std::thread> threads;
+        for (int w = 0; w < n; ++w) {
+            threads.emplace_back([&, w] {
+                try {
+                    auto c = database().connect();
+                    ++ready;
+                    while (ready < n)
+                        std::this_thread::yield();
+                    work(*c, w);
+                } catch (const std::exception &e) {
+                    std::lock_guard<std::mutex> lock(m_failing);
+                    m_failures << QString::fromUtf8(e.what());
+                }
+            });
+        }
+        for (auto &t : threads)
+            t.join();
+        EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(u'\n').toStdString();
+    }
+
+private:
+    std::mutex m_failing;
+    QStringList m_failures;
+};
+
+// Both clerks press Generate over one staged batch: one transmits it, the other is told
+// every claim was taken and writes nothing, its number draw included.
+TEST_F(TwoWorkstations, one_staged_batch_generated_twice_at_once_is_transmitted_once)
+{
+    const QStringList all = transmittalrows::untransmittedClaims(conn(), 6);
+    ASSERT_EQ(all.size(), 6);
+    for (const bool refiled : {false, true}) {
+        SCOPED_TRACE(refiled ? "refiled" : "first filing");
+        const QStringList ids = refiled ? all.mid(3) : all.mid(0, 3);
+        // The letters left by the round before go, as the window's reset does.
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedTransmittalLetter"));
+        TransmittalDb here(conn());
+        for (const QString &id : ids)
+            ASSERT_TRUE(here.stage(staged(id, refiled, QStringLiteral("CLERK"))));
+        const QString counter = refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransNum");
+        const int before =
+            count(QStringLiteral("SELECT %1 FROM Benevant.tbMedIndexNumber").arg(counter));
+
+        const QStringList clerks = {QStringLiteral("CLERK"), QStringLiteral("CLERK2")};
+        GenerationResult results[2];
+        atOnce(2, [&](db::Connection &c, int w) {
+            GenerationPlan p = transmittalrows::plan(ids, clerks[w]);
+            p.refiled = refiled;
+            p.numberRequest.refiled = refiled;
+            p.drawNumber = true;
+            p.newBatch = true;
+            results[w] = TransmittalDb(c).generate(p);
+        });
+        const int winner = results[0].taken.isEmpty() ? 0 : 1;
+        const int loser = 1 - winner;
+        EXPECT_TRUE(results[winner].taken.isEmpty());
+        EXPECT_EQ(results[loser].taken, ids);
+        EXPECT_TRUE(results[loser].letterNumber.isEmpty());
+        // One number drawn, the winner's, on every claim.
+        EXPECT_EQ(count(QStringLiteral("SELECT %1 FROM Benevant.tbMedIndexNumber").arg(counter)),
+                  before + 1);
+        const QString numberColumn =
+            refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+        for (const QString &id : ids) {
+            SCOPED_TRACE(id.toStdString());
+            EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM Benevant.tbMedPatient WHERE IDNum = ?")
+                              .arg(numberColumn),
+                          {id}),
+                      results[winner].letterNumber);
+            EXPECT_EQ(
+                one(QStringLiteral("SELECT TransUserID FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                    {id}),
+                clerks[winner]);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog "
+                                           "WHERE IDNum = ?"),
+                            {id}),
+                      1);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal "
+                                           "WHERE IDNum = ?"),
+                            {id}),
+                      0);
+        }
+        // Only the winner's letter holds the claims.
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLetter "
+                                       "WHERE EmployeeCode = ?"),
+                        {clerks[loser]}),
+                  0);
+    }
+}
+
+// The same claim staged by several workstations at once, for each filing: one row, and
+// every stager but one is told it was staged already.
+TEST_F(TwoWorkstations, a_claim_staged_at_once_by_several_workstations_is_staged_once)
+{
+    const QString id = transmittalrows::untransmittedClaims(conn(), 1).value(0);
+    ASSERT_FALSE(id.isEmpty());
+    constexpr int kWorkstations = 4;
+    for (const bool refiled : {false, true}) {
+        SCOPED_TRACE(refiled ? "refiled" : "first filing");
+        std::atomic<int> added{0};
+        atOnce(kWorkstations, [&](db::Connection &c, int w) {
+            if (TransmittalDb(c).stage(staged(id, refiled, QStringLiteral("CLERK%1").arg(w))))
+                ++added;
+        });
+        EXPECT_EQ(added, 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal "
+                                       "WHERE IDNum = ? AND isRefiled = ?"),
+                        {id, refiled ? QStringLiteral("1") : QStringLiteral("0")}),
+                  1);
+    }
+    // One row for each filing.
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal WHERE IDNum = ?"),
+              {id}),
+        2);
+}
+
+// An installation whose staging table holds a claim twice: the upgrade keeps the row staged
+// first, reads a row without the refiled mark as a first filing, and refuses a second row.
+class StagedOnceUpgrade : public DbTest
+{
+protected:
+    testdb::Content content() const override { return testdb::Content::SchemaOnly; }
+
+    std::unique_ptr<db::Connection> olderInstallation()
+    {
+        db::ConnectionInfo info = database().info();
+        if (info.backend == db::Backend::Sqlite) {
+            info.sqliteDir = m_dir.path();
+        } else {
+            info.database += QStringLiteral("_older");
+            m_dropped = info.database;
+            m_server = info;
+        }
+        schema::createDatabases(info);
+        auto c = db::Connection::open(info);
+        testdb::requireBackend(*c, testdb::backend());
+        schema::upgrade(*c, step().version - 1);
+        return c;
+    }
+    void TearDownDb() override
+    {
+        if (!m_dropped.isEmpty())
+            db::Connection::openMaintenance(m_server)->execute(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_dropped));
+    }
+    static schema::Step step()
+    {
+        for (const schema::Step &s : schema::allSteps())
+            if (s.name.endsWith(QLatin1String("_staged_once.sql")))
+                return s;
+        ADD_FAILURE() << "no staging key step";
+        return {};
+    }
+
+private:
+    QTemporaryDir m_dir;
+    db::ConnectionInfo m_server;
+    QString m_dropped;
+};
+
+TEST_F(StagedOnceUpgrade, keeps_the_first_row_of_each_claim_and_filing_and_refuses_a_second)
+{
+    auto c = olderInstallation();
+    const auto at = [](int hour) { return QDateTime(QDate(2026, 12, 2), QTime(hour, 0)); };
+    const struct
+    {
+        const char *id, *refiled, *by;
+        int hour;
+    } rows[] = {{"A1", "0", "LATER", 10},
+                {"A1", "0", "FIRST", 9},
+                {"A1", nullptr, "NOMARK", 11},
+                {"A1", "1", "REFILE", 12},
+                {"B1", nullptr, "ONLY", 9}};
+    for (const auto &r : rows)
+        c->execute(
+            QStringLiteral("INSERT INTO Benevant.Medic_DumpTransmittal (EmployeeCode, "
+                           "TransDate, IDNum, PatientName, isRefiled) VALUES (?, ?, ?, ?, ?)"),
+            {QString::fromLatin1(r.by), at(r.hour), QString::fromLatin1(r.id),
+             QStringLiteral("NAME"),
+             r.refiled ? QVariant(QString::fromLatin1(r.refiled))
+                       : QVariant(QMetaType(QMetaType::QString))});
+    EXPECT_TRUE(schema::upgrade(*c).contains(step().name));
+
+    QStringList kept;
+    const db::ResultSet rs =
+        c->query(QStringLiteral("SELECT IDNum, isRefiled, EmployeeCode, PatientName FROM "
+                                "Benevant.Medic_DumpTransmittal ORDER BY IDNum, isRefiled"));
+    for (const auto &row : rs.rows())
+        kept << QStringLiteral("%1/%2/%3/%4")
+                    .arg(row[0].toString(), row[1].toString(), row[2].toString(),
+                         row[3].toString());
+    EXPECT_EQ(kept, QStringList({"A1/0/FIRST/NAME", "A1/1/REFILE/NAME", "B1/0/ONLY/NAME"}));
+    EXPECT_THROW(
+        c->execute(QStringLiteral("INSERT INTO Benevant.Medic_DumpTransmittal (EmployeeCode, "
+                                  "TransDate, IDNum, isRefiled) VALUES ('X', ?, 'B1', '0')"),
+                   {at(13)}),
+        db::DbError);
+}
+
+} // namespace
