@@ -1,8 +1,82 @@
 #include "platform/ui/FormLayout.h"
 
+#include "platform/ui/AmountEdit.h"
+
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace ui {
+
+namespace {
+
+void fill(QBoxLayout *box, std::initializer_list<LayoutItem> items)
+{
+    box->setContentsMargins(0, 0, 0, 0);
+    for (const LayoutItem &i : items) {
+        if (i.widget)
+            box->addWidget(i.widget, i.stretch);
+        else if (i.layout)
+            box->addLayout(i.layout, i.stretch);
+        else
+            box->addStretch(i.stretch);
+    }
+}
+
+void place(QGridLayout *grid, const LayoutItem &item, int row, int column, int columnSpan)
+{
+    if (item.widget)
+        grid->addWidget(item.widget, row, column, 1, columnSpan);
+    else if (item.layout)
+        grid->addLayout(item.layout, row, column, 1, columnSpan);
+}
+
+} // namespace
+
+QLineEdit *fieldBox(QWidget *parent, const Field &field)
+{
+    const QString name = QString::fromLatin1(field.name);
+    QLineEdit *box = field.kind == FieldKind::Amount ? named<AmountEdit>(parent, name)
+                                                     : named<QLineEdit>(parent, name);
+    if (field.length > 0)
+        box->setMaxLength(field.length);
+    if (field.mask && *field.mask)
+        box->setInputMask(QString::fromLatin1(field.mask));
+    if (field.kind == FieldKind::ReadOnly)
+        box->setReadOnly(true);
+    if (field.required)
+        box->setProperty("required", true);
+    return box;
+}
+
+LayoutItem stretch(int factor)
+{
+    LayoutItem i(static_cast<QWidget *>(nullptr));
+    i.stretch = factor;
+    return i;
+}
+
+QHBoxLayout *row(std::initializer_list<LayoutItem> items)
+{
+    auto *box = new QHBoxLayout;
+    fill(box, items);
+    return box;
+}
+
+QVBoxLayout *column(std::initializer_list<LayoutItem> items)
+{
+    auto *box = new QVBoxLayout;
+    fill(box, items);
+    return box;
+}
+
+QGroupBox *group(QWidget *parent, const QString &objectName, const QString &title, QLayout *content)
+{
+    auto *g = new QGroupBox(title, parent);
+    g->setObjectName(objectName);
+    if (content)
+        g->setLayout(content);
+    return g;
+}
 
 FormLayout::FormLayout(QWidget *parent, QGridLayout *layout)
     : m_parent(parent)
@@ -40,6 +114,49 @@ QLabel *FormLayout::addControls(const QString &caption, const QList<QWidget *> &
     m_layout->addLayout(box, m_row, 1);
     ++m_row;
     return label;
+}
+
+QLabel *FormLayout::addRow(const QString &caption, QWidget *buddy, QLayout *beside, int columnSpan)
+{
+    QLabel *label = nullptr;
+    if (!caption.isEmpty()) {
+        label = new QLabel(caption, m_parent);
+        label->setBuddy(buddy);
+        m_layout->addWidget(label, m_row, 0);
+    }
+    m_layout->addLayout(beside, m_row, 1, 1, columnSpan);
+    ++m_row;
+    return label;
+}
+
+void FormLayout::addPairs(const QString &caption1, LayoutItem control1, QWidget *buddy1,
+                          const QString &caption2, LayoutItem control2, QWidget *buddy2)
+{
+    const std::pair<const QString *, QWidget *> captions[] = {{&caption1, buddy1},
+                                                              {&caption2, buddy2}};
+    const LayoutItem *controls[] = {&control1, &control2};
+    for (int i = 0; i < 2; ++i) {
+        auto *label = new QLabel(*captions[i].first, m_parent);
+        label->setBuddy(captions[i].second);
+        m_layout->addWidget(label, m_row, 2 * i);
+        place(m_layout, *controls[i], m_row, 2 * i + 1, 1);
+    }
+    ++m_row;
+}
+
+QLineEdit *FormLayout::addField(const Field &field, int columnSpan)
+{
+    QLineEdit *box = fieldBox(m_parent, field);
+    addRow(QString::fromLatin1(field.caption), box, columnSpan);
+    return box;
+}
+
+QList<QLineEdit *> FormLayout::addFields(std::span<const Field> fields, int columnSpan)
+{
+    QList<QLineEdit *> boxes;
+    for (const Field &f : fields)
+        boxes << addField(f, columnSpan);
+    return boxes;
 }
 
 } // namespace ui
