@@ -83,16 +83,20 @@ FormLayout::FormLayout(QWidget *parent, QGridLayout *layout)
     , m_layout(layout ? layout : new QGridLayout(parent))
 {}
 
+QLabel *FormLayout::captionAt(const QString &caption, QWidget *buddy, int column)
+{
+    if (caption.isEmpty())
+        return nullptr;
+    auto *label = new QLabel(caption, m_parent);
+    label->setBuddy(buddy);
+    m_layout->addWidget(label, m_row, column);
+    return label;
+}
+
 QLabel *FormLayout::addRow(const QString &caption, QWidget *control, int columnSpan)
 {
-    QLabel *label = nullptr;
-    if (!caption.isEmpty()) {
-        label = new QLabel(caption, m_parent);
-        label->setBuddy(control);
-        m_layout->addWidget(label, m_row, 0);
-    }
-    m_layout->addWidget(control, m_row, 1, 1, columnSpan);
-    ++m_row;
+    QLabel *label = captionAt(caption, control, 0);
+    m_layout->addWidget(control, m_row++, 1, 1, columnSpan);
     return label;
 }
 
@@ -104,43 +108,23 @@ QLabel *FormLayout::addControls(const QString &caption, const QList<QWidget *> &
     box->setContentsMargins(0, 0, 0, 0);
     for (QWidget *c : controls)
         box->addWidget(c);
-    QLabel *label = nullptr;
-    if (!caption.isEmpty()) {
-        label = new QLabel(caption, m_parent);
-        if (!controls.isEmpty())
-            label->setBuddy(controls.first());
-        m_layout->addWidget(label, m_row, 0);
-    }
-    m_layout->addLayout(box, m_row, 1);
-    ++m_row;
-    return label;
+    return addRow(caption, controls.isEmpty() ? nullptr : controls.first(), box, 1);
 }
 
 QLabel *FormLayout::addRow(const QString &caption, QWidget *buddy, QLayout *beside, int columnSpan)
 {
-    QLabel *label = nullptr;
-    if (!caption.isEmpty()) {
-        label = new QLabel(caption, m_parent);
-        label->setBuddy(buddy);
-        m_layout->addWidget(label, m_row, 0);
-    }
-    m_layout->addLayout(beside, m_row, 1, 1, columnSpan);
-    ++m_row;
+    QLabel *label = captionAt(caption, buddy, 0);
+    m_layout->addLayout(beside, m_row++, 1, 1, columnSpan);
     return label;
 }
 
 void FormLayout::addPairs(const QString &caption1, LayoutItem control1, QWidget *buddy1,
                           const QString &caption2, LayoutItem control2, QWidget *buddy2)
 {
-    const std::pair<const QString *, QWidget *> captions[] = {{&caption1, buddy1},
-                                                              {&caption2, buddy2}};
-    const LayoutItem *controls[] = {&control1, &control2};
-    for (int i = 0; i < 2; ++i) {
-        auto *label = new QLabel(*captions[i].first, m_parent);
-        label->setBuddy(captions[i].second);
-        m_layout->addWidget(label, m_row, 2 * i);
-        place(m_layout, *controls[i], m_row, 2 * i + 1, 1);
-    }
+    captionAt(caption1, buddy1, 0);
+    place(m_layout, control1, m_row, 1, 1);
+    captionAt(caption2, buddy2, 2);
+    place(m_layout, control2, m_row, 3, 1);
     ++m_row;
 }
 

@@ -135,6 +135,9 @@ public:
     int row() const { return m_row; }
 
 private:
+    // A caption label in `column` of the current row, the buddy of `buddy`; none for "".
+    QLabel *captionAt(const QString &caption, QWidget *buddy, int column);
+
     QWidget *m_parent;
     QGridLayout *m_layout;
     int m_row = 0;
