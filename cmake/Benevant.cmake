@@ -92,3 +92,57 @@ function(benevant_check_layers)
         endif()
     endforeach()
 endfunction()
+
+# ---- Shown text --------------------------------------------------------------------------
+# A window shows amounts and dates through the db::text forms and makes its date boxes with
+# ui::datePicker. Fails on a window source (src/ outside the platform; a file named frm*, or
+# holding Window, Dialog or Panel in its name) that sets a display format by hand, writes the
+# "MM/dd/yyyy" pattern for a text it makes (reading one with fromString is fine), formats an
+# amount with a "#,##0.00"-style pattern or shows Money::toPlainText(). PENDING names the
+# files (relative to src/) not converted yet; a listed file that passes fails too, so the
+# list only shrinks.
+function(benevant_check_shown_text)
+    set(pending ${ARGN})
+    file(GLOB_RECURSE all RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS
+        ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+    foreach(rel ${all})
+        if(rel MATCHES "^platform/")
+            continue()
+        endif()
+        get_filename_component(name ${rel} NAME)
+        if(NOT name MATCHES "^frm|Window|Dialog|Panel")
+            continue()
+        endif()
+        file(STRINGS ${CMAKE_SOURCE_DIR}/src/${rel} lines
+            REGEX "setDisplayFormat\\(|\"MM/dd/yyyy\"|\\.format\\((QStringLiteral\\()?\"[#0]|toPlainText\\(\\)")
+        set(fault "")
+        foreach(line ${lines})
+            string(REGEX REPLACE "//.*" "" code "${line}")
+            if(code MATCHES "setDisplayFormat\\(")
+                set(fault "sets a display format by hand (ui::datePicker)")
+            elseif(code MATCHES "\"MM/dd/yyyy\"" AND NOT code MATCHES "fromString\\(")
+                set(fault "writes a date pattern (db::text::mdy)")
+            elseif(code MATCHES "\\.format\\((QStringLiteral\\()?\"[#0]")
+                set(fault "formats an amount with a pattern (a db::text form)")
+            elseif(code MATCHES "([^>]|^)\\.toPlainText\\(\\)")
+                set(fault "shows Money::toPlainText() (a db::text form)")
+            endif()
+            if(fault)
+                break()
+            endif()
+        endforeach()
+        list(FIND pending ${rel} listed)
+        if(fault AND listed LESS 0)
+            message(FATAL_ERROR "src/${rel} ${fault}: line \"${code}\"")
+        elseif(NOT fault AND listed GREATER_EQUAL 0)
+            message(FATAL_ERROR "src/${rel} shows its text the one way now: take it off the "
+                                "list of files not yet converted (benevant_check_shown_text)")
+        endif()
+    endforeach()
+    foreach(rel ${pending})
+        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/${rel})
+            message(WARNING "src/${rel} is gone: take it off the list of files not yet "
+                            "converted (benevant_check_shown_text)")
+        endif()
+    endforeach()
+endfunction()

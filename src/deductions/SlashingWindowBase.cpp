@@ -30,7 +30,7 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 QString quantityText(const QVariant &v)
 {
-    return v.isNull() ? QString() : db::Money::fromVariant(v).toPlainText();
+    return v.isNull() ? QString() : db::text::exact(db::Money::fromVariant(v));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ namespace {
 
 const QString kNotAmount = QStringLiteral("Please enter a number.");
 
-QString plain(const db::Money &m) { return m.toPlainText(); }
+QString plain(const db::Money &m) { return db::text::exact(m); }
 
 QString fullName(const clsPatientInfo &p)
 {
@@ -144,7 +144,7 @@ void OverMedicationWindow::loadHeader()
             return;
         lblName->setText(fullName(a.Patient));
         if (a.AdmissionDate.date() > db::date::zeroDate())
-            lblAdmDate->setText(QLatin1Char(' ') + db::date::toMdy(a.AdmissionDate.date()));
+            lblAdmDate->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(m_idNum);
         if (!discharged.isEmpty())
             lblDcrDate->setText(QLatin1Char(' ') + discharged);
@@ -156,7 +156,7 @@ void OverMedicationWindow::loadHeader()
         return;
     lblName->setText(fullName(o.Patient));
     lblIDNum->setText(o.IDNumber);
-    const QString visit = db::date::toMdy(o.AdmissionDate.date());
+    const QString visit = db::text::mdy(o.AdmissionDate.date());
     lblAdmDate->setText(visit);
     lblDcrDate->setText(visit);
 }

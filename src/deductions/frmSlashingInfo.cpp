@@ -11,6 +11,7 @@
 
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QCheckBox>
@@ -150,7 +151,7 @@ void frmSlashingInfo::LoadInfo()
             return;
         lblPatInfo[0]->setText(QLatin1Char(' ') + nameOf(a.Patient));
         if (a.AdmissionDate.date() > db::date::zeroDate())
-            lblPatInfo[1]->setText(QLatin1Char(' ') + db::date::toMdy(a.AdmissionDate.date()));
+            lblPatInfo[1]->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(IDNum);
         if (!discharged.isEmpty())
             lblPatInfo[2]->setText(QLatin1Char(' ') + discharged);
@@ -164,7 +165,7 @@ void frmSlashingInfo::LoadInfo()
     lblPatInfo[0]->setText(QLatin1Char(' ') + nameOf(o.Patient));
     lblPatInfo[4]->setText(data().account(IDNum));
     lblPatInfo[3]->setText(o.IDNumber);
-    const QString visit = db::date::toMdy(o.AdmissionDate.date());
+    const QString visit = db::text::mdy(o.AdmissionDate.date());
     lblPatInfo[1]->setText(visit);
     lblPatInfo[2]->setText(visit);
 }

@@ -227,7 +227,7 @@ void frmVLDAAmountNew::LoadInfo()
             return;
         lblPatientName->setText(fullName(a.Patient));
         if (a.AdmissionDate.date() > db::date::zeroDate())
-            lblAdmissionDate->setText(QLatin1Char(' ') + db::date::toMdy(a.AdmissionDate.date()));
+            lblAdmissionDate->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(IDNum);
         if (!discharged.isEmpty())
             lblDischargeDate->setText(QLatin1Char(' ') + discharged);
@@ -239,7 +239,7 @@ void frmVLDAAmountNew::LoadInfo()
         return;
     lblPatientName->setText(fullName(o.Patient));
     lblIDNum->setText(o.IDNumber);
-    const QString visit = QLatin1Char(' ') + db::date::toMdy(o.AdmissionDate.date());
+    const QString visit = QLatin1Char(' ') + db::text::mdy(o.AdmissionDate.date());
     lblAdmissionDate->setText(visit);
     lblDischargeDate->setText(visit);
 }

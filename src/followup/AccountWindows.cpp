@@ -8,6 +8,7 @@
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
 
@@ -38,9 +39,7 @@ AccountWindow::AccountWindow(const Kind &kind, QWidget *parent)
     cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Adm. #"),
                          QString::fromLatin1(kind.thirdMode)});
     cmdSearch = ui::named<QPushButton>(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
-    dtpStartDate = ui::named<QDateEdit>(this, QStringLiteral("dtpStartDate"));
-    dtpStartDate->setCalendarPopup(true);
-    dtpStartDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpStartDate = ui::datePicker(QStringLiteral("dtpStartDate"), this);
     top->addWidget(txtSearch, 2);
     top->addWidget(cmbSearch, 1);
     top->addWidget(cmdSearch);

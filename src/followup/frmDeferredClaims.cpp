@@ -10,6 +10,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -71,9 +72,7 @@ void frmDeferredClaims::build()
 
     auto *lower = new QGroupBox(this);
     auto *l = new QGridLayout(lower);
-    dtpRTH = ui::named<QDateEdit>(lower, QStringLiteral("dtpRTH"));
-    dtpRTH->setCalendarPopup(true);
-    dtpRTH->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpRTH = ui::datePicker(QStringLiteral("dtpRTH"), lower);
     txtRTHRemarks = ui::named<QPlainTextEdit>(lower, QStringLiteral("txtRTHRemarks"));
     txtRTHRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRTHRemarks->setTabChangesFocus(true);

@@ -9,6 +9,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Calculator.h"
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QButtonGroup>
@@ -48,9 +49,7 @@ QLineEdit *box(QWidget *parent, const QString &name, int maxLength)
 
 QDateEdit *dateBox(QWidget *parent, const QString &name)
 {
-    auto *d = ui::named<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
+    QDateEdit *d = ui::datePicker(name, parent);
     d->setDate(QDate::currentDate());
     return d;
 }

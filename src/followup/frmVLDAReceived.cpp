@@ -10,6 +10,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/SearchText.h"
 #include "platform/db/Text.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -72,7 +73,7 @@ void frmVLDAReceived::build()
     auto *v = new QVBoxLayout(fraReceived);
     auto *first = new QHBoxLayout;
     first->addWidget(new QLabel(QStringLiteral("Date Received"), fraReceived));
-    dtpDateReceived = ui::named<QDateEdit>(fraReceived, QStringLiteral("dtpDateReceived"));
+    dtpDateReceived = ui::datePicker(QStringLiteral("dtpDateReceived"), fraReceived);
     first->addWidget(dtpDateReceived);
     first->addStretch(1);
     v->addLayout(first);
@@ -86,17 +87,12 @@ void frmVLDAReceived::build()
     rv->addWidget(new QLabel(QStringLiteral("REFILED CLAIMS"), fraRefiled));
     auto *second = new QHBoxLayout;
     second->addWidget(new QLabel(QStringLiteral("Re-filed Date Received"), fraRefiled));
-    dtpRefiledDateReceived =
-        ui::named<QDateEdit>(fraRefiled, QStringLiteral("dtpRefiledDateReceived"));
+    dtpRefiledDateReceived = ui::datePicker(QStringLiteral("dtpRefiledDateReceived"), fraRefiled);
     second->addWidget(dtpRefiledDateReceived);
     second->addStretch(1);
     rv->addLayout(second);
     v->addWidget(fraRefiled);
     fraRefiled->setVisible(false);
-    for (QDateEdit *d : {dtpDateReceived, dtpRefiledDateReceived}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    }
     root->addWidget(fraReceived);
 
     auto *buttons = new QHBoxLayout;
@@ -137,7 +133,7 @@ void frmVLDAReceived::Form_Load()
             const clsMember &m = c->Member;
             const QString values[6] = {c->PatientName(),
                                        c->HospitalNumber,
-                                       db::date::toMdy(c->AdmissionDate.date()) +
+                                       db::text::mdy(c->AdmissionDate.date()) +
                                            QStringLiteral("-") + c->DischargeDate,
                                        db::search::fullName(m.LastName, m.FirstName, m.MiddleName),
                                        m.MemberNumber,

@@ -5,6 +5,7 @@
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellPictures.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
 
@@ -49,13 +50,7 @@ void applyReceivedLayout(ui::BoundGrid &g)
         g.setColWidth(c, widths[c]);
 }
 
-QDateEdit *datePicker(QWidget *parent, const QString &name)
-{
-    auto *d = ui::named<QDateEdit>(parent, name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    return d;
-}
+QDateEdit *datePicker(QWidget *parent, const QString &name) { return ui::datePicker(name, parent); }
 
 } // namespace
 

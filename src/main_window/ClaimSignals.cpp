@@ -10,6 +10,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/Guard.h"
 
@@ -140,7 +141,7 @@ void ClaimSignals::checkExpiringAccreditation()
         const QString tip = count == 1
                                 ? QStringLiteral("%1 doctor's VLDA accreditation expires on %2")
                                 : QStringLiteral("%1 doctors' VLDA accreditations expire on %2");
-        m_w.lblExpire->setToolTip(tip.arg(count).arg(db::date::toMdy(due)));
+        m_w.lblExpire->setToolTip(tip.arg(count).arg(db::text::mdy(due)));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/lookups/ClaimStatusLookups.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Guard.h"
@@ -149,7 +150,7 @@ void ClaimStatusPanel::statusPanelStep()
             const bool transmitted = t->transDate && *t->transDate != db::date::sentinel1900();
             lists.fraTransDate->setVisible(transmitted);
             if (transmitted)
-                lists.lblTransDate->setText(db::date::toMdy(*t->transDate));
+                lists.lblTransDate->setText(db::text::mdy(*t->transDate));
         }
     } else if (tab == 4) {
         claimForm3IDNum = lists.GetIDNUM(4).trimmed();

@@ -202,16 +202,20 @@ QRadioButton *PatientLists::option(QWidget *parent, const QString &name, const Q
     return o;
 }
 
+namespace {
+
+// A frame of filters at the right of the search frame, its controls side by side.
+QGroupBox *filterGroup(QWidget *page, QHBoxLayout *top, const QString &name, const QString &caption)
+{
+    QGroupBox *g = ui::group(page, name, caption, new QHBoxLayout);
+    top->addWidget(g);
+    return g;
+}
+
+} // namespace
+
 void PatientLists::buildPage(int tab, QWidget *page)
 {
-    // clang-format off
-    static const char *searchCaptions[5] = {
-        "&A. Type Lastname or Admission No. to search ", "&C. Type Lastname or OPD no. to search",
-        // The menu bar's letters are live beside every page: G is "Reports And Lo&gbooks",
-        // R is "&Reports", so these two frames take L.
-        "G. Type &Lastname or Hospital no. to search", "&K. Type Lastname or Admission no.",
-        "&O. Type Lastname or Admission no."};
-    // clang-format on
     // clang-format off
     static const char *listCaptions[5] = {
         "&B. List of currently confined patients", "&F. List of patients registered as out-patient",
@@ -222,9 +226,39 @@ void PatientLists::buildPage(int tab, QWidget *page)
     auto *pageLayout = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
     pageLayout->addLayout(top);
+    buildSearch(tab, page, top);
 
-    auto *searchFrame = new QGroupBox(QString::fromUtf8(searchCaptions[tab]), page);
-    searchFrame->setObjectName(ui::arrayName(QStringLiteral("fraSearch"), tab));
+    QGroupBox *listFrame = ui::group(page, ui::arrayName(QStringLiteral("fraList"), tab),
+                                     QString::fromUtf8(listCaptions[tab]));
+    auto *listLayout = new QVBoxLayout(listFrame);
+    auto *grid =
+        ui::named<ui::BoundGrid>(listFrame, ui::arrayName(QStringLiteral("flexMSHList"), tab));
+    grid->setFitColumnsToContents(true);
+    m_lists[size_t(tab)] = grid;
+    m_pagers[size_t(tab)] = new ui::ListPager(grid);
+    m_pagers[size_t(tab)]->pageShown = [this, tab](int first, int last) {
+        paintRows(tab, first, last);
+    };
+
+    buildFilters(tab, page, top, listFrame, listLayout);
+    listLayout->addWidget(grid);
+    pageLayout->addWidget(listFrame, 1);
+    buildFooter(tab, page, pageLayout, grid);
+    setCaptions(grid, loadingCaptions(tab));
+}
+
+void PatientLists::buildSearch(int tab, QWidget *page, QHBoxLayout *top)
+{
+    // clang-format off
+    static const char *searchCaptions[5] = {
+        "&A. Type Lastname or Admission No. to search ", "&C. Type Lastname or OPD no. to search",
+        // The menu bar's letters are live beside every page: G is "Reports And Lo&gbooks",
+        // R is "&Reports", so these two frames take L.
+        "G. Type &Lastname or Hospital no. to search", "&K. Type Lastname or Admission no.",
+        "&O. Type Lastname or Admission no."};
+    // clang-format on
+    QGroupBox *searchFrame = ui::group(page, ui::arrayName(QStringLiteral("fraSearch"), tab),
+                                       QString::fromUtf8(searchCaptions[tab]));
     auto *searchLayout = new QHBoxLayout(searchFrame);
     auto *box = ui::named<QLineEdit>(searchFrame, ui::arrayName(QStringLiteral("txtSearch"), tab));
     auto *button = ui::named<QPushButton>(
@@ -245,58 +279,47 @@ void PatientLists::buildPage(int tab, QWidget *page)
         LoadLists(shownTab());
         button->setEnabled(false);
     });
+}
 
-    auto group = [&](const QString &name, const QString &caption) {
-        auto *g = new QGroupBox(caption, page);
-        g->setObjectName(name);
-        new QHBoxLayout(g);
-        top->addWidget(g);
-        return g;
-    };
-    auto sexGroup = [&](int index, const QString &caption) {
-        QGroupBox *g = group(ui::arrayName(QStringLiteral("fraListBy"), index), caption);
-        m_optAll[size_t(index)] =
-            option(g, ui::arrayName(QStringLiteral("optAll"), index), QStringLiteral("All"));
-        m_optFemale[size_t(index)] =
-            option(g, ui::arrayName(QStringLiteral("optFemale"), index), QStringLiteral("Female"));
-        m_optMale[size_t(index)] =
-            option(g, ui::arrayName(QStringLiteral("optMale"), index), QStringLiteral("Male"));
-        m_optAll[size_t(index)]->setChecked(true);
-        for (QRadioButton *o :
-             {m_optAll[size_t(index)], m_optFemale[size_t(index)], m_optMale[size_t(index)]})
-            ui::bind(o, &QRadioButton::clicked, this, [this, tab] { filterChanged(tab); });
-    };
+// The sex filter of list `index` (0 to 2), on the page of `tab`.
+void PatientLists::sexGroup(int tab, QWidget *page, QHBoxLayout *top, int index,
+                            const QString &caption)
+{
+    QGroupBox *g =
+        filterGroup(page, top, ui::arrayName(QStringLiteral("fraListBy"), index), caption);
+    m_optAll[size_t(index)] =
+        option(g, ui::arrayName(QStringLiteral("optAll"), index), QStringLiteral("All"));
+    m_optFemale[size_t(index)] =
+        option(g, ui::arrayName(QStringLiteral("optFemale"), index), QStringLiteral("Female"));
+    m_optMale[size_t(index)] =
+        option(g, ui::arrayName(QStringLiteral("optMale"), index), QStringLiteral("Male"));
+    m_optAll[size_t(index)]->setChecked(true);
+    for (QRadioButton *o :
+         {m_optAll[size_t(index)], m_optFemale[size_t(index)], m_optMale[size_t(index)]})
+        ui::bind(o, &QRadioButton::clicked, this, [this, tab] { filterChanged(tab); });
+}
 
-    auto *listFrame = new QGroupBox(QString::fromUtf8(listCaptions[tab]), page);
-    listFrame->setObjectName(ui::arrayName(QStringLiteral("fraList"), tab));
-    auto *listLayout = new QVBoxLayout(listFrame);
-    auto *grid =
-        ui::named<ui::BoundGrid>(listFrame, ui::arrayName(QStringLiteral("flexMSHList"), tab));
-    grid->setFitColumnsToContents(true);
-    m_lists[size_t(tab)] = grid;
-    m_pagers[size_t(tab)] = new ui::ListPager(grid);
-    m_pagers[size_t(tab)]->pageShown = [this, tab](int first, int last) {
-        paintRows(tab, first, last);
-    };
-
+void PatientLists::buildFilters(int tab, QWidget *page, QHBoxLayout *top, QGroupBox *listFrame,
+                                QVBoxLayout *listLayout)
+{
     switch (tab) {
     case 1: {
-        QGroupBox *reg =
-            group(QStringLiteral("fraRegistration"), QStringLiteral("&D. Registration"));
+        QGroupBox *reg = filterGroup(page, top, QStringLiteral("fraRegistration"),
+                                     QStringLiteral("&D. Registration"));
         m_optPast = option(reg, QStringLiteral("optPast"), QStringLiteral("Past"));
         m_optCurrent = option(reg, QStringLiteral("optCurrent"), QStringLiteral("Current"));
         m_optCurrent->setChecked(true);
         for (QRadioButton *o : {m_optPast, m_optCurrent})
             ui::bind(o, &QRadioButton::clicked, this, [this] { filterChanged(1); });
-        sexGroup(0, QStringLiteral("&E. List by"));
+        sexGroup(tab, page, top, 0, QStringLiteral("&E. List by"));
         break;
     }
     case 2:
-        sexGroup(1, QStringLiteral("&H. List by"));
+        sexGroup(tab, page, top, 1, QStringLiteral("&H. List by"));
         break;
     case 3: {
-        QGroupBox *type =
-            group(QStringLiteral("fraPatientType"), QStringLiteral("&L. Patient Type"));
+        QGroupBox *type = filterGroup(page, top, QStringLiteral("fraPatientType"),
+                                      QStringLiteral("&L. Patient Type"));
         m_optInOut[0] =
             option(type, ui::arrayName(QStringLiteral("optInOut"), 0), QStringLiteral("I.P."));
         m_optInOut[1] =
@@ -304,7 +327,7 @@ void PatientLists::buildPage(int tab, QWidget *page)
         m_optInOut[0]->setChecked(true);
         for (QRadioButton *o : m_optInOut)
             ui::bind(o, &QRadioButton::clicked, this, [this] { filterChanged(3); });
-        sexGroup(2, QStringLiteral("&M. List by"));
+        sexGroup(tab, page, top, 2, QStringLiteral("&M. List by"));
         chkRecent = ui::named<QCheckBox>(listFrame, QStringLiteral("chkRecent"),
                                          QStringLiteral("Show patients computed today"));
         chkRecent->setChecked(true);
@@ -312,7 +335,8 @@ void PatientLists::buildPage(int tab, QWidget *page)
         break;
     }
     case 4: {
-        QGroupBox *type = group(QStringLiteral("fraPT"), QStringLiteral("&P. Patient Type"));
+        QGroupBox *type =
+            filterGroup(page, top, QStringLiteral("fraPT"), QStringLiteral("&P. Patient Type"));
         m_optPT[0] =
             option(type, ui::arrayName(QStringLiteral("optPT"), 0), QStringLiteral("I.P."));
         m_optPT[1] =
@@ -322,7 +346,8 @@ void PatientLists::buildPage(int tab, QWidget *page)
         m_optPT[0]->setChecked(true);
         for (QRadioButton *o : m_optPT)
             ui::bind(o, &QRadioButton::clicked, this, [this] { filterChanged(4); });
-        QGroupBox *mt = group(QStringLiteral("fraType"), QStringLiteral("&Q. Type"));
+        QGroupBox *mt =
+            filterGroup(page, top, QStringLiteral("fraType"), QStringLiteral("&Q. Type"));
         m_cmbType = ui::named<QComboBox>(mt, QStringLiteral("cmbType"));
         m_cmbType->installEventFilter(new NoTyping(m_cmbType));
         mt->layout()->addWidget(m_cmbType);
@@ -339,9 +364,10 @@ void PatientLists::buildPage(int tab, QWidget *page)
     default:
         break;
     }
-    listLayout->addWidget(grid);
-    pageLayout->addWidget(listFrame, 1);
+}
 
+void PatientLists::buildFooter(int tab, QWidget *page, QVBoxLayout *pageLayout, ui::BoundGrid *grid)
+{
     if (tab == 2) {
         auto *subFrame = new QGroupBox(QStringLiteral("&J. List of Confinements"), page);
         subFrame->setObjectName(ui::arrayName(QStringLiteral("fraList"), 5));
@@ -386,7 +412,6 @@ void PatientLists::buildPage(int tab, QWidget *page)
         fraTransBy->setVisible(false);
         pageLayout->addWidget(fraTransBy);
     }
-    setCaptions(grid, loadingCaptions(tab));
 }
 
 void PatientLists::fillMemberTypes(const QStringList &descriptions)

@@ -14,10 +14,12 @@ class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace ui {
@@ -128,6 +130,11 @@ private:
     void searchChanged(int tab);
     void filterChanged(int holderTab);
     QRadioButton *option(QWidget *parent, const QString &name, const QString &caption);
+    void buildSearch(int tab, QWidget *page, QHBoxLayout *top);
+    void sexGroup(int tab, QWidget *page, QHBoxLayout *top, int index, const QString &caption);
+    void buildFilters(int tab, QWidget *page, QHBoxLayout *top, QGroupBox *listFrame,
+                      QVBoxLayout *listLayout);
+    void buildFooter(int tab, QWidget *page, QVBoxLayout *pageLayout, ui::BoundGrid *grid);
 
     std::array<ui::BoundGrid *, 5> m_lists{};
     std::array<QLineEdit *, 5> m_search{};

@@ -1,6 +1,7 @@
 #include "master_files/AccountSearch.h"
 
 #include "app/AppState.h"
+#include "app/pickers/SearcherDb.h"
 #include "app/pickers/frmSearcher.h"
 
 #include "platform/db/Connection.h"
@@ -16,7 +17,7 @@ bool AccountSearch::SearchListing(int kind, const QString &criterion, QWidget *p
     const QString query = QStringLiteral("Patient_Data..sp_Adm_SearchCompany ##");
     if (!criterion.trimmed().isEmpty()) {
         // Two rows tell one match from several.
-        const db::ResultSet rows = app::frmSearcher::run(c, query, criterion, 0, 2);
+        const db::ResultSet rows = app::SearcherDb(c).rows(query, criterion, 0, 2);
         if (rows.isEmpty())
             return false;
         if (rows.rowCount() == 1) {

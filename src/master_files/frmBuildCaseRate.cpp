@@ -8,6 +8,7 @@
 
 #include "platform/db/Money.h"
 #include "platform/db/Params.h"
+#include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormLayout.h"
@@ -47,7 +48,7 @@ bool isNumber(const QString &text)
 
 QString plainAmount(const QVariant &v)
 {
-    return v.isNull() ? QString() : Money::fromVariant(v).toPlainText();
+    return v.isNull() ? QString() : db::text::exact(Money::fromVariant(v));
 }
 
 QLineEdit *field(QWidget *parent, const char *name, int maxLength)
@@ -79,10 +80,27 @@ frmBuildCaseRate::frmBuildCaseRate(QWidget *parent)
     enterState(State::Viewing);
 }
 
+namespace {
+
+// The package's boxes, in the order the clerk tabs through them.
+// clang-format off
+const ui::Field kDetails[] = {
+    {"txtNewCode",         "Code",            ui::FieldKind::Text,   20},
+    {"txtCaseRate",        "Case Name",       ui::FieldKind::Text,   200},
+    {"txtHospital",        "Hospital",        ui::FieldKind::Amount, 0},
+    {"txtPF",              "PF",              ui::FieldKind::Amount, 0},
+    {"txtHCI",             "HCI Amount",      ui::FieldKind::Amount, 0},
+    {"txtPfPercentage",    "PFPercentage",    ui::FieldKind::Text,   10},
+    {"txtCRatePercentage", "CRatePercentage", ui::FieldKind::Text,   10},
+    {"txtCRcode",          "Case Rate Code",  ui::FieldKind::Text,   20},
+};
+// clang-format on
+
+} // namespace
+
 void frmBuildCaseRate::build()
 {
     auto *layout = new QVBoxLayout(this);
-
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(new QLabel(QStringLiteral("Search Name"), this));
     txtSearch = field(this, "txtSearch", 100);
@@ -95,39 +113,53 @@ void frmBuildCaseRate::build()
     searchRow->addWidget(chkSeachOption);
     layout->addLayout(searchRow);
 
-    auto *details = new QGroupBox(this);
-    details->setObjectName(QStringLiteral("fraDetails"));
+    buildDetails(layout);
+
+    flxPackage = new ui::BoundGrid(this);
+    flxPackage->setObjectName(QStringLiteral("flxPackage"));
+    flxPackage->setMinimumSize(700, 200);
+    flxPackage->setColumnFormatter(3, plainAmount);
+    flxPackage->setColumnFormatter(4, plainAmount);
+    layout->addWidget(flxPackage, 1);
+
+    buildCodeSearch(layout);
+    auto *buttons = new QHBoxLayout;
+    vkcmdNew = button(this, "vkcmdNew", "New");
+    cmdCancel = button(this, "cmdCancel", "Cancel");
+    cmdEdit = button(this, "cmdEdit", "Edit");
+    cmdAdd = button(this, "cmdAdd", "Save");
+    cmdClose = button(this, "cmdClose", "Close");
+    lblMessage = ui::named<QLabel>(this, QStringLiteral("lblMessage"));
+    for (QPushButton *b : {vkcmdNew, cmdCancel, cmdEdit, cmdAdd, cmdClose})
+        buttons->addWidget(b);
+    buttons->addWidget(lblMessage, 1);
+    layout->addLayout(buttons);
+    bindControls();
+}
+
+void frmBuildCaseRate::buildDetails(QVBoxLayout *layout)
+{
+    QGroupBox *details = ui::group(this, QStringLiteral("fraDetails"), QString());
     auto *grid = new QGridLayout(details);
-    txtNewCode = field(details, "txtNewCode", 20);
-    txtCaseRate = field(details, "txtCaseRate", 200);
-    txtHospital = ui::named<ui::AmountEdit>(details, QStringLiteral("txtHospital"));
-    txtPF = ui::named<ui::AmountEdit>(details, QStringLiteral("txtPF"));
-    txtHCI = ui::named<ui::AmountEdit>(details, QStringLiteral("txtHCI"));
+    ui::FormLayout form(details, grid);
+    const QList<QLineEdit *> boxes = form.addFields(kDetails);
+    txtNewCode = boxes[0];
+    txtCaseRate = boxes[1];
+    txtHospital = boxes[2];
+    txtPF = boxes[3];
+    txtHCI = boxes[4];
+    txtPfPercentage = boxes[5];
+    txtCRatePercentage = boxes[6];
+    txtCRcode = boxes[7];
     ui::amountEdit(txtHospital)->setCaption(QStringLiteral("Hospital"));
     ui::amountEdit(txtPF)->setCaption(QStringLiteral("PF"));
     ui::amountEdit(txtHCI)->setCaption(QStringLiteral("HCI Amount"));
-    txtPfPercentage = field(details, "txtPfPercentage", 10);
-    txtCRatePercentage = field(details, "txtCRatePercentage", 10);
-    txtCRcode = field(details, "txtCRcode", 20);
     txtNewCode->installEventFilter(this);
     // The percentages take digits and points, refused at the save when they are no number.
     for (QLineEdit *e : {txtPfPercentage, txtCRatePercentage})
         e->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), e));
 
-    // clang-format off
-    const struct { const char *caption; QLineEdit *edit; } rows[] = {
-        {"Code", txtNewCode},           {"Case Name", txtCaseRate},     {"Hospital", txtHospital},
-        {"PF", txtPF},                  {"HCI Amount", txtHCI},         {"PFPercentage", txtPfPercentage},
-        {"CRatePercentage", txtCRatePercentage}, {"Case Rate Code", txtCRcode},
-    };
-    // clang-format on
-    int r = 0;
-    for (const auto &row : rows) {
-        grid->addWidget(new QLabel(QLatin1String(row.caption), details), r, 0);
-        grid->addWidget(row.edit, r, 1);
-        ++r;
-    }
     const auto pair = [&](const char *caption, const char *frameName, const char *name,
                           const char *first, const char *second, QRadioButton *(&opts)[2]) {
         auto *frame = new QFrame(details);
@@ -141,9 +173,7 @@ void frmBuildCaseRate::build()
             h->addWidget(opts[i]);
         }
         h->addStretch();
-        grid->addWidget(new QLabel(QLatin1String(caption), details), r, 0);
-        grid->addWidget(frame, r, 1);
-        ++r;
+        form.addRow(QLatin1String(caption), frame);
         return frame;
     };
     fraStatus = pair("Status", "fraStatus", "optActive", "Active", "Inactive", optActive);
@@ -165,16 +195,12 @@ void frmBuildCaseRate::build()
          {chkisACR, chkisallowSecondCR, chkisAllowFistCR, chkisAllowBothCR, chkcanMultiple})
         flags->addWidget(c);
     flags->addStretch();
-    grid->addLayout(flags, r, 0, 1, 2);
+    grid->addLayout(flags, form.row(), 0, 1, 2);
     layout->addWidget(details);
+}
 
-    flxPackage = new ui::BoundGrid(this);
-    flxPackage->setObjectName(QStringLiteral("flxPackage"));
-    flxPackage->setMinimumSize(700, 200);
-    flxPackage->setColumnFormatter(3, plainAmount);
-    flxPackage->setColumnFormatter(4, plainAmount);
-    layout->addWidget(flxPackage, 1);
-
+void frmBuildCaseRate::buildCodeSearch(QVBoxLayout *layout)
+{
     // The code search panel, over the list while a new package is added.
     frmSearch = new QGroupBox(QStringLiteral("Search Option"), this);
     frmSearch->setObjectName(QStringLiteral("frmSearch"));
@@ -207,19 +233,10 @@ void frmBuildCaseRate::build()
     sg->addLayout(sb, 3, 0, 1, 2);
     layout->addWidget(frmSearch);
     frmSearch->hide();
+}
 
-    auto *buttons = new QHBoxLayout;
-    vkcmdNew = button(this, "vkcmdNew", "New");
-    cmdCancel = button(this, "cmdCancel", "Cancel");
-    cmdEdit = button(this, "cmdEdit", "Edit");
-    cmdAdd = button(this, "cmdAdd", "Save");
-    cmdClose = button(this, "cmdClose", "Close");
-    lblMessage = ui::named<QLabel>(this, QStringLiteral("lblMessage"));
-    for (QPushButton *b : {vkcmdNew, cmdCancel, cmdEdit, cmdAdd, cmdClose})
-        buttons->addWidget(b);
-    buttons->addWidget(lblMessage, 1);
-    layout->addLayout(buttons);
-
+void frmBuildCaseRate::bindControls()
+{
     bind(cmdSearch, &QPushButton::clicked, [this] { SearchPackage(txtSearch->text()); });
     bind(txtSearch, &QLineEdit::returnPressed, [this] { SearchPackage(txtSearch->text()); });
     bind(flxPackage, &ui::BoundGrid::Click, [this](int row) { listClick(row); });

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace ui {
 class BoundGrid;
@@ -68,6 +69,9 @@ private:
     enum class State { Viewing, ViewingAfterInsert, Adding, Editing };
 
     void build();
+    void buildDetails(QVBoxLayout *layout);
+    void buildCodeSearch(QVBoxLayout *layout);
+    void bindControls();
     void enterState(State state);
     void ClearPackageFields();
     bool IsPackageComplete() const;

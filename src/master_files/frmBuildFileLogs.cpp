@@ -8,6 +8,7 @@
 
 #include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -62,10 +63,8 @@ frmBuildFileLogs::frmBuildFileLogs(QWidget *parent)
             new QGroupBox(QString(24, QLatin1Char(' ')) + QStringLiteral("Search by Date"), page);
         fd->setObjectName(QStringLiteral("fraDate(%1)").arg(i));
         auto *dateRow = new QHBoxLayout(fd);
-        auto *date = new QDateEdit(QDate(2008, 7, 19), fd);
-        date->setObjectName(QStringLiteral("dtpDate(%1)").arg(i));
-        date->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        date->setCalendarPopup(true);
+        QDateEdit *date = ui::datePicker(QStringLiteral("dtpDate(%1)").arg(i), fd);
+        date->setDate(QDate(2008, 7, 19));
         auto *dateButton = new QPushButton(QStringLiteral("Search"), fd);
         dateButton->setObjectName(QStringLiteral("cmdDate(%1)").arg(i));
         dateButton->setAutoDefault(false);

@@ -5,6 +5,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -26,14 +27,11 @@ frmGenerateQO::frmGenerateQO(QWidget *parent)
     setWindowTitle(QStringLiteral("Form1"));
     auto *root = new QVBoxLayout(this);
     auto *g = new QGridLayout;
-    dtpStartDate = ui::named<QDateEdit>(this, QStringLiteral("dtpStartDate"));
-    dtpEndDate = ui::named<QDateEdit>(this, QStringLiteral("dtpEndDate"));
+    dtpStartDate = ui::datePicker(QStringLiteral("dtpStartDate"), this);
+    dtpEndDate = ui::datePicker(QStringLiteral("dtpEndDate"), this);
     const QDate today = QDate::currentDate();
-    for (QDateEdit *d : {dtpStartDate, dtpEndDate}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    for (QDateEdit *d : {dtpStartDate, dtpEndDate})
         d->setDate(today);
-    }
     g->addWidget(new QLabel(QStringLiteral("Start Month"), this), 0, 0);
     g->addWidget(dtpStartDate, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("End Month"), this), 1, 0);

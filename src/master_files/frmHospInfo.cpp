@@ -13,6 +13,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QCheckBox>
@@ -38,9 +39,7 @@ const QDate kNoDate(1900, 1, 1);
 
 QDateEdit *datePicker(QWidget *parent, const QString &name)
 {
-    auto *d = ui::named<QDateEdit>(parent, name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    QDateEdit *d = ui::datePicker(name, parent);
     d->setMinimumDate(kNoDate);
     d->setSpecialValueText(QStringLiteral(" "));
     d->setDate(kNoDate);
@@ -75,82 +74,80 @@ frmHospInfo::frmHospInfo(QWidget *parent)
 
 frmHospInfo::~frmHospInfo() = default;
 
+namespace {
+
+// The thirteen boxes of the hospital's record, in their index order (the tab order).
+// clang-format off
+const ui::Field kHospInfo[13] = {
+    {"txtHospInfo(0)",  "&Hospital Name",                      ui::FieldKind::Text,     100},
+    {"txtHospInfo(1)",  "&Address",                            ui::FieldKind::Text,     50},
+    {"txtHospInfo(2)",  "Acc&reditation #",                    ui::FieldKind::Text,     20},
+    {"txtHospInfo(3)",  "&Beds",                               ui::FieldKind::Text,     5},
+    {"txtHospInfo(4)",  "Ca&tegory",                           ui::FieldKind::Text,     1},
+    // The PCF takes any amount the column holds, with or without separators.
+    {"txtHospInfo(5)",  "&PCF",                                ui::FieldKind::Amount,   0},
+    {"txtHospInfo(6)",  "Account #",                           ui::FieldKind::Text,     10},
+    {"txtHospInfo(7)",  "",                                    ui::FieldKind::ReadOnly, 100},
+    {"txtHospInfo(8)",  "",                                    ui::FieldKind::ReadOnly, 100},
+    {"txtHospInfo(9)",  "Newborn Pack.",                       ui::FieldKind::Text,     10},
+    {"txtHospInfo(10)", "A&dministrator",                      ui::FieldKind::Text,     50},
+    {"txtHospInfo(11)", "Admin. Pos&ition",                    ui::FieldKind::Text,     50},
+    {"txtHospInfo(12)", "Medical Social Service Division OIC", ui::FieldKind::Text,     50},
+};
+// clang-format on
+
+QString captionOf(int field) { return QString::fromLatin1(kHospInfo[field].caption); }
+
+} // namespace
+
 void frmHospInfo::build()
 {
     for (int i = 0; i < 13; ++i) {
-        const QString name = ui::arrayName(QStringLiteral("txtHospInfo"), i);
-        txtHospInfo[i] =
-            i == 5 ? ui::named<ui::AmountEdit>(this, name) : ui::named<QLineEdit>(this, name);
+        txtHospInfo[i] = ui::fieldBox(this, kHospInfo[i]);
         // Entering a box selects its whole text.
         txtHospInfo[i]->installEventFilter(this);
     }
-    static const int lengths[13] = {100, 50, 20, 5, 1, 10, 10, 100, 100, 10, 50, 50, 50};
-    for (int i = 0; i < 13; ++i)
-        if (i != 5)
-            txtHospInfo[i]->setMaxLength(lengths[i]);
-    // The PCF takes any amount the column holds, with or without separators.
     m_pcf = ui::amountEdit(txtHospInfo[5]);
     m_pcf->setCaption(QStringLiteral("PCF"));
-    txtHospInfo[7]->setReadOnly(true);
-    txtHospInfo[8]->setReadOnly(true);
     // Codes are typed in capitals.
     for (int i : {6, 7, 8, 9})
         ui::typeInCapitals(txtHospInfo[i]);
 
     auto *root = new QVBoxLayout(this);
+    root->addLayout(buildRecord());
+    buildSwitches(root);
+    bindControls();
+}
+
+QGridLayout *frmHospInfo::buildRecord()
+{
     auto *g = new QGridLayout;
-    int row = 0;
-    auto caption = [&](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
+    ui::FormLayout form(this, g);
     // Where the captions' letters collide, the buttons keep theirs and the later fields give
     // a letter of their own.
-    auto line = [&](const QString &text, QWidget *control, QWidget *beside = nullptr) {
-        g->addWidget(caption(text, control), row, 0);
-        if (beside) {
-            auto *h = new QHBoxLayout;
-            h->addWidget(control);
-            h->addWidget(beside);
-            g->addLayout(h, row, 1, 1, 3);
-        } else {
-            g->addWidget(control, row, 1, 1, 3);
-        }
-        ++row;
-    };
-    line(QStringLiteral("&Hospital Name"), txtHospInfo[0]);
-    line(QStringLiteral("&Address"), txtHospInfo[1]);
-    line(QStringLiteral("Acc&reditation #"), txtHospInfo[2]);
+    for (int i : {0, 1, 2})
+        form.addRow(captionOf(i), txtHospInfo[i], 3);
 
     upBeds = ui::named<QWidget>(this, QStringLiteral("upBeds"));
-    auto *ud = new QVBoxLayout(upBeds);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(0);
     upBedsUp = ui::named<QToolButton>(upBeds, QStringLiteral("Up"));
     upBedsUp->setArrowType(Qt::UpArrow);
     upBedsDown = ui::named<QToolButton>(upBeds, QStringLiteral("Down"));
     upBedsDown->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : {upBedsUp, upBedsDown}) {
+    for (QToolButton *b : {upBedsUp, upBedsDown})
         b->setFixedSize(18, 11);
-        ud->addWidget(b);
-    }
-    auto *beds = new QHBoxLayout;
-    beds->addWidget(txtHospInfo[3]);
-    beds->addWidget(upBeds);
-    beds->addStretch(1);
-    g->addWidget(caption(QStringLiteral("&Beds"), txtHospInfo[3]), row, 0);
-    g->addLayout(beds, row, 1);
-    g->addWidget(caption(QStringLiteral("Ca&tegory"), txtHospInfo[4]), row, 2);
-    auto *cat = new QHBoxLayout;
-    cat->addWidget(txtHospInfo[4]);
-    cat->addWidget(new QLabel(QStringLiteral("1 - Primary; 2 - Secondary; 3 - Tertiary"), this));
-    g->addLayout(cat, row, 3);
-    ++row;
+    QVBoxLayout *arrows = ui::column({upBedsUp, upBedsDown});
+    arrows->setSpacing(0);
+    upBeds->setLayout(arrows);
+    form.addPairs(
+        captionOf(3), ui::row({txtHospInfo[3], upBeds, ui::stretch()}), txtHospInfo[3],
+        captionOf(4),
+        ui::row({txtHospInfo[4],
+                 new QLabel(QStringLiteral("1 - Primary; 2 - Secondary; 3 - Tertiary"), this)}),
+        txtHospInfo[4]);
     txtHospInfo[3]->setMaximumWidth(70);
     txtHospInfo[4]->setMaximumWidth(30);
     txtHospInfo[5]->setMaximumWidth(120);
-    line(QStringLiteral("&PCF"), txtHospInfo[5]);
+    form.addRow(captionOf(5), txtHospInfo[5], 3);
 
     cmdAccountSearch =
         ui::named<QPushButton>(this, QStringLiteral("cmdAccountSearch"), QStringLiteral("..."));
@@ -160,32 +157,29 @@ void frmHospInfo::build()
         b->setAutoDefault(false);
         b->setFixedWidth(30);
     }
-    auto codeLine = [&](const QString &text, QLineEdit *code, QPushButton *search,
-                        QLineEdit *name) {
-        auto *h = new QHBoxLayout;
-        code->setMaximumWidth(110);
-        h->addWidget(code);
-        h->addWidget(search);
-        h->addWidget(name, 1);
-        g->addWidget(caption(text, code), row, 0);
-        g->addLayout(h, row, 1, 1, 3);
-        ++row;
-    };
-    codeLine(QStringLiteral("Account #"), txtHospInfo[6], cmdAccountSearch, txtHospInfo[7]);
-    codeLine(QStringLiteral("Newborn Pack."), txtHospInfo[9], cmdNBPSearch, txtHospInfo[8]);
-    line(QStringLiteral("A&dministrator"), txtHospInfo[10]);
-    line(QStringLiteral("Admin. Pos&ition"), txtHospInfo[11]);
+    // A code, its search button and the name it finds.
+    const std::pair<int, std::pair<QPushButton *, int>> codes[] = {{6, {cmdAccountSearch, 7}},
+                                                                   {9, {cmdNBPSearch, 8}}};
+    for (const auto &[code, search] : codes) {
+        txtHospInfo[code]->setMaximumWidth(110);
+        form.addRow(captionOf(code), txtHospInfo[code],
+                    ui::row({txtHospInfo[code], search.first,
+                             ui::LayoutItem(txtHospInfo[search.second]).stretched(1)}),
+                    3);
+    }
+    for (int i : {10, 11})
+        form.addRow(captionOf(i), txtHospInfo[i], 3);
     dtpFormsDate = datePicker(this, QStringLiteral("dtpFormsDate"));
     dtpBenefitsDate = datePicker(this, QStringLiteral("dtpBenefitsDate"));
-    g->addWidget(caption(QStringLiteral("&Forms Implementation"), dtpFormsDate), row, 0);
-    g->addWidget(dtpFormsDate, row, 1);
-    g->addWidget(caption(QStringLiteral("Be&nefit Package Implementation"), dtpBenefitsDate), row,
-                 2);
-    g->addWidget(dtpBenefitsDate, row, 3);
-    ++row;
+    form.addPairs(QStringLiteral("&Forms Implementation"), dtpFormsDate, dtpFormsDate,
+                  QStringLiteral("Be&nefit Package Implementation"), dtpBenefitsDate,
+                  dtpBenefitsDate);
     g->setColumnStretch(3, 1);
-    root->addLayout(g);
+    return g;
+}
 
+void frmHospInfo::buildSwitches(QVBoxLayout *root)
+{
     auto *switches = new QHBoxLayout;
     fraPhase1 =
         ui::named<QGroupBox>(this, QStringLiteral("fraPhase1"), QStringLiteral("Activate Phase 1"));
@@ -204,9 +198,7 @@ void frmHospInfo::build()
     root->addLayout(switches);
 
     auto *mssd = new QGridLayout;
-    mssd->addWidget(caption(QStringLiteral("Medical Social Service Division OIC"), txtHospInfo[12]),
-                    0, 0);
-    mssd->addWidget(txtHospInfo[12], 0, 1);
+    ui::FormLayout(this, mssd).addRow(captionOf(12), txtHospInfo[12]);
     root->addLayout(mssd);
 
     auto *buttons = new QHBoxLayout;
@@ -219,7 +211,10 @@ void frmHospInfo::build()
     }
     root->addLayout(buttons);
     resize(720, 470);
+}
 
+void frmHospInfo::bindControls()
+{
     bind(cmdSave, &QPushButton::clicked, &frmHospInfo::cmdSave_Click);
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
     bind(cmdAccountSearch, &QPushButton::clicked, &frmHospInfo::cmdAccountSearch_Click);

@@ -9,11 +9,13 @@
 
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace ui {
 class AmountEdit;
@@ -43,6 +45,9 @@ protected:
 
 private:
     void build();
+    QGridLayout *buildRecord();
+    void buildSwitches(QVBoxLayout *root);
+    void bindControls();
     void Form_Load();
     void checkAccount();
     void checkPackage();

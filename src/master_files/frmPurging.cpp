@@ -10,6 +10,7 @@
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/FormatString.h"
 
@@ -57,12 +58,8 @@ frmPurging::frmPurging(QWidget *parent)
     setEnterMovesToNextField(false);
     auto *root = new QVBoxLayout(this);
     auto *top = new QGridLayout;
-    DTstart = ui::named<QDateEdit>(this, QStringLiteral("DTstart"));
-    DTend = ui::named<QDateEdit>(this, QStringLiteral("DTend"));
-    for (QDateEdit *d : {DTstart, DTend}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    }
+    DTstart = ui::datePicker(QStringLiteral("DTstart"), this);
+    DTend = ui::datePicker(QStringLiteral("DTend"), this);
     txtName = ui::named<QLineEdit>(this, QStringLiteral("txtName"));
     cmbPurging = ui::named<QComboBox>(this, QStringLiteral("cmbPurging"));
     top->addWidget(new QLabel(QStringLiteral("Start Date"), this), 0, 0);

@@ -148,8 +148,8 @@ void frmReason::Form_Load()
             const QString values[6] = {
                 c->PatientName(),
                 c->IDNum,
-                db::date::toMdy(c->AdmissionDate.date()) + QStringLiteral("-") +
-                    db::date::toMdy(db::date::fromMdy(c->DischargeDate).value_or(QDate())),
+                db::text::mdy(c->AdmissionDate.date()) + QStringLiteral("-") +
+                    db::text::mdy(db::date::fromMdy(c->DischargeDate).value_or(QDate())),
                 db::search::fullName(m.LastName, m.FirstName, m.MiddleName),
                 m.MemberNumber,
                 db::text::mdy(c->DateOfClaim())};

@@ -134,7 +134,7 @@ frmSplash *Splash() { return g_splash.data(); }
 void Main()
 {
     AppState &s = State();
-    // 1. The components Main creates itself.
+    // The components Main creates itself.
     s.releaseComponents();
     s.retiredLogins.clear();
     s.claims = std::make_unique<clsBenevant>();
@@ -144,34 +144,34 @@ void Main()
     s.codeSearch = std::make_unique<clsCodeSearch>();
     s.service = std::make_unique<clsZORVAN>();
 
-    // 2-3. The login component's own dialog; no connection ends the program silently.
+    // Sign-in through the login component's own dialog; no connection ends the program silently.
     s.login->PasswordDeptCode = QStringLiteral("8");
     s.login->ShowMain();
     QApplication::processEvents();
     if (!s.login->Connected())
         return;
 
-    // 4. Account search and service component.
+    // The account search and the service component share the login's connection.
     s.codeSearch->SearchMode = true;
     s.codeSearch->Initialize_Classes();
     s.codeSearch->setConnection(s.login->SQLConnection());
     s.service->ZorvanUser = s.login.get();
     s.service->EXEPath = config::programFolder();
 
-    // 5. The client code chooses the splash picture.
+    // The client code chooses the splash picture.
     LoadHospitalInfo();
 
-    // 6. The splash, painted before the connection starts.
+    // The splash, painted before the connection starts.
     auto *splash = new frmSplash;
     g_splash = splash;
     splash->show();
     splash->repaint();
 
-    // 7.
+    // Statements without a database name run in Benevant, each given two minutes.
     s.login->SQLConnection()->setDefaultDatabase(QStringLiteral("Benevant"));
     s.login->SQLConnection()->setCommandTimeout(120);
 
-    // 8. A component that did not connect leaves the splash open with EXIT.
+    // A component that did not connect leaves the splash open with EXIT.
     if (!ConnectComponents(*splash)) {
         splash->cmdExit->setVisible(true);
         return;
@@ -182,7 +182,7 @@ void Main()
         return;
     }
 
-    // 9-10.
+    // The hospital's settings, flags, server date and phases the windows read.
     LoadPCF();
     LoadHospitalSettings();
     LoadHospitalFlags();
@@ -190,12 +190,12 @@ void Main()
     LoadBuildFileSetting();
     LoadHospitalPhases();
 
-    // 11. The main window is created hidden first, so its load runs before any right.
+    // The main window is created hidden first, so its load runs before any right.
     frmBenevant &main = frmBenevant::instance();
     if (Hooks().applyMenuRights)
         Hooks().applyMenuRights();
 
-    // 12-13.
+    // The first list's commands by the user's rights, then the main window replaces the splash.
     main.EnableDisableOptions(0);
     splash->close();
     ui::fitToScreen(main);

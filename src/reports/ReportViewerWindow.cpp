@@ -364,9 +364,21 @@ void ReportViewerWindow::exportTo(bool spreadsheet)
             {spreadsheet ? report::ExportFormat::Xlsx : report::ExportFormat::Rtf, chosen});
         tell(QStringLiteral("Report was successfully exported to ") + written,
              QStringLiteral("Information"), ui::Icon::Information);
-    } catch (const report::ReportError &) {
-    } catch (const db::DbError &) {
+    } catch (const report::ReportError &e) {
+        logFailedExport(e);
+    } catch (const db::DbError &e) {
+        logFailedExport(e);
     }
+}
+
+void ReportViewerWindow::logFailedExport(const std::exception &e) const
+{
+    // A failed export leaves the shown report as it was and says nothing, as it always has;
+    // the reason goes to the log for the support staff.
+    qWarning().noquote() << QStringLiteral("%1 could not export report %2: %3")
+                                .arg(objectName())
+                                .arg(WhatReport)
+                                .arg(ui::errorText(e));
 }
 
 void ReportViewerWindow::Set_Nothing()

@@ -147,6 +147,7 @@ private:
     void cmdMore_Click();
     void imgPrint_Click();
     void exportTo(bool spreadsheet);
+    void logFailedExport(const std::exception &e) const;
     void printShown();
     // Shows the page's whole width: full size where it fits the window, else smaller.
     void fitPageWidth();

@@ -1,6 +1,7 @@
 // The first viewer's receivables, payments, logbook and monthly-statistics entries among its
 // first twenty-four numbers (the claim parts, the summarized statements of accounts and the
 // transmittal letter have their own files). Each entry's template choice is told to cannotShow too.
+#include "reports/ReportTemplates.h"
 #include "reports/frmView.h"
 #include "reports/frmView2.h"
 
@@ -13,13 +14,15 @@
 #include "components/login/clsCurrentUser.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/LeadingNumber.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/BusyCursor.h"
 
-#include <QRegularExpression>
-
 namespace {
+
+using reports::byType;
+using reports::catalogueTemplate;
 
 using report::NamedValue;
 
@@ -35,49 +38,24 @@ QString employeeName()
     return login ? login->EmployeeName() : QString();
 }
 
-// The number a text begins with ("12 pages" is 12); 0 when it begins with none.
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
 NamedValue nv(const char *name, const QVariant &value) { return {QLatin1String(name), value}; }
 
 // ---- report 5: the payment-status dialog's reports ------------------------------------
 
 QString report5Template(const ViewerInputs &in)
 {
-    const int t = in.ReportType;
-    if (t <= 4)
-        return QStringLiteral("Under.rpt");
-    switch (t) {
-    case 5:
-        return QStringLiteral("AgingReportByRange.rpt");
-    case 6:
-        return QStringLiteral("PaymentDenied.rpt");
-    case 7:
-        return QStringLiteral("PaymentRefund.rpt");
+    switch (in.ReportType) {
     case 8:
         return app::State().IsRTHReport ? QStringLiteral("rptRTH.rpt")
                                         : QStringLiteral("PaymentDeniedAll.rpt");
-    case 9:
-        return QStringLiteral("Dailybenevantreceivable.rpt");
-    case 10:
-        return QStringLiteral("General_Ledger.rpt");
     case 11:
         return in.Category == QLatin1String("1") ? QStringLiteral("DoctorsReceivable_PerDoctor.rpt")
                                                  : QStringLiteral("DoctorsReceivable.rpt");
-    case 12:
-        return QStringLiteral("PaymentSummary.rpt");
-    case 13:
-        return QStringLiteral("BenevantReportMonthlySummary.rpt");
     // The payment collection prints what the second viewer prints for it.
     case 14:
         return frmView2::underPaidTemplate(in);
     default:
-        return QString();
+        return catalogueTemplate(5, in.ReportType);
     }
 }
 
@@ -150,27 +128,13 @@ void report5(ReportViewerWindow &w)
 
 // ---- reports 6 and 7: the logbooks ------------------------------------------------------
 
-QString report6Template(const ViewerInputs &in)
-{
-    return in.ReportType == 1 ? QStringLiteral("LogBook.rpt") : QStringLiteral("LogBook2.rpt");
-}
-
 void report6(ReportViewerWindow &w)
 {
     w.setWindowTitle(w.ReportType == 1 ? QStringLiteral("LogBook (First Part)")
                                        : QStringLiteral("LogBook (Second Part)"));
-    w.openTemplate(report6Template(w));
+    w.openTemplate(catalogueTemplate(6, w.ReportType));
     w.setHospitalHeader();
     w.bindByName({nv("@USERID", employeeCode()), nv("MONTH", w.Month)});
-}
-
-QString report7Template(const ViewerInputs &in)
-{
-    if (in.ReportType == 1)
-        return QStringLiteral("LabLogBook.rpt");
-    if (in.ReportType == 2)
-        return QStringLiteral("XrayLogBook.rpt");
-    return QStringLiteral("ORLogBook.rpt");
 }
 
 void report7(ReportViewerWindow &w)
@@ -178,9 +142,10 @@ void report7(ReportViewerWindow &w)
     w.setWindowTitle(w.ReportType == 1   ? QStringLiteral("Laboratory Logbook")
                      : w.ReportType == 2 ? QStringLiteral("X-Ray Logbook")
                                          : QStringLiteral("Operating Room Logbook"));
-    w.openTemplate(report7Template(w));
+    w.openTemplate(catalogueTemplate(7, w.ReportType));
     w.setHospitalHeader();
-    w.bindByName({nv("USERID", employeeCode()), nv("STARTCOUNT", leadingNumber(w.StartCount)),
+    w.bindByName({nv("USERID", employeeCode()),
+                  nv("STARTCOUNT", db::leadingNumber(w.StartCount).toDouble()),
                   nv("ENTER MONTH & YEAR", w.Month), nv("STARTDATE", w.StartDate),
                   nv("ENDDATE", w.EndDate)});
 }
@@ -195,30 +160,10 @@ void report9(ReportViewerWindow &w)
     w.bindByName({nv("@STARTDATE", w.StartDate), nv("@ENDDATE", w.EndDate)});
 }
 
-QString report10Template(const ViewerInputs &in)
-{
-    switch (in.ReportType) {
-    case 1:
-        return QStringLiteral("AgingReportAllByYear.rpt");
-    case 3:
-        return QStringLiteral("AgingReportAllByYearGrouped.rpt");
-    case 4:
-        return QStringLiteral("AgingReportAllByYearGroupedSummary.rpt");
-    case 5:
-        return QStringLiteral("AgingReportAllByTransYear.rpt");
-    case 6:
-        return QStringLiteral("AgingRepAllByTransYearGrouped.rpt");
-    case 7:
-        return QStringLiteral("AgingRepAllByTransYearGroupedSummary.rpt");
-    default:
-        return QString();
-    }
-}
-
 // No caption of its own: the window keeps its design caption.
 void report10(ReportViewerWindow &w)
 {
-    const QString name = report10Template(w);
+    const QString name = catalogueTemplate(10, w.ReportType);
     if (name.isEmpty())
         return;
     w.openTemplate(name);
@@ -226,15 +171,9 @@ void report10(ReportViewerWindow &w)
     w.bindByName({nv("@INTYEAR", QVariant::fromValue<qint16>(w.YearNumber))});
 }
 
-QString report11Template(const ViewerInputs &in)
-{
-    return in.ReportType == 1 ? QStringLiteral("AgingReportByYearORIG.rpt")
-                              : QStringLiteral("AgingReportByTransYear.rpt");
-}
-
 void report11(ReportViewerWindow &w)
 {
-    w.openTemplate(report11Template(w));
+    w.openTemplate(catalogueTemplate(11, w.ReportType));
     w.setHospitalHeader();
     w.bindByName({nv("@STRMEMBERTYPE", w.MedicType),
                   nv("@INTYEAR", QVariant::fromValue<qint16>(w.YearNumber))});
@@ -351,18 +290,6 @@ void report19(ReportViewerWindow &w)
                  QStringLiteral("ReportVLDAPatientsWithClaims_Formated.rpt"));
 }
 
-QString report17Template(const ViewerInputs &in)
-{
-    return in.ReportType == 1 ? QStringLiteral("ReportRefundablePerCompany.rpt")
-                              : QStringLiteral("ReportRefundablePerCompanyRefunded.rpt");
-}
-
-QString report18Template(const ViewerInputs &in)
-{
-    return in.ReportType == 1 ? QStringLiteral("ReportRefundablePersonal.rpt")
-                              : QStringLiteral("ReportRefundablePersonalRefunded.rpt");
-}
-
 // Per company (17) the account code travels in CompanyID; per patient (18) the hospital
 // number does, and Company holds the patient's name.
 void refundable(ReportViewerWindow &w, const char *caption, const QString &name, const char *key)
@@ -377,12 +304,12 @@ void refundable(ReportViewerWindow &w, const char *caption, const QString &name,
 
 void report17(ReportViewerWindow &w)
 {
-    refundable(w, "Refundable Per Company", report17Template(w), "@ACCOUNTNUM");
+    refundable(w, "Refundable Per Company", catalogueTemplate(17, w.ReportType), "@ACCOUNTNUM");
 }
 
 void report18(ReportViewerWindow &w)
 {
-    refundable(w, "Refundable Personal", report18Template(w), "@HOSPNUM");
+    refundable(w, "Refundable Personal", catalogueTemplate(18, w.ReportType), "@HOSPNUM");
 }
 
 // Its requester passes only a day of the chosen year in ReportDate: the period is that
@@ -413,18 +340,6 @@ void report22(ReportViewerWindow &w)
 
 // ---- report 21: the statement of account patients ledger --------------------------------
 
-QString report21Template(const ViewerInputs &in)
-{
-    switch (in.ReportType) {
-    case 1:
-        return QStringLiteral("SOACompleteSummarized.rpt");
-    case 2:
-        return QStringLiteral("SOA_CompleteDepartmental.rpt");
-    default:
-        return QStringLiteral("SOACompleteBenevant.rpt");
-    }
-}
-
 // The clerk confirms the footnote first; an admission without a ledger header opens no
 // template. A column the header lacks reads as empty text.
 void report21(ReportViewerWindow &w)
@@ -449,7 +364,7 @@ void report21(ReportViewerWindow &w)
     auto col = [&](const char *column) { return rs.text(QLatin1String(column)); };
     const QString account = col("AccountNum");
     w.setWindowTitle(QStringLiteral("Statement of Account Patients Ledger"));
-    w.openTemplate(report21Template(w));
+    w.openTemplate(catalogueTemplate(21, w.ReportType));
     w.setHospitalHeader();
     w.bindByName({nv("@IDNUM", w.IDNum), nv("IDNUM", w.IDNum), nv("@ACCOUNTNUM", account),
                   nv("ACCOUNTNUM", account), nv("HOSPADD", col("HospAdd")),
@@ -474,19 +389,10 @@ void report23(ReportViewerWindow &w)
 
 QString report24Template(const ViewerInputs &in)
 {
-    switch (in.ReportType) {
-    case 1:
-        return QStringLiteral("RefundablePerOR.rpt");
-    case 2:
+    if (in.ReportType == 2)
         return in.PaymentRegisterByDate ? QStringLiteral("PaymentRegisterByDate.rpt")
                                         : QStringLiteral("PaymentRegister.rpt");
-    case 3:
-        return QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt");
-    case 4:
-        return QStringLiteral("PaymentRegisterAll.rpt");
-    default:
-        return QString();
-    }
+    return catalogueTemplate(24, in.ReportType);
 }
 
 void report24(ReportViewerWindow &w)
@@ -534,21 +440,21 @@ struct Registrar
         // clang-format off
         const Case cases[] = {
             {5, &report5, &report5Template},
-            {6, &report6, &report6Template},
-            {7, &report7, &report7Template},
+            {6, &report6, byType(6)},
+            {7, &report7, byType(7)},
             {9, &report9, fixed("AgingReportAllByRange.rpt")},
-            {10, &report10, &report10Template},
-            {11, &report11, &report11Template},
+            {10, &report10, byType(10)},
+            {11, &report11, byType(11)},
             {12, &report12, fixed("DailyBenevantActual.rpt")},
             {13, &report13, fixed("PaymentSummary.rpt")},
             {14, &report14, &report14Template},
             {15, &report15, fixed("MandatoryReportBackNEW.rpt")},
             {16, &report16, fixed("ReportVLDAPatientsWithClaims.rpt")},
-            {17, &report17, &report17Template},
-            {18, &report18, &report18Template},
+            {17, &report17, byType(17)},
+            {18, &report18, byType(18)},
             {19, &report19, fixed("ReportVLDAPatientsWithClaims_Formated.rpt")},
             {20, &report20, fixed("BenevantYearlyClassification.rpt")},
-            {21, &report21, &report21Template},
+            {21, &report21, byType(21)},
             {22, &report22, fixed("UnpaidVLDAUnderPayment.rpt")},
             {23, &report23, fixed("ReportReasonUnderpayment.rpt")},
             {24, &report24, &report24Template},

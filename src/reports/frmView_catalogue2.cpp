@@ -8,34 +8,25 @@
 #include "app/ClientRules.h"
 #include "components/login/clsCurrentUser.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LeadingNumber.h"
+#include "reports/ReportTemplates.h"
 #include "reports/clsSummary.h"
 
-#include <QRegularExpression>
-
 namespace {
+
+using reports::byType;
+using reports::catalogueTemplate;
 
 using namespace app::clients;
 using report::NamedValue;
 
-// The number an input's text begins with ("12abc" is "12"); "" when it begins with none.
-QString leadingNumber(const QString &text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
-    const QRegularExpressionMatch m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed() : QString();
-}
-
 // The numeric value of an input's text: its leading number, 0 when it has none.
-double numberOf(const QString &text)
-{
-    const QString n = leadingNumber(text);
-    return n.isEmpty() ? 0.0 : n.toDouble();
-}
+double numberOf(const QString &text) { return db::leadingNumber(text).toDouble(); }
 
 // The same leading number as an exact amount.
 db::Money amountOf(const QString &text)
 {
-    return db::Money::fromDecimalText(leadingNumber(text)).value_or(db::Money());
+    return db::Money::fromDecimalText(db::leadingNumber(text)).value_or(db::Money());
 }
 
 QString employeeCode()
@@ -83,11 +74,6 @@ void simple(ReportViewerWindow &w, const QString &caption, const QString &name,
         w.bindByName(list);
 }
 
-QString report25Template(const ViewerInputs &in)
-{
-    return in.ReportType == 1 ? QStringLiteral("LogBook.rpt") : QStringLiteral("LogBook2.rpt");
-}
-
 void report25(ReportViewerWindow &w)
 {
     if (w.ReportType == 1) {
@@ -97,7 +83,7 @@ void report25(ReportViewerWindow &w)
     } else {
         w.setWindowTitle(QStringLiteral("LogBook (Second Part)"));
     }
-    w.openTemplate(report25Template(w));
+    w.openTemplate(catalogueTemplate(25, w.ReportType));
     if (isAnyClient({UVQ, QRV, ZVEO}))
         w.bindByName({{QStringLiteral("@USERID"), employeeCode()},
                       {QStringLiteral("STARTCOUNT"), numberOf(w.StartCount)},
@@ -126,25 +112,9 @@ void report26(ReportViewerWindow &w)
                       {QStringLiteral("CURRENTDISCH"), QVariant::fromValue<qint16>(0)}});
 }
 
-QString report29Template(const ViewerInputs &in)
-{
-    switch (in.ReportType) {
-    case 1:
-    case 3:
-    case 4:
-        return QStringLiteral("DailyBenevant.rpt");
-    case 2:
-    case 5:
-    case 6:
-        return QStringLiteral("Summary_DailyBenevant.rpt");
-    default:
-        return QString();
-    }
-}
-
 void report29(ReportViewerWindow &w)
 {
-    const QString name = report29Template(w);
+    const QString name = catalogueTemplate(29, w.ReportType);
     if (name.isEmpty())
         return;
     w.setWindowTitle(QStringLiteral("Benevant Deductions/Claims Report"));
@@ -168,24 +138,10 @@ void report32(ReportViewerWindow &w)
     w.openSubreport(QStringLiteral("LicensingServices"), period(w));
 }
 
-QString report34Template(const ViewerInputs &in)
-{
-    switch (in.ReportType) {
-    case 1:
-        return QStringLiteral("VLDALogbook_Admission.rpt");
-    case 2:
-        return QStringLiteral("VLDALogbook_EmergencyRoom.rpt");
-    case 3:
-        return QStringLiteral("DailyAdmissionLogbook.rpt");
-    default:
-        return QString();
-    }
-}
-
 void report34(ReportViewerWindow &w)
 {
     w.setLogonDatabase(QStringLiteral("REPORTS"));
-    const QString name = report34Template(w);
+    const QString name = catalogueTemplate(34, w.ReportType);
     if (name.isEmpty())
         return;
     if (w.ReportType == 3)
@@ -282,31 +238,14 @@ void report43(ReportViewerWindow &w)
     w.setLogonDatabase(QStringLiteral("Patient_Data"));
 }
 
-QString report49Template(const ViewerInputs &in)
-{
-    return in.ReportType == 1 ? QStringLiteral("UntransmittedClaims.rpt")
-                              : QStringLiteral("UnPrintedClaims.rpt");
-}
-
-QString report50Template(const ViewerInputs &in)
-{
-    switch (in.ReportType) {
-    case 1:
-        return QStringLiteral("MonthlyTransmittalRepDetails.rpt");
-    case 2:
-        return QStringLiteral("MonthlyTransmittalRepSummary.rpt");
-    default:
-        return QStringLiteral("MonthlyTransmittalListSummary.rpt");
-    }
-}
-
 void report50(ReportViewerWindow &w)
 {
     QVector<NamedValue> list{{QStringLiteral("@STARTDATE"), w.StartDate}};
     if (w.ReportType == 3)
         list << NamedValue{QStringLiteral("@ENDDATE"), w.EndDate}
              << NamedValue{QStringLiteral("@REPORTOPTION"), w.strPatientType};
-    simple(w, QStringLiteral("MONTHLY TRANSMITTAL REPORT"), report50Template(w), list);
+    simple(w, QStringLiteral("MONTHLY TRANSMITTAL REPORT"), catalogueTemplate(50, w.ReportType),
+           list);
 }
 
 // An entry whose template never changes with the inputs.
@@ -342,13 +281,13 @@ struct Registrar
 {
     Registrar()
     {
-        add(25, &report25, &report25Template);
+        add(25, &report25, byType(25));
         add(26, &report26,
             [](const ViewerInputs &) { return QStringLiteral("Summary_LogBook.rpt"); });
-        add(29, &report29, &report29Template);
+        add(29, &report29, byType(29));
         add(32, &report32,
             [](const ViewerInputs &) { return QStringLiteral("VLDALicensingReport.rpt"); });
-        add(34, &report34, &report34Template);
+        add(34, &report34, byType(34));
         add(35, &report35, [](const ViewerInputs &) {
             return QStringLiteral("SummaryOfActivitiesForTheMonth.rpt");
         });
@@ -368,11 +307,11 @@ struct Registrar
         add(
             49,
             [](ReportViewerWindow &w) {
-                simple(w, QStringLiteral("UNPRINTED CLAIMS"), report49Template(w),
+                simple(w, QStringLiteral("UNPRINTED CLAIMS"), catalogueTemplate(49, w.ReportType),
                        period(w) << NamedValue{QStringLiteral("@TYPE"), w.Title});
             },
-            &report49Template);
-        add(50, &report50, &report50Template);
+            byType(49));
+        add(50, &report50, byType(50));
 
         using W = const ReportViewerWindow &;
         // clang-format off

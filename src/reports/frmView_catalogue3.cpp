@@ -5,27 +5,25 @@
 // payment summaries, the laboratory logbook, the lists of untransmitted claims, the monthly
 // classification, parts 3 and 4 of a newborn and the transmittal reprint and deletion lists.
 // Reports 60, 61, 64, 66 and 73 live with the windows that print them.
+#include "reports/ReportTemplates.h"
 #include "reports/dialogs/frmReportOR.h"
 #include "reports/frmView.h"
 
 #include "app/AppState.h"
 #include "components/login/clsCurrentUser.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LeadingNumber.h"
 #include "platform/report/ReportPreview.h"
 
-#include <QRegularExpression>
-
 namespace {
+
+using reports::byType;
+using reports::catalogueTemplate;
 
 using report::NamedValue;
 
 // The numeric value of an input's text: its leading number, 0 when it has none.
-double numberOf(const QString &text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
-    const QRegularExpressionMatch m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
+double numberOf(const QString &text) { return db::leadingNumber(text).toDouble(); }
 
 // A number as text with its sign's place kept: a blank before a number that is not negative.
 QString signedText(int n)
@@ -51,12 +49,6 @@ void open(ReportViewerWindow &w, const QString &caption, const QString &name, bo
         w.bindByName(list);
 }
 
-QString report54Template(const ViewerInputs &in)
-{
-    return in.ReportType >= 5 && in.ReportType <= 13 ? QStringLiteral("rptPaymentStatus.rpt")
-                                                     : QStringLiteral("rptReceivableStatus.rpt");
-}
-
 void report54(ReportViewerWindow &w)
 {
     static const char *const captions[] = {"UNPAID ACCOUNTS", "UNDERPAID ACCOUNTS",
@@ -65,7 +57,7 @@ void report54(ReportViewerWindow &w)
     const QString caption = w.ReportType >= 1 && w.ReportType <= 4
                                 ? QString::fromLatin1(captions[w.ReportType - 1])
                                 : QString();
-    open(w, caption, report54Template(w), true,
+    open(w, caption, catalogueTemplate(54, w.ReportType), true,
          {{QStringLiteral("STARTDATE"), w.StartDate},
           {QStringLiteral("ENDDATE"), w.EndDate},
           {QStringLiteral("REPORTTYPE"), signedText(w.ReportType)},
@@ -85,24 +77,6 @@ QString employeeName()
 {
     const auto &login = app::State().login;
     return login ? login->EmployeeName() : QString();
-}
-
-QString report58Template(const ViewerInputs &in)
-{
-    switch (in.ReportType) {
-    case 1:
-        return QStringLiteral("SOA_Summarized_Columns_VLDA_New.rpt");
-    case 2:
-        return QStringLiteral("SOA_Summarized_Columns_VLDA.rpt");
-    case 3:
-        return QStringLiteral("SOA_Summarized_Columns_VLDA_New_preprinted.rpt");
-    case 4:
-        return QStringLiteral("SOA_Summarized_Columns_VLDA_New_SPLIT.rpt");
-    case 5:
-        return QStringLiteral("SOA_Summarized_Columns_VLDA_SPLIT.rpt");
-    default:
-        return QString();
-    }
 }
 
 void statement(ReportViewerWindow &w, bool second)
@@ -125,8 +99,8 @@ void statement(ReportViewerWindow &w, bool second)
         c.callQuery(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_vlda"), {w.IDNum});
     if (rs.isEmpty())
         return;
-    const QString name =
-        second ? report58Template(w) : QStringLiteral("SOA_Summarized_Columns_VLDA.rpt");
+    const QString name = second ? catalogueTemplate(58, w.ReportType)
+                                : QStringLiteral("SOA_Summarized_Columns_VLDA.rpt");
     w.setWindowTitle(QStringLiteral("Summarized Statement Of Accounts"));
     if (name.isEmpty())
         return;
@@ -162,38 +136,18 @@ void statement(ReportViewerWindow &w, bool second)
     w.openSubreport(QStringLiteral("ReportFooter"), {{QStringLiteral("@IDNUM"), w.IDNum}});
 }
 
-QString report67Template(const ViewerInputs &in)
-{
-    return in.ReportType == 1 ? QStringLiteral("DailyBenevantCensus.rpt")
-                              : QStringLiteral("DailyBenevantCensusOP.rpt");
-}
-
 void report67(ReportViewerWindow &w)
 {
     open(w,
          w.ReportType == 1 ? QStringLiteral("Daily Benevant Census (In-Patient)")
                            : QStringLiteral("Daily Benevant Census (Out-Patient)"),
-         report67Template(w), false, period(w));
+         catalogueTemplate(67, w.ReportType), false, period(w));
     w.viewer()->setDisplayGroupTree(false);
-}
-
-QString report68Template(const ViewerInputs &in)
-{
-    switch (in.ReportType) {
-    case 1:
-        return QStringLiteral("PaymentSummaryReport.rpt");
-    case 2:
-        return QStringLiteral("PaymentSummaryReportForDoctors.rpt");
-    case 3:
-        return QStringLiteral("PaymentSummaryReportForDoctorsAll.rpt");
-    default:
-        return QString();
-    }
 }
 
 void report68(ReportViewerWindow &w)
 {
-    const QString name = report68Template(w);
+    const QString name = catalogueTemplate(68, w.ReportType);
     if (name.isEmpty())
         return;
     open(w,
@@ -216,12 +170,6 @@ void report69(ReportViewerWindow &w)
           {QStringLiteral("PAGESTART"), numberOf(w.PageCount) - 1},
           {QStringLiteral("CASESTART"), numberOf(w.StartCount) - 1},
           {QStringLiteral("@OPTION"), double(w.ReportType)}});
-}
-
-QString report70Template(const ViewerInputs &in)
-{
-    return in.ReportType == 1 ? QStringLiteral("NotYetTransmitted.rpt")
-                              : QStringLiteral("NotYetTransmitted_byDoctor.rpt");
 }
 
 void add(int number, ReportViewerWindow::CatalogueCase entry,
@@ -253,12 +201,12 @@ struct Registrar
         auto idNum = [](W w) { return QVector<NamedValue>{{QStringLiteral("@IDNUM"), w.IDNum}}; };
         auto byPeriod = [](W w) { return period(w); };
 
-        add(54, &report54, &report54Template);
+        add(54, &report54, byType(54));
         add(
             57, [](ReportViewerWindow &w) { statement(w, false); },
             [](const ViewerInputs &) { return QStringLiteral("SOA_Summarized_Columns_VLDA.rpt"); });
         add(
-            58, [](ReportViewerWindow &w) { statement(w, true); }, &report58Template);
+            58, [](ReportViewerWindow &w) { statement(w, true); }, byType(58));
         // Report 62 leaves the list's parameters alone: every member type.
         add(
             62,
@@ -289,18 +237,18 @@ struct Registrar
                       {QStringLiteral("@SECTIONID"), d.SectionID}});
             },
             [](const ViewerInputs &) { return QStringLiteral("MonthlyReportOperation.rpt"); });
-        add(67, &report67, &report67Template);
-        add(68, &report68, &report68Template);
+        add(67, &report67, byType(67));
+        add(68, &report68, byType(68));
         add(69, &report69, [](const ViewerInputs &) {
             return QStringLiteral("MedicDailyReportsLogbook_Laboratory.rpt");
         });
         add(
             70,
             [](ReportViewerWindow &w) {
-                open(w, QStringLiteral("List of Untransmitted Claims"), report70Template(w), false,
-                     period(w));
+                open(w, QStringLiteral("List of Untransmitted Claims"),
+                     catalogueTemplate(70, w.ReportType), false, period(w));
             },
-            &report70Template);
+            byType(70));
 
         addFixed(51, "TRANSMITTAL QUALITY OBJECTIVE REPORT", "rptTransmittalQO.rpt", true, {});
         addFixed(52, "MONTHLY STATISTIC REPORT", "rptMonthlyStatistic.rpt", true, byPeriod);

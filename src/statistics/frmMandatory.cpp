@@ -7,7 +7,9 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/Twips.h"
@@ -197,13 +199,10 @@ void frmMandatory::build()
 
     QGroupBox *fraPeriod = frame("&Report Period");
     auto *p = new QGridLayout(fraPeriod);
-    dpStart = ui::named<QDateEdit>(fraPeriod, QStringLiteral("dpStart"));
-    dpEndDate = ui::named<QDateEdit>(fraPeriod, QStringLiteral("dpEndDate"));
-    for (QDateEdit *d : {dpStart, dpEndDate}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dpStart = ui::datePicker(QStringLiteral("dpStart"), fraPeriod);
+    dpEndDate = ui::datePicker(QStringLiteral("dpEndDate"), fraPeriod);
+    for (QDateEdit *d : {dpStart, dpEndDate})
         d->installEventFilter(this);
-    }
     cmdSearch =
         ui::named<QPushButton>(fraPeriod, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     p->addWidget(new QLabel(QStringLiteral("Start"), fraPeriod), 0, 0);
@@ -344,7 +343,7 @@ bool frmMandatory::loadSavedOrAsk(bool gatherWhenUnsaved)
     }
     const QString question =
         QStringLiteral("A previous record for Top 10 Procedures has already been generated for ") +
-        db::date::toMdy(start) + QStringLiteral(" - ") + db::date::toMdy(end) +
+        db::text::mdy(start) + QStringLiteral(" - ") + db::text::mdy(end) +
         QStringLiteral(". Do you want to generate a new record?");
     // Asked at the opening, before this window shows, the box stands over the window that
     // opened it.

@@ -7,6 +7,7 @@
 #include "reports/clsSummary.h"
 
 #include "platform/db/Text.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -52,9 +53,7 @@ void frmMonthlySummary::build()
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
-    dtDate = ui::named<QDateEdit>(this, QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtDate = ui::datePicker(QStringLiteral("dtDate"), this);
     dtDate->setDate(QDate::currentDate());
     top->addWidget(lblTitle, 1);
     top->addWidget(dtDate);

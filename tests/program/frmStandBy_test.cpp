@@ -14,6 +14,7 @@
 #include "support/Widgets.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 using startuptest::answerLogin;
@@ -70,8 +71,7 @@ TEST_F(Lock, refuses_to_close_and_unlocks_under_another_user)
         EXPECT_TRUE(w.isVisible());
         // Timers run while the lock is shown.
         const int before = ticks;
-        uitest::processEvents(100);
-        EXPECT_GT(ticks, before);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > before; }, 5000));
 
         // A cancelled login keeps the lock, and the program already let go of its login.
         cancelLogin();

@@ -7,6 +7,7 @@
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
 
@@ -54,13 +55,10 @@ frmListPatients::frmListPatients(QWidget *parent)
 
     auto *fraRange = ui::named<QGroupBox>(this, QStringLiteral("fraRange"));
     auto *rangeRow = new QHBoxLayout(fraRange);
-    dtStart = ui::named<QDateEdit>(fraRange, QStringLiteral("dtStart"));
-    dtEnd = ui::named<QDateEdit>(fraRange, QStringLiteral("dtEnd"));
-    for (QDateEdit *d : {dtStart, dtEnd}) {
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
+    dtStart = ui::datePicker(QStringLiteral("dtStart"), fraRange);
+    dtEnd = ui::datePicker(QStringLiteral("dtEnd"), fraRange);
+    for (QDateEdit *d : {dtStart, dtEnd})
         d->setDate(today());
-    }
     rangeRow->addWidget(dtStart);
     rangeRow->addWidget(ui::named<QLabel>(fraRange, QStringLiteral("lblTo"), QStringLiteral("TO")));
     rangeRow->addWidget(dtEnd);

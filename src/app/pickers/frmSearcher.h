@@ -25,11 +25,8 @@ namespace app {
 // place of every "##", lists the rows a page at a time (ui::ListPager) and returns the chosen
 // row's code (column 2) and description (column 1).
 //
-// Query is program text, never the clerk's: either a SELECT (or WITH) statement whose ORDER
-// BY a key ends (the window adds "LIMIT ? OFFSET ?"), or a registered stored procedure
-// followed by its arguments, each "##" ("Patient_Data..sp_Adm_SearchPackage ##"), that takes
-// the rows to skip and the rows to read after them. Quotes around a marker are dropped: the
-// value is bound.
+// Query is program text, never the clerk's; SearcherDb reads its rows (what it accepts is
+// written there).
 class frmSearcher : public ui::TaskWindow
 {
     Q_OBJECT
@@ -50,12 +47,6 @@ public:
     // Opening: reads the first page of Query and lays out the list; on the first show when
     // not called before. Throws db::DbError.
     void Load();
-
-    // The rows of a searcher statement with `criteria` bound at every marker, after the first
-    // `offset`, at most `count` (exposed for tests and for callers that want the rows without
-    // the window).
-    static db::ResultSet run(db::Connection &conn, const QString &query, const QString &criteria,
-                             qint64 offset, qint64 count);
 
     QLabel *lblTitle;
     QLabel *lblSTitle;

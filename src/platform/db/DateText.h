@@ -18,7 +18,9 @@ QDateTime zeroDateTime();
 QDate sentinel1900(); // 01/01/1900
 inline QString sentinelText() { return QStringLiteral("01/01/1900"); }
 
-QString toMdy(const QDate &d); // "MM/dd/yyyy"; an invalid date gives ""
+// "MM/dd/yyyy"; an invalid date gives "". For values bound to a statement or passed to a
+// report only: a date shown to the clerk goes through a db::text form (db::text::mdy).
+QString toMdy(const QDate &d);
 QString toMdy(const QDateTime &d);
 // Strict "m/d/yyyy" (one or two digits for month and day); nothing for any other text.
 std::optional<QDate> fromMdy(const QString &text);

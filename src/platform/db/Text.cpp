@@ -41,6 +41,8 @@ QString plain(Money m) { return m.format(kPlain); }
 
 QString grouped(Money m) { return m.format(kGrouped); }
 
+QString exact(Money m) { return m.toPlainText(); }
+
 QString plainOrBlank(const QVariant &v)
 {
     return isNull(v) ? QString() : plain(Money::fromVariant(v));

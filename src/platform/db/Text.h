@@ -43,6 +43,9 @@ QString groupedTwoDigits(Money m);
 // To the cent, then without trailing zeros or a bare point: "1250.5", "350", "-0.25";
 // zero "0".
 QString trimmed(Money m);
+// The amount as kept (up to four decimals), without trailing zeros or a bare point:
+// "1250.5", "1.255", "350"; zero "0". For quantities and rates that are not cents.
+QString exact(Money m);
 // "#######.##": to the cent without trailing zeros, the point always shown and no 0 before
 // it: "1234.5", "1234.", ".5"; zero ".".
 QString pointed(Money m);

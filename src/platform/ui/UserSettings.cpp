@@ -1,6 +1,7 @@
 #include "platform/ui/UserSettings.h"
 
-#include <QRegularExpression>
+#include "platform/db/LeadingNumber.h"
+
 #include <QSettings>
 
 namespace ui {
@@ -13,14 +14,6 @@ QString &testPath()
 {
     static QString path;
     return path;
-}
-
-// The numeric value of a text: its leading number.
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?[0-9]*\\.?[0-9]+"));
-    const QRegularExpressionMatch m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
 }
 
 } // namespace
@@ -36,7 +29,7 @@ QString UserSettings::printTrackingNumberForm2Text() { return open()->value(Key)
 
 bool UserSettings::printTrackingNumberForm2()
 {
-    return leadingNumber(printTrackingNumberForm2Text()) != 0.0;
+    return db::leadingNumber(printTrackingNumberForm2Text()).toDouble() != 0.0;
 }
 
 void UserSettings::setPrintTrackingNumberForm2(bool show)

@@ -68,22 +68,6 @@ QLineEdit *textBox(const QString &name, QWidget *parent)
     return t;
 }
 
-// A From/To period frame.
-QGroupBox *periodFrame(QWidget *parent, QDateEdit *from, QDateEdit *to)
-{
-    auto *g = frame(QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"), parent);
-    auto *grid = new QGridLayout(g);
-    auto *lFrom = new QLabel(QStringLiteral("From"), g);
-    auto *lTo = new QLabel(QStringLiteral("To"), g);
-    from->setParent(g);
-    to->setParent(g);
-    grid->addWidget(lFrom, 0, 0);
-    grid->addWidget(from, 0, 1);
-    grid->addWidget(lTo, 1, 0);
-    grid->addWidget(to, 1, 1);
-    return g;
-}
-
 // The usual test of a text for a number: blanks around it, a sign, a currency sign,
 // thousands separators, a decimal point and an exponent.
 bool readsAsNumber(const QString &text)
@@ -104,9 +88,11 @@ void LogbookDialog::buildCommon(QWidget &body, const QString &generateName,
                                 const QString &generateCaption)
 {
     auto *layout = new QVBoxLayout(&body);
-    dpStart = datePicker(QStringLiteral("dpStart"), &body, true);
-    dpEnd = datePicker(QStringLiteral("dpEnd"), &body, true);
-    layout->addWidget(periodFrame(&body, dpStart, dpEnd));
+    const auto period =
+        periodFrame(QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"), &body);
+    dpStart = period.start;
+    dpEnd = period.end;
+    layout->addWidget(period.frame);
 
     auto *row = new QWidget(&body);
     fraStart = row;
@@ -329,9 +315,11 @@ frmReportLogQRV::frmReportLogQRV()
 void frmReportLogQRV::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
-    dpStart = datePicker(QStringLiteral("dpStart"), &body, true);
-    dpEnd = datePicker(QStringLiteral("dpEnd"), &body, true);
-    layout->addWidget(periodFrame(&body, dpStart, dpEnd));
+    const auto period =
+        periodFrame(QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"), &body);
+    dpStart = period.start;
+    dpEnd = period.end;
+    layout->addWidget(period.frame);
 
     fraPatientType =
         frame(QStringLiteral("fraPatientType"), QStringLiteral("&Patient Type"), &body);

@@ -2,6 +2,7 @@
 
 #include "reports/dialogs/EnterPresses.h"
 
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QComboBox>
@@ -38,7 +39,7 @@ void frmReportByMonth::buildDesign(QWidget &body)
     auto *layout = new QGridLayout(&body);
     // Month and year only are shown; future months may be chosen.
     dtpReportMonth = datePicker(QStringLiteral("dtpReportMonth"), &body, false);
-    dtpReportMonth->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    ui::showMonthOnly(dtpReportMonth);
     dtpReportMonth->setDateTime(now());
     layout->addWidget(new QLabel(QStringLiteral("Report Month"), &body), 0, 0);
     layout->addWidget(dtpReportMonth, 0, 1);
@@ -120,18 +121,13 @@ void frmReportMonthMember::buildDesign(QWidget &body)
                          QStringLiteral("cmbType"), &body);
     cmbType->setEditable(false);
 
-    auto *period = new QGroupBox(QStringLiteral("&Report Period"), &body);
-    period->setObjectName(QStringLiteral("fraPeriod"));
-    auto *grid = new QGridLayout(period);
-    dpStart = datePicker(QStringLiteral("dpStart"), period, true);
-    dpEnd = datePicker(QStringLiteral("dpEnd"), period, true);
+    const auto period =
+        periodFrame(QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"), &body);
+    dpStart = period.start;
+    dpEnd = period.end;
     for (QDateEdit *d : {dpStart.data(), dpEnd.data()})
-        d->setDisplayFormat(QStringLiteral("MM/yyyy"));
-    grid->addWidget(new QLabel(QStringLiteral("From"), period), 0, 0);
-    grid->addWidget(dpStart, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("To"), period), 1, 0);
-    grid->addWidget(dpEnd, 1, 1);
-    layout->addWidget(period);
+        ui::showMonthOnly(d);
+    layout->addWidget(period.frame);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(animation(&body));

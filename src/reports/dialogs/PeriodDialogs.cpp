@@ -69,20 +69,6 @@ protected:
     }
 };
 
-QGroupBox *periodFrame(const QString &caption, QDateEdit *from, QDateEdit *to, QWidget *parent)
-{
-    auto *g = new QGroupBox(caption, parent);
-    g->setObjectName(QStringLiteral("fraPeriod"));
-    auto *grid = new QGridLayout(g);
-    from->setParent(g);
-    to->setParent(g);
-    grid->addWidget(new QLabel(QStringLiteral("From"), g), 0, 0);
-    grid->addWidget(from, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("To"), g), 1, 0);
-    grid->addWidget(to, 1, 1);
-    return g;
-}
-
 } // namespace
 
 // ---- frmReportDate -----------------------------------------------------------------------
@@ -162,9 +148,10 @@ frmReportNew::frmReportNew()
 void frmReportNew::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
-    dpStart = datePicker(QStringLiteral("dpStart"), &body, true);
-    dpEnd = datePicker(QStringLiteral("dpEnd"), &body, true);
-    layout->addWidget(periodFrame(QStringLiteral("Period"), dpStart, dpEnd, &body));
+    const auto period = periodFrame(QStringLiteral("fraPeriod"), QStringLiteral("Period"), &body);
+    dpStart = period.start;
+    dpEnd = period.end;
+    layout->addWidget(period.frame);
 
     cmbType = framedList(layout, QStringLiteral("Type"), QStringLiteral("fraType"),
                          QStringLiteral("cmbType"), &body);

@@ -8,6 +8,7 @@
 #include "components/membertypes/clsBenevantType.h"
 #include "platform/db/DateText.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModalHost.h"
 #include "platform/ui/Twips.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -204,6 +206,11 @@ bool ReportDialog::generate(const std::function<void()> &body, Pointer pointer, 
         body();
         return true;
     } catch (...) {
+        // These dialogs end a failed command without a message, as the clerk has always
+        // seen them; the reason goes to the log for the support staff.
+        qWarning().noquote() << QStringLiteral("%1: a report command failed quietly: %2")
+                                    .arg(m_window ? m_window->objectName() : QString(),
+                                         ui::errorText(std::current_exception()));
         return false;
     }
 }
@@ -215,12 +222,29 @@ app::WindowResult ReportDialog::openViewer(app::WindowRequest request)
     return app::WindowDispatch::open(request);
 }
 
+ReportDialog::Period ReportDialog::periodFrame(const QString &frameName, const QString &caption,
+                                               QWidget *parent, PeriodRows rows, bool capped)
+{
+    auto *g = new QGroupBox(caption, parent);
+    g->setObjectName(frameName);
+    auto *grid = new QGridLayout(g);
+    auto *from = new QLabel(QStringLiteral("From"), g);
+    auto *to = new QLabel(QStringLiteral("To"), g);
+    QDateEdit *start = datePicker(QStringLiteral("dpStart"), g, capped);
+    QDateEdit *end = datePicker(QStringLiteral("dpEnd"), g, capped);
+    from->setBuddy(start);
+    to->setBuddy(end);
+    const bool stacked = rows == PeriodRows::Stacked;
+    grid->addWidget(from, 0, 0);
+    grid->addWidget(start, 0, 1);
+    grid->addWidget(to, stacked ? 1 : 0, stacked ? 0 : 2);
+    grid->addWidget(end, stacked ? 1 : 0, stacked ? 1 : 3);
+    return {g, grid, start, end};
+}
+
 QDateEdit *ReportDialog::datePicker(const QString &name, QWidget *parent, bool capped)
 {
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
+    QDateEdit *d = ui::datePicker(name, parent);
     const QDate t = today();
     if (capped)
         d->setMaximumDate(t);

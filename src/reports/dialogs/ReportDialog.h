@@ -45,6 +45,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,19 @@ protected:
 
     // A date picker ("MM/dd/yyyy") at the workstation's today, capped at it when `capped`.
     QDateEdit *datePicker(const QString &name, QWidget *parent, bool capped);
+    // The period frame: a group box named `frameName` with "From" and "To" captions, each the
+    // buddy of its date picker ("dpStart", "dpEnd" at today, capped at it when `capped`),
+    // the To row under the From row, or beside it. The grid is the frame's layout, for more.
+    enum class PeriodRows { Stacked, SideBySide };
+    struct Period
+    {
+        QGroupBox *frame;
+        QGridLayout *grid;
+        QDateEdit *start;
+        QDateEdit *end;
+    };
+    Period periodFrame(const QString &frameName, const QString &caption, QWidget *parent,
+                       PeriodRows rows = PeriodRows::Stacked, bool capped = true);
     // Fills the member-type list from clsBenevantType (positions 1 to Count), first chosen.
     void fillMemberTypes(QComboBox *list);
     // Key presses in the list are swallowed: the clerk chooses from the drop-down only.

@@ -2,6 +2,7 @@
 
 #include "reports/dialogs/PeriodDialogs.h"
 
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@ namespace reports {
 namespace {
 
 // The frame "Period" holding one picker.
-QGroupBox *periodFrame(QDateEdit *picker, const QString &label, QWidget *parent)
+QGroupBox *yearFrame(QDateEdit *picker, const QString &label, QWidget *parent)
 {
     auto *g = new QGroupBox(QStringLiteral("Period"), parent);
     g->setObjectName(QStringLiteral("fraPeriod"));
@@ -33,7 +34,7 @@ QGroupBox *periodFrame(QDateEdit *picker, const QString &label, QWidget *parent)
 // A year picker: a capped date picker showing the year only.
 QDateEdit *yearPicker(QDateEdit *picker)
 {
-    picker->setDisplayFormat(QStringLiteral("yyyy"));
+    ui::showYearOnly(picker);
     return picker;
 }
 
@@ -53,7 +54,7 @@ void frmReportByYear::buildDesign(QWidget &body)
                          QStringLiteral("cmbType"), &body);
     chooseOnly(cmbType);
     dpYear = yearPicker(datePicker(QStringLiteral("dpYear"), &body, true));
-    layout->addWidget(periodFrame(dpYear, QString(), &body));
+    layout->addWidget(yearFrame(dpYear, QString(), &body));
     cmdGenerate =
         ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);
@@ -92,7 +93,7 @@ void frmReportAllYear::buildDesign(QWidget &body)
 {
     auto *layout = new QVBoxLayout(&body);
     dpYear = yearPicker(datePicker(QStringLiteral("dpYear"), &body, true));
-    layout->addWidget(periodFrame(dpYear, QString(), &body));
+    layout->addWidget(yearFrame(dpYear, QString(), &body));
     cmdGenerate =
         ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);
     cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), &body);
@@ -149,7 +150,7 @@ void frmReportByYearNew::buildDesign(QWidget &body)
     cmbPatientType = patientTypeList(layout, QStringLiteral("fraPatientType"), &body);
 
     dpStart = datePicker(QStringLiteral("dpStart"), &body, true);
-    layout->addWidget(periodFrame(dpStart, QStringLiteral("From"), &body));
+    layout->addWidget(yearFrame(dpStart, QStringLiteral("From"), &body));
 
     cmdGenerate =
         ui::plainButton(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"), &body);

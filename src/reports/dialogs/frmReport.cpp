@@ -65,15 +65,10 @@ void frmReport::buildDesign(QWidget &body)
     chkPerDoctor->setVisible(false);
     layout->addWidget(chkPerDoctor);
 
-    Period = new QGroupBox(QStringLiteral("Period"), &body);
-    Period->setObjectName(QStringLiteral("Period"));
-    auto *dates = new QGridLayout(Period);
-    dpStart = datePicker(QStringLiteral("dpStart"), Period, true);
-    dpEnd = datePicker(QStringLiteral("dpEnd"), Period, true);
-    dates->addWidget(new QLabel(QStringLiteral("From"), Period), 0, 0);
-    dates->addWidget(dpStart, 0, 1);
-    dates->addWidget(new QLabel(QStringLiteral("To"), Period), 1, 0);
-    dates->addWidget(dpEnd, 1, 1);
+    const auto period = periodFrame(QStringLiteral("Period"), QStringLiteral("Period"), &body);
+    Period = period.frame;
+    dpStart = period.start;
+    dpEnd = period.end;
     layout->addWidget(Period);
 
     auto *buttons = new QHBoxLayout;

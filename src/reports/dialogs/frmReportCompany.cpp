@@ -61,18 +61,14 @@ void frmReportCompany::buildDesign(QWidget &body)
     grid->addWidget(new QLabel(QStringLiteral("Checked By"), &body), 4, 0);
     grid->addWidget(cboChecked, 4, 1);
 
-    Period = new QGroupBox(QStringLiteral("&Report Period"), &body);
-    Period->setObjectName(QStringLiteral("Period"));
-    auto *dates = new QHBoxLayout(Period);
-    dpStart = datePicker(QStringLiteral("dpStart"), Period, true);
-    dpEnd = datePicker(QStringLiteral("dpEnd"), Period, true);
+    const auto period = periodFrame(QStringLiteral("Period"), QStringLiteral("&Report Period"),
+                                    &body, PeriodRows::SideBySide);
+    Period = period.frame;
+    dpStart = period.start;
+    dpEnd = period.end;
     cmdLoad = new QPushButton(QStringLiteral("Load"), Period);
     cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
-    dates->addWidget(new QLabel(QStringLiteral("From"), Period));
-    dates->addWidget(dpStart);
-    dates->addWidget(new QLabel(QStringLiteral("To"), Period));
-    dates->addWidget(dpEnd);
-    dates->addWidget(cmdLoad);
+    period.grid->addWidget(cmdLoad, 0, 4);
     grid->addWidget(Period, 5, 0, 1, 2);
 
     auto *buttons = new QHBoxLayout;

@@ -163,19 +163,12 @@ void frmReportOthers::buildDesign(QWidget &body)
     // The reference-number frame lies at the place of the period and covers it when shown.
     auto *place = new QGridLayout;
     outer->addLayout(place);
-    Period = new QGroupBox(QStringLiteral("&Report Period"), &body);
-    Period->setObjectName(QStringLiteral("Period"));
-    auto *grid = new QGridLayout(Period);
-    auto *from = new QLabel(QStringLiteral("From"), Period);
-    auto *to = new QLabel(QStringLiteral("To"), Period);
-    dpStart = datePicker(QStringLiteral("dpStart"), Period, true);
-    dpEnd = datePicker(QStringLiteral("dpEnd"), Period, true);
-    from->setBuddy(dpStart);
-    to->setBuddy(dpEnd);
-    grid->addWidget(from, 0, 0);
-    grid->addWidget(dpStart, 0, 1);
-    grid->addWidget(to, 0, 2);
-    grid->addWidget(dpEnd, 0, 3);
+    const auto period = periodFrame(QStringLiteral("Period"), QStringLiteral("&Report Period"),
+                                    &body, PeriodRows::SideBySide);
+    Period = period.frame;
+    dpStart = period.start;
+    dpEnd = period.end;
+    QGridLayout *grid = period.grid;
 
     // The options lie over the patient-type frame's area, not in it: hiding the frame alone
     // leaves them.

@@ -25,19 +25,11 @@ void frmReportOthersNew::buildDesign(QWidget &body)
     auto *row = new QHBoxLayout;
     outer->addLayout(row);
 
-    Period = new QGroupBox(QStringLiteral("&Report Period"), &body);
-    Period->setObjectName(QStringLiteral("Period"));
-    auto *grid = new QGridLayout(Period);
-    auto *from = new QLabel(QStringLiteral("From"), Period);
-    auto *to = new QLabel(QStringLiteral("To"), Period);
-    dpStart = datePicker(QStringLiteral("dpStart"), Period, true);
-    dpEnd = datePicker(QStringLiteral("dpEnd"), Period, true);
-    from->setBuddy(dpStart);
-    to->setBuddy(dpEnd);
-    grid->addWidget(from, 0, 0);
-    grid->addWidget(dpStart, 0, 1);
-    grid->addWidget(to, 1, 0);
-    grid->addWidget(dpEnd, 1, 1);
+    const auto period =
+        periodFrame(QStringLiteral("Period"), QStringLiteral("&Report Period"), &body);
+    Period = period.frame;
+    dpStart = period.start;
+    dpEnd = period.end;
     row->addWidget(Period);
 
     Frame1 = new QGroupBox(QStringLiteral("Type"), &body);

@@ -1,6 +1,7 @@
 #include "PickerTest.h"
 
 #include "app/HospitalSettings.h"
+#include "app/pickers/SearcherDb.h"
 #include "app/pickers/frmSearcher.h"
 
 #include "platform/db/RowFault.h"
@@ -144,18 +145,19 @@ TEST_F(SearcherWindow, the_criteria_is_bound_at_every_marker)
                                          "VARCHAR(20)) AS code FROM Benevant.tbMedPackage "
                                          "WHERE Package = ## OR Package = '##' ORDER BY PackageID");
     EXPECT_EQ(
-        app::frmSearcher::run(conn(), query, QStringLiteral("APPENDECTOMY"), 0, 100).rowCount(), 1);
+        app::SearcherDb(conn()).rows(query, QStringLiteral("APPENDECTOMY"), 0, 100).rowCount(), 1);
     EXPECT_EQ(
-        app::frmSearcher::run(conn(), query, QStringLiteral("X' OR '1'='1"), 0, 100).rowCount(), 0);
+        app::SearcherDb(conn()).rows(query, QStringLiteral("X' OR '1'='1"), 0, 100).rowCount(), 0);
     conn().execute(QStringLiteral(
         "INSERT INTO Benevant.tbMedPackage (PackageID, Package) VALUES (9, 'O''NEIL''S')"));
     const db::ResultSet rs =
-        app::frmSearcher::run(conn(), query, QStringLiteral("O'NEIL'S"), 0, 100);
+        app::SearcherDb(conn()).rows(query, QStringLiteral("O'NEIL'S"), 0, 100);
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("code")), QStringLiteral("9"));
     // Procedure form: the marker is the argument.
-    EXPECT_EQ(app::frmSearcher::run(conn(), QStringLiteral("Patient_Data..sp_Adm_SearchPackage ##"),
-                                    QStringLiteral("APP"), 0, 100)
+    EXPECT_EQ(app::SearcherDb(conn())
+                  .rows(QStringLiteral("Patient_Data..sp_Adm_SearchPackage ##"),
+                        QStringLiteral("APP"), 0, 100)
                   .rowCount(),
               1);
 }
@@ -168,7 +170,7 @@ TEST_F(SearcherWindow, refuses_statements_it_cannot_bind_safely)
           "Benevant..NoSuchProcedure ##"}) {
         SCOPED_TRACE(query);
         EXPECT_THROW(
-            app::frmSearcher::run(conn(), QString::fromLatin1(query), QStringLiteral("X"), 0, 100),
+            app::SearcherDb(conn()).rows(QString::fromLatin1(query), QStringLiteral("X"), 0, 100),
             db::DbError);
     }
     EXPECT_EQ(conn()
@@ -248,14 +250,14 @@ TEST_F(SearcherPages, opens_on_a_page_and_scrolls_through_every_match_once)
 TEST_F(SearcherPages, pages_of_an_exact_id_and_of_a_select_statement)
 {
     const QString procedure = QStringLiteral("Patient_Data..sp_Adm_SearchPackage ##");
-    EXPECT_EQ(app::frmSearcher::run(conn(), procedure, QStringLiteral("4000"), 0, 100).rowCount(),
+    EXPECT_EQ(app::SearcherDb(conn()).rows(procedure, QStringLiteral("4000"), 0, 100).rowCount(),
               1);
-    EXPECT_EQ(app::frmSearcher::run(conn(), procedure, QStringLiteral("4000"), 1, 100).rowCount(),
+    EXPECT_EQ(app::SearcherDb(conn()).rows(procedure, QStringLiteral("4000"), 1, 100).rowCount(),
               0);
     const QString select =
         QStringLiteral("SELECT Package AS Description, CAST(PackageID AS VARCHAR(20)) AS code FROM "
                        "Benevant.tbMedPackage WHERE Package >= ## ORDER BY PackageID DESC");
-    const db::ResultSet page = app::frmSearcher::run(conn(), select, QStringLiteral("ZQ"), 2, 3);
+    const db::ResultSet page = app::SearcherDb(conn()).rows(select, QStringLiteral("ZQ"), 2, 3);
     QStringList ids;
     for (const auto &r : page.rows())
         ids << r.value(1).toString();

@@ -1,0 +1,20 @@
+#include "platform/ui/DatePicker.h"
+
+#include <QDateEdit>
+
+namespace ui {
+
+QDateEdit *datePicker(const QString &name, QWidget *parent)
+{
+    auto *d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+void showMonthOnly(QDateEdit *box) { box->setDisplayFormat(QStringLiteral("MM/yyyy")); }
+
+void showYearOnly(QDateEdit *box) { box->setDisplayFormat(QStringLiteral("yyyy")); }
+
+} // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QDateEdit;
+class QWidget;
+
+namespace ui {
+
+// A date box named `name` as every window shows one: month/day/year with its calendar
+// drop-down. The caller sets its date and limits.
+QDateEdit *datePicker(const QString &name, QWidget *parent);
+// A date box that shows the month and year only ("MM/yyyy").
+void showMonthOnly(QDateEdit *box);
+// A date box that shows the year only ("yyyy").
+void showYearOnly(QDateEdit *box);
+
+} // namespace ui
