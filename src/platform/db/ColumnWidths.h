@@ -23,9 +23,12 @@ class Connection;
 int columnWidth(Connection &c, const QString &table, const QString &column);
 
 // Throws DbError naming the field ("The LastName is longer than the 30 characters it can
-// hold.") when a bound text is longer than its column holds. Reads the two write forms the
-// program uses, "INSERT INTO T (a, b) VALUES (?, ?)" and "UPDATE T SET a = ?, b = ? WHERE
-// ...", where a value that is exactly "?" belongs to its column; any other statement passes.
+// hold.") when a bound text is longer than its column holds. Reads the write forms the
+// program uses: "INSERT INTO T (a, b) VALUES (?, ?), ... [ON CONFLICT ...]", "INSERT INTO T
+// (a, b) SELECT ?, v.column1 FROM (VALUES (?), ...) AS v ...", "UPDATE T [AS t] SET a = ?,
+// b = v.column2 [FROM (VALUES ...) AS v [(names)]] WHERE ..." and "WITH v(names) AS (VALUES
+// ...) UPDATE T SET a = v.name FROM v ...", where a value that is exactly "?" (or the name of
+// a list's position holding exactly "?") belongs to its column; any other statement passes.
 // Excess trailing blanks pass, as PostgreSQL drops them. `name` names the statement in the
 // error (else the table does).
 void checkTextWidths(Connection &c, const QString &sql, const Params &params,

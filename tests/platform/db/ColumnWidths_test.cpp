@@ -80,6 +80,23 @@ TEST_F(ColumnWidths, refuses_an_over_long_text_naming_its_field_in_every_write_f
         {"INSERT INTO Benevant.tbWidthProbe (Code) VALUES (?)", {smiles}, nullptr},
         {"INSERT INTO Benevant.tbWidthProbe (Code) VALUES (?)", {smiles + QStringLiteral("x")}, code},
         {"INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES (?, ?)", {db::Params::null(), db::Params::null()}, nullptr},
+        // The bulk forms: an upsert, an update from a list of rows, an insert from one.
+        {"INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES (?, ?), (?, ?) ON CONFLICT (Code) DO UPDATE SET Name = excluded.Name",
+         {QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("WXYZ")}, name},
+        {"UPDATE Benevant.tbWidthProbe AS d SET Name = v.column2, Qty = v.column3 FROM (VALUES (?, ?, CAST(? AS INTEGER)), (?, ?, CAST(? AS INTEGER))) AS v WHERE d.Code = v.column1",
+         {QStringLiteral("A"), QStringLiteral("XYZ"), 1, QStringLiteral("B"), QStringLiteral("WXYZ"), 2}, name},
+        {"UPDATE Benevant.tbWidthProbe AS d SET Name = v.column2 FROM (VALUES (?, ?)) AS v WHERE d.Code = v.column1",
+         {QStringLiteral("ABCDEFGH"), QStringLiteral("XYZ")}, nullptr},
+        {"UPDATE Benevant.tbWidthProbe AS d SET Name = v.Nm FROM (VALUES (?, ?)) AS v (Cd, Nm) WHERE d.Code = v.Cd",
+         {QStringLiteral("A"), QStringLiteral("WXYZ")}, name},
+        {"WITH v(Cd, Nm) AS (VALUES (?, ?)) UPDATE Benevant.tbWidthProbe SET Name = v.Nm FROM v WHERE tbWidthProbe.Code = v.Cd",
+         {QStringLiteral("A"), QStringLiteral("WXYZ")}, name},
+        {"WITH v(Cd, Nm) AS (VALUES (?, ?)) UPDATE Benevant.tbWidthProbe SET Name = v.Nm FROM v WHERE tbWidthProbe.Code = v.Cd",
+         {QStringLiteral("ABCDEFGH"), QStringLiteral("XYZ")}, nullptr},
+        {"INSERT INTO Benevant.tbWidthProbe (Qty, Code, Name) SELECT ?, v.column1, v.column2 FROM (VALUES (?, ?), (?, ?)) AS v WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbWidthProbe p WHERE p.Code = v.column1)",
+         {7, QStringLiteral("Q"), QStringLiteral("XYZ"), six, QStringLiteral("XYZ")}, code},
+        {"INSERT INTO Benevant.tbWidthProbe (Code, Name) SELECT ?, ? FROM Benevant.tbWidthProbe WHERE Code = ?",
+         {QStringLiteral("Q"), QStringLiteral("WXYZ"), QStringLiteral("A")}, name},
     };
     // clang-format on
     for (const WriteCase &c : cases) {
