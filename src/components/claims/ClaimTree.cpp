@@ -62,6 +62,14 @@ QDateTime dischargeValue(const QString &text)
 // A stored diagnosis row that holds a diagnosis: its text or its code is not blank.
 const QString kDiagnosisWritten =
     QStringLiteral("(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')");
+// A stored diagnosis row that holds nothing at all: no diagnosis, nor the procedure the
+// entry window keeps beside it.
+const QString kDiagnosisRowEmpty =
+    QStringLiteral(
+        "(NOT %1 AND TRIM(COALESCE(RVSCode, '')) = '' AND TRIM(COALESCE(RelatedOperation, '')) = "
+        "'' "
+        "AND TRIM(COALESCE(DateOfOperation, '')) = '' AND TRIM(COALESCE(Laterality, '')) = '')")
+        .arg(kDiagnosisWritten);
 // A line number past this is no grid row; such a row comes back after the others, unpadded.
 constexpr int kMostDiagnosisLines = 999;
 // Likewise for a doctor line of a role.
@@ -784,12 +792,16 @@ void ClaimObject::saveDiagnosisLines(db::Connection &c) const
         lines.add(l.Diagnosis);
         lines.add(l.ICDCode);
     }
-    // One statement whatever the lines hold: the rows of the emptied lines go.
+    // One statement whatever the lines hold: the rows of the emptied lines go, and so do the
+    // empty rows an earlier save left among the window's lines, which hold nothing to lose.
+    gone.add(count);
     c.execute(
-        QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND %1")
+        QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND (%1 OR (DiagID "
+                       "BETWEEN 1 AND ? AND %2))")
             .arg(goneMarks.isEmpty()
                      ? QStringLiteral("1 = 0")
-                     : QStringLiteral("DiagID IN (%1)").arg(goneMarks.join(QStringLiteral(", ")))),
+                     : QStringLiteral("DiagID IN (%1)").arg(goneMarks.join(QStringLiteral(", "))),
+                 kDiagnosisRowEmpty),
         gone, QStringLiteral("clsBenevant.Save diagnoses"));
     if (tuples.isEmpty())
         return;

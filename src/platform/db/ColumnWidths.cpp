@@ -279,6 +279,15 @@ const ColumnWidthCache::Widths &ColumnWidthCache::widths(Connection &c, const QS
     const qsizetype dot = key.indexOf(QLatin1Char('.'));
     const QString database = key.left(dot);
     const QString table = key.mid(dot + 1);
+    // A database's tables in one read: a save that writes to six tables asks once.
+    if (!m_databases.contains(database)) {
+        m_databases.insert(database);
+        readDatabase(c, database);
+        it = m_tables.constFind(key);
+        if (it != m_tables.constEnd())
+            return *it;
+    }
+    // A table the database did not hold then (made since at another workstation): alone.
     Widths w;
     if (c.backend() == Backend::Sqlite) {
         const ResultSet rs =
@@ -302,6 +311,30 @@ const ColumnWidthCache::Widths &ColumnWidthCache::widths(Connection &c, const QS
     return *m_tables.insert(key, std::move(w));
 }
 
+void ColumnWidthCache::readDatabase(Connection &c, const QString &database)
+{
+    const bool sqlite = c.backend() == Backend::Sqlite;
+    const ResultSet rs =
+        sqlite ? c.query(QStringLiteral("SELECT l.name AS t, p.name AS c, p.type AS w "
+                                        "FROM pragma_table_list AS l "
+                                        "JOIN pragma_table_info(l.name, l.schema) AS p "
+                                        "WHERE LOWER(l.schema) = LOWER(?) "
+                                        "AND l.type IN ('table', 'view')"),
+                         {database}, QStringLiteral("column widths"))
+               : c.query(QStringLiteral("SELECT table_name, column_name, character_maximum_length "
+                                        "FROM information_schema.columns WHERE table_schema = ?"),
+                         {database.toLower()}, QStringLiteral("column widths"));
+    QHash<QString, Widths> tables;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QVariant width = rs.at(i, 2);
+        tables[database + QLatin1Char('.') + rs.at(i, 0).toString().toLower()].insert(
+            rs.at(i, 1).toString().toLower(),
+            sqlite ? declaredWidth(width.toString()) : (width.isNull() ? 0 : width.toInt()));
+    }
+    for (auto t = tables.cbegin(); t != tables.cend(); ++t)
+        m_tables.insert(t.key(), t.value());
+}
+
 const TextWidthCheck &ColumnWidthCache::statement(const QString &sql)
 {
     auto it = m_statements.constFind(sql);
@@ -315,6 +348,7 @@ const TextWidthCheck &ColumnWidthCache::statement(const QString &sql)
 void ColumnWidthCache::clear()
 {
     m_tables.clear();
+    m_databases.clear();
     m_generation = ++g_generation;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Params.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <utility>
@@ -14,9 +15,9 @@ class Connection;
 
 // Widths of the text columns (VARCHAR(n), CHAR(n)) as the live database's own catalog
 // declares them, so that both backends refuse the same over-long text before anything is
-// sent: PostgreSQL refuses it naming no field, SQLite would keep it. Each table's widths
-// are read once per connection, when the table is first asked for; a schema change run
-// through the connection forgets them.
+// sent: PostgreSQL refuses it naming no field, SQLite would keep it. A database's widths
+// are read once per connection, every table at once, when one of its tables is first asked
+// for; a schema change run through the connection forgets them.
 
 // The width of `column` of `table` ("Patient_Data.tbPatient", "Benevant..tbMedPatient";
 // unprefixed: Benevant); 0 when it has none (no width, not a text column, no such column).
@@ -83,7 +84,11 @@ public:
     int generation() const { return m_generation; }
 
 private:
+    // Every table of `database` ("Benevant") in one read.
+    void readDatabase(Connection &c, const QString &database);
+
     QHash<QString, Widths> m_tables;
+    QSet<QString> m_databases; // read whole
     QHash<QString, TextWidthCheck> m_statements;
     int m_generation = 0;
 };

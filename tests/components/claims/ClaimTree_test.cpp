@@ -473,6 +473,33 @@ TEST_F(ClaimTree, a_save_keeps_the_stored_lines_an_opening_did_not_show)
     EXPECT_EQ(count("tbMedDoctors"), 0);
 }
 
+TEST_F(ClaimTree, a_save_drops_the_empty_rows_it_did_not_show_and_keeps_a_procedure_row)
+{
+    ClaimObject a = sampleClaim();
+    a.SaveClaim(conn());
+    // Rows an earlier save left: two that hold nothing, one that holds only a procedure.
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode) VALUES "
+        "('900001', 4, NULL, NULL, NULL), ('900001', 5, ' ', '', ''), ('900001', 6, '', NULL, "
+        "'47600')"));
+    ClaimObject b;
+    ASSERT_TRUE(b.LoadClaim(conn(), QStringLiteral("900001")));
+    const int shown = b.Diagnosis.FinalDiagnoses.Count();
+    ASSERT_EQ(shown, 3);
+    while (b.Diagnosis.FinalDiagnoses.Count() < 7)
+        b.Diagnosis.FinalDiagnoses.Add(b.Diagnosis.FinalDiagnoses.Count() + 1, QString(),
+                                       QString());
+    b.SaveClaim(conn());
+    const db::ResultSet rs = conn().query(
+        QStringLiteral(
+            "SELECT DiagID, RVSCode FROM Benevant.tbMedDiagnosis WHERE IDNum = '900001' AND DiagID "
+            "> ? ORDER BY DiagID"),
+        {shown});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.at(0, 0).toInt(), 6);
+    EXPECT_EQ(rs.at(0, 1).toString(), QStringLiteral("47600"));
+}
+
 TEST_F(ClaimTree, no_stored_claim_loads_false_and_empties_the_object)
 {
     ClaimObject b = sampleClaim();
