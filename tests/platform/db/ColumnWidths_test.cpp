@@ -1,5 +1,6 @@
 #include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
+#include "support/StoredRows.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -205,4 +206,29 @@ TEST_F(ColumnWidths, a_schema_change_through_the_connection_reads_the_widths_aga
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbWidthProbe"));
     conn().execute(QStringLiteral("CREATE TABLE Benevant.tbWidthProbe (Code VARCHAR(2))"));
     EXPECT_THROW(insert->execute(db::Params({QStringLiteral("ABC")})), db::DbError);
+}
+
+TEST_F(ColumnWidths, one_read_gives_every_table_and_a_table_made_since_elsewhere_is_checked)
+{
+    // A first width read brings the whole database's tables: the next tables cost none.
+    db::columnWidth(conn(), QStringLiteral("Benevant.tbWidthProbe"), QStringLiteral("Code"));
+    EXPECT_EQ(testdb::statementsOf([&] {
+                  EXPECT_EQ(db::columnWidth(conn(), QStringLiteral("Benevant.tbMedPatient"),
+                                            QStringLiteral("LastName")),
+                            60);
+                  EXPECT_EQ(db::columnWidth(conn(), QStringLiteral("Benevant.tbMedDiagnosis"),
+                                            QStringLiteral("Diagnosis")),
+                            250);
+              }),
+              0);
+    // Another workstation adds a table afterwards: its widths are read when first written.
+    database().connect()->execute(
+        QStringLiteral("CREATE TABLE Benevant.tbWidthLater (Code VARCHAR(4))"));
+    EXPECT_EQ(refusal(QStringLiteral("INSERT INTO Benevant.tbWidthLater (Code) VALUES (?)"),
+                      {QStringLiteral("ABCDE")}),
+              QStringLiteral("The Code is longer than the 4 characters it can hold."));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbWidthLater"))
+                  .integer(QStringLiteral("n")),
+              0);
 }
