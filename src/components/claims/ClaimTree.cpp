@@ -62,6 +62,14 @@ QDateTime dischargeValue(const QString &text)
 // A stored diagnosis row that holds a diagnosis: its text or its code is not blank.
 const QString kDiagnosisWritten =
     QStringLiteral("(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')");
+// A stored diagnosis row that holds nothing at all: no diagnosis, nor the procedure the
+// entry window keeps beside it.
+const QString kDiagnosisRowEmpty =
+    QStringLiteral(
+        "(NOT %1 AND TRIM(COALESCE(RVSCode, '')) = '' AND TRIM(COALESCE(RelatedOperation, '')) = "
+        "'' "
+        "AND TRIM(COALESCE(DateOfOperation, '')) = '' AND TRIM(COALESCE(Laterality, '')) = '')")
+        .arg(kDiagnosisWritten);
 // A line number past this is no grid row; such a row comes back after the others, unpadded.
 constexpr int kMostDiagnosisLines = 999;
 // Likewise for a doctor line of a role.
@@ -506,6 +514,7 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
         l.DiagID = dx.integer(QStringLiteral("DiagID"));
         l.Diagnosis = dx.text(QStringLiteral("Diagnosis"));
         l.ICDCode = dx.text(QStringLiteral("ICDCode"));
+        m_shownDiagnosisLines.insert(l.DiagID);
         if (l.DiagID > lines.Count() + 1 && l.DiagID <= kMostDiagnosisLines)
             while (lines.Count() + 1 < l.DiagID)
                 lines.Add(lines.Count() + 1, QString(), QString());
@@ -537,6 +546,8 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
         }
         // A line keeps its place: the empty lines before it are not stored.
         const int lineNo = d.integer(QStringLiteral("LineNo"));
+        if (type != QLatin1String("P") || Doctors.Physicians.Count() < 2)
+            m_shownDoctorLines.insert(type + QLatin1Char(':') + QString::number(lineNo));
         const auto padTo = [lineNo](auto &list, int most) {
             using Line = std::decay_t<decltype(list.Item(1))>;
             while (lineNo > list.Count() + 1 && list.Count() + 1 < most)
@@ -708,6 +719,8 @@ void ClaimObject::SaveClaim(db::Connection &c)
             doctorRows << doctorLineRow(IDNum, type, i, l);
             return;
         }
+        if (!m_shownDoctorLines.contains(type + QLatin1Char(':') + QString::number(i)))
+            return; // never shown: whatever is stored there stays
         emptied << QStringLiteral("(DocType = ? AND LineNo = ?)");
         emptiedKeys.add(type);
         emptiedKeys.add(i);
@@ -730,6 +743,14 @@ void ClaimObject::SaveClaim(db::Connection &c)
     upsertRows(c, QStringLiteral("Benevant.tbMedDoctors"), kDoctorKey, kDoctorColumns, doctorRows,
                QStringLiteral("clsBenevant.Save doctors"));
     tx.commit();
+    m_shownDiagnosisLines.clear();
+    for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i)
+        if (!isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(i)))
+            m_shownDiagnosisLines.insert(i);
+    m_shownDoctorLines.clear();
+    for (const QVariantList &row : doctorRows)
+        m_shownDoctorLines.insert(row.value(1).toString() + QLatin1Char(':') +
+                                  row.value(2).toString());
     m_headerId = IDNum;
     m_rowVersion = version;
     AdmissionDate = admitted;
@@ -753,27 +774,34 @@ void ClaimObject::saveDiagnosisLines(db::Connection &c) const
     if (count == 0)
         return;
     QStringList tuples;
-    QStringList keptMarks;
+    QStringList goneMarks;
     db::Params lines;
-    db::Params gone{IDNum, count};
+    db::Params gone{IDNum};
     for (int i = 1; i <= count; ++i) {
         const clsFinalDiagnosisLine &l = Diagnosis.FinalDiagnoses.Item(i);
-        if (isBlankDiagnosisLine(l))
+        if (isBlankDiagnosisLine(l)) {
+            // Only a line the window showed can have been emptied by the clerk.
+            if (m_shownDiagnosisLines.contains(i)) {
+                goneMarks << QStringLiteral("?");
+                gone.add(i);
+            }
             continue;
+        }
         tuples << QStringLiteral("(CAST(? AS INTEGER), ?, ?)");
-        keptMarks << QStringLiteral("?");
-        gone.add(i);
         lines.add(i);
         lines.add(l.Diagnosis);
         lines.add(l.ICDCode);
     }
-    // One statement whatever the lines hold: the rows of the blank lines go.
+    // One statement whatever the lines hold: the rows of the emptied lines go, and so do the
+    // empty rows an earlier save left among the window's lines, which hold nothing to lose.
+    gone.add(count);
     c.execute(
-        QStringLiteral(
-            "DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID BETWEEN 1 AND ?") +
-            (keptMarks.isEmpty() ? QString()
-                                 : QStringLiteral(" AND DiagID NOT IN (%1)")
-                                       .arg(keptMarks.join(QStringLiteral(", ")))),
+        QStringLiteral("DELETE FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND (%1 OR (DiagID "
+                       "BETWEEN 1 AND ? AND %2))")
+            .arg(goneMarks.isEmpty()
+                     ? QStringLiteral("1 = 0")
+                     : QStringLiteral("DiagID IN (%1)").arg(goneMarks.join(QStringLiteral(", "))),
+                 kDiagnosisRowEmpty),
         gone, QStringLiteral("clsBenevant.Save diagnoses"));
     if (tuples.isEmpty())
         return;

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -387,6 +388,11 @@ private:
     bool m_isDenied = false;
     bool m_isRefunded = false;
     QDate m_refundDate;
+    // The stored lines this object read or wrote: a save takes away only a line among
+    // them that has been emptied, never one the window did not show. Doctor lines as
+    // "S:2" (type and line).
+    QSet<int> m_shownDiagnosisLines;
+    QSet<QString> m_shownDoctorLines;
 };
 
 // The discharge text of a date and time as the claim keeps it: "MM/dd/yyyy", followed by

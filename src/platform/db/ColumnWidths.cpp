@@ -67,11 +67,21 @@ public:
 
     // One value expression, up to a ',' or ')' outside brackets (left unread) or, with
     // `clauseEnds`, a WHERE, FROM or RETURNING outside them. True when it is just "?".
-    bool value(bool clauseEnds)
+    bool value(bool clauseEnds) { return expression(clauseEnds).placeholder; }
+
+    struct Expression
+    {
+        bool placeholder = false; // just "?"
+        QString name;             // just a name ("v.column2"), else empty
+    };
+
+    Expression expression(bool clauseEnds)
     {
         int depth = 0;
         int significant = 0;
         bool placeholder = false;
+        bool onlyName = true;
+        QString name;
         QChar quote;
         for (; m_i < m_s.size(); ++m_i) {
             const QChar c = m_s[m_i];
@@ -80,8 +90,11 @@ public:
                     quote = QChar();
                 continue;
             }
-            if (c.isSpace())
+            if (c.isSpace()) {
+                if (!name.isEmpty())
+                    onlyName = onlyName && nextIsEnd(clauseEnds);
                 continue;
+            }
             if (c == QLatin1Char('-') && m_i + 1 < m_s.size() && m_s[m_i + 1] == QLatin1Char('-')) {
                 while (m_i < m_s.size() && m_s[m_i] != QLatin1Char('\n'))
                     ++m_i;
@@ -97,12 +110,17 @@ public:
                 const QStringView word = m_s.mid(m_i, end - m_i);
                 for (const char *stop : {"WHERE", "FROM", "RETURNING"})
                     if (word.compare(QLatin1StringView(stop), Qt::CaseInsensitive) == 0)
-                        return significant == 1 && placeholder;
+                        return finish(significant, placeholder, onlyName, name);
                 significant += 2; // a word is never the lone "?"
+                name += word;
                 m_i = end - 1;
                 continue;
             }
             ++significant;
+            if (isWordChar(c) || c == QLatin1Char('.'))
+                name += c;
+            else
+                onlyName = false;
             if (c == QLatin1Char('?')) {
                 ++m_placeholders;
                 placeholder = significant == 1;
@@ -114,10 +132,40 @@ public:
                 --depth;
             }
         }
-        return significant == 1 && placeholder;
+        return finish(significant, placeholder, onlyName, name);
     }
 
 private:
+    static Expression finish(int significant, bool placeholder, bool onlyName, const QString &name)
+    {
+        Expression e;
+        e.placeholder = significant == 1 && placeholder;
+        if (onlyName && !name.isEmpty() && !name[0].isDigit())
+            e.name = name;
+        return e;
+    }
+
+    // After a blank inside an expression: does only its end follow (so that a name before
+    // the blank is the whole expression)?
+    bool nextIsEnd(bool clauseEnds) const
+    {
+        qsizetype j = m_i;
+        while (j < m_s.size() && m_s[j].isSpace())
+            ++j;
+        if (j >= m_s.size() || m_s[j] == QLatin1Char(',') || m_s[j] == QLatin1Char(')'))
+            return true;
+        if (!clauseEnds)
+            return false;
+        qsizetype end = j;
+        while (end < m_s.size() && isWordChar(m_s[end]))
+            ++end;
+        const QStringView word = m_s.mid(j, end - j);
+        for (const char *stop : {"WHERE", "FROM", "RETURNING"})
+            if (word.compare(QLatin1StringView(stop), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+
     void skipSpace()
     {
         while (m_i < m_s.size()) {
@@ -231,6 +279,15 @@ const ColumnWidthCache::Widths &ColumnWidthCache::widths(Connection &c, const QS
     const qsizetype dot = key.indexOf(QLatin1Char('.'));
     const QString database = key.left(dot);
     const QString table = key.mid(dot + 1);
+    // A database's tables in one read: a save that writes to six tables asks once.
+    if (!m_databases.contains(database)) {
+        m_databases.insert(database);
+        readDatabase(c, database);
+        it = m_tables.constFind(key);
+        if (it != m_tables.constEnd())
+            return *it;
+    }
+    // A table the database did not hold then (made since at another workstation): alone.
     Widths w;
     if (c.backend() == Backend::Sqlite) {
         const ResultSet rs =
@@ -254,6 +311,30 @@ const ColumnWidthCache::Widths &ColumnWidthCache::widths(Connection &c, const QS
     return *m_tables.insert(key, std::move(w));
 }
 
+void ColumnWidthCache::readDatabase(Connection &c, const QString &database)
+{
+    const bool sqlite = c.backend() == Backend::Sqlite;
+    const ResultSet rs =
+        sqlite ? c.query(QStringLiteral("SELECT l.name AS t, p.name AS c, p.type AS w "
+                                        "FROM pragma_table_list AS l "
+                                        "JOIN pragma_table_info(l.name, l.schema) AS p "
+                                        "WHERE LOWER(l.schema) = LOWER(?) "
+                                        "AND l.type IN ('table', 'view')"),
+                         {database}, QStringLiteral("column widths"))
+               : c.query(QStringLiteral("SELECT table_name, column_name, character_maximum_length "
+                                        "FROM information_schema.columns WHERE table_schema = ?"),
+                         {database.toLower()}, QStringLiteral("column widths"));
+    QHash<QString, Widths> tables;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QVariant width = rs.at(i, 2);
+        tables[database + QLatin1Char('.') + rs.at(i, 0).toString().toLower()].insert(
+            rs.at(i, 1).toString().toLower(),
+            sqlite ? declaredWidth(width.toString()) : (width.isNull() ? 0 : width.toInt()));
+    }
+    for (auto t = tables.cbegin(); t != tables.cend(); ++t)
+        m_tables.insert(t.key(), t.value());
+}
+
 const TextWidthCheck &ColumnWidthCache::statement(const QString &sql)
 {
     auto it = m_statements.constFind(sql);
@@ -267,6 +348,7 @@ const TextWidthCheck &ColumnWidthCache::statement(const QString &sql)
 void ColumnWidthCache::clear()
 {
     m_tables.clear();
+    m_databases.clear();
     m_generation = ++g_generation;
 }
 
@@ -280,50 +362,169 @@ ColumnWidthCache &Connection::columnWidthCache()
 
 // ---- TextWidthCheck --------------------------------------------------------------------
 
+namespace {
+
+// The rows of a "(VALUES (?, ?), ...)" list: per row, the placeholder of each position that
+// is just "?" (-1 else). Its name ("v") and its column names, when the statement gives them
+// ("v(Code, Name)"); else the positions are "column1", "column2" ...
+struct ValuesList
+{
+    QString alias;
+    QStringList names;
+    std::vector<std::vector<int>> rows;
+
+    // The position (0-based) that `reference` ("v.column2", "v.Code") reads; -1 when none.
+    int position(const QString &reference) const
+    {
+        const qsizetype dot = reference.lastIndexOf(QLatin1Char('.'));
+        if (dot <= 0 || alias.isEmpty() ||
+            reference.left(dot).compare(alias, Qt::CaseInsensitive) != 0)
+            return -1;
+        const QString column = reference.mid(dot + 1);
+        for (qsizetype i = 0; i < names.size(); ++i)
+            if (names[i].compare(column, Qt::CaseInsensitive) == 0)
+                return int(i);
+        if (names.isEmpty() && column.startsWith(QLatin1String("column"), Qt::CaseInsensitive)) {
+            bool ok = false;
+            const int n = column.mid(6).toInt(&ok);
+            if (ok && n >= 1)
+                return n - 1;
+        }
+        return -1;
+    }
+};
+
+// "(?, ?), (?, ?)" after VALUES; false when the text is not of that form.
+bool readRows(Scanner &s, ValuesList &list)
+{
+    do {
+        if (!s.punct(QLatin1Char('(')))
+            return false;
+        std::vector<int> row;
+        do {
+            row.push_back(s.value(false) ? s.placeholders() - 1 : -1);
+        } while (s.punct(QLatin1Char(',')));
+        if (!s.punct(QLatin1Char(')')))
+            return false;
+        list.rows.push_back(std::move(row));
+    } while (s.punct(QLatin1Char(',')));
+    return true;
+}
+
+// "(a, b)" of names.
+bool readNames(Scanner &s, QStringList &names)
+{
+    if (!s.punct(QLatin1Char('(')))
+        return false;
+    do {
+        const QString n = s.name();
+        if (n.isEmpty())
+            return false;
+        names << n;
+    } while (s.punct(QLatin1Char(',')));
+    return s.punct(QLatin1Char(')'));
+}
+
+// "FROM (VALUES ...) [AS] v [(a, b)]" or "FROM v" (a list the WITH named): the list the
+// statement's values come from, read into `list`; false when it is neither.
+bool readFromValues(Scanner &s, ValuesList &list)
+{
+    if (!s.keyword(QLatin1StringView("FROM")))
+        return false;
+    if (!list.rows.empty()) // FROM the WITH's list
+        return s.name().compare(list.alias, Qt::CaseInsensitive) == 0;
+    if (!s.punct(QLatin1Char('(')) || !s.keyword(QLatin1StringView("VALUES")) ||
+        !readRows(s, list) || !s.punct(QLatin1Char(')')))
+        return false;
+    s.keyword(QLatin1StringView("AS"));
+    list.alias = s.name();
+    if (list.alias.isEmpty())
+        return false;
+    QStringList names; // "AS v (a, b)"
+    if (readNames(s, names))
+        list.names = names;
+    return true;
+}
+
+} // namespace
+
 TextWidthCheck::TextWidthCheck(const QString &sql)
 {
     Scanner s(sql);
-    QStringList columns;
     std::vector<std::pair<int, QString>> mapped;
+    // Columns whose value a VALUES list gives: the column and what it reads ("v.column2").
+    std::vector<std::pair<QString, QString>> fromList;
+    ValuesList list;
+    if (s.keyword(QLatin1StringView("WITH"))) {
+        list.alias = s.name();
+        if (list.alias.isEmpty() || !readNames(s, list.names) ||
+            !s.keyword(QLatin1StringView("AS")) || !s.punct(QLatin1Char('(')) ||
+            !s.keyword(QLatin1StringView("VALUES")) || !readRows(s, list) ||
+            !s.punct(QLatin1Char(')')))
+            return;
+    }
     if (s.keyword(QLatin1StringView("INSERT"))) {
         if (!s.keyword(QLatin1StringView("INTO")))
             return;
         m_table = qualifiedTable(s.name());
-        if (m_table.isEmpty() || !s.punct(QLatin1Char('(')))
+        QStringList columns;
+        if (m_table.isEmpty() || !readNames(s, columns))
             return;
-        do {
-            const QString column = s.name();
-            if (column.isEmpty())
+        if (s.keyword(QLatin1StringView("VALUES"))) {
+            ValuesList rows;
+            if (!readRows(s, rows))
                 return;
-            columns << column;
-        } while (s.punct(QLatin1Char(',')));
-        if (!s.punct(QLatin1Char(')')) || !s.keyword(QLatin1StringView("VALUES")))
-            return;
-        do {
-            if (!s.punct(QLatin1Char('(')))
-                return;
-            int k = 0;
+            for (const std::vector<int> &row : rows.rows)
+                for (size_t k = 0; k < row.size() && k < size_t(columns.size()); ++k)
+                    if (row[k] >= 0)
+                        mapped.emplace_back(row[k], unqualified(columns[qsizetype(k)]));
+        } else if (s.keyword(QLatin1StringView("SELECT"))) {
+            qsizetype k = 0;
             do {
-                if (s.value(false) && k < columns.size())
-                    mapped.emplace_back(s.placeholders() - 1, unqualified(columns[k]));
+                const Scanner::Expression e = s.expression(true);
+                if (k < columns.size()) {
+                    if (e.placeholder)
+                        mapped.emplace_back(s.placeholders() - 1, unqualified(columns[k]));
+                    else if (!e.name.isEmpty())
+                        fromList.emplace_back(unqualified(columns[k]), e.name);
+                }
                 ++k;
             } while (s.punct(QLatin1Char(',')));
-            if (!s.punct(QLatin1Char(')')))
-                return;
-        } while (s.punct(QLatin1Char(',')));
+            if (!fromList.empty() && !readFromValues(s, list))
+                fromList.clear();
+        } else {
+            return;
+        }
     } else if (s.keyword(QLatin1StringView("UPDATE"))) {
         m_table = qualifiedTable(s.name());
-        if (m_table.isEmpty() || !s.keyword(QLatin1StringView("SET")))
+        if (m_table.isEmpty())
+            return;
+        if (s.keyword(QLatin1StringView("AS")))
+            s.name();
+        if (!s.keyword(QLatin1StringView("SET")))
             return;
         do {
             const QString column = s.name();
             if (column.isEmpty() || !s.punct(QLatin1Char('=')))
                 return;
-            if (s.value(true))
+            const Scanner::Expression e = s.expression(true);
+            if (e.placeholder)
                 mapped.emplace_back(s.placeholders() - 1, unqualified(column));
+            else if (!e.name.isEmpty())
+                fromList.emplace_back(unqualified(column), e.name);
         } while (s.punct(QLatin1Char(',')));
+        if (!fromList.empty() && !readFromValues(s, list))
+            fromList.clear();
     } else {
         return;
+    }
+    for (const auto &[column, reference] : fromList) {
+        const int k = list.position(reference);
+        if (k < 0)
+            continue;
+        for (const std::vector<int> &row : list.rows)
+            if (size_t(k) < row.size() && row[size_t(k)] >= 0)
+                mapped.emplace_back(row[size_t(k)], column);
     }
     m_columns = std::move(mapped);
 }

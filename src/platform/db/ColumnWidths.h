@@ -3,6 +3,7 @@
 #include "platform/db/Params.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <utility>
@@ -14,18 +15,21 @@ class Connection;
 
 // Widths of the text columns (VARCHAR(n), CHAR(n)) as the live database's own catalog
 // declares them, so that both backends refuse the same over-long text before anything is
-// sent: PostgreSQL refuses it naming no field, SQLite would keep it. Each table's widths
-// are read once per connection, when the table is first asked for; a schema change run
-// through the connection forgets them.
+// sent: PostgreSQL refuses it naming no field, SQLite would keep it. A database's widths
+// are read once per connection, every table at once, when one of its tables is first asked
+// for; a schema change run through the connection forgets them.
 
 // The width of `column` of `table` ("Patient_Data.tbPatient", "Benevant..tbMedPatient";
 // unprefixed: Benevant); 0 when it has none (no width, not a text column, no such column).
 int columnWidth(Connection &c, const QString &table, const QString &column);
 
 // Throws DbError naming the field ("The LastName is longer than the 30 characters it can
-// hold.") when a bound text is longer than its column holds. Reads the two write forms the
-// program uses, "INSERT INTO T (a, b) VALUES (?, ?)" and "UPDATE T SET a = ?, b = ? WHERE
-// ...", where a value that is exactly "?" belongs to its column; any other statement passes.
+// hold.") when a bound text is longer than its column holds. Reads the write forms the
+// program uses: "INSERT INTO T (a, b) VALUES (?, ?), ... [ON CONFLICT ...]", "INSERT INTO T
+// (a, b) SELECT ?, v.column1 FROM (VALUES (?), ...) AS v ...", "UPDATE T [AS t] SET a = ?,
+// b = v.column2 [FROM (VALUES ...) AS v [(names)]] WHERE ..." and "WITH v(names) AS (VALUES
+// ...) UPDATE T SET a = v.name FROM v ...", where a value that is exactly "?" (or the name of
+// a list's position holding exactly "?") belongs to its column; any other statement passes.
 // Excess trailing blanks pass, as PostgreSQL drops them. `name` names the statement in the
 // error (else the table does).
 void checkTextWidths(Connection &c, const QString &sql, const Params &params,
@@ -80,7 +84,11 @@ public:
     int generation() const { return m_generation; }
 
 private:
+    // Every table of `database` ("Benevant") in one read.
+    void readDatabase(Connection &c, const QString &database);
+
     QHash<QString, Widths> m_tables;
+    QSet<QString> m_databases; // read whole
     QHash<QString, TextWidthCheck> m_statements;
     int m_generation = 0;
 };

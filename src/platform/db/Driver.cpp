@@ -173,4 +173,35 @@ bool isPlainRead(const QString &sql)
     return plain && !first;
 }
 
+QString refusalText(Refusal what, const QString &table, const QString &column,
+                    const QString &constraint)
+{
+    // SQLite names no table for a broken rule or a missing row: neither backend does.
+    const bool tableSaid = what != Refusal::Rule && what != Refusal::NoSuchRow;
+    const QString of =
+        table.isEmpty() || !tableSaid ? QString() : QStringLiteral(" of %1").arg(table);
+    const QString field = column.isEmpty() ? QStringLiteral("A value%1").arg(of)
+                                           : QStringLiteral("The %1%2").arg(column, of);
+    switch (what) {
+    case Refusal::TooLong:
+        return QStringLiteral("%1 is longer than its column can hold.").arg(field);
+    case Refusal::OutOfRange:
+        return QStringLiteral("%1 is a number past the range its column can hold.").arg(field);
+    case Refusal::DateOutOfRange:
+        return QStringLiteral("%1 is a date past the range its column can hold.").arg(field);
+    case Refusal::Missing:
+        return QStringLiteral("%1 must be given.").arg(field);
+    case Refusal::KeyTaken:
+        return QStringLiteral("%1 is already stored: another row holds it%2.")
+            .arg(field, constraint.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(constraint));
+    case Refusal::NoSuchRow:
+        return QStringLiteral("%1 names a row that is not stored%2.")
+            .arg(field, constraint.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(constraint));
+    case Refusal::Rule:
+        return QStringLiteral("%1 breaks the rule %2.")
+            .arg(field, constraint.isEmpty() ? QStringLiteral("of its table") : constraint);
+    }
+    return field;
+}
+
 } // namespace db::detail

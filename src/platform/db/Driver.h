@@ -126,6 +126,13 @@ std::unique_ptr<Driver> openSqlite(const ConnectionInfo &info);
 // `dbname` is the database to open: the installation's, or the server's maintenance one.
 std::unique_ptr<Driver> openPostgres(const ConnectionInfo &info, const QString &dbname);
 
+// A value a backend refused, in the same words on both: what was wrong and where, so that
+// the clerk never reads the server's own text alone. `table` and `column` as the backend
+// names them (empty when it does not say).
+enum class Refusal { TooLong, OutOfRange, DateOutOfRange, Missing, KeyTaken, NoSuchRow, Rule };
+QString refusalText(Refusal what, const QString &table, const QString &column,
+                    const QString &constraint);
+
 // The text a bound value travels as (and a message may quote it back as): bools as 1/0,
 // doubles in their shortest round-trip form.
 QString valueText(const QVariant &v);

@@ -936,6 +936,28 @@ private:
             throw failureOf(r.get());
     }
 
+    // The refusals of a value: 22001 string_data_right_truncation, 22003
+    // numeric_value_out_of_range, 22008 datetime_field_overflow, 23502 not_null_violation,
+    // 23505 unique_violation, 23503 foreign_key_violation, 23514 check_violation.
+    static std::optional<Refusal> refusalOf(const QByteArray &sqlstate)
+    {
+        if (sqlstate == "22001")
+            return Refusal::TooLong;
+        if (sqlstate == "22003")
+            return Refusal::OutOfRange;
+        if (sqlstate == "22008")
+            return Refusal::DateOutOfRange;
+        if (sqlstate == "23502")
+            return Refusal::Missing;
+        if (sqlstate == "23505")
+            return Refusal::KeyTaken;
+        if (sqlstate == "23503")
+            return Refusal::NoSuchRow;
+        if (sqlstate == "23514")
+            return Refusal::Rule;
+        return std::nullopt;
+    }
+
     DriverFailure failureOf(const PGresult *r)
     {
         const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
@@ -953,6 +975,22 @@ private:
         // 23505: unique_violation.
         const auto kind =
             sqlstate == "23505" ? DriverFailure::Kind::KeyClash : DriverFailure::Kind::Error;
+        if (const std::optional<Refusal> what = refusalOf(sqlstate)) {
+            const auto field = [r](int code) {
+                const char *v = r ? PQresultErrorField(r, code) : nullptr;
+                return v ? QString::fromUtf8(v) : QString();
+            };
+            QString column = field(PG_DIAG_COLUMN_NAME);
+            // A key names its columns only in the detail: "Key (a, b)=(...) ...".
+            const QString detail = field(PG_DIAG_MESSAGE_DETAIL);
+            if (column.isEmpty() && detail.startsWith(QLatin1String("Key ("))) {
+                const qsizetype end = detail.indexOf(QLatin1String(")=("));
+                if (end > 5)
+                    column = detail.mid(5, end - 5);
+            }
+            return DriverFailure(kind, refusalText(*what, field(PG_DIAG_TABLE_NAME), column,
+                                                   field(PG_DIAG_CONSTRAINT_NAME)));
+        }
         if (primary)
             return DriverFailure(kind, QString::fromUtf8(primary));
         const QString all = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();

@@ -29,13 +29,46 @@ constexpr int KeptStatements = 128;
 const QString NotPrepared = QStringLiteral("the statement cannot be prepared");
 const QString NotRun = QStringLiteral("the statement failed");
 
-DriverFailure failureOf(int code, const QString &message, const QString &ifNoText = NotRun)
+// "NOT NULL constraint failed: tbX.Col" and its kin in the words both backends use; the
+// message itself when it is no refused value.
+QString refusalWords(const QString &message)
 {
+    static const struct
+    {
+        const char *prefix;
+        Refusal what;
+    } kinds[] = {{"NOT NULL constraint failed: ", Refusal::Missing},
+                 {"UNIQUE constraint failed: ", Refusal::KeyTaken},
+                 {"CHECK constraint failed: ", Refusal::Rule},
+                 {"FOREIGN KEY constraint failed", Refusal::NoSuchRow}};
+    for (const auto &k : kinds) {
+        const QLatin1StringView prefix(k.prefix);
+        if (!message.startsWith(prefix))
+            continue;
+        const QString rest = message.mid(prefix.size()).trimmed();
+        if (k.what == Refusal::Rule || k.what == Refusal::NoSuchRow)
+            return refusalText(k.what, {}, {}, rest);
+        // "tbX.a, tbX.b": the table once, then its columns.
+        QString table;
+        QStringList columns;
+        for (const QString &part : rest.split(QStringLiteral(", "))) {
+            const qsizetype dot = part.lastIndexOf(QLatin1Char('.'));
+            table = part.left(std::max<qsizetype>(dot, 0));
+            columns << part.mid(dot + 1);
+        }
+        return refusalText(k.what, table, columns.join(QStringLiteral(", ")), {});
+    }
+    return message;
+}
+
+DriverFailure failureOf(int code, const QString &rawMessage, const QString &ifNoText = NotRun)
+{
+    const QString message = refusalWords(rawMessage);
     // SQLITE_BUSY and its extended codes: another connection holds the lock past the wait.
-    if ((code & 0xff) == SQLITE_BUSY || message.contains(QLatin1String("database is locked")))
+    if ((code & 0xff) == SQLITE_BUSY || rawMessage.contains(QLatin1String("database is locked")))
         return DriverFailure(DriverFailure::Kind::LockWait, message);
     if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE ||
-        message.startsWith(QLatin1String("UNIQUE constraint failed")))
+        rawMessage.startsWith(QLatin1String("UNIQUE constraint failed")))
         return DriverFailure(DriverFailure::Kind::KeyClash, message);
     return DriverFailure(DriverFailure::Kind::Error, message.isEmpty() ? ifNoText : message);
 }

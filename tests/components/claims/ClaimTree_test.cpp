@@ -428,6 +428,78 @@ TEST_F(ClaimTreeTwoDesks, a_claim_removed_at_another_workstation_is_not_stored_a
     EXPECT_TRUE(header(QStringLiteral("900001")).isEmpty());
 }
 
+TEST_F(ClaimTree, a_save_keeps_the_stored_lines_an_opening_did_not_show)
+{
+    // Another area wrote the header without the claim's own fields, beside a diagnosis
+    // and a surgeon line: the opening shows none of them.
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum) VALUES ('900001')"));
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                       "VALUES ('900001', 1, 'DENGUE FEVER', 'A90'), ('900001', 2, 'ANEMIA', "
+                       "'D64.9')"));
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, DocCode, DocName) "
+        "VALUES ('900001', 'S', 1, 'D1001', 'CRUZ, ANA')"));
+    ClaimObject b;
+    ASSERT_FALSE(b.LoadClaim(conn(), QStringLiteral("900001")));
+    ASSERT_EQ(b.Diagnosis.FinalDiagnoses.Count(), 0);
+
+    // The window's grids as it fills them: blank rows, one surgeon row without a doctor.
+    b.IDNum = QStringLiteral("900001");
+    b.LastName = QStringLiteral("DELA CRUZ");
+    for (int i = 1; i <= 5; ++i)
+        b.Diagnosis.FinalDiagnoses.Add(i, QString(), QString());
+    b.Doctors.Surgeons.Add(1, QString(), QString(), QString(), db::date::zeroDate(), {}, {}, {}, {},
+                           {}, {});
+    b.SaveClaim(conn());
+    const auto count = [&](const char *table) {
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.%1 WHERE IDNum = '900001'")
+                       .arg(QLatin1String(table)))
+            .integer(QStringLiteral("n"));
+    };
+    EXPECT_EQ(count("tbMedDiagnosis"), 2);
+    EXPECT_EQ(count("tbMedDoctors"), 1);
+
+    // Once opened as a stored claim, a line the clerk empties goes as before.
+    ClaimObject back;
+    ASSERT_TRUE(back.LoadClaim(conn(), QStringLiteral("900001")));
+    ASSERT_EQ(back.Diagnosis.FinalDiagnoses.Count(), 2);
+    back.Diagnosis.FinalDiagnoses.Item(2).Diagnosis.clear();
+    back.Diagnosis.FinalDiagnoses.Item(2).ICDCode.clear();
+    back.Doctors.Surgeons.Item(1) = clsSurgeonLine();
+    back.SaveClaim(conn());
+    EXPECT_EQ(count("tbMedDiagnosis"), 1);
+    EXPECT_EQ(count("tbMedDoctors"), 0);
+}
+
+TEST_F(ClaimTree, a_save_drops_the_empty_rows_it_did_not_show_and_keeps_a_procedure_row)
+{
+    ClaimObject a = sampleClaim();
+    a.SaveClaim(conn());
+    // Rows an earlier save left: two that hold nothing, one that holds only a procedure.
+    conn().execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode) VALUES "
+        "('900001', 4, NULL, NULL, NULL), ('900001', 5, ' ', '', ''), ('900001', 6, '', NULL, "
+        "'47600')"));
+    ClaimObject b;
+    ASSERT_TRUE(b.LoadClaim(conn(), QStringLiteral("900001")));
+    const int shown = b.Diagnosis.FinalDiagnoses.Count();
+    ASSERT_EQ(shown, 3);
+    while (b.Diagnosis.FinalDiagnoses.Count() < 7)
+        b.Diagnosis.FinalDiagnoses.Add(b.Diagnosis.FinalDiagnoses.Count() + 1, QString(),
+                                       QString());
+    b.SaveClaim(conn());
+    const db::ResultSet rs = conn().query(
+        QStringLiteral(
+            "SELECT DiagID, RVSCode FROM Benevant.tbMedDiagnosis WHERE IDNum = '900001' AND DiagID "
+            "> ? ORDER BY DiagID"),
+        {shown});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.at(0, 0).toInt(), 6);
+    EXPECT_EQ(rs.at(0, 1).toString(), QStringLiteral("47600"));
+}
+
 TEST_F(ClaimTree, no_stored_claim_loads_false_and_empties_the_object)
 {
     ClaimObject b = sampleClaim();

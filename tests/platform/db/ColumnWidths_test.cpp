@@ -1,5 +1,6 @@
 #include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
+#include "support/StoredRows.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,23 @@ TEST_F(ColumnWidths, refuses_an_over_long_text_naming_its_field_in_every_write_f
         {"INSERT INTO Benevant.tbWidthProbe (Code) VALUES (?)", {smiles}, nullptr},
         {"INSERT INTO Benevant.tbWidthProbe (Code) VALUES (?)", {smiles + QStringLiteral("x")}, code},
         {"INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES (?, ?)", {db::Params::null(), db::Params::null()}, nullptr},
+        // The bulk forms: an upsert, an update from a list of rows, an insert from one.
+        {"INSERT INTO Benevant.tbWidthProbe (Code, Name) VALUES (?, ?), (?, ?) ON CONFLICT (Code) DO UPDATE SET Name = excluded.Name",
+         {QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("WXYZ")}, name},
+        {"UPDATE Benevant.tbWidthProbe AS d SET Name = v.column2, Qty = v.column3 FROM (VALUES (?, ?, CAST(? AS INTEGER)), (?, ?, CAST(? AS INTEGER))) AS v WHERE d.Code = v.column1",
+         {QStringLiteral("A"), QStringLiteral("XYZ"), 1, QStringLiteral("B"), QStringLiteral("WXYZ"), 2}, name},
+        {"UPDATE Benevant.tbWidthProbe AS d SET Name = v.column2 FROM (VALUES (?, ?)) AS v WHERE d.Code = v.column1",
+         {QStringLiteral("ABCDEFGH"), QStringLiteral("XYZ")}, nullptr},
+        {"UPDATE Benevant.tbWidthProbe AS d SET Name = v.Nm FROM (VALUES (?, ?)) AS v (Cd, Nm) WHERE d.Code = v.Cd",
+         {QStringLiteral("A"), QStringLiteral("WXYZ")}, name},
+        {"WITH v(Cd, Nm) AS (VALUES (?, ?)) UPDATE Benevant.tbWidthProbe SET Name = v.Nm FROM v WHERE tbWidthProbe.Code = v.Cd",
+         {QStringLiteral("A"), QStringLiteral("WXYZ")}, name},
+        {"WITH v(Cd, Nm) AS (VALUES (?, ?)) UPDATE Benevant.tbWidthProbe SET Name = v.Nm FROM v WHERE tbWidthProbe.Code = v.Cd",
+         {QStringLiteral("ABCDEFGH"), QStringLiteral("XYZ")}, nullptr},
+        {"INSERT INTO Benevant.tbWidthProbe (Qty, Code, Name) SELECT ?, v.column1, v.column2 FROM (VALUES (?, ?), (?, ?)) AS v WHERE NOT EXISTS (SELECT 1 FROM Benevant.tbWidthProbe p WHERE p.Code = v.column1)",
+         {7, QStringLiteral("Q"), QStringLiteral("XYZ"), six, QStringLiteral("XYZ")}, code},
+        {"INSERT INTO Benevant.tbWidthProbe (Code, Name) SELECT ?, ? FROM Benevant.tbWidthProbe WHERE Code = ?",
+         {QStringLiteral("Q"), QStringLiteral("WXYZ"), QStringLiteral("A")}, name},
     };
     // clang-format on
     for (const WriteCase &c : cases) {
@@ -188,4 +206,29 @@ TEST_F(ColumnWidths, a_schema_change_through_the_connection_reads_the_widths_aga
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbWidthProbe"));
     conn().execute(QStringLiteral("CREATE TABLE Benevant.tbWidthProbe (Code VARCHAR(2))"));
     EXPECT_THROW(insert->execute(db::Params({QStringLiteral("ABC")})), db::DbError);
+}
+
+TEST_F(ColumnWidths, one_read_gives_every_table_and_a_table_made_since_elsewhere_is_checked)
+{
+    // A first width read brings the whole database's tables: the next tables cost none.
+    db::columnWidth(conn(), QStringLiteral("Benevant.tbWidthProbe"), QStringLiteral("Code"));
+    EXPECT_EQ(testdb::statementsOf([&] {
+                  EXPECT_EQ(db::columnWidth(conn(), QStringLiteral("Benevant.tbMedPatient"),
+                                            QStringLiteral("LastName")),
+                            60);
+                  EXPECT_EQ(db::columnWidth(conn(), QStringLiteral("Benevant.tbMedDiagnosis"),
+                                            QStringLiteral("Diagnosis")),
+                            250);
+              }),
+              0);
+    // Another workstation adds a table afterwards: its widths are read when first written.
+    database().connect()->execute(
+        QStringLiteral("CREATE TABLE Benevant.tbWidthLater (Code VARCHAR(4))"));
+    EXPECT_EQ(refusal(QStringLiteral("INSERT INTO Benevant.tbWidthLater (Code) VALUES (?)"),
+                      {QStringLiteral("ABCDE")}),
+              QStringLiteral("The Code is longer than the 4 characters it can hold."));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbWidthLater"))
+                  .integer(QStringLiteral("n")),
+              0);
 }
