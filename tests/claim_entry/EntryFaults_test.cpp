@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace {
 
 using EntryFaultsTest = EntryWindowTest;
@@ -22,6 +24,16 @@ using EntryFaultsTest = EntryWindowTest;
 ui::GridEntry *grid(QWidget *w, const char *name)
 {
     return uitest::find<ui::GridEntry>(w, QLatin1String(name));
+}
+
+// Each page in turn (a page is built on its first showing), and back to the first.
+void showEveryPage(QWidget *w)
+{
+    auto *tabs = uitest::find<QTabWidget>(w, QStringLiteral("stMed"));
+    for (int page = 0; page < tabs->count(); ++page)
+        tabs->setCurrentIndex(page);
+    tabs->setCurrentIndex(0);
+    uitest::processEvents();
 }
 
 QString direct(const char *sql, const QString &id, db::Connection &c)
@@ -46,6 +58,7 @@ TEST_F(EntryFaultsTest, a_direct_claim_saved_from_an_admission_stores_no_listed_
         frmDirect w;
         w.setProperty("IDNum", id);
         w.show();
+        showEveryPage(&w);
         ui::GridEntry *g = grid(&w, "geDoctors");
         for (int r = 1; r < g->Rows(); ++r)
             EXPECT_EQ(g->TextMatrix(r, 1), QString()) << "the records give no doctors, row " << r;
@@ -72,6 +85,7 @@ TEST_F(EntryFaultsTest,
     frmDirect w;
     w.setProperty("IDNum", id);
     w.show();
+    showEveryPage(&w);
     for (const char *picker : {"dtpAdm", "dtpDcr", "dpAdmTime", "dpDcrTime"})
         EXPECT_TRUE(uitest::isEnabled(&w, QLatin1String(picker))) << picker;
     EXPECT_EQ(uitest::find<QDateEdit>(&w, QStringLiteral("dtpAdm"))->date(), admitted.date());
@@ -90,6 +104,7 @@ TEST_F(EntryFaultsTest, a_direct_claims_1900_discharge_counts_no_days)
     frmDirect w;
     w.setProperty("IDNum", id);
     w.show();
+    showEveryPage(&w);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("txtDays")), QStringLiteral("0"));
 }
 
@@ -105,6 +120,7 @@ TEST_F(EntryFaultsTest, a_refused_print_leaves_the_claim_in_work_as_it_was)
             uitest::PromptScript script;
             frmEntry w;
             w.show();
+            showEveryPage(&w);
             script.expect(QString(), ui::Answer::Ok).containing(); // the refusal
             uitest::click(&w, QStringLiteral("cmdPrintClaim"));
             if (uitest::isShown(&w, QStringLiteral("cmdPrint")))
@@ -129,6 +145,7 @@ TEST_F(EntryFaultsTest, the_oldest_windows_print_leaves_the_tracking_number_sett
         uitest::PromptScript script;
         frmOldEntry w;
         w.show();
+        showEveryPage(&w);
         uitest::click(&w, QStringLiteral("cmdPrintClaim"));
         uitest::click(&w, QStringLiteral("cmdPrint"));
         EXPECT_TRUE(printer.seen.has_value());
@@ -159,6 +176,7 @@ TEST_F(EntryFaultsTest, the_direct_and_oldest_windows_store_a_diagnosis_code_unc
             w->setProperty("IDNum", k.id);
         }
         w->show();
+        showEveryPage(w.get());
         grid(w.get(), "geDx")->setTextMatrix(1, 2, QStringLiteral("NOT-A-CODE"));
         uitest::click(w.get(), QStringLiteral("cmdSave"));
         EXPECT_EQ(w->result(), QDialog::Accepted) << "no refusal";
@@ -169,33 +187,47 @@ TEST_F(EntryFaultsTest, the_direct_and_oldest_windows_store_a_diagnosis_code_unc
     }
 }
 
-TEST_F(EntryFaultsTest, each_windows_own_small_rules)
+TEST_F(EntryFaultsTest, the_direct_window_upper_cases_the_employer_number_as_typed)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setProperty("IDNum", QStringLiteral("NEW"));
+    w.show();
+    showEveryPage(&w);
+    uitest::type(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("te-9"));
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("txtEmplrNumber")), QStringLiteral("TE-9"));
+}
+
+TEST_F(EntryFaultsTest, the_direct_window_goes_from_the_print_frame_straight_to_the_waiver_and_back)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setProperty("IDNum", QStringLiteral("NEW"));
+    w.show();
+    showEveryPage(&w);
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    ASSERT_TRUE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+    for (const auto &[command, frame, other] :
+         {std::tuple{"cmdWaiver", "fraWaiver", "fraPrint"},
+          std::tuple{"cmdPrintClaim", "fraPrint", "fraWaiver"}}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(uitest::isShown(&w, QLatin1String(command)))
+            << "the other frame's command stays within reach";
+        uitest::click(&w, QLatin1String(command));
+        EXPECT_TRUE(uitest::isShown(&w, QLatin1String(frame)));
+        EXPECT_FALSE(uitest::isShown(&w, QLatin1String(other)));
+    }
+}
+
+TEST_F(EntryFaultsTest, the_oldest_windows_hospital_number_cannot_be_typed_over)
 {
     const QString id = inPatient();
     storeClaim(id);
-    // The direct window upper-cases the employer number as typed.
-    {
-        uitest::PromptScript script;
-        frmDirect w;
-        w.setProperty("IDNum", QStringLiteral("NEW"));
-        w.show();
-        uitest::type(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("te-9"));
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtEmplrNumber")), QStringLiteral("TE-9"));
-        // From the print frame straight to the waiver and back.
-        uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-        ASSERT_TRUE(uitest::isShown(&w, QStringLiteral("fraPrint")));
-        uitest::click(&w, QStringLiteral("cmdWaiver"));
-        EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraWaiver")));
-        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraPrint")));
-        uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-        EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraPrint")));
-        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraWaiver")));
-    }
-    // The oldest window's hospital number cannot be typed over.
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
     frmOldEntry w;
     w.show();
+    showEveryPage(&w);
     EXPECT_TRUE(uitest::find<QLineEdit>(&w, QStringLiteral("txtPatInfo(1)"))->isReadOnly());
 }
 
