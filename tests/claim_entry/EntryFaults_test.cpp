@@ -11,6 +11,7 @@
 #include "platform/ui/UserSettings.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -187,6 +188,44 @@ TEST_F(EntryFaultsTest, the_direct_and_oldest_windows_store_a_diagnosis_code_unc
     }
 }
 
+TEST_F(EntryFaultsTest, the_oldest_window_derives_the_patients_share_once_it_has_loaded)
+{
+    const QString id = inPatient();
+    for (const bool derived : {true, false}) {
+        SCOPED_TRACE(derived);
+        app::Settings().isAllowEntryAutomaticCompute = derived;
+        app::Settings().isAllowCashMeds = false;
+        storeClaim(id); // room and board 3000 actual, 2000 claimed
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedClaimCharges SET PatientRoomBoard = 7 "
+                                      "WHERE IDNum = ?"),
+                       {id});
+        conn().execute(
+            QStringLiteral("UPDATE Benevant.tbMedActual SET isPTB = 'N' WHERE IDNum = ?"), {id});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        showEveryPage(&w);
+        ui::GridEntry *g = grid(&w, "geCharges");
+        EXPECT_EQ(g->amountAt(1, 3), *db::Money::parse(QLatin1String(derived ? "1000" : "7")));
+        EXPECT_EQ(g->amountAt(5, 3), *db::Money::parse(QStringLiteral("50")))
+            << "the outside purchases are never derived";
+    }
+}
+
+TEST_F(EntryFaultsTest, the_standard_windows_place_names_are_filled_only_by_the_window)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    showEveryPage(&w);
+    for (const char *place : {"txtPatInfo(6)", "txtMember(4)"})
+        EXPECT_FALSE(uitest::isEnabled(&w, QLatin1String(place))) << place;
+}
+
 TEST_F(EntryFaultsTest, the_direct_window_upper_cases_the_employer_number_as_typed)
 {
     uitest::PromptScript script;
@@ -196,6 +235,21 @@ TEST_F(EntryFaultsTest, the_direct_window_upper_cases_the_employer_number_as_typ
     showEveryPage(&w);
     uitest::type(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("te-9"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("txtEmplrNumber")), QStringLiteral("TE-9"));
+}
+
+TEST_F(EntryFaultsTest, the_direct_windows_patient_and_tb_dots_frames_keep_their_access_keys)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setProperty("IDNum", QStringLiteral("NEW"));
+    w.show();
+    showEveryPage(&w);
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("fraTBDots")), QStringLiteral("&TBDOTS"));
+    QStringList titles;
+    for (const QGroupBox *box : w.findChildren<QGroupBox *>())
+        titles << box->title();
+    EXPECT_TRUE(titles.contains(QStringLiteral("&Patient Information")))
+        << titles.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(EntryFaultsTest, the_direct_window_goes_from_the_print_frame_straight_to_the_waiver_and_back)
