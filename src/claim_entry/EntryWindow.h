@@ -402,6 +402,9 @@ protected:
                                                       bool outPatient) const;
     virtual bool isPhysicianRow(int row) const;
 
+    // An out-patient visit's member found in the records also gives the employer number.
+    virtual bool visitMemberGivesEmployerNumber() const { return false; }
+
     // Grid events: a key and an edit in the diagnosis grid (a typed ICD code), the charges'
     // totals changed and an edit of a charge, the doctors grid's list, key (Enter in a fee
     // column) and edit.
@@ -427,9 +430,10 @@ protected:
     {
         return true;
     }
-    // Print: the whole command; the number it prints under; the choices kept for the next.
+    // Print: the whole command; the number it prints under (the claim in work unless the
+    // window takes it from its number box); the choices kept for the next.
     virtual void printClaim() {}
-    virtual void takePrintNumber() { setIDNum(txtPatInfo[0]->text()); }
+    virtual void takePrintNumber() {}
     virtual void keepPrintChoices();
 
     // ---- Shared steps the hooks' overrides call -------------------------------------------

@@ -297,7 +297,7 @@ void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
         txtMember[2]->setText(m.Barangay);
         txtMember[3]->setText(m.ZipCode);
         txtMember[4]->setText(m.Province);
-        if (!outPatientNew)
+        if (!outPatientNew || visitMemberGivesEmployerNumber())
             txtEmplrNumber->setText(m.Employer.EmployerNumber);
         txtMember[5]->setText(m.Employer.EmployerName);
         txtMember[6]->setText(m.Employer.EmployerAddress);

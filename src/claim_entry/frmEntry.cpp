@@ -1,4 +1,4 @@
-// The standard window's own: its layout and its benefit package.
+// The standard window's own: its layout, its place-name boxes and its benefit package.
 #include "claim_entry/frmEntry.h"
 
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -9,12 +9,21 @@
 
 #include "platform/db/Connection.h"
 
+#include <QLineEdit>
+
 BENEVANT_WINDOW_OPENER("frmEntry", app::propertyOpener<frmEntry>());
 
 frmEntry::frmEntry(QWidget *parent)
     : EntryWindow(standardBody("frmEntry"), parent)
 {
     open();
+}
+
+void frmEntry::setUpOwnControls()
+{
+    // The place names follow their zip codes; the clerk does not type them.
+    txtPatInfo[6]->setEnabled(false);
+    txtMember[4]->setEnabled(false);
 }
 
 void frmEntry::loadPackages()

@@ -15,6 +15,8 @@ public:
 
 protected:
     void buildOwnCommands(QBoxLayout *buttons) override { buildStandardCommands(buttons); }
+    void setUpOwnControls() override;
+    bool visitMemberGivesEmployerNumber() const override { return true; }
     void loadPackages() override;
     void loadOwnPart() override { loadFiledMarks(); }
     void memberTypeChosen() override { captionTransmittalFrame(); }

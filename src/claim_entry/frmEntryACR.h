@@ -47,6 +47,8 @@ protected:
     void fillOwnInput(claim_record::ClaimInput &in) const override;
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override;
     void printClaim() override;
+    // Print stores and prints under the number in the admission-number box.
+    void takePrintNumber() override { setIDNum(txtPatInfo[0]->text()); }
 
 private:
     // The member of the admission's form 1, with its employer.

@@ -19,7 +19,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -490,6 +493,54 @@ TEST(PointedAmounts, show_the_point_always_and_no_zero_before_it)
                   QString::fromLatin1(shown));
 }
 
+// An admission without a claim: the computation's doctors land on their role's rows, and a
+// physician past the fourth is written over row 13.
+TEST_F(StandardGridsTest, the_computations_doctors_take_their_roles_rows_a_fifth_physician_row_13)
+{
+    const QString id = dischargedInPatient();
+    ASSERT_FALSE(id.isEmpty());
+    const QStringList docs = doctorIds(5);
+    ASSERT_EQ(docs.size(), 5);
+    struct Case
+    {
+        std::vector<const char *> types;
+        std::vector<int> rows; // the row of each listed doctor, in list order
+    } const cases[] = {{{"P", "S", "A", "P2", "C"}, {1, 2, 4, 5, 3}},
+                       {{"P", "P", "P", "P", "P"}, {1, 5, 9, 13, 13}},
+                       {{"A", "A2", "A3", "A4"}, {4, 8, 12, 16}}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.types.size());
+        entryrows::forget(conn(), id, {"tbMedPatient", "tbMedDoctors"});
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"),
+                       {id});
+        for (size_t n = 0; n < k.types.size(); ++n)
+            conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, "
+                                          "SortOrder, DoctorID, DocType) VALUES (?, ?, ?, ?)"),
+                           {id, int(n + 1), docs[qsizetype(n)], QString::fromLatin1(k.types[n])});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        entrytest::showEveryPage(w);
+        // A later doctor on the same row writes over an earlier one.
+        std::map<int, QString> expected;
+        for (size_t n = 0; n < k.rows.size(); ++n)
+            expected[k.rows[n]] = docs[qsizetype(n)];
+        for (int r = 1; r <= 16; ++r) {
+            const auto e = expected.find(r);
+            EXPECT_EQ(w.geDoctors->TextMatrix(r, 1), e == expected.end() ? QString() : e->second)
+                << "row " << r;
+            if (e != expected.end()) {
+                EXPECT_EQ(w.geDoctors->TextMatrix(r, 2), doctorName(e->second)) << "row " << r;
+            }
+        }
+        if (expected.count(1)) {
+            EXPECT_TRUE(w.geDoctors->TextMatrix(1, 6).startsWith(QStringLiteral("DAILY VISIT ")));
+        }
+    }
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id});
+}
+
 } // namespace
 
 namespace {
@@ -729,6 +780,53 @@ TEST_F(StandardMemberFieldsTest, an_employer_number_fills_name_and_address_an_un
     uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
     EXPECT_EQ(w.txtMember[5]->text(), QString());
     EXPECT_EQ(w.txtMember[6]->text(), QString());
+}
+
+// A visit without a claim: the member of the patient's record comes with the employer's name
+// and address in both windows, and with the employer's number in the standard window only.
+TEST_F(StandardMemberFieldsTest, a_visits_member_from_the_records_brings_the_employer_number)
+{
+    db::Connection &c = conn();
+    const QString id = outPatient();
+    ASSERT_FALSE(id.isEmpty());
+    entryrows::forget(c, id, {"tbMedPatient", "tbMedActual", "tbMedForm1"});
+    const QString hospNum =
+        c.query(
+             QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+             {id})
+            .text(QStringLiteral("v"));
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedMember WHERE MemberNumber = 'TM-0702'"));
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedEmployer WHERE EmployerNum = 'TE-0702'"));
+    c.execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, "
+        "MemberType, EmployerNum, Street, Barangay, ZipCode, TownProvince, BirthDate) VALUES "
+        "('TM-0702', 'VISITOR', 'VERA', 'TRES', 1, 'TE-0702', '7 RIZAL AVE.', 'POBLACION', '', "
+        "'DAVAO CITY', '1975-02-03 00:00:00')"));
+    c.execute(QStringLiteral("INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName, "
+                             "Address) VALUES ('TE-0702', 'HARBOUR WORKS', 'WHARF 2, DAVAO')"));
+    c.execute(
+        QStringLiteral("UPDATE Patient_Data.tbMaster SET SSSGSIS = 'TM-0702' WHERE HospNum = ?"),
+        {hospNum});
+    for (const bool standard : {true, false}) {
+        SCOPED_TRACE(standard ? "frmEntry" : "frmEntryACR");
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        std::unique_ptr<EntryWindow> w;
+        if (standard)
+            w = std::make_unique<frmEntry>();
+        else
+            w = std::make_unique<frmEntryACR>();
+        w->show();
+        EXPECT_FALSE(w->StoredClaimFound);
+        EXPECT_EQ(uitest::text(w.get(), QStringLiteral("txtMemNumber")), QStringLiteral("TM-0702"));
+        EXPECT_EQ(uitest::text(w.get(), QStringLiteral("txtMember(0)")), QStringLiteral("VISITOR"));
+        EXPECT_EQ(uitest::text(w.get(), QStringLiteral("txtMember(5)")),
+                  QStringLiteral("HARBOUR WORKS"));
+        EXPECT_EQ(uitest::text(w.get(), QStringLiteral("txtMember(6)")),
+                  QStringLiteral("WHARF 2, DAVAO"));
+        EXPECT_EQ(uitest::text(w.get(), QStringLiteral("txtEmplrNumber")),
+                  standard ? QStringLiteral("TE-0702") : QString());
+    }
 }
 
 } // namespace
