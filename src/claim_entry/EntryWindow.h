@@ -142,6 +142,8 @@ public:
         bool chargeWorkTables;       // the opening fills the user's charge work tables
         bool keepsUnknownMemberType; // a member type the list lacks is kept, none chosen
         bool admittingTypeFrame;     // "Update Admitting Benevant Type" shown
+        // A hemodialysis patient's records open with the ESRD diagnosis.
+        bool hemodialysisDiagnosis = true;
         // Opening a claim the records do not know keeps the number it was opened for.
         bool newClaimKeepsNumber;
         PtbAnswer ptbAnswer;
@@ -421,6 +423,8 @@ protected:
     virtual void memberTypeChosen() {}
     // Enter in the admitting member type's code.
     virtual void admittingTypeEnter() { txtMedCode_Enter(); }
+    // The supervisor sign-in of "Update" of the admitting member type.
+    virtual bool admittingTypeSignIn();
 
     // Storing: the supervisor sign-in of Save and Print; the window's own part of the
     // claim's input; what the store adds for its mode (false: not stored, the clerk told).
@@ -561,6 +565,9 @@ protected:
     bool fillDoctorFromMaster(int row, QString code);
     QString chooseDoctor(const QString &filter);
     void clearDoctorRow(int row);
+    // Enter on a doctor's code: an emptied code clears the row, a code is looked up (the
+    // doctor list when the master lacks it); one neither found nor chosen stays as typed.
+    void enterDoctorCode(int row);
     void geDoctors_ListRequest(int row, int col);
     void geDoctors_KeyPress(int key);
     void geDoctors_AfterEdit(int row, int col);

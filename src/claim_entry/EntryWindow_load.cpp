@@ -127,7 +127,8 @@ void EntryWindow::SetDatePickersEnabled(bool outPatient)
 
 void EntryWindow::SetConfinementDays()
 {
-    if (app::Settings().IsAllowEditPatientDays) {
+    // The saved days, where the window keeps them on the claim; else the calendar days.
+    if (app::Settings().IsAllowEditPatientDays && m_layout.storesPatientDays) {
         const int saved = app::lookups::GetPatientDays(app::Db(), IDNum());
         if (saved >= 1) {
             txtDays->setText(QString::number(saved));
@@ -581,7 +582,8 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
     loadMemberBoxes(found, outPatient, true);
     txtAdmDx.setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
     GetPatientHistory();
-    if (app::lookups::IsHemodialysisPatient(c, IDNum().trimmed())) {
+    if (m_layout.hemodialysisDiagnosis &&
+        app::lookups::IsHemodialysisPatient(c, IDNum().trimmed())) {
         geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
         geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
         txtAdmDx.setText(QStringLiteral("ESRD ON HD"));

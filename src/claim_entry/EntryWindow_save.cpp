@@ -310,9 +310,14 @@ void EntryWindow::keepPrintChoices()
 
 void EntryWindow::cmdCancel_Click() { reject(); }
 
+bool EntryWindow::admittingTypeSignIn()
+{
+    return signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this);
+}
+
 void EntryWindow::cmdUpdateBenevant_Click()
 {
-    if (!signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this))
+    if (!admittingTypeSignIn())
         return;
     claim_record::updateAdmBenevantType(app::Db(), IDNum().trimmed(),
                                         txtMedCode->text().trimmed().toUpper());

@@ -5,15 +5,21 @@
 #include "claim_entry/record/DoctorRows.h"
 
 #include "app/AppState.h"
+#include "app/ClientRules.h"
+#include "app/HospitalSettings.h"
 #include "app/WindowDispatch.h"
+#include "app/lookups/GeneralLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/membertypes/clsBenevantType.h"
 #include "components/zipcodes/clsZipCodes.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
+#include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -23,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimeEdit>
 
 BENEVANT_WINDOW_OPENER("frmOldEntry", app::propertyOpener<frmOldEntry>());
 
@@ -59,6 +66,8 @@ const EntryWindow::Layout kLayout = [] {
     l.memberCaptionName = "lblMember(0)";
     l.servicesCaption = "Serv ices";
     l.quitQuestion = "Are you sure to exit?";
+    l.hemodialysisDiagnosis = false;
+    l.totalText = &db::text::plain;
     return l;
 }();
 
@@ -87,6 +96,12 @@ protected:
 private:
     QWidget *m_combo;
 };
+
+// An amount as this window reads a cell: to the cent, as its two-decimal text shows it.
+db::Money toCents(db::Money m)
+{
+    return db::Money::parse(db::text::plain(m)).value_or(db::Money());
+}
 
 } // namespace
 
@@ -139,3 +154,71 @@ std::optional<int> frmOldEntry::listedDoctorRow(const QString &docType, bool out
 }
 
 bool frmOldEntry::isPhysicianRow(int r) const { return r == 1 || r == 4 || r == 7 || r == 10; }
+
+void frmOldEntry::setUpOwnControls()
+{
+    // The hospital number comes from the hospital's records, never from the clerk.
+    txtPatInfo[1]->setReadOnly(true);
+}
+
+void frmOldEntry::enableDatePickers(bool outPatient)
+{
+    // An in-patient's admission, discharge and admission time come from the records; the
+    // discharge time is open for two clients in both halves.
+    dtpAdm->setEnabled(outPatient);
+    dtpDcr->setEnabled(outPatient);
+    dpAdmTime->setEnabled(outPatient);
+    dpDcrTime->setEnabled(app::clients::isAnyClient({app::clients::KZV, app::clients::RWYF}));
+}
+
+void frmOldEntry::loadOwnPart()
+{
+    // The loaded charges as the grid's own recomputation leaves them.
+    chargesTotalsChanged();
+    loadFiledMarks();
+}
+
+void frmOldEntry::showFiledBox()
+{
+    // The claim's filed flag; setting it here stores nothing, only the clerk's click does.
+    chkFiled->setChecked(app::lookups::IsClaimFiled(app::Db(), IDNum().trimmed()));
+}
+
+void frmOldEntry::chargesTotalsChanged()
+{
+    if (recomputesPatientShares())
+        for (int row = 1; row <= 4; ++row)
+            geCharges.setTextMatrix(row, 3,
+                                    db::text::plain(toCents(geCharges.amountAt(row, 1)) -
+                                                    toCents(geCharges.amountAt(row, 2))));
+    // Every category counts, the purchases outside the hospital included.
+    for (int col = 1; col <= 3; ++col) {
+        db::Money total;
+        for (int row = 1; row <= 5; ++row)
+            total = toCents(total) + toCents(geCharges.amountAt(row, col));
+        geCharges.setTextMatrix(6, col, db::text::plain(total));
+    }
+}
+
+void frmOldEntry::doctorsKeyPress(int key)
+{
+    constexpr int kEnter = 13;
+    const int row = geDoctors->Row(), col = geDoctors->Col();
+    if (key != kEnter || row < 1)
+        return;
+    if (col == 1)
+        enterDoctorCode(row);
+    // UVQ's actual fee is the two shares; elsewhere the fees stay as typed.
+    if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
+        geDoctors->setTextMatrix(row, 3,
+                                 db::text::plain(toCents(geDoctors->amountAt(row, 4)) +
+                                                 toCents(geDoctors->amountAt(row, 5))));
+}
+
+bool frmOldEntry::prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode)
+{
+    if (mode == claim_record::SaveMode::Save)
+        lblStatus->setText(QStringLiteral("Saving Entries..."));
+    addPrintLogAndQuality(in, mode);
+    return true;
+}

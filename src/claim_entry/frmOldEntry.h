@@ -19,23 +19,29 @@ public:
 protected:
     void buildOwnCommands(QBoxLayout *buttons) override { buildStandardCommands(buttons); }
     void connectOwnHandlers() override;
-    void loadOwnPart() override { loadFiledMarks(); }
+    void setUpOwnControls() override;
+    void enableDatePickers(bool outPatient) override;
+    void loadOwnPart() override;
+    void showFiledBox() override;
     void memberTypeChosen() override;
+    bool admittingTypeSignIn() override { return true; }
     claim_record::DoctorRole listedDoctorRole(const QString &docType,
                                               bool outPatient) const override;
     std::optional<int> listedDoctorRow(const QString &docType, bool outPatient,
                                        int counter) const override;
     bool isPhysicianRow(int row) const override;
     void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
-    void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
+    void chargesTotalsChanged() override;
     void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
-    void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
+    void doctorsKeyPress(int key) override;
     void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
     void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in); }
-    bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override
-    {
-        addPrintLogAndQuality(in, mode);
-        return true;
-    }
+    bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override;
+    // Save and Print store without the supervisor's sign-in.
+    bool signIn(const QString & /*remark*/) override { return true; }
     void printClaim() override { printFromFrame(); }
+    // The claim in work stays as the opener set it; the form prints the number shown.
+    void takePrintNumber() override {}
+    // The claim form of this window has no tracking number: nothing kept for the next print.
+    void keepPrintChoices() override {}
 };

@@ -199,8 +199,9 @@ TEST_F(EntryFaultsTest, the_oldest_window_derives_the_patients_share_once_it_has
         conn().execute(QStringLiteral("UPDATE Benevant.tbMedClaimCharges SET PatientRoomBoard = 7 "
                                       "WHERE IDNum = ?"),
                        {id});
-        conn().execute(
-            QStringLiteral("UPDATE Benevant.tbMedActual SET isPTB = 'N' WHERE IDNum = ?"), {id});
+        // The stored claim's own PTB answer: No.
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET IsPTB = 0 WHERE IDNum = ?"),
+                       {id});
         app::State().CurrentIDNum = id;
         uitest::PromptScript script;
         frmOldEntry w;

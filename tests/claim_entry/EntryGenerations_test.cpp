@@ -255,7 +255,8 @@ TEST_F(EntryGenerationsTest, the_oldest_window_writes_its_totals_with_two_decima
     uitest::typeInCell(g, 5, 3, QStringLiteral("0"));
     EXPECT_EQ(g->TextMatrix(6, 3), QStringLiteral("0.00"));
     uitest::typeInCell(g, 5, 1, QStringLiteral("1234.5"));
-    EXPECT_EQ(g->TextMatrix(6, 1), QStringLiteral("10434.50"));
+    // 3000 + 5000.50 + 1200 + 0 + 1234.50
+    EXPECT_EQ(g->TextMatrix(6, 1), QStringLiteral("10435.00"));
 }
 
 TEST_F(EntryGenerationsTest, enter_in_a_doctors_fee_column_follows_each_windows_rule)

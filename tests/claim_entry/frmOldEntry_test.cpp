@@ -9,6 +9,7 @@
 
 #include "app/WindowDispatch.h"
 #include "claim_entry/record/DoctorRows.h"
+#include "platform/ui/ModalHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -783,6 +785,158 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store
     }
     EXPECT_EQ(script.pending(), 0);
     EXPECT_TRUE(w.close()) << "after a stored print the window closes without the question";
+}
+
+// Enter in a fee column leaves the fees as typed; only UVQ's Enter in a share column makes
+// the actual fee the sum of the two shares.
+TEST_F(OldEntryTest, enter_in_a_doctors_fee_column_changes_only_uvqs_actual_fee)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    const struct
+    {
+        const char *client;
+        int col;
+        const char *actual, *insurer, *patient;
+    } cases[] = {
+        {"", 3, "7", "300", "200"},         {"", 4, "7", "300", "200"},
+        {"", 5, "7", "300", "200"},         {"UVQ", 3, "7", "300", "200"},
+        {"UVQ", 4, "500.00", "300", "200"}, {"UVQ", 5, "500.00", "300", "200"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(std::string(k.client) + " column " + std::to_string(k.col));
+        app::Settings().ClientName = QLatin1String(k.client);
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        w.stMed->setCurrentIndex(3);
+        ui::GridEntry *g = w.geDoctors;
+        ASSERT_FALSE(g->TextMatrix(1, 1).isEmpty());
+        const QString typed[] = {QStringLiteral("7"), QStringLiteral("300"), QStringLiteral("200")};
+        for (int c = 3; c <= 5; ++c)
+            g->setTextMatrix(1, c, typed[c - 3]);
+        uitest::typeInCell(g, 1, k.col, typed[k.col - 3]);
+        EXPECT_EQ(g->TextMatrix(1, 3), QLatin1String(k.actual));
+        EXPECT_EQ(g->TextMatrix(1, 4), QLatin1String(k.insurer));
+        EXPECT_EQ(g->TextMatrix(1, 5), QLatin1String(k.patient));
+    }
+}
+
+TEST_F(OldEntryTest, the_totals_count_the_outside_purchases_also_for_xpbs_cash_meds)
+{
+    app::Settings().ClientName = QStringLiteral("XPB");
+    app::Settings().isAllowCashMeds = true;
+    const QString id = inPatient();
+    storeClaim(id); // actual charges 3000, 5000.50, 1200, 0 and 150 outside
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isCashMeds = 1 WHERE IDNum = ?"), {id});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    entrytest::showEveryPage(w);
+    ASSERT_TRUE(w.chkCashMeds->isChecked());
+    w.stMed->setCurrentIndex(2);
+    EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("9350.50"));
+    uitest::typeInCell(w.geCharges, 5, 1, QStringLiteral("200"));
+    EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("9400.50"));
+}
+
+TEST_F(OldEntryTest, the_days_are_counted_from_the_dates_even_where_the_hospital_edits_them)
+{
+    app::Settings().IsAllowEditPatientDays = true;
+    const QString id = inPatient();
+    storeClaim(id);
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET PatientDays = 99 WHERE IDNum = ?"), {id});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry standard; // keeps the saved days: the fixture holds them
+    EXPECT_EQ(uitest::text(&standard, QStringLiteral("txtDays")), QStringLiteral("99"));
+    frmOldEntry w;
+    w.show();
+    EXPECT_EQ(w.txtDays->text(), QString::number(w.dtpAdm->date().daysTo(w.dtpDcr->date())));
+    EXPECT_NE(w.txtDays->text(), QStringLiteral("99"));
+}
+
+TEST_F(OldEntryTest, a_hemodialysis_visit_opens_from_its_record_without_the_esrd_diagnosis)
+{
+    const QString id = outPatient();
+    ASSERT_FALSE(id.isEmpty());
+    entryrows::forget(conn(), id);
+    conn().execute(
+        QStringLiteral("UPDATE Patient_Data.tbOutPatient SET IsHemodialysis = 1 WHERE IDNum = ?"),
+        {id});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    {
+        frmEntry standard; // the standard window's override, so the fixture is one
+        ASSERT_EQ(standard.txtAdmDx.text(), QStringLiteral("ESRD ON HD"));
+    }
+    frmOldEntry w;
+    w.show();
+    entrytest::showEveryPage(w);
+    EXPECT_EQ(w.txtAdmDx->text(), QString()) << "a visit's admitting diagnosis opens empty";
+    EXPECT_NE(w.geDx->TextMatrix(1, 1), QStringLiteral("ESRD ON HD"));
+    EXPECT_NE(w.geDx->TextMatrix(1, 2), QStringLiteral("N-18.0"));
+}
+
+TEST_F(OldEntryTest, update_stores_the_admitting_member_type_without_the_supervisor)
+{
+    app::Settings().isAllowUserVerification = true;
+    app::State().TransactionValidated = false;
+    const QString id = dischargedInPatient();
+    entryrows::forget(conn(), id);
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"),
+                   {id});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    w.txtMedCode->setText(QStringLiteral("ns"));
+    const int shown = ui::ModalHost::shownCount();
+    uitest::onNextWindow([](QWidget *win) { win->close(); }); // a sign-in, were one asked
+    script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdUpdateBenevant"));
+    EXPECT_EQ(ui::ModalHost::shownCount(), shown);
+    ui::ModalHost::clearHooks();
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedAdmBenevantType "
+                                        "WHERE IDNum = ?"),
+                         {id})
+                  .integer(QStringLiteral("n")),
+              1);
+}
+
+// The status line as each message of the store is shown.
+class StatusAtPrompt : public uitest::PromptScript
+{
+public:
+    QLabel *status = nullptr;
+    QStringList seen;
+    ui::Answer message(const ui::PromptRequest &request) override
+    {
+        if (status)
+            seen << status->text();
+        return PromptScript::message(request);
+    }
+};
+
+TEST_F(OldEntryTest, save_shows_that_it_is_saving_while_it_stores)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    StatusAtPrompt script;
+    frmOldEntry w;
+    w.show();
+    script.status = w.lblStatus;
+    // A date that is no date is refused by the store, which tells it while saving.
+    w.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
+    script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(script.seen, QStringList{QStringLiteral("Saving Entries...")});
 }
 
 } // namespace
