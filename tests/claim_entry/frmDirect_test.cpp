@@ -243,11 +243,17 @@ TEST_F(DirectEntryTest, a_self_claim_without_a_member_shows_the_patient_as_the_m
         frmDirect w;
         w.setIDNum(id);
         w.show();
-        ASSERT_TRUE(w.optRel[0]->isChecked());
-        EXPECT_EQ(w.txtMemNumber->text(), QString());
-        EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("SALAZAR"));
-        EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("ANA"));
-        // A number the member file lacks keeps the boxes of the patient who is the member.
+        ASSERT_TRUE(uitest::find<QRadioButton>(&w, QStringLiteral("optRel(0)"))->isChecked());
+        // Without a member the number, last name, address and employer are emptied; the
+        // first name keeps the patient's, copied there by "Self".
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMemNumber")), QString());
+        for (int i = 0; i <= 6; ++i)
+            EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(%1)").arg(i)), QString()) << i;
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtEmplrNumber")), QString());
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(7)")), QStringLiteral("ANA"));
+        // A member row with a first name and no last name would be plainly wrong: a number
+        // the member file lacks takes the names and the address of the patient who is the
+        // member.
         uitest::retype(&w, QStringLiteral("txtMemNumber"), QStringLiteral("DM-0077"));
         uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
         uitest::click(&w, QStringLiteral("cmdSave"));
