@@ -595,14 +595,19 @@ protected:
     // The insurer's payment of what the claim asks, to the cent: the list shows the hospital's
     // claim, the split is posted and the claim reads paid in full.
     void payInFull(frmBenevant &w, Clerk &clerk, const QString &id,
-                   const std::array<Money, 4> &claimed, const Labels &shown = {})
+                   const std::array<Money, 4> &claimed, const Labels &listShown = {},
+                   const Labels &entryShown = {})
     {
+        // The tax withheld is 2 % of the split, halves to the even cent; the payment the
+        // split less the tax.
+        const Money tax = sum(claimed).times(db::Ratio::percent(2), 2, db::Rounding::HalfEven);
         uitest::onNextWindow([&](QWidget *list) {
             EXPECT_EQ(list->objectName(), QStringLiteral("frmPaymentList"));
-            expectLabels(list, shown);
+            expectLabels(list, listShown);
             EXPECT_EQ(uitest::text(list, QStringLiteral("lblDetails(0)")).trimmed(),
                       sum(claimed).format(QStringLiteral("0.00")));
             uitest::onNextWindow([&](QWidget *p) {
+                expectLabels(p, entryShown);
                 uitest::type(p, QStringLiteral("txtPayment"), QStringLiteral("OR-77001"));
                 uitest::key(p, QStringLiteral("txtPayment"), Qt::Key_Return);
                 const char *boxes[] = {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt"};
@@ -610,6 +615,10 @@ protected:
                     uitest::retype(p, QString::fromLatin1(boxes[i]),
                                    claimed[size_t(i)].format(QStringLiteral("0.00")));
                 uitest::key(p, QStringLiteral("txtORAmt"), Qt::Key_Return);
+                EXPECT_EQ(uitest::text(p, QStringLiteral("txtTax")).trimmed(),
+                          tax.format(QStringLiteral("0.00")));
+                EXPECT_EQ(uitest::text(p, QStringLiteral("txtEntry")).trimmed(),
+                          (sum(claimed) - tax).format(QStringLiteral("0.00")));
                 uitest::click(p, QStringLiteral("cmdSave"));
             });
             clerk.answer(QStringLiteral("Do you want to update all payments with date"),
@@ -620,9 +629,14 @@ protected:
             uitest::click(list, QStringLiteral("cmdClose"));
         });
         w.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
-        EXPECT_EQ(
-            one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
-            "1");
+        const db::ResultSet rs = conn().query(
+            QStringLiteral(
+                "SELECT ORNumber, Amount, Tax FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+            {id});
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("ORNumber")), QStringLiteral("OR-77001"));
+        EXPECT_EQ(rs.money(QStringLiteral("Amount")), sum(claimed) - tax);
+        EXPECT_EQ(rs.money(QStringLiteral("Tax")), tax);
     }
 
     // The follow-up: the day's status of claims (transmitted and received today) and the fully
@@ -1212,7 +1226,8 @@ protected:
             // 7. The payment list of the claim, its hospital claim paid to the cent.
             payInFull(
                 main, clerk, id, claimed,
-                {{1, QStringLiteral(" ") + id}, {2, confinement}, {4, QStringLiteral(" ") + kPin}});
+                {{1, QStringLiteral(" ") + id}, {2, confinement}, {4, QStringLiteral(" ") + kPin}},
+                {{1, QStringLiteral(" NEW")}, {2, confinement}, {4, QStringLiteral(" ") + kPin}});
             checkFollowUp(id);
             return;
         }
