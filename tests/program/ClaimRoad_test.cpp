@@ -1381,8 +1381,8 @@ TEST_F(ClaimRoad, case_rate_out_patient_from_the_out_patient_list_to_the_payment
 // typed, its claim form 2 printed from the direct window (which stores it and gives it its
 // number), saved (which files it: the window has no filed box); opened again from the filed
 // list's direct filers as stored and saved unchanged, which changes nothing stored; picked
-// from the fee-for-service ready list and transmitted,
-// the electronic claims, received, followed up. Payments are not posted for direct filers.
+// from the fee-for-service ready list and transmitted, the electronic claims, received,
+// followed up. Payments are not posted for direct filers.
 TEST_F(ClaimRoad, direct_claim_from_new_to_the_received_date) { directRoad(false); }
 
 // The same road at a hospital whose client rules post payments for direct filers: the
