@@ -559,6 +559,9 @@ protected:
     void clearDoctorRow(int row);
     void geDoctors_ListRequest(int row, int col);
     void geDoctors_KeyPress(int key);
+    // Enter in the code column: an empty code clears the row, else the master's doctor, the
+    // pick list when the master does not know the code.
+    void geDoctors_CodeEnter(int row);
     void geDoctors_AfterEdit(int row, int col);
     void geDx_KeyPress(int key);
     // The standard body's member and employer look-ups (EntryWindow_fields.cpp).

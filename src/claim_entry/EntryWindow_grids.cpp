@@ -84,6 +84,17 @@ void EntryWindow::geDoctors_ListRequest(int row, int col)
     fillDoctorFromMaster(row, chooseDoctor(QString()));
 }
 
+void EntryWindow::geDoctors_CodeEnter(int row)
+{
+    const QString typed = geDoctors->TextMatrix(row, 1);
+    if (typed.isEmpty()) {
+        clearDoctorRow(row);
+        return;
+    }
+    if (!fillDoctorFromMaster(row, typed))
+        fillDoctorFromMaster(row, chooseDoctor(typed));
+}
+
 void EntryWindow::geDoctors_KeyPress(int key)
 {
     const int row = geDoctors->Row(), col = geDoctors->Col();
@@ -91,16 +102,9 @@ void EntryWindow::geDoctors_KeyPress(int key)
         return;
     auto cell = [this, row](int c) { return geDoctors->amountAt(row, c); };
     switch (col) {
-    case 1: {
-        const QString typed = geDoctors->TextMatrix(row, 1);
-        if (typed.isEmpty()) {
-            clearDoctorRow(row);
-            break;
-        }
-        if (!fillDoctorFromMaster(row, typed))
-            fillDoctorFromMaster(row, chooseDoctor(typed));
+    case 1:
+        geDoctors_CodeEnter(row);
         break;
-    }
     case 3: {
         // The insurer's share the case type allows: a daily rate up to a ceiling.
         static const int rates[4][2] = {{500, 2000}, {600, 3600}, {700, 5600}, {800, 8000}};
