@@ -242,12 +242,6 @@ void frmDirect::buildOwnControls()
     bind(optTBDotsYes, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
     bind(optTBDotsNo, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
     bind(cmbType, &QComboBox::currentIndexChanged, &frmDirect::cmbType_Recaption);
-    // A member number the file lacks, the patient being the member: the boxes a load emptied
-    // take the patient's again, so no member is stored with a first name and no last name.
-    bind(txtMemNumber, &QLineEdit::editingFinished, [this] {
-        if (optRel[0]->isChecked())
-            optRel0_Click();
-    });
     // The TB-DOTS and waiver fields lie on their tabs directly, outside the four frames the
     // tab strip disables: they stay as they are whichever tab is shown.
     bind(stMed, &QTabWidget::currentChanged, [this] {
@@ -764,10 +758,14 @@ void frmDirect::showDirectMember(bool found, bool all)
     }
     for (int i = 0; i <= 6; ++i)
         txtMember[size_t(i)]->clear();
-    if (all) {
-        txtMemNumber->clear();
-        txtEmplrNumber->clear();
-    }
+    if (!all)
+        return;
+    txtMemNumber->clear();
+    txtEmplrNumber->clear();
+    // The patient who is the member: the boxes just emptied take the patient's again, so a
+    // save never stores a member with a first name and no last name.
+    if (optRel[0]->isChecked())
+        optRel0_Click();
 }
 
 void frmDirect::loadStoredClaim(bool /*outPatient*/)

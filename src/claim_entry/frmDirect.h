@@ -81,7 +81,8 @@ protected:
 private:
     void buildOwnControls();
     // The member and employer boxes of a load: filled from the member found, else emptied
-    // (`all`: the number and the employer number too).
+    // (`all`: the number and the employer number too, and the patient's names and address
+    // where the patient is the member).
     void showDirectMember(bool found, bool all);
     QWidget *buildTbDotsPage();
     QWidget *buildWaiverPage();

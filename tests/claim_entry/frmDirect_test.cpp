@@ -298,16 +298,18 @@ TEST_F(DirectEntryTest, a_self_claim_without_a_member_shows_the_patient_as_the_m
         w.setIDNum(id);
         w.show();
         ASSERT_TRUE(uitest::find<QRadioButton>(&w, QStringLiteral("optRel(0)"))->isChecked());
-        // Without a member the number, last name, address and employer are emptied; the
-        // first name keeps the patient's, copied there by "Self".
+        // Without a member the number and the employer are emptied. The member's last name
+        // and address are not left empty under the first name "Self" copied: a member row
+        // with a first name and no last name would be plainly wrong, so the patient who is
+        // the member gives all three names and the address.
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMemNumber")), QString());
-        for (int i = 0; i <= 6; ++i)
-            EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(%1)").arg(i)), QString()) << i;
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtEmplrNumber")), QString());
+        for (int i : {5, 6})
+            EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(%1)").arg(i)), QString()) << i;
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(0)")), QStringLiteral("SALAZAR"));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(7)")), QStringLiteral("ANA"));
-        // A member row with a first name and no last name would be plainly wrong: a number
-        // the member file lacks takes the names and the address of the patient who is the
-        // member.
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(1)")), w.txtPatInfo[3]->text());
+        // A number the member file lacks keeps them, and they are stored under it.
         uitest::retype(&w, QStringLiteral("txtMemNumber"), QStringLiteral("DM-0077"));
         uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
         uitest::click(&w, QStringLiteral("cmdSave"));
