@@ -115,7 +115,6 @@ const EntryWindow::Layout kLayout = [] {
     l.filedByStore = true;
     l.onlineCheck = false;
     l.zipFillsPlace = false;
-    l.admittingTypeFrame = false;
     // Nothing is checked before a direct claim is stored.
     l.daysRequired = false;
     l.quitQuestion = "Are you sure to exit?";
@@ -228,6 +227,9 @@ void frmDirect::buildOwnControls()
     m_optionFrames->addWidget(fraWaiver);
     // The column has grown by the TB-DOTS answer since the window was sized.
     fitToScreen();
+    // The admitting member type is read into its frame, which nothing here shows (hidden
+    // once the window is sized, which keeps the member page's width).
+    txtMedCode->parentWidget()->hide();
 
     stMed->addTab(scrolling(buildTbDotsPage(), true), QStringLiteral("&5. TB DOTS"));
     stMed->addTab(scrolling(buildWaiverPage(), true), QStringLiteral("&6. Waiver"));
