@@ -2,6 +2,8 @@
 // (numbered at its first store), claim form 2 with the TB-DOTS types and the waiver print.
 #include "claim_entry/frmDirect.h"
 
+#include "claim_entry/frmDiagnosis.h"
+
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -10,15 +12,21 @@
 #include "app/AppState.h"
 #include "app/HospitalSettings.h"
 #include "app/WindowDispatch.h"
+#include "app/lookups/AdmissionLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
 #include "components/membertypes/clsBenevantType.h"
+#include "components/patient/clsPatient.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DateText.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/KeyConventions.h"
+#include "platform/ui/ModalHost.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -44,6 +52,7 @@ using ui::arrayName;
 using ui::named;
 
 const QString kNew = QStringLiteral("NEW");
+constexpr int kEnter = 13;
 
 QLabel *labelOf(QWidget *window, QWidget *control)
 {
@@ -106,6 +115,8 @@ const EntryWindow::Layout kLayout = [] {
     l.filedByStore = true;
     l.onlineCheck = false;
     l.zipFillsPlace = false;
+    // Nothing is checked before a direct claim is stored.
+    l.daysRequired = false;
     l.quitQuestion = "Are you sure to exit?";
     return l;
 }();
@@ -172,6 +183,14 @@ void frmDirect::buildOwnControls()
              chkprintTrackingNumberForm2, optHemo[0]->parentWidget(), lblTrackingNumber})
         if (w)
             w->hide();
+    // "&TBDOTS" takes T: the admission date's label gives it up here. The patient frame
+    // has no letter of its own: P is "&Print Form 2"'s.
+    if (QLabel *admitted = labelOf(this, dtpAdm))
+        admitted->setText(QStringLiteral("Date Admitted"));
+    // The employer number is typed in capitals; the place names are the window's to fill.
+    ui::typeInCapitals(txtEmplrNumber);
+    txtPatInfo[6]->setEnabled(false);
+    txtMember[4]->setEnabled(false);
     lblMember0 = labelOf(this, txtMemNumber);
     if (lblMember0)
         lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
@@ -179,7 +198,7 @@ void frmDirect::buildOwnControls()
     // The TB-DOTS answer and the waiver frame stand under the patient frame.
     std::array<QRadioButton *, 2> tb{};
     fraTBDots =
-        optionFrame(this, QStringLiteral("fraTBDots"), QStringLiteral("TBDOTS"), tb,
+        optionFrame(this, QStringLiteral("fraTBDots"), QStringLiteral("&TBDOTS"), tb,
                     QStringLiteral("optTBDots"), {QStringLiteral("Yes"), QStringLiteral("No")});
     optTBDotsYes = tb[0];
     optTBDotsYes->setObjectName(QStringLiteral("optTBDotsYes"));
@@ -208,6 +227,9 @@ void frmDirect::buildOwnControls()
     m_optionFrames->addWidget(fraWaiver);
     // The column has grown by the TB-DOTS answer since the window was sized.
     fitToScreen();
+    // The admitting member type is read into its frame, which nothing here shows (hidden
+    // once the window is sized, which keeps the member page's width).
+    txtMedCode->parentWidget()->hide();
 
     stMed->addTab(scrolling(buildTbDotsPage(), true), QStringLiteral("&5. TB DOTS"));
     stMed->addTab(scrolling(buildWaiverPage(), true), QStringLiteral("&6. Waiver"));
@@ -523,9 +545,12 @@ void frmDirect::showFrame(QGroupBox *shown)
 {
     fraPrint->setVisible(shown == fraPrint);
     fraWaiver->setVisible(shown == fraWaiver);
-    // The frames' Print and Cancel stand for the commands that show them.
-    cmdPrintClaim->setVisible(!shown);
-    cmdWaiver->setVisible(!shown);
+    // A frame's Print and Cancel stand for the command that shows it; the other frame's
+    // command stays, to go straight there. The waiver frame's "&Print" has P meanwhile.
+    cmdPrintClaim->setVisible(shown != fraPrint);
+    cmdWaiver->setVisible(shown != fraWaiver);
+    cmdPrintClaim->setText(shown == fraWaiver ? QStringLiteral("Print Form 2")
+                                              : QStringLiteral("&Print Form 2"));
 }
 
 bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
@@ -713,4 +738,204 @@ void frmDirect::cmdPrintWaiver_Click()
         r.set(QStringLiteral("ExamNameVarious"), txtExaminations->text());
     app::WindowDispatch::open(r);
     lblStatus->clear();
+}
+
+void frmDirect::enableDatePickers(bool /*outPatient*/)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{dtpAdm, dtpDcr, dpAdmTime, dpDcrTime})
+        w->setEnabled(true);
+}
+
+std::optional<int> frmDirect::listedDoctorRow(const QString &docType, bool outPatient,
+                                              int counter) const
+{
+    return claim_record::listedDirectDoctorRow(docType, counter, outPatient);
+}
+
+void frmDirect::showDirectMember(bool found, bool all)
+{
+    if (found) {
+        loadMemberBoxes(true, false, false);
+        return;
+    }
+    for (int i = 0; i <= 6; ++i)
+        txtMember[size_t(i)]->clear();
+    if (!all)
+        return;
+    txtMemNumber->clear();
+    txtEmplrNumber->clear();
+    // The patient who is the member: the boxes just emptied take the patient's again, so a
+    // save never stores a member with a first name and no last name.
+    if (optRel[0]->isChecked())
+        optRel0_Click();
+}
+
+void frmDirect::loadStoredClaim(bool /*outPatient*/)
+{
+    db::Connection &c = app::Db();
+    ClaimObject &b = *app::State().claims;
+    txtPatInfo[0]->setText(b.IDNum);
+    txtPatInfo[1]->setText(b.HospitalNumber);
+    dtpAdm->setDate(b.AdmissionDate.date());
+    dpAdmTime->setTime(b.AdmissionDate.time());
+    // 01/01/1900 is a patient not yet discharged: the discharge date shows the admission's.
+    const std::optional<QDateTime> discharged = db::date::fromMdyTime(b.DischargeDate);
+    if (discharged && discharged->date() != db::date::sentinel1900())
+        setDischargePickers(*discharged, *discharged);
+    else
+        dtpDcr->setDate(b.AdmissionDate.date());
+    txtPatInfo[2]->setText(b.LastName);
+    txtPatInfo[8]->setText(b.FirstName);
+    txtPatInfo[9]->setText(b.MiddleName);
+    txtPatInfo[3]->setText(b.Street);
+    txtPatInfo[4]->setText(b.Barangay);
+    txtPatInfo[5]->setText(b.ZipCode);
+    txtPatInfo[6]->setText(b.Province);
+    int type = 0;
+    for (QChar ch : b.Member.MemberType) {
+        if (!ch.isDigit())
+            break;
+        type = type * 10 + ch.digitValue();
+    }
+    showMemberType(type == 0 ? 1 : type);
+    (b.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"),
+                                    QStringLiteral("P")};
+    if (const int i = rel.indexOf(b.Relationship); i >= 0)
+        optRel[size_t(i)]->setChecked(true);
+    fraCondition->setEnabled(true);
+    optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+    static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
+                                      QStringLiteral("D")};
+    if (const int i = cases.indexOf(b.CaseType); i >= 0)
+        optCase[size_t(i)]->setChecked(true);
+    (b.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
+    txtPatInfo[7]->setText(b.Age);
+    clsMember &m = b.Member;
+    showDirectMember(!m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber), true);
+    SetConfinementDays();
+
+    // The first five diagnoses; a save keeps the others as stored.
+    txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
+    const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
+    for (int i = 1; i <= std::min(5, dx.Count()); ++i) {
+        geDx.setTextMatrix(i, 1, dx.Item(i).Diagnosis);
+        geDx.setTextMatrix(i, 2, dx.Item(i).ICDCode);
+    }
+
+    // The stored charges only: a claim without them shows the grid as set up.
+    const clsHospitalCharges &h = b.Amounts.HospitalCharges;
+    if (h.Loaded) {
+        // clang-format off
+        const db::Money cells[3][5] = {
+            {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
+            {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
+            {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
+        // clang-format on
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 5; ++row)
+                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+    }
+    for (int col = 1; col <= 3; ++col)
+        geCharges.ComputeTotal(col, 6, col);
+
+    // Each role's lines on its own rows; lines past them are not shown and a save keeps
+    // them as stored.
+    using claim_record::DoctorRole;
+    auto fill = [this](const auto &list, DoctorRole role, bool surgeon) {
+        for (int k = 1; k <= list.Count(); ++k) {
+            const int row = doctorGridRow(role, k);
+            if (row == 0)
+                break;
+            const auto &l = list.Item(k);
+            geDoctors.setTextMatrix(row, 1, l.DocCode);
+            if (l.DocCode.isEmpty())
+                continue;
+            geDoctors.setTextMatrix(row, 2, l.DocName);
+            auto fee = [&](int col, db::Money v) {
+                if (v > db::Money())
+                    geDoctors.setTextMatrix(row, col, v.toPlainText());
+            };
+            fee(3, l.ActualPF);
+            fee(4, l.BenevantPF);
+            fee(5, l.PatientPF);
+            geDoctors.setTextMatrix(row, 6, l.ServicePerformed);
+            QDate date = l.DatePerformed;
+            if constexpr (requires { l.OperationDate; })
+                if (surgeon)
+                    date = l.OperationDate;
+            geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
+        }
+    };
+    const clsDoctors &d = b.Doctors;
+    fill(d.Physicians, DoctorRole::Physician, false);
+    fill(d.Surgeons, DoctorRole::Surgeon, true);
+    fill(d.Anesthesiologists, DoctorRole::Anesthesiologist, false);
+}
+
+void frmDirect::loadFromRecords(bool outPatient)
+{
+    // The patient, the dates and the member only: no days, diagnosis lines, charges or
+    // doctors, no relationship and no PTB answer; case A.
+    db::Connection &c = app::Db();
+    clsPatient &p = *app::State().patient;
+    clsPatientRecord &rec = outPatient ? static_cast<clsPatientRecord &>(p.OutPatient())
+                                       : static_cast<clsPatientRecord &>(p.Admission());
+    txtPatInfo[0]->setText(rec.IDNumber);
+    txtPatInfo[1]->setText(rec.HospitalNumber);
+    dtpAdm->setDate(rec.AdmissionDate.date());
+    dpAdmTime->setTime(rec.AdmissionDate.time());
+    const QString raw = app::lookups::GetDischargeDateRaw(c, IDNum());
+    const std::optional<QDateTime> recorded = db::date::fromMdyTime(raw);
+    const QDateTime dcr = recorded ? *recorded : QDateTime::currentDateTime();
+    setDischargePickers(dcr, dcr);
+    dtpDcr->setEnabled(false);
+    const clsPatientInfo &pi = rec.Patient;
+    txtPatInfo[2]->setText(pi.LastName);
+    txtPatInfo[8]->setText(pi.FirstName);
+    txtPatInfo[9]->setText(pi.MiddleName);
+    txtPatInfo[3]->setText(pi.Address.HouseStreet);
+    txtPatInfo[4]->setText(pi.Address.Barangay);
+    txtPatInfo[5]->setText(pi.Address.ZipCode);
+    txtPatInfo[6]->setText(pi.Address.Province);
+    (pi.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    auto clear = [](QRadioButton *b) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    };
+    for (QRadioButton *b : optRel)
+        clear(b);
+    // The condition the records give: an expired patient's, else discharged.
+    if (!outPatient)
+        optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
+    optCase[0]->setChecked(true);
+    clear(optPTBYes);
+    clear(optPTBNo);
+    txtPatInfo[7]->setText(QString::number(pi.Age));
+    showMemberType(app::lookups::GetAdmissionMemberType(c, IDNum()));
+    clsMember &m = app::State().claims->Member;
+    showDirectMember(!pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS), false);
+    if (!outPatient)
+        txtAdmDx.setText(p.Admission().History.AdmittingDiagnosis);
+}
+
+void frmDirect::chargesTotalsChanged()
+{
+    for (int col = 1; col <= 3; ++col)
+        geCharges->ComputeTotal(col, 6, col);
+}
+
+void frmDirect::doctorsKeyPress(int key)
+{
+    const int row = geDoctors->Row();
+    if (key == kEnter && row >= 1 && geDoctors->Col() == 1)
+        enterDoctorCode(row);
+}
+
+void frmDirect::takeRecordsDiagnoses()
+{
+    frmDiagnosis viewer(this);
+    viewer.IDNum = IDNum();
+    ui::ModalHost::exec(viewer);
 }

@@ -55,17 +55,35 @@ public:
 
 protected:
     void memberTypeChosen() override { captionTransmittalFrame(); }
-    void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
-    void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
+    // The stored claim and the admission's records, as this window shows them.
+    void loadStoredClaim(bool outPatient) override;
+    void loadFromRecords(bool outPatient) override;
+    // A direct claim's dates stay the clerk's to correct; the records lock the discharge.
+    void enableDatePickers(bool /*outPatient*/) override;
+    std::optional<int> listedDoctorRow(const QString &docType, bool outPatient,
+                                       int counter) const override;
+    bool isPhysicianRow(int row) const override { return row == 1 || row == 4; }
+    // The grids: codes typed as they stand, totals only, Enter in the code column only.
+    void diagnosisKeyPress(int /*key*/) override {}
+    void diagnosisEdited(int /*row*/, int /*col*/) override {}
+    void chargesTotalsChanged() override;
     void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
-    void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
+    void doctorsKeyPress(int key) override;
     void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
+    // The medical records' diagnoses are shown, the grid is left as it is.
+    void takeRecordsDiagnoses() override;
+    // The admitting member type is read, never written, here.
+    void admittingTypeEnter() override {}
     void idNumSet() override;
     void pageReady(int page) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildOwnControls();
+    // The member and employer boxes of a load: filled from the member found, else emptied
+    // (`all`: the number and the employer number too, and the patient's names and address
+    // where the patient is the member).
+    void showDirectMember(bool found, bool all);
     QWidget *buildTbDotsPage();
     QWidget *buildWaiverPage();
     void DirectForm_Load();

@@ -131,10 +131,12 @@ void frmVLDAReceived::Form_Load()
         QString id = m_idNum;
         if (c->Load(id)) {
             const clsMember &m = c->Member;
+            // The discharge text may carry its time of day: the label shows the date.
+            const QString discharged = db::date::mdyOf(c->DischargeDate);
             const QString values[6] = {c->PatientName(),
                                        c->HospitalNumber,
                                        db::text::mdy(c->AdmissionDate.date()) +
-                                           QStringLiteral("-") + c->DischargeDate,
+                                           QStringLiteral("-") + discharged,
                                        db::search::fullName(m.LastName, m.FirstName, m.MiddleName),
                                        m.MemberNumber,
                                        db::text::mdy(c->DateOfClaim())};

@@ -227,7 +227,8 @@ TEST_F(EntryFaultsTest, the_standard_windows_place_names_are_filled_only_by_the_
         EXPECT_FALSE(uitest::isEnabled(&w, QLatin1String(place))) << place;
 }
 
-TEST_F(EntryFaultsTest, the_direct_window_upper_cases_the_employer_number_as_typed)
+TEST_F(EntryFaultsTest,
+       the_direct_window_upper_cases_the_employer_number_and_fills_the_places_itself)
 {
     uitest::PromptScript script;
     frmDirect w;
@@ -236,9 +237,12 @@ TEST_F(EntryFaultsTest, the_direct_window_upper_cases_the_employer_number_as_typ
     showEveryPage(&w);
     uitest::type(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("te-9"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("txtEmplrNumber")), QStringLiteral("TE-9"));
+    // The place names are filled only by the window.
+    for (const char *place : {"txtPatInfo(6)", "txtMember(4)"})
+        EXPECT_FALSE(uitest::isEnabled(&w, QLatin1String(place))) << place;
 }
 
-TEST_F(EntryFaultsTest, the_direct_windows_patient_and_tb_dots_frames_keep_their_access_keys)
+TEST_F(EntryFaultsTest, the_direct_windows_tb_dots_frame_keeps_its_access_key_and_none_is_shared)
 {
     uitest::PromptScript script;
     frmDirect w;
@@ -246,11 +250,19 @@ TEST_F(EntryFaultsTest, the_direct_windows_patient_and_tb_dots_frames_keep_their
     w.show();
     showEveryPage(&w);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("fraTBDots")), QStringLiteral("&TBDOTS"));
+    // "&Patient Information" would share P with "&Print Form 2": the one-letter rule wins.
     QStringList titles;
     for (const QGroupBox *box : w.findChildren<QGroupBox *>())
         titles << box->title();
-    EXPECT_TRUE(titles.contains(QStringLiteral("&Patient Information")))
+    EXPECT_TRUE(titles.contains(QStringLiteral("Patient Information")))
         << titles.join(QStringLiteral(" | ")).toStdString();
+    // No letter shared, with either option frame shown or none.
+    for (const char *command : {"", "cmdPrintClaim", "cmdWaiver", "cmdPrintClaim"}) {
+        SCOPED_TRACE(command);
+        if (*command)
+            uitest::click(&w, QLatin1String(command));
+        EXPECT_EQ(uitest::sharedAltLetters(&w, uitest::Controls::Shown), QStringList());
+    }
 }
 
 TEST_F(EntryFaultsTest, the_direct_window_goes_from_the_print_frame_straight_to_the_waiver_and_back)

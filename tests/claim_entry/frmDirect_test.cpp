@@ -232,6 +232,60 @@ TEST_F(DirectEntryTest, a_saved_claim_reopens_as_stored_and_a_second_store_updat
     EXPECT_EQ(p.integer(QStringLiteral("isTBDotsPatient")), 0);
 }
 
+TEST_F(DirectEntryTest, a_stored_claim_without_charges_shows_the_grid_as_set_up_not_the_computation)
+{
+    const QString id = QStringLiteral("800005D");
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual WHERE IDNum = ?"), {id});
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, ActualRoomBoard, "
+                                  "MedRoomBoard, ActualDrugs, MedDrug) VALUES (?, 1000, 400, "
+                                  "800, 300)"),
+                   {id});
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    w.stMed->setCurrentIndex(2);
+    ASSERT_TRUE(w.StoredClaimFound);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(w.geCharges->TextMatrix(r, c), QString()) << r << " " << c;
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(w.geCharges->amountAt(6, c), db::Money()) << "the totals recomputed, col " << c;
+}
+
+TEST_F(DirectEntryTest,
+       enter_in_a_doctors_fee_column_changes_nothing_and_an_emptied_code_clears_its_row)
+{
+    for (int col : {3, 4, 5}) {
+        SCOPED_TRACE(col);
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(QStringLiteral("800001D"));
+        w.show();
+        w.stMed->setCurrentIndex(3);
+        ui::GridEntry *g = w.geDoctors;
+        ASSERT_FALSE(g->TextMatrix(1, 1).isEmpty());
+        g->setTextMatrix(1, 3, QStringLiteral("7"));
+        g->setTextMatrix(1, 4, QStringLiteral("300"));
+        g->setTextMatrix(1, 5, QStringLiteral("200"));
+        const QString typed[] = {QStringLiteral("7"), QStringLiteral("300"), QStringLiteral("200")};
+        uitest::typeInCell(g, 1, col, typed[col - 3]);
+        for (int c = 3; c <= 5; ++c)
+            EXPECT_EQ(g->amountAt(1, c), *db::Money::parse(typed[c - 3])) << "column " << c;
+    }
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("800001D"));
+    w.show();
+    w.stMed->setCurrentIndex(3);
+    ui::GridEntry *g = w.geDoctors;
+    ASSERT_FALSE(g->TextMatrix(1, 2).isEmpty());
+    uitest::typeInCell(g, 1, 1, QString());
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(g->TextMatrix(1, c), QString()) << "column " << c;
+}
+
 TEST_F(DirectEntryTest, a_self_claim_without_a_member_shows_the_patient_as_the_member)
 {
     // Stored with no relationship chosen (the member himself) and no member number.
@@ -244,16 +298,18 @@ TEST_F(DirectEntryTest, a_self_claim_without_a_member_shows_the_patient_as_the_m
         w.setIDNum(id);
         w.show();
         ASSERT_TRUE(uitest::find<QRadioButton>(&w, QStringLiteral("optRel(0)"))->isChecked());
-        // Without a member the number, last name, address and employer are emptied; the
-        // first name keeps the patient's, copied there by "Self".
+        // Without a member the number and the employer are emptied. The member's last name
+        // and address are not left empty under the first name "Self" copied: a member row
+        // with a first name and no last name would be plainly wrong, so the patient who is
+        // the member gives all three names and the address.
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMemNumber")), QString());
-        for (int i = 0; i <= 6; ++i)
-            EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(%1)").arg(i)), QString()) << i;
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtEmplrNumber")), QString());
+        for (int i : {5, 6})
+            EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(%1)").arg(i)), QString()) << i;
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(0)")), QStringLiteral("SALAZAR"));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(7)")), QStringLiteral("ANA"));
-        // A member row with a first name and no last name would be plainly wrong: a number
-        // the member file lacks takes the names and the address of the patient who is the
-        // member.
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(1)")), w.txtPatInfo[3]->text());
+        // A number the member file lacks keeps them, and they are stored under it.
         uitest::retype(&w, QStringLiteral("txtMemNumber"), QStringLiteral("DM-0077"));
         uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
         uitest::click(&w, QStringLiteral("cmdSave"));

@@ -87,8 +87,9 @@ TEST_F(VLDAReceived, opens_with_the_dates_and_saves_the_column_of_the_filing)
     EXPECT_TRUE(signIns.isEmpty());
 }
 
-// The labels come from the stored claim; the confinement is "admitted-discharged", the date
-// of the claim "MM/dd/yyyy" also where the workstation's locale writes dates day first.
+// The labels come from the stored claim; the confinement is "admitted-discharged", both as
+// dates without their times of day, the date of the claim "MM/dd/yyyy" also where the
+// workstation's locale writes dates day first.
 TEST_F(VLDAReceived, shows_the_stored_claim)
 {
     const uitest::ScopedLocale dayFirst(uitest::dayFirstLocale());
@@ -96,6 +97,11 @@ TEST_F(VLDAReceived, shows_the_stored_claim)
                                           "isClaimStored = 1 AND MemberNumber IS NOT NULL"));
     if (id.isEmpty())
         GTEST_SKIP() << "the demo has no stored claim";
+    // A confinement whose admission and discharge both carry a time of day.
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET AdmissionDate = ?, "
+                                  "DischargeDate = ? WHERE IDNum = ?"),
+                   {QDateTime(QDate(2026, 3, 2), QTime(8, 30)),
+                    QDateTime(QDate(2026, 3, 5), QTime(10, 15)), id});
     clsBenevant &claims = *app::State().claims;
     QString key = id;
     ASSERT_TRUE(claims.Load(key));
@@ -104,8 +110,7 @@ TEST_F(VLDAReceived, shows_the_stored_claim)
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(0)")),
               QStringLiteral(" ") + claims.PatientName());
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(2)")),
-              QStringLiteral(" ") + db::date::toMdy(claims.AdmissionDate.date()) +
-                  QStringLiteral("-") + claims.DischargeDate);
+              QStringLiteral(" 03/02/2026-03/05/2026"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPatInfo(4)")),
               QStringLiteral(" ") + claims.Member.MemberNumber);
     EXPECT_FALSE(uitest::text(&w, QStringLiteral("lblPatInfo(2)")).contains(QStringLiteral(" - ")));

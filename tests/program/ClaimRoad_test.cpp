@@ -454,10 +454,15 @@ protected:
                 t.close();
             });
         w.menuAction(QStringLiteral("mnuTransmittalReport"))->trigger();
+        EXPECT_FALSE(out.number.trimmed().isEmpty());
         EXPECT_EQ(
             one(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
                 {id}),
             out.number);
+        // The letter carries the number the claim was sent under.
+        EXPECT_TRUE(
+            out.letter.contains(QStringLiteral("\"Transmittal No. %1\"").arg(out.number.trimmed())))
+            << out.letter.toStdString();
         return out;
     }
     // The letter's line of the claim: the claim, both confinement dates apart, what it asks;
@@ -557,13 +562,24 @@ protected:
         QFile::remove(t.xmlFile);
     }
 
+    // The patient labels of the received and payment windows as `shown` expects them (label
+    // index to text, each with its one leading blank).
+    using Labels = QMap<int, QString>;
+    static void expectLabels(QWidget *w, const Labels &shown)
+    {
+        for (auto it = shown.begin(); it != shown.end(); ++it)
+            EXPECT_EQ(uitest::text(w, QStringLiteral("lblPatInfo(%1)").arg(it.key())), it.value())
+                << w->objectName().toStdString() << " lblPatInfo(" << it.key() << ")";
+    }
+
     // The insurer's received date, saved from the filed list.
-    void receive(frmBenevant &w, const QString &id)
+    void receive(frmBenevant &w, const QString &id, const Labels &shown = {})
     {
         chooseClaim(w, 4, id);
         const QDate received = QDate::currentDate();
         uitest::onNextWindow([&](QWidget *r) {
             EXPECT_EQ(r->objectName(), QStringLiteral("frmVLDAReceived"));
+            expectLabels(r, shown);
             uitest::find<QDateEdit>(r, QStringLiteral("dtpDateReceived"))->setDate(received);
             uitest::click(r, QStringLiteral("cmdSave"));
             uitest::click(r, QStringLiteral("cmdExit"));
@@ -579,12 +595,19 @@ protected:
     // The insurer's payment of what the claim asks, to the cent: the list shows the hospital's
     // claim, the split is posted and the claim reads paid in full.
     void payInFull(frmBenevant &w, Clerk &clerk, const QString &id,
-                   const std::array<Money, 4> &claimed)
+                   const std::array<Money, 4> &claimed, const Labels &listShown = {},
+                   const Labels &entryShown = {})
     {
+        // The tax withheld is 2 % of the split, halves to the even cent; the payment the
+        // split less the tax.
+        const Money tax = sum(claimed).times(db::Ratio::percent(2), 2, db::Rounding::HalfEven);
         uitest::onNextWindow([&](QWidget *list) {
+            EXPECT_EQ(list->objectName(), QStringLiteral("frmPaymentList"));
+            expectLabels(list, listShown);
             EXPECT_EQ(uitest::text(list, QStringLiteral("lblDetails(0)")).trimmed(),
                       sum(claimed).format(QStringLiteral("0.00")));
             uitest::onNextWindow([&](QWidget *p) {
+                expectLabels(p, entryShown);
                 uitest::type(p, QStringLiteral("txtPayment"), QStringLiteral("OR-77001"));
                 uitest::key(p, QStringLiteral("txtPayment"), Qt::Key_Return);
                 const char *boxes[] = {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt"};
@@ -592,6 +615,10 @@ protected:
                     uitest::retype(p, QString::fromLatin1(boxes[i]),
                                    claimed[size_t(i)].format(QStringLiteral("0.00")));
                 uitest::key(p, QStringLiteral("txtORAmt"), Qt::Key_Return);
+                EXPECT_EQ(uitest::text(p, QStringLiteral("txtTax")).trimmed(),
+                          tax.format(QStringLiteral("0.00")));
+                EXPECT_EQ(uitest::text(p, QStringLiteral("txtEntry")).trimmed(),
+                          (sum(claimed) - tax).format(QStringLiteral("0.00")));
                 uitest::click(p, QStringLiteral("cmdSave"));
             });
             clerk.answer(QStringLiteral("Do you want to update all payments with date"),
@@ -602,9 +629,14 @@ protected:
             uitest::click(list, QStringLiteral("cmdClose"));
         });
         w.menuAction(QStringLiteral("mnuPaymentEntry"))->trigger();
-        EXPECT_EQ(
-            one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPayment WHERE IDNum = ?"), {id}),
-            "1");
+        const db::ResultSet rs = conn().query(
+            QStringLiteral(
+                "SELECT ORNumber, Amount, Tax FROM Benevant.tbMedPayment WHERE IDNum = ?"),
+            {id});
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("ORNumber")), QStringLiteral("OR-77001"));
+        EXPECT_EQ(rs.money(QStringLiteral("Amount")), sum(claimed) - tax);
+        EXPECT_EQ(rs.money(QStringLiteral("Tax")), tax);
     }
 
     // The follow-up: the day's status of claims (transmitted and received today) and the fully
@@ -923,6 +955,42 @@ protected:
         uitest::click(&w, QStringLiteral("cmdLookPackage(0)"));
     }
 
+    // The claim's rows, one text per row, in the order `sql` gives: what a save that the clerk
+    // changed nothing before must leave as it was.
+    QStringList rowTexts(const QString &sql, const QString &id)
+    {
+        const db::ResultSet rs = conn().query(sql, {id});
+        QStringList out;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < rs.columnCount(); ++c)
+                cells << rs.at(r, c).toString();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    QStringList directClaimRows(const QString &id)
+    {
+        return rowTexts(
+                   QStringLiteral(
+                       "SELECT HospNum, LastName, FirstName, MiddleName, AdmissionDate, "
+                       "DischargeDate, Sex, Relationship, PatientCondition, CaseType, IsPTB, "
+                       "Age, MemberType, MemberNumber, MemberLastName, MemberFirstName, "
+                       "MemberMiddleName, EmployerNum, isTBDotsPatient, isCashMeds, PatientDays "
+                       "FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   id) +
+               rowTexts(QStringLiteral("SELECT DocType, LineNo, GridRow, DocCode, DocName, "
+                                       "ServicePerformed, DatePerformed, TinNumber, VLDANumber, "
+                                       "ActualPF, BenevantPF, PatientPF FROM Benevant.tbMedDoctors "
+                                       "WHERE IDNum = ? ORDER BY DocType, LineNo"),
+                        id) +
+               rowTexts(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM "
+                                       "Benevant.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"),
+                        id) +
+               rowTexts(QStringLiteral("SELECT * FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+                        id);
+    }
+
     // The direct road (see its tests); `postsDirectPayments` runs it for the client whose
     // rules post payments for direct filers, through the payment.
     void directRoad(bool postsDirectPayments)
@@ -949,14 +1017,23 @@ protected:
         Form2 form;
         int sheets = 0;
         QString id;
+        // 1. "&Direct Filing" on the filed list, which has no number for it: a new claim.
         main.showTab(4);
         uitest::onNextWindow<frmDirect>([&](frmDirect &d) {
             frmDirect *w = &d;
             EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(0)")), QStringLiteral(" NEW"));
+            EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(1)")), QStringLiteral(" NEW"));
+            EXPECT_EQ(uitest::find<QDateEdit>(w, QStringLiteral("dtpAdm"))->date(),
+                      QDate::currentDate());
+            EXPECT_EQ(uitest::find<QDateEdit>(w, QStringLiteral("dtpDcr"))->date(),
+                      QDate::currentDate());
             uitest::type(w, QStringLiteral("txtPatInfo(2)"), QStringLiteral("GALANG"));
             uitest::type(w, QStringLiteral("txtPatInfo(8)"), QStringLiteral("MARISSA"));
             uitest::type(w, QStringLiteral("txtPatInfo(9)"), QStringLiteral("REYES"));
+            uitest::type(w, QStringLiteral("txtPatInfo(7)"), QStringLiteral("34"));
             uitest::click(w, QStringLiteral("optPatFemale"));
+            uitest::click(w, QStringLiteral("optCondition(0)"));
+            uitest::click(w, QStringLiteral("optCase(0)"));
             uitest::click(w, QStringLiteral("optRel(0)"));
             uitest::retype(w, QStringLiteral("txtMemNumber"), kPin);
             // Where the hospital sorts its transmittals by the member's category: employed.
@@ -966,6 +1043,8 @@ protected:
             uitest::find<QTimeEdit>(w, QStringLiteral("dpAdmTime"))->setTime(admitted.time());
             uitest::find<QDateEdit>(w, QStringLiteral("dtpDcr"))->setDate(discharged.date());
             uitest::find<QTimeEdit>(w, QStringLiteral("dpDcrTime"))->setTime(discharged.time());
+            // A new claim's days are the clerk's: the dates do not count them.
+            uitest::retype(w, QStringLiteral("txtDays"), QStringLiteral("2"));
             ui::GridEntry *grid = d.geCharges;
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 3; ++c)
@@ -976,20 +1055,77 @@ protected:
             doctors->setTextMatrix(1, 4, QStringLiteral("1000.00"));
             doctors->setTextMatrix(1, 5, QStringLiteral("1000.00"));
             d.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
-            // Claim form 2 as the window prints it: stored first, under the claim's own
+            // 2. Claim form 2 as the window prints it: stored first, under the claim's own
             // number from then on.
             uitest::click(w, QStringLiteral("cmdPrintClaim"));
             // The member files it: not a hospital claim.
             clerk.answer(QStringLiteral("Is it Hospital Claim?"), ui::Answer::No);
             sheets = form2Sheets([&] { uitest::click(w, QStringLiteral("cmdPrint")); }, form2,
                                  formCharges, &form);
+            // The number the store gave, as the window shows it.
             id = uitest::text(w, QStringLiteral("txtPatInfo(0)")).trimmed();
+            // Printed, Save stores the same claim again (no second number) and closes without
+            // the exit question (an unscripted question fails the road).
             uitest::click(w, QStringLiteral("cmdSave"));
+            EXPECT_FALSE(w->isVisible()) << "Save left the window open";
         });
         main.menuAction(QStringLiteral("mnuDirect"))->trigger();
         ASSERT_TRUE(id.endsWith(QLatin1Char('D'))) << id.toStdString();
         EXPECT_GE(sheets, 1);
         EXPECT_GT(QFileInfo(form2).size(), 1000);
+
+        // One claim for the patient, under the number shown, holding what the clerk typed:
+        // the hospital number trimmed, the confinement as typed, the five codes (female,
+        // "Self" as the empty code, discharged, case A as "O", no PTB chosen), the member.
+        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedPatient WHERE "
+                                     "LastName = 'GALANG' AND FirstName = 'MARISSA'")),
+                  "1");
+        {
+            db::ResultSet rs = conn().query(
+                QStringLiteral("SELECT * FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+            ASSERT_EQ(rs.rowCount(), 1);
+            EXPECT_EQ(rs.text(QStringLiteral("HospNum")), QStringLiteral("NEW"));
+            EXPECT_EQ(rs.text(QStringLiteral("LastName")), QStringLiteral("GALANG"));
+            EXPECT_EQ(rs.text(QStringLiteral("MiddleName")), QStringLiteral("REYES"));
+            EXPECT_EQ(rs.dateTime(QStringLiteral("AdmissionDate")), admitted);
+            EXPECT_EQ(rs.dateTime(QStringLiteral("DischargeDate")), discharged);
+            EXPECT_EQ(rs.text(QStringLiteral("Sex")), QStringLiteral("F"));
+            EXPECT_EQ(rs.text(QStringLiteral("Relationship")).trimmed(), QString());
+            EXPECT_EQ(rs.text(QStringLiteral("PatientCondition")), QStringLiteral("D"));
+            EXPECT_EQ(rs.text(QStringLiteral("CaseType")), QStringLiteral("O"));
+            EXPECT_EQ(rs.text(QStringLiteral("Age")), QStringLiteral("34"));
+            EXPECT_EQ(rs.text(QStringLiteral("MemberNumber")), kPin);
+            // "Self": the member is the patient.
+            EXPECT_EQ(rs.text(QStringLiteral("MemberLastName")), QStringLiteral("GALANG"));
+            EXPECT_EQ(rs.text(QStringLiteral("MemberFirstName")), QStringLiteral("MARISSA"));
+            // The days as the clerk typed them where the hospital lets the clerk edit them.
+            if (app::Settings().IsAllowEditPatientDays) {
+                EXPECT_EQ(rs.integer(QStringLiteral("PatientDays")), 2);
+            }
+        }
+        // The doctor on "Physician 1" is the claim's first physician, named from the master.
+        {
+            db::ResultSet rs = conn().query(
+                QStringLiteral("SELECT DocType, LineNo, DocName, DatePerformed, ActualPF, "
+                               "BenevantPF, PatientPF FROM Benevant.tbMedDoctors WHERE IDNum = ? "
+                               "AND DocCode = ?"),
+                {id, doctor});
+            ASSERT_EQ(rs.rowCount(), 1);
+            EXPECT_EQ(rs.text(QStringLiteral("DocType")), QStringLiteral("P"));
+            EXPECT_EQ(rs.integer(QStringLiteral("LineNo")), 1);
+            EXPECT_FALSE(rs.text(QStringLiteral("DocName")).trimmed().isEmpty());
+            // A new line whose date cell is empty takes the zero date.
+            EXPECT_EQ(db::date::toMdy(rs.dateTime(QStringLiteral("DatePerformed"))),
+                      QStringLiteral("12/30/1899"));
+            EXPECT_EQ(rs.money(QStringLiteral("ActualPF")), *Money::parse(QStringLiteral("2000")));
+            EXPECT_EQ(rs.money(QStringLiteral("BenevantPF")),
+                      *Money::parse(QStringLiteral("1000")));
+            EXPECT_EQ(rs.money(QStringLiteral("PatientPF")), *Money::parse(QStringLiteral("1000")));
+        }
+        EXPECT_EQ(one(QStringLiteral("SELECT Diagnosis FROM Benevant.tbMedDiagnosis WHERE IDNum "
+                                     "= ? ORDER BY DiagID"),
+                      {id}),
+                  QStringLiteral("DENGUE FEVER"));
 
         // The form's totals are what the window stored.
         std::array<Money, 4> actual;
@@ -1023,28 +1159,75 @@ protected:
         lines += shownAmount(form.benefit[4]);
         EXPECT_EQ(shownAmount(form.total), lines) << form.total.toStdString();
 
-        // The filed list's direct filers: the claim opened again as stored, and saved.
+        // 3. The filed list's direct filers: the claim opened again as stored (its dates
+        // open to correction, its charges as "#########0.00"), and saved unchanged, which
+        // changes nothing stored.
+        const QStringList before = directClaimRows(id);
         chooseClaim(main, 4, id);
         uitest::onNextWindow<frmDirect>([&](frmDirect &d) {
             frmDirect *w = &d;
             EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(0)")).trimmed(), id);
+            EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(1)")), QStringLiteral("NEW"));
             EXPECT_EQ(uitest::text(w, QStringLiteral("txtPatInfo(2)")).trimmed(),
                       QStringLiteral("GALANG"));
+            EXPECT_EQ(uitest::text(w, QStringLiteral("txtMemNumber")), kPin);
+            EXPECT_TRUE(uitest::find<QRadioButton>(w, QStringLiteral("optPatFemale"))->isChecked());
+            EXPECT_TRUE(uitest::find<QRadioButton>(w, QStringLiteral("optRel(0)"))->isChecked());
+            EXPECT_TRUE(
+                uitest::find<QRadioButton>(w, QStringLiteral("optCondition(0)"))->isChecked());
+            const auto *adm = uitest::find<QDateEdit>(w, QStringLiteral("dtpAdm"));
+            const auto *dcr = uitest::find<QDateEdit>(w, QStringLiteral("dtpDcr"));
+            const auto *admTime = uitest::find<QTimeEdit>(w, QStringLiteral("dpAdmTime"));
+            const auto *dcrTime = uitest::find<QTimeEdit>(w, QStringLiteral("dpDcrTime"));
+            EXPECT_EQ(adm->date(), admitted.date());
+            EXPECT_EQ(admTime->time(), admitted.time());
+            EXPECT_EQ(dcr->date(), discharged.date());
+            EXPECT_EQ(dcrTime->time(), discharged.time());
+            EXPECT_EQ(uitest::text(w, QStringLiteral("txtDays")), QStringLiteral("2"));
+            EXPECT_TRUE(uitest::find<QRadioButton>(w, QStringLiteral("optCase(0)"))->isChecked());
+            for (const QWidget *picker :
+                 {static_cast<const QWidget *>(adm), static_cast<const QWidget *>(dcr),
+                  static_cast<const QWidget *>(admTime)})
+                EXPECT_TRUE(picker->isEnabled())
+                    << picker->objectName().toStdString() << " is locked on a stored claim";
             ui::GridEntry *grid = d.geCharges;
-            EXPECT_EQ(grid->amountAt(2, 2), claimed[1]);
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(grid->TextMatrix(r + 1, c + 1), QLatin1String(charges[r][c]))
+                        << "charges row " << r + 1 << " column " << c + 1;
+            EXPECT_EQ(grid->amountAt(6, 2), sum(claimed));
+            EXPECT_EQ(d.geDx->TextMatrix(1, 1).trimmed(), QStringLiteral("DENGUE FEVER"));
+            ui::GridEntry *doctors = d.geDoctors;
+            EXPECT_EQ(doctors->TextMatrix(1, 1).trimmed(), doctor);
+            EXPECT_FALSE(doctors->TextMatrix(1, 2).trimmed().isEmpty()) << "no doctor's name";
+            EXPECT_EQ(doctors->amountAt(1, 3), *Money::parse(QStringLiteral("2000")));
+            EXPECT_EQ(doctors->amountAt(1, 4), *Money::parse(QStringLiteral("1000")));
+            EXPECT_EQ(doctors->amountAt(1, 5), *Money::parse(QStringLiteral("1000")));
             uitest::click(w, QStringLiteral("cmdSave"));
         });
         main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
+        EXPECT_EQ(directClaimRows(id), before) << "an unchanged save changed the claim";
         EXPECT_EQ(
             one(QStringLiteral("SELECT isFiled FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id}),
             "1");
 
+        // 4. and 5. The transmittal, its letter and the electronic claims.
         const Money share = sum(claimed);
         const Transmitted sent = transmit(main, clerk, id, 1);
         checkTransmitted(sent, clerk, id, kPin, share);
-        receive(main, id);
+
+        // 6. The received date: the window shows the claim as stored (hospital number
+        // trimmed, the confinement's two dates, the member and the number).
+        const QString confinement = QStringLiteral(" %1-%2").arg(
+            db::date::toMdy(admitted.date()), db::date::toMdy(discharged.date()));
+        receive(main, id,
+                {{1, QStringLiteral(" NEW")}, {2, confinement}, {4, QStringLiteral(" ") + kPin}});
         if (postsDirectPayments) {
-            payInFull(main, clerk, id, claimed);
+            // 7. The payment list of the claim, its hospital claim paid to the cent.
+            payInFull(
+                main, clerk, id, claimed,
+                {{1, QStringLiteral(" ") + id}, {2, confinement}, {4, QStringLiteral(" ") + kPin}},
+                {{1, QStringLiteral(" NEW")}, {2, confinement}, {4, QStringLiteral(" ") + kPin}});
             checkFollowUp(id);
             return;
         }
@@ -1196,9 +1379,10 @@ TEST_F(ClaimRoad, case_rate_out_patient_from_the_out_patient_list_to_the_payment
 
 // A claim the member files directly, started as "NEW" from the filed list's "Direct Filing":
 // typed, its claim form 2 printed from the direct window (which stores it and gives it its
-// number), saved; opened again from the filed list's direct filers and saved (which files it:
-// the window has no filed box), picked from the fee-for-service ready list and transmitted,
-// the electronic claims, received, followed up. Payments are not posted for direct filers.
+// number), saved (which files it: the window has no filed box); opened again from the filed
+// list's direct filers as stored and saved unchanged, which changes nothing stored; picked
+// from the fee-for-service ready list and transmitted, the electronic claims, received,
+// followed up. Payments are not posted for direct filers.
 TEST_F(ClaimRoad, direct_claim_from_new_to_the_received_date) { directRoad(false); }
 
 // The same road at a hospital whose client rules post payments for direct filers: the
