@@ -1216,3 +1216,36 @@ TEST_F(OpComputationWindowTest, each_child_window_activates_it_again_and_a_promp
     else
         app::WindowDispatch::unregisterOpener(QStringLiteral("frmDiagnosis"));
 }
+
+// A credit line larger than the drugs billed makes the drugs' charges negative: no insurer share
+// is below zero, so the save names the category and stores nothing.
+TEST_F(OpComputationWindowTest, a_negative_category_is_named_and_its_share_is_not_saved)
+{
+    const QString id = newVisit();
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, "
+                                  "RevenueID, ItemID, Quantity, Amount, Discount) VALUES "
+                                  "(?, ?, 'PH', 'X2', 1, -7500.50, 0)"),
+                   {id, QDateTime(QDate(2014, 3, 1), QTime(10, 0))});
+    uitest::PromptScript script;
+    script
+        .expect(QStringLiteral("No insurer share can be less than zero. The charges of this "
+                               "category are negative:\nDrugs: charges -5,000.00"),
+                ui::Answer::Ok)
+        .containing();
+    script.expect(kExit, ui::Answer::Yes);
+    const app::WindowResult r = openVisit(id, [&](frmMedComputationOPACR &w) {
+        ASSERT_EQ(amount(cell(w, 1, 1)), amount(QStringLiteral("-5000")));
+        slashAndPick(w, QStringLiteral("Urinary"));
+        ASSERT_LT(amount(cell(w, 1, 2)), Money());
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("0"));
+}

@@ -706,3 +706,35 @@ TEST_F(FirstGenTest, the_rvs_label_removes_the_ruv_on_its_own_click_after_the_qu
     uitest::PromptScript script;
     openOut(outPatient(), [&](frmMedComputationOP &w) { check(w, false, script); });
 }
+
+// A credit line larger than the drugs billed makes the drugs' charges negative: the save names
+// the category and stores no computation.
+TEST_F(FirstGenTest, in_patient_negative_charges_are_named_and_not_saved)
+{
+    const QString id = inPatient();
+    conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, "
+                                  "RevenueID, ItemID, Quantity, Amount, Discount) VALUES "
+                                  "(?, ?, 'PH', 'X2', 1, -7500.50, 0)"),
+                   {id, QDateTime(QDate(2008, 6, 2), QTime(10, 0))});
+    uitest::PromptScript script;
+    script
+        .expect(QStringLiteral("No insurer share can be less than zero. The charges of this "
+                               "category are negative:\nDrugs: charges -5,000.00"),
+                ui::Answer::Ok)
+        .containing();
+    script.expect(kExit, ui::Answer::Yes);
+    const app::WindowResult r = openIn(id, [&](frmMedComputation &w) {
+        ASSERT_EQ(amount(w.geCompute->TextMatrix(2, 1)), amount("-5000"));
+        // The share column shows the drugs' share grouped, "-5,000.00".
+        ASSERT_LT(Money::parse(w.geCompute->TextMatrix(2, 2)).value_or(Money()), Money());
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("0"));
+}
