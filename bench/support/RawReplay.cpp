@@ -525,7 +525,7 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
                 untimed(path.tearDown);
                 floorSeconds += secondsBetween(t4, t5);
             }
-            if (path.indexFloor) {
+            if (!indexStatements.empty()) {
                 untimed(path.setUp);
                 const auto t4 = Clock::now();
                 raw.replay(indexStatements);
@@ -562,7 +562,8 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
     state.counters["statements"] = double(statements.size());
     state.counters["floor_statements"] = double(floorStatements.size());
     state.counters["rows"] = double(rows);
-    if (path.indexFloor && n > 0) {
+    // A page without rows has nothing to read by key: no second floor to show.
+    if (!indexStatements.empty() && n > 0) {
         state.counters["index_floor_ms"] = indexSeconds / n * 1000;
         state.counters["x_index_floor"] = indexSeconds > 0 ? programSeconds / indexSeconds : 0;
     }
