@@ -75,14 +75,28 @@ constexpr int kFirstPage = 100;
 enum class Shape { List, Read };
 
 void run(benchmark::State &state, const QString &name, const std::function<qint64()> &path,
-         Shape shape = Shape::List)
+         Shape shape = Shape::List, const std::function<void()> &indexFloor = {})
 {
     benchdb::Path p;
     p.name = name;
     p.run = path;
+    p.indexFloor = indexFloor;
     if (shape == Shape::List)
         p.firstRows = kFirstPage;
     benchdb::compareWithRaw(state, g_conn->info(), p);
+}
+
+// A list's first page, with its index floor: the page's rows read by their keys, the
+// admissions' (`column` of the list holds the admission number) from the claim record.
+void runPage(benchmark::State &state, const QString &name,
+             const std::function<db::ResultSet()> &page, const QString &column = "IDNum",
+             const QString &key = "IDNum",
+             const QStringList &tables = {QStringLiteral("Benevant.tbMedPatient")})
+{
+    const QStringList keys = benchdb::keysOf(page(), column, kFirstPage);
+    run(
+        state, name, [&] { return qint64(page().rowCount()); }, Shape::List,
+        benchdb::byKeys(*g_conn, tables, key, keys));
 }
 
 QString monthName(const QDate &d) { return d.toString(QStringLiteral("MM/yyyy")); }
@@ -90,32 +104,29 @@ QString monthName(const QDate &d) { return d.toString(QStringLiteral("MM/yyyy"))
 void TransmittedMonth(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
-    run(state, QStringLiteral("transmitted in %1").arg(monthName(g_transmitMonth)), [&] {
-        return qint64(data.claimsTransmitted(g_transmitMonth,
-                                             g_transmitMonth.addMonths(1).addDays(-1),
-                                             QStringLiteral("1"), QString(), 0, kFirstPage)
-                          .rowCount());
+    runPage(state, QStringLiteral("transmitted in %1").arg(monthName(g_transmitMonth)), [&] {
+        return data.claimsTransmitted(g_transmitMonth, g_transmitMonth.addMonths(1).addDays(-1),
+                                      QStringLiteral("1"), QString(), 0, kFirstPage);
     });
 }
 
 void UntransmittedMonth(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
-    run(state, QStringLiteral("filed, not transmitted, discharged in %1").arg(monthName(g_month)),
-        [&] {
-            return qint64(data.claimsTransmitted(g_month, g_month.addMonths(1).addDays(-1),
-                                                 QStringLiteral("2"), QString(), 0, kFirstPage)
-                              .rowCount());
-        });
+    runPage(state,
+            QStringLiteral("filed, not transmitted, discharged in %1").arg(monthName(g_month)),
+            [&] {
+                return data.claimsTransmitted(g_month, g_month.addMonths(1).addDays(-1),
+                                              QStringLiteral("2"), QString(), 0, kFirstPage);
+            });
 }
 
 void ReceivedDay(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
-    run(state, QStringLiteral("received dates of %1").arg(db::date::toMdy(g_transmitDay)), [&] {
-        return qint64(data.claimsTransmitted(g_transmitDay, g_transmitDay, QStringLiteral("5"),
-                                             QString(), 0, kFirstPage)
-                          .rowCount());
+    runPage(state, QStringLiteral("received dates of %1").arg(db::date::toMdy(g_transmitDay)), [&] {
+        return data.claimsTransmitted(g_transmitDay, g_transmitDay, QStringLiteral("5"), QString(),
+                                      0, kFirstPage);
     });
 }
 
@@ -283,42 +294,30 @@ void DenialUnpaidSave(benchmark::State &state)
 void NearlyElapsed(benchmark::State &state)
 {
     followup::FollowupDb data(*g_conn);
-    run(state, QStringLiteral("nearly elapsed, all types"),
-        [&] { return qint64(data.nearlyElapsed(QString(), 0, kFirstPage).rowCount()); });
+    runPage(state, QStringLiteral("nearly elapsed, all types"),
+            [&] { return data.nearlyElapsed(QString(), 0, kFirstPage); });
 }
 
-void search(benchmark::State &state, bool members, const char *text, const char *mode)
+void search(benchmark::State &state, bool members, const QString &t, const char *mode)
 {
     followup::FollowupDb data(*g_conn);
-    const QString t = QLatin1String(text), m = QLatin1String(mode);
-    run(state,
-        QStringLiteral("%1 search \"%2\" mode %3")
-            .arg(members ? QStringLiteral("member") : QStringLiteral("patient"), t, m),
-        [&] { return qint64(data.accountSearch(members, t, m, 0, kFirstPage).rowCount()); });
+    const QString m = QLatin1String(mode);
+    // A person found: the member's or the patient's record, by the number the list gives.
+    const QString key = members ? QStringLiteral("MemberNumber") : QStringLiteral("HospNum");
+    runPage(state,
+            QStringLiteral("%1 search \"%2\" mode %3")
+                .arg(members ? QStringLiteral("member") : QStringLiteral("patient"), t, m),
+            [&] { return data.accountSearch(members, t, m, 0, kFirstPage); }, key, key,
+            {members ? QStringLiteral("Benevant.tbMedMember")
+                     : QStringLiteral("Patient_Data.tbMaster")});
 }
 
-void MemberSearchName(benchmark::State &state) { search(state, true, "SA", "1"); }
-void PatientSearchName(benchmark::State &state) { search(state, false, "SA", "1"); }
+void MemberSearchName(benchmark::State &state) { search(state, true, QStringLiteral("SA"), "1"); }
+void PatientSearchName(benchmark::State &state) { search(state, false, QStringLiteral("SA"), "1"); }
 
-void MemberSearchNumber(benchmark::State &state)
-{
-    followup::FollowupDb data(*g_conn);
-    const QString prefix = g_member.left(4);
-    run(state, QStringLiteral("member search \"%1\" mode 3").arg(prefix), [&] {
-        return qint64(
-            data.accountSearch(true, prefix, QStringLiteral("3"), 0, kFirstPage).rowCount());
-    });
-}
+void MemberSearchNumber(benchmark::State &state) { search(state, true, g_member.left(4), "3"); }
 
-void PatientSearchNumber(benchmark::State &state)
-{
-    followup::FollowupDb data(*g_conn);
-    const QString prefix = g_hospNum.left(3);
-    run(state, QStringLiteral("patient search \"%1\" mode 3").arg(prefix), [&] {
-        return qint64(
-            data.accountSearch(false, prefix, QStringLiteral("3"), 0, kFirstPage).rowCount());
-    });
-}
+void PatientSearchNumber(benchmark::State &state) { search(state, false, g_hospNum.left(3), "3"); }
 
 void MemberAccount(benchmark::State &state)
 {

@@ -46,6 +46,27 @@ void list(benchmark::State &state, int tab, const QString &search)
         lists.LoadLists(tab);
         return qint64(lists.list(tab)->Rows() - 1);
     };
+    // The confined list's index floor: its page's confinements and their patients' names,
+    // each by its key.
+    if (tab == 0) {
+        const db::ResultSet page = app::State().claims->ListConfinedPatients(search, 0, 100);
+        const auto confinements = benchdb::byKeys(
+            *g_conn, {QStringLiteral("Patient_Data.tbPatient")}, QStringLiteral("IDNum"),
+            benchdb::keysOf(page, QStringLiteral("Admission #")));
+        QStringList patients;
+        for (const QString &id : benchdb::keysOf(page, QStringLiteral("Admission #")))
+            patients << g_conn
+                            ->query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient "
+                                                   "WHERE IDNum = ?"),
+                                    {id})
+                            .text(QStringLiteral("HospNum"));
+        const auto names = benchdb::byKeys(*g_conn, {QStringLiteral("Patient_Data.tbMaster")},
+                                           QStringLiteral("HospNum"), patients);
+        path.indexFloor = [confinements, names] {
+            confinements();
+            names();
+        };
+    }
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

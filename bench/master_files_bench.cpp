@@ -138,12 +138,14 @@ void PurgeListMonth(benchmark::State &state)
                     .arg(g_month.toString(QStringLiteral("MM/yyyy")))
                     .arg(kind);
     path.firstRows = 100;
-    path.run = [&] {
-        return qint64(data.purgeList(db::date::toMdy(g_month),
-                                     db::date::toMdy(g_month.addMonths(1).addDays(-1)), kind,
-                                     QString())
-                          .rowCount());
+    const auto list = [&] {
+        return data.purgeList(db::date::toMdy(g_month),
+                              db::date::toMdy(g_month.addMonths(1).addDays(-1)), kind, QString());
     };
+    path.run = [&] { return qint64(list().rowCount()); };
+    path.indexFloor =
+        benchdb::byKeys(*g_conn, {QStringLiteral("Benevant.tbMedPatient")}, QStringLiteral("IDNum"),
+                        benchdb::keysOf(list(), QStringLiteral("ADM #")));
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

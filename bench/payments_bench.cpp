@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 #include <QApplication>
 
 namespace {
@@ -90,6 +92,14 @@ void paymentsByPatient(benchmark::State &state, const QDate &from, const QDate &
                            QStringLiteral("CLERK")});
         return qint64(data.selectedClaims(QStringLiteral("CLERK")).rowCount());
     };
+    // The claims kept, each read by its key with its payments: what the month's rows cost
+    // through their indexes.
+    path.run();
+    path.indexFloor = benchdb::byKeys(
+        *g_conn, {QStringLiteral("Benevant.tbMedPatient"), QStringLiteral("Benevant.tbMedPayment")},
+        QStringLiteral("IDNum"),
+        benchdb::keysOf(data.selectedClaims(QStringLiteral("CLERK")), QStringLiteral("IDnum"),
+                        std::numeric_limits<int>::max()));
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

@@ -72,6 +72,10 @@ void FirstPage(benchmark::State &state)
         }
         return qint64(job->document()->pageCount());
     };
+    // The first page's claims, the first 100 of the report's order, read by their keys.
+    path.indexFloor = benchdb::byKeys(
+        connection(), {QStringLiteral("Benevant.tbMedPatient")}, QStringLiteral("IDNum"),
+        benchdb::keysOf(connection().query(statement()), QStringLiteral("IDNum")));
     benchdb::compareWithRaw(state, connection().info(), path);
 }
 

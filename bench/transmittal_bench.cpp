@@ -63,11 +63,15 @@ void PickerFirstList(benchmark::State &state)
     path.name =
         QStringLiteral("ready for transmittal, fee for service, %1, first page").arg(g_typeName);
     path.firstRows = ui::ListPager::PageRows; // the page the window reads first
-    path.run = [&] {
-        return qint64(data.list(QStringLiteral("Benevant..Medic_GetForTransmittal_FeeService"),
-                                {g_typeName, 0, path.firstRows})
-                          .rowCount());
+    const auto page = [&] {
+        return data.list(QStringLiteral("Benevant..Medic_GetForTransmittal_FeeService"),
+                         {g_typeName, 0, path.firstRows});
     };
+    path.run = [&] { return qint64(page().rowCount()); };
+    // The page's claims and their computations (the fee-for-service test reads them).
+    path.indexFloor = benchdb::byKeys(
+        *g_conn, {QStringLiteral("Benevant.tbMedPatient"), QStringLiteral("Benevant.tbMedActual")},
+        QStringLiteral("IDNum"), benchdb::keysOf(page(), QStringLiteral("Adm #")));
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
@@ -77,12 +81,15 @@ void DayTransmittedList(benchmark::State &state)
     benchdb::Path path;
     path.name = QStringLiteral("transmitted on %1").arg(db::date::toMdy(g_day));
     path.firstRows = 100; // the window's first page
-    path.run = [&] {
-        return qint64(data.list(QStringLiteral("MedicTransmittal_List_All"),
-                                {db::date::toMdy(g_day), g_type, QStringLiteral("1"), 1,
-                                 QStringLiteral("O"), 0, path.firstRows})
-                          .rowCount());
+    const auto page = [&] {
+        return data.list(QStringLiteral("MedicTransmittal_List_All"),
+                         {db::date::toMdy(g_day), g_type, QStringLiteral("1"), 1,
+                          QStringLiteral("O"), 0, path.firstRows});
     };
+    path.run = [&] { return qint64(page().rowCount()); };
+    path.indexFloor =
+        benchdb::byKeys(*g_conn, {QStringLiteral("Benevant.tbMedPatient")}, QStringLiteral("IDNum"),
+                        benchdb::keysOf(page(), QStringLiteral("Adm. #")));
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 

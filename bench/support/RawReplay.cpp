@@ -456,7 +456,7 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
             f();
     };
     const bool ownFloor = path.firstRows >= 0 || path.floor || path.besideFloor;
-    std::vector<db::SentStatement> statements, floorStatements, windowStatements;
+    std::vector<db::SentStatement> statements, floorStatements, windowStatements, indexStatements;
     qint64 rows = 0;
     try {
         if (path.emptyWindow) {
@@ -485,17 +485,25 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
             floorStatements =
                 path.firstRows >= 0 ? firstRowsOf(statements, path.firstRows) : statements;
         }
+        if (path.indexFloor) {
+            untimed(path.setUp);
+            indexStatements = statementsOf(path.indexFloor);
+            untimed(path.tearDown);
+            show(path.name + QStringLiteral(", index floor"), indexStatements);
+        }
     } catch (const std::exception &e) {
         state.SkipWithError(e.what());
         return;
     }
     RawSession raw(info);
-    double programSeconds = 0, rawSeconds = 0, floorSeconds = 0, windowSeconds = 0;
+    double programSeconds = 0, rawSeconds = 0, floorSeconds = 0, windowSeconds = 0,
+           indexSeconds = 0;
     try {
         untimed(path.setUp);
         raw.replay(statements);
         untimed(path.tearDown);
         raw.replay(windowStatements);
+        raw.replay(indexStatements);
         for (auto _ : state) {
             untimed(path.setUp);
             const auto t0 = Clock::now();
@@ -516,6 +524,14 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
                 const auto t5 = Clock::now();
                 untimed(path.tearDown);
                 floorSeconds += secondsBetween(t4, t5);
+            }
+            if (!indexStatements.empty()) {
+                untimed(path.setUp);
+                const auto t4 = Clock::now();
+                raw.replay(indexStatements);
+                const auto t5 = Clock::now();
+                untimed(path.tearDown);
+                indexSeconds += secondsBetween(t4, t5);
             }
             if (path.emptyWindow) {
                 const auto t4 = Clock::now();
@@ -546,10 +562,53 @@ void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, con
     state.counters["statements"] = double(statements.size());
     state.counters["floor_statements"] = double(floorStatements.size());
     state.counters["rows"] = double(rows);
+    // A page without rows has nothing to read by key: no second floor to show.
+    if (!indexStatements.empty() && n > 0) {
+        state.counters["index_floor_ms"] = indexSeconds / n * 1000;
+        state.counters["x_index_floor"] = indexSeconds > 0 ? programSeconds / indexSeconds : 0;
+    }
     if (path.emptyWindow && n > 0) {
         state.counters["window_ms"] = windowSeconds / n * 1000;
         state.counters["x_window"] = programSeconds / (rawSeconds + windowSeconds);
     }
+}
+
+std::function<void()> byKeys(db::Connection &c, const QStringList &tables, const QString &key,
+                             const QStringList &keys)
+{
+    return [&c, tables, key, keys] {
+        if (keys.isEmpty())
+            return;
+        QStringList marks;
+        db::Params values;
+        for (const QString &k : keys) {
+            marks << QStringLiteral("?");
+            values.add(k);
+        }
+        for (const QString &table : tables)
+            c.query(QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                        .arg(table, key, marks.join(QStringLiteral(", "))),
+                    values);
+    };
+}
+
+QStringList keysOf(const db::ResultSet &rs, const QString &name, int rows)
+{
+    QStringList keys;
+    const int column = rs.columnIndex(name);
+    if (column < 0) {
+        std::fprintf(stderr, "no column %s among %s\n", qPrintable(name),
+                     qPrintable(rs.columns().join(QStringLiteral(", "))));
+        return keys;
+    }
+    for (const auto &row : rs.rows()) {
+        if (keys.size() >= rows)
+            break;
+        const QString k = row.value(column).toString().trimmed();
+        if (!k.isEmpty() && !keys.contains(k))
+            keys << k;
+    }
+    return keys;
 }
 
 void timeBare(benchmark::State &state, const db::ConnectionInfo &info,

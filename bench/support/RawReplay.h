@@ -85,8 +85,24 @@ struct Path
     // less its own statements replayed: shown as window_ms, and x_window is the program
     // beside the statements plus that window (a window beside itself: shown, not a goal).
     std::function<void()> emptyWindow;
+    // The second floor of a list or search (index_floor_ms): the rows its first page shows
+    // read through the best index there is, by their keys (`byKeys`), sent through the
+    // program's connection once to be captured, then replayed bare. The first floor keeps the
+    // path's own statements, so it never asks whether they read everything before their first
+    // row; a statement that does stands far above this one.
+    std::function<void()> indexFloor;
 };
 void compareWithRaw(benchmark::State &state, const db::ConnectionInfo &info, const Path &path);
+
+// An index floor (`Path::indexFloor`): each of `tables` read for the rows whose `key` is one
+// of `keys`, one statement a table, through the key's index.
+std::function<void()> byKeys(db::Connection &c, const QStringList &tables, const QString &key,
+                             const QStringList &keys);
+
+// The values of the column named `column` of the first `rows` rows of `rs`, blanks trimmed,
+// each once: a page's keys for `byKeys`. A column the list lacks is named on stderr (and
+// gives no keys, so the floor reads nothing and shows as 0).
+QStringList keysOf(const db::ResultSet &rs, const QString &column, int rows = 100);
 
 // A bare query timed on its own: the statements `call` sends through the program (captured
 // from one run, untimed) replayed through a RawSession on `info` in every iteration, each

@@ -21,6 +21,7 @@
 #include "components/zipcodes/clsZipCodeList.h"
 #include "master_files/MasterFilesDb.h"
 #include "payments/PaymentsDb.h"
+#include "statistics/StatisticsDb.h"
 
 #include "platform/report/Report.h"
 
@@ -327,6 +328,33 @@ std::vector<Case> ListPlanTest::cases()
                  }
              }
          }},
+        {"payments by patient: the claims of a month at each status",
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *procedure : {"Benevant..MedicRep_GetPaymentUnderPaidAll", "Benevant..MedicRep_GetPaymentOverPaidAll",
+                                           "Benevant..MedicRep_GetPaymentFullyPaidAll"})
+                 c.callQuery(QLatin1String(procedure), {QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"),
+                                                        QStringLiteral("1"), QStringLiteral("CLERK")});
+         }},
+        {"purge list: the claims of a month of each kind, and by name",
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
+             master_files::MasterFilesDb data(c);
+             for (int kind = 1; kind <= 4; ++kind)
+                 data.purgeList(QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), kind, QString());
+             data.purgeList(QStringLiteral("10/01/2026"), QStringLiteral("10/31/2026"), 1, name);
+         }},
+        {"monthly statistics: the mandatory report's gathering and the summary of a month",
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
+             statistics::StatisticsDb data(c);
+             const QDate start(2026, 10, 1), end(2026, 10, 31);
+             data.causesOfConfinement(start, end);
+             data.surgicalOutput(start, end);
+             data.mortalityCensus(start, end);
+             data.reportData(start, end);
+             data.newborns(start, end);
+             data.newbornsOfMonth(start);
+             for (const char *section : {"1", "2", "3", "4", "5"})
+                 data.summarySection(QDate(2026, 10, 15), QString::fromLatin1(section));
+         }},
         {"follow-up: a member's and a patient's confinements, consultations",
          [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_GetMemberAccount"), {QStringLiteral("0001")});
@@ -403,6 +431,9 @@ const Exception kExceptions[] = {
     {"receipts of a period, a page", kPeriod},
     {"transmitted claims of a month, not transmitted ones, received dates of a day: a page", kPeriod},
     {"follow-up: transmitted, filed and received-date lists", kPeriod},
+    {"payments by patient: the claims of a month at each status", kPeriod},
+    {"purge list: the claims of a month of each kind, and by name", kPeriod},
+    {"monthly statistics: the mandatory report's gathering and the summary of a month", kPeriod},
     {"discharged claims: a first and a later page of a year, whole, by name and by number", kPeriod},
     {"follow-up: account searches by name and number",
      "a member or patient found once whatever his admissions, in the order of his name as his "
@@ -466,6 +497,96 @@ TEST_F(PagePlanTest, each_page_and_search_reads_along_an_index_in_its_order)
         }
         EXPECT_GT(explained, 0) << "the case sent no read to explain";
     }
+}
+
+// A month's or a day's list reaches its rows through the index on the date it filters, so it
+// reads its period and not the hospital's years: every read of each case searches an index
+// by a range of that date (SQLite `SEARCH ... (Date>? AND Date<?)`, PostgreSQL an `Index
+// Cond` on it). Asked with sorts allowed: these lists sort their period's rows.
+TEST_F(PagePlanTest, month_and_day_lists_reach_their_rows_through_their_dates_index)
+{
+    struct DateCase
+    {
+        const char *name;
+        std::function<void(db::Connection &)> run;
+        std::vector<const char *> dates; // each searched by every read of the case
+    };
+    const QString october = QStringLiteral("10/01/2026"), end = QStringLiteral("10/31/2026");
+    // clang-format off
+    const DateCase cases[] = {
+        {"payments by patient, a month",
+         [&](db::Connection &c) {
+             c.callQuery(QStringLiteral("Benevant..MedicRep_GetPaymentUnderPaidAll"),
+                         {october, end, QStringLiteral("1"), QStringLiteral("CLERK")});
+         },
+         {"DischargeDate"}},
+        {"purge list, a month",
+         [&](db::Connection &c) { master_files::MasterFilesDb(c).purgeList(october, end, 1, QString()); },
+         {"DischargeDate"}},
+        {"causes of confinement and mortality of a month",
+         [&](db::Connection &c) {
+             statistics::StatisticsDb data(c);
+             data.causesOfConfinement(QDate(2026, 10, 1), QDate(2026, 10, 31));
+             data.mortalityCensus(QDate(2026, 10, 1), QDate(2026, 10, 31));
+         },
+         {"DcrDate"}},
+        {"received dates of a day",
+         [&](db::Connection &c) {
+             c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
+                         {QStringLiteral("11/24/2026"), QStringLiteral("11/24/2026"), QStringLiteral("5"), QString(), 0, 100});
+         },
+         {"TransDate", "RefiledDate"}},
+        {"transmitted claims of a day",
+         [&](db::Connection &c) {
+             c.callQuery(QStringLiteral("Benevant..MedicTransmittal_List_All"),
+                         {QStringLiteral("11/24/2026"), QStringLiteral("1"), QStringLiteral("0"), 1, QStringLiteral("O"), 0, 100});
+         },
+         {"TransDate"}},
+    };
+    // clang-format on
+    for (const DateCase &k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<db::SentStatement> sent;
+        {
+            db::StatementCapture capture;
+            k.run(conn());
+            sent = capture.take();
+        }
+        int explained = 0;
+        for (const db::SentStatement &s : sent) {
+            if (!plans::isRead(s))
+                continue;
+            ++explained;
+            const plans::Plan plan = plans::explain(conn(), s);
+            for (const char *date : k.dates) {
+                const QString searched =
+                    conn().backend() == db::Backend::Sqlite
+                        ? QStringLiteral("%1>? AND %1<?").arg(QLatin1String(date))
+                        : QStringLiteral("Index Cond: ((%1 >=").arg(QLatin1String(date));
+                EXPECT_TRUE(plan.text.contains(searched, Qt::CaseInsensitive))
+                    << "not through the index of " << date << ":\n"
+                    << s.text.toStdString() << "\nplan:\n"
+                    << plan.text.toStdString();
+            }
+        }
+        EXPECT_GT(explained, 0) << "the case sent no read to explain";
+    }
+}
+
+// The unpaid totals on SQLite look each old claim's payments up once: the kind's test and
+// the sum read one look-up, not one each.
+TEST_F(ListPlanTest, the_unpaid_totals_look_each_claims_payments_up_once)
+{
+    if (conn().backend() != db::Backend::Sqlite)
+        GTEST_SKIP() << "PostgreSQL sums the payments in one pass and hashes them";
+    db::StatementCapture capture;
+    conn().callQuery(QStringLiteral("Benevant..MedicRep_GetTotalOfDeniedClaims"),
+                     {QStringLiteral("1")});
+    const std::vector<db::SentStatement> sent = capture.take();
+    ASSERT_FALSE(sent.empty());
+    const plans::Plan plan = plans::explain(conn(), sent.back());
+    EXPECT_EQ(plan.text.count(QLatin1String("tbMedPayment"), Qt::CaseInsensitive), 1)
+        << plan.text.toStdString();
 }
 
 // The stricter check tells a page read along its order from one sorted after the read.

@@ -71,10 +71,15 @@ QString candidatesSql(db::Backend backend, const QString &kind, const QString &s
                                   "WHERE y.IDNum = p.IDNum), 0)")
                 .arg(QLatin1String(column));
         };
-        payments = QStringLiteral("SELECT %1, %2 AS Paid, %3 AS Room, %4 AS Drugs, %5 AS Others, "
-                                  "%6 AS ORAmt FROM Benevant.tbMedPatient p WHERE %7")
-                       .arg(columns, paid("Amount"), paid("RoomBoardAmt"), paid("DrugAmt"),
-                            paid("OthersAmt"), paid("ORAmt"), base);
+        // A count or a sum of the unpaid (the one kind looked up whole) tests the amount only.
+        payments = whole
+                       ? QStringLiteral("SELECT %1, %2 AS Paid FROM Benevant.tbMedPatient p "
+                                        "WHERE %3")
+                             .arg(columns, paid("Amount"), base)
+                       : QStringLiteral("SELECT %1, %2 AS Paid, %3 AS Room, %4 AS Drugs, %5 AS "
+                                        "Others, %6 AS ORAmt FROM Benevant.tbMedPatient p WHERE %7")
+                             .arg(columns, paid("Amount"), paid("RoomBoardAmt"), paid("DrugAmt"),
+                                  paid("OthersAmt"), paid("ORAmt"), base);
     } else {
         payments =
             QStringLiteral(
@@ -89,12 +94,18 @@ QString candidatesSql(db::Backend backend, const QString &kind, const QString &s
                                                 : QStringLiteral("JOIN"),
                      base);
     }
+    // A count or a sum names the claim twice, in its test and in its sum: the claims are
+    // worked out once each in a materialised table (a plain subquery is folded into the
+    // outer query, which would then sum each claim's bill twice). The payments looked up
+    // claim by claim are named twice too, in the kind's test and in the sum: they are summed
+    // once each in a table of their own.
+    if (whole && !summedOnce)
+        return QStringLiteral("WITH q AS MATERIALIZED (%1), c AS MATERIALIZED (SELECT q.Paid, %2 "
+                              "AS Claim FROM q WHERE %3) SELECT %4 FROM c WHERE %5%6")
+            .arg(payments, claim, rule.paid, select, rule.claim, tail);
     const QString withClaim = QStringLiteral("SELECT %1, %2 AS Claim FROM (%3) q WHERE %4")
                                   .arg(whole ? QStringLiteral("q.Paid") : QStringLiteral("q.*"),
                                        claim, payments, rule.paid);
-    // A count or a sum names the claim twice, in its test and in its sum: the claims are
-    // worked out once each in a materialised table (a plain subquery is folded into the
-    // outer query, which would then sum each claim's bill twice).
     if (whole)
         return QStringLiteral("WITH c AS MATERIALIZED (%1) SELECT %2 FROM c WHERE %3%4")
             .arg(withClaim, select, rule.claim, tail);
