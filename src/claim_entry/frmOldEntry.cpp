@@ -215,6 +215,12 @@ void frmOldEntry::doctorsKeyPress(int key)
                                                  toCents(geDoctors->amountAt(row, 5))));
 }
 
+void frmOldEntry::printClaim()
+{
+    SkipExitPrompt = true;
+    printFromFrame();
+}
+
 bool frmOldEntry::prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode)
 {
     if (mode == claim_record::SaveMode::Save)

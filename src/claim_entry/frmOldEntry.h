@@ -15,6 +15,9 @@ public:
 
     // The member number's caption, which names the chosen member type.
     QLabel *lblMember0 = nullptr;
+    // Set by Save's store and at the very start of Print: closing then asks nothing, also
+    // after a Print that was refused or failed.
+    bool SkipExitPrompt = false;
 
 protected:
     void buildOwnCommands(QBoxLayout *buttons) override { buildStandardCommands(buttons); }
@@ -39,7 +42,8 @@ protected:
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override;
     // Save and Print store without the supervisor's sign-in.
     bool signIn(const QString & /*remark*/) override { return true; }
-    void printClaim() override { printFromFrame(); }
+    void printClaim() override;
+    bool queryClose() override { return SkipExitPrompt || EntryWindow::queryClose(); }
     // The claim in work stays as the opener set it; the form prints the number shown.
     void takePrintNumber() override {}
     // The claim form of this window has no tracking number: nothing kept for the next print.

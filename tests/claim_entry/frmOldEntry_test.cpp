@@ -742,7 +742,7 @@ QVariant property(const app::WindowRequest &r, const char *name)
     return r.property(QLatin1String(name));
 }
 
-TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store_keeps_the_question)
+TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_failed_print_asks_no_question)
 {
     const QString id = inPatient();
     storeClaim(id);
@@ -750,17 +750,27 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store
     std::optional<app::WindowRequest> &printed = printer.seen;
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
+    {
+        // Before any Print the question is asked, and No keeps the window open.
+        frmOldEntry w;
+        w.show();
+        script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
+        EXPECT_FALSE(w.close());
+        EXPECT_EQ(script.pending(), 0);
+        // A doctor's date that is no date: nothing is stored or printed, yet Print has
+        // already let the window close without the question.
+        w.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
+        uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+        script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
+        uitest::click(&w, QStringLiteral("cmdPrint"));
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(script.pending(), 0);
+        const size_t before = script.shown().size();
+        EXPECT_TRUE(w.close()) << script.shownTexts().join(' ').toStdString();
+        EXPECT_EQ(script.shown().size(), before) << "closing asked after the failed print";
+    }
     frmOldEntry w;
     w.show();
-    // A doctor's date that is no date: nothing is stored or printed, and closing still asks.
-    w.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
-    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-    script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
-    uitest::click(&w, QStringLiteral("cmdPrint"));
-    EXPECT_FALSE(printed);
-    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
-    EXPECT_FALSE(w.close());
-    w.geDoctors->setTextMatrix(1, 7, QStringLiteral("03/04/2024"));
 
     const struct
     {
@@ -770,7 +780,7 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store
     for (const auto &k : cases) {
         SCOPED_TRACE(k.paper * 2 + int(k.maternity));
         printed.reset();
-        // The frame stays open after the refused print; a print that went through hides it.
+        // "&Print Form 2" opens the frame; a print that went through hides it.
         if (!uitest::isShown(&w, QStringLiteral("fraPrint")))
             uitest::click(&w, QStringLiteral("cmdPrintClaim"));
         w.OptPrint[size_t(k.paper)]->setChecked(true);
