@@ -215,6 +215,14 @@ void frmOldEntry::doctorsKeyPress(int key)
                                                  toCents(geDoctors->amountAt(row, 5))));
 }
 
+void frmOldEntry::fillOwnInput(claim_record::ClaimInput &in) const
+{
+    fillCaseRateInput(in);
+    // Save and Print store the entries as they are: the grid's own negative patient claim
+    // too (the age is kept as typed, ageAsTyped).
+    in.negativeCharges = true;
+}
+
 void frmOldEntry::printClaim()
 {
     SkipExitPrompt = true;

@@ -38,7 +38,7 @@ protected:
     void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override;
     void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
-    void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in); }
+    void fillOwnInput(claim_record::ClaimInput &in) const override;
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override;
     // Save and Print store without the supervisor's sign-in.
     bool signIn(const QString & /*remark*/) override { return true; }

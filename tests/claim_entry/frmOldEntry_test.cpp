@@ -853,6 +853,46 @@ TEST_F(OldEntryTest, the_totals_count_the_outside_purchases_also_for_xpbs_cash_m
     EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("9400.50"));
 }
 
+// Neither Save nor Print checks the entries: the patient claim the grid derives below 0 and
+// an age as typed are stored as they are.
+TEST_F(OldEntryTest, save_stores_a_derived_negative_patient_claim_and_the_age_as_typed)
+{
+    app::Settings().isAllowEntryAutomaticCompute = true;
+    app::Settings().isAllowDirectAutomaticCompute = true;
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    {
+        frmOldEntry w;
+        w.show();
+        entrytest::showEveryPage(w);
+        w.stMed->setCurrentIndex(2);
+        uitest::typeInCell(w.geCharges, 1, 1, QStringLiteral("1500"));
+        uitest::typeInCell(w.geCharges, 1, 2, QStringLiteral("1600"));
+        ASSERT_EQ(w.geCharges->TextMatrix(1, 3), QStringLiteral("-100.00"));
+        w.txtPatInfo[7]->setText(QStringLiteral("2Y"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const db::ResultSet charges =
+        conn().query(QStringLiteral("SELECT ActualRoomBoard, ClaimRoomBoard, PatientRoomBoard FROM "
+                                    "Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+                     {id});
+    ASSERT_FALSE(charges.isEmpty());
+    EXPECT_EQ(charges.money(QStringLiteral("ActualRoomBoard")),
+              db::Money::fromUnits(1500 * db::Money::Scale));
+    EXPECT_EQ(charges.money(QStringLiteral("ClaimRoomBoard")),
+              db::Money::fromUnits(1600 * db::Money::Scale));
+    EXPECT_EQ(charges.money(QStringLiteral("PatientRoomBoard")),
+              db::Money::fromUnits(-100 * db::Money::Scale));
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT Age FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
+            .text(QStringLiteral("Age")),
+        QStringLiteral("2Y"));
+}
+
 TEST_F(OldEntryTest, the_days_are_counted_from_the_dates_even_where_the_hospital_edits_them)
 {
     app::Settings().IsAllowEditPatientDays = true;
