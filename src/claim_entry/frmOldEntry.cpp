@@ -64,6 +64,7 @@ const EntryWindow::Layout kLayout = [] {
     l.firstRelationship = "None";
     l.memberCaption = "OWWA #";
     l.memberCaptionName = "lblMember(0)";
+    l.icdSearchCaption = "ICD1&0 Search"; // "&I" is the admission time's
     l.servicesCaption = "Serv ices";
     l.quitQuestion = "Are you sure to exit?";
     l.hemodialysisDiagnosis = false;
@@ -159,6 +160,10 @@ void frmOldEntry::setUpOwnControls()
 {
     // The hospital number comes from the hospital's records, never from the clerk.
     txtPatInfo[1]->setReadOnly(true);
+    // The oldest form's print options are the paper and the maternity package only, for
+    // every client.
+    for (QGroupBox *z : ZVEO)
+        z->hide();
 }
 
 void frmOldEntry::enableDatePickers(bool outPatient)

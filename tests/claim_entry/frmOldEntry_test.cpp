@@ -120,6 +120,7 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
     EXPECT_EQ(w.stMed->count(), 4);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("optRel(0)")), QStringLiteral("None"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdServicesEntry")), QStringLiteral("Serv ices"));
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdICDSearch")), QStringLiteral("ICD1&0 Search"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdPrintClaim")), QStringLiteral("&Print Form 2"));
     EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
     EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
@@ -740,6 +741,29 @@ TEST_F(OldEntryTest, without_cash_meds_the_ptb_options_take_the_room_of_the_box)
 QVariant property(const app::WindowRequest &r, const char *name)
 {
     return r.property(QLatin1String(name));
+}
+
+// The print frame holds the paper and nothing of the later forms, also where the client's
+// later forms have their pay-to options.
+TEST_F(OldEntryTest, the_print_frame_offers_no_pay_options_even_for_their_client)
+{
+    app::Settings().ClientName = QStringLiteral("ZVEO");
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    {
+        frmEntry standard; // the client's standard window has them: the fixture is one
+        standard.show();
+        uitest::click(&standard, QStringLiteral("cmdPrintClaim"));
+        ASSERT_TRUE(uitest::isShown(&standard, QStringLiteral("optDC(0)")));
+    }
+    frmOldEntry w;
+    w.show();
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    ASSERT_TRUE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("OptPrint(0)")));
+    for (const char *name : {"optPS(0)", "optPS(1)", "optDC(0)", "optDC(1)", "optHemo(1)",
+                             "chkHideDoctor", "chkprintTrackingNumberForm2"})
+        EXPECT_FALSE(uitest::isShown(&w, QLatin1String(name))) << name;
 }
 
 TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_failed_print_asks_no_question)
