@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
+#include <algorithm>
+
 BENEVANT_WINDOW_OPENER("frmOldEntry", app::propertyOpener<frmOldEntry>());
 
 namespace {
@@ -150,6 +152,18 @@ claim_record::DoctorRole frmOldEntry::listedDoctorRole(const QString &docType,
 std::optional<int> frmOldEntry::listedDoctorRow(const QString &docType, bool outPatient,
                                                 int counter) const
 {
+    // The doctor order's refill: "P2" and "P3" at their own place only, any other physician
+    // code by its count, the fourth and later in row 10 (the opening has a row 13 for them).
+    using claim_record::DoctorRole;
+    if (m_opened && !outPatient && listedDoctorRole(docType, false) == DoctorRole::Physician) {
+        if (counter < 1)
+            return std::nullopt;
+        if ((docType == QLatin1String("P2") || docType == QLatin1String("P3")) &&
+            docType.mid(1).toInt() != counter)
+            return std::nullopt;
+        return claim_record::doctorRow(DoctorRole::Physician, std::min(counter, 4),
+                                       claim_record::DoctorGrid::ThreeRoles);
+    }
     return outPatient ? claim_record::listedThreeRoleOutPatientDoctorRow(docType, counter)
                       : claim_record::listedThreeRoleDoctorRow(docType, counter);
 }
@@ -181,6 +195,7 @@ void frmOldEntry::loadOwnPart()
     // The loaded charges as the grid's own recomputation leaves them.
     chargesTotalsChanged();
     loadFiledMarks();
+    m_opened = true;
 }
 
 void frmOldEntry::showFiledBox()

@@ -15,8 +15,8 @@ public:
 
     // The member number's caption, which names the chosen member type.
     QLabel *lblMember0 = nullptr;
-    // Set by Save's store and at the very start of Print: closing then asks nothing, also
-    // after a Print that was refused or failed.
+    // Set at the very start of Print: closing then asks nothing, also after a Print that
+    // was refused or failed (a stored Save closes unasked too).
     bool SkipExitPrompt = false;
 
 protected:
@@ -48,4 +48,9 @@ protected:
     void takePrintNumber() override {}
     // The claim form of this window has no tracking number: nothing kept for the next print.
     void keepPrintChoices() override {}
+
+private:
+    // Set once the opening has filled the window: a doctor list read after it is the
+    // doctor order's refill, which places the doctors by its own table.
+    bool m_opened = false;
 };

@@ -183,6 +183,16 @@ TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_
     EXPECT_EQ(w.geDoctors->TextMatrix(4, 1).toUpper(), docs[3].toUpper());
     EXPECT_EQ(w.geDoctors->TextMatrix(4, 6), period);
     EXPECT_EQ(w.geDoctors->TextMatrix(14, 1).toUpper(), docs[11].toUpper()) << "S5 in row 14";
+
+    // The refill places physicians by the order's table: the fourth and the fifth both go to
+    // row 10, the fifth over the fourth; row 13 takes no doctor.
+    w.geDoctors->Clear();
+    w.DoctorsGrid_Init();
+    w.LoadDoctorInfo();
+    EXPECT_EQ(w.geDoctors->TextMatrix(7, 1).toUpper(), docs[6].toUpper()) << "C as physician 3";
+    EXPECT_EQ(w.geDoctors->TextMatrix(10, 1).toUpper(), docs[8].toUpper()) << "P5 over P4";
+    EXPECT_EQ(w.geDoctors->TextMatrix(13, 1), QString());
+    EXPECT_EQ(w.geDoctors->TextMatrix(8, 1).toUpper(), docs[9].toUpper()) << "S3";
 }
 
 TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reopens_them)
