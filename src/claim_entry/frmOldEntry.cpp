@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
+#include <algorithm>
+
 BENEVANT_WINDOW_OPENER("frmOldEntry", app::propertyOpener<frmOldEntry>());
 
 namespace {
@@ -64,6 +66,7 @@ const EntryWindow::Layout kLayout = [] {
     l.firstRelationship = "None";
     l.memberCaption = "OWWA #";
     l.memberCaptionName = "lblMember(0)";
+    l.icdSearchCaption = "ICD1&0 Search"; // "&I" is the admission time's
     l.servicesCaption = "Serv ices";
     l.quitQuestion = "Are you sure to exit?";
     l.hemodialysisDiagnosis = false;
@@ -149,6 +152,18 @@ claim_record::DoctorRole frmOldEntry::listedDoctorRole(const QString &docType,
 std::optional<int> frmOldEntry::listedDoctorRow(const QString &docType, bool outPatient,
                                                 int counter) const
 {
+    // The doctor order's refill: "P2" and "P3" at their own place only, any other physician
+    // code by its count, the fourth and later in row 10 (the opening has a row 13 for them).
+    using claim_record::DoctorRole;
+    if (m_opened && !outPatient && listedDoctorRole(docType, false) == DoctorRole::Physician) {
+        if (counter < 1)
+            return std::nullopt;
+        if ((docType == QLatin1String("P2") || docType == QLatin1String("P3")) &&
+            docType.mid(1).toInt() != counter)
+            return std::nullopt;
+        return claim_record::doctorRow(DoctorRole::Physician, std::min(counter, 4),
+                                       claim_record::DoctorGrid::ThreeRoles);
+    }
     return outPatient ? claim_record::listedThreeRoleOutPatientDoctorRow(docType, counter)
                       : claim_record::listedThreeRoleDoctorRow(docType, counter);
 }
@@ -159,6 +174,10 @@ void frmOldEntry::setUpOwnControls()
 {
     // The hospital number comes from the hospital's records, never from the clerk.
     txtPatInfo[1]->setReadOnly(true);
+    // The oldest form's print options are the paper and the maternity package only, for
+    // every client.
+    for (QGroupBox *z : ZVEO)
+        z->hide();
 }
 
 void frmOldEntry::enableDatePickers(bool outPatient)
@@ -176,6 +195,7 @@ void frmOldEntry::loadOwnPart()
     // The loaded charges as the grid's own recomputation leaves them.
     chargesTotalsChanged();
     loadFiledMarks();
+    m_opened = true;
 }
 
 void frmOldEntry::showFiledBox()
@@ -213,6 +233,20 @@ void frmOldEntry::doctorsKeyPress(int key)
         geDoctors->setTextMatrix(row, 3,
                                  db::text::plain(toCents(geDoctors->amountAt(row, 4)) +
                                                  toCents(geDoctors->amountAt(row, 5))));
+}
+
+void frmOldEntry::fillOwnInput(claim_record::ClaimInput &in) const
+{
+    fillCaseRateInput(in);
+    // Save and Print store the entries as they are: the grid's own negative patient claim
+    // too (the age is kept as typed, ageAsTyped).
+    in.negativeCharges = true;
+}
+
+void frmOldEntry::printClaim()
+{
+    SkipExitPrompt = true;
+    printFromFrame();
 }
 
 bool frmOldEntry::prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode)

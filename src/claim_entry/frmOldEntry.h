@@ -15,6 +15,9 @@ public:
 
     // The member number's caption, which names the chosen member type.
     QLabel *lblMember0 = nullptr;
+    // Set at the very start of Print: closing then asks nothing, also after a Print that
+    // was refused or failed (a stored Save closes unasked too).
+    bool SkipExitPrompt = false;
 
 protected:
     void buildOwnCommands(QBoxLayout *buttons) override { buildStandardCommands(buttons); }
@@ -35,13 +38,19 @@ protected:
     void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override;
     void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
-    void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in); }
+    void fillOwnInput(claim_record::ClaimInput &in) const override;
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override;
     // Save and Print store without the supervisor's sign-in.
     bool signIn(const QString & /*remark*/) override { return true; }
-    void printClaim() override { printFromFrame(); }
+    void printClaim() override;
+    bool queryClose() override { return SkipExitPrompt || EntryWindow::queryClose(); }
     // The claim in work stays as the opener set it; the form prints the number shown.
     void takePrintNumber() override {}
     // The claim form of this window has no tracking number: nothing kept for the next print.
     void keepPrintChoices() override {}
+
+private:
+    // Set once the opening has filled the window: a doctor list read after it is the
+    // doctor order's refill, which places the doctors by its own table.
+    bool m_opened = false;
 };

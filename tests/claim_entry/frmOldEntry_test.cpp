@@ -120,6 +120,7 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
     EXPECT_EQ(w.stMed->count(), 4);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("optRel(0)")), QStringLiteral("None"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdServicesEntry")), QStringLiteral("Serv ices"));
+    EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdICDSearch")), QStringLiteral("ICD1&0 Search"));
     EXPECT_EQ(uitest::text(&w, QStringLiteral("cmdPrintClaim")), QStringLiteral("&Print Form 2"));
     EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
     EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
@@ -182,6 +183,16 @@ TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_
     EXPECT_EQ(w.geDoctors->TextMatrix(4, 1).toUpper(), docs[3].toUpper());
     EXPECT_EQ(w.geDoctors->TextMatrix(4, 6), period);
     EXPECT_EQ(w.geDoctors->TextMatrix(14, 1).toUpper(), docs[11].toUpper()) << "S5 in row 14";
+
+    // The refill places physicians by the order's table: the fourth and the fifth both go to
+    // row 10, the fifth over the fourth; row 13 takes no doctor.
+    w.geDoctors->Clear();
+    w.DoctorsGrid_Init();
+    w.LoadDoctorInfo();
+    EXPECT_EQ(w.geDoctors->TextMatrix(7, 1).toUpper(), docs[6].toUpper()) << "C as physician 3";
+    EXPECT_EQ(w.geDoctors->TextMatrix(10, 1).toUpper(), docs[8].toUpper()) << "P5 over P4";
+    EXPECT_EQ(w.geDoctors->TextMatrix(13, 1), QString());
+    EXPECT_EQ(w.geDoctors->TextMatrix(8, 1).toUpper(), docs[9].toUpper()) << "S3";
 }
 
 TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reopens_them)
@@ -742,7 +753,30 @@ QVariant property(const app::WindowRequest &r, const char *name)
     return r.property(QLatin1String(name));
 }
 
-TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store_keeps_the_question)
+// The print frame holds the paper and nothing of the later forms, also where the client's
+// later forms have their pay-to options.
+TEST_F(OldEntryTest, the_print_frame_offers_no_pay_options_even_for_their_client)
+{
+    app::Settings().ClientName = QStringLiteral("ZVEO");
+    app::State().CurrentIDNum = inPatient();
+    uitest::PromptScript script;
+    {
+        frmEntry standard; // the client's standard window has them: the fixture is one
+        standard.show();
+        uitest::click(&standard, QStringLiteral("cmdPrintClaim"));
+        ASSERT_TRUE(uitest::isShown(&standard, QStringLiteral("optDC(0)")));
+    }
+    frmOldEntry w;
+    w.show();
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    ASSERT_TRUE(uitest::isShown(&w, QStringLiteral("fraPrint")));
+    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("OptPrint(0)")));
+    for (const char *name : {"optPS(0)", "optPS(1)", "optDC(0)", "optDC(1)", "optHemo(1)",
+                             "chkHideDoctor", "chkprintTrackingNumberForm2"})
+        EXPECT_FALSE(uitest::isShown(&w, QLatin1String(name))) << name;
+}
+
+TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_failed_print_asks_no_question)
 {
     const QString id = inPatient();
     storeClaim(id);
@@ -750,17 +784,27 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store
     std::optional<app::WindowRequest> &printed = printer.seen;
     app::State().CurrentIDNum = id;
     uitest::PromptScript script;
+    {
+        // Before any Print the question is asked, and No keeps the window open.
+        frmOldEntry w;
+        w.show();
+        script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
+        EXPECT_FALSE(w.close());
+        EXPECT_EQ(script.pending(), 0);
+        // A doctor's date that is no date: nothing is stored or printed, yet Print has
+        // already let the window close without the question.
+        w.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
+        uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+        script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
+        uitest::click(&w, QStringLiteral("cmdPrint"));
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(script.pending(), 0);
+        const size_t before = script.shown().size();
+        EXPECT_TRUE(w.close()) << script.shownTexts().join(' ').toStdString();
+        EXPECT_EQ(script.shown().size(), before) << "closing asked after the failed print";
+    }
     frmOldEntry w;
     w.show();
-    // A doctor's date that is no date: nothing is stored or printed, and closing still asks.
-    w.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
-    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-    script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
-    uitest::click(&w, QStringLiteral("cmdPrint"));
-    EXPECT_FALSE(printed);
-    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
-    EXPECT_FALSE(w.close());
-    w.geDoctors->setTextMatrix(1, 7, QStringLiteral("03/04/2024"));
 
     const struct
     {
@@ -770,7 +814,7 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_refused_store
     for (const auto &k : cases) {
         SCOPED_TRACE(k.paper * 2 + int(k.maternity));
         printed.reset();
-        // The frame stays open after the refused print; a print that went through hides it.
+        // "&Print Form 2" opens the frame; a print that went through hides it.
         if (!uitest::isShown(&w, QStringLiteral("fraPrint")))
             uitest::click(&w, QStringLiteral("cmdPrintClaim"));
         w.OptPrint[size_t(k.paper)]->setChecked(true);
@@ -841,6 +885,46 @@ TEST_F(OldEntryTest, the_totals_count_the_outside_purchases_also_for_xpbs_cash_m
     EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("9350.50"));
     uitest::typeInCell(w.geCharges, 5, 1, QStringLiteral("200"));
     EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("9400.50"));
+}
+
+// Neither Save nor Print checks the entries: the patient claim the grid derives below 0 and
+// an age as typed are stored as they are.
+TEST_F(OldEntryTest, save_stores_a_derived_negative_patient_claim_and_the_age_as_typed)
+{
+    app::Settings().isAllowEntryAutomaticCompute = true;
+    app::Settings().isAllowDirectAutomaticCompute = true;
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    {
+        frmOldEntry w;
+        w.show();
+        entrytest::showEveryPage(w);
+        w.stMed->setCurrentIndex(2);
+        uitest::typeInCell(w.geCharges, 1, 1, QStringLiteral("1500"));
+        uitest::typeInCell(w.geCharges, 1, 2, QStringLiteral("1600"));
+        ASSERT_EQ(w.geCharges->TextMatrix(1, 3), QStringLiteral("-100.00"));
+        w.txtPatInfo[7]->setText(QStringLiteral("2Y"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const db::ResultSet charges =
+        conn().query(QStringLiteral("SELECT ActualRoomBoard, ClaimRoomBoard, PatientRoomBoard FROM "
+                                    "Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+                     {id});
+    ASSERT_FALSE(charges.isEmpty());
+    EXPECT_EQ(charges.money(QStringLiteral("ActualRoomBoard")),
+              db::Money::fromUnits(1500 * db::Money::Scale));
+    EXPECT_EQ(charges.money(QStringLiteral("ClaimRoomBoard")),
+              db::Money::fromUnits(1600 * db::Money::Scale));
+    EXPECT_EQ(charges.money(QStringLiteral("PatientRoomBoard")),
+              db::Money::fromUnits(-100 * db::Money::Scale));
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT Age FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id})
+            .text(QStringLiteral("Age")),
+        QStringLiteral("2Y"));
 }
 
 TEST_F(OldEntryTest, the_days_are_counted_from_the_dates_even_where_the_hospital_edits_them)

@@ -104,7 +104,8 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
         in.patient.confinementDays.trimmed().isEmpty())
         return refuse(F::ConfinementDays,
                       QStringLiteral("Unable to save. Please check (Confinement Days)!"));
-    if (!isStorableAge(in.patient.age))
+    // An age kept as typed is text on the claim; only the converted one must read as years.
+    if (!in.patient.ageAsTyped && !isStorableAge(in.patient.age))
         return refuse(F::Age, QStringLiteral("The Age \"%1\" is not a number. Enter the years, or "
                                              "the days or months as 3 D or 5 M.")
                                   .arg(in.patient.age.trimmed()));
@@ -152,7 +153,7 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
     static const QString chargeColumns[] = {QStringLiteral("Actual Charges"),
                                             QStringLiteral("Hospital Claim"),
                                             QStringLiteral("Patient Claim")};
-    for (int r = 1; r <= int(in.charges.size()); ++r) {
+    for (int r = 1; r <= int(in.charges.size()) && !in.negativeCharges; ++r) {
         const ChargeInput &line = in.charges[size_t(r - 1)];
         const db::Money amounts[] = {line.actual, line.claim, line.patient};
         for (int col = 1; col <= 3; ++col)

@@ -183,6 +183,9 @@ struct ClaimInput
     // The claim is filed (ready for its transmittal) once stored; its transmittal tag is left
     // as it is.
     bool filedByStore = false;
+    // The charges are stored as the grid holds them, a negative share included (the oldest
+    // window derives a patient claim below 0 where the insurer's share exceeds the charges).
+    bool negativeCharges = false;
 };
 
 // What the save refused, before anything was written.
