@@ -442,7 +442,8 @@ protected:
 
     // ---- Shared steps the hooks' overrides call -------------------------------------------
     // The case-rate input of the windows that keep one (footer, package, refiled mark).
-    void fillCaseRateInput(claim_record::ClaimInput &in) const;
+    // trimCodes: the illness code and RVS are stored with their blanks trimmed.
+    void fillCaseRateInput(claim_record::ClaimInput &in, bool trimCodes = false) const;
     // The print log and XPB's quality step of the standard body's store.
     void addPrintLogAndQuality(claim_record::ClaimInput &in, claim_record::SaveMode mode) const;
     // Print's steps: store for print (false: not printed), the form opened.

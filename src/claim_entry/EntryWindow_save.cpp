@@ -138,7 +138,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     return in;
 }
 
-void EntryWindow::fillCaseRateInput(claim_record::ClaimInput &in) const
+void EntryWindow::fillCaseRateInput(claim_record::ClaimInput &in, bool trimCodes) const
 {
     in.footerRemarks = txtFooter.text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
@@ -146,8 +146,8 @@ void EntryWindow::fillCaseRateInput(claim_record::ClaimInput &in) const
     // Written only where the hospital uses the mark; otherwise the stored one stays.
     if (app::Settings().isAllowCashMeds)
         r.cashMeds = chkCashMeds->isChecked();
-    r.illnessCode = txtIllnessCode.text();
-    r.rvs = txtRVS.text();
+    r.illnessCode = trimCodes ? txtIllnessCode.text().trimmed() : txtIllnessCode.text();
+    r.rvs = trimCodes ? txtRVS.text().trimmed() : txtRVS.text();
     if (m_layout.packageAndRefiled)
         r.packageId = cmbPackageID[0].currentText().trimmed();
     r.packageAndRefiled = m_layout.packageAndRefiled;

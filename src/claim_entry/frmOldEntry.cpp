@@ -237,7 +237,7 @@ void frmOldEntry::doctorsKeyPress(int key)
 
 void frmOldEntry::fillOwnInput(claim_record::ClaimInput &in) const
 {
-    fillCaseRateInput(in);
+    fillCaseRateInput(in, true);
     // Save and Print store the entries as they are: the grid's own negative patient claim
     // too (the age is kept as typed, ageAsTyped).
     in.negativeCharges = true;

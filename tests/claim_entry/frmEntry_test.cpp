@@ -213,7 +213,7 @@ TEST_F(StandardEntryTest, save_stores_the_claim_and_its_package_and_keeps_the_ca
         for (int r = 1; r <= 29; ++r)
             w.geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
         uitest::choose(&w, QStringLiteral("cmbPackage"), QStringLiteral("Caesarean Section"));
-        w.txtIllnessCode->setText(QStringLiteral("ILL-9"));
+        w.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
         w.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
