@@ -747,3 +747,27 @@ TEST_F(DirectEntryTest, for_qrv_save_and_print_store_the_category_and_the_waiver
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectEntryTest, no_access_key_is_shared_on_any_tab_with_either_frame_shown)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    for (int tab = 0; tab < w.stMed->count(); ++tab) {
+        w.stMed->setCurrentIndex(tab);
+        for (const char *command : {"", "cmdPrintClaim", "cmdWaiver"}) {
+            SCOPED_TRACE(std::to_string(tab) + " " + command);
+            if (*command)
+                uitest::click(&w, QLatin1String(command));
+            uitest::processEvents();
+            EXPECT_EQ(uitest::sharedAltLetters(&w, uitest::Controls::Shown), QStringList());
+        }
+        uitest::click(&w, QStringLiteral("cmdClose"));
+    }
+    w.EntrySaved = true;
+}
+
+} // namespace
