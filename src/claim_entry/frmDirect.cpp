@@ -651,6 +651,15 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
     return true;
 }
 
+bool frmDirect::queryClose()
+{
+    // A print lets the window close without the question; changes made after it still ask.
+    if (EntrySaved && isDirty())
+        return ask(QLatin1String(entryLayout().quitQuestion), QStringLiteral("Benevant"),
+                   ui::Buttons::YesNo, ui::Icon::Question, ui::Answer::No) == ui::Answer::Yes;
+    return EntryWindow::queryClose();
+}
+
 void frmDirect::cmdDirectSave_Click()
 {
     lblStatus->setText(QStringLiteral("Saving Entries..."));

@@ -771,3 +771,34 @@ TEST_F(DirectEntryTest, no_access_key_is_shared_on_any_tab_with_either_frame_sho
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectEntryTest, after_a_print_changes_made_since_still_ask_before_closing)
+{
+    const QString id = saveNewClaim(QStringLiteral("PRINTED THEN CHANGED"));
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    ASSERT_TRUE(printer.seen);
+    ASSERT_TRUE(w.EntrySaved);
+    uitest::retype(&w, QStringLiteral("txtPatInfo(2)"), QStringLiteral("TYPED AFTER"));
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No)
+        .icon(ui::Icon::Question)
+        .buttons(ui::Buttons::YesNo);
+    EXPECT_FALSE(w.close());
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .text(QStringLiteral("LastName")),
+        QStringLiteral("PRINTED THEN CHANGED"));
+}
+
+} // namespace
