@@ -115,8 +115,11 @@ const EntryWindow::Layout kLayout = [] {
     l.filedByStore = true;
     l.onlineCheck = false;
     l.zipFillsPlace = false;
-    // Nothing is checked before a direct claim is stored.
+    // Nothing is checked before a direct claim is stored; the days and the age are kept as
+    // the clerk typed them.
     l.daysRequired = false;
+    l.daysDigitsOnly = false;
+    l.ageAsTyped = true;
     l.quitQuestion = "Are you sure to exit?";
     return l;
 }();

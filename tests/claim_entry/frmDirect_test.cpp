@@ -801,4 +801,27 @@ TEST_F(DirectEntryTest, after_a_print_changes_made_since_still_ask_before_closin
         QStringLiteral("PRINTED THEN CHANGED"));
 }
 
+TEST_F(DirectEntryTest, the_age_and_the_days_are_kept_as_typed)
+{
+    app::Settings().IsAllowEditPatientDays = true;
+    QString id;
+    {
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(QStringLiteral("NEW"));
+        w.show();
+        w.txtPatInfo[2]->setText(QStringLiteral("AS TYPED"));
+        uitest::retype(&w, QStringLiteral("txtPatInfo(7)"), QStringLiteral("3 D"));
+        uitest::retype(&w, QStringLiteral("txtDays"), QStringLiteral("2a"));
+        EXPECT_EQ(w.txtDays->text(), QStringLiteral("2a")) << "no key is dropped";
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        id = w.IDNum();
+    }
+    const db::ResultSet p = conn().query(
+        QStringLiteral("SELECT Age, PatientDays FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    EXPECT_EQ(p.text(QStringLiteral("Age")), QStringLiteral("3 D"));
+    EXPECT_EQ(p.integer(QStringLiteral("PatientDays")), 2);
+}
+
 } // namespace
