@@ -568,12 +568,21 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
     // The days are the clerk's only where the hospital lets them be edited.
     if (!in.direct->storePatientDays)
         in.patient.confinementDays = QStringLiteral("0");
-    // The diagnoses beyond the five the grid shows stay as stored.
+    // The diagnoses beyond the five the grid shows stay as stored, and every stored line
+    // keeps the details this window does not show (RVS code, operation, laterality).
     if (clsBenevant *claims = app::State().claims) {
         const auto &lines = claims->Diagnosis.FinalDiagnoses;
         const QHash<int, claim_record::DiagnosisDetails> details =
-            lines.Count() > 5 ? claim_record::diagnosisDetailsOfClaim(c, IDNum())
+            lines.Count() > 0 ? claim_record::diagnosisDetailsOfClaim(c, IDNum())
                               : QHash<int, claim_record::DiagnosisDetails>();
+        for (int k = 1; k <= std::min(5, int(in.diagnoses.size())); ++k)
+            if (const auto d = details.constFind(k); d != details.cend()) {
+                claim_record::DiagnosisInput &shown = in.diagnoses[k - 1];
+                shown.rvsCode = d->rvsCode;
+                shown.relatedOperation = d->relatedOperation;
+                shown.dateOfOperation = d->dateOfOperation;
+                shown.laterality = d->laterality;
+            }
         for (int k = 6; k <= lines.Count(); ++k) {
             const auto &l = lines.Item(k);
             const claim_record::DiagnosisDetails d = details.value(k);

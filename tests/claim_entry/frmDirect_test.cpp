@@ -824,4 +824,33 @@ TEST_F(DirectEntryTest, the_age_and_the_days_are_kept_as_typed)
     EXPECT_EQ(p.integer(QStringLiteral("PatientDays")), 2);
 }
 
+TEST_F(DirectEntryTest, a_save_keeps_the_details_of_the_diagnoses_the_window_does_not_show)
+{
+    const QString id = QStringLiteral("800001D");
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedDiagnosis SET RVSCode = 'R-11', "
+                                  "RelatedOperation = 'OPERATED', DateOfOperation = '01/02/2024', "
+                                  "Laterality = 'L' WHERE IDNum = ? AND DiagID = 1"),
+                   {id});
+    {
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(id);
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
+        w.stMed->setCurrentIndex(1);
+        w.geDx->setTextMatrix(1, 1, QStringLiteral("RETYPED DIAGNOSIS"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    const db::ResultSet d = conn().query(
+        QStringLiteral("SELECT Diagnosis, RVSCode, RelatedOperation, DateOfOperation, Laterality "
+                       "FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 1"),
+        {id});
+    EXPECT_EQ(d.text(QStringLiteral("Diagnosis")), QStringLiteral("RETYPED DIAGNOSIS"));
+    EXPECT_EQ(d.text(QStringLiteral("RVSCode")), QStringLiteral("R-11"));
+    EXPECT_EQ(d.text(QStringLiteral("RelatedOperation")), QStringLiteral("OPERATED"));
+    EXPECT_EQ(d.text(QStringLiteral("DateOfOperation")), QStringLiteral("01/02/2024"));
+    EXPECT_EQ(d.text(QStringLiteral("Laterality")), QStringLiteral("L"));
+}
+
 } // namespace
