@@ -115,8 +115,11 @@ const EntryWindow::Layout kLayout = [] {
     l.filedByStore = true;
     l.onlineCheck = false;
     l.zipFillsPlace = false;
-    // Nothing is checked before a direct claim is stored.
+    // Nothing is checked before a direct claim is stored; the days and the age are kept as
+    // the clerk typed them.
     l.daysRequired = false;
+    l.daysDigitsOnly = false;
+    l.ageAsTyped = true;
     l.quitQuestion = "Are you sure to exit?";
     return l;
 }();
@@ -565,12 +568,21 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
     // The days are the clerk's only where the hospital lets them be edited.
     if (!in.direct->storePatientDays)
         in.patient.confinementDays = QStringLiteral("0");
-    // The diagnoses beyond the five the grid shows stay as stored.
+    // The diagnoses beyond the five the grid shows stay as stored, and every stored line
+    // keeps the details this window does not show (RVS code, operation, laterality).
     if (clsBenevant *claims = app::State().claims) {
         const auto &lines = claims->Diagnosis.FinalDiagnoses;
         const QHash<int, claim_record::DiagnosisDetails> details =
-            lines.Count() > 5 ? claim_record::diagnosisDetailsOfClaim(c, IDNum())
+            lines.Count() > 0 ? claim_record::diagnosisDetailsOfClaim(c, IDNum())
                               : QHash<int, claim_record::DiagnosisDetails>();
+        for (int k = 1; k <= std::min(5, int(in.diagnoses.size())); ++k)
+            if (const auto d = details.constFind(k); d != details.cend()) {
+                claim_record::DiagnosisInput &shown = in.diagnoses[k - 1];
+                shown.rvsCode = d->rvsCode;
+                shown.relatedOperation = d->relatedOperation;
+                shown.dateOfOperation = d->dateOfOperation;
+                shown.laterality = d->laterality;
+            }
         for (int k = 6; k <= lines.Count(); ++k) {
             const auto &l = lines.Item(k);
             const claim_record::DiagnosisDetails d = details.value(k);
@@ -649,6 +661,15 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
     }
     setDirty(false);
     return true;
+}
+
+bool frmDirect::queryClose()
+{
+    // A print lets the window close without the question; changes made after it still ask.
+    if (EntrySaved && isDirty())
+        return ask(QLatin1String(entryLayout().quitQuestion), QStringLiteral("Benevant"),
+                   ui::Buttons::YesNo, ui::Icon::Question, ui::Answer::No) == ui::Answer::Yes;
+    return EntryWindow::queryClose();
 }
 
 void frmDirect::cmdDirectSave_Click()

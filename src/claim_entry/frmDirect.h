@@ -77,6 +77,7 @@ protected:
     void idNumSet() override;
     void pageReady(int page) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool queryClose() override;
 
 private:
     void buildOwnControls();

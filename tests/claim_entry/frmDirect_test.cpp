@@ -747,3 +747,110 @@ TEST_F(DirectEntryTest, for_qrv_save_and_print_store_the_category_and_the_waiver
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectEntryTest, no_access_key_is_shared_on_any_tab_with_either_frame_shown)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    for (int tab = 0; tab < w.stMed->count(); ++tab) {
+        w.stMed->setCurrentIndex(tab);
+        for (const char *command : {"", "cmdPrintClaim", "cmdWaiver"}) {
+            SCOPED_TRACE(std::to_string(tab) + " " + command);
+            if (*command)
+                uitest::click(&w, QLatin1String(command));
+            uitest::processEvents();
+            EXPECT_EQ(uitest::sharedAltLetters(&w, uitest::Controls::Shown), QStringList());
+        }
+        uitest::click(&w, QStringLiteral("cmdClose"));
+    }
+    w.EntrySaved = true;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DirectEntryTest, after_a_print_changes_made_since_still_ask_before_closing)
+{
+    const QString id = saveNewClaim(QStringLiteral("PRINTED THEN CHANGED"));
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    ASSERT_TRUE(printer.seen);
+    ASSERT_TRUE(w.EntrySaved);
+    uitest::retype(&w, QStringLiteral("txtPatInfo(2)"), QStringLiteral("TYPED AFTER"));
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::No)
+        .icon(ui::Icon::Question)
+        .buttons(ui::Buttons::YesNo);
+    EXPECT_FALSE(w.close());
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .text(QStringLiteral("LastName")),
+        QStringLiteral("PRINTED THEN CHANGED"));
+}
+
+TEST_F(DirectEntryTest, the_age_and_the_days_are_kept_as_typed)
+{
+    app::Settings().IsAllowEditPatientDays = true;
+    QString id;
+    {
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(QStringLiteral("NEW"));
+        w.show();
+        w.txtPatInfo[2]->setText(QStringLiteral("AS TYPED"));
+        uitest::retype(&w, QStringLiteral("txtPatInfo(7)"), QStringLiteral("3 D"));
+        uitest::retype(&w, QStringLiteral("txtDays"), QStringLiteral("2a"));
+        EXPECT_EQ(w.txtDays->text(), QStringLiteral("2a")) << "no key is dropped";
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        id = w.IDNum();
+    }
+    const db::ResultSet p = conn().query(
+        QStringLiteral("SELECT Age, PatientDays FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    EXPECT_EQ(p.text(QStringLiteral("Age")), QStringLiteral("3 D"));
+    EXPECT_EQ(p.integer(QStringLiteral("PatientDays")), 2);
+}
+
+TEST_F(DirectEntryTest, a_save_keeps_the_details_of_the_diagnoses_the_window_does_not_show)
+{
+    const QString id = QStringLiteral("800001D");
+    conn().execute(QStringLiteral("UPDATE Benevant.tbMedDiagnosis SET RVSCode = 'R-11', "
+                                  "RelatedOperation = 'OPERATED', DateOfOperation = '01/02/2024', "
+                                  "Laterality = 'L' WHERE IDNum = ? AND DiagID = 1"),
+                   {id});
+    {
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(id);
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
+        w.stMed->setCurrentIndex(1);
+        w.geDx->setTextMatrix(1, 1, QStringLiteral("RETYPED DIAGNOSIS"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    const db::ResultSet d = conn().query(
+        QStringLiteral("SELECT Diagnosis, RVSCode, RelatedOperation, DateOfOperation, Laterality "
+                       "FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 1"),
+        {id});
+    EXPECT_EQ(d.text(QStringLiteral("Diagnosis")), QStringLiteral("RETYPED DIAGNOSIS"));
+    EXPECT_EQ(d.text(QStringLiteral("RVSCode")), QStringLiteral("R-11"));
+    EXPECT_EQ(d.text(QStringLiteral("RelatedOperation")), QStringLiteral("OPERATED"));
+    EXPECT_EQ(d.text(QStringLiteral("DateOfOperation")), QStringLiteral("01/02/2024"));
+    EXPECT_EQ(d.text(QStringLiteral("Laterality")), QStringLiteral("L"));
+}
+
+} // namespace
