@@ -13,8 +13,21 @@
 
 BENEVANT_WINDOW_OPENER("frmEntry", app::propertyOpener<frmEntry>());
 
+namespace {
+
+EntryWindow::Layout standardLayout()
+{
+    EntryWindow::Layout l = EntryWindow::standardBody("frmEntry");
+    // The grid looks a typed code up as the clerk enters it; the save stores the codes as
+    // they stand and refuses none (a stored claim saves again unchanged).
+    l.diagnosisCodeLookup = false;
+    return l;
+}
+
+} // namespace
+
 frmEntry::frmEntry(QWidget *parent)
-    : EntryWindow(standardBody("frmEntry"), parent)
+    : EntryWindow(standardLayout(), parent)
 {
     open();
 }

@@ -304,9 +304,10 @@ TEST_F(StandardEntryTest, a_print_whose_store_is_refused_prints_nothing_and_keep
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    w.geDx->setTextMatrix(1, 2, QStringLiteral("NOT-A-CODE"));
+    // An age the claim cannot keep (the save takes the typed diagnosis codes as they stand).
+    w.txtPatInfo[7]->setText(QStringLiteral("thirty"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-    script.expect(QStringLiteral("NOT-A-CODE"), ui::Answer::Ok).containing();
+    script.expect(QStringLiteral("\"thirty\""), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdPrint"));
     EXPECT_EQ(script.pending(), 0);
     EXPECT_FALSE(printed);
@@ -861,6 +862,37 @@ TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     EXPECT_TRUE(w.EntrySaved);
+}
+
+TEST_F(StandardEntryTest, save_stores_the_typed_codes_as_they_stand_and_refuses_none)
+{
+    // The grid looks a code up as it is typed; the save has the days as its only rule, so a
+    // code the ICD-10 table lacks and a code in small letters are stored as they stand.
+    const QString id = inPatient();
+    storeClaim(id);
+    entryrows::forget(conn(), id, {"tbMedDiagnosis"});
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        w.txtDays->setText(QStringLiteral("3"));
+        w.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
+        w.geDx->setTextMatrix(1, 2, QStringLiteral("a91"));
+        w.geDx->setTextMatrix(2, 1, QStringLiteral("OLD CODE"));
+        w.geDx->setTextMatrix(2, 2, QStringLiteral("ZZ9.9"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const auto codeOf = [&](const char *diagnosis) {
+        return conn()
+            .query(QStringLiteral("SELECT ICDCode AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = "
+                                  "? AND Diagnosis = ?"),
+                   {id, QString::fromLatin1(diagnosis)})
+            .text(QStringLiteral("v"));
+    };
+    EXPECT_EQ(codeOf("DENGUE FEVER"), QStringLiteral("a91"));
+    EXPECT_EQ(codeOf("OLD CODE"), QStringLiteral("ZZ9.9"));
 }
 
 } // namespace
