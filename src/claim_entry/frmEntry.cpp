@@ -1,6 +1,8 @@
-// The standard window's own: its layout, its place-name boxes and its benefit package.
+// The standard window's own: its layout, its place-name boxes, what its save keeps and its
+// benefit package.
 #include "claim_entry/frmEntry.h"
 
+#include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 
 #include "app/AppState.h"
@@ -37,6 +39,14 @@ void frmEntry::setUpOwnControls()
     // The place names follow their zip codes; the clerk does not type them.
     txtPatInfo[6]->setEnabled(false);
     txtMember[4]->setEnabled(false);
+}
+
+void frmEntry::fillOwnInput(claim_record::ClaimInput &in) const
+{
+    fillCaseRateInput(in);
+    // The illness and relative-value codes are kept without the blanks around them.
+    in.caseRate->illnessCode = in.caseRate->illnessCode.trimmed();
+    in.caseRate->rvs = in.caseRate->rvs.trimmed();
 }
 
 void frmEntry::loadPackages()

@@ -25,7 +25,7 @@ protected:
     void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
     void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
-    void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in); }
+    void fillOwnInput(claim_record::ClaimInput &in) const override;
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override
     {
         addPrintLogAndQuality(in, mode);

@@ -895,4 +895,25 @@ TEST_F(StandardEntryTest, save_stores_the_typed_codes_as_they_stand_and_refuses_
     EXPECT_EQ(codeOf("OLD CODE"), QStringLiteral("ZZ9.9"));
 }
 
+TEST_F(StandardEntryTest, save_keeps_the_illness_and_rvs_codes_without_their_blanks)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        w.txtDays->setText(QStringLiteral("3"));
+        w.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
+        w.txtRVS->setText(QStringLiteral(" 99213  "));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const db::ResultSet p = conn().query(
+        QStringLiteral("SELECT IllnessCode, RVS FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    EXPECT_EQ(p.text(QStringLiteral("IllnessCode")), QStringLiteral("ILL-9"));
+    EXPECT_EQ(p.text(QStringLiteral("RVS")), QStringLiteral("99213"));
+}
+
 } // namespace
