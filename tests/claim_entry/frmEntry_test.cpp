@@ -916,4 +916,35 @@ TEST_F(StandardEntryTest, save_keeps_the_illness_and_rvs_codes_without_their_bla
     EXPECT_EQ(p.text(QStringLiteral("RVS")), QStringLiteral("99213"));
 }
 
+TEST_F(StandardEntryTest, the_admitting_member_type_is_written_at_once_without_a_sign_in)
+{
+    // Only Save and Print ask for the supervisor; "Update" writes at once.
+    const QString id = dischargedInPatient();
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"),
+                   {id});
+    app::Settings().isAllowUserVerification = true;
+    app::State().TransactionValidated = false;
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok)
+        .title(QStringLiteral("MESSAGE"));
+    frmEntry w;
+    w.show();
+    const int shown = ui::ModalHost::shownCount();
+    // A sign-in window, were one shown, is refused.
+    uitest::onNextWindow([](QWidget *win) { win->close(); });
+    w.txtMedCode->setText(QStringLiteral("ns "));
+    uitest::click(&w, QStringLiteral("cmdUpdateBenevant"));
+    ui::ModalHost::clearHooks();
+    EXPECT_EQ(ui::ModalHost::shownCount(), shown);
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT VLDACode AS v FROM Benevant.tbMedAdmBenevantType "
+                                        "WHERE IDNum = ?"),
+                         {id})
+                  .text(QStringLiteral("v")),
+              QStringLiteral("NS"));
+    w.EntrySaved = true;
+}
+
 } // namespace
