@@ -18,6 +18,7 @@ protected:
     void setUpOwnControls() override;
     bool visitMemberGivesEmployerNumber() const override { return true; }
     void loadPackages() override;
+    void enableDatePickers(bool outPatient) override;
     void loadOwnPart() override { loadFiledMarks(); }
     void memberTypeChosen() override { captionTransmittalFrame(); }
     // The admitting member type is written at once, behind no sign-in: only Save and Print

@@ -947,4 +947,37 @@ TEST_F(StandardEntryTest, the_admitting_member_type_is_written_at_once_without_a
     w.EntrySaved = true;
 }
 
+TEST_F(StandardEntryTest, the_discharge_pickers_open_for_their_clients_only)
+{
+    // KWO edits the discharge in the case-rate window, not in this one. Stored claims of the
+    // standard era: a claim from the records closes the discharge date whatever the client.
+    const QString inId = QStringLiteral("2900001");
+    const QString outId = QStringLiteral("2900101B");
+    const struct
+    {
+        const char *client;
+        bool inDischarge, outDischargeTime;
+    } cases[] = {
+        {"TQWN", true, true}, {"KWO", false, false}, {"XPB", false, true}, {"YBAV", false, false}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.client);
+        app::Settings().ClientName = QString::fromLatin1(k.client);
+        for (const QString &id : {inId, outId}) {
+            app::State().CurrentIDNum = id;
+            uitest::PromptScript script;
+            frmEntry w;
+            w.show();
+            ASSERT_TRUE(w.StoredClaimFound);
+            if (id == inId) {
+                EXPECT_EQ(w.dtpDcr->isEnabled(), k.inDischarge);
+                EXPECT_EQ(w.dpDcrTime->isEnabled(), k.inDischarge);
+            } else {
+                EXPECT_TRUE(w.dtpDcr->isEnabled());
+                EXPECT_EQ(w.dpDcrTime->isEnabled(), k.outDischargeTime);
+            }
+            w.EntrySaved = true;
+        }
+    }
+}
+
 } // namespace
