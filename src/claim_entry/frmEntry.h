@@ -18,8 +18,12 @@ protected:
     void setUpOwnControls() override;
     bool visitMemberGivesEmployerNumber() const override { return true; }
     void loadPackages() override;
+    void enableDatePickers(bool outPatient) override;
     void loadOwnPart() override { loadFiledMarks(); }
     void memberTypeChosen() override { captionTransmittalFrame(); }
+    // The admitting member type is written at once, behind no sign-in: only Save and Print
+    // ask for one.
+    bool admittingTypeSignIn() override { return true; }
     void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
     void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
     void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }

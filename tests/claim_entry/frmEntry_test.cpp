@@ -304,9 +304,10 @@ TEST_F(StandardEntryTest, a_print_whose_store_is_refused_prints_nothing_and_keep
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    w.geDx->setTextMatrix(1, 2, QStringLiteral("NOT-A-CODE"));
+    // An age the claim cannot keep (the save takes the typed diagnosis codes as they stand).
+    w.txtPatInfo[7]->setText(QStringLiteral("thirty"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-    script.expect(QStringLiteral("NOT-A-CODE"), ui::Answer::Ok).containing();
+    script.expect(QStringLiteral("\"thirty\""), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdPrint"));
     EXPECT_EQ(script.pending(), 0);
     EXPECT_FALSE(printed);
@@ -861,6 +862,122 @@ TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     EXPECT_TRUE(w.EntrySaved);
+}
+
+TEST_F(StandardEntryTest, save_stores_the_typed_codes_as_they_stand_and_refuses_none)
+{
+    // The grid looks a code up as it is typed; the save has the days as its only rule, so a
+    // code the ICD-10 table lacks and a code in small letters are stored as they stand.
+    const QString id = inPatient();
+    storeClaim(id);
+    entryrows::forget(conn(), id, {"tbMedDiagnosis"});
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        w.txtDays->setText(QStringLiteral("3"));
+        w.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
+        w.geDx->setTextMatrix(1, 2, QStringLiteral("a91"));
+        w.geDx->setTextMatrix(2, 1, QStringLiteral("OLD CODE"));
+        w.geDx->setTextMatrix(2, 2, QStringLiteral("ZZ9.9"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const auto codeOf = [&](const char *diagnosis) {
+        return conn()
+            .query(QStringLiteral("SELECT ICDCode AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = "
+                                  "? AND Diagnosis = ?"),
+                   {id, QString::fromLatin1(diagnosis)})
+            .text(QStringLiteral("v"));
+    };
+    EXPECT_EQ(codeOf("DENGUE FEVER"), QStringLiteral("a91"));
+    EXPECT_EQ(codeOf("OLD CODE"), QStringLiteral("ZZ9.9"));
+}
+
+TEST_F(StandardEntryTest, save_keeps_the_illness_and_rvs_codes_without_their_blanks)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    {
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        w.txtDays->setText(QStringLiteral("3"));
+        w.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
+        w.txtRVS->setText(QStringLiteral(" 99213  "));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const db::ResultSet p = conn().query(
+        QStringLiteral("SELECT IllnessCode, RVS FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+    EXPECT_EQ(p.text(QStringLiteral("IllnessCode")), QStringLiteral("ILL-9"));
+    EXPECT_EQ(p.text(QStringLiteral("RVS")), QStringLiteral("99213"));
+}
+
+TEST_F(StandardEntryTest, the_admitting_member_type_is_written_at_once_without_a_sign_in)
+{
+    // Only Save and Print ask for the supervisor; "Update" writes at once.
+    const QString id = dischargedInPatient();
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"),
+                   {id});
+    app::Settings().isAllowUserVerification = true;
+    app::State().TransactionValidated = false;
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok)
+        .title(QStringLiteral("MESSAGE"));
+    frmEntry w;
+    w.show();
+    const int shown = ui::ModalHost::shownCount();
+    // A sign-in window, were one shown, is refused.
+    uitest::onNextWindow([](QWidget *win) { win->close(); });
+    w.txtMedCode->setText(QStringLiteral("ns "));
+    uitest::click(&w, QStringLiteral("cmdUpdateBenevant"));
+    ui::ModalHost::clearHooks();
+    EXPECT_EQ(ui::ModalHost::shownCount(), shown);
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT VLDACode AS v FROM Benevant.tbMedAdmBenevantType "
+                                        "WHERE IDNum = ?"),
+                         {id})
+                  .text(QStringLiteral("v")),
+              QStringLiteral("NS"));
+    w.EntrySaved = true;
+}
+
+TEST_F(StandardEntryTest, the_discharge_pickers_open_for_their_clients_only)
+{
+    // KWO edits the discharge in the case-rate window, not in this one. Stored claims of the
+    // standard era: a claim from the records closes the discharge date whatever the client.
+    const QString inId = QStringLiteral("2900001");
+    const QString outId = QStringLiteral("2900101B");
+    const struct
+    {
+        const char *client;
+        bool inDischarge, outDischargeTime;
+    } cases[] = {
+        {"TQWN", true, true}, {"KWO", false, false}, {"XPB", false, true}, {"YBAV", false, false}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.client);
+        app::Settings().ClientName = QString::fromLatin1(k.client);
+        for (const QString &id : {inId, outId}) {
+            app::State().CurrentIDNum = id;
+            uitest::PromptScript script;
+            frmEntry w;
+            w.show();
+            ASSERT_TRUE(w.StoredClaimFound);
+            if (id == inId) {
+                EXPECT_EQ(w.dtpDcr->isEnabled(), k.inDischarge);
+                EXPECT_EQ(w.dpDcrTime->isEnabled(), k.inDischarge);
+            } else {
+                EXPECT_TRUE(w.dtpDcr->isEnabled());
+                EXPECT_EQ(w.dpDcrTime->isEnabled(), k.outDischargeTime);
+            }
+            w.EntrySaved = true;
+        }
+    }
 }
 
 } // namespace
