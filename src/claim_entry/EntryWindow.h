@@ -603,6 +603,11 @@ protected:
     void LoadStoredCharges();
     void LoadComputedCharges();
     void LoadStoredDoctors();
+    // A stored doctor line on its grid row: the code, and when there is one its name, the
+    // fees above zero (actual, insurer's, patient's), the services and the date.
+    void showStoredDoctor(int row, const QString &code, const QString &name,
+                          const std::array<db::Money, 3> &fees, const QString &services,
+                          const QDate &date);
     void LoadNewPatientInfo(bool outPatient);
     void LoadListedDoctors(bool outPatient, bool fromOrder);
     void loadMemberBoxes(bool found, bool outPatientNew, bool newClaim);

@@ -451,6 +451,21 @@ void EntryWindow::DoctorsGrid_Init()
     geDoctors->SetColStyle(1, ui::GridEntry::ListStyle);
 }
 
+void EntryWindow::showStoredDoctor(int row, const QString &code, const QString &name,
+                                   const std::array<db::Money, 3> &fees, const QString &services,
+                                   const QDate &date)
+{
+    geDoctors.setTextMatrix(row, 1, code);
+    if (code.isEmpty())
+        return;
+    geDoctors.setTextMatrix(row, 2, name);
+    for (int k = 0; k < 3; ++k)
+        if (fees[size_t(k)] > db::Money())
+            geDoctors.setTextMatrix(row, 3 + k, fees[size_t(k)].toPlainText());
+    geDoctors.setTextMatrix(row, 6, services);
+    geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
+}
+
 void EntryWindow::LoadStoredDoctors()
 {
     const clsDoctors &d = app::State().claims->Doctors;
@@ -470,23 +485,12 @@ void EntryWindow::LoadStoredDoctors()
                 ++surplus;
                 continue;
             }
-            geDoctors.setTextMatrix(row, 1, l.DocCode);
-            if (l.DocCode.isEmpty())
-                continue;
-            geDoctors.setTextMatrix(row, 2, l.DocName);
-            auto fee = [&](int col, db::Money v) {
-                if (v > db::Money())
-                    geDoctors.setTextMatrix(row, col, v.toPlainText());
-            };
-            fee(3, l.ActualPF);
-            fee(4, l.BenevantPF);
-            fee(5, l.PatientPF);
-            geDoctors.setTextMatrix(row, 6, l.ServicePerformed);
             QDate date = l.DatePerformed;
             if constexpr (requires { l.OperationDate; })
                 if (surgeon)
                     date = l.OperationDate;
-            geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
+            showStoredDoctor(row, l.DocCode, l.DocName, {l.ActualPF, l.BenevantPF, l.PatientPF},
+                             l.ServicePerformed, date);
         }
     };
     fill(d.Physicians, DoctorRole::Physician, false);

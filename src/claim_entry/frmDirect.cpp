@@ -869,23 +869,12 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
             if (row == 0)
                 break;
             const auto &l = list.Item(k);
-            geDoctors.setTextMatrix(row, 1, l.DocCode);
-            if (l.DocCode.isEmpty())
-                continue;
-            geDoctors.setTextMatrix(row, 2, l.DocName);
-            auto fee = [&](int col, db::Money v) {
-                if (v > db::Money())
-                    geDoctors.setTextMatrix(row, col, v.toPlainText());
-            };
-            fee(3, l.ActualPF);
-            fee(4, l.BenevantPF);
-            fee(5, l.PatientPF);
-            geDoctors.setTextMatrix(row, 6, l.ServicePerformed);
             QDate date = l.DatePerformed;
             if constexpr (requires { l.OperationDate; })
                 if (surgeon)
                     date = l.OperationDate;
-            geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
+            showStoredDoctor(row, l.DocCode, l.DocName, {l.ActualPF, l.BenevantPF, l.PatientPF},
+                             l.ServicePerformed, date);
         }
     };
     const clsDoctors &d = b.Doctors;
