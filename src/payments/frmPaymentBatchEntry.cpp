@@ -18,6 +18,7 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
@@ -64,7 +65,7 @@ db::Money parsed(const QLineEdit *box)
 } // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmPaymentBatchEntry"));
     setWindowTitle(QStringLiteral("Benevant Payment Entry"));
@@ -86,13 +87,6 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget *parent)
 
 frmPaymentBatchEntry::~frmPaymentBatchEntry() = default;
 
-PaymentsDb &frmPaymentBatchEntry::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
-
 void frmPaymentBatchEntry::build()
 {
     auto *root = new QVBoxLayout(this);
@@ -111,9 +105,7 @@ void frmPaymentBatchEntry::build()
     txtPayment->setMaxLength(15);
     auto *orLabel = new QLabel(QStringLiteral("&OR Number"), this);
     orLabel->setBuddy(txtPayment);
-    dtPayment = ui::named<QDateEdit>(this, QStringLiteral("dtPayment"));
-    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtPayment->setCalendarPopup(true);
+    dtPayment = ui::datePicker(QStringLiteral("dtPayment"), this);
     auto *dateLabel = new QLabel(QStringLiteral("&Date"), this);
     dateLabel->setBuddy(dtPayment);
     cmdOK = ui::named<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("O&k"));
