@@ -53,12 +53,10 @@ frmSignatory::frmSignatory(QWidget *parent)
         if (col == Status)
             activate();
     });
-    loadOnFirstShow(&frmSignatory::Form_Load);
+    loadOnFirstShow(&frmSignatory::SignatoryList);
 }
 
 frmSignatory::~frmSignatory() = default;
-
-void frmSignatory::Form_Load() { SignatoryList(); }
 
 bool frmSignatory::eventFilter(QObject *watched, QEvent *event)
 {

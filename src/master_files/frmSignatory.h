@@ -27,7 +27,6 @@ public:
     QPushButton *cmdAdd, *cdmEdit, *cmdDelete, *Command1;
 
 protected:
-    void Form_Load();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -83,6 +83,8 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget *parent)
         b->setEnabled(false);
     fraPatient->setEnabled(false);
     emptyList();
+    // The first showing starts at the receipt number.
+    loadOnFirstShow([this] { txtPayment->setFocus(); });
 }
 
 frmPaymentBatchEntry::~frmPaymentBatchEntry() = default;
@@ -307,15 +309,6 @@ bool frmPaymentBatchEntry::queryClose()
         return true;
     return ask(QStringLiteral("The payment entered is not saved. Close anyway?"),
                QStringLiteral("MESSAGE")) == ui::Answer::Yes;
-}
-
-void frmPaymentBatchEntry::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_firstActivate) {
-        m_firstActivate = false;
-        txtPayment->setFocus();
-    }
 }
 
 bool frmPaymentBatchEntry::eventFilter(QObject *watched, QEvent *event)

@@ -37,7 +37,6 @@ public:
     ~frmPaymentBatchEntry() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool queryClose() override;
 
@@ -83,7 +82,6 @@ private:
     QDate m_datePaid;
     bool m_entryChanged = false;
     bool m_rowChosen = false;
-    bool m_firstActivate = true;
     db::Money m_receiptPayments, m_doctorPayments;
 
     QLineEdit *txtPayment;
