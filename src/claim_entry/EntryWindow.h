@@ -15,6 +15,7 @@
 // their overrides call. Each window's constructor calls open() first, so that the hooks
 // that run while the window builds and loads are its own.
 
+#include "claim_entry/EntryPages.h"
 #include "claim_entry/PageControl.h"
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/DoctorRows.h"
@@ -70,6 +71,12 @@ class EntryWindow : public ui::TaskWindow, public entry_pages::Pages
 {
     Q_OBJECT
     Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
+    // The pages build their controls by the window's layout and hooks.
+    friend class entry_pages::MemberPage;
+    friend class entry_pages::DiagnosisPage;
+    friend class entry_pages::ChargesPage;
+    friend class entry_pages::DoctorsPage;
+
 public:
     ~EntryWindow() override;
 
@@ -231,14 +238,25 @@ public:
 
     // The pages after the first are built on their first showing (stMed's tab of that
     // number); until then their controls' handles hold what the load writes into them.
-    static constexpr int kDiagnosisPage = 1, kChargesPage = 2, kDoctorsPage = 3, kSpecialPage = 4;
+    static constexpr int kDiagnosisPage = entry_pages::kDiagnosisPage,
+                         kChargesPage = entry_pages::kChargesPage,
+                         kDoctorsPage = entry_pages::kDoctorsPage,
+                         kSpecialPage = entry_pages::kSpecialPage;
     // Builds a page not yet built, sets it up as the opening does and fills it with what was
     // held for it; nothing for a page built already or one this window has not.
     void buildPage(int page) override;
     bool holdsValues() const override { return m_holding; }
     bool pageBuilt(int page) const { return page >= 0 && page < 5 && m_built[size_t(page)]; }
 
-    // Controls. Named as the clerk's screen names them; tests find them by these names.
+    // The pages, each owning its controls.
+    entry_pages::MemberPage member;
+    entry_pages::DiagnosisPage diagnosis{this};
+    entry_pages::ChargesPage charges{this};
+    entry_pages::DoctorsPage doctors{this};
+    entry_pages::SpecialPage special{this};
+
+    // The window's own controls. Named as the clerk's screen names them; tests find them by
+    // these names.
     QTabWidget *stMed = nullptr;
     std::array<QLineEdit *, 10> txtPatInfo{};
     QSpinBox *UpDownAge = nullptr;
@@ -259,67 +277,6 @@ public:
     QRadioButton *optPTBYes = nullptr;
     QRadioButton *optPTBNo = nullptr;
     QCheckBox *chkCashMeds = nullptr;
-    QLineEdit *txtMemNumber = nullptr;
-    std::array<QLineEdit *, 9> txtMember{};
-    QLineEdit *txtEmplrNumber = nullptr;
-    QDateEdit *dtpBday = nullptr;
-    entry_pages::PageControl<QLineEdit> txtAdmDx{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtRVS{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtIllnessCode{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtICDFirst{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtICDSecond{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtICDFirstAddOn{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtICDSecondAddOn{this, kDiagnosisPage};
-    entry_pages::PageControl<ui::GridEntry> geDx{this, kDiagnosisPage};
-    entry_pages::PageControl<ui::GridEntry> geDx2{this, kDiagnosisPage};
-    entry_pages::PageControl<ui::GridEntry> geCharges{this, kChargesPage};
-    entry_pages::PageControl<ui::GridEntry> geDoctors{this, kDoctorsPage};
-    std::array<entry_pages::PageControl<QComboBox>, 2> cmbPackage =
-        entry_pages::pageControls<QComboBox, 2>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QComboBox>, 2> cmbPackageID =
-        entry_pages::pageControls<QComboBox, 2>(this, kSpecialPage);
-    entry_pages::PageControl<QLineEdit> txtFooter{this, kChargesPage};
-    QGroupBox *fraTrans = nullptr;
-    std::array<QRadioButton *, 3> optOptions{};
-    QLineEdit *txtMedCode = nullptr;
-    QLineEdit *txtMedDescription = nullptr;
-    QPushButton *cmdHelp = nullptr;
-    QPushButton *cmdUpdateBenevant = nullptr;
-    std::array<QRadioButton *, 2> optReferred{};
-    QLineEdit *txtReferringHCI = nullptr;
-    QLineEdit *txtReferringHCIAddress = nullptr;
-    QLineEdit *txtReferralReason = nullptr;
-    std::array<QRadioButton *, 6> optDisposition{};
-    std::array<QRadioButton *, 2> optAccomodation{};
-    std::array<entry_pages::PageControl<QCheckBox>, 8> chkProcedure =
-        entry_pages::pageControls<QCheckBox, 8>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QLineEdit>, 8> txtProcedures =
-        entry_pages::pageControls<QLineEdit, 8>(this, kSpecialPage);
-    entry_pages::PageControl<QLineEdit> txtZBenefit{this, kSpecialPage};
-    std::array<entry_pages::PageControl<QRadioButton>, 2> optTBDots =
-        entry_pages::pageControls<QRadioButton, 2>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QDateEdit>, 5> dpABPackage =
-        entry_pages::pageControls<QDateEdit, 5>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QDateEdit>, 4> dpMCPPackage =
-        entry_pages::pageControls<QDateEdit, 4>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QCheckBox>, 9> chkEssentialNBCare =
-        entry_pages::pageControls<QCheckBox, 9>(this, kSpecialPage);
-    entry_pages::PageControl<QLineEdit> txtLaboratoryNumber{this, kSpecialPage};
-    std::array<entry_pages::PageControl<QCheckBox>, 3> chkNewbornCP =
-        entry_pages::pageControls<QCheckBox, 3>(this, kSpecialPage);
-    entry_pages::PageControl<QLineEdit> txtFilterCardNo{this, kSpecialPage};
-    entry_pages::PageControl<QLineEdit> txtCataract{this, kSpecialPage};
-    std::array<entry_pages::PageControl<QCheckBox>, 3> optPaidBy =
-        entry_pages::pageControls<QCheckBox, 3>(this, kChargesPage);
-    std::array<entry_pages::PageControl<QCheckBox>, 3> optDocPaidBy =
-        entry_pages::pageControls<QCheckBox, 3>(this, kDoctorsPage);
-    entry_pages::PageControl<QLineEdit> txtTotalDrugs{this, kChargesPage};
-    entry_pages::PageControl<QLineEdit> txtTotalLab{this, kChargesPage};
-    entry_pages::PageControl<QCheckBox> chkRefiled{this, kChargesPage};
-    entry_pages::PageControl<QPushButton> cmdICDSearch{this, kDiagnosisPage};
-    entry_pages::PageControl<QPushButton> cmdMedDiag{this, kDiagnosisPage};
-    entry_pages::PageControl<QPushButton> cmdOrder{this, kDoctorsPage};
-    entry_pages::PageControl<QPushButton> cmdServicesEntry{this, kDoctorsPage};
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdPrint = nullptr;
     // "E-Claims": the online member check; in tracking-number mode it stands in place of
@@ -327,15 +284,13 @@ public:
     QPushButton *cmdChkMDR = nullptr;
     QPushButton *cmdCancel = nullptr;
     // The standard body's own: the filed box, the status line, the charges report, the
-    // command that shows the print frame and the frame's Cancel, the medical-records
-    // procedures, the tracking-number label and the online check's wait frame.
+    // command that shows the print frame and the frame's Cancel, and the online check's wait
+    // frame.
     QCheckBox *chkFiled = nullptr;
     QLabel *lblStatus = nullptr;
     QPushButton *cmdCharges = nullptr;
     QPushButton *cmdPrintClaim = nullptr;
     QPushButton *Command3 = nullptr;
-    entry_pages::PageControl<QPushButton> Command1{this, kDoctorsPage};
-    QLabel *lblTrackingNumber = nullptr;
     QGroupBox *fraWait = nullptr;
     QGroupBox *fraCase = nullptr;
     // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
@@ -349,12 +304,8 @@ public:
     std::array<QGroupBox *, 2> ZVEO{};
     std::array<QRadioButton *, 2> optPS{};
     std::array<QRadioButton *, 2> optDC{};
-    // The standard body's pick lists: member, employer, the patient's and the member's
-    // zip codes.
-    QPushButton *cmdMemberList = nullptr;
-    QPushButton *cmdEmployerList = nullptr;
+    // The standard body's pick list of the patient's zip code.
     QPushButton *cmdFindZip = nullptr;
-    QPushButton *cmdMemFindZip = nullptr;
     // Focus marks of the member and employer boxes and the tab strip (EntryWindow_fields.cpp).
     bool ReturnToEmplrNumber = false;
     bool ReturnToEmployerName = false;
@@ -485,15 +436,9 @@ protected:
 
     const Layout m_layout;
     QString m_ownIDNum;
-    // The member number's caption.
-    QLabel *m_memberCaption = nullptr;
 
     // Page builders (EntryWindow_pages.cpp).
     QWidget *buildPatientFrame();
-    QWidget *buildMemberPage();
-    QWidget *buildDiagnosisPage();
-    QWidget *buildChargesPage();
-    QWidget *buildDoctorsPage();
     void connectHandlers();
     // The handlers of the controls of a page, connected when it is built.
     void connectPage(int page);

@@ -36,15 +36,16 @@ void EntryWindow::geCharges_TotalsChanged()
 {
     if (recomputesPatientShares())
         for (int row = 1; row <= 4; ++row)
-            geCharges->setTextMatrix(
-                row, 3, db::text::plain(geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2)));
+            charges.geCharges->setTextMatrix(row, 3,
+                                             db::text::plain(charges.geCharges->amountAt(row, 1) -
+                                                             charges.geCharges->amountAt(row, 2)));
     // XPB leaves the purchases outside the hospital out of the totals of a cash-meds claim.
     const int last = app::clients::isClient(app::clients::XPB) && chkCashMeds->isChecked() ? 4 : 5;
     for (int col = 1; col <= 3; ++col) {
         db::Money total;
         for (int row = 1; row <= last; ++row)
-            total += geCharges->amountAt(row, col);
-        geCharges->setTextMatrix(6, col, m_layout.totalText(total));
+            total += charges.geCharges->amountAt(row, col);
+        charges.geCharges->setTextMatrix(6, col, m_layout.totalText(total));
     }
 }
 
@@ -54,8 +55,8 @@ bool EntryWindow::fillDoctorFromMaster(int row, QString code)
     // Only a code the master knows: on an unknown one the master keeps the last doctor's.
     if (!master || code.trimmed().isEmpty() || !master->Load(code))
         return false;
-    geDoctors->setTextMatrix(row, 1, master->DocCode);
-    geDoctors->setTextMatrix(row, 2, master->DocName);
+    doctors.geDoctors->setTextMatrix(row, 1, master->DocCode);
+    doctors.geDoctors->setTextMatrix(row, 2, master->DocName);
     return true;
 }
 
@@ -68,16 +69,17 @@ QString EntryWindow::chooseDoctor(const QString &filter)
 void EntryWindow::clearDoctorRow(int row)
 {
     for (int col = 1; col <= 7; ++col)
-        geDoctors->setTextMatrix(row, col, QString());
-    geDoctors->setCol(1);
-    geDoctors->keepCellAfterEnter();
+        doctors.geDoctors->setTextMatrix(row, col, QString());
+    doctors.geDoctors->setCol(1);
+    doctors.geDoctors->keepCellAfterEnter();
 }
 
 void EntryWindow::geDoctors_ListRequest(int row, int col)
 {
     if (row < 1)
         return;
-    if (geDoctors->TextMatrix(row, col).isEmpty() && !geDoctors->TextMatrix(row, 1).isEmpty()) {
+    if (doctors.geDoctors->TextMatrix(row, col).isEmpty() &&
+        !doctors.geDoctors->TextMatrix(row, 1).isEmpty()) {
         clearDoctorRow(row); // how a doctor is taken off the claim
         return;
     }
@@ -86,7 +88,7 @@ void EntryWindow::geDoctors_ListRequest(int row, int col)
 
 void EntryWindow::enterDoctorCode(int row)
 {
-    const QString typed = geDoctors->TextMatrix(row, 1);
+    const QString typed = doctors.geDoctors->TextMatrix(row, 1);
     if (typed.isEmpty()) {
         clearDoctorRow(row);
         return;
@@ -97,10 +99,10 @@ void EntryWindow::enterDoctorCode(int row)
 
 void EntryWindow::geDoctors_KeyPress(int key)
 {
-    const int row = geDoctors->Row(), col = geDoctors->Col();
+    const int row = doctors.geDoctors->Row(), col = doctors.geDoctors->Col();
     if (key != kEnter || row < 1)
         return;
-    auto cell = [this, row](int c) { return geDoctors->amountAt(row, c); };
+    auto cell = [this, row](int c) { return doctors.geDoctors->amountAt(row, c); };
     switch (col) {
     case 1:
         enterDoctorCode(row);
@@ -120,50 +122,50 @@ void EntryWindow::geDoctors_KeyPress(int key)
         db::Money share = byDays > actual ? actual : byDays;
         if (share > ceiling)
             share = ceiling;
-        geDoctors->setTextMatrix(row, 4, db::text::plain(share));
+        doctors.geDoctors->setTextMatrix(row, 4, db::text::plain(share));
         break;
     }
     case 4:
-        geDoctors->setTextMatrix(row, 5, db::text::plain(cell(3) - cell(4)));
+        doctors.geDoctors->setTextMatrix(row, 5, db::text::plain(cell(3) - cell(4)));
         break;
     case 5:
-        geDoctors->setTextMatrix(row, 3, db::text::plain(cell(4) + cell(5)));
+        doctors.geDoctors->setTextMatrix(row, 3, db::text::plain(cell(4) + cell(5)));
         break;
     default:
         break;
     }
     if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
-        geDoctors->setTextMatrix(row, 3, db::text::plain(cell(4) + cell(5)));
+        doctors.geDoctors->setTextMatrix(row, 3, db::text::plain(cell(4) + cell(5)));
 }
 
 void EntryWindow::geDoctors_AfterEdit(int row, int col)
 {
-    if (col != 1 || row < 1 || geDoctors->TextMatrix(row, 1).isEmpty())
+    if (col != 1 || row < 1 || doctors.geDoctors->TextMatrix(row, 1).isEmpty())
         return;
-    const QString typed = geDoctors->TextMatrix(row, 1);
+    const QString typed = doctors.geDoctors->TextMatrix(row, 1);
     if (fillDoctorFromMaster(row, typed))
         return;
     if (!fillDoctorFromMaster(row, chooseDoctor(typed))) {
         // Nothing chosen: the typed text stays for the clerk to mend.
-        geDoctors->setRow(row);
-        geDoctors->setCol(1);
+        doctors.geDoctors->setRow(row);
+        doctors.geDoctors->setCol(1);
     }
 }
 
 void EntryWindow::geDx_KeyPress(int key)
 {
-    const int row = geDx->Row();
-    if (key != kEnter || geDx->Col() != 2 || row < 1)
+    const int row = diagnosis.geDx->Row();
+    if (key != kEnter || diagnosis.geDx->Col() != 2 || row < 1)
         return;
-    if (!geDx->TextMatrix(row, 1).trimmed().isEmpty() ||
-        geDx->TextMatrix(row, 2).trimmed().isEmpty())
+    if (!diagnosis.geDx->TextMatrix(row, 1).trimmed().isEmpty() ||
+        diagnosis.geDx->TextMatrix(row, 2).trimmed().isEmpty())
         return;
     ICDCodeSearch *icd = app::State().icdSearch;
     if (!icd)
         return;
-    const QString code = geDx->TextMatrix(row, 2).toUpper().trimmed();
+    const QString code = diagnosis.geDx->TextMatrix(row, 2).toUpper().trimmed();
     if (const auto title = icd->ValidateDiagnosis(app::Db(), code)) {
-        geDx->setTextMatrix(row, 1, *title);
-        geDx->setTextMatrix(row, 2, code);
+        diagnosis.geDx->setTextMatrix(row, 1, *title);
+        diagnosis.geDx->setTextMatrix(row, 2, code);
     }
 }

@@ -23,7 +23,7 @@ void frmEntry::setUpOwnControls()
 {
     // The place names follow their zip codes; the clerk does not type them.
     txtPatInfo[6]->setEnabled(false);
-    txtMember[4]->setEnabled(false);
+    member.txtMember[4]->setEnabled(false);
 }
 
 void frmEntry::loadPackages()

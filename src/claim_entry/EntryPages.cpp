@@ -1,0 +1,226 @@
+// The builders of the entry windows' pages (the case-rate window's own parts in
+// frmEntryACR_pages.cpp) and the replay of what a load held for a page built later.
+#include "claim_entry/EntryPages.h"
+#include "claim_entry/EntryPageParts.h"
+#include "claim_entry/EntryWindow.h"
+
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/GridEntry.h"
+#include "platform/ui/KeyConventions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace entry_pages {
+
+using ui::arrayName;
+using ui::named;
+
+namespace {
+template <typename... Handles> void replayEach(Handles &...handles) { (handles.replay(), ...); }
+template <typename T, size_t N> void replayEach(std::array<PageControl<T>, N> &handles)
+{
+    for (auto &h : handles)
+        h.replay();
+}
+} // namespace
+
+QWidget *MemberPage::build(EntryWindow &w)
+{
+    // Two columns, so that the page fits the height of a small screen: the member and the
+    // employer; the confinement's accommodation, disposition and referral.
+    auto *page = new QWidget(&w);
+    auto *columns = new QHBoxLayout(page);
+    auto *lay = new QVBoxLayout;
+    auto *other = new QVBoxLayout;
+    columns->addLayout(lay);
+    columns->addLayout(other);
+    auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("Member Information"));
+    ui::FormLayout mf(mem);
+    const bool lists = w.m_layout.pickLists;
+    if (lists) {
+        // The standard body's member, zip-code and employer lists stand beside their
+        // boxes.
+        txtMemNumber = named<QLineEdit>(mem, QStringLiteral("txtMemNumber"));
+        cmdMemberList =
+            named<QPushButton>(mem, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
+        memberCaption =
+            mf.addControls(QLatin1String(w.m_layout.memberCaption), {txtMemNumber, cmdMemberList});
+        if (w.m_layout.memberCaptionName)
+            memberCaption->setObjectName(QLatin1String(w.m_layout.memberCaptionName));
+    } else {
+        txtMemNumber =
+            mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
+    }
+    const QStringList captions = {QStringLiteral("Last Name"),
+                                  QStringLiteral("Street"),
+                                  QStringLiteral("Barangay"),
+                                  QStringLiteral("Zip Code"),
+                                  QString(),
+                                  QStringLiteral("Employer's Name"),
+                                  QStringLiteral("Employer's Address"),
+                                  QStringLiteral("First Name"),
+                                  QStringLiteral("Middle Name")};
+    for (int i : {0, 7, 8, 1, 2, 3, 4}) {
+        if (i == 3 && lists) {
+            txtMember[3] = named<QLineEdit>(mem, arrayName(QStringLiteral("txtMember"), 3));
+            cmdMemFindZip =
+                named<QPushButton>(mem, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
+            mf.addControls(captions[3], {txtMember[3], cmdMemFindZip});
+            continue;
+        }
+        txtMember[size_t(i)] =
+            mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
+    }
+    dtpBday = shortDate(mem, QStringLiteral("dtpBday"));
+    mf.addRow(QStringLiteral("Birthdate"), dtpBday);
+    lay->addWidget(mem);
+    auto *emp = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("Employer Information"));
+    ui::FormLayout ef(emp);
+    if (lists) {
+        txtEmplrNumber = named<QLineEdit>(emp, QStringLiteral("txtEmplrNumber"));
+        cmdEmployerList =
+            named<QPushButton>(emp, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
+        ef.addControls(QStringLiteral("Employer #"), {txtEmplrNumber, cmdEmployerList});
+    } else {
+        txtEmplrNumber =
+            ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
+    }
+    for (int i : {5, 6})
+        txtMember[size_t(i)] =
+            ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
+    lay->addWidget(emp);
+    lay->addStretch();
+    if (w.m_layout.trackingLabel) {
+        lblTrackingNumber = named<QLabel>(mem, QStringLiteral("lblTrackingNumber"),
+                                          QStringLiteral("Tracking Number"));
+        lblTrackingNumber->hide();
+        mf.addWide(lblTrackingNumber);
+    }
+
+    w.buildConfinementFrames(page, other);
+
+    fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
+    optionRow(
+        fraTrans, optOptions, QStringLiteral("optOptions"),
+        {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
+    fraTrans->setVisible(false);
+    other->addWidget(fraTrans);
+    auto *adm = frame(page, QStringLiteral("fraAdmBenevantType"),
+                      QStringLiteral("Update Admitting Benevant Type"));
+    auto *al = new QHBoxLayout(adm);
+    txtMedCode = named<QLineEdit>(adm, QStringLiteral("txtMedCode"));
+    txtMedDescription = named<QLineEdit>(adm, QStringLiteral("txtMedDescription"));
+    txtMedDescription->setReadOnly(true);
+    cmdHelp = named<QPushButton>(adm, QStringLiteral("cmdHelp"), QStringLiteral("..."));
+    cmdUpdateBenevant =
+        named<QPushButton>(adm, QStringLiteral("cmdUpdateBenevant"), QStringLiteral("Update"));
+    for (QWidget *c : std::initializer_list<QWidget *>{txtMedCode, txtMedDescription, cmdHelp,
+                                                       cmdUpdateBenevant})
+        al->addWidget(c);
+    other->addWidget(adm);
+    if (!w.m_layout.admittingTypeFrame)
+        adm->hide();
+    other->addStretch();
+    return page;
+}
+
+QWidget *DiagnosisPage::build(EntryWindow &w)
+{
+    auto *page = new QWidget(&w);
+    auto *lay = new QVBoxLayout(page);
+    auto *admBox = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("Admission Diagnosis"));
+    auto *al = new QHBoxLayout(admBox);
+    txtAdmDx = named<QLineEdit>(admBox, QStringLiteral("txtAdmDx"));
+    al->addWidget(txtAdmDx);
+    lay->addWidget(admBox);
+    auto *dxBox = frame(page, QStringLiteral("fraDiagnosis"), QStringLiteral("Diagnosis"));
+    auto *dl = new QVBoxLayout(dxBox);
+    geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
+    dl->addWidget(geDx);
+    lay->addWidget(dxBox, 2);
+    w.buildDiagnosisCodes(page, lay);
+    auto *buttons = new QHBoxLayout;
+    cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"),
+                                      QLatin1String(w.m_layout.icdSearchCaption));
+    cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"),
+                                    QStringLiteral("&Medical Records Diagnosis"));
+    buttons->addWidget(cmdICDSearch);
+    buttons->addWidget(cmdMedDiag);
+    buttons->addStretch();
+    lay->addLayout(buttons);
+    return page;
+}
+
+QWidget *ChargesPage::build(EntryWindow &w)
+{
+    auto *page = new QWidget(&w);
+    auto *lay = new QVBoxLayout(page);
+    auto *box = frame(page, QStringLiteral("fraCharges"),
+                      QStringLiteral("Act&ual Charges and Benevant Claim Entry"));
+    auto *bl = new QVBoxLayout(box);
+    geCharges = named<ui::GridEntry>(box, QStringLiteral("geCharges"));
+    bl->addWidget(geCharges);
+    lay->addWidget(box);
+    w.buildChargesExtras(page, lay);
+    return page;
+}
+
+QWidget *DoctorsPage::build(EntryWindow &w)
+{
+    auto *page = new QWidget(&w);
+    auto *lay = new QVBoxLayout(page);
+    auto *box = frame(page, QStringLiteral("fraDoctors"),
+                      QStringLiteral("Physicians / Surgeons / Anesthesiologist Entry"));
+    auto *bl = new QVBoxLayout(box);
+    geDoctors = named<ui::GridEntry>(box, QStringLiteral("geDoctors"));
+    geDoctors->setMinimumWidth(851); // 12765 twips at 15 twips a pixel
+    geDoctors->resize(851, 300);
+    bl->addWidget(geDoctors);
+    lay->addWidget(box);
+    w.buildDoctorsCommands(page, lay);
+    return page;
+}
+
+void DiagnosisPage::replay()
+{
+    replayEach(txtAdmDx, geDx, geDx2, txtIllnessCode, txtRVS, txtICDFirst, txtICDSecond,
+               txtICDFirstAddOn, txtICDSecondAddOn, cmdICDSearch, cmdMedDiag);
+}
+
+void ChargesPage::replay()
+{
+    replayEach(geCharges, txtFooter, txtTotalDrugs, txtTotalLab, chkRefiled);
+    replayEach(optPaidBy);
+}
+
+void DoctorsPage::replay()
+{
+    replayEach(geDoctors, Command1, cmdServicesEntry, cmdOrder);
+    replayEach(optDocPaidBy);
+}
+
+void SpecialPage::replay()
+{
+    replayEach(cmbPackageID);
+    replayEach(cmbPackage);
+    replayEach(chkProcedure);
+    replayEach(txtProcedures);
+    replayEach(chkEssentialNBCare);
+    replayEach(optTBDots);
+    replayEach(chkNewbornCP);
+    replayEach(txtZBenefit, txtCataract);
+    replayEach(dpABPackage);
+    replayEach(dpMCPPackage);
+    replayEach(txtLaboratoryNumber, txtFilterCardNo);
+}
+
+} // namespace entry_pages

@@ -1,0 +1,179 @@
+#pragma once
+
+// The five pages of an entry window, each owning its controls: the member page (built with
+// the window) and the diagnosis, charges, doctors and special pages, built on their first
+// showing (PageControl.h). The window composes them; a control keeps its screen name.
+
+#include "claim_entry/PageControl.h"
+
+#include <array>
+
+class EntryWindow;
+class QCheckBox;
+class QWidget;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class GridEntry;
+}
+
+namespace entry_pages {
+
+// stMed's tabs, in order.
+inline constexpr int kMemberPage = 0, kDiagnosisPage = 1, kChargesPage = 2, kDoctorsPage = 3,
+                     kSpecialPage = 4;
+
+// "&1. Member": the member, the employer, the transmittal category, the admitting member
+// type and (the case-rate window's) confinement frames.
+class MemberPage
+{
+public:
+    // Builds the page's controls for the window, as its layout asks.
+    QWidget *build(EntryWindow &w);
+
+    QLineEdit *txtMemNumber = nullptr;
+    std::array<QLineEdit *, 9> txtMember{};
+    QLineEdit *txtEmplrNumber = nullptr;
+    QDateEdit *dtpBday = nullptr;
+    // The member number's caption.
+    QLabel *memberCaption = nullptr;
+    QLabel *lblTrackingNumber = nullptr;
+    // The standard body's pick lists beside their boxes.
+    QPushButton *cmdMemberList = nullptr;
+    QPushButton *cmdEmployerList = nullptr;
+    QPushButton *cmdMemFindZip = nullptr;
+    QGroupBox *fraTrans = nullptr;
+    std::array<QRadioButton *, 3> optOptions{};
+    QLineEdit *txtMedCode = nullptr;
+    QLineEdit *txtMedDescription = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdUpdateBenevant = nullptr;
+    std::array<QRadioButton *, 2> optReferred{};
+    QLineEdit *txtReferringHCI = nullptr;
+    QLineEdit *txtReferringHCIAddress = nullptr;
+    QLineEdit *txtReferralReason = nullptr;
+    std::array<QRadioButton *, 6> optDisposition{};
+    std::array<QRadioButton *, 2> optAccomodation{};
+};
+
+// "&2. Diagnosis": admission diagnosis, the diagnosis grid and the codes.
+class DiagnosisPage
+{
+public:
+    explicit DiagnosisPage(Pages *owner)
+        : m_owner(owner)
+    {}
+    QWidget *build(EntryWindow &w);
+    // Puts what the load held into the controls just built.
+    void replay();
+
+private:
+    Pages *m_owner;
+
+public:
+    PageControl<QLineEdit> txtAdmDx{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtRVS{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtIllnessCode{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtICDFirst{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtICDSecond{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtICDFirstAddOn{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtICDSecondAddOn{m_owner, kDiagnosisPage};
+    PageControl<ui::GridEntry> geDx{m_owner, kDiagnosisPage};
+    PageControl<ui::GridEntry> geDx2{m_owner, kDiagnosisPage};
+    PageControl<QPushButton> cmdICDSearch{m_owner, kDiagnosisPage};
+    PageControl<QPushButton> cmdMedDiag{m_owner, kDiagnosisPage};
+};
+
+// "&3. Charges": the charges grid, its totals, paid-by marks, footer and refiled mark.
+class ChargesPage
+{
+public:
+    explicit ChargesPage(Pages *owner)
+        : m_owner(owner)
+    {}
+    QWidget *build(EntryWindow &w);
+    // Puts what the load held into the controls just built.
+    void replay();
+
+private:
+    Pages *m_owner;
+
+public:
+    PageControl<ui::GridEntry> geCharges{m_owner, kChargesPage};
+    PageControl<QLineEdit> txtFooter{m_owner, kChargesPage};
+    std::array<PageControl<QCheckBox>, 3> optPaidBy =
+        pageControls<QCheckBox, 3>(m_owner, kChargesPage);
+    PageControl<QLineEdit> txtTotalDrugs{m_owner, kChargesPage};
+    PageControl<QLineEdit> txtTotalLab{m_owner, kChargesPage};
+    PageControl<QCheckBox> chkRefiled{m_owner, kChargesPage};
+};
+
+// "&4. Doctors": the doctors grid, its paid-by marks and commands.
+class DoctorsPage
+{
+public:
+    explicit DoctorsPage(Pages *owner)
+        : m_owner(owner)
+    {}
+    QWidget *build(EntryWindow &w);
+    // Puts what the load held into the controls just built.
+    void replay();
+
+private:
+    Pages *m_owner;
+
+public:
+    PageControl<ui::GridEntry> geDoctors{m_owner, kDoctorsPage};
+    std::array<PageControl<QCheckBox>, 3> optDocPaidBy =
+        pageControls<QCheckBox, 3>(m_owner, kDoctorsPage);
+    PageControl<QPushButton> cmdOrder{m_owner, kDoctorsPage};
+    PageControl<QPushButton> cmdServicesEntry{m_owner, kDoctorsPage};
+    PageControl<QPushButton> Command1{m_owner, kDoctorsPage};
+};
+
+// "&5. Special Consideration": packages, procedures and the special benefits (the
+// case-type package pair stands in the command row of the windows without this page).
+class SpecialPage
+{
+public:
+    explicit SpecialPage(Pages *owner)
+        : m_owner(owner)
+    {}
+    // Puts what the load held into the controls just built.
+    void replay();
+
+private:
+    Pages *m_owner;
+
+public:
+    std::array<PageControl<QComboBox>, 2> cmbPackage =
+        pageControls<QComboBox, 2>(m_owner, kSpecialPage);
+    std::array<PageControl<QComboBox>, 2> cmbPackageID =
+        pageControls<QComboBox, 2>(m_owner, kSpecialPage);
+    std::array<PageControl<QCheckBox>, 8> chkProcedure =
+        pageControls<QCheckBox, 8>(m_owner, kSpecialPage);
+    std::array<PageControl<QLineEdit>, 8> txtProcedures =
+        pageControls<QLineEdit, 8>(m_owner, kSpecialPage);
+    PageControl<QLineEdit> txtZBenefit{m_owner, kSpecialPage};
+    std::array<PageControl<QRadioButton>, 2> optTBDots =
+        pageControls<QRadioButton, 2>(m_owner, kSpecialPage);
+    std::array<PageControl<QDateEdit>, 5> dpABPackage =
+        pageControls<QDateEdit, 5>(m_owner, kSpecialPage);
+    std::array<PageControl<QDateEdit>, 4> dpMCPPackage =
+        pageControls<QDateEdit, 4>(m_owner, kSpecialPage);
+    std::array<PageControl<QCheckBox>, 9> chkEssentialNBCare =
+        pageControls<QCheckBox, 9>(m_owner, kSpecialPage);
+    PageControl<QLineEdit> txtLaboratoryNumber{m_owner, kSpecialPage};
+    std::array<PageControl<QCheckBox>, 3> chkNewbornCP =
+        pageControls<QCheckBox, 3>(m_owner, kSpecialPage);
+    PageControl<QLineEdit> txtFilterCardNo{m_owner, kSpecialPage};
+    PageControl<QLineEdit> txtCataract{m_owner, kSpecialPage};
+};
+
+} // namespace entry_pages
