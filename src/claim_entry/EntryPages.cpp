@@ -4,6 +4,11 @@
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 
+#include "app/AppState.h"
+#include "components/doctors/clsDoctorList.h"
+#include "components/doctors/clsDoctorMaster.h"
+#include "components/icd10/ICDCodeSearch.h"
+
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
@@ -221,6 +226,88 @@ void SpecialPage::replay()
     replayEach(dpABPackage);
     replayEach(dpMCPPackage);
     replayEach(txtLaboratoryNumber, txtFilterCardNo);
+}
+
+// The doctors grid looked up by code.
+
+bool DoctorsPage::fillDoctorFromMaster(int row, QString code)
+{
+    clsDoctorMaster *master = app::State().doctorMaster;
+    // Only a code the master knows: on an unknown one the master keeps the last doctor's.
+    if (!master || code.trimmed().isEmpty() || !master->Load(code))
+        return false;
+    geDoctors->setTextMatrix(row, 1, master->DocCode);
+    geDoctors->setTextMatrix(row, 2, master->DocName);
+    return true;
+}
+
+QString DoctorsPage::chooseDoctor(const QString &filter) const
+{
+    clsDoctorList *list = app::State().doctorList;
+    return list ? list->ShowList(filter, m_window) : QString();
+}
+
+void DoctorsPage::clearDoctorRow(int row)
+{
+    for (int col = 1; col <= 7; ++col)
+        geDoctors->setTextMatrix(row, col, QString());
+    geDoctors->setCol(1);
+    geDoctors->keepCellAfterEnter();
+}
+
+void DoctorsPage::geDoctors_ListRequest(int row, int col)
+{
+    if (row < 1)
+        return;
+    if (geDoctors->TextMatrix(row, col).isEmpty() && !geDoctors->TextMatrix(row, 1).isEmpty()) {
+        clearDoctorRow(row); // how a doctor is taken off the claim
+        return;
+    }
+    fillDoctorFromMaster(row, chooseDoctor(QString()));
+}
+
+void DoctorsPage::enterDoctorCode(int row)
+{
+    const QString typed = geDoctors->TextMatrix(row, 1);
+    if (typed.isEmpty()) {
+        clearDoctorRow(row);
+        return;
+    }
+    if (!fillDoctorFromMaster(row, typed))
+        fillDoctorFromMaster(row, chooseDoctor(typed));
+}
+
+void DoctorsPage::geDoctors_AfterEdit(int row, int col)
+{
+    if (col != 1 || row < 1 || geDoctors->TextMatrix(row, 1).isEmpty())
+        return;
+    const QString typed = geDoctors->TextMatrix(row, 1);
+    if (fillDoctorFromMaster(row, typed))
+        return;
+    if (!fillDoctorFromMaster(row, chooseDoctor(typed))) {
+        // Nothing chosen: the typed text stays for the clerk to mend.
+        geDoctors->setRow(row);
+        geDoctors->setCol(1);
+    }
+}
+
+void DiagnosisPage::geDx_KeyPress(int key)
+{
+    constexpr int kEnter = 13;
+    const int row = geDx->Row();
+    if (key != kEnter || geDx->Col() != 2 || row < 1)
+        return;
+    if (!geDx->TextMatrix(row, 1).trimmed().isEmpty() ||
+        geDx->TextMatrix(row, 2).trimmed().isEmpty())
+        return;
+    ICDCodeSearch *icd = app::State().icdSearch;
+    if (!icd)
+        return;
+    const QString code = geDx->TextMatrix(row, 2).toUpper().trimmed();
+    if (const auto title = icd->ValidateDiagnosis(app::Db(), code)) {
+        geDx->setTextMatrix(row, 1, *title);
+        geDx->setTextMatrix(row, 2, code);
+    }
 }
 
 } // namespace entry_pages

@@ -6,6 +6,8 @@
 
 #include "claim_entry/PageControl.h"
 
+#include <QString>
+
 #include <array>
 
 class EntryWindow;
@@ -88,6 +90,9 @@ public:
     PageControl<ui::GridEntry> geDx2{m_owner, kDiagnosisPage};
     PageControl<QPushButton> cmdICDSearch{m_owner, kDiagnosisPage};
     PageControl<QPushButton> cmdMedDiag{m_owner, kDiagnosisPage};
+
+    // Enter on a code of a row without a diagnosis: the code's ICD-10 title fills the row.
+    void geDx_KeyPress(int key);
 };
 
 // "&3. Charges": the charges grid, its totals, paid-by marks, footer and refiled mark.
@@ -118,8 +123,10 @@ public:
 class DoctorsPage
 {
 public:
-    explicit DoctorsPage(Pages *owner)
+    // `window`: the parent of the doctor list.
+    DoctorsPage(Pages *owner, QWidget *window)
         : m_owner(owner)
+        , m_window(window)
     {}
     QWidget *build(EntryWindow &w);
     // Puts what the load held into the controls just built.
@@ -127,6 +134,7 @@ public:
 
 private:
     Pages *m_owner;
+    QWidget *m_window;
 
 public:
     PageControl<ui::GridEntry> geDoctors{m_owner, kDoctorsPage};
@@ -135,6 +143,19 @@ public:
     PageControl<QPushButton> cmdOrder{m_owner, kDoctorsPage};
     PageControl<QPushButton> cmdServicesEntry{m_owner, kDoctorsPage};
     PageControl<QPushButton> Command1{m_owner, kDoctorsPage};
+
+    // Fills code and name of a row from the doctor master; false (row untouched) for a code
+    // the master does not know.
+    bool fillDoctorFromMaster(int row, QString code);
+    QString chooseDoctor(const QString &filter) const;
+    void clearDoctorRow(int row);
+    // Enter on a doctor's code: an emptied code clears the row, a code is looked up (the
+    // doctor list when the master lacks it); one neither found nor chosen stays as typed.
+    void enterDoctorCode(int row);
+    // The list key: an emptied code takes the doctor off the claim, else the list's choice.
+    void geDoctors_ListRequest(int row, int col);
+    // A code typed in column 1 is looked up, else chosen from the list.
+    void geDoctors_AfterEdit(int row, int col);
 };
 
 // "&5. Special Consideration": packages, procedures and the special benefits (the

@@ -252,7 +252,7 @@ public:
     entry_pages::MemberPage member;
     entry_pages::DiagnosisPage diagnosis{this};
     entry_pages::ChargesPage charges{this};
-    entry_pages::DoctorsPage doctors{this};
+    entry_pages::DoctorsPage doctors{this, this};
     entry_pages::SpecialPage special{this};
 
     // The window's own controls. Named as the clerk's screen names them; tests find them by
@@ -505,18 +505,7 @@ protected:
     // The standard body's grid editing (EntryWindow_grids.cpp).
     bool recomputesPatientShares() const;
     void geCharges_TotalsChanged();
-    // Fills code and name of a row from the doctor master; false (row untouched) for a code
-    // the master does not know.
-    bool fillDoctorFromMaster(int row, QString code);
-    QString chooseDoctor(const QString &filter);
-    void clearDoctorRow(int row);
-    // Enter on a doctor's code: an emptied code clears the row, a code is looked up (the
-    // doctor list when the master lacks it); one neither found nor chosen stays as typed.
-    void enterDoctorCode(int row);
-    void geDoctors_ListRequest(int row, int col);
     void geDoctors_KeyPress(int key);
-    void geDoctors_AfterEdit(int row, int col);
-    void geDx_KeyPress(int key);
     // The standard body's member and employer look-ups (EntryWindow_fields.cpp).
     void txtMemNumber_Validate();
     void txtEmplrNumber_Enter();

@@ -1,13 +1,10 @@
 // The standard body's grids as the clerk edits them: the charges' patient shares and
-// totals, the doctors looked up by code with their fees, the diagnosis codes checked.
+// totals, the doctors' fees by the case type (the look-ups by code are the pages' own).
 #include "claim_entry/EntryWindow.h"
 
 #include "app/AppState.h"
 #include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
-#include "components/doctors/clsDoctorList.h"
-#include "components/doctors/clsDoctorMaster.h"
-#include "components/icd10/ICDCodeSearch.h"
 
 #include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
@@ -49,54 +46,6 @@ void EntryWindow::geCharges_TotalsChanged()
     }
 }
 
-bool EntryWindow::fillDoctorFromMaster(int row, QString code)
-{
-    clsDoctorMaster *master = app::State().doctorMaster;
-    // Only a code the master knows: on an unknown one the master keeps the last doctor's.
-    if (!master || code.trimmed().isEmpty() || !master->Load(code))
-        return false;
-    doctors.geDoctors->setTextMatrix(row, 1, master->DocCode);
-    doctors.geDoctors->setTextMatrix(row, 2, master->DocName);
-    return true;
-}
-
-QString EntryWindow::chooseDoctor(const QString &filter)
-{
-    clsDoctorList *list = app::State().doctorList;
-    return list ? list->ShowList(filter, this) : QString();
-}
-
-void EntryWindow::clearDoctorRow(int row)
-{
-    for (int col = 1; col <= 7; ++col)
-        doctors.geDoctors->setTextMatrix(row, col, QString());
-    doctors.geDoctors->setCol(1);
-    doctors.geDoctors->keepCellAfterEnter();
-}
-
-void EntryWindow::geDoctors_ListRequest(int row, int col)
-{
-    if (row < 1)
-        return;
-    if (doctors.geDoctors->TextMatrix(row, col).isEmpty() &&
-        !doctors.geDoctors->TextMatrix(row, 1).isEmpty()) {
-        clearDoctorRow(row); // how a doctor is taken off the claim
-        return;
-    }
-    fillDoctorFromMaster(row, chooseDoctor(QString()));
-}
-
-void EntryWindow::enterDoctorCode(int row)
-{
-    const QString typed = doctors.geDoctors->TextMatrix(row, 1);
-    if (typed.isEmpty()) {
-        clearDoctorRow(row);
-        return;
-    }
-    if (!fillDoctorFromMaster(row, typed))
-        fillDoctorFromMaster(row, chooseDoctor(typed));
-}
-
 void EntryWindow::geDoctors_KeyPress(int key)
 {
     const int row = doctors.geDoctors->Row(), col = doctors.geDoctors->Col();
@@ -105,7 +54,7 @@ void EntryWindow::geDoctors_KeyPress(int key)
     auto cell = [this, row](int c) { return doctors.geDoctors->amountAt(row, c); };
     switch (col) {
     case 1:
-        enterDoctorCode(row);
+        doctors.enterDoctorCode(row);
         break;
     case 3: {
         // The insurer's share the case type allows: a daily rate up to a ceiling.
@@ -136,36 +85,4 @@ void EntryWindow::geDoctors_KeyPress(int key)
     }
     if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
         doctors.geDoctors->setTextMatrix(row, 3, db::text::plain(cell(4) + cell(5)));
-}
-
-void EntryWindow::geDoctors_AfterEdit(int row, int col)
-{
-    if (col != 1 || row < 1 || doctors.geDoctors->TextMatrix(row, 1).isEmpty())
-        return;
-    const QString typed = doctors.geDoctors->TextMatrix(row, 1);
-    if (fillDoctorFromMaster(row, typed))
-        return;
-    if (!fillDoctorFromMaster(row, chooseDoctor(typed))) {
-        // Nothing chosen: the typed text stays for the clerk to mend.
-        doctors.geDoctors->setRow(row);
-        doctors.geDoctors->setCol(1);
-    }
-}
-
-void EntryWindow::geDx_KeyPress(int key)
-{
-    const int row = diagnosis.geDx->Row();
-    if (key != kEnter || diagnosis.geDx->Col() != 2 || row < 1)
-        return;
-    if (!diagnosis.geDx->TextMatrix(row, 1).trimmed().isEmpty() ||
-        diagnosis.geDx->TextMatrix(row, 2).trimmed().isEmpty())
-        return;
-    ICDCodeSearch *icd = app::State().icdSearch;
-    if (!icd)
-        return;
-    const QString code = diagnosis.geDx->TextMatrix(row, 2).toUpper().trimmed();
-    if (const auto title = icd->ValidateDiagnosis(app::Db(), code)) {
-        diagnosis.geDx->setTextMatrix(row, 1, *title);
-        diagnosis.geDx->setTextMatrix(row, 2, code);
-    }
 }

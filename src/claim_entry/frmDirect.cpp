@@ -933,7 +933,7 @@ void frmDirect::doctorsKeyPress(int key)
 {
     const int row = doctors.geDoctors->Row();
     if (key == kEnter && row >= 1 && doctors.geDoctors->Col() == 1)
-        enterDoctorCode(row);
+        doctors.enterDoctorCode(row);
 }
 
 void frmDirect::takeRecordsDiagnoses()

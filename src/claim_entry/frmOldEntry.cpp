@@ -208,7 +208,7 @@ void frmOldEntry::doctorsKeyPress(int key)
     if (key != kEnter || row < 1)
         return;
     if (col == 1)
-        enterDoctorCode(row);
+        doctors.enterDoctorCode(row);
     // UVQ's actual fee is the two shares; elsewhere the fees stay as typed.
     if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
         doctors.geDoctors->setTextMatrix(
