@@ -5,6 +5,8 @@
 #include "claim_entry/EntryWindow.h"
 
 #include "app/AppState.h"
+#include "claim_entry/record/ClaimRecord.h"
+#include "claim_entry/record/ClaimRecordDb.h"
 #include "components/doctors/clsDoctorList.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
@@ -308,6 +310,54 @@ void DiagnosisPage::geDx_KeyPress(int key)
         geDx->setTextMatrix(row, 1, *title);
         geDx->setTextMatrix(row, 2, code);
     }
+}
+
+void DiagnosisPage::showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d)
+{
+    geDx.setTextMatrix(row, 3, d.rvsCode);
+    geDx.setTextMatrix(row, 4, d.relatedOperation);
+    geDx.setTextMatrix(row, 5, d.dateOfOperation);
+    if (d.laterality == QLatin1String("L"))
+        geDx.setTextMatrix(row, 6, QStringLiteral("X"));
+    else if (d.laterality == QLatin1String("R"))
+        geDx.setTextMatrix(row, 7, QStringLiteral("X"));
+    else if (d.laterality == QLatin1String("B"))
+        geDx.setTextMatrix(row, 8, QStringLiteral("X"));
+}
+
+bool DiagnosisPage::WithICDCode() const
+{
+    for (int r = 1; r < geDx.Rows(); ++r)
+        if (!geDx.TextMatrix(r, 2).isEmpty())
+            return true;
+    return false;
+}
+
+// Both combos of a pair hold the packages position by position, none chosen: a claim
+// without a package shows none and stores none.
+void SpecialPage::fillPackages(int pair, const QVector<claim_record::Package> &packages)
+{
+    auto &ids = cmbPackageID[size_t(pair)];
+    auto &names = cmbPackage[size_t(pair)];
+    ids.clear();
+    names.clear();
+    for (const auto &p : packages) {
+        ids.addItem(p.packageId);
+        names.addItem(p.name);
+    }
+    ids.setCurrentIndex(-1);
+    names.setCurrentIndex(-1);
+}
+
+bool SpecialPage::choosePackage(int pair, const QString &packageId)
+{
+    auto &ids = cmbPackageID[size_t(pair)];
+    const int i = packageId.isEmpty() ? -1 : ids.findText(packageId);
+    if (i < 0)
+        return false;
+    ids.setCurrentIndex(i);
+    cmbPackage[size_t(pair)].setCurrentIndex(i);
+    return true;
 }
 
 } // namespace entry_pages

@@ -7,6 +7,7 @@
 #include "claim_entry/PageControl.h"
 
 #include <QString>
+#include <QVector>
 
 #include <array>
 
@@ -24,6 +25,10 @@ class QRadioButton;
 namespace ui {
 class GridEntry;
 }
+namespace claim_record {
+struct DiagnosisDetails;
+struct Package;
+} // namespace claim_record
 
 namespace entry_pages {
 
@@ -90,6 +95,11 @@ public:
     PageControl<ui::GridEntry> geDx2{m_owner, kDiagnosisPage};
     PageControl<QPushButton> cmdICDSearch{m_owner, kDiagnosisPage};
     PageControl<QPushButton> cmdMedDiag{m_owner, kDiagnosisPage};
+
+    // Shows one line's stored details in the diagnosis grid.
+    void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
+    // Some line of the grid has an ICD code.
+    bool WithICDCode() const;
 
     // Enter on a code of a row without a diagnosis: the code's ICD-10 title fills the row.
     void geDx_KeyPress(int key);
@@ -195,6 +205,10 @@ public:
         pageControls<QCheckBox, 3>(m_owner, kSpecialPage);
     PageControl<QLineEdit> txtFilterCardNo{m_owner, kSpecialPage};
     PageControl<QLineEdit> txtCataract{m_owner, kSpecialPage};
+
+    // A pair of package combos (0, 1) filled with packages, none chosen; one chosen by ID.
+    void fillPackages(int pair, const QVector<claim_record::Package> &packages);
+    bool choosePackage(int pair, const QString &packageId);
 };
 
 } // namespace entry_pages

@@ -207,10 +207,7 @@ public:
     void GetPatientHistory();
     void SplitDiagnosisText(QString &text);
     void SplitDiagnosisWithCodes(QString &text);
-    bool WithICDCode() const;
     void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
-    // Shows one line's stored details in the diagnosis grid.
-    void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
     void LoadCardiologistInfo();
     // A doctor of the admission's doctor list into a grid row: code, name and its fees of
     // `fees` (GetDoctorFees, read once for the grid).
@@ -411,9 +408,6 @@ protected:
     void captionTransmittalFrame();
     // The button Print stands for until a tracking number is given.
     QPushButton *printButton() const;
-    // A pair of package combos (0, 1) filled with packages, none chosen; one chosen by ID.
-    void fillPackages(int pair, const QVector<claim_record::Package> &packages);
-    bool choosePackage(int pair, const QString &packageId);
 
     void showEvent(QShowEvent *event) override;
     // The standard body's focus and key handling of its fields (EntryWindow_fields.cpp).

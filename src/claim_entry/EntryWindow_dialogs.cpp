@@ -33,7 +33,7 @@ void EntryWindow::takeRecordsDiagnoses()
     frmDiagnosis viewer(this);
     viewer.IDNum = IDNum();
     ui::ModalHost::exec(viewer);
-    if (!WithICDCode())
+    if (!diagnosis.WithICDCode())
         for (int r = 1; r <= 5; ++r)
             diagnosis.geDx->setTextMatrix(r, 2, viewer.ICD(r));
     if (!claim_record::rules::skipsPatientHistory()) {

@@ -263,7 +263,7 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
             diagnosis.geDx.setTextMatrix(i, 2, l.ICDCode);
             const auto d = details.constFind(l.DiagID);
             if (d != details.cend())
-                showDiagnosisDetails(i, *d);
+                diagnosis.showDiagnosisDetails(i, *d);
         }
     }
     if (app::Settings().isAllowCashMeds)

@@ -24,28 +24,7 @@
 void EntryWindow::GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row)
 {
     if (const auto d = claim_record::diagnosisDetails(app::Db(), idNum, diagId))
-        showDiagnosisDetails(row, *d);
-}
-
-void EntryWindow::showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d)
-{
-    diagnosis.geDx.setTextMatrix(row, 3, d.rvsCode);
-    diagnosis.geDx.setTextMatrix(row, 4, d.relatedOperation);
-    diagnosis.geDx.setTextMatrix(row, 5, d.dateOfOperation);
-    if (d.laterality == QLatin1String("L"))
-        diagnosis.geDx.setTextMatrix(row, 6, QStringLiteral("X"));
-    else if (d.laterality == QLatin1String("R"))
-        diagnosis.geDx.setTextMatrix(row, 7, QStringLiteral("X"));
-    else if (d.laterality == QLatin1String("B"))
-        diagnosis.geDx.setTextMatrix(row, 8, QStringLiteral("X"));
-}
-
-bool EntryWindow::WithICDCode() const
-{
-    for (int r = 1; r < diagnosis.geDx.Rows(); ++r)
-        if (!diagnosis.geDx.TextMatrix(r, 2).isEmpty())
-            return true;
-    return false;
+        diagnosis.showDiagnosisDetails(row, *d);
 }
 
 namespace {
@@ -245,33 +224,6 @@ void EntryWindow::LoadCardiologistInfo()
             continue;
         fillListedDoctorRow(fees, *row, doctor->DocCode, doctor->DocName);
     }
-}
-
-// Both combos of a pair hold the packages position by position, none chosen: a claim
-// without a package shows none and stores none.
-void EntryWindow::fillPackages(int pair, const QVector<claim_record::Package> &packages)
-{
-    auto &ids = special.cmbPackageID[size_t(pair)];
-    auto &names = special.cmbPackage[size_t(pair)];
-    ids.clear();
-    names.clear();
-    for (const auto &p : packages) {
-        ids.addItem(p.packageId);
-        names.addItem(p.name);
-    }
-    ids.setCurrentIndex(-1);
-    names.setCurrentIndex(-1);
-}
-
-bool EntryWindow::choosePackage(int pair, const QString &packageId)
-{
-    auto &ids = special.cmbPackageID[size_t(pair)];
-    const int i = packageId.isEmpty() ? -1 : ids.findText(packageId);
-    if (i < 0)
-        return false;
-    ids.setCurrentIndex(i);
-    special.cmbPackage[size_t(pair)].setCurrentIndex(i);
-    return true;
 }
 
 void EntryWindow::GetRVSInfo(bool found)

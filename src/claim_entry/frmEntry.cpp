@@ -38,6 +38,12 @@ void frmEntry::loadPackages()
                       : app::lookups::GetFirstCaseRate(c, id.trimmed()));
 }
 
-void frmEntry::LoadPackages() { fillPackages(0, claim_record::activeBenefitPackages(app::Db())); }
+void frmEntry::LoadPackages()
+{
+    special.fillPackages(0, claim_record::activeBenefitPackages(app::Db()));
+}
 
-void frmEntry::SelectPackage(const QString &packageId) { choosePackage(0, packageId.trimmed()); }
+void frmEntry::SelectPackage(const QString &packageId)
+{
+    special.choosePackage(0, packageId.trimmed());
+}

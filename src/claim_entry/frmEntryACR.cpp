@@ -270,20 +270,20 @@ const QVector<claim_record::Package> &frmEntryACR::activePackages()
     return *m_packages;
 }
 
-void frmEntryACR::LoadFirstCaseRates() { fillPackages(0, activePackages()); }
+void frmEntryACR::LoadFirstCaseRates() { special.fillPackages(0, activePackages()); }
 
-void frmEntryACR::LoadSecondCaseRates() { fillPackages(1, activePackages()); }
+void frmEntryACR::LoadSecondCaseRates() { special.fillPackages(1, activePackages()); }
 
 void frmEntryACR::LoadFirstCaseRate(const QString &code)
 {
     if (const auto *p = packageOfCode(activePackages(), code))
-        choosePackage(0, p->packageId);
+        special.choosePackage(0, p->packageId);
 }
 
 void frmEntryACR::LoadSecondCaseRate(const QString &code)
 {
     if (const auto *p = packageOfCode(activePackages(), code))
-        choosePackage(1, p->packageId);
+        special.choosePackage(1, p->packageId);
 }
 
 void frmEntryACR::ShowSavedCaseRates()
@@ -298,8 +298,8 @@ void frmEntryACR::ShowSavedCaseRates(const std::optional<std::pair<QString, QStr
     // active case rate (none among them) leaves the code's.
     if (!saved)
         return;
-    choosePackage(0, saved->first);
-    choosePackage(1, saved->second);
+    special.choosePackage(0, saved->first);
+    special.choosePackage(1, saved->second);
 }
 
 void frmEntryACR::GetICDRVSInfo()
