@@ -5,12 +5,17 @@
 #include "claim_entry/EntryWindow.h"
 
 #include "app/AppState.h"
+#include "app/lookups/GeneralLookups.h"
+#include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "components/doctors/clsDoctorList.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
 
+#include "components/claims/clsBenevant.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
@@ -28,6 +33,7 @@
 
 namespace entry_pages {
 
+using claim_record::DoctorRole;
 using ui::arrayName;
 using ui::named;
 
@@ -358,6 +364,165 @@ bool SpecialPage::choosePackage(int pair, const QString &packageId)
     ids.setCurrentIndex(i);
     cmbPackage[size_t(pair)].setCurrentIndex(i);
     return true;
+}
+
+QString ChargesPage::chargeCaption(int row)
+{
+    static const QStringList labels = {
+        QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+        QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+        QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    return labels.value(row - 1);
+}
+
+void ChargesPage::setUpChargesGrid(EntryWindow &w)
+{
+    geCharges->setCols(4);
+    geCharges.setRows(7);
+    geCharges->setFixedRows(1);
+    geCharges->setFixedCols(1);
+    geCharges->setScrollBars(0);
+    geCharges->setFormatString(
+        QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    for (int r = 1; r <= 5; ++r)
+        geCharges.setTextMatrix(r, 0, chargeCaption(r));
+    for (int c = 1; c <= 3; ++c)
+        geCharges->SetColType(c, ui::GridEntry::Amount);
+    bool numeric = false;
+    w.IDNum().trimmed().toLongLong(&numeric);
+    geCharges->SetRowLocked(1, !numeric && !w.m_layout.roomBoardOpen);
+    geCharges->SetRowLocked(6, true);
+    geCharges->setColWidth(0, 4500);
+}
+
+void ChargesPage::SetChargesTotalLabel(EntryWindow &w)
+{
+    QString label = QStringLiteral("TOTAL");
+    // Windows without a package always show "TOTAL".
+    if (w.m_layout.totalLabelsPackage && claim_record::rules::labelsBenefitPackage() &&
+        w.special.cmbPackageID[0].currentText() != QLatin1String("1"))
+        label = QStringLiteral("Benefit Package");
+    geCharges.setTextMatrix(6, 0, label);
+}
+
+void ChargesPage::LoadStoredCharges(EntryWindow &w)
+{
+    db::Connection &c = app::Db();
+    clsAmounts &a = app::State().claims->Amounts;
+    // The claim's load brought its stored charges with it.
+    const clsHospitalCharges &h = a.HospitalCharges;
+    if (h.Loaded) {
+        // clang-format off
+        const db::Money cells[3][5] = {
+            {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
+            {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
+            {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
+        // clang-format on
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 5; ++row)
+                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+    } else {
+        clsComputation &k = a.Computation;
+        k.Load(c, w.IDNum()); // the stored claim's computation, as the component keeps it
+        // clang-format off
+        const db::Money cells[3][4] = {
+            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
+            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
+            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
+        // clang-format on
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 4; ++row)
+                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+    }
+    for (int col = 1; col <= 3; ++col)
+        geCharges.ComputeTotal(col, 6, col);
+}
+
+void ChargesPage::LoadComputedCharges(EntryWindow &w)
+{
+    clsComputation &k = app::State().claims->Amounts.Computation;
+    if (k.Load(app::Db(), w.IDNum())) {
+        // clang-format off
+        const db::Money cells[3][4] = {
+            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
+            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
+            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
+        // clang-format on
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 4; ++row)
+                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+    }
+    for (int col = 1; col <= 3; ++col)
+        geCharges.ComputeTotal(col, 6, col);
+}
+
+// A doctor of the admission's list on its row of the doctors grid: code, name, the actual
+// fee, the insurer's fee unless one is typed, and the patient's share.
+void DoctorsPage::fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int r,
+                                      const QString &docCode, const QString &docName)
+{
+    // The current cell takes the code only when it is the row's code cell.
+    if (geDoctors.built() && geDoctors->Row() == r && geDoctors->Col() == 1)
+        geDoctors->setText(docCode);
+    geDoctors.setTextMatrix(r, 1, docCode);
+    geDoctors.setTextMatrix(r, 2, docName);
+    const app::lookups::DoctorFees fee = fees.value(geDoctors.TextMatrix(r, 1));
+    geDoctors.setTextMatrix(r, 3, db::text::plain(fee.actual));
+    if (geDoctors.amountAt(r, 4).isZero())
+        geDoctors.setTextMatrix(r, 4, db::text::plain(fee.benevant));
+    geDoctors.setTextMatrix(r, 5,
+                            db::text::plain(geDoctors.amountAt(r, 3) - geDoctors.amountAt(r, 4)));
+}
+
+void DoctorsPage::LoadStoredDoctors(EntryWindow &w)
+{
+    const clsDoctors &d = app::State().claims->Doctors;
+    int surplus = 0;
+    // An in-patient's fifth doctor of a role may show in the grid's unlabelled rows.
+    const int shown =
+        w.m_layout.fifthDoctorShown && !w.IDNum().trimmed().endsWith(QLatin1Char('B')) ? 5 : 4;
+    auto fill = [&](const auto &list, DoctorRole role, bool surgeon) {
+        for (int k = 1; k <= list.Count(); ++k) {
+            if (k > shown) {
+                ++surplus;
+                continue;
+            }
+            const auto &l = list.Item(k);
+            const int row = w.doctorGridRow(role, k);
+            if (row == 0) {
+                ++surplus;
+                continue;
+            }
+            geDoctors.setTextMatrix(row, 1, l.DocCode);
+            if (l.DocCode.isEmpty())
+                continue;
+            geDoctors.setTextMatrix(row, 2, l.DocName);
+            auto fee = [&](int col, db::Money v) {
+                if (v > db::Money())
+                    geDoctors.setTextMatrix(row, col, v.toPlainText());
+            };
+            fee(3, l.ActualPF);
+            fee(4, l.BenevantPF);
+            fee(5, l.PatientPF);
+            geDoctors.setTextMatrix(row, 6, l.ServicePerformed);
+            QDate date = l.DatePerformed;
+            if constexpr (requires { l.OperationDate; })
+                if (surgeon)
+                    date = l.OperationDate;
+            geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
+        }
+    };
+    fill(d.Physicians, DoctorRole::Physician, false);
+    fill(d.Surgeons, DoctorRole::Surgeon, true);
+    fill(d.Anesthesiologists, DoctorRole::Anesthesiologist, false);
+    if (surplus > 0)
+        w.LoadNotes << QStringLiteral(
+                           "The claim has %1 more doctor line(s) than the doctors grid shows; "
+                           "they are kept as stored.")
+                           .arg(surplus);
+    if (w.m_layout.cardiologists)
+        w.LoadCardiologistInfo();
+    w.GetRVSInfo(true);
 }
 
 } // namespace entry_pages

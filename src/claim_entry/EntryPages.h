@@ -6,6 +6,7 @@
 
 #include "claim_entry/PageControl.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -24,6 +25,9 @@ class QRadioButton;
 
 namespace ui {
 class GridEntry;
+}
+namespace app::lookups {
+struct DoctorFees;
 }
 namespace claim_record {
 struct DiagnosisDetails;
@@ -127,6 +131,15 @@ public:
     PageControl<QLineEdit> txtTotalDrugs{m_owner, kChargesPage};
     PageControl<QLineEdit> txtTotalLab{m_owner, kChargesPage};
     PageControl<QCheckBox> chkRefiled{m_owner, kChargesPage};
+
+    // The caption of a charges line (1-5).
+    static QString chargeCaption(int row);
+
+    void setUpChargesGrid(EntryWindow &w);
+
+    void SetChargesTotalLabel(EntryWindow &w);
+    void LoadStoredCharges(EntryWindow &w);
+    void LoadComputedCharges(EntryWindow &w);
 };
 
 // "&4. Doctors": the doctors grid, its paid-by marks and commands.
@@ -166,6 +179,13 @@ public:
     void geDoctors_ListRequest(int row, int col);
     // A code typed in column 1 is looked up, else chosen from the list.
     void geDoctors_AfterEdit(int row, int col);
+
+    // A doctor of the admission's doctor list into a grid row: code, name and its fees of
+    // `fees` (GetDoctorFees, read once for the grid).
+    void fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int row,
+                             const QString &docCode, const QString &docName);
+
+    void LoadStoredDoctors(EntryWindow &w);
 };
 
 // "&5. Special Consideration": packages, procedures and the special benefits (the

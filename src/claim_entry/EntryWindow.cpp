@@ -306,15 +306,6 @@ void EntryWindow::setUpDiagnosisGrid()
     diagnosis.geDx->SetColType(1, ui::GridEntry::FreeText);
 }
 
-QString EntryWindow::chargeCaption(int row)
-{
-    static const QStringList labels = {
-        QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
-        QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
-        QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
-    return labels.value(row - 1);
-}
-
 void EntryWindow::setUpGrids()
 {
     // A grid not yet built is set up with its page; until then the load writes the rows its
@@ -324,7 +315,7 @@ void EntryWindow::setUpGrids()
     else
         diagnosis.geDx.holdRows(diagnosisRows());
     if (charges.geCharges.built())
-        setUpChargesGrid();
+        charges.setUpChargesGrid(*this);
     else
         charges.geCharges.holdRows(7);
     if (doctors.geDoctors.built())
@@ -336,26 +327,6 @@ void EntryWindow::setUpGrids()
 int EntryWindow::diagnosisRows() const { return m_layout.diagnosisRows; }
 
 int EntryWindow::doctorRows() const { return m_layout.doctorRows; }
-
-void EntryWindow::setUpChargesGrid()
-{
-    charges.geCharges->setCols(4);
-    charges.geCharges.setRows(7);
-    charges.geCharges->setFixedRows(1);
-    charges.geCharges->setFixedCols(1);
-    charges.geCharges->setScrollBars(0);
-    charges.geCharges->setFormatString(
-        QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    for (int r = 1; r <= 5; ++r)
-        charges.geCharges.setTextMatrix(r, 0, chargeCaption(r));
-    for (int c = 1; c <= 3; ++c)
-        charges.geCharges->SetColType(c, ui::GridEntry::Amount);
-    bool numeric = false;
-    IDNum().trimmed().toLongLong(&numeric);
-    charges.geCharges->SetRowLocked(1, !numeric && !m_layout.roomBoardOpen);
-    charges.geCharges->SetRowLocked(6, true);
-    charges.geCharges->setColWidth(0, 4500);
-}
 
 void EntryWindow::connectHandlers()
 {

@@ -209,10 +209,6 @@ public:
     void SplitDiagnosisWithCodes(QString &text);
     void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
     void LoadCardiologistInfo();
-    // A doctor of the admission's doctor list into a grid row: code, name and its fees of
-    // `fees` (GetDoctorFees, read once for the grid).
-    void fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int row,
-                             const QString &docCode, const QString &docName);
     void GetRVSInfo(bool found);
     void LoadAdmBenevantType();
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
@@ -439,9 +435,6 @@ protected:
     // The rows each grid's set-up gives it.
     int diagnosisRows() const;
     int doctorRows() const;
-    // The caption of a charges line (1-5).
-    static QString chargeCaption(int row);
-    void setUpChargesGrid();
     // The three grids set up for a load (those of pages not yet built when built).
     void setUpGrids();
 
@@ -525,11 +518,7 @@ protected:
 
     void SetDatePickersEnabled(bool outPatient);
     void SetConfinementDays();
-    void SetChargesTotalLabel();
     void LoadStoredPatientInfo(bool outPatient);
-    void LoadStoredCharges();
-    void LoadComputedCharges();
-    void LoadStoredDoctors();
     void LoadNewPatientInfo(bool outPatient);
     void LoadListedDoctors(bool outPatient, bool fromOrder);
     void loadMemberBoxes(bool found, bool outPatientNew, bool newClaim);

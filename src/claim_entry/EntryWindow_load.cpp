@@ -70,7 +70,7 @@ void EntryWindow::setVisitEnd(const QDateTime &began, const QDateTime &ended)
 
 void EntryWindow::LoadInfo(const QString &idNum)
 {
-    SetChargesTotalLabel();
+    charges.SetChargesTotalLabel(*this);
     const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
     enableDatePickers(outPatient);
     db::Connection &c = app::Db();
@@ -102,8 +102,8 @@ void EntryWindow::LoadInfo(const QString &idNum)
 void EntryWindow::loadStoredClaim(bool outPatient)
 {
     LoadStoredPatientInfo(outPatient);
-    LoadStoredCharges();
-    LoadStoredDoctors();
+    charges.LoadStoredCharges(*this);
+    doctors.LoadStoredDoctors(*this);
 }
 
 void EntryWindow::loadFromRecords(bool outPatient) { LoadNewPatientInfo(outPatient); }
@@ -324,67 +324,6 @@ void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
         optRel0_Click();
 }
 
-void EntryWindow::SetChargesTotalLabel()
-{
-    QString label = QStringLiteral("TOTAL");
-    // Windows without a package always show "TOTAL".
-    if (m_layout.totalLabelsPackage && claim_record::rules::labelsBenefitPackage() &&
-        special.cmbPackageID[0].currentText() != QLatin1String("1"))
-        label = QStringLiteral("Benefit Package");
-    charges.geCharges.setTextMatrix(6, 0, label);
-}
-
-void EntryWindow::LoadStoredCharges()
-{
-    db::Connection &c = app::Db();
-    clsAmounts &a = app::State().claims->Amounts;
-    // The claim's load brought its stored charges with it.
-    const clsHospitalCharges &h = a.HospitalCharges;
-    if (h.Loaded) {
-        // clang-format off
-        const db::Money cells[3][5] = {
-            {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
-            {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
-            {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 5; ++row)
-                charges.geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    } else {
-        clsComputation &k = a.Computation;
-        k.Load(c, IDNum()); // the stored claim's computation, as the component keeps it
-        // clang-format off
-        const db::Money cells[3][4] = {
-            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
-            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
-            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 4; ++row)
-                charges.geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    }
-    for (int col = 1; col <= 3; ++col)
-        charges.geCharges.ComputeTotal(col, 6, col);
-}
-
-void EntryWindow::LoadComputedCharges()
-{
-    clsComputation &k = app::State().claims->Amounts.Computation;
-    if (k.Load(app::Db(), IDNum())) {
-        // clang-format off
-        const db::Money cells[3][4] = {
-            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
-            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
-            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 4; ++row)
-                charges.geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    }
-    for (int col = 1; col <= 3; ++col)
-        charges.geCharges.ComputeTotal(col, 6, col);
-}
-
 void EntryWindow::DoctorsGrid_Init()
 {
     doctors.geDoctors->setScrollBars(3);
@@ -451,57 +390,6 @@ void EntryWindow::DoctorsGrid_Init()
     doctors.geDoctors->SetColLocked(2, true);
     doctors.geDoctors->SetColLocked(7, !showDate);
     doctors.geDoctors->SetColStyle(1, ui::GridEntry::ListStyle);
-}
-
-void EntryWindow::LoadStoredDoctors()
-{
-    const clsDoctors &d = app::State().claims->Doctors;
-    int surplus = 0;
-    // An in-patient's fifth doctor of a role may show in the grid's unlabelled rows.
-    const int shown =
-        m_layout.fifthDoctorShown && !IDNum().trimmed().endsWith(QLatin1Char('B')) ? 5 : 4;
-    auto fill = [&](const auto &list, DoctorRole role, bool surgeon) {
-        for (int k = 1; k <= list.Count(); ++k) {
-            if (k > shown) {
-                ++surplus;
-                continue;
-            }
-            const auto &l = list.Item(k);
-            const int row = doctorGridRow(role, k);
-            if (row == 0) {
-                ++surplus;
-                continue;
-            }
-            doctors.geDoctors.setTextMatrix(row, 1, l.DocCode);
-            if (l.DocCode.isEmpty())
-                continue;
-            doctors.geDoctors.setTextMatrix(row, 2, l.DocName);
-            auto fee = [&](int col, db::Money v) {
-                if (v > db::Money())
-                    doctors.geDoctors.setTextMatrix(row, col, v.toPlainText());
-            };
-            fee(3, l.ActualPF);
-            fee(4, l.BenevantPF);
-            fee(5, l.PatientPF);
-            doctors.geDoctors.setTextMatrix(row, 6, l.ServicePerformed);
-            QDate date = l.DatePerformed;
-            if constexpr (requires { l.OperationDate; })
-                if (surgeon)
-                    date = l.OperationDate;
-            doctors.geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
-        }
-    };
-    fill(d.Physicians, DoctorRole::Physician, false);
-    fill(d.Surgeons, DoctorRole::Surgeon, true);
-    fill(d.Anesthesiologists, DoctorRole::Anesthesiologist, false);
-    if (surplus > 0)
-        LoadNotes << QStringLiteral(
-                         "The claim has %1 more doctor line(s) than the doctors grid shows; "
-                         "they are kept as stored.")
-                         .arg(surplus);
-    if (m_layout.cardiologists)
-        LoadCardiologistInfo();
-    GetRVSInfo(true);
 }
 
 QString EntryWindow::GetCaseType()
@@ -590,7 +478,7 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
         diagnosis.geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
         diagnosis.txtAdmDx.setText(QStringLiteral("ESRD ON HD"));
     }
-    LoadComputedCharges();
+    charges.LoadComputedCharges(*this);
     if (app::lookups::LoadPatientRelationship(c, IDNum().trimmed(), QString())) {
         static const QStringList letters = {QStringLiteral("S"), QStringLiteral("C"),
                                             QStringLiteral("P")};
@@ -659,7 +547,7 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
         if (doctor == known.cend())
             continue;
         const int r = *row;
-        fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
+        doctors.fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
         if (!outPatient && isPhysicianRow(r) && doctors.geDoctors.TextMatrix(r, 6).isEmpty()) {
             const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") +
                                   db::date::toMdy(dtpDcr->date());

@@ -382,7 +382,7 @@ void EntryWindow::buildPage(int page)
         setUpDiagnosisGrid();
         break;
     case kChargesPage:
-        setUpChargesGrid();
+        charges.setUpChargesGrid(*this);
         break;
     case kDoctorsPage:
         DoctorsGrid_Init();

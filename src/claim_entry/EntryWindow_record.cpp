@@ -155,24 +155,6 @@ void EntryWindow::GetPatientHistory()
     }
 }
 
-// A doctor of the admission's list on its row of the doctors grid: code, name, the actual
-// fee, the insurer's fee unless one is typed, and the patient's share.
-void EntryWindow::fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int r,
-                                      const QString &docCode, const QString &docName)
-{
-    // The current cell takes the code only when it is the row's code cell.
-    if (doctors.geDoctors.built() && doctors.geDoctors->Row() == r && doctors.geDoctors->Col() == 1)
-        doctors.geDoctors->setText(docCode);
-    doctors.geDoctors.setTextMatrix(r, 1, docCode);
-    doctors.geDoctors.setTextMatrix(r, 2, docName);
-    const app::lookups::DoctorFees fee = fees.value(doctors.geDoctors.TextMatrix(r, 1));
-    doctors.geDoctors.setTextMatrix(r, 3, db::text::plain(fee.actual));
-    if (doctors.geDoctors.amountAt(r, 4).isZero())
-        doctors.geDoctors.setTextMatrix(r, 4, db::text::plain(fee.benevant));
-    doctors.geDoctors.setTextMatrix(
-        r, 5, db::text::plain(doctors.geDoctors.amountAt(r, 3) - doctors.geDoctors.amountAt(r, 4)));
-}
-
 void EntryWindow::LoadCardiologistInfo()
 {
     db::Connection &c = app::Db();
@@ -222,7 +204,7 @@ void EntryWindow::LoadCardiologistInfo()
         const auto doctor = known.constFind(d.doctorId.trimmed().toUpper());
         if (!row || doctor == known.cend())
             continue;
-        fillListedDoctorRow(fees, *row, doctor->DocCode, doctor->DocName);
+        doctors.fillListedDoctorRow(fees, *row, doctor->DocCode, doctor->DocName);
     }
 }
 

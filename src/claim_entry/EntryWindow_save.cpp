@@ -110,10 +110,11 @@ claim_record::ClaimInput EntryWindow::claimInput() const
                                 diagnosis.geDx.TextMatrix(r, 5), laterality(r)});
     }
     for (int r = 1; r <= 5; ++r)
-        in.charges[size_t(r - 1)] = {
-            charges.geCharges.built() ? charges.geCharges.TextMatrix(r, 0) : chargeCaption(r),
-            charges.geCharges.amountAt(r, 1), charges.geCharges.amountAt(r, 2),
-            charges.geCharges.amountAt(r, 3)};
+        in.charges[size_t(r - 1)] = {charges.geCharges.built() ? charges.geCharges.TextMatrix(r, 0)
+                                                               : charges.chargeCaption(r),
+                                     charges.geCharges.amountAt(r, 1),
+                                     charges.geCharges.amountAt(r, 2),
+                                     charges.geCharges.amountAt(r, 3)};
 
     auto linesOf = [this](claim_record::DoctorRole role) {
         std::array<claim_record::DoctorInput, 4> lines;
