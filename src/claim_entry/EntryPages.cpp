@@ -44,6 +44,16 @@ template <typename T, size_t N> void replayEach(std::array<PageControl<T>, N> &h
     for (auto &h : handles)
         h.replay();
 }
+QStringList pieces(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList p = text.split(QLatin1Char(';'));
+    if (text.endsWith(QLatin1Char(';')))
+        p.removeLast();
+    return p;
+}
+
 } // namespace
 
 QWidget *MemberPage::build(EntryWindow &w)
@@ -523,6 +533,88 @@ void DoctorsPage::LoadStoredDoctors(EntryWindow &w)
     if (w.m_layout.cardiologists)
         w.LoadCardiologistInfo();
     w.GetRVSInfo(true);
+}
+
+// The grid after a split of n pieces: a text that ends in its last piece leaves n + 1 rows
+// (at least 6) with the last row current; one that ends with ";" keeps the current row.
+void DiagnosisPage::finishSplit(int n, bool endsWithSeparator)
+{
+    if (n > 0 && !endsWithSeparator) {
+        geDx.setRows(std::max(n + 1, 6));
+        // A row moved by the split marks no laterality cell.
+        splitMovesRow = true;
+        geDx->setRow(geDx.Rows() - 1);
+        splitMovesRow = false;
+    } else if (n > 1) {
+        geDx.setRows(n + 1);
+    }
+    if (geDx.Rows() < 6)
+        geDx.setRows(6);
+}
+
+// Each piece lands on its own numbered row; the grid grows to hold them all.
+void DiagnosisPage::SplitDiagnosisText(QString &text)
+{
+    const QStringList p = pieces(text);
+    const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
+    text.clear();
+    const int n = int(p.size());
+    if (n > 0 && geDx.Rows() < n + 1)
+        geDx.setRows(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        geDx.setTextMatrix(r, 1, p[r - 1].trimmed());
+        if (geDx.TextMatrix(r, 0).isEmpty())
+            geDx.setTextMatrix(r, 0, QString::number(r));
+    }
+    finishSplit(n, endsWithSeparator);
+}
+
+void DiagnosisPage::SplitDiagnosisWithCodes(QString &text)
+{
+    const QStringList p = pieces(text);
+    const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
+    text.clear();
+    const int n = int(p.size());
+    if (n > 0 && geDx.Rows() < n + 1)
+        geDx.setRows(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        QString h = p[r - 1].trimmed();
+        const bool last = r == n && !endsWithSeparator;
+        if (last && !h.isEmpty() && h.contains(QLatin1Char('(')) && !h.contains(QLatin1Char(')')))
+            h += QLatin1Char(')');
+        const int a = int(h.indexOf(QLatin1Char('(')));
+        const int b = int(h.indexOf(QLatin1Char(')'), std::max(a, 0)));
+        if (geDx.TextMatrix(r, 0).isEmpty())
+            geDx.setTextMatrix(r, 0, QString::number(r));
+        if (last) {
+            if (a >= 0) {
+                geDx.setTextMatrix(r, 2, h.mid(a + 1, b > a ? b - a - 1 : -1).trimmed());
+                geDx.setTextMatrix(r, 1, h.left(a));
+                codesFound = true;
+            } else {
+                geDx.setTextMatrix(r, 1, h);
+            }
+            continue;
+        }
+        if (b >= 0 && a >= 0) {
+            geDx.setTextMatrix(r, 2, h.mid(a + 1, b - a - 1).trimmed());
+            geDx.setTextMatrix(r, 1, h.left(a).trimmed());
+            codesFound = true;
+        } else if (b >= 0) {
+            geDx.setTextMatrix(r, 2, h.left(b).trimmed());
+            geDx.setTextMatrix(r, 1, QString());
+            codesFound = true;
+        } else if (a >= 0) {
+            geDx.setTextMatrix(r, 2, h.mid(a + 1).trimmed());
+            geDx.setTextMatrix(r, 1, h);
+            codesFound = false;
+        } else {
+            geDx.setTextMatrix(r, 2, QString());
+            geDx.setTextMatrix(r, 1, h);
+            codesFound = false;
+        }
+    }
+    finishSplit(n, endsWithSeparator);
 }
 
 } // namespace entry_pages

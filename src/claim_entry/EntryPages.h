@@ -100,6 +100,11 @@ public:
     PageControl<QPushButton> cmdICDSearch{m_owner, kDiagnosisPage};
     PageControl<QPushButton> cmdMedDiag{m_owner, kDiagnosisPage};
 
+    // The case-rate flag set by the split with codes.
+    bool codesFound = false;
+    // Set while a split moves the current row: a moved row marks no laterality cell.
+    bool splitMovesRow = false;
+
     // Shows one line's stored details in the diagnosis grid.
     void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
     // Some line of the grid has an ICD code.
@@ -107,6 +112,10 @@ public:
 
     // Enter on a code of a row without a diagnosis: the code's ICD-10 title fills the row.
     void geDx_KeyPress(int key);
+
+    void finishSplit(int n, bool endsWithSeparator);
+    void SplitDiagnosisText(QString &text);
+    void SplitDiagnosisWithCodes(QString &text);
 };
 
 // "&3. Charges": the charges grid, its totals, paid-by marks, footer and refiled mark.

@@ -467,7 +467,7 @@ void EntryWindow::captionTransmittalFrame()
 
 void EntryWindow::geDx_EnterCell(int row, int col)
 {
-    if (col < 6 || col > 8 || row < 1 || m_splitMovesRow)
+    if (col < 6 || col > 8 || row < 1 || diagnosis.splitMovesRow)
         return;
     const bool wasSet = diagnosis.geDx.TextMatrix(row, col) == QLatin1String("X");
     for (int c = 6; c <= 8; ++c)
@@ -531,7 +531,7 @@ void EntryWindow::Form_Load()
     }
     if (cmbType->count() > 0)
         cmbType->setCurrentIndex(0);
-    DiagnosisCodesFound = false;
+    diagnosis.codesFound = false;
     diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     loadPackages();
     LoadInfo(id);

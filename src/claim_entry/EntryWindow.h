@@ -205,8 +205,6 @@ public:
     void LoadDoctorInfo();
     QString GetCaseType();
     void GetPatientHistory();
-    void SplitDiagnosisText(QString &text);
-    void SplitDiagnosisWithCodes(QString &text);
     void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
     void LoadCardiologistInfo();
     void GetRVSInfo(bool found);
@@ -218,8 +216,6 @@ public:
     claim_record::ClaimInput claimInput() const;
     QString transmittalCategoryLetter() const;
 
-    // The case-rate flag set by the split with codes.
-    bool DiagnosisCodesFound = false;
     QString strPTB;
     // Set once Save or Print stored the claim (never by a store that failed).
     bool EntrySaved = false;
@@ -532,8 +528,6 @@ protected:
     // An out-patient visit's discharge pickers from its record's start and end.
     void setVisitEnd(const QDateTime &began, const QDateTime &ended);
 
-    void finishSplit(int n, bool endsWithSeparator);
-
     // The screen (EntryWindow_screen.cpp): a page or column that scrolls, the focus that
     // scrolls to its control, the opening size, and the changes that make the window dirty.
     QWidget *scrolling(QWidget *content, bool horizontal);
@@ -554,5 +548,4 @@ protected:
     bool m_watching = false;
 
     bool m_shownNotes = false;
-    bool m_splitMovesRow = false;
 };

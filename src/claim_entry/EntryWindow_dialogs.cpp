@@ -39,9 +39,9 @@ void EntryWindow::takeRecordsDiagnoses()
     if (!claim_record::rules::skipsPatientHistory()) {
         QString text = viewer.Diag1();
         if (claim_record::rules::splitsDiagnosisCodes())
-            SplitDiagnosisWithCodes(text);
+            diagnosis.SplitDiagnosisWithCodes(text);
         else
-            SplitDiagnosisText(text);
+            diagnosis.SplitDiagnosisText(text);
     }
     if (claim_record::rules::rereadsPatientHistory())
         GetPatientHistory();

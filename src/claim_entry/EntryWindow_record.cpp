@@ -27,114 +27,18 @@ void EntryWindow::GetDiagnosisLaterality(const QString &idNum, const QString &di
         diagnosis.showDiagnosisDetails(row, *d);
 }
 
-namespace {
-
-QStringList pieces(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    QStringList p = text.split(QLatin1Char(';'));
-    if (text.endsWith(QLatin1Char(';')))
-        p.removeLast();
-    return p;
-}
-
-} // namespace
-
-// The grid after a split of n pieces: a text that ends in its last piece leaves n + 1 rows
-// (at least 6) with the last row current; one that ends with ";" keeps the current row.
-void EntryWindow::finishSplit(int n, bool endsWithSeparator)
-{
-    if (n > 0 && !endsWithSeparator) {
-        diagnosis.geDx.setRows(std::max(n + 1, 6));
-        // A row moved by the split marks no laterality cell.
-        m_splitMovesRow = true;
-        diagnosis.geDx->setRow(diagnosis.geDx.Rows() - 1);
-        m_splitMovesRow = false;
-    } else if (n > 1) {
-        diagnosis.geDx.setRows(n + 1);
-    }
-    if (diagnosis.geDx.Rows() < 6)
-        diagnosis.geDx.setRows(6);
-}
-
-// Each piece lands on its own numbered row; the grid grows to hold them all.
-void EntryWindow::SplitDiagnosisText(QString &text)
-{
-    const QStringList p = pieces(text);
-    const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
-    text.clear();
-    const int n = int(p.size());
-    if (n > 0 && diagnosis.geDx.Rows() < n + 1)
-        diagnosis.geDx.setRows(n + 1);
-    for (int r = 1; r <= n; ++r) {
-        diagnosis.geDx.setTextMatrix(r, 1, p[r - 1].trimmed());
-        if (diagnosis.geDx.TextMatrix(r, 0).isEmpty())
-            diagnosis.geDx.setTextMatrix(r, 0, QString::number(r));
-    }
-    finishSplit(n, endsWithSeparator);
-}
-
-void EntryWindow::SplitDiagnosisWithCodes(QString &text)
-{
-    const QStringList p = pieces(text);
-    const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
-    text.clear();
-    const int n = int(p.size());
-    if (n > 0 && diagnosis.geDx.Rows() < n + 1)
-        diagnosis.geDx.setRows(n + 1);
-    for (int r = 1; r <= n; ++r) {
-        QString h = p[r - 1].trimmed();
-        const bool last = r == n && !endsWithSeparator;
-        if (last && !h.isEmpty() && h.contains(QLatin1Char('(')) && !h.contains(QLatin1Char(')')))
-            h += QLatin1Char(')');
-        const int a = int(h.indexOf(QLatin1Char('(')));
-        const int b = int(h.indexOf(QLatin1Char(')'), std::max(a, 0)));
-        if (diagnosis.geDx.TextMatrix(r, 0).isEmpty())
-            diagnosis.geDx.setTextMatrix(r, 0, QString::number(r));
-        if (last) {
-            if (a >= 0) {
-                diagnosis.geDx.setTextMatrix(r, 2, h.mid(a + 1, b > a ? b - a - 1 : -1).trimmed());
-                diagnosis.geDx.setTextMatrix(r, 1, h.left(a));
-                DiagnosisCodesFound = true;
-            } else {
-                diagnosis.geDx.setTextMatrix(r, 1, h);
-            }
-            continue;
-        }
-        if (b >= 0 && a >= 0) {
-            diagnosis.geDx.setTextMatrix(r, 2, h.mid(a + 1, b - a - 1).trimmed());
-            diagnosis.geDx.setTextMatrix(r, 1, h.left(a).trimmed());
-            DiagnosisCodesFound = true;
-        } else if (b >= 0) {
-            diagnosis.geDx.setTextMatrix(r, 2, h.left(b).trimmed());
-            diagnosis.geDx.setTextMatrix(r, 1, QString());
-            DiagnosisCodesFound = true;
-        } else if (a >= 0) {
-            diagnosis.geDx.setTextMatrix(r, 2, h.mid(a + 1).trimmed());
-            diagnosis.geDx.setTextMatrix(r, 1, h);
-            DiagnosisCodesFound = false;
-        } else {
-            diagnosis.geDx.setTextMatrix(r, 2, QString());
-            diagnosis.geDx.setTextMatrix(r, 1, h);
-            DiagnosisCodesFound = false;
-        }
-    }
-    finishSplit(n, endsWithSeparator);
-}
-
 void EntryWindow::GetPatientHistory()
 {
     db::Connection &c = app::Db();
     if (!claim_record::rules::skipsPatientHistory()) {
         if (auto text = claim_record::patientHistoryText(c, IDNum())) {
             if (claim_record::rules::splitsDiagnosisCodes())
-                SplitDiagnosisWithCodes(*text);
+                diagnosis.SplitDiagnosisWithCodes(*text);
             else
-                SplitDiagnosisText(*text);
+                diagnosis.SplitDiagnosisText(*text);
         }
     }
-    if (DiagnosisCodesFound)
+    if (diagnosis.codesFound)
         return;
     const QStringList codes = claim_record::medicalRecordsIcdCodes(c, IDNum());
     // Where the window joins them (but for GOTRA) a code goes only to a row with a diagnosis;

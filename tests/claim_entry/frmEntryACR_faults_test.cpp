@@ -224,7 +224,8 @@ TEST_F(MendedFaultsTest, the_history_split_leaves_the_current_row_on_the_last_ro
         w.diagnosis.geDx->setRow(2);
         for (bool withCodes : {false, true}) {
             QString text = QString::fromLatin1(k.text);
-            withCodes ? w.SplitDiagnosisWithCodes(text) : w.SplitDiagnosisText(text);
+            withCodes ? w.diagnosis.SplitDiagnosisWithCodes(text)
+                      : w.diagnosis.SplitDiagnosisText(text);
             EXPECT_EQ(w.diagnosis.geDx->Rows(), k.rows) << "with codes " << withCodes;
             EXPECT_EQ(w.diagnosis.geDx->Row(), k.row) << "with codes " << withCodes;
             w.diagnosis.geDx->setRow(2);
@@ -236,7 +237,7 @@ TEST_F(MendedFaultsTest, the_history_split_leaves_the_current_row_on_the_last_ro
     w.diagnosis.geDx->setCol(7);
     w.diagnosis.geDx->setTextMatrix(3, 7, QString());
     QString text = QStringLiteral("FEVER; COUGH");
-    w.SplitDiagnosisText(text);
+    w.diagnosis.SplitDiagnosisText(text);
     for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
         EXPECT_EQ(w.diagnosis.geDx->TextMatrix(r, 7), QString()) << "row " << r;
 }
