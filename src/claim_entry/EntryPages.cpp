@@ -13,7 +13,10 @@
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
 
+#include "app/HospitalSettings.h"
+#include "claim_entry/record/DoctorRows.h"
 #include "components/claims/clsBenevant.h"
+#include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Text.h"
 #include "platform/ui/FormLayout.h"
@@ -30,6 +33,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace entry_pages {
 
@@ -53,6 +58,8 @@ QStringList pieces(const QString &text)
         p.removeLast();
     return p;
 }
+
+int roundHalfEven(double v) { return int(std::nearbyint(v)); }
 
 } // namespace
 
@@ -615,6 +622,72 @@ void DiagnosisPage::SplitDiagnosisWithCodes(QString &text)
         }
     }
     finishSplit(n, endsWithSeparator);
+}
+
+void DoctorsPage::DoctorsGrid_Init(EntryWindow &w)
+{
+    geDoctors->setScrollBars(3);
+    geDoctors->setGridMode(0);
+    geDoctors->setCols(8);
+    // The ten-row grid has no cardiologists.
+    const bool ten = w.m_layout.doctorMap == EntryWindow::DoctorRowMap::TenRows;
+    geDoctors.setRows(w.doctorRows());
+    geDoctors->setFixedRows(1);
+    geDoctors->setFixedCols(1);
+    geDoctors->setFormatString(
+        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Benevant |>Patient "
+                       "|<Services Performed |<Date Performed"));
+    const int services = ten ? 90 : 500;
+    if (ten)
+        for (auto [col, len] : {std::pair{1, 4}, {3, 8}, {4, 8}, {5, 8}, {6, 90}, {7, 10}})
+            geDoctors->SetColMaxLength(col, len);
+    else
+        for (auto [col, len] : {std::pair{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}})
+            geDoctors->SetColMaxLength(col, len);
+    // The services performed hold no more than the doctor line keeps.
+    if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDoctors"),
+                                          QStringLiteral("ServicePerformed")))
+        geDoctors->SetColMaxLength(6, std::min(services, width));
+    const float gridWidth = float(std::max(geDoctors->WidthTwips(), 12765));
+    geDoctors->setColWidth(1, roundHalfEven(double(gridWidth / 10.0f)));
+    const int c1 = geDoctors->ColWidth(1);
+    geDoctors->setColWidth(0, 2 * c1);
+    geDoctors->setColWidth(2, 4 * c1 - 275);
+    for (int col : {3, 4, 5})
+        geDoctors->setColWidth(col, c1);
+    geDoctors->setColWidth(6, roundHalfEven(double(gridWidth) - geDoctors->ColWidth(0) - 2.0 * c1));
+    const bool showDate = !ten && app::Settings().IsAllowShowPerformedDate;
+    geDoctors->setColWidth(7, showDate ? 2 * c1 : 0);
+    const QStringList roles = {QStringLiteral("Physician"), QStringLiteral("Surgeon"),
+                               QStringLiteral("Cardiologist"), QStringLiteral("Anesthesiologist")};
+    if (ten) {
+        using claim_record::DoctorRole;
+        for (DoctorRole role :
+             {DoctorRole::Physician, DoctorRole::Surgeon, DoctorRole::Anesthesiologist})
+            for (int k = 1; k <= 4; ++k)
+                if (const int row = claim_record::directDoctorRow(role, k))
+                    geDoctors.setTextMatrix(row, 0,
+                                            QStringLiteral("%1 %2").arg(roles[int(role)]).arg(k) +
+                                                (row == 2 ? QStringLiteral(" ") : QString()));
+    }
+    // Three roles a block on the oldest grid, its rows 13-15 unlabelled.
+    const bool three = w.m_layout.doctorMap == EntryWindow::DoctorRowMap::ThreeRoles;
+    const int block = three ? 3 : 4;
+    for (int row = 1; row <= (ten ? 0 : 4 * block); ++row) {
+        const int k = (row - 1) / block + 1;
+        const int role = three && (row - 1) % 3 == 2 ? 3 : (row - 1) % block;
+        QString caption = QStringLiteral("%1 %2").arg(roles[role]).arg(k);
+        if (row == 2)
+            caption += QLatin1Char(' ');
+        geDoctors.setTextMatrix(row, 0, caption);
+    }
+    geDoctors->SetColType(1, ui::GridEntry::CodeText);
+    for (int col : {3, 4, 5})
+        geDoctors->SetColType(col, ui::GridEntry::Amount);
+    geDoctors->SetColType(6, ui::GridEntry::CodeText);
+    geDoctors->SetColLocked(2, true);
+    geDoctors->SetColLocked(7, !showDate);
+    geDoctors->SetColStyle(1, ui::GridEntry::ListStyle);
 }
 
 } // namespace entry_pages

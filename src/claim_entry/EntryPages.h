@@ -195,6 +195,8 @@ public:
                              const QString &docCode, const QString &docName);
 
     void LoadStoredDoctors(EntryWindow &w);
+
+    void DoctorsGrid_Init(EntryWindow &w);
 };
 
 // "&5. Special Consideration": packages, procedures and the special benefits (the

@@ -319,7 +319,7 @@ void EntryWindow::setUpGrids()
     else
         charges.geCharges.holdRows(7);
     if (doctors.geDoctors.built())
-        DoctorsGrid_Init();
+        doctors.DoctorsGrid_Init(*this);
     else
         doctors.geDoctors.holdRows(doctorRows());
 }

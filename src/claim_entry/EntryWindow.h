@@ -201,7 +201,6 @@ public:
 
     // Loading (subsystem of the claim record).
     void LoadInfo(const QString &idNum);
-    void DoctorsGrid_Init();
     void LoadDoctorInfo();
     QString GetCaseType();
     void GetPatientHistory();

@@ -75,7 +75,7 @@ void EntryWindow::cmdOrder_Click()
     ui::ModalHost::exec(order);
     // Rebuilt from the stored doctors whether or not the order was changed.
     doctors.geDoctors->Clear();
-    DoctorsGrid_Init();
+    doctors.DoctorsGrid_Init(*this);
     LoadDoctorInfo();
     setDirty();
 }

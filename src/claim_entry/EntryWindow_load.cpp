@@ -40,8 +40,6 @@ QDateTime readDateTime(const QString &text)
     return {};
 }
 
-int roundHalfEven(double v) { return int(std::nearbyint(v)); }
-
 } // namespace
 
 void EntryWindow::setDischargePickers(const QDateTime &date, const QDateTime &time)
@@ -322,74 +320,6 @@ void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
     // first and middle names under an empty last name.
     if (optRel[0]->isChecked())
         optRel0_Click();
-}
-
-void EntryWindow::DoctorsGrid_Init()
-{
-    doctors.geDoctors->setScrollBars(3);
-    doctors.geDoctors->setGridMode(0);
-    doctors.geDoctors->setCols(8);
-    // The ten-row grid has no cardiologists.
-    const bool ten = m_layout.doctorMap == DoctorRowMap::TenRows;
-    doctors.geDoctors.setRows(doctorRows());
-    doctors.geDoctors->setFixedRows(1);
-    doctors.geDoctors->setFixedCols(1);
-    doctors.geDoctors->setFormatString(
-        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Benevant |>Patient "
-                       "|<Services Performed |<Date Performed"));
-    const int services = ten ? 90 : 500;
-    if (ten)
-        for (auto [col, len] : {std::pair{1, 4}, {3, 8}, {4, 8}, {5, 8}, {6, 90}, {7, 10}})
-            doctors.geDoctors->SetColMaxLength(col, len);
-    else
-        for (auto [col, len] : {std::pair{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}})
-            doctors.geDoctors->SetColMaxLength(col, len);
-    // The services performed hold no more than the doctor line keeps.
-    if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDoctors"),
-                                          QStringLiteral("ServicePerformed")))
-        doctors.geDoctors->SetColMaxLength(6, std::min(services, width));
-    const float w = float(std::max(doctors.geDoctors->WidthTwips(), 12765));
-    doctors.geDoctors->setColWidth(1, roundHalfEven(double(w / 10.0f)));
-    const int c1 = doctors.geDoctors->ColWidth(1);
-    doctors.geDoctors->setColWidth(0, 2 * c1);
-    doctors.geDoctors->setColWidth(2, 4 * c1 - 275);
-    for (int col : {3, 4, 5})
-        doctors.geDoctors->setColWidth(col, c1);
-    doctors.geDoctors->setColWidth(
-        6, roundHalfEven(double(w) - doctors.geDoctors->ColWidth(0) - 2.0 * c1));
-    const bool showDate = !ten && app::Settings().IsAllowShowPerformedDate;
-    doctors.geDoctors->setColWidth(7, showDate ? 2 * c1 : 0);
-    const QStringList roles = {QStringLiteral("Physician"), QStringLiteral("Surgeon"),
-                               QStringLiteral("Cardiologist"), QStringLiteral("Anesthesiologist")};
-    if (ten) {
-        using claim_record::DoctorRole;
-        for (DoctorRole role :
-             {DoctorRole::Physician, DoctorRole::Surgeon, DoctorRole::Anesthesiologist})
-            for (int k = 1; k <= 4; ++k)
-                if (const int row = claim_record::directDoctorRow(role, k))
-                    doctors.geDoctors.setTextMatrix(
-                        row, 0,
-                        QStringLiteral("%1 %2").arg(roles[int(role)]).arg(k) +
-                            (row == 2 ? QStringLiteral(" ") : QString()));
-    }
-    // Three roles a block on the oldest grid, its rows 13-15 unlabelled.
-    const bool three = m_layout.doctorMap == DoctorRowMap::ThreeRoles;
-    const int block = three ? 3 : 4;
-    for (int row = 1; row <= (ten ? 0 : 4 * block); ++row) {
-        const int k = (row - 1) / block + 1;
-        const int role = three && (row - 1) % 3 == 2 ? 3 : (row - 1) % block;
-        QString caption = QStringLiteral("%1 %2").arg(roles[role]).arg(k);
-        if (row == 2)
-            caption += QLatin1Char(' ');
-        doctors.geDoctors.setTextMatrix(row, 0, caption);
-    }
-    doctors.geDoctors->SetColType(1, ui::GridEntry::CodeText);
-    for (int col : {3, 4, 5})
-        doctors.geDoctors->SetColType(col, ui::GridEntry::Amount);
-    doctors.geDoctors->SetColType(6, ui::GridEntry::CodeText);
-    doctors.geDoctors->SetColLocked(2, true);
-    doctors.geDoctors->SetColLocked(7, !showDate);
-    doctors.geDoctors->SetColStyle(1, ui::GridEntry::ListStyle);
 }
 
 QString EntryWindow::GetCaseType()

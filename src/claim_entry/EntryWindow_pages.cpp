@@ -385,7 +385,7 @@ void EntryWindow::buildPage(int page)
         charges.setUpChargesGrid(*this);
         break;
     case kDoctorsPage:
-        DoctorsGrid_Init();
+        doctors.DoctorsGrid_Init(*this);
         break;
     default:
         break;
