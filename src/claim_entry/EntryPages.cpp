@@ -690,4 +690,73 @@ void DoctorsPage::DoctorsGrid_Init(EntryWindow &w)
     geDoctors->SetColStyle(1, ui::GridEntry::ListStyle);
 }
 
+void MemberPage::fillInput(claim_record::MemberInput &m) const
+{
+    m.memberNumber = txtMemNumber->text();
+    m.lastName = txtMember[0]->text();
+    m.firstName = txtMember[7]->text();
+    m.middleName = txtMember[8]->text();
+    m.street = txtMember[1]->text();
+    m.barangay = txtMember[2]->text();
+    m.zipCode = txtMember[3]->text();
+    m.birthDate = dtpBday->date();
+    m.employerNumber = txtEmplrNumber->text();
+    m.employerName = txtMember[5]->text();
+    m.employerAddress = txtMember[6]->text();
+}
+
+void DiagnosisPage::fillInput(claim_record::ClaimInput &in,
+                              const QHash<int, claim_record::DiagnosisInput> &kept) const
+{
+    // "L", "R" or "B" for the first of the three laterality columns marked "X".
+    auto laterality = [this](int row) {
+        static const QString letters[3] = {QStringLiteral("L"), QStringLiteral("R"),
+                                           QStringLiteral("B")};
+        for (int k = 0; k < 3; ++k)
+            if (geDx.TextMatrix(row, 6 + k) == QLatin1String("X"))
+                return letters[k];
+        return QString();
+    };
+    for (int r = 1; r < geDx.Rows(); ++r) {
+        const auto line = kept.constFind(r);
+        if (line != kept.cend() && geDx.TextMatrix(r, 1).isEmpty() &&
+            geDx.TextMatrix(r, 2).isEmpty()) {
+            in.diagnoses.push_back(*line);
+            continue;
+        }
+        in.diagnoses.push_back({geDx.TextMatrix(r, 1), geDx.TextMatrix(r, 2), geDx.TextMatrix(r, 3),
+                                geDx.TextMatrix(r, 4), geDx.TextMatrix(r, 5), laterality(r)});
+    }
+}
+
+void ChargesPage::fillInput(claim_record::ClaimInput &in) const
+{
+    for (int r = 1; r <= 5; ++r)
+        in.charges[size_t(r - 1)] = {
+            geCharges.built() ? geCharges.TextMatrix(r, 0) : chargeCaption(r),
+            geCharges.amountAt(r, 1), geCharges.amountAt(r, 2), geCharges.amountAt(r, 3)};
+}
+
+void DoctorsPage::fillInput(const EntryWindow &w, claim_record::ClaimInput &in) const
+{
+    auto linesOf = [this, &w](claim_record::DoctorRole role) {
+        std::array<claim_record::DoctorInput, 4> lines;
+        for (int k = 1; k <= 4; ++k) {
+            const int row = w.doctorGridRow(role, k);
+            if (row == 0)
+                continue;
+            lines[size_t(k - 1)] = {geDoctors.TextMatrix(row, 1), geDoctors.TextMatrix(row, 6),
+                                    geDoctors.TextMatrix(row, 7), geDoctors.amountAt(row, 3),
+                                    geDoctors.amountAt(row, 4),   geDoctors.amountAt(row, 5)};
+        }
+        return lines;
+    };
+    in.doctors.physicians = linesOf(claim_record::DoctorRole::Physician);
+    in.doctors.surgeons = linesOf(claim_record::DoctorRole::Surgeon);
+    in.doctors.anesthesiologists = linesOf(claim_record::DoctorRole::Anesthesiologist);
+    in.doctors.grid = w.doctorGrid();
+    if (w.m_layout.cardiologists)
+        in.doctors.cardiologists = linesOf(claim_record::DoctorRole::Cardiologist);
+}
+
 } // namespace entry_pages

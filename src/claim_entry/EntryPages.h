@@ -30,7 +30,10 @@ namespace app::lookups {
 struct DoctorFees;
 }
 namespace claim_record {
+struct ClaimInput;
 struct DiagnosisDetails;
+struct DiagnosisInput;
+struct MemberInput;
 struct Package;
 } // namespace claim_record
 
@@ -71,6 +74,9 @@ public:
     QLineEdit *txtReferralReason = nullptr;
     std::array<QRadioButton *, 6> optDisposition{};
     std::array<QRadioButton *, 2> optAccomodation{};
+
+    // The member's part of the claim's input (all but the member type).
+    void fillInput(claim_record::MemberInput &m) const;
 };
 
 // "&2. Diagnosis": admission diagnosis, the diagnosis grid and the codes.
@@ -116,6 +122,11 @@ public:
     void finishSplit(int n, bool endsWithSeparator);
     void SplitDiagnosisText(QString &text);
     void SplitDiagnosisWithCodes(QString &text);
+
+    // The diagnosis lines of the claim's input; a line the grid does not show is `kept` as
+    // stored.
+    void fillInput(claim_record::ClaimInput &in,
+                   const QHash<int, claim_record::DiagnosisInput> &kept) const;
 };
 
 // "&3. Charges": the charges grid, its totals, paid-by marks, footer and refiled mark.
@@ -149,6 +160,9 @@ public:
     void SetChargesTotalLabel(EntryWindow &w);
     void LoadStoredCharges(EntryWindow &w);
     void LoadComputedCharges(EntryWindow &w);
+
+    // The charges lines of the claim's input.
+    void fillInput(claim_record::ClaimInput &in) const;
 };
 
 // "&4. Doctors": the doctors grid, its paid-by marks and commands.
@@ -197,6 +211,9 @@ public:
     void LoadStoredDoctors(EntryWindow &w);
 
     void DoctorsGrid_Init(EntryWindow &w);
+
+    // The doctor lines of the claim's input, by the window's row map.
+    void fillInput(const EntryWindow &w, claim_record::ClaimInput &in) const;
 };
 
 // "&5. Special Consideration": packages, procedures and the special benefits (the

@@ -76,65 +76,12 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     p.encoderCode = app::EmployeeCode();
 
     claim_record::MemberInput &m = in.member;
-    m.memberNumber = member.txtMemNumber->text();
     m.memberType = cmbType->currentIndex() < 0 ? m_keptMemberType : cmbType->currentIndex() + 1;
-    m.lastName = member.txtMember[0]->text();
-    m.firstName = member.txtMember[7]->text();
-    m.middleName = member.txtMember[8]->text();
-    m.street = member.txtMember[1]->text();
-    m.barangay = member.txtMember[2]->text();
-    m.zipCode = member.txtMember[3]->text();
-    m.birthDate = member.dtpBday->date();
-    m.employerNumber = member.txtEmplrNumber->text();
-    m.employerName = member.txtMember[5]->text();
-    m.employerAddress = member.txtMember[6]->text();
+    member.fillInput(m);
 
-    // "L", "R" or "B" for the first of the three laterality columns marked "X".
-    auto laterality = [this](int row) {
-        static const QString letters[3] = {QStringLiteral("L"), QStringLiteral("R"),
-                                           QStringLiteral("B")};
-        for (int k = 0; k < 3; ++k)
-            if (diagnosis.geDx.TextMatrix(row, 6 + k) == QLatin1String("X"))
-                return letters[k];
-        return QString();
-    };
-    for (int r = 1; r < diagnosis.geDx.Rows(); ++r) {
-        const auto kept = m_keptDiagnoses.constFind(r);
-        if (kept != m_keptDiagnoses.cend() && diagnosis.geDx.TextMatrix(r, 1).isEmpty() &&
-            diagnosis.geDx.TextMatrix(r, 2).isEmpty()) {
-            in.diagnoses.push_back(*kept);
-            continue;
-        }
-        in.diagnoses.push_back({diagnosis.geDx.TextMatrix(r, 1), diagnosis.geDx.TextMatrix(r, 2),
-                                diagnosis.geDx.TextMatrix(r, 3), diagnosis.geDx.TextMatrix(r, 4),
-                                diagnosis.geDx.TextMatrix(r, 5), laterality(r)});
-    }
-    for (int r = 1; r <= 5; ++r)
-        in.charges[size_t(r - 1)] = {charges.geCharges.built() ? charges.geCharges.TextMatrix(r, 0)
-                                                               : charges.chargeCaption(r),
-                                     charges.geCharges.amountAt(r, 1),
-                                     charges.geCharges.amountAt(r, 2),
-                                     charges.geCharges.amountAt(r, 3)};
-
-    auto linesOf = [this](claim_record::DoctorRole role) {
-        std::array<claim_record::DoctorInput, 4> lines;
-        for (int k = 1; k <= 4; ++k) {
-            const int row = doctorGridRow(role, k);
-            if (row == 0)
-                continue;
-            lines[size_t(k - 1)] = {
-                doctors.geDoctors.TextMatrix(row, 1), doctors.geDoctors.TextMatrix(row, 6),
-                doctors.geDoctors.TextMatrix(row, 7), doctors.geDoctors.amountAt(row, 3),
-                doctors.geDoctors.amountAt(row, 4),   doctors.geDoctors.amountAt(row, 5)};
-        }
-        return lines;
-    };
-    in.doctors.physicians = linesOf(claim_record::DoctorRole::Physician);
-    in.doctors.surgeons = linesOf(claim_record::DoctorRole::Surgeon);
-    in.doctors.anesthesiologists = linesOf(claim_record::DoctorRole::Anesthesiologist);
-    in.doctors.grid = doctorGrid();
-    if (m_layout.cardiologists)
-        in.doctors.cardiologists = linesOf(claim_record::DoctorRole::Cardiologist);
+    diagnosis.fillInput(in, m_keptDiagnoses);
+    charges.fillInput(in);
+    doctors.fillInput(*this, in);
 
     if (claim_record::rules::usesTransmittalCategory())
         in.transmittalCategory = transmittalCategoryLetter();
