@@ -119,9 +119,11 @@ public:
     // Enter on a code of a row without a diagnosis: the code's ICD-10 title fills the row.
     void geDx_KeyPress(int key);
 
-    void finishSplit(int n, bool endsWithSeparator);
+    // A records text of ";"-separated diagnoses into the grid, a piece a row (with codes:
+    // the code in brackets into the code column); the text is emptied.
     void SplitDiagnosisText(QString &text);
     void SplitDiagnosisWithCodes(QString &text);
+    void finishSplit(int n, bool endsWithSeparator);
 
     // The diagnosis lines of the claim's input; a line the grid does not show is `kept` as
     // stored.
@@ -155,8 +157,9 @@ public:
     // The caption of a charges line (1-5).
     static QString chargeCaption(int row);
 
+    // The grid's columns, captions and locked rows for the window's claim.
     void setUpChargesGrid(EntryWindow &w);
-
+    // The total row's caption, the stored claim's charges, a computed claim's charges.
     void SetChargesTotalLabel(EntryWindow &w);
     void LoadStoredCharges(EntryWindow &w);
     void LoadComputedCharges(EntryWindow &w);
@@ -208,8 +211,10 @@ public:
     void fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int row,
                              const QString &docCode, const QString &docName);
 
+    // The stored claim's doctors on their rows of the window's map (a surplus noted).
     void LoadStoredDoctors(EntryWindow &w);
 
+    // The grid's columns, widths and row captions by the window's row map.
     void DoctorsGrid_Init(EntryWindow &w);
 
     // The doctor lines of the claim's input, by the window's row map.
