@@ -15,7 +15,7 @@
 // their overrides call. Each window's constructor calls open() first, so that the hooks
 // that run while the window builds and loads are its own.
 
-#include "claim_entry/EntryPages.h"
+#include "claim_entry/EntryWindowPages.h"
 #include "claim_entry/PageControl.h"
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/DoctorRows.h"

@@ -1,6 +1,6 @@
 // The builders of the entry windows' pages (the case-rate window's own parts in
 // frmEntryACR_pages.cpp) and the replay of what a load held for a page built later.
-#include "claim_entry/EntryPages.h"
+#include "claim_entry/EntryWindowPages.h"
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 
