@@ -462,7 +462,7 @@ void EntryWindow::cmbType_Click() { memberTypeChosen(); }
 void EntryWindow::captionTransmittalFrame()
 {
     if (claim_record::rules::usesTransmittalCategory())
-        captionTransmittalCategory(cmbType->currentText().trimmed());
+        member.captionTransmittalCategory(*this, cmbType->currentText().trimmed());
 }
 
 void EntryWindow::geDx_EnterCell(int row, int col)

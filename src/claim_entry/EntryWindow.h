@@ -508,15 +508,12 @@ protected:
     QString chooseZipCode(const QString &filter);
     // The place of a zip code the zip-code component knows, else nothing.
     std::optional<QString> zipLocation(const QString &zipCode) const;
-    // Shows the transmittal category frame for a member type, captioned by it.
-    void captionTransmittalCategory(const QString &memberType);
 
     void SetDatePickersEnabled(bool outPatient);
     void SetConfinementDays();
     void LoadStoredPatientInfo(bool outPatient);
     void LoadNewPatientInfo(bool outPatient);
     void LoadListedDoctors(bool outPatient, bool fromOrder);
-    void loadMemberBoxes(bool found, bool outPatientNew, bool newClaim);
     // Chooses the member type of its number (from 1); one the list lacks chooses none and is
     // kept for the save.
     void showMemberType(int type);

@@ -759,4 +759,54 @@ void DoctorsPage::fillInput(const EntryWindow &w, claim_record::ClaimInput &in) 
         in.doctors.cardiologists = linesOf(claim_record::DoctorRole::Cardiologist);
 }
 
+void MemberPage::loadMemberBoxes(EntryWindow &w, bool found, bool outPatientNew, bool newClaim)
+{
+    const clsMember &m = app::State().claims->Member;
+    if (found) {
+        txtMemNumber->setText(m.MemberNumber);
+        txtMember[0]->setText(m.LastName);
+        txtMember[7]->setText(m.FirstName);
+        txtMember[8]->setText(m.MiddleName);
+        txtMember[1]->setText(m.Street);
+        txtMember[2]->setText(m.Barangay);
+        txtMember[3]->setText(m.ZipCode);
+        txtMember[4]->setText(m.Province);
+        if (!outPatientNew || w.visitMemberGivesEmployerNumber())
+            txtEmplrNumber->setText(m.Employer.EmployerNumber);
+        txtMember[5]->setText(m.Employer.EmployerName);
+        txtMember[6]->setText(m.Employer.EmployerAddress);
+        if (m.BirthDate.isValid())
+            dtpBday->setDate(m.BirthDate);
+        return;
+    }
+    if (newClaim) {
+        for (int i = 0; i <= 6; ++i)
+            txtMember[size_t(i)]->clear();
+        return;
+    }
+    txtMemNumber->clear();
+    for (int i : {0, 1, 2, 3, 4})
+        txtMember[size_t(i)]->clear();
+    txtEmplrNumber->clear();
+    txtMember[5]->clear();
+    txtMember[6]->clear();
+    // The relationship was set before the member: when the patient is the member, the
+    // boxes just emptied take the patient's again, so the member never shows the patient's
+    // first and middle names under an empty last name.
+    if (w.optRel[0]->isChecked())
+        w.optRel0_Click();
+}
+
+void MemberPage::captionTransmittalCategory(EntryWindow &w, const QString &memberType)
+{
+    fraTrans->setVisible(true);
+    fraTrans->setTitle(w.cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    if (memberType == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (memberType == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->setVisible(false);
+}
+
 } // namespace entry_pages

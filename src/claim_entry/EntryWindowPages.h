@@ -77,6 +77,13 @@ public:
 
     // The member's part of the claim's input (all but the member type).
     void fillInput(claim_record::MemberInput &m) const;
+
+    // The member boxes from the member just loaded (`found`), else emptied (a new claim's
+    // only the names, addresses and employer).
+    void loadMemberBoxes(EntryWindow &w, bool found, bool outPatientNew, bool newClaim);
+
+    // Shows the transmittal category frame for a member type, captioned by it.
+    void captionTransmittalCategory(EntryWindow &w, const QString &memberType);
 };
 
 // "&2. Diagnosis": admission diagnosis, the diagnosis grid and the codes.

@@ -179,7 +179,7 @@ std::optional<QString> EntryWindow::zipLocation(const QString &zipCode) const
 
 void EntryWindow::memberFill()
 {
-    loadMemberBoxes(true, false, false);
+    member.loadMemberBoxes(*this, true, false, false);
     if (const auto place = zipLocation(member.txtMember[3]->text()))
         member.txtMember[4]->setText(*place);
 }
@@ -362,16 +362,4 @@ void EntryWindow::optRel_Click()
 {
     if (optRel[0]->isChecked())
         optRel0_Click();
-}
-
-void EntryWindow::captionTransmittalCategory(const QString &memberType)
-{
-    member.fraTrans->setVisible(true);
-    member.fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        member.optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        member.optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        member.fraTrans->setVisible(false);
 }

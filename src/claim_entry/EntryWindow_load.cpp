@@ -218,7 +218,7 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
 
     clsMember &m = b.Member;
     const bool found = !m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber);
-    loadMemberBoxes(found, false, false);
+    member.loadMemberBoxes(*this, found, false, false);
 
     diagnosis.txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
     if (!outPatient && diagnosis.txtAdmDx.text().trimmed().isEmpty())
@@ -282,44 +282,6 @@ void EntryWindow::showMemberType(int type)
     LoadNotes << QStringLiteral("The claim's member type %1 is not in the member-type list; it "
                                 "is kept as stored unless you choose another.")
                      .arg(type);
-}
-
-void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
-{
-    const clsMember &m = app::State().claims->Member;
-    if (found) {
-        member.txtMemNumber->setText(m.MemberNumber);
-        member.txtMember[0]->setText(m.LastName);
-        member.txtMember[7]->setText(m.FirstName);
-        member.txtMember[8]->setText(m.MiddleName);
-        member.txtMember[1]->setText(m.Street);
-        member.txtMember[2]->setText(m.Barangay);
-        member.txtMember[3]->setText(m.ZipCode);
-        member.txtMember[4]->setText(m.Province);
-        if (!outPatientNew || visitMemberGivesEmployerNumber())
-            member.txtEmplrNumber->setText(m.Employer.EmployerNumber);
-        member.txtMember[5]->setText(m.Employer.EmployerName);
-        member.txtMember[6]->setText(m.Employer.EmployerAddress);
-        if (m.BirthDate.isValid())
-            member.dtpBday->setDate(m.BirthDate);
-        return;
-    }
-    if (newClaim) {
-        for (int i = 0; i <= 6; ++i)
-            member.txtMember[size_t(i)]->clear();
-        return;
-    }
-    member.txtMemNumber->clear();
-    for (int i : {0, 1, 2, 3, 4})
-        member.txtMember[size_t(i)]->clear();
-    member.txtEmplrNumber->clear();
-    member.txtMember[5]->clear();
-    member.txtMember[6]->clear();
-    // The relationship was set before the member: when the patient is the member, the
-    // boxes just emptied take the patient's again, so the member never shows the patient's
-    // first and middle names under an empty last name.
-    if (optRel[0]->isChecked())
-        optRel0_Click();
 }
 
 QString EntryWindow::GetCaseType()
@@ -399,7 +361,7 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
     }
     clsMember &m = app::State().claims->Member;
     const bool found = !pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS);
-    loadMemberBoxes(found, outPatient, true);
+    member.loadMemberBoxes(*this, found, outPatient, true);
     diagnosis.txtAdmDx.setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
     GetPatientHistory();
     if (m_layout.hemodialysisDiagnosis &&

@@ -138,7 +138,7 @@ void EntryWindow::LoadAdmBenevantType()
 
 void EntryWindow::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
 {
-    captionTransmittalCategory(memberType);
+    member.captionTransmittalCategory(*this, memberType);
     const auto letter = claim_record::transmittalCategory(app::Db(), idNum);
     if (!letter)
         return;

@@ -758,7 +758,7 @@ std::optional<int> frmDirect::listedDoctorRow(const QString &docType, bool outPa
 void frmDirect::showDirectMember(bool found, bool all)
 {
     if (found) {
-        loadMemberBoxes(true, false, false);
+        member.loadMemberBoxes(*this, true, false, false);
         return;
     }
     for (int i = 0; i <= 6; ++i)
