@@ -85,15 +85,15 @@ void EntryWindow::open()
     auto *right = new QVBoxLayout;
     if (m_layout.refiledBox) {
         // The standard body's refiled mark stands above the pages.
-        chkRefiled =
+        charges.chkRefiled =
             ui::named<QCheckBox>(this, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
-        right->addWidget(chkRefiled);
-        chkRefiled->setVisible(m_layout.refiledShown);
+        right->addWidget(charges.chkRefiled);
+        charges.chkRefiled->setVisible(m_layout.refiledShown);
     }
     stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
     // The member page is shown at opening; the others are built when first shown (before
     // any other handler of the tab strip sees the change).
-    stMed->addTab(scrolling(buildMemberPage(), true), QStringLiteral("&1. Member"));
+    stMed->addTab(scrolling(member.build(*this), true), QStringLiteral("&1. Member"));
     stMed->addTab(laterPage(), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(laterPage(), QStringLiteral("&3. Charges"));
     stMed->addTab(laterPage(), QStringLiteral("&4. Doctors"));
@@ -134,12 +134,13 @@ void EntryWindow::open()
     buttons->addWidget(cmdCancel);
     right->addLayout(buttons);
     top->addLayout(right, 1);
-    for (auto *b : {cmdSave, cmdPrint, cmdChkMDR, cmdCancel, cmdHelp, cmdUpdateBenevant})
+    for (auto *b :
+         {cmdSave, cmdPrint, cmdChkMDR, cmdCancel, member.cmdHelp, member.cmdUpdateBenevant})
         b->setAutoDefault(false);
 
     groupOptions(this, optRel);
     groupOptions(this, optCase);
-    groupOptions(this, optOptions);
+    groupOptions(this, member.optOptions);
     setUpOwnControls();
 
     connectHandlers();
@@ -287,74 +288,45 @@ bool EntryWindow::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->i
 void EntryWindow::setUpDiagnosisGrid()
 {
     // Text and code of the layout's lines (a reopened claim with more may grow the grid).
-    geDx->setCols(3);
-    geDx.setRows(diagnosisRows());
-    geDx->setFixedRows(1);
-    geDx->setFixedCols(1);
-    geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-    geDx->setColWidth(0, 500);
-    geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
-    geDx->setColWidth(2, 1500);
+    diagnosis.geDx->setCols(3);
+    diagnosis.geDx.setRows(diagnosisRows());
+    diagnosis.geDx->setFixedRows(1);
+    diagnosis.geDx->setFixedCols(1);
+    diagnosis.geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    diagnosis.geDx->setColWidth(0, 500);
+    diagnosis.geDx->setColWidth(1, std::max(diagnosis.geDx->WidthTwips() - 2100, 6000));
+    diagnosis.geDx->setColWidth(2, 1500);
     for (int r = 1; r <= m_layout.numberedDiagnoses; ++r)
-        geDx.setTextMatrix(r, 0, QString::number(r));
+        diagnosis.geDx.setTextMatrix(r, 0, QString::number(r));
     const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
                                       QStringLiteral("Diagnosis"));
     const int most = m_layout.diagnosisLength;
-    geDx->SetColMaxLength(1, width > 0 ? std::min(most, width) : most);
-    geDx->SetColMaxLength(2, 20);
-    geDx->SetColType(1, ui::GridEntry::FreeText);
-}
-
-QString EntryWindow::chargeCaption(int row)
-{
-    static const QStringList labels = {
-        QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
-        QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
-        QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
-    return labels.value(row - 1);
+    diagnosis.geDx->SetColMaxLength(1, width > 0 ? std::min(most, width) : most);
+    diagnosis.geDx->SetColMaxLength(2, 20);
+    diagnosis.geDx->SetColType(1, ui::GridEntry::FreeText);
 }
 
 void EntryWindow::setUpGrids()
 {
     // A grid not yet built is set up with its page; until then the load writes the rows its
     // set-up gives it.
-    if (geDx.built())
+    if (diagnosis.geDx.built())
         setUpDiagnosisGrid();
     else
-        geDx.holdRows(diagnosisRows());
-    if (geCharges.built())
-        setUpChargesGrid();
+        diagnosis.geDx.holdRows(diagnosisRows());
+    if (charges.geCharges.built())
+        charges.setUpChargesGrid(*this);
     else
-        geCharges.holdRows(7);
-    if (geDoctors.built())
-        DoctorsGrid_Init();
+        charges.geCharges.holdRows(7);
+    if (doctors.geDoctors.built())
+        doctors.DoctorsGrid_Init(*this);
     else
-        geDoctors.holdRows(doctorRows());
+        doctors.geDoctors.holdRows(doctorRows());
 }
 
 int EntryWindow::diagnosisRows() const { return m_layout.diagnosisRows; }
 
 int EntryWindow::doctorRows() const { return m_layout.doctorRows; }
-
-void EntryWindow::setUpChargesGrid()
-{
-    geCharges->setCols(4);
-    geCharges.setRows(7);
-    geCharges->setFixedRows(1);
-    geCharges->setFixedCols(1);
-    geCharges->setScrollBars(0);
-    geCharges->setFormatString(
-        QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    for (int r = 1; r <= 5; ++r)
-        geCharges.setTextMatrix(r, 0, chargeCaption(r));
-    for (int c = 1; c <= 3; ++c)
-        geCharges->SetColType(c, ui::GridEntry::Amount);
-    bool numeric = false;
-    IDNum().trimmed().toLongLong(&numeric);
-    geCharges->SetRowLocked(1, !numeric && !m_layout.roomBoardOpen);
-    geCharges->SetRowLocked(6, true);
-    geCharges->setColWidth(0, 4500);
-}
 
 void EntryWindow::connectHandlers()
 {
@@ -365,14 +337,14 @@ void EntryWindow::connectHandlers()
     }
     bind(cmdCancel, &QPushButton::clicked, &EntryWindow::cmdCancel_Click);
     bind(cmdChkMDR, &QPushButton::clicked, &EntryWindow::cmdChkMDR_Click);
-    bind(cmdUpdateBenevant, &QPushButton::clicked, &EntryWindow::cmdUpdateBenevant_Click);
-    bind(cmdHelp, &QPushButton::clicked, &EntryWindow::cmdHelp_Click);
-    bind(txtMedCode, &QLineEdit::returnPressed, [this] { admittingTypeEnter(); });
+    bind(member.cmdUpdateBenevant, &QPushButton::clicked, &EntryWindow::cmdUpdateBenevant_Click);
+    bind(member.cmdHelp, &QPushButton::clicked, &EntryWindow::cmdHelp_Click);
+    bind(member.txtMedCode, &QLineEdit::returnPressed, [this] { admittingTypeEnter(); });
     // Where a typed zip code leaves its place box alone, only Enter, the lists and the
     // member fill write the place there.
     if (m_layout.zipFillsPlace) {
         bind(txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
-        bind(txtMember[3], &QLineEdit::textChanged, &EntryWindow::txtMember3_Change);
+        bind(member.txtMember[3], &QLineEdit::textChanged, &EntryWindow::txtMember3_Change);
     }
     bind(optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
              if (optRel[0]->isChecked())
@@ -384,7 +356,7 @@ void EntryWindow::connectHandlers()
     if (m_layout.pickLists)
         connectStandardFields();
     // The case-type package stands in the command row.
-    if (QComboBox *package = cmbPackage[0].peek(); package && m_layout.benefitPackage)
+    if (QComboBox *package = special.cmbPackage[0].peek(); package && m_layout.benefitPackage)
         bind(package, &QComboBox::activated, [this] { cmbPackage_Click(0); });
     connectOwnHandlers();
     if (m_layout.filedBox)
@@ -400,31 +372,37 @@ void EntryWindow::connectPage(int page)
 {
     switch (page) {
     case kDiagnosisPage:
-        bind(cmdMedDiag.peek(), &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
-        bind(cmdICDSearch.peek(), &QPushButton::clicked, &EntryWindow::cmdICDSearch_Click);
-        bind(geDx.peek(), &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
-        bind(geDx.peek(), &ui::GridEntry::AfterEdit,
+        bind(diagnosis.cmdMedDiag.peek(), &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
+        bind(diagnosis.cmdICDSearch.peek(), &QPushButton::clicked,
+             &EntryWindow::cmdICDSearch_Click);
+        bind(diagnosis.geDx.peek(), &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
+        bind(diagnosis.geDx.peek(), &ui::GridEntry::AfterEdit,
              [this](int row, int col) { diagnosisEdited(row, col); });
-        bind(geDx.peek(), &ui::GridEntry::KeyPress, [this](int key) { diagnosisKeyPress(key); });
+        bind(diagnosis.geDx.peek(), &ui::GridEntry::KeyPress,
+             [this](int key) { diagnosisKeyPress(key); });
         if (m_layout.pickLists) {
-            bind(txtAdmDx.peek(), &QLineEdit::returnPressed, [this] { geDx->setFocus(); });
-            txtAdmDx->installEventFilter(this);
+            bind(diagnosis.txtAdmDx.peek(), &QLineEdit::returnPressed,
+                 [this] { diagnosis.geDx->setFocus(); });
+            diagnosis.txtAdmDx->installEventFilter(this);
         }
         break;
     case kChargesPage:
-        bind(geCharges.peek(), &ui::GridEntry::AfterEdit,
+        bind(charges.geCharges.peek(), &ui::GridEntry::AfterEdit,
              [this](int row, int col) { chargesEdited(row, col); });
-        bind(geCharges.peek(), &ui::GridEntry::TotalsChanged, [this] { chargesTotalsChanged(); });
+        bind(charges.geCharges.peek(), &ui::GridEntry::TotalsChanged,
+             [this] { chargesTotalsChanged(); });
         break;
     case kDoctorsPage:
-        bind(cmdOrder.peek(), &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
-        bind(cmdServicesEntry.peek(), &QPushButton::clicked, &EntryWindow::cmdServicesEntry_Click);
-        bind(geDoctors.peek(), &ui::GridEntry::ListRequest,
+        bind(doctors.cmdOrder.peek(), &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
+        bind(doctors.cmdServicesEntry.peek(), &QPushButton::clicked,
+             &EntryWindow::cmdServicesEntry_Click);
+        bind(doctors.geDoctors.peek(), &ui::GridEntry::ListRequest,
              [this](int row, int col) { doctorsListRequest(row, col); });
-        bind(geDoctors.peek(), &ui::GridEntry::KeyPress, [this](int key) { doctorsKeyPress(key); });
-        bind(geDoctors.peek(), &ui::GridEntry::AfterEdit,
+        bind(doctors.geDoctors.peek(), &ui::GridEntry::KeyPress,
+             [this](int key) { doctorsKeyPress(key); });
+        bind(doctors.geDoctors.peek(), &ui::GridEntry::AfterEdit,
              [this](int row, int col) { doctorsEdited(row, col); });
-        if (QPushButton *procedures = Command1.peek())
+        if (QPushButton *procedures = doctors.Command1.peek())
             bind(procedures, &QPushButton::clicked, &EntryWindow::Command1_Click);
         break;
     default:
@@ -444,27 +422,27 @@ void EntryWindow::txtPatInfo5_Change()
 
 void EntryWindow::txtMember3_Change()
 {
-    if (const auto place = zipLocation(txtMember[3]->text()))
-        txtMember[4]->setText(*place);
-    if (txtMember[3]->text().isEmpty())
-        txtMember[4]->clear();
+    if (const auto place = zipLocation(member.txtMember[3]->text()))
+        member.txtMember[4]->setText(*place);
+    if (member.txtMember[3]->text().isEmpty())
+        member.txtMember[4]->clear();
 }
 
 void EntryWindow::optRel0_Click()
 {
     const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
-    for (auto [member, patient] : copies)
-        if (txtMember[size_t(member)]->text().isEmpty())
-            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+    for (auto [m, patient] : copies)
+        if (member.txtMember[size_t(m)]->text().isEmpty())
+            member.txtMember[size_t(m)]->setText(txtPatInfo[size_t(patient)]->text());
 }
 
 void EntryWindow::optRel0_Chosen()
 {
     // The clerk says the member is the patient: a birth date not yet given is the patient's.
-    if (optRel[0]->isChecked() && dtpBday->date() <= db::date::sentinel1900())
+    if (optRel[0]->isChecked() && member.dtpBday->date() <= db::date::sentinel1900())
         if (const auto born = db::date::fromMdy(
                 app::lookups::GetBirthDate(app::Db(), txtPatInfo[1]->text().trimmed())))
-            dtpBday->setDate(*born);
+            member.dtpBday->setDate(*born);
 }
 
 void EntryWindow::txtDays_Change()
@@ -484,40 +462,43 @@ void EntryWindow::cmbType_Click() { memberTypeChosen(); }
 void EntryWindow::captionTransmittalFrame()
 {
     if (claim_record::rules::usesTransmittalCategory())
-        captionTransmittalCategory(cmbType->currentText().trimmed());
+        member.captionTransmittalCategory(*this, cmbType->currentText().trimmed());
 }
 
 void EntryWindow::geDx_EnterCell(int row, int col)
 {
-    if (col < 6 || col > 8 || row < 1 || m_splitMovesRow)
+    if (col < 6 || col > 8 || row < 1 || diagnosis.splitMovesRow)
         return;
-    const bool wasSet = geDx.TextMatrix(row, col) == QLatin1String("X");
+    const bool wasSet = diagnosis.geDx.TextMatrix(row, col) == QLatin1String("X");
     for (int c = 6; c <= 8; ++c)
-        geDx.setTextMatrix(row, c, QString());
-    geDx.setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
+        diagnosis.geDx.setTextMatrix(row, c, QString());
+    diagnosis.geDx.setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
 }
 
 void EntryWindow::geDx_AfterEdit(int row, int col)
 {
     // A typed code fills the description when the row has none.
-    if (col != 2 || !geDx.TextMatrix(row, 1).isEmpty() || geDx.TextMatrix(row, 2).isEmpty())
+    if (col != 2 || !diagnosis.geDx.TextMatrix(row, 1).isEmpty() ||
+        diagnosis.geDx.TextMatrix(row, 2).isEmpty())
         return;
     ICDCodeSearch *icd = app::State().icdSearch;
     if (!icd)
         return;
-    if (const auto title = icd->ValidateDiagnosis(app::Db(), geDx.TextMatrix(row, 2).toUpper()))
-        geDx.setTextMatrix(row, 1, *title);
+    if (const auto title =
+            icd->ValidateDiagnosis(app::Db(), diagnosis.geDx.TextMatrix(row, 2).toUpper()))
+        diagnosis.geDx.setTextMatrix(row, 1, *title);
 }
 
 void EntryWindow::cmbPackage_Click(int index)
 {
-    if (!cmbPackage[size_t(index)])
+    if (!special.cmbPackage[size_t(index)])
         return;
-    cmbPackageID[size_t(index)].setCurrentIndex(cmbPackage[size_t(index)].currentIndex());
+    special.cmbPackageID[size_t(index)].setCurrentIndex(
+        special.cmbPackage[size_t(index)].currentIndex());
     // Past the benefits date a special package takes the place of the case type.
     if (m_layout.packageChoosesCase &&
         dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
-        fraCase->setEnabled(cmbPackageID[0].currentText() == QLatin1String("1"));
+        fraCase->setEnabled(special.cmbPackageID[0].currentText() == QLatin1String("1"));
 }
 
 void EntryWindow::showEvent(QShowEvent *event)
@@ -550,17 +531,17 @@ void EntryWindow::Form_Load()
     }
     if (cmbType->count() > 0)
         cmbType->setCurrentIndex(0);
-    DiagnosisCodesFound = false;
-    cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
+    diagnosis.codesFound = false;
+    diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     loadPackages();
     LoadInfo(id);
     loadOwnMember();
-    txtFooter.setText(claim_record::footerRemarks(c, id));
+    charges.txtFooter.setText(claim_record::footerRemarks(c, id));
     LoadAdmBenevantType();
     loadOwnPart();
     if (claim_record::rules::usesTransmittalCategory()) {
         Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
-        fraTrans->setVisible(true);
+        member.fraTrans->setVisible(true);
     }
     if (!app::Settings().isAllowCashMeds)
         chkCashMeds->setVisible(false);

@@ -31,14 +31,15 @@ void EntryWindow::buildStandardCommands(QBoxLayout *buttons)
     if (m_layout.benefitPackage) {
         auto *caseType =
             ui::named<QLabel>(this, QStringLiteral("Label1(6)"), QStringLiteral("Case Type"));
-        cmbPackage[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackage"));
-        cmbPackage[0]->setMinimumContentsLength(16);
-        cmbPackage[0]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        cmbPackageID[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackageID"));
-        cmbPackageID[0]->hide();
-        caseType->setBuddy(cmbPackage[0]);
+        special.cmbPackage[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackage"));
+        special.cmbPackage[0]->setMinimumContentsLength(16);
+        special.cmbPackage[0]->setSizeAdjustPolicy(
+            QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        special.cmbPackageID[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackageID"));
+        special.cmbPackageID[0]->hide();
+        caseType->setBuddy(special.cmbPackage[0]);
         buttons->addWidget(caseType);
-        buttons->addWidget(cmbPackage[0]);
+        buttons->addWidget(special.cmbPackage[0]);
     }
     // The maternity package is chosen on the window; the print frame's #1 reads it.
     chkMaternity->setParent(this);
@@ -135,6 +136,6 @@ void EntryWindow::showFiledBox()
     if (const auto tags = claim_record::claimTags(c, IDNum())) {
         chkFiled->setChecked(tags->inTransmittal);
         if (m_layout.refiledBox)
-            chkRefiled.setChecked(tags->refiled);
+            charges.chkRefiled.setChecked(tags->refiled);
     }
 }

@@ -33,15 +33,15 @@ void EntryWindow::takeRecordsDiagnoses()
     frmDiagnosis viewer(this);
     viewer.IDNum = IDNum();
     ui::ModalHost::exec(viewer);
-    if (!WithICDCode())
+    if (!diagnosis.WithICDCode())
         for (int r = 1; r <= 5; ++r)
-            geDx->setTextMatrix(r, 2, viewer.ICD(r));
+            diagnosis.geDx->setTextMatrix(r, 2, viewer.ICD(r));
     if (!claim_record::rules::skipsPatientHistory()) {
         QString text = viewer.Diag1();
         if (claim_record::rules::splitsDiagnosisCodes())
-            SplitDiagnosisWithCodes(text);
+            diagnosis.SplitDiagnosisWithCodes(text);
         else
-            SplitDiagnosisText(text);
+            diagnosis.SplitDiagnosisText(text);
     }
     if (claim_record::rules::rereadsPatientHistory())
         GetPatientHistory();
@@ -55,15 +55,15 @@ void EntryWindow::cmdICDSearch_Click()
     if (!search.Valid())
         return;
     // The code goes into the diagnosis row the clerk is on (the first row when none).
-    const int row = geDx->Row() >= 1 ? geDx->Row() : 1;
-    geDx->setTextMatrix(row, 2, search.ICDCode());
+    const int row = diagnosis.geDx->Row() >= 1 ? diagnosis.geDx->Row() : 1;
+    diagnosis.geDx->setTextMatrix(row, 2, search.ICDCode());
     const QString stored = entry_dialogs::icdDescription(app::Db(), search.ICDCode());
     if (m_layout.icdPickKeepsTitle) {
-        geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
+        diagnosis.geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
     } else {
         // The stored description only, and the grid goes on at row 5.
-        geDx->setTextMatrix(row, 1, stored);
-        geDx->setRow(5);
+        diagnosis.geDx->setTextMatrix(row, 1, stored);
+        diagnosis.geDx->setRow(5);
     }
     setDirty();
 }
@@ -74,8 +74,8 @@ void EntryWindow::cmdOrder_Click()
     order.IDNum = IDNum();
     ui::ModalHost::exec(order);
     // Rebuilt from the stored doctors whether or not the order was changed.
-    geDoctors->Clear();
-    DoctorsGrid_Init();
+    doctors.geDoctors->Clear();
+    doctors.DoctorsGrid_Init(*this);
     LoadDoctorInfo();
     setDirty();
 }
@@ -84,7 +84,7 @@ void EntryWindow::cmdServicesEntry_Click()
 {
     frmDoctorServices services(this);
     services.IDNum = txtPatInfo[0]->text();
-    services.GrdDoctors = geDoctors;
+    services.GrdDoctors = doctors.geDoctors;
     ui::ModalHost::exec(services);
     setDirty();
 }
@@ -95,8 +95,8 @@ void EntryWindow::cmdHelp_Click()
     ui::ModalHost::exec(picker);
     if (picker.VLDACode().trimmed().isEmpty())
         return;
-    txtMedCode->setText(picker.VLDACode());
-    txtMedDescription->setText(picker.VLDADescription());
+    member.txtMedCode->setText(picker.VLDACode());
+    member.txtMedDescription->setText(picker.VLDADescription());
     cmdUpdateBenevant_Click();
 }
 
@@ -106,8 +106,8 @@ void EntryWindow::SetTrackingNumberMode()
     OnlineCheckWait::frame(this);
     cmdChkMDR->setVisible(tracking);
     printButton()->setVisible(!tracking);
-    if (lblTrackingNumber)
-        lblTrackingNumber->setVisible(tracking);
+    if (member.lblTrackingNumber)
+        member.lblTrackingNumber->setVisible(tracking);
     // The insurer's tracking number always prints once the online check gave it.
     chkprintTrackingNumberForm2->setChecked(m_layout.trackingNumbers);
     chkprintTrackingNumberForm2->setEnabled(!tracking);
@@ -128,9 +128,9 @@ void EntryWindow::cmdChkMDR_Click()
         return;
     }
     claim_record::OnlineCheckInput input;
-    input.memberNumber = txtMemNumber->text();
-    input.totalActualCharges = geCharges->TextMatrix(6, 1);
-    input.totalClaim = geCharges->TextMatrix(6, 2);
+    input.memberNumber = member.txtMemNumber->text();
+    input.totalActualCharges = charges.geCharges->TextMatrix(6, 1);
+    input.totalClaim = charges.geCharges->TextMatrix(6, 2);
     input.hospitalCode = app::Settings().HospitalCode;
     const clsBenevant *claims = app::State().claims;
     input.hospitalName = claims && !claims->HospitalInfo.HospitalName.isEmpty()

@@ -56,28 +56,29 @@ QString pick(QWidget *parent, const QString &list, const QString &caption, const
 
 void EntryWindow::connectStandardFields()
 {
-    bind(txtMemNumber, &QLineEdit::editingFinished, &EntryWindow::txtMemNumber_Validate);
-    bind(txtEmplrNumber, &QLineEdit::returnPressed, &EntryWindow::txtEmplrNumber_Enter);
-    for (QPushButton *b : {cmdMemberList, cmdEmployerList, cmdFindZip, cmdMemFindZip})
+    bind(member.txtMemNumber, &QLineEdit::editingFinished, &EntryWindow::txtMemNumber_Validate);
+    bind(member.txtEmplrNumber, &QLineEdit::returnPressed, &EntryWindow::txtEmplrNumber_Enter);
+    for (QPushButton *b :
+         {member.cmdMemberList, member.cmdEmployerList, cmdFindZip, member.cmdMemFindZip})
         b->setAutoDefault(false);
-    bind(cmdMemberList, &QPushButton::clicked, &EntryWindow::cmdMemberList_Click);
-    bind(cmdEmployerList, &QPushButton::clicked, &EntryWindow::cmdEmployerList_Click);
+    bind(member.cmdMemberList, &QPushButton::clicked, &EntryWindow::cmdMemberList_Click);
+    bind(member.cmdEmployerList, &QPushButton::clicked, &EntryWindow::cmdEmployerList_Click);
     bind(cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
-    bind(cmdMemFindZip, &QPushButton::clicked, &EntryWindow::cmdMemFindZip_Click);
+    bind(member.cmdMemFindZip, &QPushButton::clicked, &EntryWindow::cmdMemFindZip_Click);
     bind(txtPatInfo[5], &QLineEdit::returnPressed, &EntryWindow::txtPatInfo5_Enter);
-    bind(txtMember[3], &QLineEdit::returnPressed, &EntryWindow::txtMember3_Enter);
-    bind(txtMember[6], &QLineEdit::returnPressed, [this] { stMed->setCurrentIndex(1); });
+    bind(member.txtMember[3], &QLineEdit::returnPressed, &EntryWindow::txtMember3_Enter);
+    bind(member.txtMember[6], &QLineEdit::returnPressed, [this] { stMed->setCurrentIndex(1); });
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::stMed_Click);
     for (QRadioButton *b : optRel)
         bind(b, &QRadioButton::clicked, &EntryWindow::optRel_Click);
     // Names, addresses and numbers are typed in capitals; the member's zip code in digits.
     for (int i : {1, 2, 3, 4, 5, 7, 8, 9})
         ui::typeInCapitals(txtPatInfo[size_t(i)]);
-    ui::typeInCapitals(txtMemNumber);
+    ui::typeInCapitals(member.txtMemNumber);
     for (int i : {0, 1, 2, 5, 6, 7, 8})
-        ui::typeInCapitals(txtMember[size_t(i)]);
-    txtMember[3]->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
+        ui::typeInCapitals(member.txtMember[size_t(i)]);
+    member.txtMember[3]->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), member.txtMember[3]));
     // The age arrows step the age box itself; the spin box only catches the clicks.
     UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     UpDownAge->setRange(-1, 1);
@@ -96,10 +97,11 @@ void EntryWindow::connectStandardFields()
     QList<QWidget *> watched;
     for (QLineEdit *e : txtPatInfo)
         watched << e;
-    for (QLineEdit *e : txtMember)
+    for (QLineEdit *e : member.txtMember)
         watched << e;
     // (The admission diagnosis box is watched once its page is built.)
-    watched << txtMemNumber << txtEmplrNumber << cmdEmployerList << stMed->tabBar() << cmbType;
+    watched << member.txtMemNumber << member.txtEmplrNumber << member.cmdEmployerList
+            << stMed->tabBar() << cmbType;
     for (QRadioButton *b : optRel)
         watched << b;
     for (QRadioButton *b : optCondition)
@@ -127,17 +129,19 @@ bool EntryWindow::standardFieldsFilter(QObject *watched, QEvent *event)
                 if (box->hasFocus())
                     box->selectAll();
             });
-            if (box == txtMember[6]) {
+            if (box == member.txtMember[6]) {
                 const bool back = ReturnToEmployerName;
                 ReturnToEmployerName = false;
                 if (back)
-                    QTimer::singleShot(0, txtMember[5], [this] { txtMember[5]->setFocus(); });
+                    QTimer::singleShot(0, member.txtMember[5],
+                                       [this] { member.txtMember[5]->setFocus(); });
             }
-        } else if (watched == cmdEmployerList) {
+        } else if (watched == member.cmdEmployerList) {
             // Tabbing on from the employer number comes back to it once a member was found; a
             // mouse click still opens the list.
             if (ReturnToEmplrNumber && reason != Qt::MouseFocusReason)
-                QTimer::singleShot(0, txtEmplrNumber, [this] { txtEmplrNumber->setFocus(); });
+                QTimer::singleShot(0, member.txtEmplrNumber,
+                                   [this] { member.txtEmplrNumber->setFocus(); });
         } else if (watched == stMed->tabBar()) {
             guard([this] { stMed_Focus(); });
         } else if (std::find(optRel.begin(), optRel.end(), watched) != optRel.end()) {
@@ -175,9 +179,9 @@ std::optional<QString> EntryWindow::zipLocation(const QString &zipCode) const
 
 void EntryWindow::memberFill()
 {
-    loadMemberBoxes(true, false, false);
-    if (const auto place = zipLocation(txtMember[3]->text()))
-        txtMember[4]->setText(*place);
+    member.loadMemberBoxes(*this, true, false, false);
+    if (const auto place = zipLocation(member.txtMember[3]->text()))
+        member.txtMember[4]->setText(*place);
 }
 
 void EntryWindow::txtMemNumber_Validate()
@@ -185,18 +189,18 @@ void EntryWindow::txtMemNumber_Validate()
     clsBenevant *claims = app::State().claims;
     if (!claims)
         return;
-    if (claims->Member.Load(app::Db(), txtMemNumber->text())) {
+    if (claims->Member.Load(app::Db(), member.txtMemNumber->text())) {
         memberFill();
-        txtEmplrNumber->setFocus();
+        member.txtEmplrNumber->setFocus();
         ReturnToEmplrNumber = true;
         return;
     }
-    dtpBday->setFocus();
+    member.dtpBday->setFocus();
     // A member not found is not the patient's: what the boxes held of another goes, unless
     // the patient is the member.
     if (!optRel[0]->isChecked())
         for (int i = 0; i <= 4; ++i)
-            txtMember[size_t(i)]->clear();
+            member.txtMember[size_t(i)]->clear();
 }
 
 void EntryWindow::cmdMemberList_Click()
@@ -211,7 +215,7 @@ void EntryWindow::cmdMemberList_Click()
              QStringLiteral("MemberNumber"),
              {{QStringLiteral("Filter"), QString()}, {QStringLiteral("TypeID"), typeId}});
     if (chosen.isEmpty()) {
-        cmdMemberList->setFocus();
+        member.cmdMemberList->setFocus();
         return;
     }
     clsBenevant *claims = app::State().claims;
@@ -226,16 +230,17 @@ void EntryWindow::cmdMemberList_Click()
 void EntryWindow::txtEmplrNumber_Enter()
 {
     ReturnToEmployerName = true;
-    if (txtEmplrNumber->text().isEmpty())
+    if (member.txtEmplrNumber->text().isEmpty())
         return;
-    if (const auto e = claim_record::employerNameAndAddress(app::Db(), txtEmplrNumber->text())) {
-        txtMember[5]->setText(e->first);
-        txtMember[6]->setText(e->second);
-        txtMember[6]->setFocus();
+    if (const auto e =
+            claim_record::employerNameAndAddress(app::Db(), member.txtEmplrNumber->text())) {
+        member.txtMember[5]->setText(e->first);
+        member.txtMember[6]->setText(e->second);
+        member.txtMember[6]->setFocus();
     } else {
-        txtMember[5]->clear();
-        txtMember[6]->clear();
-        txtMember[5]->setFocus();
+        member.txtMember[5]->clear();
+        member.txtMember[6]->clear();
+        member.txtMember[5]->setFocus();
     }
 }
 
@@ -245,13 +250,13 @@ void EntryWindow::cmdEmployerList_Click()
         pick(this, QStringLiteral("clsEmployerList"), QStringLiteral("Employer List"),
              QStringLiteral("EmployerNumber"), {});
     if (chosen.isEmpty()) {
-        cmdEmployerList->setFocus();
+        member.cmdEmployerList->setFocus();
         return;
     }
     if (const auto e = claim_record::employerNameAndAddress(app::Db(), chosen)) {
-        txtEmplrNumber->setText(chosen);
-        txtMember[5]->setText(e->first);
-        txtMember[6]->setText(e->second);
+        member.txtEmplrNumber->setText(chosen);
+        member.txtMember[5]->setText(e->first);
+        member.txtMember[6]->setText(e->second);
     }
 }
 
@@ -278,9 +283,9 @@ void EntryWindow::cmdMemFindZip_Click()
     const QString chosen = chooseZipCode(QString());
     if (chosen.isEmpty())
         return;
-    txtMember[3]->setText(chosen);
+    member.txtMember[3]->setText(chosen);
     if (const auto place = zipLocation(chosen))
-        txtMember[4]->setText(*place);
+        member.txtMember[4]->setText(*place);
 }
 
 void EntryWindow::txtPatInfo5_Enter()
@@ -297,11 +302,11 @@ void EntryWindow::txtPatInfo5_Enter()
 
 void EntryWindow::txtMember3_Enter()
 {
-    if (const auto place = zipLocation(txtMember[3]->text()))
-        txtMember[4]->setText(*place);
+    if (const auto place = zipLocation(member.txtMember[3]->text()))
+        member.txtMember[4]->setText(*place);
     else
         cmdMemFindZip_Click();
-    txtEmplrNumber->setFocus();
+    member.txtEmplrNumber->setFocus();
     ReturnToEmplrNumber = true;
 }
 
@@ -333,20 +338,20 @@ void EntryWindow::stMed_Focus()
     }
     switch (stMed->currentIndex()) {
     case 0:
-        if (txtMemNumber->isEnabled())
-            txtMemNumber->setFocus();
+        if (member.txtMemNumber->isEnabled())
+            member.txtMemNumber->setFocus();
         break;
     case 1:
-        if (txtAdmDx->isEnabled())
-            txtAdmDx->setFocus();
+        if (diagnosis.txtAdmDx->isEnabled())
+            diagnosis.txtAdmDx->setFocus();
         break;
     case 2:
-        if (geCharges->isEnabled())
-            geCharges->setFocus();
+        if (charges.geCharges->isEnabled())
+            charges.geCharges->setFocus();
         break;
     case 3:
-        if (geDoctors->isEnabled())
-            geDoctors->setFocus();
+        if (doctors.geDoctors->isEnabled())
+            doctors.geDoctors->setFocus();
         break;
     default:
         break;
@@ -357,16 +362,4 @@ void EntryWindow::optRel_Click()
 {
     if (optRel[0]->isChecked())
         optRel0_Click();
-}
-
-void EntryWindow::captionTransmittalCategory(const QString &memberType)
-{
-    fraTrans->setVisible(true);
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->setVisible(false);
 }

@@ -40,8 +40,6 @@ QDateTime readDateTime(const QString &text)
     return {};
 }
 
-int roundHalfEven(double v) { return int(std::nearbyint(v)); }
-
 } // namespace
 
 void EntryWindow::setDischargePickers(const QDateTime &date, const QDateTime &time)
@@ -70,7 +68,7 @@ void EntryWindow::setVisitEnd(const QDateTime &began, const QDateTime &ended)
 
 void EntryWindow::LoadInfo(const QString &idNum)
 {
-    SetChargesTotalLabel();
+    charges.SetChargesTotalLabel(*this);
     const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
     enableDatePickers(outPatient);
     db::Connection &c = app::Db();
@@ -102,8 +100,8 @@ void EntryWindow::LoadInfo(const QString &idNum)
 void EntryWindow::loadStoredClaim(bool outPatient)
 {
     LoadStoredPatientInfo(outPatient);
-    LoadStoredCharges();
-    LoadStoredDoctors();
+    charges.LoadStoredCharges(*this);
+    doctors.LoadStoredDoctors(*this);
 }
 
 void EntryWindow::loadFromRecords(bool outPatient) { LoadNewPatientInfo(outPatient); }
@@ -220,11 +218,11 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
 
     clsMember &m = b.Member;
     const bool found = !m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber);
-    loadMemberBoxes(found, false, false);
+    member.loadMemberBoxes(*this, found, false, false);
 
-    txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
-    if (!outPatient && txtAdmDx.text().trimmed().isEmpty())
-        txtAdmDx.setText(app::lookups::GetAdmittingDiagnosis(c, IDNum()));
+    diagnosis.txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
+    if (!outPatient && diagnosis.txtAdmDx.text().trimmed().isEmpty())
+        diagnosis.txtAdmDx.setText(app::lookups::GetAdmittingDiagnosis(c, IDNum()));
     const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
     m_keptDiagnoses.clear();
     if (outPatient && dx.Count() < 1) {
@@ -236,8 +234,8 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
         for (int i = 1; i <= dx.Count(); ++i) {
             const clsFinalDiagnosisLine &l = dx.Item(i);
             if (i <= m_layout.outPatientLinesShown) {
-                geDx.setTextMatrix(i, 1, l.Diagnosis);
-                geDx.setTextMatrix(i, 2, l.ICDCode);
+                diagnosis.geDx.setTextMatrix(i, 1, l.Diagnosis);
+                diagnosis.geDx.setTextMatrix(i, 2, l.ICDCode);
                 continue;
             }
             const claim_record::DiagnosisDetails d = details.value(l.DiagID);
@@ -254,16 +252,16 @@ void EntryWindow::LoadStoredPatientInfo(bool outPatient)
             GetPatientHistory();
         for (int i = 1; i <= dx.Count(); ++i) {
             // A grid that does not grow shows its lines; its store keeps the others as stored.
-            if (i >= geDx.Rows() && !m_layout.diagnosisGridGrows)
+            if (i >= diagnosis.geDx.Rows() && !m_layout.diagnosisGridGrows)
                 break;
-            if (i >= geDx.Rows())
-                geDx.setRows(i + 1);
+            if (i >= diagnosis.geDx.Rows())
+                diagnosis.geDx.setRows(i + 1);
             const clsFinalDiagnosisLine &l = dx.Item(i);
-            geDx.setTextMatrix(i, 1, l.Diagnosis);
-            geDx.setTextMatrix(i, 2, l.ICDCode);
+            diagnosis.geDx.setTextMatrix(i, 1, l.Diagnosis);
+            diagnosis.geDx.setTextMatrix(i, 2, l.ICDCode);
             const auto d = details.constFind(l.DiagID);
             if (d != details.cend())
-                showDiagnosisDetails(i, *d);
+                diagnosis.showDiagnosisDetails(i, *d);
         }
     }
     if (app::Settings().isAllowCashMeds)
@@ -284,226 +282,6 @@ void EntryWindow::showMemberType(int type)
     LoadNotes << QStringLiteral("The claim's member type %1 is not in the member-type list; it "
                                 "is kept as stored unless you choose another.")
                      .arg(type);
-}
-
-void EntryWindow::loadMemberBoxes(bool found, bool outPatientNew, bool newClaim)
-{
-    const clsMember &m = app::State().claims->Member;
-    if (found) {
-        txtMemNumber->setText(m.MemberNumber);
-        txtMember[0]->setText(m.LastName);
-        txtMember[7]->setText(m.FirstName);
-        txtMember[8]->setText(m.MiddleName);
-        txtMember[1]->setText(m.Street);
-        txtMember[2]->setText(m.Barangay);
-        txtMember[3]->setText(m.ZipCode);
-        txtMember[4]->setText(m.Province);
-        if (!outPatientNew || visitMemberGivesEmployerNumber())
-            txtEmplrNumber->setText(m.Employer.EmployerNumber);
-        txtMember[5]->setText(m.Employer.EmployerName);
-        txtMember[6]->setText(m.Employer.EmployerAddress);
-        if (m.BirthDate.isValid())
-            dtpBday->setDate(m.BirthDate);
-        return;
-    }
-    if (newClaim) {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-        return;
-    }
-    txtMemNumber->clear();
-    for (int i : {0, 1, 2, 3, 4})
-        txtMember[size_t(i)]->clear();
-    txtEmplrNumber->clear();
-    txtMember[5]->clear();
-    txtMember[6]->clear();
-    // The relationship was set before the member: when the patient is the member, the
-    // boxes just emptied take the patient's again, so the member never shows the patient's
-    // first and middle names under an empty last name.
-    if (optRel[0]->isChecked())
-        optRel0_Click();
-}
-
-void EntryWindow::SetChargesTotalLabel()
-{
-    QString label = QStringLiteral("TOTAL");
-    // Windows without a package always show "TOTAL".
-    if (m_layout.totalLabelsPackage && claim_record::rules::labelsBenefitPackage() &&
-        cmbPackageID[0].currentText() != QLatin1String("1"))
-        label = QStringLiteral("Benefit Package");
-    geCharges.setTextMatrix(6, 0, label);
-}
-
-void EntryWindow::LoadStoredCharges()
-{
-    db::Connection &c = app::Db();
-    clsAmounts &a = app::State().claims->Amounts;
-    // The claim's load brought its stored charges with it.
-    const clsHospitalCharges &h = a.HospitalCharges;
-    if (h.Loaded) {
-        // clang-format off
-        const db::Money cells[3][5] = {
-            {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
-            {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
-            {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 5; ++row)
-                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    } else {
-        clsComputation &k = a.Computation;
-        k.Load(c, IDNum()); // the stored claim's computation, as the component keeps it
-        // clang-format off
-        const db::Money cells[3][4] = {
-            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
-            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
-            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 4; ++row)
-                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    }
-    for (int col = 1; col <= 3; ++col)
-        geCharges.ComputeTotal(col, 6, col);
-}
-
-void EntryWindow::LoadComputedCharges()
-{
-    clsComputation &k = app::State().claims->Amounts.Computation;
-    if (k.Load(app::Db(), IDNum())) {
-        // clang-format off
-        const db::Money cells[3][4] = {
-            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
-            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
-            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 4; ++row)
-                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    }
-    for (int col = 1; col <= 3; ++col)
-        geCharges.ComputeTotal(col, 6, col);
-}
-
-void EntryWindow::DoctorsGrid_Init()
-{
-    geDoctors->setScrollBars(3);
-    geDoctors->setGridMode(0);
-    geDoctors->setCols(8);
-    // The ten-row grid has no cardiologists.
-    const bool ten = m_layout.doctorMap == DoctorRowMap::TenRows;
-    geDoctors.setRows(doctorRows());
-    geDoctors->setFixedRows(1);
-    geDoctors->setFixedCols(1);
-    geDoctors->setFormatString(
-        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Benevant |>Patient "
-                       "|<Services Performed |<Date Performed"));
-    const int services = ten ? 90 : 500;
-    if (ten)
-        for (auto [col, len] : {std::pair{1, 4}, {3, 8}, {4, 8}, {5, 8}, {6, 90}, {7, 10}})
-            geDoctors->SetColMaxLength(col, len);
-    else
-        for (auto [col, len] : {std::pair{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}})
-            geDoctors->SetColMaxLength(col, len);
-    // The services performed hold no more than the doctor line keeps.
-    if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDoctors"),
-                                          QStringLiteral("ServicePerformed")))
-        geDoctors->SetColMaxLength(6, std::min(services, width));
-    const float w = float(std::max(geDoctors->WidthTwips(), 12765));
-    geDoctors->setColWidth(1, roundHalfEven(double(w / 10.0f)));
-    const int c1 = geDoctors->ColWidth(1);
-    geDoctors->setColWidth(0, 2 * c1);
-    geDoctors->setColWidth(2, 4 * c1 - 275);
-    for (int col : {3, 4, 5})
-        geDoctors->setColWidth(col, c1);
-    geDoctors->setColWidth(6, roundHalfEven(double(w) - geDoctors->ColWidth(0) - 2.0 * c1));
-    const bool showDate = !ten && app::Settings().IsAllowShowPerformedDate;
-    geDoctors->setColWidth(7, showDate ? 2 * c1 : 0);
-    const QStringList roles = {QStringLiteral("Physician"), QStringLiteral("Surgeon"),
-                               QStringLiteral("Cardiologist"), QStringLiteral("Anesthesiologist")};
-    if (ten) {
-        using claim_record::DoctorRole;
-        for (DoctorRole role :
-             {DoctorRole::Physician, DoctorRole::Surgeon, DoctorRole::Anesthesiologist})
-            for (int k = 1; k <= 4; ++k)
-                if (const int row = claim_record::directDoctorRow(role, k))
-                    geDoctors.setTextMatrix(row, 0,
-                                            QStringLiteral("%1 %2").arg(roles[int(role)]).arg(k) +
-                                                (row == 2 ? QStringLiteral(" ") : QString()));
-    }
-    // Three roles a block on the oldest grid, its rows 13-15 unlabelled.
-    const bool three = m_layout.doctorMap == DoctorRowMap::ThreeRoles;
-    const int block = three ? 3 : 4;
-    for (int row = 1; row <= (ten ? 0 : 4 * block); ++row) {
-        const int k = (row - 1) / block + 1;
-        const int role = three && (row - 1) % 3 == 2 ? 3 : (row - 1) % block;
-        QString caption = QStringLiteral("%1 %2").arg(roles[role]).arg(k);
-        if (row == 2)
-            caption += QLatin1Char(' ');
-        geDoctors.setTextMatrix(row, 0, caption);
-    }
-    geDoctors->SetColType(1, ui::GridEntry::CodeText);
-    for (int col : {3, 4, 5})
-        geDoctors->SetColType(col, ui::GridEntry::Amount);
-    geDoctors->SetColType(6, ui::GridEntry::CodeText);
-    geDoctors->SetColLocked(2, true);
-    geDoctors->SetColLocked(7, !showDate);
-    geDoctors->SetColStyle(1, ui::GridEntry::ListStyle);
-}
-
-void EntryWindow::showStoredDoctor(int row, const QString &code, const QString &name,
-                                   const std::array<db::Money, 3> &fees, const QString &services,
-                                   const QDate &date)
-{
-    geDoctors.setTextMatrix(row, 1, code);
-    if (code.isEmpty())
-        return;
-    geDoctors.setTextMatrix(row, 2, name);
-    for (int k = 0; k < 3; ++k)
-        if (fees[size_t(k)] > db::Money())
-            geDoctors.setTextMatrix(row, 3 + k, fees[size_t(k)].toPlainText());
-    geDoctors.setTextMatrix(row, 6, services);
-    geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
-}
-
-void EntryWindow::LoadStoredDoctors()
-{
-    const clsDoctors &d = app::State().claims->Doctors;
-    int surplus = 0;
-    // An in-patient's fifth doctor of a role may show in the grid's unlabelled rows.
-    const int shown =
-        m_layout.fifthDoctorShown && !IDNum().trimmed().endsWith(QLatin1Char('B')) ? 5 : 4;
-    auto fill = [&](const auto &list, DoctorRole role, bool surgeon) {
-        for (int k = 1; k <= list.Count(); ++k) {
-            if (k > shown) {
-                ++surplus;
-                continue;
-            }
-            const auto &l = list.Item(k);
-            const int row = doctorGridRow(role, k);
-            if (row == 0) {
-                ++surplus;
-                continue;
-            }
-            QDate date = l.DatePerformed;
-            if constexpr (requires { l.OperationDate; })
-                if (surgeon)
-                    date = l.OperationDate;
-            showStoredDoctor(row, l.DocCode, l.DocName, {l.ActualPF, l.BenevantPF, l.PatientPF},
-                             l.ServicePerformed, date);
-        }
-    };
-    fill(d.Physicians, DoctorRole::Physician, false);
-    fill(d.Surgeons, DoctorRole::Surgeon, true);
-    fill(d.Anesthesiologists, DoctorRole::Anesthesiologist, false);
-    if (surplus > 0)
-        LoadNotes << QStringLiteral(
-                         "The claim has %1 more doctor line(s) than the doctors grid shows; "
-                         "they are kept as stored.")
-                         .arg(surplus);
-    if (m_layout.cardiologists)
-        LoadCardiologistInfo();
-    GetRVSInfo(true);
 }
 
 QString EntryWindow::GetCaseType()
@@ -583,16 +361,16 @@ void EntryWindow::LoadNewPatientInfo(bool outPatient)
     }
     clsMember &m = app::State().claims->Member;
     const bool found = !pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS);
-    loadMemberBoxes(found, outPatient, true);
-    txtAdmDx.setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
+    member.loadMemberBoxes(*this, found, outPatient, true);
+    diagnosis.txtAdmDx.setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
     GetPatientHistory();
     if (m_layout.hemodialysisDiagnosis &&
         app::lookups::IsHemodialysisPatient(c, IDNum().trimmed())) {
-        geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx.setText(QStringLiteral("ESRD ON HD"));
+        diagnosis.geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
+        diagnosis.geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
+        diagnosis.txtAdmDx.setText(QStringLiteral("ESRD ON HD"));
     }
-    LoadComputedCharges();
+    charges.LoadComputedCharges(*this);
     if (app::lookups::LoadPatientRelationship(c, IDNum().trimmed(), QString())) {
         static const QStringList letters = {QStringLiteral("S"), QStringLiteral("C"),
                                             QStringLiteral("P")};
@@ -616,23 +394,24 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
         const clsAdmission &adm = app::State().patient->Admission();
         if (adm.AttendingDoctor1.code.isEmpty())
             return;
-        geDoctors.setTextMatrix(1, 1, adm.AttendingDoctor1.code);
-        geDoctors.setTextMatrix(1, 2, adm.AttendingDoctor1.CompleteName);
-        const QString code = geDoctors.TextMatrix(1, 1);
-        geDoctors.setTextMatrix(1, 5,
-                                db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 1)));
-        geDoctors.setTextMatrix(
-            1, 3, db::text::plain(geDoctors.amountAt(1, 4) + geDoctors.amountAt(1, 5)));
+        doctors.geDoctors.setTextMatrix(1, 1, adm.AttendingDoctor1.code);
+        doctors.geDoctors.setTextMatrix(1, 2, adm.AttendingDoctor1.CompleteName);
+        const QString code = doctors.geDoctors.TextMatrix(1, 1);
+        doctors.geDoctors.setTextMatrix(
+            1, 5, db::text::plain(app::lookups::GetDoctorPF(c, IDNum(), code, 1)));
+        doctors.geDoctors.setTextMatrix(
+            1, 3,
+            db::text::plain(doctors.geDoctors.amountAt(1, 4) + doctors.geDoctors.amountAt(1, 5)));
         if (claim_record::rules::splitsDiagnosisCodes()) {
             const QDate end =
                 adm.DischargeDate.date() == db::date::zeroDate()
                     ? QDate::currentDate()
                     : readDateTime(app::lookups::GetDischargeDateRaw(c, IDNum())).date();
-            geDoctors.setTextMatrix(1, 6,
-                                    db::date::toMdy(adm.AdmissionDate.date()) +
-                                        QStringLiteral("-") + db::date::toMdy(end));
+            doctors.geDoctors.setTextMatrix(1, 6,
+                                            db::date::toMdy(adm.AdmissionDate.date()) +
+                                                QStringLiteral("-") + db::date::toMdy(end));
         } else {
-            geDoctors.setTextMatrix(1, 6, QStringLiteral("Daily Visit"));
+            doctors.geDoctors.setTextMatrix(1, 6, QStringLiteral("Daily Visit"));
         }
         return;
     }
@@ -660,11 +439,12 @@ void EntryWindow::LoadListedDoctors(bool outPatient, bool fromOrder)
         if (doctor == known.cend())
             continue;
         const int r = *row;
-        fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
-        if (!outPatient && isPhysicianRow(r) && geDoctors.TextMatrix(r, 6).isEmpty()) {
+        doctors.fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
+        if (!outPatient && isPhysicianRow(r) && doctors.geDoctors.TextMatrix(r, 6).isEmpty()) {
             const QString dates = db::date::toMdy(dtpAdm->date()) + QStringLiteral("-") +
                                   db::date::toMdy(dtpDcr->date());
-            geDoctors.setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
+            doctors.geDoctors.setTextMatrix(
+                r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
         }
     }
     if (unplaced > 0)

@@ -144,170 +144,14 @@ QWidget *EntryWindow::buildPatientFrame()
     return box;
 }
 
-QWidget *EntryWindow::buildMemberPage()
-{
-    // Two columns, so that the page fits the height of a small screen: the member and the
-    // employer; the confinement's accommodation, disposition and referral.
-    auto *page = new QWidget(this);
-    auto *columns = new QHBoxLayout(page);
-    auto *lay = new QVBoxLayout;
-    auto *other = new QVBoxLayout;
-    columns->addLayout(lay);
-    columns->addLayout(other);
-    auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("Member Information"));
-    ui::FormLayout mf(mem);
-    const bool lists = m_layout.pickLists;
-    if (lists) {
-        // The standard body's member, zip-code and employer lists stand beside their
-        // boxes.
-        txtMemNumber = named<QLineEdit>(mem, QStringLiteral("txtMemNumber"));
-        cmdMemberList =
-            named<QPushButton>(mem, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
-        m_memberCaption =
-            mf.addControls(QLatin1String(m_layout.memberCaption), {txtMemNumber, cmdMemberList});
-        if (m_layout.memberCaptionName)
-            m_memberCaption->setObjectName(QLatin1String(m_layout.memberCaptionName));
-    } else {
-        txtMemNumber =
-            mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
-    }
-    const QStringList captions = {QStringLiteral("Last Name"),
-                                  QStringLiteral("Street"),
-                                  QStringLiteral("Barangay"),
-                                  QStringLiteral("Zip Code"),
-                                  QString(),
-                                  QStringLiteral("Employer's Name"),
-                                  QStringLiteral("Employer's Address"),
-                                  QStringLiteral("First Name"),
-                                  QStringLiteral("Middle Name")};
-    for (int i : {0, 7, 8, 1, 2, 3, 4}) {
-        if (i == 3 && lists) {
-            txtMember[3] = named<QLineEdit>(mem, arrayName(QStringLiteral("txtMember"), 3));
-            cmdMemFindZip =
-                named<QPushButton>(mem, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
-            mf.addControls(captions[3], {txtMember[3], cmdMemFindZip});
-            continue;
-        }
-        txtMember[size_t(i)] =
-            mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
-    }
-    dtpBday = shortDate(mem, QStringLiteral("dtpBday"));
-    mf.addRow(QStringLiteral("Birthdate"), dtpBday);
-    lay->addWidget(mem);
-    auto *emp = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("Employer Information"));
-    ui::FormLayout ef(emp);
-    if (lists) {
-        txtEmplrNumber = named<QLineEdit>(emp, QStringLiteral("txtEmplrNumber"));
-        cmdEmployerList =
-            named<QPushButton>(emp, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
-        ef.addControls(QStringLiteral("Employer #"), {txtEmplrNumber, cmdEmployerList});
-    } else {
-        txtEmplrNumber =
-            ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
-    }
-    for (int i : {5, 6})
-        txtMember[size_t(i)] =
-            ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
-    lay->addWidget(emp);
-    lay->addStretch();
-    if (m_layout.trackingLabel) {
-        lblTrackingNumber = named<QLabel>(mem, QStringLiteral("lblTrackingNumber"),
-                                          QStringLiteral("Tracking Number"));
-        lblTrackingNumber->hide();
-        mf.addWide(lblTrackingNumber);
-    }
-
-    buildConfinementFrames(page, other);
-
-    fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
-    optionRow(
-        fraTrans, optOptions, QStringLiteral("optOptions"),
-        {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
-    fraTrans->setVisible(false);
-    other->addWidget(fraTrans);
-    auto *adm = frame(page, QStringLiteral("fraAdmBenevantType"),
-                      QStringLiteral("Update Admitting Benevant Type"));
-    auto *al = new QHBoxLayout(adm);
-    txtMedCode = named<QLineEdit>(adm, QStringLiteral("txtMedCode"));
-    txtMedDescription = named<QLineEdit>(adm, QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdHelp = named<QPushButton>(adm, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdUpdateBenevant =
-        named<QPushButton>(adm, QStringLiteral("cmdUpdateBenevant"), QStringLiteral("Update"));
-    for (QWidget *w : std::initializer_list<QWidget *>{txtMedCode, txtMedDescription, cmdHelp,
-                                                       cmdUpdateBenevant})
-        al->addWidget(w);
-    other->addWidget(adm);
-    if (!m_layout.admittingTypeFrame)
-        adm->hide();
-    other->addStretch();
-    return page;
-}
-
-QWidget *EntryWindow::buildDiagnosisPage()
-{
-    auto *page = new QWidget(this);
-    auto *lay = new QVBoxLayout(page);
-    auto *admBox = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("Admission Diagnosis"));
-    auto *al = new QHBoxLayout(admBox);
-    txtAdmDx = named<QLineEdit>(admBox, QStringLiteral("txtAdmDx"));
-    al->addWidget(txtAdmDx);
-    lay->addWidget(admBox);
-    auto *dxBox = frame(page, QStringLiteral("fraDiagnosis"), QStringLiteral("Diagnosis"));
-    auto *dl = new QVBoxLayout(dxBox);
-    geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
-    dl->addWidget(geDx);
-    lay->addWidget(dxBox, 2);
-    buildDiagnosisCodes(page, lay);
-    auto *buttons = new QHBoxLayout;
-    cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"),
-                                      QLatin1String(m_layout.icdSearchCaption));
-    cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"),
-                                    QStringLiteral("&Medical Records Diagnosis"));
-    buttons->addWidget(cmdICDSearch);
-    buttons->addWidget(cmdMedDiag);
-    buttons->addStretch();
-    lay->addLayout(buttons);
-    return page;
-}
-
-QWidget *EntryWindow::buildChargesPage()
-{
-    auto *page = new QWidget(this);
-    auto *lay = new QVBoxLayout(page);
-    auto *box = frame(page, QStringLiteral("fraCharges"),
-                      QStringLiteral("Act&ual Charges and Benevant Claim Entry"));
-    auto *bl = new QVBoxLayout(box);
-    geCharges = named<ui::GridEntry>(box, QStringLiteral("geCharges"));
-    bl->addWidget(geCharges);
-    lay->addWidget(box);
-    buildChargesExtras(page, lay);
-    return page;
-}
-
-QWidget *EntryWindow::buildDoctorsPage()
-{
-    auto *page = new QWidget(this);
-    auto *lay = new QVBoxLayout(page);
-    auto *box = frame(page, QStringLiteral("fraDoctors"),
-                      QStringLiteral("Physicians / Surgeons / Anesthesiologist Entry"));
-    auto *bl = new QVBoxLayout(box);
-    geDoctors = named<ui::GridEntry>(box, QStringLiteral("geDoctors"));
-    geDoctors->setMinimumWidth(851); // 12765 twips at 15 twips a pixel
-    geDoctors->resize(851, 300);
-    bl->addWidget(geDoctors);
-    lay->addWidget(box);
-    buildDoctorsCommands(page, lay);
-    return page;
-}
-
 void EntryWindow::buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay)
 {
     auto *codes = frame(page, QStringLiteral("fraCodes"), QString());
     ui::FormLayout cf(codes);
-    txtIllnessCode =
+    diagnosis.txtIllnessCode =
         cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
-    txtRVS = cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
+    diagnosis.txtRVS =
+        cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
     lay->addWidget(codes);
 }
 
@@ -315,19 +159,21 @@ void EntryWindow::buildChargesExtras(QWidget *page, QVBoxLayout *lay)
 {
     ui::FormLayout ff(page, new QGridLayout);
     lay->addLayout(ff.layout());
-    txtFooter = ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
+    charges.txtFooter =
+        ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
     lay->addStretch();
 }
 
 void EntryWindow::buildDoctorsCommands(QWidget *page, QVBoxLayout *lay)
 {
     auto *buttons = new QHBoxLayout;
-    Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
-                                  QStringLiteral("Medical Records Procedures"));
-    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
-                                          QLatin1String(m_layout.servicesCaption));
-    cmdOrder = named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
-    for (QPushButton *b : {Command1, cmdServicesEntry, cmdOrder})
+    doctors.Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
+                                          QStringLiteral("Medical Records Procedures"));
+    doctors.cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
+                                                  QLatin1String(m_layout.servicesCaption));
+    doctors.cmdOrder =
+        named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
+    for (QPushButton *b : {doctors.Command1, doctors.cmdServicesEntry, doctors.cmdOrder})
         buttons->addWidget(b);
     buttons->addStretch();
     lay->addLayout(buttons);
@@ -339,7 +185,7 @@ void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
     // columns, the confinement block, the footer); a box saved into two columns takes the
     // narrower.
     const char *patient = "Benevant.tbMedPatient";
-    const char *member = "Benevant.tbMedMember";
+    const char *memberTable = "Benevant.tbMedMember";
     const char *employer = "Benevant.tbMedEmployer";
     const char *confinement = "Benevant.tbMedConfinementInfo";
     // clang-format off
@@ -353,49 +199,49 @@ void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
         {txtPatInfo[7], patient, "Age"},
         {txtPatInfo[8], patient, "FirstName"},
         {txtPatInfo[9], patient, "MiddleName"},
-        {txtAdmDx.peek(), patient, "AdmittingDiagnosis"},
-        {txtMemNumber, patient, "MemberNumber"},
-        {txtMemNumber, member, "MemberNumber"},
-        {txtMember[0], patient, "MemberLastName"},
-        {txtMember[0], member, "LastName"},
-        {txtMember[7], patient, "MemberFirstName"},
-        {txtMember[7], member, "FirstName"},
-        {txtMember[8], patient, "MemberMiddleName"},
-        {txtMember[8], member, "MiddleName"},
-        {txtMember[1], patient, "MemberStreet"},
-        {txtMember[1], member, "Street"},
-        {txtMember[2], patient, "MemberBarangay"},
-        {txtMember[2], member, "Barangay"},
-        {txtMember[3], patient, "MemberZipCode"},
-        {txtMember[3], member, "ZipCode"},
-        {txtEmplrNumber, patient, "EmployerNum"},
-        {txtEmplrNumber, member, "EmployerNum"},
-        {txtMember[5], patient, "EmployerName"},
-        {txtMember[5], employer, "EmployerName"},
-        {txtMember[6], patient, "EmployerAddress"},
-        {txtMember[6], employer, "Address"},
-        {txtIllnessCode.peek(), patient, "IllnessCode"},
-        {txtRVS.peek(), patient, "RVS"},
-        {txtICDFirst.peek(), patient, "FirstICDRVS"},
-        {txtICDSecond.peek(), patient, "SecondICDRVS"},
-        {txtICDFirstAddOn.peek(), patient, "FirstICDRVSAddOn"},
-        {txtICDSecondAddOn.peek(), patient, "SecondICDRVSAddOn"},
-        {txtFooter.peek(), "Benevant.tbMedFooterRemarks", "FooterRemarks"},
-        {txtReferringHCI, confinement, "NameOfReferralHCI"},
-        {txtReferringHCIAddress, confinement, "ReferralAddress"},
-        {txtReferralReason, confinement, "ReferralReason"},
-        {txtProcedures[0].peek(), confinement, "HemoProcedureDates"},
-        {txtProcedures[1].peek(), confinement, "PDProcedureDates"},
-        {txtProcedures[2].peek(), confinement, "RLINACProcedureDates"},
-        {txtProcedures[3].peek(), confinement, "RCOBALTProcedureDates"},
-        {txtProcedures[4].peek(), confinement, "BTProcedureDates"},
-        {txtProcedures[5].peek(), confinement, "BrachyProcedureDates"},
-        {txtProcedures[6].peek(), confinement, "ChemoProcedureDates"},
-        {txtProcedures[7].peek(), confinement, "SDProcedureDates"},
-        {txtZBenefit.peek(), confinement, "ZBPCode"},
-        {txtLaboratoryNumber.peek(), confinement, "LaboratoryNumber"},
-        {txtCataract.peek(), confinement, "CataractPreAuth"},
-        {txtFilterCardNo.peek(), confinement, "FilterCardNo"},
+        {diagnosis.txtAdmDx.peek(), patient, "AdmittingDiagnosis"},
+        {member.txtMemNumber, patient, "MemberNumber"},
+        {member.txtMemNumber, memberTable, "MemberNumber"},
+        {member.txtMember[0], patient, "MemberLastName"},
+        {member.txtMember[0], memberTable, "LastName"},
+        {member.txtMember[7], patient, "MemberFirstName"},
+        {member.txtMember[7], memberTable, "FirstName"},
+        {member.txtMember[8], patient, "MemberMiddleName"},
+        {member.txtMember[8], memberTable, "MiddleName"},
+        {member.txtMember[1], patient, "MemberStreet"},
+        {member.txtMember[1], memberTable, "Street"},
+        {member.txtMember[2], patient, "MemberBarangay"},
+        {member.txtMember[2], memberTable, "Barangay"},
+        {member.txtMember[3], patient, "MemberZipCode"},
+        {member.txtMember[3], memberTable, "ZipCode"},
+        {member.txtEmplrNumber, patient, "EmployerNum"},
+        {member.txtEmplrNumber, memberTable, "EmployerNum"},
+        {member.txtMember[5], patient, "EmployerName"},
+        {member.txtMember[5], employer, "EmployerName"},
+        {member.txtMember[6], patient, "EmployerAddress"},
+        {member.txtMember[6], employer, "Address"},
+        {diagnosis.txtIllnessCode.peek(), patient, "IllnessCode"},
+        {diagnosis.txtRVS.peek(), patient, "RVS"},
+        {diagnosis.txtICDFirst.peek(), patient, "FirstICDRVS"},
+        {diagnosis.txtICDSecond.peek(), patient, "SecondICDRVS"},
+        {diagnosis.txtICDFirstAddOn.peek(), patient, "FirstICDRVSAddOn"},
+        {diagnosis.txtICDSecondAddOn.peek(), patient, "SecondICDRVSAddOn"},
+        {charges.txtFooter.peek(), "Benevant.tbMedFooterRemarks", "FooterRemarks"},
+        {member.txtReferringHCI, confinement, "NameOfReferralHCI"},
+        {member.txtReferringHCIAddress, confinement, "ReferralAddress"},
+        {member.txtReferralReason, confinement, "ReferralReason"},
+        {special.txtProcedures[0].peek(), confinement, "HemoProcedureDates"},
+        {special.txtProcedures[1].peek(), confinement, "PDProcedureDates"},
+        {special.txtProcedures[2].peek(), confinement, "RLINACProcedureDates"},
+        {special.txtProcedures[3].peek(), confinement, "RCOBALTProcedureDates"},
+        {special.txtProcedures[4].peek(), confinement, "BTProcedureDates"},
+        {special.txtProcedures[5].peek(), confinement, "BrachyProcedureDates"},
+        {special.txtProcedures[6].peek(), confinement, "ChemoProcedureDates"},
+        {special.txtProcedures[7].peek(), confinement, "SDProcedureDates"},
+        {special.txtZBenefit.peek(), confinement, "ZBPCode"},
+        {special.txtLaboratoryNumber.peek(), confinement, "LaboratoryNumber"},
+        {special.txtCataract.peek(), confinement, "CataractPreAuth"},
+        {special.txtFilterCardNo.peek(), confinement, "FilterCardNo"},
     };
     // clang-format on
     for (const auto &l : limits)
@@ -514,13 +360,13 @@ void EntryWindow::buildPage(int page)
     QWidget *content = nullptr;
     switch (page) {
     case kDiagnosisPage:
-        content = buildDiagnosisPage();
+        content = diagnosis.build(*this);
         break;
     case kChargesPage:
-        content = buildChargesPage();
+        content = charges.build(*this);
         break;
     case kDoctorsPage:
-        content = buildDoctorsPage();
+        content = doctors.build(*this);
         break;
     default:
         content = buildSpecialPage();
@@ -536,45 +382,27 @@ void EntryWindow::buildPage(int page)
         setUpDiagnosisGrid();
         break;
     case kChargesPage:
-        setUpChargesGrid();
+        charges.setUpChargesGrid(*this);
         break;
     case kDoctorsPage:
-        DoctorsGrid_Init();
+        doctors.DoctorsGrid_Init(*this);
         break;
     default:
         break;
     }
     limitTextBoxes(app::Db(), content);
-    auto replay = [](auto &...handles) { (handles.replay(), ...); };
-    auto replayAll = [](auto &handles) {
-        for (auto &h : handles)
-            h.replay();
-    };
     switch (page) {
     case kDiagnosisPage:
-        replay(txtAdmDx, geDx, geDx2, txtIllnessCode, txtRVS, txtICDFirst, txtICDSecond,
-               txtICDFirstAddOn, txtICDSecondAddOn, cmdICDSearch, cmdMedDiag);
+        diagnosis.replay();
         break;
     case kChargesPage:
-        replay(geCharges, txtFooter, txtTotalDrugs, txtTotalLab, chkRefiled);
-        replayAll(optPaidBy);
+        charges.replay();
         break;
     case kDoctorsPage:
-        replay(geDoctors, Command1, cmdServicesEntry, cmdOrder);
-        replayAll(optDocPaidBy);
+        doctors.replay();
         break;
     default:
-        replayAll(cmbPackageID);
-        replayAll(cmbPackage);
-        replayAll(chkProcedure);
-        replayAll(txtProcedures);
-        replayAll(chkEssentialNBCare);
-        replayAll(optTBDots);
-        replayAll(chkNewbornCP);
-        replay(txtZBenefit, txtCataract);
-        replayAll(dpABPackage);
-        replayAll(dpMCPPackage);
-        replay(txtLaboratoryNumber, txtFilterCardNo);
+        special.replay();
         break;
     }
     pageReady(page);

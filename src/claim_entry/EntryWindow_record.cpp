@@ -24,124 +24,7 @@
 void EntryWindow::GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row)
 {
     if (const auto d = claim_record::diagnosisDetails(app::Db(), idNum, diagId))
-        showDiagnosisDetails(row, *d);
-}
-
-void EntryWindow::showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d)
-{
-    geDx.setTextMatrix(row, 3, d.rvsCode);
-    geDx.setTextMatrix(row, 4, d.relatedOperation);
-    geDx.setTextMatrix(row, 5, d.dateOfOperation);
-    if (d.laterality == QLatin1String("L"))
-        geDx.setTextMatrix(row, 6, QStringLiteral("X"));
-    else if (d.laterality == QLatin1String("R"))
-        geDx.setTextMatrix(row, 7, QStringLiteral("X"));
-    else if (d.laterality == QLatin1String("B"))
-        geDx.setTextMatrix(row, 8, QStringLiteral("X"));
-}
-
-bool EntryWindow::WithICDCode() const
-{
-    for (int r = 1; r < geDx.Rows(); ++r)
-        if (!geDx.TextMatrix(r, 2).isEmpty())
-            return true;
-    return false;
-}
-
-namespace {
-
-QStringList pieces(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    QStringList p = text.split(QLatin1Char(';'));
-    if (text.endsWith(QLatin1Char(';')))
-        p.removeLast();
-    return p;
-}
-
-} // namespace
-
-// The grid after a split of n pieces: a text that ends in its last piece leaves n + 1 rows
-// (at least 6) with the last row current; one that ends with ";" keeps the current row.
-void EntryWindow::finishSplit(int n, bool endsWithSeparator)
-{
-    if (n > 0 && !endsWithSeparator) {
-        geDx.setRows(std::max(n + 1, 6));
-        // A row moved by the split marks no laterality cell.
-        m_splitMovesRow = true;
-        geDx->setRow(geDx.Rows() - 1);
-        m_splitMovesRow = false;
-    } else if (n > 1) {
-        geDx.setRows(n + 1);
-    }
-    if (geDx.Rows() < 6)
-        geDx.setRows(6);
-}
-
-// Each piece lands on its own numbered row; the grid grows to hold them all.
-void EntryWindow::SplitDiagnosisText(QString &text)
-{
-    const QStringList p = pieces(text);
-    const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
-    text.clear();
-    const int n = int(p.size());
-    if (n > 0 && geDx.Rows() < n + 1)
-        geDx.setRows(n + 1);
-    for (int r = 1; r <= n; ++r) {
-        geDx.setTextMatrix(r, 1, p[r - 1].trimmed());
-        if (geDx.TextMatrix(r, 0).isEmpty())
-            geDx.setTextMatrix(r, 0, QString::number(r));
-    }
-    finishSplit(n, endsWithSeparator);
-}
-
-void EntryWindow::SplitDiagnosisWithCodes(QString &text)
-{
-    const QStringList p = pieces(text);
-    const bool endsWithSeparator = text.endsWith(QLatin1Char(';'));
-    text.clear();
-    const int n = int(p.size());
-    if (n > 0 && geDx.Rows() < n + 1)
-        geDx.setRows(n + 1);
-    for (int r = 1; r <= n; ++r) {
-        QString h = p[r - 1].trimmed();
-        const bool last = r == n && !endsWithSeparator;
-        if (last && !h.isEmpty() && h.contains(QLatin1Char('(')) && !h.contains(QLatin1Char(')')))
-            h += QLatin1Char(')');
-        const int a = int(h.indexOf(QLatin1Char('(')));
-        const int b = int(h.indexOf(QLatin1Char(')'), std::max(a, 0)));
-        if (geDx.TextMatrix(r, 0).isEmpty())
-            geDx.setTextMatrix(r, 0, QString::number(r));
-        if (last) {
-            if (a >= 0) {
-                geDx.setTextMatrix(r, 2, h.mid(a + 1, b > a ? b - a - 1 : -1).trimmed());
-                geDx.setTextMatrix(r, 1, h.left(a));
-                DiagnosisCodesFound = true;
-            } else {
-                geDx.setTextMatrix(r, 1, h);
-            }
-            continue;
-        }
-        if (b >= 0 && a >= 0) {
-            geDx.setTextMatrix(r, 2, h.mid(a + 1, b - a - 1).trimmed());
-            geDx.setTextMatrix(r, 1, h.left(a).trimmed());
-            DiagnosisCodesFound = true;
-        } else if (b >= 0) {
-            geDx.setTextMatrix(r, 2, h.left(b).trimmed());
-            geDx.setTextMatrix(r, 1, QString());
-            DiagnosisCodesFound = true;
-        } else if (a >= 0) {
-            geDx.setTextMatrix(r, 2, h.mid(a + 1).trimmed());
-            geDx.setTextMatrix(r, 1, h);
-            DiagnosisCodesFound = false;
-        } else {
-            geDx.setTextMatrix(r, 2, QString());
-            geDx.setTextMatrix(r, 1, h);
-            DiagnosisCodesFound = false;
-        }
-    }
-    finishSplit(n, endsWithSeparator);
+        diagnosis.showDiagnosisDetails(row, *d);
 }
 
 void EntryWindow::GetPatientHistory()
@@ -150,12 +33,12 @@ void EntryWindow::GetPatientHistory()
     if (!claim_record::rules::skipsPatientHistory()) {
         if (auto text = claim_record::patientHistoryText(c, IDNum())) {
             if (claim_record::rules::splitsDiagnosisCodes())
-                SplitDiagnosisWithCodes(*text);
+                diagnosis.SplitDiagnosisWithCodes(*text);
             else
-                SplitDiagnosisText(*text);
+                diagnosis.SplitDiagnosisText(*text);
         }
     }
-    if (DiagnosisCodesFound)
+    if (diagnosis.codesFound)
         return;
     const QStringList codes = claim_record::medicalRecordsIcdCodes(c, IDNum());
     // Where the window joins them (but for GOTRA) a code goes only to a row with a diagnosis;
@@ -163,34 +46,17 @@ void EntryWindow::GetPatientHistory()
     const bool joinsCodes =
         m_layout.joinsRecordCodes && !claim_record::rules::showsHistoryUnderStoredDiagnoses();
     for (int i = 1; i <= codes.size(); ++i) {
-        if (i == geDx.Rows())
-            geDx.setRows(i + 1);
-        if (joinsCodes && geDx.TextMatrix(i, 1).isEmpty()) {
+        if (i == diagnosis.geDx.Rows())
+            diagnosis.geDx.setRows(i + 1);
+        if (joinsCodes && diagnosis.geDx.TextMatrix(i, 1).isEmpty()) {
             const int above = std::max(1, i - 1);
-            geDx.setTextMatrix(
-                above, 2, geDx.TextMatrix(above, 2) + QLatin1Char(' ') + codes[i - 1].trimmed());
+            diagnosis.geDx.setTextMatrix(above, 2,
+                                         diagnosis.geDx.TextMatrix(above, 2) + QLatin1Char(' ') +
+                                             codes[i - 1].trimmed());
         } else {
-            geDx.setTextMatrix(i, 2, joinsCodes ? codes[i - 1].trimmed() : codes[i - 1]);
+            diagnosis.geDx.setTextMatrix(i, 2, joinsCodes ? codes[i - 1].trimmed() : codes[i - 1]);
         }
     }
-}
-
-// A doctor of the admission's list on its row of the doctors grid: code, name, the actual
-// fee, the insurer's fee unless one is typed, and the patient's share.
-void EntryWindow::fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int r,
-                                      const QString &docCode, const QString &docName)
-{
-    // The current cell takes the code only when it is the row's code cell.
-    if (geDoctors.built() && geDoctors->Row() == r && geDoctors->Col() == 1)
-        geDoctors->setText(docCode);
-    geDoctors.setTextMatrix(r, 1, docCode);
-    geDoctors.setTextMatrix(r, 2, docName);
-    const app::lookups::DoctorFees fee = fees.value(geDoctors.TextMatrix(r, 1));
-    geDoctors.setTextMatrix(r, 3, db::text::plain(fee.actual));
-    if (geDoctors.amountAt(r, 4).isZero())
-        geDoctors.setTextMatrix(r, 4, db::text::plain(fee.benevant));
-    geDoctors.setTextMatrix(r, 5,
-                            db::text::plain(geDoctors.amountAt(r, 3) - geDoctors.amountAt(r, 4)));
 }
 
 void EntryWindow::LoadCardiologistInfo()
@@ -202,17 +68,17 @@ void EntryWindow::LoadCardiologistInfo()
         for (int i = 1; i <= stored.size() && i <= 4; ++i) {
             const auto &l = stored[i - 1];
             const int row = claim_record::doctorRow(claim_record::DoctorRole::Cardiologist, i);
-            geDoctors.setTextMatrix(row, 1, l.docCode);
+            doctors.geDoctors.setTextMatrix(row, 1, l.docCode);
             if (l.docCode.isEmpty())
                 continue;
-            geDoctors.setTextMatrix(row, 2, l.docName);
+            doctors.geDoctors.setTextMatrix(row, 2, l.docName);
             const std::pair<int, db::Money> fees[] = {
                 {3, l.actualPF}, {4, l.benevantPF}, {5, l.patientPF}};
             for (auto [col, fee] : fees)
                 if (fee > db::Money())
-                    geDoctors.setTextMatrix(row, col, fee.toPlainText());
-            geDoctors.setTextMatrix(row, 6, l.servicePerformed);
-            geDoctors.setTextMatrix(row, 7, db::date::toMdy(l.datePerformed));
+                    doctors.geDoctors.setTextMatrix(row, col, fee.toPlainText());
+            doctors.geDoctors.setTextMatrix(row, 6, l.servicePerformed);
+            doctors.geDoctors.setTextMatrix(row, 7, db::date::toMdy(l.datePerformed));
         }
         // The grid has four cardiologist rows; further stored lines stay stored.
         if (stored.size() > 4)
@@ -242,35 +108,8 @@ void EntryWindow::LoadCardiologistInfo()
         const auto doctor = known.constFind(d.doctorId.trimmed().toUpper());
         if (!row || doctor == known.cend())
             continue;
-        fillListedDoctorRow(fees, *row, doctor->DocCode, doctor->DocName);
+        doctors.fillListedDoctorRow(fees, *row, doctor->DocCode, doctor->DocName);
     }
-}
-
-// Both combos of a pair hold the packages position by position, none chosen: a claim
-// without a package shows none and stores none.
-void EntryWindow::fillPackages(int pair, const QVector<claim_record::Package> &packages)
-{
-    auto &ids = cmbPackageID[size_t(pair)];
-    auto &names = cmbPackage[size_t(pair)];
-    ids.clear();
-    names.clear();
-    for (const auto &p : packages) {
-        ids.addItem(p.packageId);
-        names.addItem(p.name);
-    }
-    ids.setCurrentIndex(-1);
-    names.setCurrentIndex(-1);
-}
-
-bool EntryWindow::choosePackage(int pair, const QString &packageId)
-{
-    auto &ids = cmbPackageID[size_t(pair)];
-    const int i = packageId.isEmpty() ? -1 : ids.findText(packageId);
-    if (i < 0)
-        return false;
-    ids.setCurrentIndex(i);
-    cmbPackage[size_t(pair)].setCurrentIndex(i);
-    return true;
 }
 
 void EntryWindow::GetRVSInfo(bool found)
@@ -278,46 +117,46 @@ void EntryWindow::GetRVSInfo(bool found)
     db::Connection &c = app::Db();
     if (found) {
         if (const auto v = claim_record::claimIllnessAndRvs(c, IDNum())) {
-            txtRVS.setText(v->second.trimmed());
-            txtIllnessCode.setText(v->first);
+            diagnosis.txtRVS.setText(v->second.trimmed());
+            diagnosis.txtIllnessCode.setText(v->first);
         }
     } else if (const auto rvs = claim_record::computedClaimRvs(c, IDNum())) {
-        txtRVS.setText(rvs->trimmed());
+        diagnosis.txtRVS.setText(rvs->trimmed());
     }
 }
 
 void EntryWindow::LoadAdmBenevantType()
 {
     if (const auto t = claim_record::admBenevantType(app::Db(), IDNum())) {
-        txtMedCode->setText(t->first);
-        txtMedDescription->setText(t->second);
+        member.txtMedCode->setText(t->first);
+        member.txtMedDescription->setText(t->second);
     } else {
-        txtMedCode->clear();
-        txtMedDescription->clear();
+        member.txtMedCode->clear();
+        member.txtMedDescription->clear();
     }
 }
 
 void EntryWindow::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
 {
-    captionTransmittalCategory(memberType);
+    member.captionTransmittalCategory(*this, memberType);
     const auto letter = claim_record::transmittalCategory(app::Db(), idNum);
     if (!letter)
         return;
     if (*letter == QLatin1String("E"))
-        optOptions[0]->setChecked(true);
+        member.optOptions[0]->setChecked(true);
     else if (*letter == QLatin1String("P"))
-        optOptions[1]->setChecked(true);
+        member.optOptions[1]->setChecked(true);
     else if (*letter == QLatin1String("S") || *letter == QLatin1String("I"))
-        optOptions[2]->setChecked(true);
+        member.optOptions[2]->setChecked(true);
 }
 
 QString EntryWindow::transmittalCategoryLetter() const
 {
     QString letter;
     const QString type = cmbType->currentText().trimmed();
-    if (optOptions[0]->isChecked())
+    if (member.optOptions[0]->isChecked())
         letter = QStringLiteral("E");
-    else if (optOptions[1]->isChecked())
+    else if (member.optOptions[1]->isChecked())
         letter = QStringLiteral("P");
     else if (type == QLatin1String("SSS"))
         letter = QStringLiteral("S");

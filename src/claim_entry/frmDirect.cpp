@@ -183,7 +183,7 @@ void frmDirect::buildOwnControls()
     // What the standard window has and this one has not.
     for (QWidget *w : std::initializer_list<QWidget *>{
              chkFiled, chkCashMeds, UpDownAge, chkMaternity, chkHideDoctor,
-             chkprintTrackingNumberForm2, optHemo[0]->parentWidget(), lblTrackingNumber})
+             chkprintTrackingNumberForm2, optHemo[0]->parentWidget(), member.lblTrackingNumber})
         if (w)
             w->hide();
     // "&TBDOTS" takes T: the admission date's label gives it up here. The patient frame
@@ -191,10 +191,10 @@ void frmDirect::buildOwnControls()
     if (QLabel *admitted = labelOf(this, dtpAdm))
         admitted->setText(QStringLiteral("Date Admitted"));
     // The employer number is typed in capitals; the place names are the window's to fill.
-    ui::typeInCapitals(txtEmplrNumber);
+    ui::typeInCapitals(member.txtEmplrNumber);
     txtPatInfo[6]->setEnabled(false);
-    txtMember[4]->setEnabled(false);
-    lblMember0 = labelOf(this, txtMemNumber);
+    member.txtMember[4]->setEnabled(false);
+    lblMember0 = labelOf(this, member.txtMemNumber);
     if (lblMember0)
         lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
 
@@ -232,7 +232,7 @@ void frmDirect::buildOwnControls()
     fitToScreen();
     // The admitting member type is read into its frame, which nothing here shows (hidden
     // once the window is sized, which keeps the member page's width).
-    txtMedCode->parentWidget()->hide();
+    member.txtMedCode->parentWidget()->hide();
 
     stMed->addTab(scrolling(buildTbDotsPage(), true), QStringLiteral("&5. TB DOTS"));
     stMed->addTab(scrolling(buildWaiverPage(), true), QStringLiteral("&6. Waiver"));
@@ -363,15 +363,17 @@ void frmDirect::pageReady(int page)
 {
     // What the standard window has on its pages and this one has not.
     if (page == kDiagnosisPage)
-        for (QWidget *w : std::initializer_list<QWidget *>{cmdICDSearch, txtRVS, txtIllnessCode})
+        for (QWidget *w : std::initializer_list<QWidget *>{diagnosis.cmdICDSearch, diagnosis.txtRVS,
+                                                           diagnosis.txtIllnessCode})
             w->hide();
     if (page == kDoctorsPage)
-        for (QWidget *w : std::initializer_list<QWidget *>{cmdOrder, cmdServicesEntry})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{doctors.cmdOrder, doctors.cmdServicesEntry})
             w->hide();
     if (page == kChargesPage)
-        txtFooter->hide();
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{txtFooter.peek(), txtRVS.peek(), txtIllnessCode.peek()})
+        charges.txtFooter->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             charges.txtFooter.peek(), diagnosis.txtRVS.peek(), diagnosis.txtIllnessCode.peek()})
         if (w && w->isHidden())
             if (QLabel *label = labelOf(this, w))
                 label->hide();
@@ -403,7 +405,7 @@ void frmDirect::DirectForm_Load()
     lblStatus->clear();
     EntrySaved = false;
     setUpGrids();
-    geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
+    charges.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     optWaiver[0]->setChecked(true);
     optWaiver_Click(0);
     cmbType->clear();
@@ -415,7 +417,7 @@ void frmDirect::DirectForm_Load()
     if (cmbType->count() > 0)
         cmbType->setCurrentIndex(0);
     cmbType_Recaption();
-    cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
+    diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     if (id != kNew) {
         LoadInfo(id);
         // A number nothing knows opens as a new claim.
@@ -425,7 +427,7 @@ void frmDirect::DirectForm_Load()
         LoadSaveTBDots(QStringLiteral("A"));
         if (claim_record::rules::usesTransmittalCategory()) {
             Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
-            fraTrans->setVisible(true);
+            member.fraTrans->setVisible(true);
         }
     } else {
         // The claim object starts from nothing (it may hold the last claim opened).
@@ -604,7 +606,7 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
         claim_record::ChargeInput &line = in.charges[size_t(r - 1)];
         db::Money *cells[] = {&line.actual, &line.claim, &line.patient};
         for (int col = 1; col <= 3; ++col)
-            if (!amount(geCharges, r, col, *cells[col - 1])) {
+            if (!amount(charges.geCharges, r, col, *cells[col - 1])) {
                 showRefusal({Refusal::Field::Charge,
                              QStringLiteral("The %1 of \"%2\" is not an amount.")
                                  .arg(columns[col - 1], line.caption.trimmed()),
@@ -625,14 +627,15 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
             claim_record::DoctorInput &d = lines[size_t(k - 1)];
             db::Money *fees[] = {&d.actualPF, &d.insurerPF, &d.patientPF};
             for (int col = 3; col <= 5; ++col)
-                if (!amount(geDoctors, row, col, *fees[col - 3]) || *fees[col - 3] < db::Money()) {
+                if (!amount(doctors.geDoctors, row, col, *fees[col - 3]) ||
+                    *fees[col - 3] < db::Money()) {
                     stMed->setCurrentIndex(3);
-                    geDoctors->setCol(col);
-                    geDoctors->setRow(row);
+                    doctors.geDoctors->setCol(col);
+                    doctors.geDoctors->setRow(row);
                     tell(QStringLiteral("The fee \"%1\" of %2 is not an amount that can be "
                                         "stored.")
-                             .arg(geDoctors->TextMatrix(row, col).trimmed(),
-                                  geDoctors->TextMatrix(row, 0).trimmed()),
+                             .arg(doctors.geDoctors->TextMatrix(row, col).trimmed(),
+                                  doctors.geDoctors->TextMatrix(row, 0).trimmed()),
                          QStringLiteral("MESSAGE"), ui::Icon::Information);
                     return false;
                 }
@@ -776,15 +779,15 @@ std::optional<int> frmDirect::listedDoctorRow(const QString &docType, bool outPa
 void frmDirect::showDirectMember(bool found, bool all)
 {
     if (found) {
-        loadMemberBoxes(true, false, false);
+        member.loadMemberBoxes(*this, true, false, false);
         return;
     }
     for (int i = 0; i <= 6; ++i)
-        txtMember[size_t(i)]->clear();
+        member.txtMember[size_t(i)]->clear();
     if (!all)
         return;
-    txtMemNumber->clear();
-    txtEmplrNumber->clear();
+    member.txtMemNumber->clear();
+    member.txtEmplrNumber->clear();
     // The patient who is the member: the boxes just emptied take the patient's again, so a
     // save never stores a member with a first name and no last name.
     if (optRel[0]->isChecked())
@@ -837,11 +840,11 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
     SetConfinementDays();
 
     // The first five diagnoses; a save keeps the others as stored.
-    txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
+    diagnosis.txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
     const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
     for (int i = 1; i <= std::min(5, dx.Count()); ++i) {
-        geDx.setTextMatrix(i, 1, dx.Item(i).Diagnosis);
-        geDx.setTextMatrix(i, 2, dx.Item(i).ICDCode);
+        diagnosis.geDx.setTextMatrix(i, 1, dx.Item(i).Diagnosis);
+        diagnosis.geDx.setTextMatrix(i, 2, dx.Item(i).ICDCode);
     }
 
     // The stored charges only: a claim without them shows the grid as set up.
@@ -855,10 +858,10 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
         // clang-format on
         for (int col = 1; col <= 3; ++col)
             for (int row = 1; row <= 5; ++row)
-                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+                charges.geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
     }
     for (int col = 1; col <= 3; ++col)
-        geCharges.ComputeTotal(col, 6, col);
+        charges.geCharges.ComputeTotal(col, 6, col);
 
     // Each role's lines on its own rows; lines past them are not shown and a save keeps
     // them as stored.
@@ -873,8 +876,9 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
             if constexpr (requires { l.OperationDate; })
                 if (surgeon)
                     date = l.OperationDate;
-            showStoredDoctor(row, l.DocCode, l.DocName, {l.ActualPF, l.BenevantPF, l.PatientPF},
-                             l.ServicePerformed, date);
+            doctors.showStoredDoctor(row, l.DocCode, l.DocName,
+                                     {l.ActualPF, l.BenevantPF, l.PatientPF}, l.ServicePerformed,
+                                     date);
         }
     };
     const clsDoctors &d = b.Doctors;
@@ -927,20 +931,20 @@ void frmDirect::loadFromRecords(bool outPatient)
     clsMember &m = app::State().claims->Member;
     showDirectMember(!pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS), false);
     if (!outPatient)
-        txtAdmDx.setText(p.Admission().History.AdmittingDiagnosis);
+        diagnosis.txtAdmDx.setText(p.Admission().History.AdmittingDiagnosis);
 }
 
 void frmDirect::chargesTotalsChanged()
 {
     for (int col = 1; col <= 3; ++col)
-        geCharges->ComputeTotal(col, 6, col);
+        charges.geCharges->ComputeTotal(col, 6, col);
 }
 
 void frmDirect::doctorsKeyPress(int key)
 {
-    const int row = geDoctors->Row();
-    if (key == kEnter && row >= 1 && geDoctors->Col() == 1)
-        enterDoctorCode(row);
+    const int row = doctors.geDoctors->Row();
+    if (key == kEnter && row >= 1 && doctors.geDoctors->Col() == 1)
+        doctors.enterDoctorCode(row);
 }
 
 void frmDirect::takeRecordsDiagnoses()

@@ -41,7 +41,7 @@ void frmEntry::setUpOwnControls()
 {
     // The place names follow their zip codes; the clerk does not type them.
     txtPatInfo[6]->setEnabled(false);
-    txtMember[4]->setEnabled(false);
+    member.txtMember[4]->setEnabled(false);
 }
 
 void frmEntry::enableDatePickers(bool outPatient)
@@ -68,6 +68,12 @@ void frmEntry::loadPackages()
                       : app::lookups::GetFirstCaseRate(c, id.trimmed()));
 }
 
-void frmEntry::LoadPackages() { fillPackages(0, claim_record::activeBenefitPackages(app::Db())); }
+void frmEntry::LoadPackages()
+{
+    special.fillPackages(0, claim_record::activeBenefitPackages(app::Db()));
+}
 
-void frmEntry::SelectPackage(const QString &packageId) { choosePackage(0, packageId.trimmed()); }
+void frmEntry::SelectPackage(const QString &packageId)
+{
+    special.choosePackage(0, packageId.trimmed());
+}

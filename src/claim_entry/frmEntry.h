@@ -24,11 +24,11 @@ protected:
     // The admitting member type is written at once, behind no sign-in: only Save and Print
     // ask for one.
     bool admittingTypeSignIn() override { return true; }
-    void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
+    void diagnosisKeyPress(int key) override { diagnosis.geDx_KeyPress(key); }
     void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
-    void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
+    void doctorsListRequest(int row, int col) override { doctors.geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
-    void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
+    void doctorsEdited(int row, int col) override { doctors.geDoctors_AfterEdit(row, col); }
     void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in, true); }
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override
     {

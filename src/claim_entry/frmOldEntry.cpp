@@ -112,7 +112,7 @@ frmOldEntry::frmOldEntry(QWidget *parent)
     : EntryWindow(kLayout, parent)
 {
     open();
-    lblMember0 = m_memberCaption;
+    lblMember0 = member.memberCaption;
 }
 
 void frmOldEntry::connectOwnHandlers()
@@ -120,23 +120,23 @@ void frmOldEntry::connectOwnHandlers()
     // The shared field handlers type the capitals and the member's zip digits; here the
     // member-type combo changes only by picking, and the place boxes take capitals too.
     ui::typeInCapitals(txtPatInfo[6]);
-    ui::typeInCapitals(txtMember[4]);
+    ui::typeInCapitals(member.txtMember[4]);
     new PickOnly(this, cmbType);
 }
 
 void frmOldEntry::memberTypeChosen()
 {
     const QString type = cmbType->currentText();
-    m_memberCaption->setText(type + QStringLiteral(" #"));
+    member.memberCaption->setText(type + QStringLiteral(" #"));
     if (!claim_record::rules::usesTransmittalCategory())
         return;
-    fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
+    member.fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
     const QString t = type.trimmed();
     if (t == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
+        member.optOptions[2]->setText(QStringLiteral("Self Employed"));
     else if (t == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
+        member.optOptions[2]->setText(QStringLiteral("Indigent"));
+    member.fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
 }
 
 claim_record::DoctorRole frmOldEntry::listedDoctorRole(const QString &docType,
@@ -208,31 +208,33 @@ void frmOldEntry::chargesTotalsChanged()
 {
     if (recomputesPatientShares())
         for (int row = 1; row <= 4; ++row)
-            geCharges.setTextMatrix(row, 3,
-                                    db::text::plain(toCents(geCharges.amountAt(row, 1)) -
-                                                    toCents(geCharges.amountAt(row, 2))));
+            charges.geCharges.setTextMatrix(
+                row, 3,
+                db::text::plain(toCents(charges.geCharges.amountAt(row, 1)) -
+                                toCents(charges.geCharges.amountAt(row, 2))));
     // Every category counts, the purchases outside the hospital included.
     for (int col = 1; col <= 3; ++col) {
         db::Money total;
         for (int row = 1; row <= 5; ++row)
-            total = toCents(total) + toCents(geCharges.amountAt(row, col));
-        geCharges.setTextMatrix(6, col, db::text::plain(total));
+            total = toCents(total) + toCents(charges.geCharges.amountAt(row, col));
+        charges.geCharges.setTextMatrix(6, col, db::text::plain(total));
     }
 }
 
 void frmOldEntry::doctorsKeyPress(int key)
 {
     constexpr int kEnter = 13;
-    const int row = geDoctors->Row(), col = geDoctors->Col();
+    const int row = doctors.geDoctors->Row(), col = doctors.geDoctors->Col();
     if (key != kEnter || row < 1)
         return;
     if (col == 1)
-        enterDoctorCode(row);
+        doctors.enterDoctorCode(row);
     // UVQ's actual fee is the two shares; elsewhere the fees stay as typed.
     if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
-        geDoctors->setTextMatrix(row, 3,
-                                 db::text::plain(toCents(geDoctors->amountAt(row, 4)) +
-                                                 toCents(geDoctors->amountAt(row, 5))));
+        doctors.geDoctors->setTextMatrix(
+            row, 3,
+            db::text::plain(toCents(doctors.geDoctors->amountAt(row, 4)) +
+                            toCents(doctors.geDoctors->amountAt(row, 5))));
 }
 
 void frmOldEntry::fillOwnInput(claim_record::ClaimInput &in) const

@@ -139,8 +139,8 @@ TEST_F(FiledReadyTest, the_direct_save_files_the_claim)
         w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
         w.optPatFemale->setChecked(true);
         w.optCase[1]->setChecked(true);
-        w.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
+        w.charges.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         id = w.IDNum();

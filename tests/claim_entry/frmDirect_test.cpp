@@ -42,8 +42,8 @@ QString saveNewClaim(const QString &lastName, bool tbDots = false)
     w.optCase[1]->setChecked(true);
     if (tbDots)
         uitest::click(&w, QStringLiteral("optTBDotsYes"));
-    w.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
-    w.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
+    w.charges.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
+    w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted);
     return w.IDNum();
@@ -75,13 +75,13 @@ TEST_F(DirectEntryTest, opening_new_shows_a_blank_claim_with_its_own_sections)
     EXPECT_EQ(w.cmbType->currentIndex(), 0);
     EXPECT_EQ(w.lblMember0->text(), w.cmbType->currentText() + QStringLiteral(" #"));
     // Five diagnoses; ten doctor rows without cardiologists and no date column.
-    EXPECT_EQ(w.geDx->Rows(), 6);
-    EXPECT_EQ(w.geDoctors->Rows(), 11);
-    EXPECT_EQ(w.geDoctors->TextMatrix(2, 0), QStringLiteral("Surgeon 1 "));
-    EXPECT_EQ(w.geDoctors->TextMatrix(4, 0), QStringLiteral("Physician 2"));
-    EXPECT_EQ(w.geDoctors->TextMatrix(10, 0), QStringLiteral("Anesthesiologist 4"));
-    EXPECT_EQ(w.geDoctors->ColWidth(7), 0);
-    EXPECT_EQ(w.geCharges->TextMatrix(6, 0), QStringLiteral("TOTAL"));
+    EXPECT_EQ(w.diagnosis.geDx->Rows(), 6);
+    EXPECT_EQ(w.doctors.geDoctors->Rows(), 11);
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(2, 0), QStringLiteral("Surgeon 1 "));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(4, 0), QStringLiteral("Physician 2"));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(10, 0), QStringLiteral("Anesthesiologist 4"));
+    EXPECT_EQ(w.doctors.geDoctors->ColWidth(7), 0);
+    EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 0), QStringLiteral("TOTAL"));
     for (const char *absent :
          {"cmdChkMDR", "chkFiled", "chkrefile", "fraPrint", "fraWaiver", "UpDownAge"})
         EXPECT_FALSE(uitest::isShown(&w, QLatin1String(absent))) << absent;
@@ -216,8 +216,8 @@ TEST_F(DirectEntryTest, a_saved_claim_reopens_as_stored_and_a_second_store_updat
         EXPECT_TRUE(w.optCase[1]->isChecked());
         EXPECT_TRUE(w.optTBDotsYes->isChecked());
         EXPECT_FALSE(w.stMed->isTabVisible(4)) << "a stored answer hides the TB DOTS tab";
-        EXPECT_EQ(w.geDx->TextMatrix(1, 1), QStringLiteral("PULMONARY TUBERCULOSIS"));
-        EXPECT_EQ(w.geCharges->amountAt(1, 1), *db::Money::parse(QStringLiteral("1250")));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 1), QStringLiteral("PULMONARY TUBERCULOSIS"));
+        EXPECT_EQ(w.charges.geCharges->amountAt(1, 1), *db::Money::parse(QStringLiteral("1250")));
         w.txtPatInfo[2]->setText(QStringLiteral("CHANGED"));
         uitest::click(&w, QStringLiteral("optTBDotsNo"));
         uitest::click(&w, QStringLiteral("cmdSave"));
@@ -249,9 +249,10 @@ TEST_F(DirectEntryTest, a_stored_claim_without_charges_shows_the_grid_as_set_up_
     ASSERT_TRUE(w.StoredClaimFound);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 3; ++c)
-            EXPECT_EQ(w.geCharges->TextMatrix(r, c), QString()) << r << " " << c;
+            EXPECT_EQ(w.charges.geCharges->TextMatrix(r, c), QString()) << r << " " << c;
     for (int c = 1; c <= 3; ++c)
-        EXPECT_EQ(w.geCharges->amountAt(6, c), db::Money()) << "the totals recomputed, col " << c;
+        EXPECT_EQ(w.charges.geCharges->amountAt(6, c), db::Money())
+            << "the totals recomputed, col " << c;
 }
 
 TEST_F(DirectEntryTest,
@@ -264,7 +265,7 @@ TEST_F(DirectEntryTest,
         w.setIDNum(QStringLiteral("800001D"));
         w.show();
         w.stMed->setCurrentIndex(3);
-        ui::GridEntry *g = w.geDoctors;
+        ui::GridEntry *g = w.doctors.geDoctors;
         ASSERT_FALSE(g->TextMatrix(1, 1).isEmpty());
         g->setTextMatrix(1, 3, QStringLiteral("7"));
         g->setTextMatrix(1, 4, QStringLiteral("300"));
@@ -279,7 +280,7 @@ TEST_F(DirectEntryTest,
     w.setIDNum(QStringLiteral("800001D"));
     w.show();
     w.stMed->setCurrentIndex(3);
-    ui::GridEntry *g = w.geDoctors;
+    ui::GridEntry *g = w.doctors.geDoctors;
     ASSERT_FALSE(g->TextMatrix(1, 2).isEmpty());
     uitest::typeInCell(g, 1, 1, QString());
     for (int c = 1; c <= 7; ++c)
@@ -337,27 +338,27 @@ TEST_F(DirectEntryTest, the_pick_lists_fill_their_boxes_and_a_list_closed_empty_
     ASSERT_GE(w.cmbType->count(), 2);
     w.cmbType->setCurrentIndex(1);
 
-    w.txtMember[0]->setText(QStringLiteral("TYPED"));
+    w.member.txtMember[0]->setText(QStringLiteral("TYPED"));
     uitest::click(&w, QStringLiteral("cmdMemberList"));
     ASSERT_EQ(members.opened, 1);
     EXPECT_EQ(members.input("TypeID"), QStringLiteral("2"));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("TYPED"));
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
     EXPECT_EQ(employers.opened, 1);
-    EXPECT_EQ(w.txtEmplrNumber->text(), QString());
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QString());
 
     members.value = QStringLiteral("TM-0001");
     uitest::click(&w, QStringLiteral("cmdMemberList"));
-    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("STORED"));
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MARIO"));
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
-    w.txtEmplrNumber->clear();
-    w.txtMember[6]->clear();
+    EXPECT_EQ(w.member.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("STORED"));
+    EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    w.member.txtEmplrNumber->clear();
+    w.member.txtMember[6]->clear();
     employers.value = QStringLiteral("TE-0001");
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
-    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
-    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
 
     // The lists write the place themselves: here a typed code does not.
     w.txtPatInfo[5]->setText(QStringLiteral(" 6 "));
@@ -367,12 +368,12 @@ TEST_F(DirectEntryTest, the_pick_lists_fill_their_boxes_and_a_list_closed_empty_
     EXPECT_EQ(zips.input("Filter"), QStringLiteral("6"));
     EXPECT_EQ(w.txtPatInfo[5]->text(), zip);
     EXPECT_EQ(w.txtPatInfo[6]->text(), place);
-    w.txtMember[3]->setText(QStringLiteral("1"));
-    w.txtMember[4]->clear();
+    w.member.txtMember[3]->setText(QStringLiteral("1"));
+    w.member.txtMember[4]->clear();
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
     EXPECT_EQ(zips.input("Filter"), QString());
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
-    EXPECT_EQ(w.txtMember[4]->text(), place);
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[4]->text(), place);
 }
 
 TEST_F(DirectEntryTest, a_typed_zip_code_leaves_its_place_and_enter_or_self_fill_it)
@@ -383,8 +384,8 @@ TEST_F(DirectEntryTest, a_typed_zip_code_leaves_its_place_and_enter_or_self_fill
     w.setIDNum(QStringLiteral("NEW"));
     w.show();
     w.optRel[1]->setChecked(true);
-    for (auto [box, placeBox] :
-         {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]}, std::pair{w.txtMember[3], w.txtMember[4]}}) {
+    for (auto [box, placeBox] : {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]},
+                                 std::pair{w.member.txtMember[3], w.member.txtMember[4]}}) {
         SCOPED_TRACE(box->objectName().toStdString());
         placeBox->setText(QStringLiteral("OWN PLACE"));
         uitest::retype(&w, box->objectName(), zip);
@@ -396,12 +397,12 @@ TEST_F(DirectEntryTest, a_typed_zip_code_leaves_its_place_and_enter_or_self_fill
         EXPECT_EQ(placeBox->text(), place);
     }
     // "Self" copies the patient's own place, not the one the zip code names.
-    for (QLineEdit *m : w.txtMember)
+    for (QLineEdit *m : w.member.txtMember)
         m->clear();
     w.txtPatInfo[6]->setText(QStringLiteral("OWN PLACE"));
     uitest::click(&w, QStringLiteral("optRel(0)"));
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
-    EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("OWN PLACE"));
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[4]->text(), QStringLiteral("OWN PLACE"));
 }
 
 TEST_F(DirectEntryTest, a_member_type_the_list_lacks_is_told_and_kept)
@@ -451,7 +452,7 @@ TEST_F(DirectEntryTest, an_admission_and_an_unknown_number_open_from_what_is_kno
         EXPECT_TRUE(w.optCondition[0]->isChecked() || w.optCondition[1]->isChecked())
             << "the condition follows the record";
         EXPECT_TRUE(w.stMed->isTabVisible(4));
-        EXPECT_TRUE(w.geCharges->isEnabled());
+        EXPECT_TRUE(w.charges.geCharges->isEnabled());
     }
     uitest::PromptScript script;
     frmDirect w;
@@ -533,12 +534,12 @@ TEST_F(DirectEntryTest, a_store_that_cannot_go_through_writes_nothing_and_keeps_
     EXPECT_FALSE(w.EntrySaved);
     w.txtPatInfo[2]->setText(QStringLiteral("NEVER STORED"));
     // An amount that is no amount is refused, naming its cell.
-    w.geCharges->setTextMatrix(2, 3, QStringLiteral("12abc"));
+    w.charges.geCharges->setTextMatrix(2, 3, QStringLiteral("12abc"));
     script.expect(QStringLiteral("The Patient Claim of \"b. Drugs & Medicines\" is not an amount."),
                   ui::Answer::Ok);
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.stMed->currentIndex(), 2);
-    w.geCharges->setTextMatrix(2, 3, QString());
+    w.charges.geCharges->setTextMatrix(2, 3, QString());
     // No counter row: the number cannot be drawn, so nothing of the claim is written.
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDirectNumber"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
@@ -679,9 +680,9 @@ TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
         EXPECT_TRUE(w.optTBDotsYes->isChecked());
         EXPECT_FALSE(w.stMed->isTabVisible(4));
         EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
-        EXPECT_EQ(w.geDx->TextMatrix(5, 1), QStringLiteral("CO-MORBIDITY 5"));
-        EXPECT_EQ(w.geDx->Rows(), 6) << "five lines shown";
-        EXPECT_FALSE(w.geDoctors->TextMatrix(10, 1).isEmpty()) << "anesthesiologist 4";
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(5, 1), QStringLiteral("CO-MORBIDITY 5"));
+        EXPECT_EQ(w.diagnosis.geDx->Rows(), 6) << "five lines shown";
+        EXPECT_FALSE(w.doctors.geDoctors->TextMatrix(10, 1).isEmpty()) << "anesthesiologist 4";
         EXPECT_EQ(w.txtAmount->text(), QStringLiteral("5250"));
         EXPECT_EQ(w.txtORNumber->text(), QStringLiteral("OR-D0012"));
         // Saving keeps the lines the grid does not show.
@@ -732,9 +733,9 @@ TEST_F(DirectEntryTest, for_qrv_save_and_print_store_the_category_and_the_waiver
     frmDirect w;
     w.setIDNum(id);
     w.show();
-    EXPECT_TRUE(w.fraTrans->isVisible()) << "shown after loading any stored number";
-    EXPECT_TRUE(w.optOptions[1]->isChecked());
-    w.optOptions[0]->setChecked(true);
+    EXPECT_TRUE(w.member.fraTrans->isVisible()) << "shown after loading any stored number";
+    EXPECT_TRUE(w.member.optOptions[1]->isChecked());
+    w.member.optOptions[0]->setChecked(true);
     uitest::click(&w, QStringLiteral("cmdWaiver"));
     uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
     ASSERT_EQ(opened(), 1);
@@ -838,7 +839,7 @@ TEST_F(DirectEntryTest, a_save_keeps_the_details_of_the_diagnoses_the_window_doe
         w.show();
         ASSERT_TRUE(w.StoredClaimFound);
         w.stMed->setCurrentIndex(1);
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("RETYPED DIAGNOSIS"));
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("RETYPED DIAGNOSIS"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }

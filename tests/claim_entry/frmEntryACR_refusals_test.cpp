@@ -34,25 +34,25 @@ TEST_F(RefusalsTest, the_save_refuses_what_the_claim_cannot_store_naming_the_fie
                         "as 3 D or 5 M."),
          -1},
         {"code not in the table",
-         [](frmEntryACR &w) { w.geDx->setTextMatrix(2, 2, QStringLiteral(" zz9.9")); },
+         [](frmEntryACR &w) { w.diagnosis.geDx->setTextMatrix(2, 2, QStringLiteral(" zz9.9")); },
          QStringLiteral("The ICD-10 Code \"ZZ9.9\" of diagnosis 2 is not in the ICD-10 table."), 1},
         {"operation date",
-         [](frmEntryACR &w) { w.geDx->setTextMatrix(3, 5, QStringLiteral("31/02/2024")); },
+         [](frmEntryACR &w) { w.diagnosis.geDx->setTextMatrix(3, 5, QStringLiteral("31/02/2024")); },
          QStringLiteral(
              "The Date of Operation \"31/02/2024\" of diagnosis 3 is not a date (mm/dd/yyyy)."),
          1},
         {"negative claim",
-         [](frmEntryACR &w) { w.geCharges->setTextMatrix(2, 2, QStringLiteral("-50.00")); },
+         [](frmEntryACR &w) { w.charges.geCharges->setTextMatrix(2, 2, QStringLiteral("-50.00")); },
          QStringLiteral("The Hospital Claim of \"b. Drugs & Medicines\" cannot be negative."), 2},
         {"claim above the actual charge",
          [](frmEntryACR &w) {
              w.stMed->setCurrentIndex(2);
-             uitest::typeInCell(w.geCharges, 3, 1, QStringLiteral("100"));
-             uitest::typeInCell(w.geCharges, 3, 2, QStringLiteral("300"));
+             uitest::typeInCell(w.charges.geCharges, 3, 1, QStringLiteral("100"));
+             uitest::typeInCell(w.charges.geCharges, 3, 2, QStringLiteral("300"));
          },
          QStringLiteral("The Patient Claim of \"c. Xray/Lab/Others\" cannot be negative."), 2},
         {"date performed",
-         [](frmEntryACR &w) { w.geDoctors->setTextMatrix(2, 7, QStringLiteral("13/45/2024")); },
+         [](frmEntryACR &w) { w.doctors.geDoctors->setTextMatrix(2, 7, QStringLiteral("13/45/2024")); },
          QStringLiteral(
              "The Date Performed \"13/45/2024\" of Surgeon 1 is not a date (mm/dd/yyyy)."),
          3},
@@ -89,9 +89,9 @@ TEST_F(RefusalsTest, the_save_refuses_what_the_claim_cannot_store_naming_the_fie
         w.show();
         w.txtDays->setText(QStringLiteral("3"));
         w.txtPatInfo[7]->setText(QStringLiteral("5 M"));
-        w.geDx->setTextMatrix(1, 2, QStringLiteral("j18.9 "));
-        w.geDx->setTextMatrix(1, 5, QStringLiteral("03/04/2024"));
-        w.geDoctors->setTextMatrix(2, 7, QStringLiteral("03/05/2024"));
+        w.diagnosis.geDx->setTextMatrix(1, 2, QStringLiteral("j18.9 "));
+        w.diagnosis.geDx->setTextMatrix(1, 5, QStringLiteral("03/04/2024"));
+        w.doctors.geDoctors->setTextMatrix(2, 7, QStringLiteral("03/05/2024"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }

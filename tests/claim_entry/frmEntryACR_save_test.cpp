@@ -52,14 +52,15 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
         ASSERT_FALSE(w.StoredClaimFound);
         for (int r = 1; r <= 16; ++r)
             for (int c = 1; c <= 7; ++c)
-                w.geDoctors->setTextMatrix(r, c, QString());
+                w.doctors.geDoctors->setTextMatrix(r, c, QString());
         for (const DoctorCase &d : cases) {
-            w.geDoctors->setTextMatrix(d.row, 1, d.doctor < 0 ? QString() : doctors[d.doctor]);
+            w.doctors.geDoctors->setTextMatrix(d.row, 1,
+                                               d.doctor < 0 ? QString() : doctors[d.doctor]);
             for (int c = 0; c < 3; ++c)
-                w.geDoctors->setTextMatrix(d.row, 3 + c, QString::fromLatin1(d.fees[c]));
-            w.geDoctors->setTextMatrix(d.row, 6,
-                                       d.doctor < 0 ? QString() : QStringLiteral("VISITS"));
-            w.geDoctors->setTextMatrix(d.row, 7, QString::fromLatin1(d.date));
+                w.doctors.geDoctors->setTextMatrix(d.row, 3 + c, QString::fromLatin1(d.fees[c]));
+            w.doctors.geDoctors->setTextMatrix(d.row, 6,
+                                               d.doctor < 0 ? QString() : QStringLiteral("VISITS"));
+            w.doctors.geDoctors->setTextMatrix(d.row, 7, QString::fromLatin1(d.date));
         }
         w.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
@@ -88,12 +89,13 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
     ASSERT_TRUE(again.StoredClaimFound);
     for (const DoctorCase &d : cases) {
         SCOPED_TRACE(d.row);
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 1),
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(d.row, 1),
                   d.doctor < 0 ? QString() : doctors[d.doctor]);
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 2),
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(d.row, 2),
                   d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 3), QString::fromLatin1(d.shownActual));
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 7), QString::fromLatin1(d.shownDate));
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(d.row, 3),
+                  QString::fromLatin1(d.shownActual));
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(d.row, 7), QString::fromLatin1(d.shownDate));
     }
 }
 
@@ -127,7 +129,7 @@ TEST_F(SaveRoundTripTest, the_claim_header_keeps_each_field_in_its_stored_form)
             w.show();
             w.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
             w.txtPatInfo[3]->setText(QStringLiteral(" 12 MABINI ST. "));
-            w.txtAdmDx->setText(QStringLiteral("  FEVER  "));
+            w.diagnosis.txtAdmDx->setText(QStringLiteral("  FEVER  "));
             w.cmbType->setCurrentIndex(k.memberType);
             for (QRadioButton *o : w.optCase) {
                 o->setAutoExclusive(false);
@@ -225,8 +227,8 @@ TEST_F(SaveRoundTripTest, a_stored_doctor_lines_date_changes_by_the_rule_of_its_
             frmEntryACR w;
             w.show();
             ASSERT_TRUE(w.StoredClaimFound);
-            ASSERT_EQ(w.geDoctors->TextMatrix(k.row, 7), QStringLiteral("03/04/2024"));
-            w.geDoctors->setTextMatrix(k.row, 7, QString::fromLatin1(k.typed));
+            ASSERT_EQ(w.doctors.geDoctors->TextMatrix(k.row, 7), QStringLiteral("03/04/2024"));
+            w.doctors.geDoctors->setTextMatrix(k.row, 7, QString::fromLatin1(k.typed));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted);
         }
@@ -237,7 +239,7 @@ TEST_F(SaveRoundTripTest, a_stored_doctor_lines_date_changes_by_the_rule_of_its_
         EXPECT_EQ(rs.date(QStringLiteral("DatePerformed")), k.stored);
         uitest::PromptScript script;
         frmEntryACR again;
-        EXPECT_EQ(again.geDoctors->TextMatrix(k.row, 7), db::date::toMdy(k.stored));
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(k.row, 7), db::date::toMdy(k.stored));
     }
 }
 
@@ -313,7 +315,7 @@ TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_tr
         w.cmbType->setCurrentIndex(w.cmbType->findText(QStringLiteral("SSS")));
         ASSERT_EQ(w.cmbType->currentText(), QStringLiteral("SSS"));
         w.txtDays->setText(QString::fromLatin1(k.days));
-        w.txtFooter->setText(QStringLiteral("  PRINTED  "));
+        w.charges.txtFooter->setText(QStringLiteral("  PRINTED  "));
         uitest::click(&w, k.print ? QStringLiteral("cmdPrint") : QStringLiteral("cmdSave"));
         EXPECT_EQ(w.result() == QDialog::Accepted, k.stored && !k.print);
         EXPECT_EQ(column("SELECT IDNum AS v FROM Benevant.tbMedPatient WHERE IDNum = ? AND "
@@ -392,7 +394,7 @@ TEST_F(SaveRoundTripTest, a_failing_satellite_leaves_nothing_stored_and_the_wind
     frmEntryACR w;
     w.show();
     w.txtDays->setText(QStringLiteral("3"));
-    w.txtFooter->setText(QStringLiteral("LOST?"));
+    w.charges.txtFooter->setText(QStringLiteral("LOST?"));
     // The confinement details come after the claim, its diagnoses and doctors.
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbMedConfinementInfo"));
     uitest::click(&w, QStringLiteral("cmdSave"));

@@ -81,12 +81,12 @@ TEST_F(StandardFieldsTest, boxes_take_capitals_the_members_zip_digits_and_the_em
         EXPECT_EQ(uitest::text(&w, box), QString::fromLatin1(k.shown));
     }
     uitest::key(&w, QStringLiteral("txtMember(3)"), Qt::Key_Backspace);
-    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("600"));
+    EXPECT_EQ(w.member.txtMember[3]->text(), QStringLiteral("600"));
 
     // Entering a box, also by a click, selects its whole text.
-    QTest::mouseClick(w.txtMember[0], Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QTest::mouseClick(w.member.txtMember[0], Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     uitest::processEvents();
-    EXPECT_EQ(w.txtMember[0]->selectedText(), QStringLiteral("SANTOS"));
+    EXPECT_EQ(w.member.txtMember[0]->selectedText(), QStringLiteral("SANTOS"));
 }
 
 TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_empty_changes_nothing)
@@ -100,16 +100,16 @@ TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_emp
     uitest::PromptScript script;
     frmEntry w;
     open(w);
-    w.txtMember[0]->setText(QStringLiteral("OTHER"));
-    w.txtEmplrNumber->clear();
-    w.txtMember[5]->clear();
+    w.member.txtMember[0]->setText(QStringLiteral("OTHER"));
+    w.member.txtEmplrNumber->clear();
+    w.member.txtMember[5]->clear();
 
     // Nothing chosen: the boxes stay, the focus goes back to the button.
     uitest::click(&w, QStringLiteral("cmdMemberList"));
     ASSERT_EQ(members.opened, 1);
     EXPECT_EQ(members.input("Filter"), QString());
     EXPECT_EQ(members.input("TypeID"), QString::number(w.cmbType->currentIndex() + 1));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("OTHER"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("OTHER"));
     EXPECT_EQ(focused(), QStringLiteral("cmdMemberList"));
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
     EXPECT_EQ(employers.opened, 1);
@@ -117,20 +117,20 @@ TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_emp
 
     members.value = QStringLiteral("TM-0001");
     uitest::click(&w, QStringLiteral("cmdMemberList"));
-    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("STORED"));
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MARIO"));
-    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    EXPECT_EQ(w.member.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("STORED"));
+    EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
     EXPECT_FALSE(w.ReturnToEmplrNumber) << "a member picked from the list sets no mark";
 
-    w.txtEmplrNumber->clear();
-    w.txtMember[5]->clear();
-    w.txtMember[6]->clear();
+    w.member.txtEmplrNumber->clear();
+    w.member.txtMember[5]->clear();
+    w.member.txtMember[6]->clear();
     employers.value = QStringLiteral("TE-0001");
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
-    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
-    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
 
     // The patient's list is filtered by the box's text; the member's list is not.
     w.txtPatInfo[5]->setText(QStringLiteral("  60 "));
@@ -139,14 +139,14 @@ TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_emp
     EXPECT_EQ(zips.input("Filter"), QStringLiteral("60"));
     EXPECT_EQ(w.txtPatInfo[5]->text(), zip);
     EXPECT_EQ(w.txtPatInfo[6]->text(), place);
-    w.txtMember[3]->setText(QStringLiteral("1"));
+    w.member.txtMember[3]->setText(QStringLiteral("1"));
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
     EXPECT_EQ(zips.input("Filter"), QString());
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
-    EXPECT_EQ(w.txtMember[4]->text(), place);
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[4]->text(), place);
     zips.value.clear();
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
 }
 
 TEST_F(StandardFieldsTest, a_zip_code_shows_its_place_an_unknown_one_keeps_it_and_clearing_empties)
@@ -155,8 +155,8 @@ TEST_F(StandardFieldsTest, a_zip_code_shows_its_place_an_unknown_one_keeps_it_an
     uitest::PromptScript script;
     frmEntry w;
     open(w);
-    for (auto [box, placeBox] :
-         {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]}, std::pair{w.txtMember[3], w.txtMember[4]}}) {
+    for (auto [box, placeBox] : {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]},
+                                 std::pair{w.member.txtMember[3], w.member.txtMember[4]}}) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setText(zip);
         EXPECT_EQ(placeBox->text(), place);
@@ -184,18 +184,18 @@ TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_t
 
     // An empty employer number changes nothing but sends the next visit of the address box
     // to the name box.
-    w.txtEmplrNumber->clear();
-    w.txtMember[5]->setText(QStringLiteral("KEPT"));
+    w.member.txtEmplrNumber->clear();
+    w.member.txtMember[5]->setText(QStringLiteral("KEPT"));
     uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("KEPT"));
-    w.txtMember[6]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("KEPT"));
+    w.member.txtMember[6]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(focused(), QStringLiteral("txtMember(5)"));
-    w.txtMember[6]->setFocus(Qt::TabFocusReason);
+    w.member.txtMember[6]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(focused(), QStringLiteral("txtMember(6)")) << "the mark is cleared once used";
 
     // Before a member is found, Tab from the employer number reaches the list button.
-    w.txtEmplrNumber->setFocus(Qt::TabFocusReason);
-    uitest::key(w.txtEmplrNumber, Qt::Key_Tab);
+    w.member.txtEmplrNumber->setFocus(Qt::TabFocusReason);
+    uitest::key(w.member.txtEmplrNumber, Qt::Key_Tab);
     EXPECT_EQ(focused(), QStringLiteral("cmdEmployerList"));
 
     // A found member lands in the employer number, and the list button sends Tab back there.
@@ -203,7 +203,7 @@ TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_t
     uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
     EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
     EXPECT_TRUE(w.ReturnToEmplrNumber);
-    uitest::key(w.txtEmplrNumber, Qt::Key_Tab);
+    uitest::key(w.member.txtEmplrNumber, Qt::Key_Tab);
     EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
     // A mouse click on the button still opens the list.
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
@@ -228,8 +228,8 @@ TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_t
     EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
 
     // Enter in the employer's address shows the diagnosis tab.
-    w.txtMember[6]->setFocus();
-    uitest::key(w.txtMember[6], Qt::Key_Return);
+    w.member.txtMember[6]->setFocus();
+    uitest::key(w.member.txtMember[6], Qt::Key_Return);
     EXPECT_EQ(w.stMed->currentIndex(), 1);
 }
 
@@ -240,25 +240,25 @@ TEST_F(StandardFieldsTest, self_copies_the_patient_into_empty_member_boxes_only)
     frmEntry w;
     open(w);
     w.optRel[1]->setChecked(true);
-    for (QLineEdit *m : w.txtMember)
+    for (QLineEdit *m : w.member.txtMember)
         m->clear();
     w.txtPatInfo[2]->setText(QStringLiteral("REYES"));
     w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
     w.txtPatInfo[3]->setText(QStringLiteral("5 RIZAL ST."));
     w.txtPatInfo[5]->setText(zip);
-    w.txtMember[7]->setText(QStringLiteral("MEMBER'S OWN"));
+    w.member.txtMember[7]->setText(QStringLiteral("MEMBER'S OWN"));
     uitest::click(&w, QStringLiteral("optRel(0)"));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("REYES"));
-    EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
-    EXPECT_EQ(w.txtMember[4]->text(), place);
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MEMBER'S OWN"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("REYES"));
+    EXPECT_EQ(w.member.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[4]->text(), place);
+    EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("MEMBER'S OWN"));
     // Another relationship copies nothing and empties nothing.
     w.optRel[2]->setChecked(true);
-    w.txtMember[0]->clear();
+    w.member.txtMember[0]->clear();
     uitest::click(&w, QStringLiteral("optRel(3)"));
-    EXPECT_EQ(w.txtMember[0]->text(), QString());
-    EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QString());
+    EXPECT_EQ(w.member.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
 }
 
 TEST_F(StandardFieldsTest, the_age_arrows_step_the_leading_number_and_stop_at_zero)
@@ -306,7 +306,7 @@ TEST_F(StandardFieldsTest, a_tab_enables_its_page_only_and_gives_its_first_field
     EXPECT_EQ(focused(), QStringLiteral("txtMemNumber"));
     // Enter in the admission diagnosis goes to the diagnosis grid.
     w.stMed->setCurrentIndex(1);
-    uitest::key(w.txtAdmDx, Qt::Key_Return);
+    uitest::key(w.diagnosis.txtAdmDx, Qt::Key_Return);
     EXPECT_EQ(focused(), QStringLiteral("geDx"));
 }
 
@@ -323,11 +323,11 @@ TEST_F(StandardFieldsTest, for_qrv_the_member_type_captions_the_transmittal_cate
             continue;
         w.cmbType->setCurrentIndex(i);
         EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraTrans")));
-        EXPECT_EQ(w.fraTrans->title(),
+        EXPECT_EQ(w.member.fraTrans->title(),
                   QString::fromLatin1(type) + QStringLiteral(" - Transmittal Category"));
-        EXPECT_EQ(w.optOptions[2]->text(), QLatin1String(type) == QLatin1String("SSS")
-                                               ? QStringLiteral("Self Employed")
-                                               : QStringLiteral("Indigent"));
+        EXPECT_EQ(w.member.optOptions[2]->text(), QLatin1String(type) == QLatin1String("SSS")
+                                                      ? QStringLiteral("Self Employed")
+                                                      : QStringLiteral("Indigent"));
     }
     for (int i = 0; i < w.cmbType->count(); ++i) {
         const QString t = w.cmbType->itemText(i).trimmed();
@@ -346,16 +346,17 @@ TEST_F(StandardFieldsTest, the_icd_search_writes_the_stored_title_on_the_cursors
     frmEntry w;
     open(w);
     w.stMed->setCurrentIndex(1);
-    w.geDx->setRow(2);
+    w.diagnosis.geDx->setRow(2);
     uitest::onNextWindow<frmICDSearch>([](frmICDSearch &s) {
         uitest::type(&s, QStringLiteral("txtSearch"), QStringLiteral("A90"));
         uitest::key(&s, QStringLiteral("txtSearch"), Qt::Key_Down);
         uitest::key(&s, QStringLiteral("grdICD"), Qt::Key_Return);
     });
     uitest::click(&w, QStringLiteral("cmdICDSearch"));
-    EXPECT_EQ(w.geDx->TextMatrix(2, 2), QStringLiteral("A90"));
-    EXPECT_EQ(w.geDx->TextMatrix(2, 1), QStringLiteral("Dengue fever [classical dengue]"));
-    EXPECT_EQ(w.geDx->Row(), 5);
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 2), QStringLiteral("A90"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 1),
+              QStringLiteral("Dengue fever [classical dengue]"));
+    EXPECT_EQ(w.diagnosis.geDx->Row(), 5);
 }
 
 using StandardMedicalRecordsTest = StandardFieldsTest;
@@ -384,19 +385,19 @@ TEST_F(StandardMedicalRecordsTest, medical_records_diagnoses_follow_the_client)
         uitest::PromptScript script;
         frmEntry w;
         open(w);
-        for (int r = 1; r < w.geDx->Rows(); ++r)
+        for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
             for (int c : {1, 2})
-                w.geDx->setTextMatrix(r, c, QString());
+                w.diagnosis.geDx->setTextMatrix(r, c, QString());
         w.stMed->setCurrentIndex(1);
-        ASSERT_TRUE(w.cmdMedDiag->isEnabled());
+        ASSERT_TRUE(w.diagnosis.cmdMedDiag->isEnabled());
         uitest::onNextWindow<frmDiagnosis>(
             [](frmDiagnosis &d) { uitest::click(&d, QStringLiteral("cmdClose")); });
         uitest::click(&w, QStringLiteral("cmdMedDiag"));
-        EXPECT_EQ(w.geDx->TextMatrix(1, 1).trimmed(), QString::fromLatin1(k.row1));
-        EXPECT_EQ(w.geDx->TextMatrix(1, 2), QString::fromLatin1(k.code1));
-        EXPECT_EQ(w.geDx->TextMatrix(2, 1), QString::fromLatin1(k.row2));
-        EXPECT_EQ(w.geDx->TextMatrix(2, 2), QString::fromLatin1(k.code2));
-        EXPECT_EQ(w.geDx->Rows(), k.rows);
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 1).trimmed(), QString::fromLatin1(k.row1));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 2), QString::fromLatin1(k.code1));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 1), QString::fromLatin1(k.row2));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 2), QString::fromLatin1(k.code2));
+        EXPECT_EQ(w.diagnosis.geDx->Rows(), k.rows);
         w.EntrySaved = true;
     }
 }
@@ -487,7 +488,7 @@ TEST_F(StandardPrintChoiceTest, opening_selects_the_stored_package_else_the_firs
         uitest::PromptScript script;
         frmEntry w;
         open(w);
-        EXPECT_EQ(w.cmbPackageID[0]->currentText(), k.shown);
+        EXPECT_EQ(w.special.cmbPackageID[0]->currentText(), k.shown);
         w.EntrySaved = true;
     }
 }

@@ -85,8 +85,8 @@ TEST_F(StandardEntryTest, opening_shows_the_standard_commands_and_the_tracking_n
         // The case-rate window's own controls are not part of this one.
         for (const char *name : {"geDx2", "txtICDFirst", "cmbPackage(1)", "optDisposition(0)"})
             EXPECT_EQ(w.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
-        EXPECT_EQ(w.geDx->Cols(), 3);
-        EXPECT_EQ(w.geDx->Rows(), 30);
+        EXPECT_EQ(w.diagnosis.geDx->Cols(), 3);
+        EXPECT_EQ(w.diagnosis.geDx->Rows(), 30);
         script.expect(QStringLiteral("Are you sure to close this form?"), ui::Answer::No);
         EXPECT_FALSE(w.close()) << "nothing saved yet: the clerk is asked, and No keeps it";
     }
@@ -168,7 +168,7 @@ TEST_F(StandardEntryTest, only_the_clerks_click_stores_the_filed_mark)
         frmEntry w;
         w.show();
         EXPECT_FALSE(w.chkFiled->isChecked());
-        EXPECT_TRUE(w.chkRefiled->isChecked());
+        EXPECT_TRUE(w.charges.chkRefiled->isChecked());
         EXPECT_EQ(count(conn(), filed, id), 1);
         uitest::click(&w, QStringLiteral("chkFiled"));
         EXPECT_EQ(count(conn(), filed, id), 1);
@@ -209,11 +209,11 @@ TEST_F(StandardEntryTest, save_stores_the_claim_and_its_package_and_keeps_the_ca
         w.show();
         ASSERT_TRUE(w.StoredClaimFound);
         // The stored package is selected over the first case rate's.
-        EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("2"));
+        EXPECT_EQ(w.special.cmbPackageID[0]->currentText(), QStringLiteral("2"));
         for (int r = 1; r <= 29; ++r)
-            w.geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
+            w.diagnosis.geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
         uitest::choose(&w, QStringLiteral("cmbPackage"), QStringLiteral("Caesarean Section"));
-        w.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
+        w.diagnosis.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
         w.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
@@ -240,10 +240,11 @@ TEST_F(StandardEntryTest, save_stores_the_claim_and_its_package_and_keeps_the_ca
         29);
     uitest::PromptScript script;
     frmEntry again;
-    EXPECT_EQ(again.cmbPackageID[0]->currentText(), QStringLiteral("3"));
-    EXPECT_EQ(again.txtIllnessCode->text(), QStringLiteral("ILL-9"));
+    EXPECT_EQ(again.special.cmbPackageID[0]->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(again.diagnosis.txtIllnessCode->text(), QStringLiteral("ILL-9"));
     for (int r : {1, 6, 20, 21, 29})
-        EXPECT_EQ(again.geDx->TextMatrix(r, 1), QStringLiteral("DIAGNOSIS %1").arg(r)) << r;
+        EXPECT_EQ(again.diagnosis.geDx->TextMatrix(r, 1), QStringLiteral("DIAGNOSIS %1").arg(r))
+            << r;
 }
 
 TEST_F(StandardEntryTest, print_form_2_stores_logs_and_prints_from_its_frame_and_stays_open)
@@ -386,15 +387,15 @@ TEST_F(StandardGridsTest, patient_shares_follow_the_settings_ptb_and_cash_meds_a
         (k.ptbYes ? w.optPTBYes : w.optPTBNo)->setChecked(true);
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 3; ++c)
-                w.geCharges->setTextMatrix(r, c, QString());
-        w.geCharges->setTextMatrix(2, 3, QStringLiteral("7.00"));
-        w.geCharges->setTextMatrix(5, 1, QStringLiteral("100"));
-        uitest::typeInCell(w.geCharges, 2, 1, QStringLiteral("1,000"));
-        uitest::typeInCell(w.geCharges, 2, 2, QStringLiteral("400"));
-        EXPECT_EQ(w.geCharges->TextMatrix(2, 3),
+                w.charges.geCharges->setTextMatrix(r, c, QString());
+        w.charges.geCharges->setTextMatrix(2, 3, QStringLiteral("7.00"));
+        w.charges.geCharges->setTextMatrix(5, 1, QStringLiteral("100"));
+        uitest::typeInCell(w.charges.geCharges, 2, 1, QStringLiteral("1,000"));
+        uitest::typeInCell(w.charges.geCharges, 2, 2, QStringLiteral("400"));
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(2, 3),
                   k.recomputed ? QStringLiteral("600.00") : QStringLiteral("7.00"));
-        EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("1100."));
-        EXPECT_EQ(w.geCharges->TextMatrix(6, 2), QStringLiteral("400."));
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 1), QStringLiteral("1100."));
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 2), QStringLiteral("400."));
     }
 }
 
@@ -408,9 +409,9 @@ TEST_F(StandardGridsTest, a_claim_above_the_actual_charge_gives_a_negative_share
     frmEntry w;
     w.show();
     (w.optPTBNo)->setChecked(true);
-    uitest::typeInCell(w.geCharges, 3, 1, QStringLiteral("350"));
-    uitest::typeInCell(w.geCharges, 3, 2, QStringLiteral("400"));
-    EXPECT_EQ(w.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
+    uitest::typeInCell(w.charges.geCharges, 3, 1, QStringLiteral("350"));
+    uitest::typeInCell(w.charges.geCharges, 3, 2, QStringLiteral("400"));
+    EXPECT_EQ(w.charges.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
     w.txtDays->setText(QStringLiteral("3"));
     script.expect(QStringLiteral("c. Xray/Lab/Others"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdSave"));
@@ -451,10 +452,10 @@ TEST_F(StandardGridsTest, the_actual_fee_proposes_the_insurers_share_by_case_typ
             w.optCase[size_t(k.caseOption)]->setChecked(true);
         w.txtDays->setText(QString::fromLatin1(k.days));
         w.stMed->setCurrentIndex(3);
-        uitest::typeInCell(w.geDoctors, 6, 3, QString::fromLatin1(k.actual));
-        EXPECT_EQ(w.geDoctors->TextMatrix(6, 4), QString::fromLatin1(k.share));
-        uitest::typeInCell(w.geDoctors, 6, 4, QStringLiteral("600"));
-        EXPECT_EQ(w.geDoctors->TextMatrix(6, 5),
+        uitest::typeInCell(w.doctors.geDoctors, 6, 3, QString::fromLatin1(k.actual));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 4), QString::fromLatin1(k.share));
+        uitest::typeInCell(w.doctors.geDoctors, 6, 4, QStringLiteral("600"));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 5),
                   db::text::plain(ui::GridEntry::cellAmount(QString::fromLatin1(k.actual)) -
                                   ui::GridEntry::cellAmount(QStringLiteral("600"))));
     }
@@ -469,20 +470,20 @@ TEST_F(StandardGridsTest, a_doctor_code_fills_its_row_an_unknown_one_keeps_it_an
     frmEntry w;
     w.show();
     w.stMed->setCurrentIndex(3);
-    uitest::typeInCell(w.geDoctors, 6, 1, ids[0].toLower());
-    EXPECT_EQ(w.geDoctors->TextMatrix(6, 1), ids[0]);
-    EXPECT_EQ(w.geDoctors->TextMatrix(6, 2), doctorName(ids[0]));
+    uitest::typeInCell(w.doctors.geDoctors, 6, 1, ids[0].toLower());
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 1), ids[0]);
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 2), doctorName(ids[0]));
     // An unknown code after a known one: the master still holds the first doctor, whose
     // identity must not pass to this row.
-    uitest::typeInCell(w.geDoctors, 10, 1, QStringLiteral("NO-SUCH"));
-    EXPECT_EQ(w.geDoctors->TextMatrix(10, 1), QStringLiteral("NO-SUCH"));
-    EXPECT_EQ(w.geDoctors->TextMatrix(10, 2), QString());
-    w.geDoctors->setTextMatrix(6, 3, QStringLiteral("900.00"));
-    w.geDoctors->setTextMatrix(6, 6, QStringLiteral("VISITS"));
-    uitest::typeInCell(w.geDoctors, 6, 1, QString());
+    uitest::typeInCell(w.doctors.geDoctors, 10, 1, QStringLiteral("NO-SUCH"));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(10, 1), QStringLiteral("NO-SUCH"));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(10, 2), QString());
+    w.doctors.geDoctors->setTextMatrix(6, 3, QStringLiteral("900.00"));
+    w.doctors.geDoctors->setTextMatrix(6, 6, QStringLiteral("VISITS"));
+    uitest::typeInCell(w.doctors.geDoctors, 6, 1, QString());
     for (int c = 1; c <= 7; ++c)
-        EXPECT_EQ(w.geDoctors->TextMatrix(6, c), QString()) << c;
-    EXPECT_EQ(w.geDoctors->Col(), 1);
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, c), QString()) << c;
+    EXPECT_EQ(w.doctors.geDoctors->Col(), 1);
 }
 
 TEST(PointedAmounts, show_the_point_always_and_no_zero_before_it)
@@ -529,14 +530,17 @@ TEST_F(StandardGridsTest, the_computations_doctors_take_their_roles_rows_a_fifth
             expected[k.rows[n]] = docs[qsizetype(n)];
         for (int r = 1; r <= 16; ++r) {
             const auto e = expected.find(r);
-            EXPECT_EQ(w.geDoctors->TextMatrix(r, 1), e == expected.end() ? QString() : e->second)
+            EXPECT_EQ(w.doctors.geDoctors->TextMatrix(r, 1),
+                      e == expected.end() ? QString() : e->second)
                 << "row " << r;
             if (e != expected.end()) {
-                EXPECT_EQ(w.geDoctors->TextMatrix(r, 2), doctorName(e->second)) << "row " << r;
+                EXPECT_EQ(w.doctors.geDoctors->TextMatrix(r, 2), doctorName(e->second))
+                    << "row " << r;
             }
         }
         if (expected.count(1)) {
-            EXPECT_TRUE(w.geDoctors->TextMatrix(1, 6).startsWith(QStringLiteral("DAILY VISIT ")));
+            EXPECT_TRUE(
+                w.doctors.geDoctors->TextMatrix(1, 6).startsWith(QStringLiteral("DAILY VISIT ")));
         }
     }
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id});
@@ -644,8 +648,8 @@ TEST_F(StandardRoundTripTest, each_way_of_opening_saves_and_reopens_what_it_show
             ASSERT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
             if (k.shownLines >= 0) {
                 int shown = 0;
-                for (int r = 1; r < w.geDx->Rows(); ++r)
-                    shown += w.geDx->TextMatrix(r, 1).isEmpty() ? 0 : 1;
+                for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
+                    shown += w.diagnosis.geDx->TextMatrix(r, 1).isEmpty() ? 0 : 1;
                 EXPECT_EQ(shown, k.shownLines);
             }
             if (k.memberType == 9) {
@@ -752,15 +756,15 @@ TEST_F(StandardMemberFieldsTest,
         frmEntry w;
         w.show();
         (k.self ? w.optRel[0] : w.optRel[1])->setChecked(true);
-        w.txtMember[0]->setText(QStringLiteral("OLD NAME"));
-        w.txtMember[7]->setText(QStringLiteral("OLD FIRST"));
-        w.txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
+        w.member.txtMember[0]->setText(QStringLiteral("OLD NAME"));
+        w.member.txtMember[7]->setText(QStringLiteral("OLD FIRST"));
+        w.member.txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
         uitest::retype(&w, QStringLiteral("txtMemNumber"), QString::fromLatin1(k.number));
         uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
-        EXPECT_EQ(w.txtMember[0]->text(), QString::fromLatin1(k.lastName));
-        EXPECT_EQ(w.txtMember[5]->text(), QString::fromLatin1(k.employer));
+        EXPECT_EQ(w.member.txtMember[0]->text(), QString::fromLatin1(k.lastName));
+        EXPECT_EQ(w.member.txtMember[5]->text(), QString::fromLatin1(k.employer));
         if (QLatin1String(k.number) == QLatin1String("NO-SUCH")) {
-            EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("OLD FIRST"));
+            EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("OLD FIRST"));
         }
     }
 }
@@ -775,12 +779,12 @@ TEST_F(StandardMemberFieldsTest, an_employer_number_fills_name_and_address_an_un
     w.show();
     uitest::retype(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("TE-0001"));
     uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
-    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
     uitest::retype(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("TE-NONE"));
     uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
-    EXPECT_EQ(w.txtMember[5]->text(), QString());
-    EXPECT_EQ(w.txtMember[6]->text(), QString());
+    EXPECT_EQ(w.member.txtMember[5]->text(), QString());
+    EXPECT_EQ(w.member.txtMember[6]->text(), QString());
 }
 
 // A visit without a claim: the member of the patient's record comes with the employer's name
@@ -877,10 +881,10 @@ TEST_F(StandardEntryTest, save_stores_the_typed_codes_as_they_stand_and_refuses_
         frmEntry w;
         w.show();
         w.txtDays->setText(QStringLiteral("3"));
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
-        w.geDx->setTextMatrix(1, 2, QStringLiteral("a91"));
-        w.geDx->setTextMatrix(2, 1, QStringLiteral("OLD CODE"));
-        w.geDx->setTextMatrix(2, 2, QStringLiteral("ZZ9.9"));
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
+        w.diagnosis.geDx->setTextMatrix(1, 2, QStringLiteral("a91"));
+        w.diagnosis.geDx->setTextMatrix(2, 1, QStringLiteral("OLD CODE"));
+        w.diagnosis.geDx->setTextMatrix(2, 2, QStringLiteral("ZZ9.9"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -905,8 +909,8 @@ TEST_F(StandardEntryTest, save_keeps_the_illness_and_rvs_codes_without_their_bla
         frmEntry w;
         w.show();
         w.txtDays->setText(QStringLiteral("3"));
-        w.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
-        w.txtRVS->setText(QStringLiteral(" 99213  "));
+        w.diagnosis.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
+        w.diagnosis.txtRVS->setText(QStringLiteral(" 99213  "));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -933,7 +937,7 @@ TEST_F(StandardEntryTest, the_admitting_member_type_is_written_at_once_without_a
     const int shown = ui::ModalHost::shownCount();
     // A sign-in window, were one shown, is refused.
     uitest::onNextWindow([](QWidget *win) { win->close(); });
-    w.txtMedCode->setText(QStringLiteral("ns "));
+    w.member.txtMedCode->setText(QStringLiteral("ns "));
     uitest::click(&w, QStringLiteral("cmdUpdateBenevant"));
     ui::ModalHost::clearHooks();
     EXPECT_EQ(ui::ModalHost::shownCount(), shown);

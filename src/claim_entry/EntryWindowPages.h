@@ -1,0 +1,279 @@
+#pragma once
+
+// The five pages of an entry window, each owning its controls: the member page (built with
+// the window) and the diagnosis, charges, doctors and special pages, built on their first
+// showing (PageControl.h). The window composes them; a control keeps its screen name.
+
+#include "claim_entry/PageControl.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+class EntryWindow;
+class QCheckBox;
+class QWidget;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class GridEntry;
+}
+namespace app::lookups {
+struct DoctorFees;
+}
+namespace claim_record {
+struct ClaimInput;
+struct DiagnosisDetails;
+struct DiagnosisInput;
+struct MemberInput;
+struct Package;
+} // namespace claim_record
+
+namespace entry_pages {
+
+// stMed's tabs, in order.
+inline constexpr int kMemberPage = 0, kDiagnosisPage = 1, kChargesPage = 2, kDoctorsPage = 3,
+                     kSpecialPage = 4;
+
+// "&1. Member": the member, the employer, the transmittal category, the admitting member
+// type and (the case-rate window's) confinement frames.
+class MemberPage
+{
+public:
+    // Builds the page's controls for the window, as its layout asks.
+    QWidget *build(EntryWindow &w);
+
+    QLineEdit *txtMemNumber = nullptr;
+    std::array<QLineEdit *, 9> txtMember{};
+    QLineEdit *txtEmplrNumber = nullptr;
+    QDateEdit *dtpBday = nullptr;
+    // The member number's caption.
+    QLabel *memberCaption = nullptr;
+    QLabel *lblTrackingNumber = nullptr;
+    // The standard body's pick lists beside their boxes.
+    QPushButton *cmdMemberList = nullptr;
+    QPushButton *cmdEmployerList = nullptr;
+    QPushButton *cmdMemFindZip = nullptr;
+    QGroupBox *fraTrans = nullptr;
+    std::array<QRadioButton *, 3> optOptions{};
+    QLineEdit *txtMedCode = nullptr;
+    QLineEdit *txtMedDescription = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdUpdateBenevant = nullptr;
+    std::array<QRadioButton *, 2> optReferred{};
+    QLineEdit *txtReferringHCI = nullptr;
+    QLineEdit *txtReferringHCIAddress = nullptr;
+    QLineEdit *txtReferralReason = nullptr;
+    std::array<QRadioButton *, 6> optDisposition{};
+    std::array<QRadioButton *, 2> optAccomodation{};
+
+    // The member's part of the claim's input (all but the member type).
+    void fillInput(claim_record::MemberInput &m) const;
+
+    // The member boxes from the member just loaded (`found`), else emptied (a new claim's
+    // only the names, addresses and employer).
+    void loadMemberBoxes(EntryWindow &w, bool found, bool outPatientNew, bool newClaim);
+
+    // Shows the transmittal category frame for a member type, captioned by it.
+    void captionTransmittalCategory(EntryWindow &w, const QString &memberType);
+};
+
+// "&2. Diagnosis": admission diagnosis, the diagnosis grid and the codes.
+class DiagnosisPage
+{
+public:
+    explicit DiagnosisPage(Pages *owner)
+        : m_owner(owner)
+    {}
+    QWidget *build(EntryWindow &w);
+    // Puts what the load held into the controls just built.
+    void replay();
+
+private:
+    Pages *m_owner;
+
+public:
+    PageControl<QLineEdit> txtAdmDx{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtRVS{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtIllnessCode{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtICDFirst{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtICDSecond{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtICDFirstAddOn{m_owner, kDiagnosisPage};
+    PageControl<QLineEdit> txtICDSecondAddOn{m_owner, kDiagnosisPage};
+    PageControl<ui::GridEntry> geDx{m_owner, kDiagnosisPage};
+    PageControl<ui::GridEntry> geDx2{m_owner, kDiagnosisPage};
+    PageControl<QPushButton> cmdICDSearch{m_owner, kDiagnosisPage};
+    PageControl<QPushButton> cmdMedDiag{m_owner, kDiagnosisPage};
+
+    // The case-rate flag set by the split with codes.
+    bool codesFound = false;
+    // Set while a split moves the current row: a moved row marks no laterality cell.
+    bool splitMovesRow = false;
+
+    // Shows one line's stored details in the diagnosis grid.
+    void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
+    // Some line of the grid has an ICD code.
+    bool WithICDCode() const;
+
+    // Enter on a code of a row without a diagnosis: the code's ICD-10 title fills the row.
+    void geDx_KeyPress(int key);
+
+    // A records text of ";"-separated diagnoses into the grid, a piece a row (with codes:
+    // the code in brackets into the code column); the text is emptied.
+    void SplitDiagnosisText(QString &text);
+    void SplitDiagnosisWithCodes(QString &text);
+    void finishSplit(int n, bool endsWithSeparator);
+
+    // The diagnosis lines of the claim's input; a line the grid does not show is `kept` as
+    // stored.
+    void fillInput(claim_record::ClaimInput &in,
+                   const QHash<int, claim_record::DiagnosisInput> &kept) const;
+};
+
+// "&3. Charges": the charges grid, its totals, paid-by marks, footer and refiled mark.
+class ChargesPage
+{
+public:
+    explicit ChargesPage(Pages *owner)
+        : m_owner(owner)
+    {}
+    QWidget *build(EntryWindow &w);
+    // Puts what the load held into the controls just built.
+    void replay();
+
+private:
+    Pages *m_owner;
+
+public:
+    PageControl<ui::GridEntry> geCharges{m_owner, kChargesPage};
+    PageControl<QLineEdit> txtFooter{m_owner, kChargesPage};
+    std::array<PageControl<QCheckBox>, 3> optPaidBy =
+        pageControls<QCheckBox, 3>(m_owner, kChargesPage);
+    PageControl<QLineEdit> txtTotalDrugs{m_owner, kChargesPage};
+    PageControl<QLineEdit> txtTotalLab{m_owner, kChargesPage};
+    PageControl<QCheckBox> chkRefiled{m_owner, kChargesPage};
+
+    // The caption of a charges line (1-5).
+    static QString chargeCaption(int row);
+
+    // The grid's columns, captions and locked rows for the window's claim.
+    void setUpChargesGrid(EntryWindow &w);
+    // The total row's caption, the stored claim's charges, a computed claim's charges.
+    void SetChargesTotalLabel(EntryWindow &w);
+    void LoadStoredCharges(EntryWindow &w);
+    void LoadComputedCharges(EntryWindow &w);
+
+    // The charges lines of the claim's input.
+    void fillInput(claim_record::ClaimInput &in) const;
+};
+
+// "&4. Doctors": the doctors grid, its paid-by marks and commands.
+class DoctorsPage
+{
+public:
+    // `window`: the parent of the doctor list.
+    DoctorsPage(Pages *owner, QWidget *window)
+        : m_owner(owner)
+        , m_window(window)
+    {}
+    QWidget *build(EntryWindow &w);
+    // Puts what the load held into the controls just built.
+    void replay();
+
+private:
+    Pages *m_owner;
+    QWidget *m_window;
+
+public:
+    PageControl<ui::GridEntry> geDoctors{m_owner, kDoctorsPage};
+    std::array<PageControl<QCheckBox>, 3> optDocPaidBy =
+        pageControls<QCheckBox, 3>(m_owner, kDoctorsPage);
+    PageControl<QPushButton> cmdOrder{m_owner, kDoctorsPage};
+    PageControl<QPushButton> cmdServicesEntry{m_owner, kDoctorsPage};
+    PageControl<QPushButton> Command1{m_owner, kDoctorsPage};
+
+    // Fills code and name of a row from the doctor master; false (row untouched) for a code
+    // the master does not know.
+    bool fillDoctorFromMaster(int row, QString code);
+    QString chooseDoctor(const QString &filter) const;
+    void clearDoctorRow(int row);
+    // Enter on a doctor's code: an emptied code clears the row, a code is looked up (the
+    // doctor list when the master lacks it); one neither found nor chosen stays as typed.
+    void enterDoctorCode(int row);
+    // The list key: an emptied code takes the doctor off the claim, else the list's choice.
+    void geDoctors_ListRequest(int row, int col);
+    // A code typed in column 1 is looked up, else chosen from the list.
+    void geDoctors_AfterEdit(int row, int col);
+
+    // A doctor of the admission's doctor list into a grid row: code, name and its fees of
+    // `fees` (GetDoctorFees, read once for the grid).
+    void fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int row,
+                             const QString &docCode, const QString &docName);
+
+    // The stored claim's doctors on their rows of the window's map (a surplus noted).
+    void LoadStoredDoctors(EntryWindow &w);
+    // A stored doctor line on its grid row: the code, and when there is one its name, the
+    // fees above zero (actual, insurer's, patient's), the services and the date.
+    void showStoredDoctor(int row, const QString &code, const QString &name,
+                          const std::array<db::Money, 3> &fees, const QString &services,
+                          const QDate &date);
+
+    // The grid's columns, widths and row captions by the window's row map.
+    void DoctorsGrid_Init(EntryWindow &w);
+
+    // The doctor lines of the claim's input, by the window's row map.
+    void fillInput(const EntryWindow &w, claim_record::ClaimInput &in) const;
+};
+
+// "&5. Special Consideration": packages, procedures and the special benefits (the
+// case-type package pair stands in the command row of the windows without this page).
+class SpecialPage
+{
+public:
+    explicit SpecialPage(Pages *owner)
+        : m_owner(owner)
+    {}
+    // Puts what the load held into the controls just built.
+    void replay();
+
+private:
+    Pages *m_owner;
+
+public:
+    std::array<PageControl<QComboBox>, 2> cmbPackage =
+        pageControls<QComboBox, 2>(m_owner, kSpecialPage);
+    std::array<PageControl<QComboBox>, 2> cmbPackageID =
+        pageControls<QComboBox, 2>(m_owner, kSpecialPage);
+    std::array<PageControl<QCheckBox>, 8> chkProcedure =
+        pageControls<QCheckBox, 8>(m_owner, kSpecialPage);
+    std::array<PageControl<QLineEdit>, 8> txtProcedures =
+        pageControls<QLineEdit, 8>(m_owner, kSpecialPage);
+    PageControl<QLineEdit> txtZBenefit{m_owner, kSpecialPage};
+    std::array<PageControl<QRadioButton>, 2> optTBDots =
+        pageControls<QRadioButton, 2>(m_owner, kSpecialPage);
+    std::array<PageControl<QDateEdit>, 5> dpABPackage =
+        pageControls<QDateEdit, 5>(m_owner, kSpecialPage);
+    std::array<PageControl<QDateEdit>, 4> dpMCPPackage =
+        pageControls<QDateEdit, 4>(m_owner, kSpecialPage);
+    std::array<PageControl<QCheckBox>, 9> chkEssentialNBCare =
+        pageControls<QCheckBox, 9>(m_owner, kSpecialPage);
+    PageControl<QLineEdit> txtLaboratoryNumber{m_owner, kSpecialPage};
+    std::array<PageControl<QCheckBox>, 3> chkNewbornCP =
+        pageControls<QCheckBox, 3>(m_owner, kSpecialPage);
+    PageControl<QLineEdit> txtFilterCardNo{m_owner, kSpecialPage};
+    PageControl<QLineEdit> txtCataract{m_owner, kSpecialPage};
+
+    // A pair of package combos (0, 1) filled with packages, none chosen; one chosen by ID.
+    void fillPackages(int pair, const QVector<claim_record::Package> &packages);
+    bool choosePackage(int pair, const QString &packageId);
+};
+
+} // namespace entry_pages
