@@ -337,14 +337,16 @@ void EntryWindow::connectHandlers()
     }
     bind(cmdCancel, &QPushButton::clicked, &EntryWindow::cmdCancel_Click);
     bind(cmdChkMDR, &QPushButton::clicked, &EntryWindow::cmdChkMDR_Click);
-    bind(member.cmdUpdateBenevant, &QPushButton::clicked, &EntryWindow::cmdUpdateBenevant_Click);
-    bind(member.cmdHelp, &QPushButton::clicked, &EntryWindow::cmdHelp_Click);
+    bind(member.cmdUpdateBenevant, &QPushButton::clicked,
+         [this] { member.cmdUpdateBenevant_Click(*this); });
+    bind(member.cmdHelp, &QPushButton::clicked, [this] { member.cmdHelp_Click(*this); });
     bind(member.txtMedCode, &QLineEdit::returnPressed, [this] { admittingTypeEnter(); });
     // Where a typed zip code leaves its place box alone, only Enter, the lists and the
     // member fill write the place there.
     if (m_layout.zipFillsPlace) {
         bind(txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
-        bind(member.txtMember[3], &QLineEdit::textChanged, &EntryWindow::txtMember3_Change);
+        bind(member.txtMember[3], &QLineEdit::textChanged,
+             [this] { member.txtMember3_Change(*this); });
     }
     bind(optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
              if (optRel[0]->isChecked())
@@ -420,14 +422,6 @@ void EntryWindow::txtPatInfo5_Change()
         txtPatInfo[6]->clear();
 }
 
-void EntryWindow::txtMember3_Change()
-{
-    if (const auto place = zipLocation(member.txtMember[3]->text()))
-        member.txtMember[4]->setText(*place);
-    if (member.txtMember[3]->text().isEmpty())
-        member.txtMember[4]->clear();
-}
-
 void EntryWindow::optRel0_Click()
 {
     const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
@@ -458,12 +452,6 @@ void EntryWindow::txtDays_Change()
 }
 
 void EntryWindow::cmbType_Click() { memberTypeChosen(); }
-
-void EntryWindow::captionTransmittalFrame()
-{
-    if (claim_record::rules::usesTransmittalCategory())
-        member.captionTransmittalCategory(*this, cmbType->currentText().trimmed());
-}
 
 void EntryWindow::geDx_EnterCell(int row, int col)
 {
@@ -537,10 +525,10 @@ void EntryWindow::Form_Load()
     LoadInfo(id);
     loadOwnMember();
     charges.txtFooter.setText(claim_record::footerRemarks(c, id));
-    LoadAdmBenevantType();
+    member.LoadAdmBenevantType(*this);
     loadOwnPart();
     if (claim_record::rules::usesTransmittalCategory()) {
-        Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
+        member.Medic_GetTransmittalCategory(*this, id.trimmed(), cmbType->currentText().trimmed());
         member.fraTrans->setVisible(true);
     }
     if (!app::Settings().isAllowCashMeds)

@@ -207,13 +207,10 @@ public:
     void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
     void LoadCardiologistInfo();
     void GetRVSInfo(bool found);
-    void LoadAdmBenevantType();
-    void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
 
     // Storing: the claim as the controls hold it, for the claim record service
     // (EntryWindow_save.cpp).
     claim_record::ClaimInput claimInput() const;
-    QString transmittalCategoryLetter() const;
 
     QString strPTB;
     // Set once Save or Print stored the claim (never by a store that failed).
@@ -361,7 +358,7 @@ protected:
     // The member type chosen.
     virtual void memberTypeChosen() {}
     // Enter in the admitting member type's code.
-    virtual void admittingTypeEnter() { txtMedCode_Enter(); }
+    virtual void admittingTypeEnter() { member.txtMedCode_Enter(*this); }
     // The supervisor sign-in of "Update" of the admitting member type.
     virtual bool admittingTypeSignIn();
 
@@ -396,8 +393,6 @@ protected:
     void printFromFrame();
     // The standard body's field focus and keys (EntryWindow_fields.cpp).
     bool standardFieldsFilter(QObject *watched, QEvent *event);
-    // The transmittal category frame captioned by the chosen member type.
-    void captionTransmittalFrame();
     // The button Print stands for until a tracking number is given.
     QPushButton *printButton() const;
 
@@ -446,8 +441,6 @@ protected:
     void cmdCancel_Click();
     void cmdMedDiag_Click();
     void cmdOrder_Click();
-    void cmdUpdateBenevant_Click();
-    void cmdHelp_Click();
     void cmdICDSearch_Click();
     void cmdServicesEntry_Click();
     void cmdChkMDR_Click();
@@ -456,7 +449,6 @@ protected:
     // A page built when first shown comes last in the Tab order: the commands under the
     // pages are put after it again, so that Tab from the page reaches Save.
     void commandsAfterPage(QWidget *content);
-    void txtMedCode_Enter();
     // Stores the window's claim and satellites through the claim record service; false
     // (and a message, shown after the rollback) when it was refused or failed, the window
     // then keeps what the clerk entered. Save checks the confinement days; Print stores
@@ -467,7 +459,6 @@ protected:
 
     // Handlers.
     void txtPatInfo5_Change();
-    void txtMember3_Change();
     void optRel0_Click();
     void optRel0_Chosen();
     void txtDays_Change();
@@ -489,18 +480,10 @@ protected:
     bool recomputesPatientShares() const;
     void geCharges_TotalsChanged();
     void geDoctors_KeyPress(int key);
-    // The standard body's member and employer look-ups (EntryWindow_fields.cpp).
-    void txtMemNumber_Validate();
-    void txtEmplrNumber_Enter();
     // The rest of the standard body's fields as the clerk types and picks.
     void connectStandardFields();
-    void memberFill();
-    void cmdMemberList_Click();
-    void cmdEmployerList_Click();
     void cmdFindZip_Click();
-    void cmdMemFindZip_Click();
     void txtPatInfo5_Enter();
-    void txtMember3_Enter();
     void UpDownAge_Click(bool up);
     void stMed_Click();
     void stMed_Focus();
@@ -512,12 +495,7 @@ protected:
 
     void SetDatePickersEnabled(bool outPatient);
     void SetConfinementDays();
-    void LoadStoredPatientInfo(bool outPatient);
-    void LoadNewPatientInfo(bool outPatient);
     void LoadListedDoctors(bool outPatient, bool fromOrder);
-    // Chooses the member type of its number (from 1); one the list lacks chooses none and is
-    // kept for the save.
-    void showMemberType(int type);
     int m_keptMemberType = 0;
     // Stored diagnosis lines the grid does not show, by line number, saved again as stored.
     QHash<int, claim_record::DiagnosisInput> m_keptDiagnoses;

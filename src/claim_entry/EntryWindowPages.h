@@ -84,6 +84,35 @@ public:
 
     // Shows the transmittal category frame for a member type, captioned by it.
     void captionTransmittalCategory(EntryWindow &w, const QString &memberType);
+
+    void memberFill(EntryWindow &w);
+    // The standard body's member and employer look-ups (EntryWindow_fields.cpp).
+    void txtMemNumber_Validate(EntryWindow &w);
+    void cmdMemberList_Click(EntryWindow &w);
+    void txtEmplrNumber_Enter(EntryWindow &w);
+    void cmdEmployerList_Click(EntryWindow &w);
+    void cmdMemFindZip_Click(EntryWindow &w);
+    void txtMember3_Enter(EntryWindow &w);
+
+    void txtMember3_Change(EntryWindow &w);
+    // The transmittal category frame captioned by the chosen member type.
+    void captionTransmittalFrame(EntryWindow &w);
+
+    void LoadStoredPatientInfo(EntryWindow &w, bool outPatient);
+    void LoadNewPatientInfo(EntryWindow &w, bool outPatient);
+    // Chooses the member type of its number (from 1); one the list lacks chooses none and is
+    // kept for the save.
+    void showMemberType(EntryWindow &w, int type);
+
+    void LoadAdmBenevantType(EntryWindow &w);
+    void Medic_GetTransmittalCategory(EntryWindow &w, const QString &idNum,
+                                      const QString &memberType);
+    QString transmittalCategoryLetter(const EntryWindow &w) const;
+
+    void cmdUpdateBenevant_Click(EntryWindow &w);
+    void txtMedCode_Enter(EntryWindow &w);
+
+    void cmdHelp_Click(EntryWindow &w);
 };
 
 // "&2. Diagnosis": admission diagnosis, the diagnosis grid and the codes.

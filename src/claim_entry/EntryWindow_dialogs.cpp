@@ -89,17 +89,6 @@ void EntryWindow::cmdServicesEntry_Click()
     setDirty();
 }
 
-void EntryWindow::cmdHelp_Click()
-{
-    frmMedType picker(this);
-    ui::ModalHost::exec(picker);
-    if (picker.VLDACode().trimmed().isEmpty())
-        return;
-    member.txtMedCode->setText(picker.VLDACode());
-    member.txtMedDescription->setText(picker.VLDADescription());
-    cmdUpdateBenevant_Click();
-}
-
 void EntryWindow::SetTrackingNumberMode()
 {
     const bool tracking = app::Settings().ActivatePhase1_2 && m_layout.trackingNumbers;

@@ -2,6 +2,7 @@
 // look-ups of a member or employer by number, the pick lists, the place name of a zip code,
 // the focus marks that send the clerk back to the employer's boxes, the age arrows and the
 // tab strip that gives its page's first field the focus.
+#include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -39,34 +40,29 @@ bool isEnter(const QKeyEvent *k)
            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
-// What a pick list of a list component gave, empty when the clerk chose none.
-QString pick(QWidget *parent, const QString &list, const QString &caption, const QString &result,
-             const QList<std::pair<QString, QString>> &inputs)
-{
-    app::WindowRequest r;
-    r.window = list;
-    r.caption = caption;
-    r.parent = parent;
-    for (const auto &[name, value] : inputs)
-        r.set(name, value);
-    return app::WindowDispatch::open(r).values.value(result).toString();
-}
-
 } // namespace
+
+using entry_pages::pick;
 
 void EntryWindow::connectStandardFields()
 {
-    bind(member.txtMemNumber, &QLineEdit::editingFinished, &EntryWindow::txtMemNumber_Validate);
-    bind(member.txtEmplrNumber, &QLineEdit::returnPressed, &EntryWindow::txtEmplrNumber_Enter);
+    bind(member.txtMemNumber, &QLineEdit::editingFinished,
+         [this] { member.txtMemNumber_Validate(*this); });
+    bind(member.txtEmplrNumber, &QLineEdit::returnPressed,
+         [this] { member.txtEmplrNumber_Enter(*this); });
     for (QPushButton *b :
          {member.cmdMemberList, member.cmdEmployerList, cmdFindZip, member.cmdMemFindZip})
         b->setAutoDefault(false);
-    bind(member.cmdMemberList, &QPushButton::clicked, &EntryWindow::cmdMemberList_Click);
-    bind(member.cmdEmployerList, &QPushButton::clicked, &EntryWindow::cmdEmployerList_Click);
+    bind(member.cmdMemberList, &QPushButton::clicked,
+         [this] { member.cmdMemberList_Click(*this); });
+    bind(member.cmdEmployerList, &QPushButton::clicked,
+         [this] { member.cmdEmployerList_Click(*this); });
     bind(cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
-    bind(member.cmdMemFindZip, &QPushButton::clicked, &EntryWindow::cmdMemFindZip_Click);
+    bind(member.cmdMemFindZip, &QPushButton::clicked,
+         [this] { member.cmdMemFindZip_Click(*this); });
     bind(txtPatInfo[5], &QLineEdit::returnPressed, &EntryWindow::txtPatInfo5_Enter);
-    bind(member.txtMember[3], &QLineEdit::returnPressed, &EntryWindow::txtMember3_Enter);
+    bind(member.txtMember[3], &QLineEdit::returnPressed,
+         [this] { member.txtMember3_Enter(*this); });
     bind(member.txtMember[6], &QLineEdit::returnPressed, [this] { stMed->setCurrentIndex(1); });
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::stMed_Click);
     for (QRadioButton *b : optRel)
@@ -177,89 +173,6 @@ std::optional<QString> EntryWindow::zipLocation(const QString &zipCode) const
     return place;
 }
 
-void EntryWindow::memberFill()
-{
-    member.loadMemberBoxes(*this, true, false, false);
-    if (const auto place = zipLocation(member.txtMember[3]->text()))
-        member.txtMember[4]->setText(*place);
-}
-
-void EntryWindow::txtMemNumber_Validate()
-{
-    clsBenevant *claims = app::State().claims;
-    if (!claims)
-        return;
-    if (claims->Member.Load(app::Db(), member.txtMemNumber->text())) {
-        memberFill();
-        member.txtEmplrNumber->setFocus();
-        ReturnToEmplrNumber = true;
-        return;
-    }
-    member.dtpBday->setFocus();
-    // A member not found is not the patient's: what the boxes held of another goes, unless
-    // the patient is the member.
-    if (!optRel[0]->isChecked())
-        for (int i = 0; i <= 4; ++i)
-            member.txtMember[size_t(i)]->clear();
-}
-
-void EntryWindow::cmdMemberList_Click()
-{
-    const clsBenevantType *types = app::State().memberTypes;
-    const int position = cmbType->currentIndex() + 1;
-    const QString typeId = types && position >= 1 && position <= types->MemberTypes().Count()
-                               ? QString::number(types->MemberTypes().Item(position).TypeID)
-                               : QString::number(position);
-    const QString chosen =
-        pick(this, QStringLiteral("clsMemberList"), QStringLiteral("Member List"),
-             QStringLiteral("MemberNumber"),
-             {{QStringLiteral("Filter"), QString()}, {QStringLiteral("TypeID"), typeId}});
-    if (chosen.isEmpty()) {
-        member.cmdMemberList->setFocus();
-        return;
-    }
-    clsBenevant *claims = app::State().claims;
-    if (claims && claims->Member.Load(app::Db(), chosen)) {
-        memberFill();
-        // The focus may go back to the employer number, as a found number sends it.
-        if (m_layout.memberPickReturnsToEmployer)
-            ReturnToEmplrNumber = true;
-    }
-}
-
-void EntryWindow::txtEmplrNumber_Enter()
-{
-    ReturnToEmployerName = true;
-    if (member.txtEmplrNumber->text().isEmpty())
-        return;
-    if (const auto e =
-            claim_record::employerNameAndAddress(app::Db(), member.txtEmplrNumber->text())) {
-        member.txtMember[5]->setText(e->first);
-        member.txtMember[6]->setText(e->second);
-        member.txtMember[6]->setFocus();
-    } else {
-        member.txtMember[5]->clear();
-        member.txtMember[6]->clear();
-        member.txtMember[5]->setFocus();
-    }
-}
-
-void EntryWindow::cmdEmployerList_Click()
-{
-    const QString chosen =
-        pick(this, QStringLiteral("clsEmployerList"), QStringLiteral("Employer List"),
-             QStringLiteral("EmployerNumber"), {});
-    if (chosen.isEmpty()) {
-        member.cmdEmployerList->setFocus();
-        return;
-    }
-    if (const auto e = claim_record::employerNameAndAddress(app::Db(), chosen)) {
-        member.txtEmplrNumber->setText(chosen);
-        member.txtMember[5]->setText(e->first);
-        member.txtMember[6]->setText(e->second);
-    }
-}
-
 QString EntryWindow::chooseZipCode(const QString &filter)
 {
     return pick(this, QStringLiteral("clsZipCodeList"), QStringLiteral("Zip Code List"),
@@ -278,16 +191,6 @@ void EntryWindow::cmdFindZip_Click()
     }
 }
 
-void EntryWindow::cmdMemFindZip_Click()
-{
-    const QString chosen = chooseZipCode(QString());
-    if (chosen.isEmpty())
-        return;
-    member.txtMember[3]->setText(chosen);
-    if (const auto place = zipLocation(chosen))
-        member.txtMember[4]->setText(*place);
-}
-
 void EntryWindow::txtPatInfo5_Enter()
 {
     if (const auto place = zipLocation(txtPatInfo[5]->text())) {
@@ -298,16 +201,6 @@ void EntryWindow::txtPatInfo5_Enter()
         return;
     }
     cmdFindZip_Click();
-}
-
-void EntryWindow::txtMember3_Enter()
-{
-    if (const auto place = zipLocation(member.txtMember[3]->text()))
-        member.txtMember[4]->setText(*place);
-    else
-        cmdMemFindZip_Click();
-    member.txtEmplrNumber->setFocus();
-    ReturnToEmplrNumber = true;
 }
 
 void EntryWindow::UpDownAge_Click(bool up)

@@ -84,7 +84,7 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     doctors.fillInput(*this, in);
 
     if (claim_record::rules::usesTransmittalCategory())
-        in.transmittalCategory = transmittalCategoryLetter();
+        in.transmittalCategory = member.transmittalCategoryLetter(*this);
     fillOwnInput(in);
     return in;
 }
@@ -265,22 +265,4 @@ void EntryWindow::cmdCancel_Click() { reject(); }
 bool EntryWindow::admittingTypeSignIn()
 {
     return signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this);
-}
-
-void EntryWindow::cmdUpdateBenevant_Click()
-{
-    if (!admittingTypeSignIn())
-        return;
-    claim_record::updateAdmBenevantType(app::Db(), IDNum().trimmed(),
-                                        member.txtMedCode->text().trimmed().toUpper());
-    tell(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Icon::Information);
-    LoadAdmBenevantType();
-}
-
-void EntryWindow::txtMedCode_Enter()
-{
-    if (claim_record::isExistsVLDATable(app::Db(), member.txtMedCode->text()))
-        cmdUpdateBenevant_Click();
-    else
-        cmdHelp_Click();
 }

@@ -423,10 +423,11 @@ void frmDirect::DirectForm_Load()
         // A number nothing knows opens as a new claim.
         if (!StoredClaimFound && txtPatInfo[0]->text().isEmpty())
             showNewClaim();
-        LoadAdmBenevantType();
+        member.LoadAdmBenevantType(*this);
         LoadSaveTBDots(QStringLiteral("A"));
         if (claim_record::rules::usesTransmittalCategory()) {
-            Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
+            member.Medic_GetTransmittalCategory(*this, id.trimmed(),
+                                                cmbType->currentText().trimmed());
             member.fraTrans->setVisible(true);
         }
     } else {
@@ -821,7 +822,7 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
             break;
         type = type * 10 + ch.digitValue();
     }
-    showMemberType(type == 0 ? 1 : type);
+    member.showMemberType(*this, type == 0 ? 1 : type);
     (b.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
     static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"),
                                     QStringLiteral("P")};
@@ -927,7 +928,7 @@ void frmDirect::loadFromRecords(bool outPatient)
     clear(optPTBYes);
     clear(optPTBNo);
     txtPatInfo[7]->setText(QString::number(pi.Age));
-    showMemberType(app::lookups::GetAdmissionMemberType(c, IDNum()));
+    member.showMemberType(*this, app::lookups::GetAdmissionMemberType(c, IDNum()));
     clsMember &m = app::State().claims->Member;
     showDirectMember(!pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS), false);
     if (!outPatient)

@@ -54,7 +54,7 @@ public:
     QString WaiverDatesText;
 
 protected:
-    void memberTypeChosen() override { captionTransmittalFrame(); }
+    void memberTypeChosen() override { member.captionTransmittalFrame(*this); }
     // The stored claim and the admission's records, as this window shows them.
     void loadStoredClaim(bool outPatient) override;
     void loadFromRecords(bool outPatient) override;

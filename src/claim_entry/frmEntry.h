@@ -20,7 +20,7 @@ protected:
     void loadPackages() override;
     void enableDatePickers(bool outPatient) override;
     void loadOwnPart() override { loadFiledMarks(); }
-    void memberTypeChosen() override { captionTransmittalFrame(); }
+    void memberTypeChosen() override { member.captionTransmittalFrame(*this); }
     // The admitting member type is written at once, behind no sign-in: only Save and Print
     // ask for one.
     bool admittingTypeSignIn() override { return true; }
