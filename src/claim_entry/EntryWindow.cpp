@@ -359,7 +359,7 @@ void EntryWindow::connectHandlers()
         connectStandardFields();
     // The case-type package stands in the command row.
     if (QComboBox *package = special.cmbPackage[0].peek(); package && m_layout.benefitPackage)
-        bind(package, &QComboBox::activated, [this] { cmbPackage_Click(0); });
+        bind(package, &QComboBox::activated, [this] { special.cmbPackage_Click(*this, 0); });
     connectOwnHandlers();
     if (m_layout.filedBox)
         bind(chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
@@ -374,10 +374,12 @@ void EntryWindow::connectPage(int page)
 {
     switch (page) {
     case kDiagnosisPage:
-        bind(diagnosis.cmdMedDiag.peek(), &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
+        bind(diagnosis.cmdMedDiag.peek(), &QPushButton::clicked,
+             [this] { takeRecordsDiagnoses(); });
         bind(diagnosis.cmdICDSearch.peek(), &QPushButton::clicked,
-             &EntryWindow::cmdICDSearch_Click);
-        bind(diagnosis.geDx.peek(), &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
+             [this] { diagnosis.cmdICDSearch_Click(*this); });
+        bind(diagnosis.geDx.peek(), &ui::GridEntry::EnterCell,
+             [this](int row, int col) { diagnosis.geDx_EnterCell(row, col); });
         bind(diagnosis.geDx.peek(), &ui::GridEntry::AfterEdit,
              [this](int row, int col) { diagnosisEdited(row, col); });
         bind(diagnosis.geDx.peek(), &ui::GridEntry::KeyPress,
@@ -395,9 +397,10 @@ void EntryWindow::connectPage(int page)
              [this] { chargesTotalsChanged(); });
         break;
     case kDoctorsPage:
-        bind(doctors.cmdOrder.peek(), &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
+        bind(doctors.cmdOrder.peek(), &QPushButton::clicked,
+             [this] { doctors.cmdOrder_Click(*this); });
         bind(doctors.cmdServicesEntry.peek(), &QPushButton::clicked,
-             &EntryWindow::cmdServicesEntry_Click);
+             [this] { doctors.cmdServicesEntry_Click(*this); });
         bind(doctors.geDoctors.peek(), &ui::GridEntry::ListRequest,
              [this](int row, int col) { doctorsListRequest(row, col); });
         bind(doctors.geDoctors.peek(), &ui::GridEntry::KeyPress,
@@ -405,7 +408,7 @@ void EntryWindow::connectPage(int page)
         bind(doctors.geDoctors.peek(), &ui::GridEntry::AfterEdit,
              [this](int row, int col) { doctorsEdited(row, col); });
         if (QPushButton *procedures = doctors.Command1.peek())
-            bind(procedures, &QPushButton::clicked, &EntryWindow::Command1_Click);
+            bind(procedures, &QPushButton::clicked, [this] { doctors.Command1_Click(*this); });
         break;
     default:
         break;
@@ -452,42 +455,6 @@ void EntryWindow::txtDays_Change()
 }
 
 void EntryWindow::cmbType_Click() { memberTypeChosen(); }
-
-void EntryWindow::geDx_EnterCell(int row, int col)
-{
-    if (col < 6 || col > 8 || row < 1 || diagnosis.splitMovesRow)
-        return;
-    const bool wasSet = diagnosis.geDx.TextMatrix(row, col) == QLatin1String("X");
-    for (int c = 6; c <= 8; ++c)
-        diagnosis.geDx.setTextMatrix(row, c, QString());
-    diagnosis.geDx.setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
-}
-
-void EntryWindow::geDx_AfterEdit(int row, int col)
-{
-    // A typed code fills the description when the row has none.
-    if (col != 2 || !diagnosis.geDx.TextMatrix(row, 1).isEmpty() ||
-        diagnosis.geDx.TextMatrix(row, 2).isEmpty())
-        return;
-    ICDCodeSearch *icd = app::State().icdSearch;
-    if (!icd)
-        return;
-    if (const auto title =
-            icd->ValidateDiagnosis(app::Db(), diagnosis.geDx.TextMatrix(row, 2).toUpper()))
-        diagnosis.geDx.setTextMatrix(row, 1, *title);
-}
-
-void EntryWindow::cmbPackage_Click(int index)
-{
-    if (!special.cmbPackage[size_t(index)])
-        return;
-    special.cmbPackageID[size_t(index)].setCurrentIndex(
-        special.cmbPackage[size_t(index)].currentIndex());
-    // Past the benefits date a special package takes the place of the case type.
-    if (m_layout.packageChoosesCase &&
-        dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
-        fraCase->setEnabled(special.cmbPackageID[0].currentText() == QLatin1String("1"));
-}
 
 void EntryWindow::showEvent(QShowEvent *event)
 {

@@ -76,6 +76,7 @@ class EntryWindow : public ui::TaskWindow, public entry_pages::Pages
     friend class entry_pages::DiagnosisPage;
     friend class entry_pages::ChargesPage;
     friend class entry_pages::DoctorsPage;
+    friend class entry_pages::SpecialPage;
 
 public:
     ~EntryWindow() override;
@@ -203,10 +204,6 @@ public:
     void LoadInfo(const QString &idNum);
     void LoadDoctorInfo();
     QString GetCaseType();
-    void GetPatientHistory();
-    void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
-    void LoadCardiologistInfo();
-    void GetRVSInfo(bool found);
 
     // Storing: the claim as the controls hold it, for the claim record service
     // (EntryWindow_save.cpp).
@@ -347,14 +344,14 @@ protected:
     // totals changed and an edit of a charge, the doctors grid's list, key (Enter in a fee
     // column) and edit.
     virtual void diagnosisKeyPress(int /*key*/) {}
-    virtual void diagnosisEdited(int row, int col) { geDx_AfterEdit(row, col); }
+    virtual void diagnosisEdited(int row, int col) { diagnosis.geDx_AfterEdit(row, col); }
     virtual void chargesTotalsChanged() {}
     virtual void chargesEdited(int /*row*/, int /*col*/) {}
     virtual void doctorsListRequest(int /*row*/, int /*col*/) {}
     virtual void doctorsKeyPress(int /*key*/) {}
     virtual void doctorsEdited(int /*row*/, int /*col*/) {}
     // "&Medical Records Diagnosis": the records' diagnoses into the grid.
-    virtual void takeRecordsDiagnoses();
+    virtual void takeRecordsDiagnoses() { diagnosis.takeRecordsDiagnoses(*this); }
     // The member type chosen.
     virtual void memberTypeChosen() {}
     // Enter in the admitting member type's code.
@@ -439,10 +436,6 @@ protected:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdCancel_Click();
-    void cmdMedDiag_Click();
-    void cmdOrder_Click();
-    void cmdICDSearch_Click();
-    void cmdServicesEntry_Click();
     void cmdChkMDR_Click();
     void SetTrackingNumberMode();
     QWidget *buildPrintOptions();
@@ -463,9 +456,6 @@ protected:
     void optRel0_Chosen();
     void txtDays_Change();
     void cmbType_Click();
-    void geDx_EnterCell(int row, int col);
-    void geDx_AfterEdit(int row, int col);
-    void cmbPackage_Click(int index);
     // The standard body's commands (status, charges report, print frame) and, where the
     // window has it, its case-type package.
     void buildStandardCommands(QBoxLayout *buttons);
@@ -473,13 +463,8 @@ protected:
     void cmdPrintClaim_Click();
     void Command3_Click();
     void cmdCharges_Click();
-    void Command1_Click();
     // The print frame stands over the commands that show it while it is open.
     void showPrintFrame(bool shown);
-    // The standard body's grid editing (EntryWindow_grids.cpp).
-    bool recomputesPatientShares() const;
-    void geCharges_TotalsChanged();
-    void geDoctors_KeyPress(int key);
     // The rest of the standard body's fields as the clerk types and picks.
     void connectStandardFields();
     void cmdFindZip_Click();
@@ -495,7 +480,6 @@ protected:
 
     void SetDatePickersEnabled(bool outPatient);
     void SetConfinementDays();
-    void LoadListedDoctors(bool outPatient, bool fromOrder);
     int m_keptMemberType = 0;
     // Stored diagnosis lines the grid does not show, by line number, saved again as stored.
     QHash<int, claim_record::DiagnosisInput> m_keptDiagnoses;

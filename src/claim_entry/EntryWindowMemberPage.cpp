@@ -2,20 +2,32 @@
 // the member of a stored claim or of the admission's records.
 #include "app/AppState.h"
 #include "app/ChargesReport.h"
+#include "app/ClientRules.h"
 #include "app/HospitalSettings.h"
+#include "app/SupervisorGuard.h"
 #include "app/WindowDispatch.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/ClaimLookups.h"
 #include "app/lookups/GeneralLookups.h"
+#include "claim_entry/EntryDialogsDb.h"
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 #include "claim_entry/EntryWindowPages.h"
+#include "claim_entry/OnlineCheckWait.h"
+#include "claim_entry/frmDiagnosis.h"
+#include "claim_entry/frmDoctorServices.h"
+#include "claim_entry/frmDoctorType.h"
+#include "claim_entry/frmICDSearch.h"
+#include "claim_entry/frmMedType.h"
 #include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "claim_entry/record/DoctorRows.h"
+#include "claim_entry/record/OnlineCheck.h"
 #include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
+#include "components/membercheck/clsMemberCheck.h"
 #include "components/membertypes/clsBenevantType.h"
 #include "components/patient/clsPatient.h"
 #include "components/zipcodes/clsZipCodes.h"
@@ -23,9 +35,12 @@
 #include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Text.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
+#include "platform/ui/UserSettings.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -41,31 +56,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <cmath>
-using claim_record::DoctorRole;
-#include "app/ClientRules.h"
-#include "app/SupervisorGuard.h"
-#include "claim_entry/EntryDialogsDb.h"
-#include "claim_entry/OnlineCheckWait.h"
-#include "claim_entry/frmDiagnosis.h"
-#include "claim_entry/frmDoctorServices.h"
-#include "claim_entry/frmDoctorType.h"
-#include "claim_entry/frmICDSearch.h"
-#include "claim_entry/frmMedType.h"
-#include "claim_entry/record/ClaimRecord.h"
-#include "claim_entry/record/OnlineCheck.h"
-#include "components/membercheck/clsMemberCheck.h"
-#include "platform/ui/BusyCursor.h"
-#include "platform/ui/UserSettings.h"
-#include <QScopedValueRollback>
 
 namespace entry_pages {
+
+using claim_record::DoctorRole;
 
 void MemberPage::memberFill(EntryWindow &w)
 {
@@ -273,7 +276,7 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
     const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
     w.m_keptDiagnoses.clear();
     if (outPatient && dx.Count() < 1) {
-        w.GetPatientHistory();
+        w.diagnosis.GetPatientHistory(w);
     } else if (outPatient && w.m_layout.outPatientLinesShown > 0) {
         // A visit's first lines are shown; the others are kept as stored and saved again
         // with the claim.
@@ -296,7 +299,7 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
         // The records' diagnoses first, the stored lines over them.
         if (!outPatient && w.m_layout.historyUnderStoredLines &&
             claim_record::rules::showsHistoryUnderStoredDiagnoses())
-            w.GetPatientHistory();
+            w.diagnosis.GetPatientHistory(w);
         for (int i = 1; i <= dx.Count(); ++i) {
             // A grid that does not grow shows its lines; its store keeps the others as stored.
             if (i >= w.diagnosis.geDx.Rows() && !w.m_layout.diagnosisGridGrows)
@@ -384,7 +387,7 @@ void MemberPage::LoadNewPatientInfo(EntryWindow &w, bool outPatient)
     const bool found = !pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS);
     loadMemberBoxes(w, found, outPatient, true);
     w.diagnosis.txtAdmDx.setText(outPatient ? QString() : p.Admission().History.AdmittingDiagnosis);
-    w.GetPatientHistory();
+    w.diagnosis.GetPatientHistory(w);
     if (w.m_layout.hemodialysisDiagnosis &&
         app::lookups::IsHemodialysisPatient(c, w.IDNum().trimmed())) {
         w.diagnosis.geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
@@ -398,8 +401,8 @@ void MemberPage::LoadNewPatientInfo(EntryWindow &w, bool outPatient)
         const int i = letters.indexOf(app::lookups::Results().PatientRelationship);
         w.optRel[size_t(i + 1)]->setChecked(true);
     }
-    w.GetRVSInfo(false);
-    w.LoadListedDoctors(outPatient, false);
+    w.diagnosis.GetRVSInfo(w, false);
+    w.doctors.LoadListedDoctors(w, outPatient, false);
 }
 
 void MemberPage::showMemberType(EntryWindow &w, int type)

@@ -1,37 +1,60 @@
 // The builders of the entry windows' pages (the case-rate window's own parts in
 // frmEntryACR_pages.cpp) and the replay of what a load held for a page built later.
 #include "claim_entry/EntryWindowPages.h"
+#include "app/AppState.h"
+#include "app/ChargesReport.h"
+#include "app/ClientRules.h"
+#include "app/HospitalSettings.h"
+#include "app/WindowDispatch.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/lookups/GeneralLookups.h"
+#include "claim_entry/EntryDialogsDb.h"
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
-
-#include "app/AppState.h"
-#include "app/lookups/GeneralLookups.h"
+#include "claim_entry/OnlineCheckWait.h"
+#include "claim_entry/frmDiagnosis.h"
+#include "claim_entry/frmDoctorServices.h"
+#include "claim_entry/frmDoctorType.h"
+#include "claim_entry/frmICDSearch.h"
+#include "claim_entry/frmMedType.h"
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
+#include "claim_entry/record/DoctorRows.h"
+#include "claim_entry/record/OnlineCheck.h"
+#include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorList.h"
 #include "components/doctors/clsDoctorMaster.h"
 #include "components/icd10/ICDCodeSearch.h"
-
-#include "app/HospitalSettings.h"
-#include "claim_entry/record/DoctorRows.h"
-#include "components/claims/clsBenevant.h"
+#include "components/membercheck/clsMemberCheck.h"
+#include "components/membertypes/clsBenevantType.h"
+#include "components/zipcodes/clsZipCodes.h"
+#include "platform/db/AdmissionNumber.h"
 #include "platform/db/ColumnWidths.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Text.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -501,7 +524,7 @@ void DoctorsPage::showStoredDoctor(int row, const QString &code, const QString &
     geDoctors.setTextMatrix(row, 2, name);
     for (int k = 0; k < 3; ++k)
         if (fees[size_t(k)] > db::Money())
-            geDoctors.setTextMatrix(row, 3 + k, fees[size_t(k)].toPlainText());
+            geDoctors.setTextMatrix(row, 3 + k, db::text::exact(fees[size_t(k)]));
     geDoctors.setTextMatrix(row, 6, services);
     geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
 }
@@ -542,8 +565,8 @@ void DoctorsPage::LoadStoredDoctors(EntryWindow &w)
                            "they are kept as stored.")
                            .arg(surplus);
     if (w.m_layout.cardiologists)
-        w.LoadCardiologistInfo();
-    w.GetRVSInfo(true);
+        w.doctors.LoadCardiologistInfo(w);
+    w.diagnosis.GetRVSInfo(w, true);
 }
 
 // The grid after a split of n pieces: a text that ends in its last piece leaves n + 1 rows
@@ -811,6 +834,156 @@ void MemberPage::captionTransmittalCategory(EntryWindow &w, const QString &membe
         optOptions[2]->setText(QStringLiteral("Indigent"));
     else
         fraTrans->setVisible(false);
+}
+
+void DiagnosisPage::GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row)
+{
+    if (const auto d = claim_record::diagnosisDetails(app::Db(), idNum, diagId))
+        showDiagnosisDetails(row, *d);
+}
+
+void DiagnosisPage::GetPatientHistory(EntryWindow &w)
+{
+    db::Connection &c = app::Db();
+    if (!claim_record::rules::skipsPatientHistory()) {
+        if (auto text = claim_record::patientHistoryText(c, w.IDNum())) {
+            if (claim_record::rules::splitsDiagnosisCodes())
+                SplitDiagnosisWithCodes(*text);
+            else
+                SplitDiagnosisText(*text);
+        }
+    }
+    if (codesFound)
+        return;
+    const QStringList codes = claim_record::medicalRecordsIcdCodes(c, w.IDNum());
+    // Where the window joins them (but for GOTRA) a code goes only to a row with a diagnosis;
+    // the code of a row without one joins the row above.
+    const bool joinsCodes =
+        w.m_layout.joinsRecordCodes && !claim_record::rules::showsHistoryUnderStoredDiagnoses();
+    for (int i = 1; i <= codes.size(); ++i) {
+        if (i == geDx.Rows())
+            geDx.setRows(i + 1);
+        if (joinsCodes && geDx.TextMatrix(i, 1).isEmpty()) {
+            const int above = std::max(1, i - 1);
+            geDx.setTextMatrix(
+                above, 2, geDx.TextMatrix(above, 2) + QLatin1Char(' ') + codes[i - 1].trimmed());
+        } else {
+            geDx.setTextMatrix(i, 2, joinsCodes ? codes[i - 1].trimmed() : codes[i - 1]);
+        }
+    }
+}
+
+void DiagnosisPage::GetRVSInfo(EntryWindow &w, bool found)
+{
+    db::Connection &c = app::Db();
+    if (found) {
+        if (const auto v = claim_record::claimIllnessAndRvs(c, w.IDNum())) {
+            txtRVS.setText(v->second.trimmed());
+            txtIllnessCode.setText(v->first);
+        }
+    } else if (const auto rvs = claim_record::computedClaimRvs(c, w.IDNum())) {
+        txtRVS.setText(rvs->trimmed());
+    }
+}
+
+void DiagnosisPage::takeRecordsDiagnoses(EntryWindow &w)
+{
+    frmDiagnosis viewer(&w);
+    viewer.IDNum = w.IDNum();
+    ui::ModalHost::exec(viewer);
+    if (!WithICDCode())
+        for (int r = 1; r <= 5; ++r)
+            geDx->setTextMatrix(r, 2, viewer.ICD(r));
+    if (!claim_record::rules::skipsPatientHistory()) {
+        QString text = viewer.Diag1();
+        if (claim_record::rules::splitsDiagnosisCodes())
+            SplitDiagnosisWithCodes(text);
+        else
+            SplitDiagnosisText(text);
+    }
+    if (claim_record::rules::rereadsPatientHistory())
+        GetPatientHistory(w);
+    w.setDirty();
+}
+
+void DiagnosisPage::cmdICDSearch_Click(EntryWindow &w)
+{
+    frmICDSearch search(&w);
+    ui::ModalHost::exec(search);
+    if (!search.Valid())
+        return;
+    // The code goes into the diagnosis row the clerk is on (the first row when none).
+    const int row = geDx->Row() >= 1 ? geDx->Row() : 1;
+    geDx->setTextMatrix(row, 2, search.ICDCode());
+    const QString stored = entry_dialogs::icdDescription(app::Db(), search.ICDCode());
+    if (w.m_layout.icdPickKeepsTitle) {
+        geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
+    } else {
+        // The stored description only, and the grid goes on at row 5.
+        geDx->setTextMatrix(row, 1, stored);
+        geDx->setRow(5);
+    }
+    w.setDirty();
+}
+
+void DiagnosisPage::geDx_EnterCell(int row, int col)
+{
+    if (col < 6 || col > 8 || row < 1 || splitMovesRow)
+        return;
+    const bool wasSet = geDx.TextMatrix(row, col) == QLatin1String("X");
+    for (int c = 6; c <= 8; ++c)
+        geDx.setTextMatrix(row, c, QString());
+    geDx.setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
+}
+
+void DiagnosisPage::geDx_AfterEdit(int row, int col)
+{
+    // A typed code fills the description when the row has none.
+    if (col != 2 || !geDx.TextMatrix(row, 1).isEmpty() || geDx.TextMatrix(row, 2).isEmpty())
+        return;
+    ICDCodeSearch *icd = app::State().icdSearch;
+    if (!icd)
+        return;
+    if (const auto title = icd->ValidateDiagnosis(app::Db(), geDx.TextMatrix(row, 2).toUpper()))
+        geDx.setTextMatrix(row, 1, *title);
+}
+
+bool ChargesPage::recomputesPatientShares(EntryWindow &w) const
+{
+    const app::HospitalSettings &s = app::Settings();
+    if (w.optPTBYes->isChecked())
+        return s.isAllowDirectAutomaticCompute;
+    if (s.isAllowCashMeds)
+        return !w.chkCashMeds->isChecked() && s.isAllowEntryAutomaticCompute;
+    return s.isAllowEntryAutomaticCompute;
+}
+
+void ChargesPage::geCharges_TotalsChanged(EntryWindow &w)
+{
+    if (recomputesPatientShares(w))
+        for (int row = 1; row <= 4; ++row)
+            geCharges->setTextMatrix(
+                row, 3, db::text::plain(geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2)));
+    // XPB leaves the purchases outside the hospital out of the totals of a cash-meds claim.
+    const int last =
+        app::clients::isClient(app::clients::XPB) && w.chkCashMeds->isChecked() ? 4 : 5;
+    for (int col = 1; col <= 3; ++col) {
+        db::Money total;
+        for (int row = 1; row <= last; ++row)
+            total += geCharges->amountAt(row, col);
+        geCharges->setTextMatrix(6, col, w.m_layout.totalText(total));
+    }
+}
+
+void SpecialPage::cmbPackage_Click(EntryWindow &w, int index)
+{
+    if (!cmbPackage[size_t(index)])
+        return;
+    cmbPackageID[size_t(index)].setCurrentIndex(cmbPackage[size_t(index)].currentIndex());
+    // Past the benefits date a special package takes the place of the case type.
+    if (w.m_layout.packageChoosesCase &&
+        w.dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
+        w.fraCase->setEnabled(cmbPackageID[0].currentText() == QLatin1String("1"));
 }
 
 } // namespace entry_pages

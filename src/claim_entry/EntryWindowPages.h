@@ -165,6 +165,17 @@ public:
     // stored.
     void fillInput(claim_record::ClaimInput &in,
                    const QHash<int, claim_record::DiagnosisInput> &kept) const;
+
+    void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
+    void GetPatientHistory(EntryWindow &w);
+    void GetRVSInfo(EntryWindow &w, bool found);
+
+    void cmdICDSearch_Click(EntryWindow &w);
+
+    void geDx_EnterCell(int row, int col);
+    void geDx_AfterEdit(int row, int col);
+    // "&Medical Records Diagnosis": the records' diagnoses and codes into the grid.
+    void takeRecordsDiagnoses(EntryWindow &w);
 };
 
 // "&3. Charges": the charges grid, its totals, paid-by marks, footer and refiled mark.
@@ -202,6 +213,10 @@ public:
 
     // The charges lines of the claim's input.
     void fillInput(claim_record::ClaimInput &in) const;
+
+    // The standard body's grid editing (EntryWindow_grids.cpp).
+    bool recomputesPatientShares(EntryWindow &w) const;
+    void geCharges_TotalsChanged(EntryWindow &w);
 };
 
 // "&4. Doctors": the doctors grid, its paid-by marks and commands.
@@ -260,6 +275,17 @@ public:
 
     // The doctor lines of the claim's input, by the window's row map.
     void fillInput(const EntryWindow &w, claim_record::ClaimInput &in) const;
+
+    void LoadListedDoctors(EntryWindow &w, bool outPatient, bool fromOrder);
+
+    void geDoctors_KeyPress(EntryWindow &w, int key);
+
+    void LoadCardiologistInfo(EntryWindow &w);
+
+    void cmdOrder_Click(EntryWindow &w);
+    void cmdServicesEntry_Click(EntryWindow &w);
+
+    void Command1_Click(EntryWindow &w);
 };
 
 // "&5. Special Consideration": packages, procedures and the special benefits (the
@@ -303,6 +329,8 @@ public:
     // A pair of package combos (0, 1) filled with packages, none chosen; one chosen by ID.
     void fillPackages(int pair, const QVector<claim_record::Package> &packages);
     bool choosePackage(int pair, const QString &packageId);
+
+    void cmbPackage_Click(EntryWindow &w, int index);
 };
 
 } // namespace entry_pages

@@ -101,13 +101,6 @@ void EntryWindow::cmdCharges_Click()
     app::clearCharges(app::Db(), IDNum(), user);
 }
 
-void EntryWindow::Command1_Click()
-{
-    frmProcedures viewer(this);
-    viewer.IDNum = IDNum();
-    ui::ModalHost::exec(viewer);
-}
-
 void EntryWindow::printFromFrame()
 {
     if (!storeForPrint())
@@ -121,7 +114,7 @@ void EntryWindow::printFromFrame()
 void EntryWindow::loadFiledMarks()
 {
     showFiledBox();
-    cmbPackage_Click(0);
+    special.cmbPackage_Click(*this, 0);
     lblStatus->clear();
     stMed->setCurrentIndex(0);
     txtDays_Change();

@@ -26,69 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void EntryWindow::cmdMedDiag_Click() { takeRecordsDiagnoses(); }
-
-void EntryWindow::takeRecordsDiagnoses()
-{
-    frmDiagnosis viewer(this);
-    viewer.IDNum = IDNum();
-    ui::ModalHost::exec(viewer);
-    if (!diagnosis.WithICDCode())
-        for (int r = 1; r <= 5; ++r)
-            diagnosis.geDx->setTextMatrix(r, 2, viewer.ICD(r));
-    if (!claim_record::rules::skipsPatientHistory()) {
-        QString text = viewer.Diag1();
-        if (claim_record::rules::splitsDiagnosisCodes())
-            diagnosis.SplitDiagnosisWithCodes(text);
-        else
-            diagnosis.SplitDiagnosisText(text);
-    }
-    if (claim_record::rules::rereadsPatientHistory())
-        GetPatientHistory();
-    setDirty();
-}
-
-void EntryWindow::cmdICDSearch_Click()
-{
-    frmICDSearch search(this);
-    ui::ModalHost::exec(search);
-    if (!search.Valid())
-        return;
-    // The code goes into the diagnosis row the clerk is on (the first row when none).
-    const int row = diagnosis.geDx->Row() >= 1 ? diagnosis.geDx->Row() : 1;
-    diagnosis.geDx->setTextMatrix(row, 2, search.ICDCode());
-    const QString stored = entry_dialogs::icdDescription(app::Db(), search.ICDCode());
-    if (m_layout.icdPickKeepsTitle) {
-        diagnosis.geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
-    } else {
-        // The stored description only, and the grid goes on at row 5.
-        diagnosis.geDx->setTextMatrix(row, 1, stored);
-        diagnosis.geDx->setRow(5);
-    }
-    setDirty();
-}
-
-void EntryWindow::cmdOrder_Click()
-{
-    frmDoctorType order(this);
-    order.IDNum = IDNum();
-    ui::ModalHost::exec(order);
-    // Rebuilt from the stored doctors whether or not the order was changed.
-    doctors.geDoctors->Clear();
-    doctors.DoctorsGrid_Init(*this);
-    LoadDoctorInfo();
-    setDirty();
-}
-
-void EntryWindow::cmdServicesEntry_Click()
-{
-    frmDoctorServices services(this);
-    services.IDNum = txtPatInfo[0]->text();
-    services.GrdDoctors = doctors.geDoctors;
-    ui::ModalHost::exec(services);
-    setDirty();
-}
-
 void EntryWindow::SetTrackingNumberMode()
 {
     const bool tracking = app::Settings().ActivatePhase1_2 && m_layout.trackingNumbers;

@@ -25,9 +25,9 @@ protected:
     // ask for one.
     bool admittingTypeSignIn() override { return true; }
     void diagnosisKeyPress(int key) override { diagnosis.geDx_KeyPress(key); }
-    void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
+    void chargesTotalsChanged() override { charges.geCharges_TotalsChanged(*this); }
     void doctorsListRequest(int row, int col) override { doctors.geDoctors_ListRequest(row, col); }
-    void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
+    void doctorsKeyPress(int key) override { doctors.geDoctors_KeyPress(*this, key); }
     void doctorsEdited(int row, int col) override { doctors.geDoctors_AfterEdit(row, col); }
     void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in, true); }
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override

@@ -135,7 +135,7 @@ void frmEntryACR::connectOwnPage(int page)
              std::function<void()>([this, i] { chkProcedure_Click(i); }));
     for (int i = 0; i < 2; ++i)
         bind(special.cmbPackage[size_t(i)].peek(), &QComboBox::activated,
-             [this, i] { cmbPackage_Click(i); });
+             [this, i] { special.cmbPackage_Click(*this, i); });
 }
 
 void frmEntryACR::loadPackages()

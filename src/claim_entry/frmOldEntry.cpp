@@ -206,7 +206,7 @@ void frmOldEntry::showFiledBox()
 
 void frmOldEntry::chargesTotalsChanged()
 {
-    if (recomputesPatientShares())
+    if (charges.recomputesPatientShares(*this))
         for (int row = 1; row <= 4; ++row)
             charges.geCharges.setTextMatrix(
                 row, 3,
