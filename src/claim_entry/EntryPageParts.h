@@ -8,18 +8,21 @@
 
 #include "app/WindowDispatch.h"
 #include "platform/db/DateText.h"
+#include "platform/ui/ColumnLimit.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QList>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTimeEdit>
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace entry_pages {
@@ -70,6 +73,23 @@ inline QString pick(QWidget *parent, const QString &list, const QString &caption
     for (const auto &[name, value] : inputs)
         r.set(name, value);
     return app::WindowDispatch::open(r).values.value(result).toString();
+}
+
+// A text box and the column it is saved into.
+struct BoxColumn
+{
+    QLineEdit *box;
+    const char *table, *column;
+};
+
+// Each box takes the width of its column; a box of the other generation, or of a page not
+// yet built, is not there (under `page` only, when given).
+inline void limitToColumns(db::Connection &c, QWidget *page,
+                           std::initializer_list<BoxColumn> limits)
+{
+    for (const auto &l : limits)
+        if (l.box && (!page || page->isAncestorOf(l.box)))
+            ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
 }
 
 // A stored "MM/dd/yyyy hh:mm:ss" text; an invalid moment for one that is none.

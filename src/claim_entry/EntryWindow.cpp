@@ -285,27 +285,6 @@ QString EntryWindow::GetCase() const
 
 bool EntryWindow::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->isChecked(); }
 
-void EntryWindow::setUpDiagnosisGrid()
-{
-    // Text and code of the layout's lines (a reopened claim with more may grow the grid).
-    diagnosis.geDx->setCols(3);
-    diagnosis.geDx.setRows(diagnosisRows());
-    diagnosis.geDx->setFixedRows(1);
-    diagnosis.geDx->setFixedCols(1);
-    diagnosis.geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-    diagnosis.geDx->setColWidth(0, 500);
-    diagnosis.geDx->setColWidth(1, std::max(diagnosis.geDx->WidthTwips() - 2100, 6000));
-    diagnosis.geDx->setColWidth(2, 1500);
-    for (int r = 1; r <= m_layout.numberedDiagnoses; ++r)
-        diagnosis.geDx.setTextMatrix(r, 0, QString::number(r));
-    const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
-                                      QStringLiteral("Diagnosis"));
-    const int most = m_layout.diagnosisLength;
-    diagnosis.geDx->SetColMaxLength(1, width > 0 ? std::min(most, width) : most);
-    diagnosis.geDx->SetColMaxLength(2, 20);
-    diagnosis.geDx->SetColType(1, ui::GridEntry::FreeText);
-}
-
 void EntryWindow::setUpGrids()
 {
     // A grid not yet built is set up with its page; until then the load writes the rows its
@@ -374,41 +353,13 @@ void EntryWindow::connectPage(int page)
 {
     switch (page) {
     case kDiagnosisPage:
-        bind(diagnosis.cmdMedDiag.peek(), &QPushButton::clicked,
-             [this] { takeRecordsDiagnoses(); });
-        bind(diagnosis.cmdICDSearch.peek(), &QPushButton::clicked,
-             [this] { diagnosis.cmdICDSearch_Click(*this); });
-        bind(diagnosis.geDx.peek(), &ui::GridEntry::EnterCell,
-             [this](int row, int col) { diagnosis.geDx_EnterCell(row, col); });
-        bind(diagnosis.geDx.peek(), &ui::GridEntry::AfterEdit,
-             [this](int row, int col) { diagnosisEdited(row, col); });
-        bind(diagnosis.geDx.peek(), &ui::GridEntry::KeyPress,
-             [this](int key) { diagnosisKeyPress(key); });
-        if (m_layout.pickLists) {
-            bind(diagnosis.txtAdmDx.peek(), &QLineEdit::returnPressed,
-                 [this] { diagnosis.geDx->setFocus(); });
-            diagnosis.txtAdmDx->installEventFilter(this);
-        }
+        diagnosis.connect(*this);
         break;
     case kChargesPage:
-        bind(charges.geCharges.peek(), &ui::GridEntry::AfterEdit,
-             [this](int row, int col) { chargesEdited(row, col); });
-        bind(charges.geCharges.peek(), &ui::GridEntry::TotalsChanged,
-             [this] { chargesTotalsChanged(); });
+        charges.connect(*this);
         break;
     case kDoctorsPage:
-        bind(doctors.cmdOrder.peek(), &QPushButton::clicked,
-             [this] { doctors.cmdOrder_Click(*this); });
-        bind(doctors.cmdServicesEntry.peek(), &QPushButton::clicked,
-             [this] { doctors.cmdServicesEntry_Click(*this); });
-        bind(doctors.geDoctors.peek(), &ui::GridEntry::ListRequest,
-             [this](int row, int col) { doctorsListRequest(row, col); });
-        bind(doctors.geDoctors.peek(), &ui::GridEntry::KeyPress,
-             [this](int key) { doctorsKeyPress(key); });
-        bind(doctors.geDoctors.peek(), &ui::GridEntry::AfterEdit,
-             [this](int row, int col) { doctorsEdited(row, col); });
-        if (QPushButton *procedures = doctors.Command1.peek())
-            bind(procedures, &QPushButton::clicked, [this] { doctors.Command1_Click(*this); });
+        doctors.connect(*this);
         break;
     default:
         break;

@@ -304,11 +304,20 @@ protected:
     // charges page under its grid, the doctors page's commands, the special page, the
     // diagnosis grid's set-up. The defaults build what the windows without case rates have.
     virtual void buildConfinementFrames(QWidget * /*page*/, QBoxLayout * /*column*/) {}
-    virtual void buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay);
-    virtual void buildChargesExtras(QWidget *page, QVBoxLayout *lay);
-    virtual void buildDoctorsCommands(QWidget *page, QVBoxLayout *lay);
+    virtual void buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay)
+    {
+        diagnosis.buildCodes(page, lay);
+    }
+    virtual void buildChargesExtras(QWidget *page, QVBoxLayout *lay)
+    {
+        charges.buildFooter(page, lay);
+    }
+    virtual void buildDoctorsCommands(QWidget *page, QVBoxLayout *lay)
+    {
+        doctors.buildCommands(m_layout.servicesCaption, page, lay);
+    }
     virtual QWidget *buildSpecialPage() { return nullptr; }
-    virtual void setUpDiagnosisGrid();
+    virtual void setUpDiagnosisGrid() { diagnosis.setUpGrid(*this); }
     // The window's own commands in the command row, and its own handlers.
     virtual void buildOwnCommands(QBoxLayout * /*buttons*/) {}
     virtual void connectOwnHandlers() {}

@@ -491,4 +491,60 @@ void MemberPage::cmdHelp_Click(EntryWindow &w)
     cmdUpdateBenevant_Click(w);
 }
 
+void MemberPage::connectStandardFields(EntryWindow &w)
+{
+    w.bind(txtMemNumber, &QLineEdit::editingFinished, [this, &w] { txtMemNumber_Validate(w); });
+    w.bind(txtEmplrNumber, &QLineEdit::returnPressed, [this, &w] { txtEmplrNumber_Enter(w); });
+    for (QPushButton *b : {cmdMemberList, cmdEmployerList, cmdMemFindZip})
+        b->setAutoDefault(false);
+    w.bind(cmdMemberList, &QPushButton::clicked, [this, &w] { cmdMemberList_Click(w); });
+    w.bind(cmdEmployerList, &QPushButton::clicked, [this, &w] { cmdEmployerList_Click(w); });
+    w.bind(cmdMemFindZip, &QPushButton::clicked, [this, &w] { cmdMemFindZip_Click(w); });
+    w.bind(txtMember[3], &QLineEdit::returnPressed, [this, &w] { txtMember3_Enter(w); });
+    w.bind(txtMember[6], &QLineEdit::returnPressed, [&w] { w.stMed->setCurrentIndex(1); });
+    // Names, addresses and numbers are typed in capitals; the zip code in digits.
+    ui::typeInCapitals(txtMemNumber);
+    for (int i : {0, 1, 2, 5, 6, 7, 8})
+        ui::typeInCapitals(txtMember[size_t(i)]);
+    txtMember[3]->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
+}
+
+void MemberPage::limitTextBoxes(db::Connection &c, QWidget *page) const
+{
+    // The member's boxes: the claim's columns and the member's and employer's own; the
+    // referral's, the confinement block's.
+    const char *patient = "Benevant.tbMedPatient";
+    const char *memberTable = "Benevant.tbMedMember";
+    const char *employer = "Benevant.tbMedEmployer";
+    const char *confinement = "Benevant.tbMedConfinementInfo";
+    // clang-format off
+    limitToColumns(c, page, {
+        {txtMemNumber, patient, "MemberNumber"},
+        {txtMemNumber, memberTable, "MemberNumber"},
+        {txtMember[0], patient, "MemberLastName"},
+        {txtMember[0], memberTable, "LastName"},
+        {txtMember[7], patient, "MemberFirstName"},
+        {txtMember[7], memberTable, "FirstName"},
+        {txtMember[8], patient, "MemberMiddleName"},
+        {txtMember[8], memberTable, "MiddleName"},
+        {txtMember[1], patient, "MemberStreet"},
+        {txtMember[1], memberTable, "Street"},
+        {txtMember[2], patient, "MemberBarangay"},
+        {txtMember[2], memberTable, "Barangay"},
+        {txtMember[3], patient, "MemberZipCode"},
+        {txtMember[3], memberTable, "ZipCode"},
+        {txtEmplrNumber, patient, "EmployerNum"},
+        {txtEmplrNumber, memberTable, "EmployerNum"},
+        {txtMember[5], patient, "EmployerName"},
+        {txtMember[5], employer, "EmployerName"},
+        {txtMember[6], patient, "EmployerAddress"},
+        {txtMember[6], employer, "Address"},
+        {txtReferringHCI, confinement, "NameOfReferralHCI"},
+        {txtReferringHCIAddress, confinement, "ReferralAddress"},
+        {txtReferralReason, confinement, "ReferralReason"},
+    });
+    // clang-format on
+}
+
 } // namespace entry_pages

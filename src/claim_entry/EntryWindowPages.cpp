@@ -986,4 +986,141 @@ void SpecialPage::cmbPackage_Click(EntryWindow &w, int index)
         w.fraCase->setEnabled(cmbPackageID[0].currentText() == QLatin1String("1"));
 }
 
+void DiagnosisPage::buildCodes(QWidget *page, QVBoxLayout *lay)
+{
+    auto *codes = frame(page, QStringLiteral("fraCodes"), QString());
+    ui::FormLayout cf(codes);
+    txtIllnessCode =
+        cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
+    txtRVS = cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
+    lay->addWidget(codes);
+}
+
+void DiagnosisPage::setUpGrid(const EntryWindow &w)
+{
+    // Text and code of the layout's lines (a reopened claim with more may grow the grid).
+    geDx->setCols(3);
+    geDx.setRows(w.m_layout.diagnosisRows);
+    geDx->setFixedRows(1);
+    geDx->setFixedCols(1);
+    geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    geDx->setColWidth(0, 500);
+    geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
+    geDx->setColWidth(2, 1500);
+    for (int r = 1; r <= w.m_layout.numberedDiagnoses; ++r)
+        geDx.setTextMatrix(r, 0, QString::number(r));
+    const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
+                                      QStringLiteral("Diagnosis"));
+    const int most = w.m_layout.diagnosisLength;
+    geDx->SetColMaxLength(1, width > 0 ? std::min(most, width) : most);
+    geDx->SetColMaxLength(2, 20);
+    geDx->SetColType(1, ui::GridEntry::FreeText);
+}
+
+void DiagnosisPage::connect(EntryWindow &w)
+{
+    w.bind(cmdMedDiag.peek(), &QPushButton::clicked, [&w] { w.takeRecordsDiagnoses(); });
+    w.bind(cmdICDSearch.peek(), &QPushButton::clicked, [this, &w] { cmdICDSearch_Click(w); });
+    w.bind(geDx.peek(), &ui::GridEntry::EnterCell,
+           [this, &w](int row, int col) { geDx_EnterCell(row, col); });
+    w.bind(geDx.peek(), &ui::GridEntry::AfterEdit,
+           [&w](int row, int col) { w.diagnosisEdited(row, col); });
+    w.bind(geDx.peek(), &ui::GridEntry::KeyPress, [&w](int key) { w.diagnosisKeyPress(key); });
+    if (w.m_layout.pickLists) {
+        w.bind(txtAdmDx.peek(), &QLineEdit::returnPressed, [this, &w] { geDx->setFocus(); });
+        txtAdmDx->installEventFilter(&w);
+    }
+}
+
+void ChargesPage::buildFooter(QWidget *page, QVBoxLayout *lay)
+{
+    ui::FormLayout ff(page, new QGridLayout);
+    lay->addLayout(ff.layout());
+    txtFooter = ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
+    lay->addStretch();
+}
+
+void ChargesPage::connect(EntryWindow &w)
+{
+    w.bind(geCharges.peek(), &ui::GridEntry::AfterEdit,
+           [&w](int row, int col) { w.chargesEdited(row, col); });
+    w.bind(geCharges.peek(), &ui::GridEntry::TotalsChanged, [&w] { w.chargesTotalsChanged(); });
+}
+
+void DoctorsPage::buildCommands(const char *servicesCaption, QWidget *page, QVBoxLayout *lay)
+{
+    auto *buttons = new QHBoxLayout;
+    Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
+                                  QStringLiteral("Medical Records Procedures"));
+    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
+                                          QLatin1String(servicesCaption));
+    cmdOrder = named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
+    for (QPushButton *b : {Command1, cmdServicesEntry, cmdOrder})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    lay->addLayout(buttons);
+}
+
+void DoctorsPage::connect(EntryWindow &w)
+{
+    w.bind(cmdOrder.peek(), &QPushButton::clicked, [this, &w] { cmdOrder_Click(w); });
+    w.bind(cmdServicesEntry.peek(), &QPushButton::clicked,
+           [this, &w] { cmdServicesEntry_Click(w); });
+    w.bind(geDoctors.peek(), &ui::GridEntry::ListRequest,
+           [&w](int row, int col) { w.doctorsListRequest(row, col); });
+    w.bind(geDoctors.peek(), &ui::GridEntry::KeyPress, [&w](int key) { w.doctorsKeyPress(key); });
+    w.bind(geDoctors.peek(), &ui::GridEntry::AfterEdit,
+           [&w](int row, int col) { w.doctorsEdited(row, col); });
+    if (QPushButton *procedures = Command1.peek())
+        w.bind(procedures, &QPushButton::clicked, [this, &w] { Command1_Click(w); });
+}
+void DiagnosisPage::limitTextBoxes(db::Connection &c, QWidget *page) const
+{
+    // The claim's diagnosis and code columns.
+    const char *patient = "Benevant.tbMedPatient";
+    // clang-format off
+    limitToColumns(c, page, {
+        {txtAdmDx.peek(), patient, "AdmittingDiagnosis"},
+        {txtIllnessCode.peek(), patient, "IllnessCode"},
+        {txtRVS.peek(), patient, "RVS"},
+        {txtICDFirst.peek(), patient, "FirstICDRVS"},
+        {txtICDSecond.peek(), patient, "SecondICDRVS"},
+        {txtICDFirstAddOn.peek(), patient, "FirstICDRVSAddOn"},
+        {txtICDSecondAddOn.peek(), patient, "SecondICDRVSAddOn"},
+    });
+    // clang-format on
+}
+
+void ChargesPage::limitTextBoxes(db::Connection &c, QWidget *page) const
+{
+    // The footer's own table.
+    // clang-format off
+    limitToColumns(c, page, {
+        {txtFooter.peek(), "Benevant.tbMedFooterRemarks", "FooterRemarks"},
+    });
+    // clang-format on
+}
+
+void SpecialPage::limitTextBoxes(db::Connection &c, QWidget *page) const
+{
+    // The confinement block's procedures and benefits.
+    const char *confinement = "Benevant.tbMedConfinementInfo";
+    // clang-format off
+    limitToColumns(c, page, {
+        {txtProcedures[0].peek(), confinement, "HemoProcedureDates"},
+        {txtProcedures[1].peek(), confinement, "PDProcedureDates"},
+        {txtProcedures[2].peek(), confinement, "RLINACProcedureDates"},
+        {txtProcedures[3].peek(), confinement, "RCOBALTProcedureDates"},
+        {txtProcedures[4].peek(), confinement, "BTProcedureDates"},
+        {txtProcedures[5].peek(), confinement, "BrachyProcedureDates"},
+        {txtProcedures[6].peek(), confinement, "ChemoProcedureDates"},
+        {txtProcedures[7].peek(), confinement, "SDProcedureDates"},
+        {txtZBenefit.peek(), confinement, "ZBPCode"},
+        {txtLaboratoryNumber.peek(), confinement, "LaboratoryNumber"},
+        {txtCataract.peek(), confinement, "CataractPreAuth"},
+        {txtFilterCardNo.peek(), confinement, "FilterCardNo"},
+    });
+    // clang-format on
+}
+
 } // namespace entry_pages

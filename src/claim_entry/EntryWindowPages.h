@@ -22,9 +22,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace ui {
 class GridEntry;
+}
+namespace db {
+class Connection;
 }
 namespace app::lookups {
 struct DoctorFees;
@@ -113,6 +117,11 @@ public:
     void txtMedCode_Enter(EntryWindow &w);
 
     void cmdHelp_Click(EntryWindow &w);
+    // The standard body's member and employer fields: their look-ups, lists and keys.
+    void connectStandardFields(EntryWindow &w);
+    // The page's text boxes take the widths of the columns they are saved into (those
+    // under `page` only, when given); a box saved into two columns takes the narrower.
+    void limitTextBoxes(db::Connection &c, QWidget *page) const;
 };
 
 // "&2. Diagnosis": admission diagnosis, the diagnosis grid and the codes.
@@ -176,6 +185,14 @@ public:
     void geDx_AfterEdit(int row, int col);
     // "&Medical Records Diagnosis": the records' diagnoses and codes into the grid.
     void takeRecordsDiagnoses(EntryWindow &w);
+    // The standard codes under the grid (illness code and RVS); the grid's columns and rows.
+    void buildCodes(QWidget *page, QVBoxLayout *lay);
+    void setUpGrid(const EntryWindow &w);
+    // The page's handlers, connected when it is built.
+    void connect(EntryWindow &w);
+    // The page's text boxes take the widths of the columns they are saved into (those
+    // under `page` only, when given); a box saved into two columns takes the narrower.
+    void limitTextBoxes(db::Connection &c, QWidget *page) const;
 };
 
 // "&3. Charges": the charges grid, its totals, paid-by marks, footer and refiled mark.
@@ -217,6 +234,13 @@ public:
     // The standard body's grid editing (EntryWindow_grids.cpp).
     bool recomputesPatientShares(EntryWindow &w) const;
     void geCharges_TotalsChanged(EntryWindow &w);
+    // The footer remarks under the grid.
+    void buildFooter(QWidget *page, QVBoxLayout *lay);
+    // The page's handlers, connected when it is built.
+    void connect(EntryWindow &w);
+    // The page's text boxes take the widths of the columns they are saved into (those
+    // under `page` only, when given); a box saved into two columns takes the narrower.
+    void limitTextBoxes(db::Connection &c, QWidget *page) const;
 };
 
 // "&4. Doctors": the doctors grid, its paid-by marks and commands.
@@ -286,6 +310,10 @@ public:
     void cmdServicesEntry_Click(EntryWindow &w);
 
     void Command1_Click(EntryWindow &w);
+    // The records' procedures, the services and the order commands under the grid.
+    void buildCommands(const char *servicesCaption, QWidget *page, QVBoxLayout *lay);
+    // The page's handlers, connected when it is built.
+    void connect(EntryWindow &w);
 };
 
 // "&5. Special Consideration": packages, procedures and the special benefits (the
@@ -331,6 +359,9 @@ public:
     bool choosePackage(int pair, const QString &packageId);
 
     void cmbPackage_Click(EntryWindow &w, int index);
+    // The page's text boxes take the widths of the columns they are saved into (those
+    // under `page` only, when given); a box saved into two columns takes the narrower.
+    void limitTextBoxes(db::Connection &c, QWidget *page) const;
 };
 
 } // namespace entry_pages

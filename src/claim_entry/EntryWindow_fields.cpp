@@ -46,35 +46,16 @@ using entry_pages::pick;
 
 void EntryWindow::connectStandardFields()
 {
-    bind(member.txtMemNumber, &QLineEdit::editingFinished,
-         [this] { member.txtMemNumber_Validate(*this); });
-    bind(member.txtEmplrNumber, &QLineEdit::returnPressed,
-         [this] { member.txtEmplrNumber_Enter(*this); });
-    for (QPushButton *b :
-         {member.cmdMemberList, member.cmdEmployerList, cmdFindZip, member.cmdMemFindZip})
-        b->setAutoDefault(false);
-    bind(member.cmdMemberList, &QPushButton::clicked,
-         [this] { member.cmdMemberList_Click(*this); });
-    bind(member.cmdEmployerList, &QPushButton::clicked,
-         [this] { member.cmdEmployerList_Click(*this); });
+    member.connectStandardFields(*this);
+    cmdFindZip->setAutoDefault(false);
     bind(cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
-    bind(member.cmdMemFindZip, &QPushButton::clicked,
-         [this] { member.cmdMemFindZip_Click(*this); });
     bind(txtPatInfo[5], &QLineEdit::returnPressed, &EntryWindow::txtPatInfo5_Enter);
-    bind(member.txtMember[3], &QLineEdit::returnPressed,
-         [this] { member.txtMember3_Enter(*this); });
-    bind(member.txtMember[6], &QLineEdit::returnPressed, [this] { stMed->setCurrentIndex(1); });
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::stMed_Click);
     for (QRadioButton *b : optRel)
         bind(b, &QRadioButton::clicked, &EntryWindow::optRel_Click);
     // Names, addresses and numbers are typed in capitals; the member's zip code in digits.
     for (int i : {1, 2, 3, 4, 5, 7, 8, 9})
         ui::typeInCapitals(txtPatInfo[size_t(i)]);
-    ui::typeInCapitals(member.txtMemNumber);
-    for (int i : {0, 1, 2, 5, 6, 7, 8})
-        ui::typeInCapitals(member.txtMember[size_t(i)]);
-    member.txtMember[3]->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*")), member.txtMember[3]));
     // The age arrows step the age box itself; the spin box only catches the clicks.
     UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     UpDownAge->setRange(-1, 1);

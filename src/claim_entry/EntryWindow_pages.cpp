@@ -7,7 +7,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/AmountEdit.h"
-#include "platform/ui/ColumnLimit.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
@@ -144,52 +143,13 @@ QWidget *EntryWindow::buildPatientFrame()
     return box;
 }
 
-void EntryWindow::buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay)
-{
-    auto *codes = frame(page, QStringLiteral("fraCodes"), QString());
-    ui::FormLayout cf(codes);
-    diagnosis.txtIllnessCode =
-        cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
-    diagnosis.txtRVS =
-        cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
-    lay->addWidget(codes);
-}
-
-void EntryWindow::buildChargesExtras(QWidget *page, QVBoxLayout *lay)
-{
-    ui::FormLayout ff(page, new QGridLayout);
-    lay->addLayout(ff.layout());
-    charges.txtFooter =
-        ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
-    lay->addStretch();
-}
-
-void EntryWindow::buildDoctorsCommands(QWidget *page, QVBoxLayout *lay)
-{
-    auto *buttons = new QHBoxLayout;
-    doctors.Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
-                                          QStringLiteral("Medical Records Procedures"));
-    doctors.cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
-                                                  QLatin1String(m_layout.servicesCaption));
-    doctors.cmdOrder =
-        named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
-    for (QPushButton *b : {doctors.Command1, doctors.cmdServicesEntry, doctors.cmdOrder})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    lay->addLayout(buttons);
-}
-
 void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
 {
     // The columns each box is saved into (the claim record service: the claim, its own
-    // columns, the confinement block, the footer); a box saved into two columns takes the
-    // narrower.
+    // columns); the pages limit their own boxes.
     const char *patient = "Benevant.tbMedPatient";
-    const char *memberTable = "Benevant.tbMedMember";
-    const char *employer = "Benevant.tbMedEmployer";
-    const char *confinement = "Benevant.tbMedConfinementInfo";
     // clang-format off
-    const struct { QLineEdit *box; const char *table, *column; } limits[] = {
+    entry_pages::limitToColumns(c, page, {
         {txtPatInfo[0], patient, "IDNum"},
         {txtPatInfo[1], patient, "HospNum"},
         {txtPatInfo[2], patient, "LastName"},
@@ -199,55 +159,12 @@ void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
         {txtPatInfo[7], patient, "Age"},
         {txtPatInfo[8], patient, "FirstName"},
         {txtPatInfo[9], patient, "MiddleName"},
-        {diagnosis.txtAdmDx.peek(), patient, "AdmittingDiagnosis"},
-        {member.txtMemNumber, patient, "MemberNumber"},
-        {member.txtMemNumber, memberTable, "MemberNumber"},
-        {member.txtMember[0], patient, "MemberLastName"},
-        {member.txtMember[0], memberTable, "LastName"},
-        {member.txtMember[7], patient, "MemberFirstName"},
-        {member.txtMember[7], memberTable, "FirstName"},
-        {member.txtMember[8], patient, "MemberMiddleName"},
-        {member.txtMember[8], memberTable, "MiddleName"},
-        {member.txtMember[1], patient, "MemberStreet"},
-        {member.txtMember[1], memberTable, "Street"},
-        {member.txtMember[2], patient, "MemberBarangay"},
-        {member.txtMember[2], memberTable, "Barangay"},
-        {member.txtMember[3], patient, "MemberZipCode"},
-        {member.txtMember[3], memberTable, "ZipCode"},
-        {member.txtEmplrNumber, patient, "EmployerNum"},
-        {member.txtEmplrNumber, memberTable, "EmployerNum"},
-        {member.txtMember[5], patient, "EmployerName"},
-        {member.txtMember[5], employer, "EmployerName"},
-        {member.txtMember[6], patient, "EmployerAddress"},
-        {member.txtMember[6], employer, "Address"},
-        {diagnosis.txtIllnessCode.peek(), patient, "IllnessCode"},
-        {diagnosis.txtRVS.peek(), patient, "RVS"},
-        {diagnosis.txtICDFirst.peek(), patient, "FirstICDRVS"},
-        {diagnosis.txtICDSecond.peek(), patient, "SecondICDRVS"},
-        {diagnosis.txtICDFirstAddOn.peek(), patient, "FirstICDRVSAddOn"},
-        {diagnosis.txtICDSecondAddOn.peek(), patient, "SecondICDRVSAddOn"},
-        {charges.txtFooter.peek(), "Benevant.tbMedFooterRemarks", "FooterRemarks"},
-        {member.txtReferringHCI, confinement, "NameOfReferralHCI"},
-        {member.txtReferringHCIAddress, confinement, "ReferralAddress"},
-        {member.txtReferralReason, confinement, "ReferralReason"},
-        {special.txtProcedures[0].peek(), confinement, "HemoProcedureDates"},
-        {special.txtProcedures[1].peek(), confinement, "PDProcedureDates"},
-        {special.txtProcedures[2].peek(), confinement, "RLINACProcedureDates"},
-        {special.txtProcedures[3].peek(), confinement, "RCOBALTProcedureDates"},
-        {special.txtProcedures[4].peek(), confinement, "BTProcedureDates"},
-        {special.txtProcedures[5].peek(), confinement, "BrachyProcedureDates"},
-        {special.txtProcedures[6].peek(), confinement, "ChemoProcedureDates"},
-        {special.txtProcedures[7].peek(), confinement, "SDProcedureDates"},
-        {special.txtZBenefit.peek(), confinement, "ZBPCode"},
-        {special.txtLaboratoryNumber.peek(), confinement, "LaboratoryNumber"},
-        {special.txtCataract.peek(), confinement, "CataractPreAuth"},
-        {special.txtFilterCardNo.peek(), confinement, "FilterCardNo"},
-    };
+    });
     // clang-format on
-    for (const auto &l : limits)
-        // A box of the other generation, or of a page not yet built, is not there.
-        if (l.box && (!page || page->isAncestorOf(l.box)))
-            ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
+    member.limitTextBoxes(c, page);
+    diagnosis.limitTextBoxes(c, page);
+    charges.limitTextBoxes(c, page);
+    special.limitTextBoxes(c, page);
 }
 
 QWidget *EntryWindow::buildPrintOptions()
