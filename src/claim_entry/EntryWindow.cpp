@@ -61,7 +61,7 @@ EntryWindow::EntryWindow(const Layout &layout, QWidget *parent)
     setObjectName(QLatin1String(layout.windowName));
 }
 
-void EntryWindow::open()
+void EntryWindow::openClaim()
 {
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
     // What the opening writes into a page not yet shown is held until the page is built.
@@ -151,70 +151,6 @@ void EntryWindow::open()
     watchForChanges();
     fitToScreen();
     m_holding = false;
-}
-
-EntryWindow::Layout EntryWindow::standardBody(const char *windowName)
-{
-    // The standard window's values; the oldest and the direct-filing windows change theirs.
-    Layout l{};
-    l.windowName = windowName;
-    l.ownNumber = false;
-    l.diagnosisRows = 30;
-    l.numberedDiagnoses = 25;
-    l.diagnosisLength = 250;
-    l.diagnosisGridGrows = true;
-    l.outPatientLinesShown = 5;
-    l.historyUnderStoredLines = true;
-    l.joinsRecordCodes = false;
-    l.diagnosisCodeLookup = true;
-    l.doctorRows = 17;
-    l.doctorMap = DoctorRowMap::FourRoles;
-    l.storedDoctorGrid = claim_record::DoctorGrid::WithCardiologists;
-    l.cardiologists = true;
-    l.fifthDoctorShown = false;
-    l.roomBoardOpen = false;
-    l.totalLabelsPackage = true;
-    l.specialPage = false;
-    l.benefitPackage = true;
-    l.standardCommands = true;
-    l.refiledBox = true;
-    l.refiledShown = true;
-    l.filedBox = true;
-    l.filedByStore = false;
-    l.onlineCheck = true;
-    l.trackingNumbers = true;
-    l.trackingLabel = true;
-    l.printInCommandRow = false;
-    l.oneSheetForm = false;
-    l.pickLists = true;
-    l.zipFillsPlace = true;
-    l.daysDigitsOnly = true;
-    l.optionsTwoByTwo = true;
-    l.packageChoosesCase = true;
-    l.chargeWorkTables = true;
-    l.keepsUnknownMemberType = true;
-    l.admittingTypeFrame = true;
-    l.newClaimKeepsNumber = false;
-    l.ptbAnswer = PtbAnswer::YesIfN;
-    l.daysRequired = true;
-    l.ageAsTyped = false;
-    l.storesPatientDays = true;
-    l.packageAndRefiled = true;
-    l.memberPickReturnsToEmployer = false;
-    l.daysFrame = "Frame3";
-    l.daysLabel = "lblPatInfo(14)";
-    l.caseCaption = "Cas&e";
-    l.firstRelationship = "Self";
-    l.memberCaption = "Valdunia #";
-    l.memberCaptionName = nullptr;
-    l.icdSearchCaption = "ICD1&0 Search Diagnosis";
-    l.servicesCaption = "Ser&vices";
-    l.closeCaption = "Cl&ose";
-    l.onlineCheckCaption = "E-Claims";
-    l.icdPickKeepsTitle = false;
-    l.quitQuestion = "Are you sure to close this form?";
-    l.totalText = &db::text::pointed;
-    return l;
 }
 
 EntryWindow::~EntryWindow() = default;

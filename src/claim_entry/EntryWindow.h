@@ -12,7 +12,7 @@
 // constructor; and what it does of its own as the protected virtual hooks below (builders,
 // the load's steps, grid events, sign-in, what the save writes, Print). A hook's default is
 // what the windows do alike, or nothing; a rule several windows share is a base function
-// their overrides call. Each window's constructor calls open() first, so that the hooks
+// their overrides call. Each window's constructor calls openClaim() first, so that the hooks
 // that run while the window builds and loads are its own.
 
 #include "claim_entry/EntryWindowPages.h"
@@ -182,9 +182,6 @@ public:
         QString (*totalText)(db::Money);
     };
 
-    // The standard body's layout under a window's name, the base of the windows that have
-    // that body.
-    static Layout standardBody(const char *windowName);
     const Layout &entryLayout() const { return m_layout; }
     claim_record::DoctorGrid doctorGrid() const { return m_layout.storedDoctorGrid; }
 
@@ -297,7 +294,7 @@ protected:
     explicit EntryWindow(const Layout &layout, QWidget *parent);
     // Builds the window and opens the claim (CurrentIDNum; a window of its own number waits
     // for it). Each window's constructor calls it first, so that the hooks are its own.
-    void open();
+    void openClaim();
 
     // ---- Hooks: what a window does of its own ---------------------------------------------
     // Building: the member page's confinement frames, the diagnosis page's codes, the

@@ -445,6 +445,19 @@ void ChargesPage::SetChargesTotalLabel(EntryWindow &w)
     geCharges.setTextMatrix(6, 0, label);
 }
 
+void ChargesPage::showComputedCharges(const clsComputation &k)
+{
+    // clang-format off
+    const db::Money cells[3][4] = {
+        {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
+        {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
+        {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
+    // clang-format on
+    for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 4; ++row)
+            geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+}
+
 void ChargesPage::LoadStoredCharges(EntryWindow &w)
 {
     db::Connection &c = app::Db();
@@ -464,15 +477,7 @@ void ChargesPage::LoadStoredCharges(EntryWindow &w)
     } else {
         clsComputation &k = a.Computation;
         k.Load(c, w.IDNum()); // the stored claim's computation, as the component keeps it
-        // clang-format off
-        const db::Money cells[3][4] = {
-            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
-            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
-            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 4; ++row)
-                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+        showComputedCharges(k);
     }
     for (int col = 1; col <= 3; ++col)
         geCharges.ComputeTotal(col, 6, col);
@@ -481,17 +486,8 @@ void ChargesPage::LoadStoredCharges(EntryWindow &w)
 void ChargesPage::LoadComputedCharges(EntryWindow &w)
 {
     clsComputation &k = app::State().claims->Amounts.Computation;
-    if (k.Load(app::Db(), w.IDNum())) {
-        // clang-format off
-        const db::Money cells[3][4] = {
-            {k.ActualRoomBoard, k.ActualDrugs, k.ActualXrayLabOthers, k.ActualOR},
-            {k.ClaimRoomBoard, k.ClaimDrugs, k.ClaimXrayLabOthers, k.ClaimOR},
-            {k.PatientRoomBoard, k.PatientDrugs, k.PatientXrayLabOthers, k.PatientOR}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 4; ++row)
-                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    }
+    if (k.Load(app::Db(), w.IDNum()))
+        showComputedCharges(k);
     for (int col = 1; col <= 3; ++col)
         geCharges.ComputeTotal(col, 6, col);
 }

@@ -13,6 +13,7 @@
 #include <array>
 
 class EntryWindow;
+class clsComputation;
 class QCheckBox;
 class QWidget;
 class QComboBox;
@@ -227,6 +228,9 @@ public:
     void SetChargesTotalLabel(EntryWindow &w);
     void LoadStoredCharges(EntryWindow &w);
     void LoadComputedCharges(EntryWindow &w);
+    // A computation's four lines (no outside line) into the grid: the stored claim's when it
+    // has no charges of its own, and a claim computed but not yet stored.
+    void showComputedCharges(const clsComputation &k);
 
     // The charges lines of the claim's input.
     void fillInput(claim_record::ClaimInput &in) const;

@@ -1,6 +1,7 @@
 // The direct-filing window: its own controls and load step, the store of a direct claim
 // (numbered at its first store), claim form 2 with the TB-DOTS types and the waiver print.
 #include "claim_entry/frmDirect.h"
+#include "claim_entry/frmEntry.h"
 
 #include "claim_entry/frmDiagnosis.h"
 
@@ -95,7 +96,7 @@ constexpr WaiverKind kWaivers[] = {
 // clang-format on
 
 const EntryWindow::Layout kLayout = [] {
-    EntryWindow::Layout l = EntryWindow::standardBody("frmDirect");
+    EntryWindow::Layout l = frmEntry::standardBody("frmDirect");
     l.ownNumber = true;
     l.diagnosisRows = 6;
     l.numberedDiagnoses = 5;
@@ -129,7 +130,7 @@ const EntryWindow::Layout kLayout = [] {
 frmDirect::frmDirect(QWidget *parent)
     : EntryWindow(kLayout, parent)
 {
-    open();
+    openClaim();
     buildOwnControls();
 }
 

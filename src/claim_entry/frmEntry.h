@@ -12,6 +12,9 @@ class frmEntry : public EntryWindow
     Q_OBJECT
 public:
     explicit frmEntry(QWidget *parent = nullptr);
+    // The standard window's layout under a window's name: the base of the oldest and the
+    // direct-filing windows, which change theirs.
+    static Layout standardBody(const char *windowName);
 
 protected:
     void buildOwnCommands(QBoxLayout *buttons) override { buildStandardCommands(buttons); }

@@ -103,7 +103,7 @@ const claim_record::Package *packageOfCode(const QVector<claim_record::Package> 
 frmEntryACR::frmEntryACR(QWidget *parent)
     : EntryWindow(kLayout, parent)
 {
-    open();
+    openClaim();
 }
 
 void frmEntryACR::setUpOwnControls()

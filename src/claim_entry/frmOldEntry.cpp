@@ -1,4 +1,5 @@
 #include "claim_entry/frmOldEntry.h"
+#include "claim_entry/frmEntry.h"
 
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -38,7 +39,7 @@ BENEVANT_WINDOW_OPENER("frmOldEntry", app::propertyOpener<frmOldEntry>());
 namespace {
 
 const EntryWindow::Layout kLayout = [] {
-    EntryWindow::Layout l = EntryWindow::standardBody("frmOldEntry");
+    EntryWindow::Layout l = frmEntry::standardBody("frmOldEntry");
     l.diagnosisRows = 20;
     l.numberedDiagnoses = 5;
     l.diagnosisLength = 100;
@@ -111,7 +112,7 @@ db::Money toCents(db::Money m)
 frmOldEntry::frmOldEntry(QWidget *parent)
     : EntryWindow(kLayout, parent)
 {
-    open();
+    openClaim();
     lblMember0 = member.memberCaption;
 }
 
