@@ -70,7 +70,7 @@ void EntryWindow::openClaim()
     auto *left = new QWidget(this);
     auto *leftLay = new QVBoxLayout(left);
     leftLay->setContentsMargins(0, 0, 0, 0);
-    leftLay->addWidget(buildPatientFrame());
+    leftLay->addWidget(patientFrame.build(*this));
     m_leftColumn = leftLay;
     leftLay->addStretch();
     // The print options stand under the patient column, outside its scrolling, so that the
@@ -138,8 +138,8 @@ void EntryWindow::openClaim()
          {cmdSave, cmdPrint, cmdChkMDR, cmdCancel, member.cmdHelp, member.cmdUpdateBenevant})
         b->setAutoDefault(false);
 
-    groupOptions(this, optRel);
-    groupOptions(this, optCase);
+    groupOptions(this, patientFrame.optRel);
+    groupOptions(this, patientFrame.optCase);
     groupOptions(this, member.optOptions);
     setUpOwnControls();
 
@@ -187,7 +187,7 @@ int EntryWindow::doctorGridRow(claim_record::DoctorRole role, int n) const
 
 QString EntryWindow::GetSex() const
 {
-    return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
+    return patientFrame.optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
 }
 
 QString EntryWindow::GetRelationship() const
@@ -195,16 +195,16 @@ QString EntryWindow::GetRelationship() const
     static const QStringList letters = {QString(), QStringLiteral("S"), QStringLiteral("C"),
                                         QStringLiteral("P")};
     for (int i = 0; i < 4; ++i)
-        if (optRel[size_t(i)]->isChecked())
+        if (patientFrame.optRel[size_t(i)]->isChecked())
             return letters[i];
     return QString();
 }
 
 QString EntryWindow::GetCondition() const
 {
-    if (optCondition[0]->isChecked())
+    if (patientFrame.optCondition[0]->isChecked())
         return QStringLiteral("D");
-    if (optCondition[1]->isChecked())
+    if (patientFrame.optCondition[1]->isChecked())
         return QStringLiteral("E");
     return QString();
 }
@@ -214,12 +214,15 @@ QString EntryWindow::GetCase() const
     static const QStringList letters = {QStringLiteral("O"), QStringLiteral("I"),
                                         QStringLiteral("C"), QStringLiteral("D")};
     for (int i = 0; i < 4; ++i)
-        if (optCase[size_t(i)]->isChecked())
+        if (patientFrame.optCase[size_t(i)]->isChecked())
             return letters[i];
     return QString();
 }
 
-bool EntryWindow::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->isChecked(); }
+bool EntryWindow::GetPTB() const
+{
+    return patientFrame.optPTBYes->isChecked() && !patientFrame.optPTBNo->isChecked();
+}
 
 void EntryWindow::setUpGrids()
 {
@@ -259,17 +262,17 @@ void EntryWindow::connectHandlers()
     // Where a typed zip code leaves its place box alone, only Enter, the lists and the
     // member fill write the place there.
     if (m_layout.zipFillsPlace) {
-        bind(txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
+        bind(patientFrame.txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
         bind(member.txtMember[3], &QLineEdit::textChanged,
              [this] { member.txtMember3_Change(*this); });
     }
-    bind(optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
-             if (optRel[0]->isChecked())
+    bind(patientFrame.optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
+             if (patientFrame.optRel[0]->isChecked())
                  optRel0_Click();
          }));
-    bind(optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
-    bind(txtDays, &QLineEdit::textChanged, &EntryWindow::txtDays_Change);
-    bind(cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
+    bind(patientFrame.optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
+    bind(patientFrame.txtDays, &QLineEdit::textChanged, &EntryWindow::txtDays_Change);
+    bind(patientFrame.cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
     if (m_layout.pickLists)
         connectStandardFields();
     // The case-type package stands in the command row.
@@ -277,7 +280,7 @@ void EntryWindow::connectHandlers()
         bind(package, &QComboBox::activated, [this] { special.cmbPackage_Click(*this, 0); });
     connectOwnHandlers();
     if (m_layout.filedBox)
-        bind(chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
+        bind(patientFrame.chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
     if (m_layout.standardCommands) {
         bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
         bind(Command3, &QPushButton::clicked, &EntryWindow::Command3_Click);
@@ -306,10 +309,10 @@ void EntryWindow::connectPage(int page)
 void EntryWindow::txtPatInfo5_Change()
 {
     // A zip code the component does not know leaves the place as it was.
-    if (const auto place = zipLocation(txtPatInfo[5]->text()))
-        txtPatInfo[6]->setText(*place);
-    if (txtPatInfo[5]->text().isEmpty())
-        txtPatInfo[6]->clear();
+    if (const auto place = zipLocation(patientFrame.txtPatInfo[5]->text()))
+        patientFrame.txtPatInfo[6]->setText(*place);
+    if (patientFrame.txtPatInfo[5]->text().isEmpty())
+        patientFrame.txtPatInfo[6]->clear();
 }
 
 void EntryWindow::optRel0_Click()
@@ -317,15 +320,15 @@ void EntryWindow::optRel0_Click()
     const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
     for (auto [m, patient] : copies)
         if (member.txtMember[size_t(m)]->text().isEmpty())
-            member.txtMember[size_t(m)]->setText(txtPatInfo[size_t(patient)]->text());
+            member.txtMember[size_t(m)]->setText(patientFrame.txtPatInfo[size_t(patient)]->text());
 }
 
 void EntryWindow::optRel0_Chosen()
 {
     // The clerk says the member is the patient: a birth date not yet given is the patient's.
-    if (optRel[0]->isChecked() && member.dtpBday->date() <= db::date::sentinel1900())
-        if (const auto born = db::date::fromMdy(
-                app::lookups::GetBirthDate(app::Db(), txtPatInfo[1]->text().trimmed())))
+    if (patientFrame.optRel[0]->isChecked() && member.dtpBday->date() <= db::date::sentinel1900())
+        if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(
+                app::Db(), patientFrame.txtPatInfo[1]->text().trimmed())))
             member.dtpBday->setDate(*born);
 }
 
@@ -333,12 +336,14 @@ void EntryWindow::txtDays_Change()
 {
     // Red while the days are blank. A palette, not a style sheet: a style sheet set here
     // re-polished the frame on every change of the box and drew it the slow way after.
-    const QColor colour = txtDays->text().trimmed().isEmpty() ? QColor(Qt::red) : QColor(Qt::black);
-    QPalette p = fraDays->palette();
-    if (p.color(QPalette::WindowText) == colour && fraDays->testAttribute(Qt::WA_SetPalette))
+    const QColor colour =
+        patientFrame.txtDays->text().trimmed().isEmpty() ? QColor(Qt::red) : QColor(Qt::black);
+    QPalette p = patientFrame.fraDays->palette();
+    if (p.color(QPalette::WindowText) == colour &&
+        patientFrame.fraDays->testAttribute(Qt::WA_SetPalette))
         return;
     p.setColor(QPalette::WindowText, colour);
-    fraDays->setPalette(p); // the label beside the box takes it from its frame
+    patientFrame.fraDays->setPalette(p); // the label beside the box takes it from its frame
 }
 
 void EntryWindow::cmbType_Click() { memberTypeChosen(); }
@@ -365,14 +370,14 @@ void EntryWindow::Form_Load()
         if (const QString user = app::lookups::GetClaimUserID(c, id).trimmed(); !user.isEmpty())
             app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
     setUpGrids();
-    cmbType->clear();
+    patientFrame.cmbType->clear();
     if (clsBenevantType *types = app::State().memberTypes) {
         const auto &list = types->MemberTypes();
         for (int i = 1; i <= list.Count(); ++i)
-            cmbType->addItem(list.Item(i).Description);
+            patientFrame.cmbType->addItem(list.Item(i).Description);
     }
-    if (cmbType->count() > 0)
-        cmbType->setCurrentIndex(0);
+    if (patientFrame.cmbType->count() > 0)
+        patientFrame.cmbType->setCurrentIndex(0);
     diagnosis.codesFound = false;
     diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     loadPackages();
@@ -382,11 +387,12 @@ void EntryWindow::Form_Load()
     member.LoadAdmBenevantType(*this);
     loadOwnPart();
     if (claim_record::rules::usesTransmittalCategory()) {
-        member.Medic_GetTransmittalCategory(*this, id.trimmed(), cmbType->currentText().trimmed());
+        member.Medic_GetTransmittalCategory(*this, id.trimmed(),
+                                            patientFrame.cmbType->currentText().trimmed());
         member.fraTrans->setVisible(true);
     }
     if (!app::Settings().isAllowCashMeds)
-        chkCashMeds->setVisible(false);
+        patientFrame.chkCashMeds->setVisible(false);
     SetTrackingNumberMode();
     setDirty(false);
 }

@@ -72,6 +72,7 @@ class EntryWindow : public ui::TaskWindow, public entry_pages::Pages
     Q_OBJECT
     Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
     // The pages build their controls by the window's layout and hooks.
+    friend class entry_pages::PatientFrame;
     friend class entry_pages::MemberPage;
     friend class entry_pages::DiagnosisPage;
     friend class entry_pages::ChargesPage;
@@ -227,7 +228,8 @@ public:
     bool holdsValues() const override { return m_holding; }
     bool pageBuilt(int page) const { return page >= 0 && page < 5 && m_built[size_t(page)]; }
 
-    // The pages, each owning its controls.
+    // The patient frame and the pages, each owning its controls.
+    entry_pages::PatientFrame patientFrame;
     entry_pages::MemberPage member;
     entry_pages::DiagnosisPage diagnosis{this};
     entry_pages::ChargesPage charges{this};
@@ -237,25 +239,6 @@ public:
     // The window's own controls. Named as the clerk's screen names them; tests find them by
     // these names.
     QTabWidget *stMed = nullptr;
-    std::array<QLineEdit *, 10> txtPatInfo{};
-    QSpinBox *UpDownAge = nullptr;
-    QDateEdit *dtpAdm = nullptr;
-    QTimeEdit *dpAdmTime = nullptr;
-    QDateEdit *dtpDcr = nullptr;
-    QTimeEdit *dpDcrTime = nullptr;
-    QGroupBox *fraDays = nullptr;
-    QLabel *lblDays = nullptr;
-    QLineEdit *txtDays = nullptr;
-    QComboBox *cmbType = nullptr;
-    QRadioButton *optPatMale = nullptr;
-    QRadioButton *optPatFemale = nullptr;
-    std::array<QRadioButton *, 4> optRel{};
-    QGroupBox *fraCondition = nullptr;
-    std::array<QRadioButton *, 2> optCondition{};
-    std::array<QRadioButton *, 4> optCase{};
-    QRadioButton *optPTBYes = nullptr;
-    QRadioButton *optPTBNo = nullptr;
-    QCheckBox *chkCashMeds = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdPrint = nullptr;
     // "E-Claims": the online member check; in tracking-number mode it stands in place of
@@ -265,13 +248,11 @@ public:
     // The standard body's own: the filed box, the status line, the charges report, the
     // command that shows the print frame and the frame's Cancel, and the online check's wait
     // frame.
-    QCheckBox *chkFiled = nullptr;
     QLabel *lblStatus = nullptr;
     QPushButton *cmdCharges = nullptr;
     QPushButton *cmdPrintClaim = nullptr;
     QPushButton *Command3 = nullptr;
     QGroupBox *fraWait = nullptr;
-    QGroupBox *fraCase = nullptr;
     // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
     // the pay texts (their frames shown for client ZVEO only, read for every client).
     QGroupBox *fraPrint = nullptr;
@@ -283,8 +264,6 @@ public:
     std::array<QGroupBox *, 2> ZVEO{};
     std::array<QRadioButton *, 2> optPS{};
     std::array<QRadioButton *, 2> optDC{};
-    // The standard body's pick list of the patient's zip code.
-    QPushButton *cmdFindZip = nullptr;
     // Focus marks of the member and employer boxes and the tab strip (EntryWindow_fields.cpp).
     bool ReturnToEmplrNumber = false;
     bool ReturnToEmployerName = false;
@@ -422,7 +401,6 @@ protected:
     QString m_ownIDNum;
 
     // Page builders (EntryWindow_pages.cpp).
-    QWidget *buildPatientFrame();
     void connectHandlers();
     // The handlers of the controls of a page, connected when it is built.
     void connectPage(int page);

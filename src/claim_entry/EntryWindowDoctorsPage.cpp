@@ -117,8 +117,9 @@ void DoctorsPage::LoadListedDoctors(EntryWindow &w, bool outPatient, bool fromOr
         const int r = *row;
         fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
         if (!outPatient && w.isPhysicianRow(r) && geDoctors.TextMatrix(r, 6).isEmpty()) {
-            const QString dates = db::date::toMdy(w.dtpAdm->date()) + QStringLiteral("-") +
-                                  db::date::toMdy(w.dtpDcr->date());
+            const QString dates = db::date::toMdy(w.patientFrame.dtpAdm->date()) +
+                                  QStringLiteral("-") +
+                                  db::date::toMdy(w.patientFrame.dtpDcr->date());
             geDoctors.setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
         }
     }
@@ -145,11 +146,11 @@ void DoctorsPage::geDoctors_KeyPress(EntryWindow &w, int key)
         static const int rates[4][2] = {{500, 2000}, {600, 3600}, {700, 5600}, {800, 8000}};
         int k = 3;
         for (int i = 0; i < 3; ++i)
-            if (w.optCase[size_t(i)]->isChecked())
+            if (w.patientFrame.optCase[size_t(i)]->isChecked())
                 k = i;
         const db::Money actual = cell(3);
         // The days as a number (a part day counts), times the whole daily rate.
-        const db::Money days = ui::GridEntry::cellAmount(w.txtDays->text());
+        const db::Money days = ui::GridEntry::cellAmount(w.patientFrame.txtDays->text());
         const db::Money byDays = days * rates[k][0];
         const db::Money ceiling = db::Money::fromUnits(qint64(rates[k][1]) * db::Money::Scale);
         db::Money share = byDays > actual ? actual : byDays;
@@ -240,7 +241,7 @@ void DoctorsPage::cmdOrder_Click(EntryWindow &w)
 void DoctorsPage::cmdServicesEntry_Click(EntryWindow &w)
 {
     frmDoctorServices services(&w);
-    services.IDNum = w.txtPatInfo[0]->text();
+    services.IDNum = w.patientFrame.txtPatInfo[0]->text();
     services.GrdDoctors = geDoctors;
     ui::ModalHost::exec(services);
     w.setDirty();

@@ -91,7 +91,7 @@ void MemberPage::txtMemNumber_Validate(EntryWindow &w)
     dtpBday->setFocus();
     // A member not found is not the patient's: what the boxes held of another goes, unless
     // the patient is the
-    if (!w.optRel[0]->isChecked())
+    if (!w.patientFrame.optRel[0]->isChecked())
         for (int i = 0; i <= 4; ++i)
             txtMember[size_t(i)]->clear();
 }
@@ -99,7 +99,7 @@ void MemberPage::txtMemNumber_Validate(EntryWindow &w)
 void MemberPage::cmdMemberList_Click(EntryWindow &w)
 {
     const clsBenevantType *types = app::State().memberTypes;
-    const int position = w.cmbType->currentIndex() + 1;
+    const int position = w.patientFrame.cmbType->currentIndex() + 1;
     const QString typeId = types && position >= 1 && position <= types->MemberTypes().Count()
                                ? QString::number(types->MemberTypes().Item(position).TypeID)
                                : QString::number(position);
@@ -183,16 +183,16 @@ void MemberPage::txtMember3_Change(EntryWindow &w)
 void MemberPage::captionTransmittalFrame(EntryWindow &w)
 {
     if (claim_record::rules::usesTransmittalCategory())
-        captionTransmittalCategory(w, w.cmbType->currentText().trimmed());
+        captionTransmittalCategory(w, w.patientFrame.cmbType->currentText().trimmed());
 }
 
 void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
 {
     db::Connection &c = app::Db();
     ClaimObject &b = *app::State().claims;
-    w.txtPatInfo[0]->setText(b.IDNum);
-    w.txtPatInfo[1]->setText(b.HospitalNumber);
-    w.dtpAdm->setDate(b.AdmissionDate.date());
+    w.patientFrame.txtPatInfo[0]->setText(b.IDNum);
+    w.patientFrame.txtPatInfo[1]->setText(b.HospitalNumber);
+    w.patientFrame.dtpAdm->setDate(b.AdmissionDate.date());
     const QString s = b.DischargeDate;
     if (!outPatient) {
         const QString r = app::lookups::GetDischargeDateRaw(c, w.IDNum());
@@ -213,31 +213,31 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
         } else {
             w.setDischargePickers(sValue, sValue);
         }
-        w.dpAdmTime->setTime(b.AdmissionDate.time());
+        w.patientFrame.dpAdmTime->setTime(b.AdmissionDate.time());
     } else {
-        w.dpAdmTime->setTime(b.AdmissionDate.time());
-        if (db::text::time24(w.dpAdmTime->time()) == QLatin1String("12:00:00")) {
+        w.patientFrame.dpAdmTime->setTime(b.AdmissionDate.time());
+        if (db::text::time24(w.patientFrame.dpAdmTime->time()) == QLatin1String("12:00:00")) {
             const QString t = app::lookups::GetAdmissionDateTime(c, w.IDNum());
             if (!t.isEmpty())
-                w.dpAdmTime->setTime(QTime::fromString(t, QStringLiteral("HH:mm:ss")));
+                w.patientFrame.dpAdmTime->setTime(QTime::fromString(t, QStringLiteral("HH:mm:ss")));
         }
         if (s != db::date::sentinelText()) {
             w.setDischargePickers(readDateTime(s), {});
             const QTime t = QTime::fromString(b.DischargeTime, QStringLiteral("HH:mm:ss"));
             if (t.isValid())
-                w.dpDcrTime->setTime(t);
+                w.patientFrame.dpDcrTime->setTime(t);
         } else {
-            w.dtpDcr->setDate(b.AdmissionDate.date());
+            w.patientFrame.dtpDcr->setDate(b.AdmissionDate.date());
         }
     }
     w.SetConfinementDays();
-    w.txtPatInfo[2]->setText(b.LastName);
-    w.txtPatInfo[8]->setText(b.FirstName);
-    w.txtPatInfo[9]->setText(b.MiddleName);
-    w.txtPatInfo[3]->setText(b.Street);
-    w.txtPatInfo[4]->setText(b.Barangay);
-    w.txtPatInfo[5]->setText(b.ZipCode);
-    w.txtPatInfo[6]->setText(b.Province);
+    w.patientFrame.txtPatInfo[2]->setText(b.LastName);
+    w.patientFrame.txtPatInfo[8]->setText(b.FirstName);
+    w.patientFrame.txtPatInfo[9]->setText(b.MiddleName);
+    w.patientFrame.txtPatInfo[3]->setText(b.Street);
+    w.patientFrame.txtPatInfo[4]->setText(b.Barangay);
+    w.patientFrame.txtPatInfo[5]->setText(b.ZipCode);
+    w.patientFrame.txtPatInfo[6]->setText(b.Province);
     int type = 0;
     for (QChar ch : b.Member.MemberType) {
         if (!ch.isDigit())
@@ -246,25 +246,26 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
     }
     if (!w.m_layout.keepsUnknownMemberType) {
         const int pos = type == 0 ? 0 : type - 1;
-        if (pos < w.cmbType->count())
-            w.cmbType->setCurrentIndex(pos);
+        if (pos < w.patientFrame.cmbType->count())
+            w.patientFrame.cmbType->setCurrentIndex(pos);
     } else {
         showMemberType(w, type == 0 ? 1 : type);
     }
-    (b.Sex == QLatin1String("F") ? w.optPatFemale : w.optPatMale)->setChecked(true);
+    (b.Sex == QLatin1String("F") ? w.patientFrame.optPatFemale : w.patientFrame.optPatMale)
+        ->setChecked(true);
     static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"),
                                     QStringLiteral("P")};
     if (const int i = rel.indexOf(b.Relationship); i >= 0)
-        w.optRel[size_t(i)]->setChecked(true);
+        w.patientFrame.optRel[size_t(i)]->setChecked(true);
     if (outPatient)
-        w.fraCondition->setEnabled(true);
-    w.optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+        w.patientFrame.fraCondition->setEnabled(true);
+    w.patientFrame.optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
     static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
                                       QStringLiteral("D")};
     if (const int i = cases.indexOf(b.CaseType); i >= 0)
-        w.optCase[size_t(i)]->setChecked(true);
-    (b.IsPTB ? w.optPTBYes : w.optPTBNo)->setChecked(true);
-    w.txtPatInfo[7]->setText(b.Age);
+        w.patientFrame.optCase[size_t(i)]->setChecked(true);
+    (b.IsPTB ? w.patientFrame.optPTBYes : w.patientFrame.optPTBNo)->setChecked(true);
+    w.patientFrame.txtPatInfo[7]->setText(b.Age);
 
     clsMember &m = b.Member;
     const bool found = !m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber);
@@ -280,7 +281,8 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
     } else if (outPatient && w.m_layout.outPatientLinesShown > 0) {
         // A visit's first lines are shown; the others are kept as stored and saved again
         // with the claim.
-        const auto details = claim_record::diagnosisDetailsOfClaim(c, w.txtPatInfo[0]->text());
+        const auto details =
+            claim_record::diagnosisDetailsOfClaim(c, w.patientFrame.txtPatInfo[0]->text());
         for (int i = 1; i <= dx.Count(); ++i) {
             const clsFinalDiagnosisLine &l = dx.Item(i);
             if (i <= w.m_layout.outPatientLinesShown) {
@@ -295,7 +297,8 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
     } else {
         // Every stored line is shown, also an out-patient visit's lines after the fifth,
         // so that a later save writes them back as they were. Their details come in one read.
-        const auto details = claim_record::diagnosisDetailsOfClaim(c, w.txtPatInfo[0]->text());
+        const auto details =
+            claim_record::diagnosisDetailsOfClaim(c, w.patientFrame.txtPatInfo[0]->text());
         // The records' diagnoses first, the stored lines over them.
         if (!outPatient && w.m_layout.historyUnderStoredLines &&
             claim_record::rules::showsHistoryUnderStoredDiagnoses())
@@ -315,7 +318,7 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
         }
     }
     if (app::Settings().isAllowCashMeds)
-        w.chkCashMeds->setChecked(app::lookups::IsCashMeds(c, w.IDNum()));
+        w.patientFrame.chkCashMeds->setChecked(app::lookups::IsCashMeds(c, w.IDNum()));
 }
 
 void MemberPage::LoadNewPatientInfo(EntryWindow &w, bool outPatient)
@@ -324,62 +327,66 @@ void MemberPage::LoadNewPatientInfo(EntryWindow &w, bool outPatient)
     clsPatient &p = *app::State().patient;
     clsPatientRecord &rec = outPatient ? static_cast<clsPatientRecord &>(p.OutPatient())
                                        : static_cast<clsPatientRecord &>(p.Admission());
-    w.txtPatInfo[0]->setText(rec.IDNumber);
-    w.txtPatInfo[1]->setText(rec.HospitalNumber);
-    w.dtpAdm->setDate(rec.AdmissionDate.date());
-    w.dpAdmTime->setTime(rec.AdmissionDate.time());
+    w.patientFrame.txtPatInfo[0]->setText(rec.IDNumber);
+    w.patientFrame.txtPatInfo[1]->setText(rec.HospitalNumber);
+    w.patientFrame.dtpAdm->setDate(rec.AdmissionDate.date());
+    w.patientFrame.dpAdmTime->setTime(rec.AdmissionDate.time());
     if (!outPatient) {
         const QString raw = app::lookups::GetDischargeDateRaw(c, w.IDNum());
         const QDateTime dcr = raw.isEmpty() ? QDateTime::currentDateTime() : readDateTime(raw);
         w.setDischargePickers(dcr, dcr);
-        w.dtpDcr->setEnabled(false);
-        w.txtDays->setText(QString::number(w.dtpAdm->date().daysTo(w.dtpDcr->date())));
+        w.patientFrame.dtpDcr->setEnabled(false);
+        w.patientFrame.txtDays->setText(
+            QString::number(w.patientFrame.dtpAdm->date().daysTo(w.patientFrame.dtpDcr->date())));
     } else {
-        w.dtpDcr->setDate(rec.AdmissionDate.date());
-        w.dtpDcr->setEnabled(false);
+        w.patientFrame.dtpDcr->setDate(rec.AdmissionDate.date());
+        w.patientFrame.dtpDcr->setEnabled(false);
         w.setVisitEnd(rec.AdmissionDate, rec.DischargeDate);
     }
     const clsPatientInfo &pi = rec.Patient;
-    w.txtPatInfo[2]->setText(pi.LastName);
-    w.txtPatInfo[8]->setText(pi.FirstName);
-    w.txtPatInfo[9]->setText(pi.MiddleName);
-    w.txtPatInfo[3]->setText(pi.Address.HouseStreet);
-    w.txtPatInfo[4]->setText(pi.Address.Barangay);
-    w.txtPatInfo[5]->setText(pi.Address.ZipCode);
-    w.txtPatInfo[6]->setText(pi.Address.Province);
-    (pi.Sex == QLatin1String("F") ? w.optPatFemale : w.optPatMale)->setChecked(true);
-    for (QRadioButton *b : w.optRel) {
+    w.patientFrame.txtPatInfo[2]->setText(pi.LastName);
+    w.patientFrame.txtPatInfo[8]->setText(pi.FirstName);
+    w.patientFrame.txtPatInfo[9]->setText(pi.MiddleName);
+    w.patientFrame.txtPatInfo[3]->setText(pi.Address.HouseStreet);
+    w.patientFrame.txtPatInfo[4]->setText(pi.Address.Barangay);
+    w.patientFrame.txtPatInfo[5]->setText(pi.Address.ZipCode);
+    w.patientFrame.txtPatInfo[6]->setText(pi.Address.Province);
+    (pi.Sex == QLatin1String("F") ? w.patientFrame.optPatFemale : w.patientFrame.optPatMale)
+        ->setChecked(true);
+    for (QRadioButton *b : w.patientFrame.optRel) {
         b->setAutoExclusive(false);
         b->setChecked(false);
         b->setAutoExclusive(true);
     }
     if (outPatient) {
-        w.fraCondition->setEnabled(false);
-        w.optCondition[0]->setChecked(true);
+        w.patientFrame.fraCondition->setEnabled(false);
+        w.patientFrame.optCondition[0]->setChecked(true);
     } else {
-        w.optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
+        w.patientFrame.optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]
+            ->setChecked(true);
     }
     static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
                                       QStringLiteral("D")};
     if (const int i = cases.indexOf(w.GetCaseType()); i >= 0)
-        w.optCase[size_t(i)]->setChecked(true);
+        w.patientFrame.optCase[size_t(i)]->setChecked(true);
     // The case-rate computation writes "Y" for Yes; a claim without a computed row starts
     // at No. The standard generation's computation kept the answer the other way round: its
     // "N" opens as Yes.
     // The oldest generation's computation kept it plainly: "N" is No, anything else Yes.
     if (w.m_layout.ptbAnswer == EntryWindow::PtbAnswer::YesUnlessN) {
-        (w.strPTB == QLatin1String("N") ? w.optPTBNo : w.optPTBYes)->setChecked(true);
+        (w.strPTB == QLatin1String("N") ? w.patientFrame.optPTBNo : w.patientFrame.optPTBYes)
+            ->setChecked(true);
     } else {
         const QString yes = w.m_layout.ptbAnswer == EntryWindow::PtbAnswer::YesIfY
                                 ? QStringLiteral("Y")
                                 : QStringLiteral("N");
-        (w.strPTB == yes ? w.optPTBYes : w.optPTBNo)->setChecked(true);
+        (w.strPTB == yes ? w.patientFrame.optPTBYes : w.patientFrame.optPTBNo)->setChecked(true);
     }
-    w.txtPatInfo[7]->setText(QString::number(pi.Age));
+    w.patientFrame.txtPatInfo[7]->setText(QString::number(pi.Age));
     if (!w.m_layout.keepsUnknownMemberType) {
         const int type = app::lookups::GetAdmissionMemberType(c, w.IDNum()) - 1;
-        if (type >= 0 && type < w.cmbType->count())
-            w.cmbType->setCurrentIndex(type);
+        if (type >= 0 && type < w.patientFrame.cmbType->count())
+            w.patientFrame.cmbType->setCurrentIndex(type);
     } else {
         showMemberType(w, app::lookups::GetAdmissionMemberType(c, w.IDNum()));
     }
@@ -399,7 +406,7 @@ void MemberPage::LoadNewPatientInfo(EntryWindow &w, bool outPatient)
         static const QStringList letters = {QStringLiteral("S"), QStringLiteral("C"),
                                             QStringLiteral("P")};
         const int i = letters.indexOf(app::lookups::Results().PatientRelationship);
-        w.optRel[size_t(i + 1)]->setChecked(true);
+        w.patientFrame.optRel[size_t(i + 1)]->setChecked(true);
     }
     w.diagnosis.GetRVSInfo(w, false);
     w.doctors.LoadListedDoctors(w, outPatient, false);
@@ -408,13 +415,13 @@ void MemberPage::LoadNewPatientInfo(EntryWindow &w, bool outPatient)
 void MemberPage::showMemberType(EntryWindow &w, int type)
 {
     w.m_keptMemberType = 0;
-    if (type >= 1 && type <= w.cmbType->count()) {
-        w.cmbType->setCurrentIndex(type - 1);
+    if (type >= 1 && type <= w.patientFrame.cmbType->count()) {
+        w.patientFrame.cmbType->setCurrentIndex(type - 1);
         return;
     }
     // A type the list lacks is not replaced by another: nothing is chosen and the claim
     // keeps it unless the clerk chooses one.
-    w.cmbType->setCurrentIndex(-1);
+    w.patientFrame.cmbType->setCurrentIndex(-1);
     w.m_keptMemberType = type;
     w.LoadNotes << QStringLiteral("The claim's member type %1 is not in the member-type list; it "
                                   "is kept as stored unless you choose another.")
@@ -450,7 +457,7 @@ void MemberPage::Medic_GetTransmittalCategory(EntryWindow &w, const QString &idN
 QString MemberPage::transmittalCategoryLetter(const EntryWindow &w) const
 {
     QString letter;
-    const QString type = w.cmbType->currentText().trimmed();
+    const QString type = w.patientFrame.cmbType->currentText().trimmed();
     if (optOptions[0]->isChecked())
         letter = QStringLiteral("E");
     else if (optOptions[1]->isChecked())

@@ -816,14 +816,15 @@ void MemberPage::loadMemberBoxes(EntryWindow &w, bool found, bool outPatientNew,
     // The relationship was set before the member: when the patient is the member, the
     // boxes just emptied take the patient's again, so the member never shows the patient's
     // first and middle names under an empty last name.
-    if (w.optRel[0]->isChecked())
+    if (w.patientFrame.optRel[0]->isChecked())
         w.optRel0_Click();
 }
 
 void MemberPage::captionTransmittalCategory(EntryWindow &w, const QString &memberType)
 {
     fraTrans->setVisible(true);
-    fraTrans->setTitle(w.cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    fraTrans->setTitle(w.patientFrame.cmbType->currentText() +
+                       QStringLiteral(" - Transmittal Category"));
     if (memberType == QLatin1String("SSS"))
         optOptions[2]->setText(QStringLiteral("Self Employed"));
     else if (memberType == QLatin1String("GSIS"))
@@ -947,10 +948,10 @@ void DiagnosisPage::geDx_AfterEdit(int row, int col)
 bool ChargesPage::recomputesPatientShares(EntryWindow &w) const
 {
     const app::HospitalSettings &s = app::Settings();
-    if (w.optPTBYes->isChecked())
+    if (w.patientFrame.optPTBYes->isChecked())
         return s.isAllowDirectAutomaticCompute;
     if (s.isAllowCashMeds)
-        return !w.chkCashMeds->isChecked() && s.isAllowEntryAutomaticCompute;
+        return !w.patientFrame.chkCashMeds->isChecked() && s.isAllowEntryAutomaticCompute;
     return s.isAllowEntryAutomaticCompute;
 }
 
@@ -962,7 +963,8 @@ void ChargesPage::geCharges_TotalsChanged(EntryWindow &w)
                 row, 3, db::text::plain(geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2)));
     // XPB leaves the purchases outside the hospital out of the totals of a cash-meds claim.
     const int last =
-        app::clients::isClient(app::clients::XPB) && w.chkCashMeds->isChecked() ? 4 : 5;
+        app::clients::isClient(app::clients::XPB) && w.patientFrame.chkCashMeds->isChecked() ? 4
+                                                                                             : 5;
     for (int col = 1; col <= 3; ++col) {
         db::Money total;
         for (int row = 1; row <= last; ++row)
@@ -978,8 +980,8 @@ void SpecialPage::cmbPackage_Click(EntryWindow &w, int index)
     cmbPackageID[size_t(index)].setCurrentIndex(cmbPackage[size_t(index)].currentIndex());
     // Past the benefits date a special package takes the place of the case type.
     if (w.m_layout.packageChoosesCase &&
-        w.dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
-        w.fraCase->setEnabled(cmbPackageID[0].currentText() == QLatin1String("1"));
+        w.patientFrame.dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
+        w.patientFrame.fraCase->setEnabled(cmbPackageID[0].currentText() == QLatin1String("1"));
 }
 
 void DiagnosisPage::buildCodes(QWidget *page, QVBoxLayout *lay)

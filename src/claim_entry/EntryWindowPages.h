@@ -23,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimeEdit;
+class QSpinBox;
 class QVBoxLayout;
 
 namespace ui {
@@ -47,6 +49,39 @@ namespace entry_pages {
 // stMed's tabs, in order.
 inline constexpr int kMemberPage = 0, kDiagnosisPage = 1, kChargesPage = 2, kDoctorsPage = 3,
                      kSpecialPage = 4;
+
+// "Patient Information", beside the pages: the patient, the admission's moments and days, the
+// member type, the option frames and (the standard body's) filed mark.
+class PatientFrame
+{
+public:
+    // Builds the frame's controls for the window, as its layout asks.
+    QWidget *build(EntryWindow &w);
+
+    std::array<QLineEdit *, 10> txtPatInfo{};
+    QSpinBox *UpDownAge = nullptr;
+    QDateEdit *dtpAdm = nullptr;
+    QTimeEdit *dpAdmTime = nullptr;
+    QDateEdit *dtpDcr = nullptr;
+    QTimeEdit *dpDcrTime = nullptr;
+    QGroupBox *fraDays = nullptr;
+    QLabel *lblDays = nullptr;
+    QLineEdit *txtDays = nullptr;
+    QComboBox *cmbType = nullptr;
+    QRadioButton *optPatMale = nullptr;
+    QRadioButton *optPatFemale = nullptr;
+    std::array<QRadioButton *, 4> optRel{};
+    QGroupBox *fraCondition = nullptr;
+    std::array<QRadioButton *, 2> optCondition{};
+    std::array<QRadioButton *, 4> optCase{};
+    QRadioButton *optPTBYes = nullptr;
+    QRadioButton *optPTBNo = nullptr;
+    QCheckBox *chkCashMeds = nullptr;
+    QCheckBox *chkFiled = nullptr;
+    QGroupBox *fraCase = nullptr;
+    // The standard body's pick list of the patient's zip code.
+    QPushButton *cmdFindZip = nullptr;
+};
 
 // "&1. Member": the member, the employer, the transmittal category, the admitting member
 // type and (the case-rate window's) confinement frames.

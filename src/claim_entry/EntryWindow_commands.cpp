@@ -60,7 +60,8 @@ void EntryWindow::buildStandardCommands(QBoxLayout *buttons)
 void EntryWindow::chkFiled_Click()
 {
     // Only the clerk's click stores the mark; what the opening shows stores nothing.
-    if (!claim_record::updatePatientFiledStatus(app::Db(), IDNum(), chkFiled->isChecked()))
+    if (!claim_record::updatePatientFiledStatus(app::Db(), IDNum(),
+                                                patientFrame.chkFiled->isChecked()))
         tell(QStringLiteral("The filed mark was not kept: admission %1 has no saved claim yet. "
                             "Please save the claim first.")
                  .arg(IDNum().trimmed()),
@@ -125,9 +126,9 @@ void EntryWindow::showFiledBox()
     db::Connection &c = app::Db();
     // The box shows the claim's transmittal tag (the filed flag without a stored claim);
     // setting it here stores nothing, only the clerk's click does.
-    chkFiled->setChecked(app::lookups::IsClaimFiled(c, IDNum().trimmed()));
+    patientFrame.chkFiled->setChecked(app::lookups::IsClaimFiled(c, IDNum().trimmed()));
     if (const auto tags = claim_record::claimTags(c, IDNum())) {
-        chkFiled->setChecked(tags->inTransmittal);
+        patientFrame.chkFiled->setChecked(tags->inTransmittal);
         if (m_layout.refiledBox)
             charges.chkRefiled.setChecked(tags->refiled);
     }

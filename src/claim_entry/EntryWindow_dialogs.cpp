@@ -48,7 +48,7 @@ void EntryWindow::SetTrackingNumberMode()
 
 void EntryWindow::cmdChkMDR_Click()
 {
-    if (txtDays->text().trimmed().isEmpty()) {
+    if (patientFrame.txtDays->text().trimmed().isEmpty()) {
         tell(QStringLiteral("Please check (Confinement Days)!"), QStringLiteral("MESSAGE"),
              ui::Icon::Information);
         return;
@@ -62,7 +62,7 @@ void EntryWindow::cmdChkMDR_Click()
     input.hospitalName = claims && !claims->HospitalInfo.HospitalName.isEmpty()
                              ? claims->HospitalInfo.HospitalName
                              : app::Settings().Company;
-    input.admissionNumber = txtPatInfo[0]->text();
+    input.admissionNumber = patientFrame.txtPatInfo[0]->text();
     input.user = clsMemberCheck::identityOf(app::State().login.get());
     claim_record::OnlineCheckOutcome outcome;
     {

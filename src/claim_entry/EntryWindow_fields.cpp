@@ -47,45 +47,45 @@ using entry_pages::pick;
 void EntryWindow::connectStandardFields()
 {
     member.connectStandardFields(*this);
-    cmdFindZip->setAutoDefault(false);
-    bind(cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
-    bind(txtPatInfo[5], &QLineEdit::returnPressed, &EntryWindow::txtPatInfo5_Enter);
+    patientFrame.cmdFindZip->setAutoDefault(false);
+    bind(patientFrame.cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
+    bind(patientFrame.txtPatInfo[5], &QLineEdit::returnPressed, &EntryWindow::txtPatInfo5_Enter);
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::stMed_Click);
-    for (QRadioButton *b : optRel)
+    for (QRadioButton *b : patientFrame.optRel)
         bind(b, &QRadioButton::clicked, &EntryWindow::optRel_Click);
     // Names, addresses and numbers are typed in capitals; the member's zip code in digits.
     for (int i : {1, 2, 3, 4, 5, 7, 8, 9})
-        ui::typeInCapitals(txtPatInfo[size_t(i)]);
+        ui::typeInCapitals(patientFrame.txtPatInfo[size_t(i)]);
     // The age arrows step the age box itself; the spin box only catches the clicks.
-    UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    UpDownAge->setRange(-1, 1);
-    UpDownAge->setValue(0);
-    UpDownAge->setFixedWidth(UpDownAge->sizeHint().height());
-    bind(UpDownAge, &QSpinBox::valueChanged, [this](int v) {
+    patientFrame.UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    patientFrame.UpDownAge->setRange(-1, 1);
+    patientFrame.UpDownAge->setValue(0);
+    patientFrame.UpDownAge->setFixedWidth(patientFrame.UpDownAge->sizeHint().height());
+    bind(patientFrame.UpDownAge, &QSpinBox::valueChanged, [this](int v) {
         if (v == 0)
             return;
         {
-            const QSignalBlocker quiet(UpDownAge);
-            UpDownAge->setValue(0);
+            const QSignalBlocker quiet(patientFrame.UpDownAge);
+            patientFrame.UpDownAge->setValue(0);
         }
         UpDownAge_Click(v > 0);
     });
     // Focus events of the boxes, the marks' buttons, the options and the tab strip.
     QList<QWidget *> watched;
-    for (QLineEdit *e : txtPatInfo)
+    for (QLineEdit *e : patientFrame.txtPatInfo)
         watched << e;
     for (QLineEdit *e : member.txtMember)
         watched << e;
     // (The admission diagnosis box is watched once its page is built.)
     watched << member.txtMemNumber << member.txtEmplrNumber << member.cmdEmployerList
-            << stMed->tabBar() << cmbType;
-    for (QRadioButton *b : optRel)
+            << stMed->tabBar() << patientFrame.cmbType;
+    for (QRadioButton *b : patientFrame.optRel)
         watched << b;
-    for (QRadioButton *b : optCondition)
+    for (QRadioButton *b : patientFrame.optCondition)
         watched << b;
-    for (QRadioButton *b : optCase)
+    for (QRadioButton *b : patientFrame.optCase)
         watched << b;
-    watched << optPTBYes << optPTBNo;
+    watched << patientFrame.optPTBYes << patientFrame.optPTBNo;
     for (QWidget *w : watched)
         w->installEventFilter(this);
 }
@@ -121,12 +121,13 @@ bool EntryWindow::standardFieldsFilter(QObject *watched, QEvent *event)
                                    [this] { member.txtEmplrNumber->setFocus(); });
         } else if (watched == stMed->tabBar()) {
             guard([this] { stMed_Focus(); });
-        } else if (std::find(optRel.begin(), optRel.end(), watched) != optRel.end()) {
+        } else if (std::find(patientFrame.optRel.begin(), patientFrame.optRel.end(), watched) !=
+                   patientFrame.optRel.end()) {
             guard([this] { optRel_Click(); });
         }
         return false;
     }
-    if (event->type() == QEvent::KeyPress && watched == cmbType) {
+    if (event->type() == QEvent::KeyPress && watched == patientFrame.cmbType) {
         // The member type comes from the list only: a typed character neither searches the
         // list nor opens it; Enter moves on as Tab does.
         const auto *k = static_cast<QKeyEvent *>(event);
@@ -162,20 +163,20 @@ QString EntryWindow::chooseZipCode(const QString &filter)
 
 void EntryWindow::cmdFindZip_Click()
 {
-    const QString chosen = chooseZipCode(txtPatInfo[5]->text().trimmed());
+    const QString chosen = chooseZipCode(patientFrame.txtPatInfo[5]->text().trimmed());
     if (chosen.isEmpty())
         return;
-    txtPatInfo[5]->setText(chosen);
+    patientFrame.txtPatInfo[5]->setText(chosen);
     if (const auto place = zipLocation(chosen)) {
-        txtPatInfo[6]->setText(*place);
+        patientFrame.txtPatInfo[6]->setText(*place);
         focusNextChild();
     }
 }
 
 void EntryWindow::txtPatInfo5_Enter()
 {
-    if (const auto place = zipLocation(txtPatInfo[5]->text())) {
-        txtPatInfo[6]->setText(*place);
+    if (const auto place = zipLocation(patientFrame.txtPatInfo[5]->text())) {
+        patientFrame.txtPatInfo[6]->setText(*place);
         // Two places on, past the list button (the window moves on from a text box only).
         focusNextChild();
         focusNextChild();
@@ -187,14 +188,14 @@ void EntryWindow::txtPatInfo5_Enter()
 void EntryWindow::UpDownAge_Click(bool up)
 {
     // The age as the number its text begins with.
-    const QString text = txtPatInfo[7]->text().trimmed();
+    const QString text = patientFrame.txtPatInfo[7]->text().trimmed();
     int digits = 0;
     while (digits < text.size() && text.at(digits).isDigit())
         ++digits;
     const long long age = digits > 0 ? text.left(std::min(digits, 9)).toLongLong() : 0;
     if (!up && age <= 0)
         return;
-    txtPatInfo[7]->setText(QString::number(up ? age + 1 : age - 1));
+    patientFrame.txtPatInfo[7]->setText(QString::number(up ? age + 1 : age - 1));
 }
 
 void EntryWindow::stMed_Click()
@@ -234,6 +235,6 @@ void EntryWindow::stMed_Focus()
 
 void EntryWindow::optRel_Click()
 {
-    if (optRel[0]->isChecked())
+    if (patientFrame.optRel[0]->isChecked())
         optRel0_Click();
 }

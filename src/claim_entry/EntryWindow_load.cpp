@@ -37,9 +37,9 @@ using entry_pages::readDateTime;
 void EntryWindow::setDischargePickers(const QDateTime &date, const QDateTime &time)
 {
     if (date.isValid())
-        dtpDcr->setDate(date.date());
+        patientFrame.dtpDcr->setDate(date.date());
     if (time.isValid())
-        dpDcrTime->setTime(time.time());
+        patientFrame.dpDcrTime->setTime(time.time());
 }
 
 void EntryWindow::setVisitEnd(const QDateTime &began, const QDateTime &ended)
@@ -50,12 +50,12 @@ void EntryWindow::setVisitEnd(const QDateTime &began, const QDateTime &ended)
     // that ran past midnight ends on its own day.
     const bool recorded = ended.date() != db::date::zeroDate() && ended >= began;
     if (!recorded) {
-        dpDcrTime->setTime(began.time());
+        patientFrame.dpDcrTime->setTime(began.time());
         return;
     }
     if (ended.date() != began.date())
-        dtpDcr->setDate(ended.date());
-    dpDcrTime->setTime(ended.time());
+        patientFrame.dtpDcr->setDate(ended.date());
+    patientFrame.dpDcrTime->setTime(ended.time());
 }
 
 void EntryWindow::LoadInfo(const QString &idNum)
@@ -74,7 +74,7 @@ void EntryWindow::LoadInfo(const QString &idNum)
     // A claim the records do not know is entered by hand under the number it was opened
     // for, never stored under an empty one.
     if (m_layout.newClaimKeepsNumber)
-        txtPatInfo[0]->setText(id);
+        patientFrame.txtPatInfo[0]->setText(id);
     clsPatient *patient = app::State().patient;
     if (!patient)
         return;
@@ -102,17 +102,17 @@ void EntryWindow::SetDatePickersEnabled(bool outPatient)
 {
     namespace r = claim_record::rules;
     if (outPatient) {
-        dtpAdm->setEnabled(true);
-        dtpDcr->setEnabled(true);
-        dpAdmTime->setEnabled(true);
-        dpDcrTime->setEnabled(r::outPatientDischargeTimeEditable());
+        patientFrame.dtpAdm->setEnabled(true);
+        patientFrame.dtpDcr->setEnabled(true);
+        patientFrame.dpAdmTime->setEnabled(true);
+        patientFrame.dpDcrTime->setEnabled(r::outPatientDischargeTimeEditable());
         return;
     }
-    dtpAdm->setEnabled(false);
-    dtpDcr->setEnabled(false);
-    dpAdmTime->setEnabled(r::inPatientAdmissionTimeEditable());
-    dpDcrTime->setEnabled(r::inPatientDischargeEditable());
-    dtpDcr->setEnabled(r::inPatientDischargeEditable());
+    patientFrame.dtpAdm->setEnabled(false);
+    patientFrame.dtpDcr->setEnabled(false);
+    patientFrame.dpAdmTime->setEnabled(r::inPatientAdmissionTimeEditable());
+    patientFrame.dpDcrTime->setEnabled(r::inPatientDischargeEditable());
+    patientFrame.dtpDcr->setEnabled(r::inPatientDischargeEditable());
 }
 
 void EntryWindow::SetConfinementDays()
@@ -121,11 +121,12 @@ void EntryWindow::SetConfinementDays()
     if (app::Settings().IsAllowEditPatientDays && m_layout.storesPatientDays) {
         const int saved = app::lookups::GetPatientDays(app::Db(), IDNum());
         if (saved >= 1) {
-            txtDays->setText(QString::number(saved));
+            patientFrame.txtDays->setText(QString::number(saved));
             return;
         }
     }
-    txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+    patientFrame.txtDays->setText(
+        QString::number(patientFrame.dtpAdm->date().daysTo(patientFrame.dtpDcr->date())));
 }
 
 QString EntryWindow::GetCaseType()

@@ -36,113 +36,6 @@ using entry_pages::optionRow;
 using entry_pages::shortDate;
 using entry_pages::timePicker;
 
-QWidget *EntryWindow::buildPatientFrame()
-{
-    auto *box = frame(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
-    ui::FormLayout form(box);
-    // Rows close together: the whole column shows on a 768-line screen.
-    form.layout()->setVerticalSpacing(2);
-    const QStringList captions = {QStringLiteral("&Admission No."),
-                                  QStringLiteral("&Hospital No."),
-                                  QStringLiteral("&Last Name"),
-                                  QStringLiteral("Street"),
-                                  QStringLiteral("&Barangay"),
-                                  QStringLiteral("&Zip Code"),
-                                  QString(),
-                                  QStringLiteral("A&ge"),
-                                  QStringLiteral("&First Name"),
-                                  QStringLiteral("Middle Name")};
-    for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6}) {
-        if (i == 5 && m_layout.pickLists) {
-            // The standard body picks the zip code from its list beside the box.
-            txtPatInfo[5] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 5));
-            cmdFindZip =
-                named<QPushButton>(box, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-            form.addControls(captions[5], {txtPatInfo[5], cmdFindZip});
-            continue;
-        }
-        txtPatInfo[size_t(i)] =
-            form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
-    }
-    txtPatInfo[0]->setReadOnly(true);
-    // The age with its up-down beside it.
-    txtPatInfo[7] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 7));
-    UpDownAge = named<QSpinBox>(box, QStringLiteral("UpDownAge"));
-    UpDownAge->setRange(0, 150);
-    form.addControls(captions[7], {txtPatInfo[7], UpDownAge});
-    // Each moment's date and time on one row, so that the whole frame shows on a small screen.
-    const auto moment = [&](const QString &dateCaption, QDateEdit *date, const QString &timeCaption,
-                            QTimeEdit *time) {
-        auto *timeLabel = new QLabel(timeCaption, box);
-        timeLabel->setBuddy(time);
-        form.addControls(dateCaption, {date, timeLabel, time});
-    };
-    dtpAdm = shortDate(box, QStringLiteral("dtpAdm"));
-    dpAdmTime = timePicker(box, QStringLiteral("dpAdmTime"));
-    moment(QStringLiteral("Date Admi&tted"), dtpAdm, QStringLiteral("T&ime Admitted"), dpAdmTime);
-    dtpDcr = shortDate(box, QStringLiteral("dtpDcr"));
-    dpDcrTime = timePicker(box, QStringLiteral("dpDcrTime"));
-    moment(QStringLiteral("Date &Discharged"), dtpDcr, QStringLiteral("Time Discharged"),
-           dpDcrTime);
-    fraDays = frame(box, QLatin1String(m_layout.daysFrame), QStringLiteral("   Conf."));
-    auto *daysLay = new QHBoxLayout(fraDays);
-    lblDays = named<QLabel>(fraDays, QLatin1String(m_layout.daysLabel), QStringLiteral("Days"));
-    txtDays = named<QLineEdit>(fraDays, QStringLiteral("txtDays"));
-    if (m_layout.daysDigitsOnly) // digits and one full stop, the rest of a key is dropped
-        txtDays->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), txtDays));
-    daysLay->addWidget(lblDays);
-    daysLay->addWidget(txtDays);
-    form.addWide(fraDays);
-    cmbType = form.add<QComboBox>(QStringLiteral("T&ype"), QStringLiteral("cmbType"));
-
-    auto *sex = frame(box, QStringLiteral("fraSex"), QStringLiteral("Sex"));
-    auto *sexLay = new QHBoxLayout(sex);
-    optPatMale = named<QRadioButton>(sex, QStringLiteral("optPatMale"), QStringLiteral("Male"));
-    optPatFemale =
-        named<QRadioButton>(sex, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
-    sexLay->addWidget(optPatMale);
-    sexLay->addWidget(optPatFemale);
-    auto *rel = frame(box, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"));
-    optionRow(rel, optRel, QStringLiteral("optRel"),
-              {QLatin1String(m_layout.firstRelationship), QStringLiteral("Spouse"),
-               QStringLiteral("Child"), QStringLiteral("Parent")});
-    fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("Co&ndition"));
-    optionRow(fraCondition, optCondition, QStringLiteral("optCondition"),
-              {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    auto *cs = frame(box, QStringLiteral("fraCase"), QLatin1String(m_layout.caseCaption));
-    fraCase = cs;
-    optionRow(cs, optCase, QStringLiteral("optCase"),
-              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    auto *ptb = frame(box, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
-    auto *ptbLay = new QHBoxLayout(ptb);
-    optPTBYes = named<QRadioButton>(ptb, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
-    optPTBNo = named<QRadioButton>(ptb, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    chkCashMeds =
-        named<QCheckBox>(ptb, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
-    ptbLay->addWidget(optPTBYes);
-    ptbLay->addWidget(optPTBNo);
-    ptbLay->addWidget(chkCashMeds);
-    // The option frames two by two, so that they and the filed mark show without scrolling.
-    // The case-rate window's pages take the width: its frames stay one under the other.
-    auto *options = new QWidget(box);
-    auto *grid = new QGridLayout(options);
-    grid->setContentsMargins(0, 0, 0, 0);
-    const int across = m_layout.optionsTwoByTwo ? 1 : 0;
-    grid->addWidget(sex, 0, 0);
-    grid->addWidget(fraCondition, 1 - across, across);
-    grid->addWidget(rel, 2 - across, 0, 1, 2);
-    grid->addWidget(cs, 3 - across, 0);
-    grid->addWidget(ptb, 4 - 2 * across, across);
-    form.addWide(options);
-    if (m_layout.filedBox) {
-        chkFiled =
-            named<QCheckBox>(box, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
-        form.addWide(chkFiled);
-    }
-    return box;
-}
-
 void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
 {
     // The columns each box is saved into (the claim record service: the claim, its own
@@ -150,15 +43,15 @@ void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
     const char *patient = "Benevant.tbMedPatient";
     // clang-format off
     entry_pages::limitToColumns(c, page, {
-        {txtPatInfo[0], patient, "IDNum"},
-        {txtPatInfo[1], patient, "HospNum"},
-        {txtPatInfo[2], patient, "LastName"},
-        {txtPatInfo[3], patient, "Street"},
-        {txtPatInfo[4], patient, "Barangay"},
-        {txtPatInfo[5], patient, "ZipCode"},
-        {txtPatInfo[7], patient, "Age"},
-        {txtPatInfo[8], patient, "FirstName"},
-        {txtPatInfo[9], patient, "MiddleName"},
+        {patientFrame.txtPatInfo[0], patient, "IDNum"},
+        {patientFrame.txtPatInfo[1], patient, "HospNum"},
+        {patientFrame.txtPatInfo[2], patient, "LastName"},
+        {patientFrame.txtPatInfo[3], patient, "Street"},
+        {patientFrame.txtPatInfo[4], patient, "Barangay"},
+        {patientFrame.txtPatInfo[5], patient, "ZipCode"},
+        {patientFrame.txtPatInfo[7], patient, "Age"},
+        {patientFrame.txtPatInfo[8], patient, "FirstName"},
+        {patientFrame.txtPatInfo[9], patient, "MiddleName"},
     });
     // clang-format on
     member.limitTextBoxes(c, page);

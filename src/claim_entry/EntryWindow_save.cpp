@@ -49,34 +49,36 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     in.diagnosisCodeLookup = m_layout.diagnosisCodeLookup;
     in.filedByStore = m_layout.filedByStore;
     claim_record::PatientInput &p = in.patient;
-    p.idNum = txtPatInfo[0]->text();
-    p.hospitalNumber = txtPatInfo[1]->text();
-    p.lastName = txtPatInfo[2]->text();
-    p.firstName = txtPatInfo[8]->text();
-    p.middleName = txtPatInfo[9]->text();
-    p.street = txtPatInfo[3]->text();
-    p.barangay = txtPatInfo[4]->text();
-    p.zipCode = txtPatInfo[5]->text();
-    p.age = txtPatInfo[7]->text();
+    p.idNum = patientFrame.txtPatInfo[0]->text();
+    p.hospitalNumber = patientFrame.txtPatInfo[1]->text();
+    p.lastName = patientFrame.txtPatInfo[2]->text();
+    p.firstName = patientFrame.txtPatInfo[8]->text();
+    p.middleName = patientFrame.txtPatInfo[9]->text();
+    p.street = patientFrame.txtPatInfo[3]->text();
+    p.barangay = patientFrame.txtPatInfo[4]->text();
+    p.zipCode = patientFrame.txtPatInfo[5]->text();
+    p.age = patientFrame.txtPatInfo[7]->text();
     p.sex = GetSex();
     p.relationship = GetRelationship();
     p.condition = GetCondition();
     p.caseType = GetCase();
     p.ptb = GetPTB();
     // The date pickers hold dates only; the time pickers give the times.
-    p.admittedOn = dtpAdm->date();
-    p.admittedAt = dpAdmTime->time();
-    p.dischargedOn = dtpDcr->date();
-    p.dischargedAt = dpDcrTime->time();
+    p.admittedOn = patientFrame.dtpAdm->date();
+    p.admittedAt = patientFrame.dpAdmTime->time();
+    p.dischargedOn = patientFrame.dtpDcr->date();
+    p.dischargedAt = patientFrame.dpDcrTime->time();
     p.admittingDiagnosis = diagnosis.txtAdmDx.text();
-    p.confinementDays = txtDays->text();
+    p.confinementDays = patientFrame.txtDays->text();
     p.daysRequired = m_layout.daysRequired;
     p.nameRequired = !StoredClaimFound;
     p.ageAsTyped = m_layout.ageAsTyped;
     p.encoderCode = app::EmployeeCode();
 
     claim_record::MemberInput &m = in.member;
-    m.memberType = cmbType->currentIndex() < 0 ? m_keptMemberType : cmbType->currentIndex() + 1;
+    m.memberType = patientFrame.cmbType->currentIndex() < 0
+                       ? m_keptMemberType
+                       : patientFrame.cmbType->currentIndex() + 1;
     member.fillInput(m);
 
     diagnosis.fillInput(in, m_keptDiagnoses);
@@ -96,7 +98,7 @@ void EntryWindow::fillCaseRateInput(claim_record::ClaimInput &in, bool trimCodes
     r.caseRateCodes = false;
     // Written only where the hospital uses the mark; otherwise the stored one stays.
     if (app::Settings().isAllowCashMeds)
-        r.cashMeds = chkCashMeds->isChecked();
+        r.cashMeds = patientFrame.chkCashMeds->isChecked();
     r.illnessCode =
         trimCodes ? diagnosis.txtIllnessCode.text().trimmed() : diagnosis.txtIllnessCode.text();
     r.rvs = trimCodes ? diagnosis.txtRVS.text().trimmed() : diagnosis.txtRVS.text();
@@ -122,14 +124,14 @@ void EntryWindow::showRefusal(const claim_record::Refusal &r)
     case F::AdmissionNumber:
         break;
     case F::PatientName:
-        txtPatInfo[2]->setFocus();
+        patientFrame.txtPatInfo[2]->setFocus();
         break;
     case F::ConfinementDays:
         stMed->setCurrentIndex(0);
-        txtDays->setFocus();
+        patientFrame.txtDays->setFocus();
         break;
     case F::Age:
-        txtPatInfo[7]->setFocus();
+        patientFrame.txtPatInfo[7]->setFocus();
         break;
     case F::DiagnosisCode:
     case F::OperationDate:
@@ -246,7 +248,7 @@ void EntryWindow::openClaimForm()
              optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"))
         .set(QStringLiteral("TransactionDatesText"), QString())
         .set(QStringLiteral("ShowTrackingNumber"), chkprintTrackingNumberForm2->isChecked())
-        .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
+        .set(QStringLiteral("IDNum"), patientFrame.txtPatInfo[0]->text().trimmed())
         .set(QStringLiteral("HideDoctor"), chkHideDoctor->isChecked());
     if (lblStatus)
         lblStatus->setText(QStringLiteral("Generating Form II..."));

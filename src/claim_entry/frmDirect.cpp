@@ -183,17 +183,18 @@ void frmDirect::buildOwnControls()
 
     // What the standard window has and this one has not.
     for (QWidget *w : std::initializer_list<QWidget *>{
-             chkFiled, chkCashMeds, UpDownAge, chkMaternity, chkHideDoctor,
-             chkprintTrackingNumberForm2, optHemo[0]->parentWidget(), member.lblTrackingNumber})
+             patientFrame.chkFiled, patientFrame.chkCashMeds, patientFrame.UpDownAge, chkMaternity,
+             chkHideDoctor, chkprintTrackingNumberForm2, optHemo[0]->parentWidget(),
+             member.lblTrackingNumber})
         if (w)
             w->hide();
     // "&TBDOTS" takes T: the admission date's label gives it up here. The patient frame
     // has no letter of its own: P is "&Print Form 2"'s.
-    if (QLabel *admitted = labelOf(this, dtpAdm))
+    if (QLabel *admitted = labelOf(this, patientFrame.dtpAdm))
         admitted->setText(QStringLiteral("Date Admitted"));
     // The employer number is typed in capitals; the place names are the window's to fill.
     ui::typeInCapitals(member.txtEmplrNumber);
-    txtPatInfo[6]->setEnabled(false);
+    patientFrame.txtPatInfo[6]->setEnabled(false);
     member.txtMember[4]->setEnabled(false);
     lblMember0 = labelOf(this, member.txtMemNumber);
     if (lblMember0)
@@ -247,7 +248,7 @@ void frmDirect::buildOwnControls()
     bind(cmdPrintWaiver, &QPushButton::clicked, &frmDirect::cmdPrintWaiver_Click);
     bind(optTBDotsYes, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
     bind(optTBDotsNo, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
-    bind(cmbType, &QComboBox::currentIndexChanged, &frmDirect::cmbType_Recaption);
+    bind(patientFrame.cmbType, &QComboBox::currentIndexChanged, &frmDirect::cmbType_Recaption);
     // The TB-DOTS and waiver fields lie on their tabs directly, outside the four frames the
     // tab strip disables: they stay as they are whichever tab is shown.
     bind(stMed, &QTabWidget::currentChanged, [this] {
@@ -387,15 +388,15 @@ void frmDirect::idNumSet()
 
 void frmDirect::showNewClaim()
 {
-    txtPatInfo[0]->setText(QStringLiteral(" NEW"));
-    txtPatInfo[1]->setText(QStringLiteral(" NEW"));
+    patientFrame.txtPatInfo[0]->setText(QStringLiteral(" NEW"));
+    patientFrame.txtPatInfo[1]->setText(QStringLiteral(" NEW"));
     const QDateTime now = QDateTime::currentDateTime();
-    dtpAdm->setDate(now.date());
-    dtpDcr->setDate(now.date());
-    dpAdmTime->setTime(now.time());
-    dpDcrTime->setTime(now.time());
+    patientFrame.dtpAdm->setDate(now.date());
+    patientFrame.dtpDcr->setDate(now.date());
+    patientFrame.dpAdmTime->setTime(now.time());
+    patientFrame.dpDcrTime->setTime(now.time());
     // The days follow the dates, as a stored claim's do.
-    txtDays->setText(QStringLiteral("0"));
+    patientFrame.txtDays->setText(QStringLiteral("0"));
 }
 
 void frmDirect::DirectForm_Load()
@@ -409,26 +410,26 @@ void frmDirect::DirectForm_Load()
     charges.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     optWaiver[0]->setChecked(true);
     optWaiver_Click(0);
-    cmbType->clear();
+    patientFrame.cmbType->clear();
     if (clsBenevantType *types = app::State().memberTypes) {
         const auto &list = types->MemberTypes();
         for (int i = 1; i <= list.Count(); ++i)
-            cmbType->addItem(list.Item(i).Description);
+            patientFrame.cmbType->addItem(list.Item(i).Description);
     }
-    if (cmbType->count() > 0)
-        cmbType->setCurrentIndex(0);
+    if (patientFrame.cmbType->count() > 0)
+        patientFrame.cmbType->setCurrentIndex(0);
     cmbType_Recaption();
     diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     if (id != kNew) {
         LoadInfo(id);
         // A number nothing knows opens as a new claim.
-        if (!StoredClaimFound && txtPatInfo[0]->text().isEmpty())
+        if (!StoredClaimFound && patientFrame.txtPatInfo[0]->text().isEmpty())
             showNewClaim();
         member.LoadAdmBenevantType(*this);
         LoadSaveTBDots(QStringLiteral("A"));
         if (claim_record::rules::usesTransmittalCategory()) {
             member.Medic_GetTransmittalCategory(*this, id.trimmed(),
-                                                cmbType->currentText().trimmed());
+                                                patientFrame.cmbType->currentText().trimmed());
             member.fraTrans->setVisible(true);
         }
     } else {
@@ -444,7 +445,7 @@ void frmDirect::DirectForm_Load()
 void frmDirect::cmbType_Recaption()
 {
     if (lblMember0)
-        lblMember0->setText(cmbType->currentText() + QStringLiteral(" #"));
+        lblMember0->setText(patientFrame.cmbType->currentText() + QStringLiteral(" #"));
 }
 
 void frmDirect::LoadSaveTBDots(const QString &mode)
@@ -662,7 +663,7 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
     // A new claim is this opening's claim under its own number from now on.
     if (result.idNum != IDNum().trimmed()) {
         m_ownIDNum = result.idNum;
-        txtPatInfo[0]->setText(result.idNum);
+        patientFrame.txtPatInfo[0]->setText(result.idNum);
     }
     setDirty(false);
     return true;
@@ -708,7 +709,7 @@ void frmDirect::cmdDirectPrint_Click()
         .set(QStringLiteral("PFLabelText"),
              optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"))
         .set(QStringLiteral("TransactionDatesText"), joinTransactionDates(transactionDates()))
-        .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
+        .set(QStringLiteral("IDNum"), patientFrame.txtPatInfo[0]->text().trimmed())
         .set(QStringLiteral("FormType"), formType(prePrinted, optTBDotsYes->isChecked()))
         .set(QStringLiteral("HideDoctor"), false);
     lblStatus->setText(QStringLiteral("Generating Form II..."));
@@ -756,10 +757,10 @@ void frmDirect::cmdPrintWaiver_Click()
         .set(QStringLiteral("AmountVariousOR"), QVariant::fromValue(*amount))
         .set(QStringLiteral("RefNum"), txtORNumber->text().trimmed())
         .set(QStringLiteral("TransDate"),
-             kind == 0
-                 ? dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" - ") +
-                       dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy"))
-                 : WaiverDatesText);
+             kind == 0 ? patientFrame.dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) +
+                             QStringLiteral(" - ") +
+                             patientFrame.dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy"))
+                       : WaiverDatesText);
     if (kind == 3)
         r.set(QStringLiteral("ExamNameVarious"), txtExaminations->text());
     app::WindowDispatch::open(r);
@@ -768,7 +769,9 @@ void frmDirect::cmdPrintWaiver_Click()
 
 void frmDirect::enableDatePickers(bool /*outPatient*/)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{dtpAdm, dtpDcr, dpAdmTime, dpDcrTime})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{patientFrame.dtpAdm, patientFrame.dtpDcr,
+                                          patientFrame.dpAdmTime, patientFrame.dpDcrTime})
         w->setEnabled(true);
 }
 
@@ -792,7 +795,7 @@ void frmDirect::showDirectMember(bool found, bool all)
     member.txtEmplrNumber->clear();
     // The patient who is the member: the boxes just emptied take the patient's again, so a
     // save never stores a member with a first name and no last name.
-    if (optRel[0]->isChecked())
+    if (patientFrame.optRel[0]->isChecked())
         optRel0_Click();
 }
 
@@ -800,23 +803,23 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
 {
     db::Connection &c = app::Db();
     ClaimObject &b = *app::State().claims;
-    txtPatInfo[0]->setText(b.IDNum);
-    txtPatInfo[1]->setText(b.HospitalNumber);
-    dtpAdm->setDate(b.AdmissionDate.date());
-    dpAdmTime->setTime(b.AdmissionDate.time());
+    patientFrame.txtPatInfo[0]->setText(b.IDNum);
+    patientFrame.txtPatInfo[1]->setText(b.HospitalNumber);
+    patientFrame.dtpAdm->setDate(b.AdmissionDate.date());
+    patientFrame.dpAdmTime->setTime(b.AdmissionDate.time());
     // 01/01/1900 is a patient not yet discharged: the discharge date shows the admission's.
     const std::optional<QDateTime> discharged = db::date::fromMdyTime(b.DischargeDate);
     if (discharged && discharged->date() != db::date::sentinel1900())
         setDischargePickers(*discharged, *discharged);
     else
-        dtpDcr->setDate(b.AdmissionDate.date());
-    txtPatInfo[2]->setText(b.LastName);
-    txtPatInfo[8]->setText(b.FirstName);
-    txtPatInfo[9]->setText(b.MiddleName);
-    txtPatInfo[3]->setText(b.Street);
-    txtPatInfo[4]->setText(b.Barangay);
-    txtPatInfo[5]->setText(b.ZipCode);
-    txtPatInfo[6]->setText(b.Province);
+        patientFrame.dtpDcr->setDate(b.AdmissionDate.date());
+    patientFrame.txtPatInfo[2]->setText(b.LastName);
+    patientFrame.txtPatInfo[8]->setText(b.FirstName);
+    patientFrame.txtPatInfo[9]->setText(b.MiddleName);
+    patientFrame.txtPatInfo[3]->setText(b.Street);
+    patientFrame.txtPatInfo[4]->setText(b.Barangay);
+    patientFrame.txtPatInfo[5]->setText(b.ZipCode);
+    patientFrame.txtPatInfo[6]->setText(b.Province);
     int type = 0;
     for (QChar ch : b.Member.MemberType) {
         if (!ch.isDigit())
@@ -824,19 +827,20 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
         type = type * 10 + ch.digitValue();
     }
     member.showMemberType(*this, type == 0 ? 1 : type);
-    (b.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    (b.Sex == QLatin1String("F") ? patientFrame.optPatFemale : patientFrame.optPatMale)
+        ->setChecked(true);
     static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"),
                                     QStringLiteral("P")};
     if (const int i = rel.indexOf(b.Relationship); i >= 0)
-        optRel[size_t(i)]->setChecked(true);
-    fraCondition->setEnabled(true);
-    optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+        patientFrame.optRel[size_t(i)]->setChecked(true);
+    patientFrame.fraCondition->setEnabled(true);
+    patientFrame.optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
     static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
                                       QStringLiteral("D")};
     if (const int i = cases.indexOf(b.CaseType); i >= 0)
-        optCase[size_t(i)]->setChecked(true);
-    (b.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(b.Age);
+        patientFrame.optCase[size_t(i)]->setChecked(true);
+    (b.IsPTB ? patientFrame.optPTBYes : patientFrame.optPTBNo)->setChecked(true);
+    patientFrame.txtPatInfo[7]->setText(b.Age);
     clsMember &m = b.Member;
     showDirectMember(!m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber), true);
     SetConfinementDays();
@@ -897,38 +901,40 @@ void frmDirect::loadFromRecords(bool outPatient)
     clsPatient &p = *app::State().patient;
     clsPatientRecord &rec = outPatient ? static_cast<clsPatientRecord &>(p.OutPatient())
                                        : static_cast<clsPatientRecord &>(p.Admission());
-    txtPatInfo[0]->setText(rec.IDNumber);
-    txtPatInfo[1]->setText(rec.HospitalNumber);
-    dtpAdm->setDate(rec.AdmissionDate.date());
-    dpAdmTime->setTime(rec.AdmissionDate.time());
+    patientFrame.txtPatInfo[0]->setText(rec.IDNumber);
+    patientFrame.txtPatInfo[1]->setText(rec.HospitalNumber);
+    patientFrame.dtpAdm->setDate(rec.AdmissionDate.date());
+    patientFrame.dpAdmTime->setTime(rec.AdmissionDate.time());
     const QString raw = app::lookups::GetDischargeDateRaw(c, IDNum());
     const std::optional<QDateTime> recorded = db::date::fromMdyTime(raw);
     const QDateTime dcr = recorded ? *recorded : QDateTime::currentDateTime();
     setDischargePickers(dcr, dcr);
-    dtpDcr->setEnabled(false);
+    patientFrame.dtpDcr->setEnabled(false);
     const clsPatientInfo &pi = rec.Patient;
-    txtPatInfo[2]->setText(pi.LastName);
-    txtPatInfo[8]->setText(pi.FirstName);
-    txtPatInfo[9]->setText(pi.MiddleName);
-    txtPatInfo[3]->setText(pi.Address.HouseStreet);
-    txtPatInfo[4]->setText(pi.Address.Barangay);
-    txtPatInfo[5]->setText(pi.Address.ZipCode);
-    txtPatInfo[6]->setText(pi.Address.Province);
-    (pi.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    patientFrame.txtPatInfo[2]->setText(pi.LastName);
+    patientFrame.txtPatInfo[8]->setText(pi.FirstName);
+    patientFrame.txtPatInfo[9]->setText(pi.MiddleName);
+    patientFrame.txtPatInfo[3]->setText(pi.Address.HouseStreet);
+    patientFrame.txtPatInfo[4]->setText(pi.Address.Barangay);
+    patientFrame.txtPatInfo[5]->setText(pi.Address.ZipCode);
+    patientFrame.txtPatInfo[6]->setText(pi.Address.Province);
+    (pi.Sex == QLatin1String("F") ? patientFrame.optPatFemale : patientFrame.optPatMale)
+        ->setChecked(true);
     auto clear = [](QRadioButton *b) {
         b->setAutoExclusive(false);
         b->setChecked(false);
         b->setAutoExclusive(true);
     };
-    for (QRadioButton *b : optRel)
+    for (QRadioButton *b : patientFrame.optRel)
         clear(b);
     // The condition the records give: an expired patient's, else discharged.
     if (!outPatient)
-        optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
-    optCase[0]->setChecked(true);
-    clear(optPTBYes);
-    clear(optPTBNo);
-    txtPatInfo[7]->setText(QString::number(pi.Age));
+        patientFrame.optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]
+            ->setChecked(true);
+    patientFrame.optCase[0]->setChecked(true);
+    clear(patientFrame.optPTBYes);
+    clear(patientFrame.optPTBNo);
+    patientFrame.txtPatInfo[7]->setText(QString::number(pi.Age));
     member.showMemberType(*this, app::lookups::GetAdmissionMemberType(c, IDNum()));
     clsMember &m = app::State().claims->Member;
     showDirectMember(!pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS), false);

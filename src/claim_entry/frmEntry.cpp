@@ -105,7 +105,7 @@ frmEntry::frmEntry(QWidget *parent)
 void frmEntry::setUpOwnControls()
 {
     // The place names follow their zip codes; the clerk does not type them.
-    txtPatInfo[6]->setEnabled(false);
+    patientFrame.txtPatInfo[6]->setEnabled(false);
     member.txtMember[4]->setEnabled(false);
 }
 
@@ -115,9 +115,9 @@ void frmEntry::enableDatePickers(bool outPatient)
     // KWO edits its discharge in the case-rate window; in this one its pickers are closed as
     // every other client's but the four that edit it here.
     if (app::clients::isClient(app::clients::KWO)) {
-        dpDcrTime->setEnabled(false);
+        patientFrame.dpDcrTime->setEnabled(false);
         if (!outPatient)
-            dtpDcr->setEnabled(false);
+            patientFrame.dtpDcr->setEnabled(false);
     }
 }
 

@@ -155,8 +155,8 @@ void frmEntryACR::loadPackages()
 void frmEntryACR::loadOwnMember()
 {
     const int type = app::lookups::GetAdmissionMemberType(app::Db(), IDNum()) - 1;
-    if (type >= 0 && type < cmbType->count())
-        cmbType->setCurrentIndex(type);
+    if (type >= 0 && type < patientFrame.cmbType->count())
+        patientFrame.cmbType->setCurrentIndex(type);
     loadMemberFromForm1();
 }
 
@@ -170,7 +170,7 @@ void frmEntryACR::memberTypeChosen()
 {
     if (!claim_record::rules::usesTransmittalCategory())
         return;
-    const QString t = cmbType->currentText().trimmed();
+    const QString t = patientFrame.cmbType->currentText().trimmed();
     member.fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
 }
 
@@ -181,7 +181,7 @@ void frmEntryACR::fillOwnInput(claim_record::ClaimInput &in) const
     fillCaseRateInput(in);
     claim_record::CaseRateInput &r = *in.caseRate;
     r.caseRateCodes = true;
-    r.cashMeds = chkCashMeds->isChecked();
+    r.cashMeds = patientFrame.chkCashMeds->isChecked();
     r.firstCode = diagnosis.txtICDFirst.text();
     r.secondCode = diagnosis.txtICDSecond.text();
     r.firstAddOn = diagnosis.txtICDFirstAddOn.text();

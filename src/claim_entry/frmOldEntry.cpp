@@ -120,14 +120,14 @@ void frmOldEntry::connectOwnHandlers()
 {
     // The shared field handlers type the capitals and the member's zip digits; here the
     // member-type combo changes only by picking, and the place boxes take capitals too.
-    ui::typeInCapitals(txtPatInfo[6]);
+    ui::typeInCapitals(patientFrame.txtPatInfo[6]);
     ui::typeInCapitals(member.txtMember[4]);
-    new PickOnly(this, cmbType);
+    new PickOnly(this, patientFrame.cmbType);
 }
 
 void frmOldEntry::memberTypeChosen()
 {
-    const QString type = cmbType->currentText();
+    const QString type = patientFrame.cmbType->currentText();
     member.memberCaption->setText(type + QStringLiteral(" #"));
     if (!claim_record::rules::usesTransmittalCategory())
         return;
@@ -174,7 +174,7 @@ bool frmOldEntry::isPhysicianRow(int r) const { return r == 1 || r == 4 || r == 
 void frmOldEntry::setUpOwnControls()
 {
     // The hospital number comes from the hospital's records, never from the clerk.
-    txtPatInfo[1]->setReadOnly(true);
+    patientFrame.txtPatInfo[1]->setReadOnly(true);
     // The oldest form's print options are the paper and the maternity package only, for
     // every client.
     for (QGroupBox *z : ZVEO)
@@ -185,10 +185,11 @@ void frmOldEntry::enableDatePickers(bool outPatient)
 {
     // An in-patient's admission, discharge and admission time come from the records; the
     // discharge time is open for two clients in both halves.
-    dtpAdm->setEnabled(outPatient);
-    dtpDcr->setEnabled(outPatient);
-    dpAdmTime->setEnabled(outPatient);
-    dpDcrTime->setEnabled(app::clients::isAnyClient({app::clients::KZV, app::clients::RWYF}));
+    patientFrame.dtpAdm->setEnabled(outPatient);
+    patientFrame.dtpDcr->setEnabled(outPatient);
+    patientFrame.dpAdmTime->setEnabled(outPatient);
+    patientFrame.dpDcrTime->setEnabled(
+        app::clients::isAnyClient({app::clients::KZV, app::clients::RWYF}));
 }
 
 void frmOldEntry::loadOwnPart()
@@ -202,7 +203,7 @@ void frmOldEntry::loadOwnPart()
 void frmOldEntry::showFiledBox()
 {
     // The claim's filed flag; setting it here stores nothing, only the clerk's click does.
-    chkFiled->setChecked(app::lookups::IsClaimFiled(app::Db(), IDNum().trimmed()));
+    patientFrame.chkFiled->setChecked(app::lookups::IsClaimFiled(app::Db(), IDNum().trimmed()));
 }
 
 void frmOldEntry::chargesTotalsChanged()

@@ -68,7 +68,7 @@ TEST_F(DemoClaimsTest, the_entry_window_shows_true_charges_fees_and_relationship
         EXPECT_FALSE(rs.text(QStringLiteral("SSSGSIS")).isEmpty());
         const bool self = rs.integer(QStringLiteral("IsPatient")) == 1;
         EXPECT_EQ(rs.text(QStringLiteral("Relationship")).isEmpty(), self);
-        EXPECT_EQ(w.optRel[0]->isChecked(), self);
+        EXPECT_EQ(w.patientFrame.optRel[0]->isChecked(), self);
         selves += self ? 1 : 0;
     }
     EXPECT_GT(selves, 0);

@@ -37,9 +37,9 @@ TEST_F(MendedFaultsTest, a_new_claim_shows_the_computed_ptb_answer_as_it_is)
         uitest::PromptScript script;
         frmEntryACR w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPTBYes->isChecked(), k.yes)
+        EXPECT_EQ(w.patientFrame.optPTBYes->isChecked(), k.yes)
             << (k.stored ? k.stored : "null") << " row " << k.computedRow;
-        EXPECT_EQ(w.optPTBNo->isChecked(), !k.yes)
+        EXPECT_EQ(w.patientFrame.optPTBNo->isChecked(), !k.yes)
             << (k.stored ? k.stored : "null") << " row " << k.computedRow;
     }
 }
@@ -55,7 +55,7 @@ TEST_F(MendedFaultsTest, out_patient_diagnosis_lines_after_the_fifth_are_saved_a
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.txtDays->setText(QStringLiteral("0"));
+        w.patientFrame.txtDays->setText(QStringLiteral("0"));
         if (w.diagnosis.geDx->Rows() < 9)
             w.diagnosis.geDx->setRows(9);
         for (int i = 1; i <= 8; ++i)
@@ -181,10 +181,10 @@ TEST_F(MendedFaultsTest, an_emergency_room_visit_keeps_its_discharge_time_throug
             frmEntryACR w;
             w.show();
             ASSERT_FALSE(w.StoredClaimFound);
-            EXPECT_EQ(w.dtpDcr->date(), came.date());
-            EXPECT_EQ(w.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
+            EXPECT_EQ(w.patientFrame.dtpDcr->date(), came.date());
+            EXPECT_EQ(w.patientFrame.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
                       QString::fromLatin1(k.shown));
-            w.txtDays->setText(QStringLiteral("0"));
+            w.patientFrame.txtDays->setText(QStringLiteral("0"));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted);
         }
@@ -197,7 +197,7 @@ TEST_F(MendedFaultsTest, an_emergency_room_visit_keeps_its_discharge_time_throug
                                                            QStringLiteral("HH:mm:ss"))));
         uitest::PromptScript script;
         frmEntryACR again;
-        EXPECT_EQ(again.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
+        EXPECT_EQ(again.patientFrame.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
                   QString::fromLatin1(k.shown));
     }
 }
@@ -300,9 +300,9 @@ TEST_F(ClientBranchesTest, the_window_enables_pickers_and_shows_client_frames_by
             uitest::PromptScript script;
             frmEntryACR w;
             w.show();
-            EXPECT_FALSE(w.dtpAdm->isEnabled()) << k.client;
-            EXPECT_EQ(w.dpAdmTime->isEnabled(), k.admTime) << k.client;
-            EXPECT_EQ(w.dpDcrTime->isEnabled(), k.dcrDate) << k.client;
+            EXPECT_FALSE(w.patientFrame.dtpAdm->isEnabled()) << k.client;
+            EXPECT_EQ(w.patientFrame.dpAdmTime->isEnabled(), k.admTime) << k.client;
+            EXPECT_EQ(w.patientFrame.dpDcrTime->isEnabled(), k.dcrDate) << k.client;
             if (!k.transFrame) {
                 EXPECT_FALSE(w.member.fraTrans->isVisible()) << k.client;
             }
@@ -311,8 +311,8 @@ TEST_F(ClientBranchesTest, the_window_enables_pickers_and_shows_client_frames_by
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        EXPECT_TRUE(w.dtpAdm->isEnabled()) << k.client;
-        EXPECT_EQ(w.dpDcrTime->isEnabled(), k.outDcrTime) << k.client;
+        EXPECT_TRUE(w.patientFrame.dtpAdm->isEnabled()) << k.client;
+        EXPECT_EQ(w.patientFrame.dpDcrTime->isEnabled(), k.outDcrTime) << k.client;
     }
 }
 

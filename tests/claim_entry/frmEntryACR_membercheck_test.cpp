@@ -86,7 +86,7 @@ protected:
         app::State().CurrentIDNum = id;
         auto w = std::make_unique<frmEntryACR>();
         w->show();
-        w->txtDays->setText(days);
+        w->patientFrame.txtDays->setText(days);
         w->member.txtMemNumber->setText(QStringLiteral("  12-3456/789 0 "));
         return w;
     }
@@ -108,7 +108,7 @@ TEST_F(MemberCheckTest,
     EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("cmdPrint")));
     // The window says why Print is not offered yet.
     EXPECT_TRUE(uitest::isShown(w.get(), QStringLiteral("lblPrintNote")));
-    w->txtPatInfo[0]->setText(QStringLiteral(" ") + s.id + QStringLiteral(" "));
+    w->patientFrame.txtPatInfo[0]->setText(QStringLiteral(" ") + s.id + QStringLiteral(" "));
     uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
 
     ASSERT_EQ(fake.calls, 1);

@@ -60,17 +60,19 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
                                  QStringLiteral("PATRICIA"),
                                  QStringLiteral("ONE")};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(w.txtPatInfo[size_t(i)]->text(), patient[i]) << "txtPatInfo(" << i << ")";
-    EXPECT_EQ(w.dtpAdm->date(), s.admitted.date());
-    EXPECT_EQ(w.dpAdmTime->time().toString(), s.admitted.time().toString());
-    EXPECT_EQ(w.dtpDcr->date(), s.discharged.date());
-    EXPECT_EQ(w.dpDcrTime->time().toString(), s.discharged.time().toString());
-    EXPECT_EQ(w.txtDays->text(), QString::number(s.admitted.date().daysTo(s.discharged.date())));
-    EXPECT_TRUE(w.optPatFemale->isChecked());
-    EXPECT_TRUE(w.optRel[1]->isChecked());
-    EXPECT_TRUE(w.optCondition[0]->isChecked());
-    EXPECT_TRUE(w.optCase[2]->isChecked());
-    EXPECT_TRUE(w.optPTBYes->isChecked());
+        EXPECT_EQ(w.patientFrame.txtPatInfo[size_t(i)]->text(), patient[i])
+            << "txtPatInfo(" << i << ")";
+    EXPECT_EQ(w.patientFrame.dtpAdm->date(), s.admitted.date());
+    EXPECT_EQ(w.patientFrame.dpAdmTime->time().toString(), s.admitted.time().toString());
+    EXPECT_EQ(w.patientFrame.dtpDcr->date(), s.discharged.date());
+    EXPECT_EQ(w.patientFrame.dpDcrTime->time().toString(), s.discharged.time().toString());
+    EXPECT_EQ(w.patientFrame.txtDays->text(),
+              QString::number(s.admitted.date().daysTo(s.discharged.date())));
+    EXPECT_TRUE(w.patientFrame.optPatFemale->isChecked());
+    EXPECT_TRUE(w.patientFrame.optRel[1]->isChecked());
+    EXPECT_TRUE(w.patientFrame.optCondition[0]->isChecked());
+    EXPECT_TRUE(w.patientFrame.optCase[2]->isChecked());
+    EXPECT_TRUE(w.patientFrame.optPTBYes->isChecked());
 
     // Member and employer from the member file; member type of the admission.
     EXPECT_EQ(w.member.txtMemNumber->text(), QStringLiteral("TM-0001"));
@@ -82,8 +84,8 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
             << "txtMember(" << i << ")";
     EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
     EXPECT_EQ(w.member.dtpBday->date(), QDate(1980, 4, 5));
-    ASSERT_GT(w.cmbType->count(), 1);
-    EXPECT_EQ(w.cmbType->currentIndex(), 1);
+    ASSERT_GT(w.patientFrame.cmbType->count(), 1);
+    EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), 1);
 
     // Diagnoses with their details, the codes and the case rates.
     EXPECT_EQ(w.diagnosis.txtAdmDx->text(), QStringLiteral("HIGH GRADE FEVER"));
@@ -181,7 +183,7 @@ TEST_F(StoredClaimTest, confinement_details_and_case_rate_choices_are_saved_and_
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.txtDays->setText(QStringLiteral("4"));
+        w.patientFrame.txtDays->setText(QStringLiteral("4"));
         uitest::click(w.member.optReferred[0]);
         uitest::click(w.member.optDisposition[5]);
         w.member.txtReferringHCI->setText(QStringLiteral("ST. JUDE CLINIC"));

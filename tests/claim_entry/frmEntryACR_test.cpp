@@ -20,8 +20,8 @@ TEST_F(frmEntryACRTest, a_new_claim_opens_from_the_hospital_records_and_reopens_
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
-        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
+        EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
+        EXPECT_FALSE(w.patientFrame.txtPatInfo[2]->text().isEmpty());
         EXPECT_FALSE(w.StoredClaimFound);
         w.diagnosis.txtAdmDx->setText(QStringLiteral("  FEVER  "));
         w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
@@ -31,7 +31,7 @@ TEST_F(frmEntryACRTest, a_new_claim_opens_from_the_hospital_records_and_reopens_
         w.diagnosis.geDx->setTextMatrix(22, 3, QStringLiteral("99213"));
         w.charges.geCharges->setTextMatrix(1, 1, QStringLiteral("1500.50"));
         w.charges.txtFooter->setText(QStringLiteral(" remarks "));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
@@ -75,7 +75,7 @@ TEST_F(frmEntryACRTest, self_fills_the_members_birth_date_and_stores_the_relatio
         w.member.dtpBday->setDate(given);
         uitest::click(&w, QStringLiteral("optRel(0)"));
         EXPECT_EQ(w.member.dtpBday->date(), given == QDate(1900, 1, 1) ? born : given);
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         const db::ResultSet rel = conn().query(
@@ -102,7 +102,7 @@ TEST_F(frmEntryACRTest, save_stores_a_doctor_code_the_master_does_not_know_witho
     uitest::PromptScript script;
     frmEntryACR w;
     w.show();
-    w.txtDays->setText(QStringLiteral("2"));
+    w.patientFrame.txtDays->setText(QStringLiteral("2"));
     w.doctors.geDoctors->setTextMatrix(2, 1, QStringLiteral("NOSUCH"));
     w.doctors.geDoctors->setTextMatrix(2, 2, QStringLiteral("TYPED NAME"));
     uitest::click(&w, QStringLiteral("cmdSave"));

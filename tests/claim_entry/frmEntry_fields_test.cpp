@@ -108,7 +108,7 @@ TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_emp
     uitest::click(&w, QStringLiteral("cmdMemberList"));
     ASSERT_EQ(members.opened, 1);
     EXPECT_EQ(members.input("Filter"), QString());
-    EXPECT_EQ(members.input("TypeID"), QString::number(w.cmbType->currentIndex() + 1));
+    EXPECT_EQ(members.input("TypeID"), QString::number(w.patientFrame.cmbType->currentIndex() + 1));
     EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("OTHER"));
     EXPECT_EQ(focused(), QStringLiteral("cmdMemberList"));
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
@@ -133,12 +133,12 @@ TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_emp
     EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
 
     // The patient's list is filtered by the box's text; the member's list is not.
-    w.txtPatInfo[5]->setText(QStringLiteral("  60 "));
+    w.patientFrame.txtPatInfo[5]->setText(QStringLiteral("  60 "));
     zips.value = zip;
     uitest::click(&w, QStringLiteral("cmdFindZip"));
     EXPECT_EQ(zips.input("Filter"), QStringLiteral("60"));
-    EXPECT_EQ(w.txtPatInfo[5]->text(), zip);
-    EXPECT_EQ(w.txtPatInfo[6]->text(), place);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[5]->text(), zip);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[6]->text(), place);
     w.member.txtMember[3]->setText(QStringLiteral("1"));
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
     EXPECT_EQ(zips.input("Filter"), QString());
@@ -155,8 +155,9 @@ TEST_F(StandardFieldsTest, a_zip_code_shows_its_place_an_unknown_one_keeps_it_an
     uitest::PromptScript script;
     frmEntry w;
     open(w);
-    for (auto [box, placeBox] : {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]},
-                                 std::pair{w.member.txtMember[3], w.member.txtMember[4]}}) {
+    for (auto [box, placeBox] :
+         {std::pair{w.patientFrame.txtPatInfo[5], w.patientFrame.txtPatInfo[6]},
+          std::pair{w.member.txtMember[3], w.member.txtMember[4]}}) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setText(zip);
         EXPECT_EQ(placeBox->text(), place);
@@ -178,8 +179,8 @@ TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_t
     open(w);
 
     // Enter in an option moves on as Tab does.
-    w.optCase[0]->setFocus();
-    uitest::key(w.optCase[0], Qt::Key_Return);
+    w.patientFrame.optCase[0]->setFocus();
+    uitest::key(w.patientFrame.optCase[0], Qt::Key_Return);
     EXPECT_NE(focused(), QStringLiteral("optCase(0)"));
 
     // An empty employer number changes nothing but sends the next visit of the address box
@@ -210,11 +211,11 @@ TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_t
     EXPECT_EQ(employers.opened, 1);
 
     // Enter in a known patient zip code fills the place and passes the list button.
-    w.txtPatInfo[5]->clear();
-    w.txtPatInfo[6]->clear();
+    w.patientFrame.txtPatInfo[5]->clear();
+    w.patientFrame.txtPatInfo[6]->clear();
     uitest::type(&w, QStringLiteral("txtPatInfo(5)"), zip);
     uitest::key(&w, QStringLiteral("txtPatInfo(5)"), Qt::Key_Return);
-    EXPECT_EQ(w.txtPatInfo[6]->text(), place);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[6]->text(), place);
     const QString two = focused();
     EXPECT_NE(two, QStringLiteral("txtPatInfo(5)"));
     EXPECT_NE(two, QStringLiteral("cmdFindZip"));
@@ -239,13 +240,13 @@ TEST_F(StandardFieldsTest, self_copies_the_patient_into_empty_member_boxes_only)
     uitest::PromptScript script;
     frmEntry w;
     open(w);
-    w.optRel[1]->setChecked(true);
+    w.patientFrame.optRel[1]->setChecked(true);
     for (QLineEdit *m : w.member.txtMember)
         m->clear();
-    w.txtPatInfo[2]->setText(QStringLiteral("REYES"));
-    w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
-    w.txtPatInfo[3]->setText(QStringLiteral("5 RIZAL ST."));
-    w.txtPatInfo[5]->setText(zip);
+    w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("REYES"));
+    w.patientFrame.txtPatInfo[8]->setText(QStringLiteral("ANA"));
+    w.patientFrame.txtPatInfo[3]->setText(QStringLiteral("5 RIZAL ST."));
+    w.patientFrame.txtPatInfo[5]->setText(zip);
     w.member.txtMember[7]->setText(QStringLiteral("MEMBER'S OWN"));
     uitest::click(&w, QStringLiteral("optRel(0)"));
     EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("REYES"));
@@ -254,7 +255,7 @@ TEST_F(StandardFieldsTest, self_copies_the_patient_into_empty_member_boxes_only)
     EXPECT_EQ(w.member.txtMember[4]->text(), place);
     EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("MEMBER'S OWN"));
     // Another relationship copies nothing and empties nothing.
-    w.optRel[2]->setChecked(true);
+    w.patientFrame.optRel[2]->setChecked(true);
     w.member.txtMember[0]->clear();
     uitest::click(&w, QStringLiteral("optRel(3)"));
     EXPECT_EQ(w.member.txtMember[0]->text(), QString());
@@ -276,12 +277,12 @@ TEST_F(StandardFieldsTest, the_age_arrows_step_the_leading_number_and_stop_at_ze
                  {"M", true, "1"},    {"5Y", true, "6"},  {"1", false, "0"}, {"", false, ""}};
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << k.age << (k.up ? " up" : " down"));
-        w.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
+        w.patientFrame.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
         if (k.up)
-            w.UpDownAge->stepUp();
+            w.patientFrame.UpDownAge->stepUp();
         else
-            w.UpDownAge->stepDown();
-        EXPECT_EQ(w.txtPatInfo[7]->text(), QString::fromLatin1(k.after));
+            w.patientFrame.UpDownAge->stepDown();
+        EXPECT_EQ(w.patientFrame.txtPatInfo[7]->text(), QString::fromLatin1(k.after));
     }
 }
 
@@ -291,7 +292,7 @@ TEST_F(StandardFieldsTest, a_tab_enables_its_page_only_and_gives_its_first_field
     uitest::PromptScript script;
     frmEntry w;
     open(w);
-    w.txtPatInfo[2]->setFocus();
+    w.patientFrame.txtPatInfo[2]->setFocus();
     // The first change after opening only clears the mark.
     w.stMed->setCurrentIndex(2);
     EXPECT_FALSE(w.SkipTabFocus);
@@ -318,10 +319,10 @@ TEST_F(StandardFieldsTest, for_qrv_the_member_type_captions_the_transmittal_cate
     frmEntry w;
     open(w);
     for (const char *type : {"SSS", "GSIS"}) {
-        const int i = w.cmbType->findText(QString::fromLatin1(type));
+        const int i = w.patientFrame.cmbType->findText(QString::fromLatin1(type));
         if (i < 0)
             continue;
-        w.cmbType->setCurrentIndex(i);
+        w.patientFrame.cmbType->setCurrentIndex(i);
         EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraTrans")));
         EXPECT_EQ(w.member.fraTrans->title(),
                   QString::fromLatin1(type) + QStringLiteral(" - Transmittal Category"));
@@ -329,11 +330,11 @@ TEST_F(StandardFieldsTest, for_qrv_the_member_type_captions_the_transmittal_cate
                                                       ? QStringLiteral("Self Employed")
                                                       : QStringLiteral("Indigent"));
     }
-    for (int i = 0; i < w.cmbType->count(); ++i) {
-        const QString t = w.cmbType->itemText(i).trimmed();
+    for (int i = 0; i < w.patientFrame.cmbType->count(); ++i) {
+        const QString t = w.patientFrame.cmbType->itemText(i).trimmed();
         if (t == QLatin1String("SSS") || t == QLatin1String("GSIS"))
             continue;
-        w.cmbType->setCurrentIndex(i);
+        w.patientFrame.cmbType->setCurrentIndex(i);
         EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraTrans"))) << t.toStdString();
         break;
     }
@@ -439,7 +440,7 @@ TEST_F(StandardPrintChoiceTest, the_tracking_number_choice_is_kept_for_the_next_
         uitest::PromptScript script;
         frmEntry w;
         open(w);
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         if (tracking) // the print is offered once the online check gave the number
             uitest::click(&w, QStringLiteral("cmdChkMDR"));
         uitest::click(&w, QStringLiteral("cmdPrintClaim"));

@@ -120,12 +120,13 @@ TEST_F(StandardEntryTest, stored_codes_choose_their_options_and_unknown_ones_cho
         uitest::PromptScript script;
         frmEntry w;
         ASSERT_TRUE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPatFemale->isChecked(), k.female);
+        EXPECT_EQ(w.patientFrame.optPatFemale->isChecked(), k.female);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(w.optRel[size_t(i)]->isChecked(), i == k.relationshipOption) << i;
-        EXPECT_TRUE(w.optCondition[size_t(k.conditionOption)]->isChecked());
+            EXPECT_EQ(w.patientFrame.optRel[size_t(i)]->isChecked(), i == k.relationshipOption)
+                << i;
+        EXPECT_TRUE(w.patientFrame.optCondition[size_t(k.conditionOption)]->isChecked());
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(w.optCase[size_t(i)]->isChecked(), i == k.caseOption) << i;
+            EXPECT_EQ(w.patientFrame.optCase[size_t(i)]->isChecked(), i == k.caseOption) << i;
         EXPECT_EQ(w.GetSex(), QLatin1String(k.sexCode));
         EXPECT_EQ(w.GetRelationship(), QLatin1String(k.relationshipCode));
         EXPECT_EQ(w.GetCondition(), QLatin1String(k.conditionCode));
@@ -144,9 +145,10 @@ TEST_F(StandardEntryTest, a_claim_from_the_records_opens_ptb_yes_for_the_computa
         uitest::PromptScript script;
         frmEntry w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPTBYes->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
-        EXPECT_EQ(w.optPTBNo->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
-        EXPECT_TRUE(w.optCase[2]->isChecked());
+        EXPECT_EQ(w.patientFrame.optPTBYes->isChecked(),
+                  QLatin1String(isPtb) == QLatin1String("N"));
+        EXPECT_EQ(w.patientFrame.optPTBNo->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
+        EXPECT_TRUE(w.patientFrame.optCase[2]->isChecked());
     }
 }
 
@@ -167,7 +169,7 @@ TEST_F(StandardEntryTest, only_the_clerks_click_stores_the_filed_mark)
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        EXPECT_FALSE(w.chkFiled->isChecked());
+        EXPECT_FALSE(w.patientFrame.chkFiled->isChecked());
         EXPECT_TRUE(w.charges.chkRefiled->isChecked());
         EXPECT_EQ(count(conn(), filed, id), 1);
         uitest::click(&w, QStringLiteral("chkFiled"));
@@ -187,7 +189,7 @@ TEST_F(StandardEntryTest, only_the_clerks_click_stores_the_filed_mark)
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    EXPECT_FALSE(w.chkFiled->isChecked());
+    EXPECT_FALSE(w.patientFrame.chkFiled->isChecked());
     script.expect(QStringLiteral("has no saved claim yet"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("chkFiled"));
     EXPECT_EQ(script.pending(), 0);
@@ -214,7 +216,7 @@ TEST_F(StandardEntryTest, save_stores_the_claim_and_its_package_and_keeps_the_ca
             w.diagnosis.geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
         uitest::choose(&w, QStringLiteral("cmbPackage"), QStringLiteral("Caesarean Section"));
         w.diagnosis.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         EXPECT_TRUE(w.EntrySaved);
@@ -271,7 +273,7 @@ TEST_F(StandardEntryTest, print_form_2_stores_logs_and_prints_from_its_frame_and
     EXPECT_FALSE(printed);
 
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-    w.txtPatInfo[2]->setText(QStringLiteral("PRINTED"));
+    w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("PRINTED"));
     uitest::click(&w, QStringLiteral("cmdPrint"));
     ASSERT_TRUE(printed);
     // The defaults: printed paper, sheet #1, no maternity package (the printer's form 3).
@@ -306,7 +308,7 @@ TEST_F(StandardEntryTest, a_print_whose_store_is_refused_prints_nothing_and_keep
     frmEntry w;
     w.show();
     // An age the claim cannot keep (the save takes the typed diagnosis codes as they stand).
-    w.txtPatInfo[7]->setText(QStringLiteral("thirty"));
+    w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("thirty"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
     script.expect(QStringLiteral("\"thirty\""), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdPrint"));
@@ -383,8 +385,8 @@ TEST_F(StandardGridsTest, patient_shares_follow_the_settings_ptb_and_cash_meds_a
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        w.chkCashMeds->setChecked(k.cashMeds);
-        (k.ptbYes ? w.optPTBYes : w.optPTBNo)->setChecked(true);
+        w.patientFrame.chkCashMeds->setChecked(k.cashMeds);
+        (k.ptbYes ? w.patientFrame.optPTBYes : w.patientFrame.optPTBNo)->setChecked(true);
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 3; ++c)
                 w.charges.geCharges->setTextMatrix(r, c, QString());
@@ -408,11 +410,11 @@ TEST_F(StandardGridsTest, a_claim_above_the_actual_charge_gives_a_negative_share
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    (w.optPTBNo)->setChecked(true);
+    (w.patientFrame.optPTBNo)->setChecked(true);
     uitest::typeInCell(w.charges.geCharges, 3, 1, QStringLiteral("350"));
     uitest::typeInCell(w.charges.geCharges, 3, 2, QStringLiteral("400"));
     EXPECT_EQ(w.charges.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
-    w.txtDays->setText(QStringLiteral("3"));
+    w.patientFrame.txtDays->setText(QStringLiteral("3"));
     script.expect(QStringLiteral("c. Xray/Lab/Others"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(script.pending(), 0);
@@ -443,14 +445,14 @@ TEST_F(StandardGridsTest, the_actual_fee_proposes_the_insurers_share_by_case_typ
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        QButtonGroup *group = w.optCase[0]->group();
+        QButtonGroup *group = w.patientFrame.optCase[0]->group();
         group->setExclusive(false);
-        for (QRadioButton *o : w.optCase)
+        for (QRadioButton *o : w.patientFrame.optCase)
             o->setChecked(false);
         group->setExclusive(true);
         if (k.caseOption >= 0)
-            w.optCase[size_t(k.caseOption)]->setChecked(true);
-        w.txtDays->setText(QString::fromLatin1(k.days));
+            w.patientFrame.optCase[size_t(k.caseOption)]->setChecked(true);
+        w.patientFrame.txtDays->setText(QString::fromLatin1(k.days));
         w.stMed->setCurrentIndex(3);
         uitest::typeInCell(w.doctors.geDoctors, 6, 3, QString::fromLatin1(k.actual));
         EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 4), QString::fromLatin1(k.share));
@@ -590,7 +592,7 @@ TEST_F(StandardMemberCheckTest, a_tracking_number_brings_print_form_2_a_refusal_
     frmEntry w;
     w.show();
     insurer.window = &w;
-    w.txtDays->setText(QStringLiteral("3"));
+    w.patientFrame.txtDays->setText(QStringLiteral("3"));
     script.expect(QStringLiteral("No such member."), ui::Answer::Ok);
     uitest::click(&w, QStringLiteral("cmdChkMDR"));
     EXPECT_EQ(script.pending(), 0);
@@ -645,7 +647,7 @@ TEST_F(StandardRoundTripTest, each_way_of_opening_saves_and_reopens_what_it_show
             frmEntry w;
             w.show();
             ASSERT_EQ(w.StoredClaimFound, k.stored);
-            ASSERT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
+            ASSERT_EQ(w.patientFrame.txtPatInfo[0]->text().trimmed(), id);
             if (k.shownLines >= 0) {
                 int shown = 0;
                 for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
@@ -653,11 +655,11 @@ TEST_F(StandardRoundTripTest, each_way_of_opening_saves_and_reopens_what_it_show
                 EXPECT_EQ(shown, k.shownLines);
             }
             if (k.memberType == 9) {
-                EXPECT_EQ(w.cmbType->currentIndex(), -1);
+                EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), -1);
             }
-            w.txtPatInfo[9]->setText(QStringLiteral("EDITED"));
-            w.txtDays->setText(QStringLiteral("2"));
-            shownName = w.txtPatInfo[2]->text();
+            w.patientFrame.txtPatInfo[9]->setText(QStringLiteral("EDITED"));
+            w.patientFrame.txtDays->setText(QStringLiteral("2"));
+            shownName = w.patientFrame.txtPatInfo[2]->text();
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted)
                 << script.shownTexts().join(QLatin1Char('\n')).toStdString();
@@ -676,8 +678,8 @@ TEST_F(StandardRoundTripTest, each_way_of_opening_saves_and_reopens_what_it_show
         uitest::PromptScript script;
         frmEntry again;
         EXPECT_TRUE(again.StoredClaimFound);
-        EXPECT_EQ(again.txtPatInfo[9]->text(), QStringLiteral("EDITED"));
-        EXPECT_EQ(again.txtPatInfo[2]->text(), shownName);
+        EXPECT_EQ(again.patientFrame.txtPatInfo[9]->text(), QStringLiteral("EDITED"));
+        EXPECT_EQ(again.patientFrame.txtPatInfo[2]->text(), shownName);
     }
 }
 
@@ -755,7 +757,7 @@ TEST_F(StandardMemberFieldsTest,
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        (k.self ? w.optRel[0] : w.optRel[1])->setChecked(true);
+        (k.self ? w.patientFrame.optRel[0] : w.patientFrame.optRel[1])->setChecked(true);
         w.member.txtMember[0]->setText(QStringLiteral("OLD NAME"));
         w.member.txtMember[7]->setText(QStringLiteral("OLD FIRST"));
         w.member.txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
@@ -848,11 +850,11 @@ TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    w.txtDays->clear();
+    w.patientFrame.txtDays->clear();
     uitest::type(&w, QStringLiteral("txtDays"), QStringLiteral("1a2..5"));
-    EXPECT_EQ(w.txtDays->text(), QStringLiteral("12.5"));
-    w.txtDays->clear();
-    EXPECT_EQ(w.fraDays->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(w.patientFrame.txtDays->text(), QStringLiteral("12.5"));
+    w.patientFrame.txtDays->clear();
+    EXPECT_EQ(w.patientFrame.fraDays->palette().color(QPalette::WindowText), QColor(Qt::red));
     script
         .expect(QStringLiteral("Unable to save. Please check (Confinement Days)!"), ui::Answer::Ok)
         .title(QStringLiteral("MESSAGE"));
@@ -862,7 +864,7 @@ TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_
     EXPECT_FALSE(w.EntrySaved);
     // What the box admits is days enough: a lone full stop saves.
     uitest::type(&w, QStringLiteral("txtDays"), QStringLiteral("."));
-    EXPECT_EQ(w.txtDays->text(), QStringLiteral("."));
+    EXPECT_EQ(w.patientFrame.txtDays->text(), QStringLiteral("."));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     EXPECT_TRUE(w.EntrySaved);
@@ -880,7 +882,7 @@ TEST_F(StandardEntryTest, save_stores_the_typed_codes_as_they_stand_and_refuses_
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
         w.diagnosis.geDx->setTextMatrix(1, 2, QStringLiteral("a91"));
         w.diagnosis.geDx->setTextMatrix(2, 1, QStringLiteral("OLD CODE"));
@@ -908,7 +910,7 @@ TEST_F(StandardEntryTest, save_keeps_the_illness_and_rvs_codes_without_their_bla
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         w.diagnosis.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
         w.diagnosis.txtRVS->setText(QStringLiteral(" 99213  "));
         uitest::click(&w, QStringLiteral("cmdSave"));
@@ -973,11 +975,11 @@ TEST_F(StandardEntryTest, the_discharge_pickers_open_for_their_clients_only)
             w.show();
             ASSERT_TRUE(w.StoredClaimFound);
             if (id == inId) {
-                EXPECT_EQ(w.dtpDcr->isEnabled(), k.inDischarge);
-                EXPECT_EQ(w.dpDcrTime->isEnabled(), k.inDischarge);
+                EXPECT_EQ(w.patientFrame.dtpDcr->isEnabled(), k.inDischarge);
+                EXPECT_EQ(w.patientFrame.dpDcrTime->isEnabled(), k.inDischarge);
             } else {
-                EXPECT_TRUE(w.dtpDcr->isEnabled());
-                EXPECT_EQ(w.dpDcrTime->isEnabled(), k.outDischargeTime);
+                EXPECT_TRUE(w.patientFrame.dtpDcr->isEnabled());
+                EXPECT_EQ(w.patientFrame.dpDcrTime->isEnabled(), k.outDischargeTime);
             }
             w.EntrySaved = true;
         }

@@ -279,7 +279,7 @@ TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_by_name_under_its_numbe
         frmOldEntry w;
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
+        EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
         // Saved before anything is typed: the window says what is missing and stays, and
         // no claim without a patient is stored.
         script
@@ -295,8 +295,8 @@ TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_by_name_under_its_numbe
                                               "IDNum = ?"),
                                {id})
                         .isEmpty());
-        w.txtPatInfo[2]->setText(QStringLiteral("BYHAND"));
-        w.txtDays->clear();
+        w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("BYHAND"));
+        w.patientFrame.txtDays->clear();
         w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("FEVER"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
@@ -324,9 +324,10 @@ TEST_F(OldEntryTest, a_claim_from_the_records_opens_ptb_no_only_for_the_computat
         uitest::PromptScript script;
         frmOldEntry w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPTBNo->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
-        EXPECT_EQ(w.optPTBYes->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
-        EXPECT_TRUE(w.optCase[2]->isChecked());
+        EXPECT_EQ(w.patientFrame.optPTBNo->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
+        EXPECT_EQ(w.patientFrame.optPTBYes->isChecked(),
+                  QLatin1String(isPtb) != QLatin1String("N"));
+        EXPECT_TRUE(w.patientFrame.optCase[2]->isChecked());
     }
 }
 
@@ -349,8 +350,8 @@ TEST_F(OldEntryTest, the_pick_lists_fill_member_employer_and_zip_codes_and_a_bla
     uitest::PromptScript script;
     frmOldEntry w;
     w.show();
-    ASSERT_GE(w.cmbType->count(), 2);
-    w.cmbType->setCurrentIndex(1);
+    ASSERT_GE(w.patientFrame.cmbType->count(), 2);
+    w.patientFrame.cmbType->setCurrentIndex(1);
 
     // Nothing chosen: nothing changes.
     w.member.txtMemNumber->setText(QStringLiteral("TYPED"));
@@ -379,12 +380,12 @@ TEST_F(OldEntryTest, the_pick_lists_fill_member_employer_and_zip_codes_and_a_bla
     EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 9"));
 
     // The patient's list opens on what was typed, the member's unfiltered.
-    w.txtPatInfo[5]->setText(QStringLiteral("30"));
+    w.patientFrame.txtPatInfo[5]->setText(QStringLiteral("30"));
     zipAnswer = QStringLiteral("3007");
     uitest::click(&w, QStringLiteral("cmdFindZip"));
     ASSERT_TRUE(zipSeen);
     EXPECT_EQ(zipSeen->property(QStringLiteral("Filter")).toString(), QStringLiteral("30"));
-    EXPECT_EQ(w.txtPatInfo[5]->text(), QStringLiteral("3007"));
+    EXPECT_EQ(w.patientFrame.txtPatInfo[5]->text(), QStringLiteral("3007"));
     w.member.txtMember[3]->setText(QStringLiteral("12"));
     zipAnswer = QStringLiteral("3008");
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
@@ -413,9 +414,9 @@ TEST_F(OldEntryTest, the_member_type_names_the_member_number_and_for_qrv_its_cat
                      {"SSS", true, "Self Employed"},
                      {"OWWA", false, "Self Employed"}};
         for (const auto &k : cases) {
-            const int i = w.cmbType->findText(QLatin1String(k.type));
+            const int i = w.patientFrame.cmbType->findText(QLatin1String(k.type));
             ASSERT_GE(i, 0) << k.type;
-            w.cmbType->setCurrentIndex(i);
+            w.patientFrame.cmbType->setCurrentIndex(i);
             EXPECT_EQ(uitest::text(&w, QStringLiteral("lblMember(0)")),
                       QLatin1String(k.type) + QStringLiteral(" #"));
             EXPECT_EQ(uitest::isShown(&w, QStringLiteral("fraTrans")), qrv && k.shown) << k.type;
@@ -440,13 +441,13 @@ TEST_F(OldEntryTest, the_copy_keeps_the_typed_age_the_zero_date_and_an_unlisted_
     {
         uitest::PromptScript script;
         frmOldEntry w;
-        EXPECT_EQ(w.cmbType->currentIndex(), -1) << "the list has no member type 9";
+        EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), -1) << "the list has no member type 9";
         ASSERT_EQ(w.LoadNotes.size(), 1);
         EXPECT_TRUE(w.LoadNotes[0].contains(QStringLiteral("member type 9")));
         w.show();
         script.expect(QStringLiteral("member type 9"), ui::Answer::Ok).containing();
         QCoreApplication::processEvents();
-        w.txtPatInfo[7]->setText(QStringLiteral("3 D"));
+        w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("3 D"));
         for (int row = 1; row <= 3; ++row)
             w.doctors.geDoctors->setTextMatrix(row, 1, docs[row - 1]);
         uitest::click(&w, QStringLiteral("cmdSave"));
@@ -556,9 +557,9 @@ TEST_F(OldEntryTest, typing_gives_capitals_a_digits_only_member_zip_and_a_pick_o
         uitest::type(&w, QLatin1String(k.box), QLatin1String(k.typed));
         EXPECT_EQ(uitest::text(&w, QLatin1String(k.box)), QLatin1String(k.shown)) << k.box;
     }
-    const int before = w.cmbType->currentIndex();
-    uitest::type(w.cmbType, QStringLiteral("gsis"));
-    EXPECT_EQ(w.cmbType->currentIndex(), before) << "typing picks no member type";
+    const int before = w.patientFrame.cmbType->currentIndex();
+    uitest::type(w.patientFrame.cmbType, QStringLiteral("gsis"));
+    EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), before) << "typing picks no member type";
 }
 
 TEST_F(OldEntryTest, a_stored_fifth_surgeon_takes_row_14_and_a_sixth_is_told_and_kept)
@@ -610,15 +611,15 @@ TEST_F(OldEntryTest, each_demo_row_opens_on_its_load_path)
         uitest::PromptScript script;
         frmOldEntry w;
         EXPECT_EQ(w.StoredClaimFound, k.stored);
-        EXPECT_EQ(w.txtPatInfo[0]->text(), QLatin1String(k.id));
-        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
+        EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), QLatin1String(k.id));
+        EXPECT_FALSE(w.patientFrame.txtPatInfo[2]->text().isEmpty());
         std::set<int> rows;
         for (int r = 1; r < w.doctors.geDoctors->Rows(); ++r)
             if (!w.doctors.geDoctors->TextMatrix(r, 1).trimmed().isEmpty())
                 rows.insert(r);
         EXPECT_EQ(rows, k.doctorRows);
         EXPECT_EQ(!w.LoadNotes.isEmpty(), k.told) << w.LoadNotes.join(' ').toStdString();
-        EXPECT_EQ(w.optPTBNo->isChecked(), k.ptbNo);
+        EXPECT_EQ(w.patientFrame.optPTBNo->isChecked(), k.ptbNo);
         int last = 0;
         for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
             if (!w.diagnosis.geDx->TextMatrix(r, 1).trimmed().isEmpty())
@@ -713,7 +714,7 @@ TEST_F(OldEntryTest, the_first_tab_change_moves_no_focus_and_later_ones_reach_th
     };
     ASSERT_EQ(w.stMed->currentIndex(), 0);
     ASSERT_TRUE(w.SkipTabFocus) << "opening on the first page moved no focus";
-    w.txtPatInfo[2]->setFocus();
+    w.patientFrame.txtPatInfo[2]->setFocus();
     w.stMed->setCurrentIndex(3);
     EXPECT_FALSE(w.SkipTabFocus);
     EXPECT_EQ(focused(), QStringLiteral("txtPatInfo(2)"));
@@ -738,19 +739,22 @@ TEST_F(OldEntryTest, without_cash_meds_the_ptb_options_take_the_room_of_the_box)
         w.show();
         uitest::processEvents();
         EXPECT_EQ(uitest::isShown(&w, QStringLiteral("chkCashMeds")), cashMeds);
-        QWidget *frame = w.optPTBYes->parentWidget();
+        QWidget *frame = w.patientFrame.optPTBYes->parentWidget();
         // Both options inside the frame, side by side; without the box nothing lies beside
         // them but the frame's own margin.
-        EXPECT_TRUE(frame->rect().contains(w.optPTBNo->geometry()));
-        EXPECT_LT(w.optPTBYes->geometry().right(), w.optPTBNo->geometry().left());
-        const int room = frame->contentsRect().right() - w.optPTBNo->geometry().right();
+        EXPECT_TRUE(frame->rect().contains(w.patientFrame.optPTBNo->geometry()));
+        EXPECT_LT(w.patientFrame.optPTBYes->geometry().right(),
+                  w.patientFrame.optPTBNo->geometry().left());
+        const int room =
+            frame->contentsRect().right() - w.patientFrame.optPTBNo->geometry().right();
         if (cashMeds)
-            EXPECT_GE(room, w.chkCashMeds->width());
+            EXPECT_GE(room, w.patientFrame.chkCashMeds->width());
         else
-            EXPECT_LT(room, w.chkCashMeds->sizeHint().width());
+            EXPECT_LT(room, w.patientFrame.chkCashMeds->sizeHint().width());
         // Centred in the frame's height, as the box's row no longer holds them up.
-        EXPECT_LE(
-            std::abs(w.optPTBYes->geometry().center().y() - frame->contentsRect().center().y()), 2);
+        EXPECT_LE(std::abs(w.patientFrame.optPTBYes->geometry().center().y() -
+                           frame->contentsRect().center().y()),
+                  2);
     }
 }
 
@@ -886,7 +890,7 @@ TEST_F(OldEntryTest, the_totals_count_the_outside_purchases_also_for_xpbs_cash_m
     frmOldEntry w;
     w.show();
     entrytest::showEveryPage(w);
-    ASSERT_TRUE(w.chkCashMeds->isChecked());
+    ASSERT_TRUE(w.patientFrame.chkCashMeds->isChecked());
     w.stMed->setCurrentIndex(2);
     EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 1), QStringLiteral("9350.50"));
     uitest::typeInCell(w.charges.geCharges, 5, 1, QStringLiteral("200"));
@@ -911,7 +915,7 @@ TEST_F(OldEntryTest, save_stores_a_derived_negative_patient_claim_and_the_age_as
         uitest::typeInCell(w.charges.geCharges, 1, 1, QStringLiteral("1500"));
         uitest::typeInCell(w.charges.geCharges, 1, 2, QStringLiteral("1600"));
         ASSERT_EQ(w.charges.geCharges->TextMatrix(1, 3), QStringLiteral("-100.00"));
-        w.txtPatInfo[7]->setText(QStringLiteral("2Y"));
+        w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("2Y"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -946,8 +950,9 @@ TEST_F(OldEntryTest, the_days_are_counted_from_the_dates_even_where_the_hospital
     EXPECT_EQ(uitest::text(&standard, QStringLiteral("txtDays")), QStringLiteral("99"));
     frmOldEntry w;
     w.show();
-    EXPECT_EQ(w.txtDays->text(), QString::number(w.dtpAdm->date().daysTo(w.dtpDcr->date())));
-    EXPECT_NE(w.txtDays->text(), QStringLiteral("99"));
+    EXPECT_EQ(w.patientFrame.txtDays->text(),
+              QString::number(w.patientFrame.dtpAdm->date().daysTo(w.patientFrame.dtpDcr->date())));
+    EXPECT_NE(w.patientFrame.txtDays->text(), QStringLiteral("99"));
 }
 
 TEST_F(OldEntryTest, a_hemodialysis_visit_opens_from_its_record_without_the_esrd_diagnosis)
@@ -1056,9 +1061,9 @@ TEST_F(OldEntryTest, an_out_patient_visit_is_discharged_when_it_ended)
         uitest::PromptScript script;
         frmOldEntry w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.dtpDcr->date(), began.date());
-        EXPECT_EQ(w.dpDcrTime->time(), k.shown);
-        EXPECT_GE(QDateTime(w.dtpDcr->date(), w.dpDcrTime->time()),
-                  QDateTime(w.dtpAdm->date(), w.dpAdmTime->time()));
+        EXPECT_EQ(w.patientFrame.dtpDcr->date(), began.date());
+        EXPECT_EQ(w.patientFrame.dpDcrTime->time(), k.shown);
+        EXPECT_GE(QDateTime(w.patientFrame.dtpDcr->date(), w.patientFrame.dpDcrTime->time()),
+                  QDateTime(w.patientFrame.dtpAdm->date(), w.patientFrame.dpAdmTime->time()));
     }
 }

@@ -67,7 +67,7 @@ TEST_F(ComputationWindowTest, the_entry_shows_and_stores_the_doctors_fees_the_co
         uitest::click(&w, QStringLiteral("optRel(0)"));
         uitest::type(w.member.txtMemNumber, QStringLiteral("190512345678"));
         w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("URINARY TRACT INFECTION"));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(
             conn()

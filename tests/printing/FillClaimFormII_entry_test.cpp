@@ -136,7 +136,7 @@ protected:
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 w.charges.geCharges->setTextMatrix(r + 1, c + 1, QString::fromLatin1(cells[r][c]));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         if (more)
             more(w);
         uitest::click(&w, QStringLiteral("cmdSave"));

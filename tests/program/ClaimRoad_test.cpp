@@ -709,7 +709,7 @@ protected:
         bool hasFiledBox = false;
         chooseClaim(main, 3, id);
         uitest::onNextWindow<Entry>([&](Entry &w) {
-            EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
+            EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text().trimmed(), id);
             hasFiledBox = w.template findChild<QCheckBox *>(QStringLiteral("chkFiled")) != nullptr;
             // The doctors and their fees as the computation granted them.
             for (const ComputedDoctor &d : doctors) {
@@ -726,11 +726,11 @@ protected:
             }
             // The patient is the member: "Self" fills the member from the patient.
             uitest::click(&w, QStringLiteral("optRel(0)"));
-            EXPECT_EQ(w.member.txtMember[0]->text(), w.txtPatInfo[2]->text());
+            EXPECT_EQ(w.member.txtMember[0]->text(), w.patientFrame.txtPatInfo[2]->text());
             // The member's number from the card, over what the patient's record filled in.
             uitest::retype(&w, QStringLiteral("txtMemNumber"), kPin);
             w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
-            w.txtDays->setText(days);
+            w.patientFrame.txtDays->setText(days);
             uitest::click(&w, QStringLiteral("cmdSave"));
         });
         main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();

@@ -169,7 +169,7 @@ protected:
             uitest::typeInCell(w.charges.geCharges, r, 1, actual[r - 1]);
             uitest::typeInCell(w.charges.geCharges, r, 2, claimed[r - 1]);
         }
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
