@@ -185,45 +185,6 @@ int EntryWindow::doctorGridRow(claim_record::DoctorRole role, int n) const
     return claim_record::doctorRow(role, n, claim_record::DoctorGrid::WithCardiologists);
 }
 
-QString EntryWindow::GetSex() const
-{
-    return patientFrame.optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
-}
-
-QString EntryWindow::GetRelationship() const
-{
-    static const QStringList letters = {QString(), QStringLiteral("S"), QStringLiteral("C"),
-                                        QStringLiteral("P")};
-    for (int i = 0; i < 4; ++i)
-        if (patientFrame.optRel[size_t(i)]->isChecked())
-            return letters[i];
-    return QString();
-}
-
-QString EntryWindow::GetCondition() const
-{
-    if (patientFrame.optCondition[0]->isChecked())
-        return QStringLiteral("D");
-    if (patientFrame.optCondition[1]->isChecked())
-        return QStringLiteral("E");
-    return QString();
-}
-
-QString EntryWindow::GetCase() const
-{
-    static const QStringList letters = {QStringLiteral("O"), QStringLiteral("I"),
-                                        QStringLiteral("C"), QStringLiteral("D")};
-    for (int i = 0; i < 4; ++i)
-        if (patientFrame.optCase[size_t(i)]->isChecked())
-            return letters[i];
-    return QString();
-}
-
-bool EntryWindow::GetPTB() const
-{
-    return patientFrame.optPTBYes->isChecked() && !patientFrame.optPTBNo->isChecked();
-}
-
 void EntryWindow::setUpGrids()
 {
     // A grid not yet built is set up with its page; until then the load writes the rows its
@@ -262,7 +223,8 @@ void EntryWindow::connectHandlers()
     // Where a typed zip code leaves its place box alone, only Enter, the lists and the
     // member fill write the place there.
     if (m_layout.zipFillsPlace) {
-        bind(patientFrame.txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
+        bind(patientFrame.txtPatInfo[5], &QLineEdit::textChanged,
+             [this] { patientFrame.txtPatInfo5_Change(*this); });
         bind(member.txtMember[3], &QLineEdit::textChanged,
              [this] { member.txtMember3_Change(*this); });
     }
@@ -271,7 +233,7 @@ void EntryWindow::connectHandlers()
                  optRel0_Click();
          }));
     bind(patientFrame.optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
-    bind(patientFrame.txtDays, &QLineEdit::textChanged, &EntryWindow::txtDays_Change);
+    bind(patientFrame.txtDays, &QLineEdit::textChanged, [this] { patientFrame.txtDays_Change(); });
     bind(patientFrame.cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
     if (m_layout.pickLists)
         connectStandardFields();
@@ -306,15 +268,6 @@ void EntryWindow::connectPage(int page)
     connectOwnPage(page);
 }
 
-void EntryWindow::txtPatInfo5_Change()
-{
-    // A zip code the component does not know leaves the place as it was.
-    if (const auto place = zipLocation(patientFrame.txtPatInfo[5]->text()))
-        patientFrame.txtPatInfo[6]->setText(*place);
-    if (patientFrame.txtPatInfo[5]->text().isEmpty())
-        patientFrame.txtPatInfo[6]->clear();
-}
-
 void EntryWindow::optRel0_Click()
 {
     const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
@@ -330,20 +283,6 @@ void EntryWindow::optRel0_Chosen()
         if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(
                 app::Db(), patientFrame.txtPatInfo[1]->text().trimmed())))
             member.dtpBday->setDate(*born);
-}
-
-void EntryWindow::txtDays_Change()
-{
-    // Red while the days are blank. A palette, not a style sheet: a style sheet set here
-    // re-polished the frame on every change of the box and drew it the slow way after.
-    const QColor colour =
-        patientFrame.txtDays->text().trimmed().isEmpty() ? QColor(Qt::red) : QColor(Qt::black);
-    QPalette p = patientFrame.fraDays->palette();
-    if (p.color(QPalette::WindowText) == colour &&
-        patientFrame.fraDays->testAttribute(Qt::WA_SetPalette))
-        return;
-    p.setColor(QPalette::WindowText, colour);
-    patientFrame.fraDays->setPalette(p); // the label beside the box takes it from its frame
 }
 
 void EntryWindow::cmbType_Click() { memberTypeChosen(); }

@@ -191,13 +191,6 @@ public:
     QString IDNum() const;
     void setIDNum(const QString &idNum);
 
-    // The mappers of the option groups.
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
-
     // Loading (subsystem of the claim record).
     void LoadInfo(const QString &idNum);
     void LoadDoctorInfo();
@@ -309,7 +302,10 @@ protected:
     virtual void loadPackages() {}
     virtual void loadStoredClaim(bool outPatient);
     virtual void loadFromRecords(bool outPatient);
-    virtual void enableDatePickers(bool outPatient) { SetDatePickersEnabled(outPatient); }
+    virtual void enableDatePickers(bool outPatient)
+    {
+        patientFrame.SetDatePickersEnabled(outPatient);
+    }
     virtual void loadOwnMember() {}
     virtual void loadOwnPart() {}
     // The filed box as the opening shows it (the windows of the standard body's part).
@@ -434,11 +430,8 @@ protected:
     // Tells a refusal and puts the focus on the refused field.
     void showRefusal(const claim_record::Refusal &r);
 
-    // Handlers.
-    void txtPatInfo5_Change();
     void optRel0_Click();
     void optRel0_Chosen();
-    void txtDays_Change();
     void cmbType_Click();
     // The standard body's commands (status, charges report, print frame) and, where the
     // window has it, its case-type package.
@@ -451,9 +444,6 @@ protected:
     void showPrintFrame(bool shown);
     // The rest of the standard body's fields as the clerk types and picks.
     void connectStandardFields();
-    void cmdFindZip_Click();
-    void txtPatInfo5_Enter();
-    void UpDownAge_Click(bool up);
     void stMed_Click();
     void stMed_Focus();
     void optRel_Click();
@@ -462,14 +452,9 @@ protected:
     // The place of a zip code the zip-code component knows, else nothing.
     std::optional<QString> zipLocation(const QString &zipCode) const;
 
-    void SetDatePickersEnabled(bool outPatient);
-    void SetConfinementDays();
     int m_keptMemberType = 0;
     // Stored diagnosis lines the grid does not show, by line number, saved again as stored.
     QHash<int, claim_record::DiagnosisInput> m_keptDiagnoses;
-    void setDischargePickers(const QDateTime &date, const QDateTime &time);
-    // An out-patient visit's discharge pickers from its record's start and end.
-    void setVisitEnd(const QDateTime &began, const QDateTime &ended);
 
     // The screen (EntryWindow_screen.cpp): a page or column that scrolls, the focus that
     // scrolls to its control, the opening size, and the changes that make the window dirty.

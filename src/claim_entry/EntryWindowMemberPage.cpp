@@ -202,16 +202,16 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
         // The stored discharge and the hospital record's, compared as moments: the two
         // texts need not share a form.
         if (!r.isEmpty() && sValue.isValid() && sValue == readDateTime(r)) {
-            w.setDischargePickers(sValue, sValue);
+            w.patientFrame.setDischargePickers(sValue, sValue);
         } else if (earlier && r.isEmpty()) {
-            w.setDischargePickers(now, now);
+            w.patientFrame.setDischargePickers(now, now);
         } else if (earlier || !claim_record::rules::keepsStoredDischarge()) {
             if (r.isEmpty())
-                w.setDischargePickers(sValue, sValue);
+                w.patientFrame.setDischargePickers(sValue, sValue);
             else
-                w.setDischargePickers(readDateTime(r), readDateTime(r));
+                w.patientFrame.setDischargePickers(readDateTime(r), readDateTime(r));
         } else {
-            w.setDischargePickers(sValue, sValue);
+            w.patientFrame.setDischargePickers(sValue, sValue);
         }
         w.patientFrame.dpAdmTime->setTime(b.AdmissionDate.time());
     } else {
@@ -222,7 +222,7 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
                 w.patientFrame.dpAdmTime->setTime(QTime::fromString(t, QStringLiteral("HH:mm:ss")));
         }
         if (s != db::date::sentinelText()) {
-            w.setDischargePickers(readDateTime(s), {});
+            w.patientFrame.setDischargePickers(readDateTime(s), {});
             const QTime t = QTime::fromString(b.DischargeTime, QStringLiteral("HH:mm:ss"));
             if (t.isValid())
                 w.patientFrame.dpDcrTime->setTime(t);
@@ -230,7 +230,7 @@ void MemberPage::LoadStoredPatientInfo(EntryWindow &w, bool outPatient)
             w.patientFrame.dtpDcr->setDate(b.AdmissionDate.date());
         }
     }
-    w.SetConfinementDays();
+    w.patientFrame.SetConfinementDays(w);
     w.patientFrame.txtPatInfo[2]->setText(b.LastName);
     w.patientFrame.txtPatInfo[8]->setText(b.FirstName);
     w.patientFrame.txtPatInfo[9]->setText(b.MiddleName);
@@ -334,14 +334,14 @@ void MemberPage::LoadNewPatientInfo(EntryWindow &w, bool outPatient)
     if (!outPatient) {
         const QString raw = app::lookups::GetDischargeDateRaw(c, w.IDNum());
         const QDateTime dcr = raw.isEmpty() ? QDateTime::currentDateTime() : readDateTime(raw);
-        w.setDischargePickers(dcr, dcr);
+        w.patientFrame.setDischargePickers(dcr, dcr);
         w.patientFrame.dtpDcr->setEnabled(false);
         w.patientFrame.txtDays->setText(
             QString::number(w.patientFrame.dtpAdm->date().daysTo(w.patientFrame.dtpDcr->date())));
     } else {
         w.patientFrame.dtpDcr->setDate(rec.AdmissionDate.date());
         w.patientFrame.dtpDcr->setEnabled(false);
-        w.setVisitEnd(rec.AdmissionDate, rec.DischargeDate);
+        w.patientFrame.setVisitEnd(rec.AdmissionDate, rec.DischargeDate);
     }
     const clsPatientInfo &pi = rec.Patient;
     w.patientFrame.txtPatInfo[2]->setText(pi.LastName);

@@ -81,6 +81,29 @@ public:
     QGroupBox *fraCase = nullptr;
     // The standard body's pick list of the patient's zip code.
     QPushButton *cmdFindZip = nullptr;
+
+    // The mappers of the option groups.
+    QString GetSex() const;
+    QString GetRelationship() const;
+    QString GetCondition() const;
+    QString GetCase() const;
+    bool GetPTB() const;
+    void txtDays_Change();
+
+    // Handlers.
+    void txtPatInfo5_Change(EntryWindow &w);
+
+    void UpDownAge_Click(bool up);
+
+    void cmdFindZip_Click(EntryWindow &w);
+    void txtPatInfo5_Enter(EntryWindow &w);
+
+    void setDischargePickers(const QDateTime &date, const QDateTime &time);
+    // An out-patient visit's discharge pickers from its record's start and end.
+    void setVisitEnd(const QDateTime &began, const QDateTime &ended);
+    void SetDatePickersEnabled(bool outPatient);
+
+    void SetConfinementDays(EntryWindow &w);
 };
 
 // "&1. Member": the member, the employer, the transmittal category, the admitting member

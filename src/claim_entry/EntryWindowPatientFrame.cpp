@@ -1,25 +1,60 @@
 // The patient frame's own work: its controls, the option groups' mappers, its fields as the
 // clerk types, and the admission's moments and days.
+#include "app/AppState.h"
+#include "app/ChargesReport.h"
+#include "app/HospitalSettings.h"
+#include "app/WindowDispatch.h"
+#include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/ClaimLookups.h"
+#include "app/lookups/GeneralLookups.h"
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 #include "claim_entry/EntryWindowPages.h"
+#include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/ClaimRecordDb.h"
+#include "claim_entry/record/DoctorRows.h"
+#include "components/claims/clsBenevant.h"
+#include "components/doctors/clsDoctorMaster.h"
+#include "components/icd10/ICDCodeSearch.h"
+#include "components/membertypes/clsBenevantType.h"
+#include "components/patient/clsPatient.h"
+#include "components/zipcodes/clsZipCodes.h"
+#include "platform/db/AdmissionNumber.h"
+#include "platform/db/ColumnWidths.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Text.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/GridEntry.h"
+#include "platform/ui/KeyConventions.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace entry_pages {
 
+using claim_record::DoctorRole;
 using ui::arrayName;
 using ui::named;
 
@@ -128,6 +163,154 @@ QWidget *PatientFrame::build(EntryWindow &w)
         form.addWide(chkFiled);
     }
     return box;
+}
+
+QString PatientFrame::GetSex() const
+{
+    return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
+}
+
+QString PatientFrame::GetRelationship() const
+{
+    static const QStringList letters = {QString(), QStringLiteral("S"), QStringLiteral("C"),
+                                        QStringLiteral("P")};
+    for (int i = 0; i < 4; ++i)
+        if (optRel[size_t(i)]->isChecked())
+            return letters[i];
+    return QString();
+}
+
+QString PatientFrame::GetCondition() const
+{
+    if (optCondition[0]->isChecked())
+        return QStringLiteral("D");
+    if (optCondition[1]->isChecked())
+        return QStringLiteral("E");
+    return QString();
+}
+
+QString PatientFrame::GetCase() const
+{
+    static const QStringList letters = {QStringLiteral("O"), QStringLiteral("I"),
+                                        QStringLiteral("C"), QStringLiteral("D")};
+    for (int i = 0; i < 4; ++i)
+        if (optCase[size_t(i)]->isChecked())
+            return letters[i];
+    return QString();
+}
+
+bool PatientFrame::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->isChecked(); }
+
+void PatientFrame::txtDays_Change()
+{
+    // Red while the days are blank. A palette, not a style sheet: a style sheet set here
+    // re-polished the frame on every change of the box and drew it the slow way after.
+    const QColor colour = txtDays->text().trimmed().isEmpty() ? QColor(Qt::red) : QColor(Qt::black);
+    QPalette p = fraDays->palette();
+    if (p.color(QPalette::WindowText) == colour && fraDays->testAttribute(Qt::WA_SetPalette))
+        return;
+    p.setColor(QPalette::WindowText, colour);
+    fraDays->setPalette(p); // the label beside the box takes it from its frame
+}
+
+void PatientFrame::txtPatInfo5_Change(EntryWindow &w)
+{
+    // A zip code the component does not know leaves the place as it was.
+    if (const auto place = w.zipLocation(txtPatInfo[5]->text()))
+        txtPatInfo[6]->setText(*place);
+    if (txtPatInfo[5]->text().isEmpty())
+        txtPatInfo[6]->clear();
+}
+
+void PatientFrame::UpDownAge_Click(bool up)
+{
+    // The age as the number its text begins with.
+    const QString text = txtPatInfo[7]->text().trimmed();
+    int digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    const long long age = digits > 0 ? text.left(std::min(digits, 9)).toLongLong() : 0;
+    if (!up && age <= 0)
+        return;
+    txtPatInfo[7]->setText(QString::number(up ? age + 1 : age - 1));
+}
+
+void PatientFrame::cmdFindZip_Click(EntryWindow &w)
+{
+    const QString chosen = w.chooseZipCode(txtPatInfo[5]->text().trimmed());
+    if (chosen.isEmpty())
+        return;
+    txtPatInfo[5]->setText(chosen);
+    if (const auto place = w.zipLocation(chosen)) {
+        txtPatInfo[6]->setText(*place);
+        w.focusNextChild();
+    }
+}
+
+void PatientFrame::txtPatInfo5_Enter(EntryWindow &w)
+{
+    if (const auto place = w.zipLocation(txtPatInfo[5]->text())) {
+        txtPatInfo[6]->setText(*place);
+        // Two places on, past the list button (the window moves on from a text box only).
+        w.focusNextChild();
+        w.focusNextChild();
+        return;
+    }
+    cmdFindZip_Click(w);
+}
+
+void PatientFrame::setDischargePickers(const QDateTime &date, const QDateTime &time)
+{
+    if (date.isValid())
+        dtpDcr->setDate(date.date());
+    if (time.isValid())
+        dpDcrTime->setTime(time.time());
+}
+
+void PatientFrame::setVisitEnd(const QDateTime &began, const QDateTime &ended)
+{
+    // A visit is discharged when it ended, in every era, through the emergency room or not:
+    // a picker left at midnight would send a discharge hours before the admission. A visit
+    // with no end recorded (or one before its start) is discharged at the time it began; one
+    // that ran past midnight ends on its own day.
+    const bool recorded = ended.date() != db::date::zeroDate() && ended >= began;
+    if (!recorded) {
+        dpDcrTime->setTime(began.time());
+        return;
+    }
+    if (ended.date() != began.date())
+        dtpDcr->setDate(ended.date());
+    dpDcrTime->setTime(ended.time());
+}
+
+void PatientFrame::SetDatePickersEnabled(bool outPatient)
+{
+    namespace r = claim_record::rules;
+    if (outPatient) {
+        dtpAdm->setEnabled(true);
+        dtpDcr->setEnabled(true);
+        dpAdmTime->setEnabled(true);
+        dpDcrTime->setEnabled(r::outPatientDischargeTimeEditable());
+        return;
+    }
+    dtpAdm->setEnabled(false);
+    dtpDcr->setEnabled(false);
+    dpAdmTime->setEnabled(r::inPatientAdmissionTimeEditable());
+    dpDcrTime->setEnabled(r::inPatientDischargeEditable());
+    dtpDcr->setEnabled(r::inPatientDischargeEditable());
+}
+
+void PatientFrame::SetConfinementDays(EntryWindow &w)
+{
+    // The saved days, where the window keeps them on the claim; else the calendar days.
+    if (app::Settings().IsAllowEditPatientDays && w.m_layout.storesPatientDays) {
+        const int saved = app::lookups::GetPatientDays(app::Db(), w.IDNum());
+        if (saved >= 1) {
+            txtDays->setText(QString::number(saved));
+            return;
+        }
+    }
+    txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
 }
 
 } // namespace entry_pages

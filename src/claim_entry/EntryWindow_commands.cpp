@@ -118,7 +118,7 @@ void EntryWindow::loadFiledMarks()
     special.cmbPackage_Click(*this, 0);
     lblStatus->clear();
     stMed->setCurrentIndex(0);
-    txtDays_Change();
+    patientFrame.txtDays_Change();
 }
 
 void EntryWindow::showFiledBox()

@@ -48,8 +48,10 @@ void EntryWindow::connectStandardFields()
 {
     member.connectStandardFields(*this);
     patientFrame.cmdFindZip->setAutoDefault(false);
-    bind(patientFrame.cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
-    bind(patientFrame.txtPatInfo[5], &QLineEdit::returnPressed, &EntryWindow::txtPatInfo5_Enter);
+    bind(patientFrame.cmdFindZip, &QPushButton::clicked,
+         [this] { patientFrame.cmdFindZip_Click(*this); });
+    bind(patientFrame.txtPatInfo[5], &QLineEdit::returnPressed,
+         [this] { patientFrame.txtPatInfo5_Enter(*this); });
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::stMed_Click);
     for (QRadioButton *b : patientFrame.optRel)
         bind(b, &QRadioButton::clicked, &EntryWindow::optRel_Click);
@@ -68,7 +70,7 @@ void EntryWindow::connectStandardFields()
             const QSignalBlocker quiet(patientFrame.UpDownAge);
             patientFrame.UpDownAge->setValue(0);
         }
-        UpDownAge_Click(v > 0);
+        patientFrame.UpDownAge_Click(v > 0);
     });
     // Focus events of the boxes, the marks' buttons, the options and the tab strip.
     QList<QWidget *> watched;
@@ -159,43 +161,6 @@ QString EntryWindow::chooseZipCode(const QString &filter)
 {
     return pick(this, QStringLiteral("clsZipCodeList"), QStringLiteral("Zip Code List"),
                 QStringLiteral("ZipCode"), {{QStringLiteral("Filter"), filter}});
-}
-
-void EntryWindow::cmdFindZip_Click()
-{
-    const QString chosen = chooseZipCode(patientFrame.txtPatInfo[5]->text().trimmed());
-    if (chosen.isEmpty())
-        return;
-    patientFrame.txtPatInfo[5]->setText(chosen);
-    if (const auto place = zipLocation(chosen)) {
-        patientFrame.txtPatInfo[6]->setText(*place);
-        focusNextChild();
-    }
-}
-
-void EntryWindow::txtPatInfo5_Enter()
-{
-    if (const auto place = zipLocation(patientFrame.txtPatInfo[5]->text())) {
-        patientFrame.txtPatInfo[6]->setText(*place);
-        // Two places on, past the list button (the window moves on from a text box only).
-        focusNextChild();
-        focusNextChild();
-        return;
-    }
-    cmdFindZip_Click();
-}
-
-void EntryWindow::UpDownAge_Click(bool up)
-{
-    // The age as the number its text begins with.
-    const QString text = patientFrame.txtPatInfo[7]->text().trimmed();
-    int digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit())
-        ++digits;
-    const long long age = digits > 0 ? text.left(std::min(digits, 9)).toLongLong() : 0;
-    if (!up && age <= 0)
-        return;
-    patientFrame.txtPatInfo[7]->setText(QString::number(up ? age + 1 : age - 1));
 }
 
 void EntryWindow::stMed_Click()

@@ -34,30 +34,6 @@ using claim_record::DoctorRole;
 
 using entry_pages::readDateTime;
 
-void EntryWindow::setDischargePickers(const QDateTime &date, const QDateTime &time)
-{
-    if (date.isValid())
-        patientFrame.dtpDcr->setDate(date.date());
-    if (time.isValid())
-        patientFrame.dpDcrTime->setTime(time.time());
-}
-
-void EntryWindow::setVisitEnd(const QDateTime &began, const QDateTime &ended)
-{
-    // A visit is discharged when it ended, in every era, through the emergency room or not:
-    // a picker left at midnight would send a discharge hours before the admission. A visit
-    // with no end recorded (or one before its start) is discharged at the time it began; one
-    // that ran past midnight ends on its own day.
-    const bool recorded = ended.date() != db::date::zeroDate() && ended >= began;
-    if (!recorded) {
-        patientFrame.dpDcrTime->setTime(began.time());
-        return;
-    }
-    if (ended.date() != began.date())
-        patientFrame.dtpDcr->setDate(ended.date());
-    patientFrame.dpDcrTime->setTime(ended.time());
-}
-
 void EntryWindow::LoadInfo(const QString &idNum)
 {
     charges.SetChargesTotalLabel(*this);
@@ -97,37 +73,6 @@ void EntryWindow::loadStoredClaim(bool outPatient)
 }
 
 void EntryWindow::loadFromRecords(bool outPatient) { member.LoadNewPatientInfo(*this, outPatient); }
-
-void EntryWindow::SetDatePickersEnabled(bool outPatient)
-{
-    namespace r = claim_record::rules;
-    if (outPatient) {
-        patientFrame.dtpAdm->setEnabled(true);
-        patientFrame.dtpDcr->setEnabled(true);
-        patientFrame.dpAdmTime->setEnabled(true);
-        patientFrame.dpDcrTime->setEnabled(r::outPatientDischargeTimeEditable());
-        return;
-    }
-    patientFrame.dtpAdm->setEnabled(false);
-    patientFrame.dtpDcr->setEnabled(false);
-    patientFrame.dpAdmTime->setEnabled(r::inPatientAdmissionTimeEditable());
-    patientFrame.dpDcrTime->setEnabled(r::inPatientDischargeEditable());
-    patientFrame.dtpDcr->setEnabled(r::inPatientDischargeEditable());
-}
-
-void EntryWindow::SetConfinementDays()
-{
-    // The saved days, where the window keeps them on the claim; else the calendar days.
-    if (app::Settings().IsAllowEditPatientDays && m_layout.storesPatientDays) {
-        const int saved = app::lookups::GetPatientDays(app::Db(), IDNum());
-        if (saved >= 1) {
-            patientFrame.txtDays->setText(QString::number(saved));
-            return;
-        }
-    }
-    patientFrame.txtDays->setText(
-        QString::number(patientFrame.dtpAdm->date().daysTo(patientFrame.dtpDcr->date())));
-}
 
 QString EntryWindow::GetCaseType()
 {

@@ -58,11 +58,11 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     p.barangay = patientFrame.txtPatInfo[4]->text();
     p.zipCode = patientFrame.txtPatInfo[5]->text();
     p.age = patientFrame.txtPatInfo[7]->text();
-    p.sex = GetSex();
-    p.relationship = GetRelationship();
-    p.condition = GetCondition();
-    p.caseType = GetCase();
-    p.ptb = GetPTB();
+    p.sex = patientFrame.GetSex();
+    p.relationship = patientFrame.GetRelationship();
+    p.condition = patientFrame.GetCondition();
+    p.caseType = patientFrame.GetCase();
+    p.ptb = patientFrame.GetPTB();
     // The date pickers hold dates only; the time pickers give the times.
     p.admittedOn = patientFrame.dtpAdm->date();
     p.admittedAt = patientFrame.dpAdmTime->time();

@@ -810,7 +810,7 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
     // 01/01/1900 is a patient not yet discharged: the discharge date shows the admission's.
     const std::optional<QDateTime> discharged = db::date::fromMdyTime(b.DischargeDate);
     if (discharged && discharged->date() != db::date::sentinel1900())
-        setDischargePickers(*discharged, *discharged);
+        patientFrame.setDischargePickers(*discharged, *discharged);
     else
         patientFrame.dtpDcr->setDate(b.AdmissionDate.date());
     patientFrame.txtPatInfo[2]->setText(b.LastName);
@@ -843,7 +843,7 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
     patientFrame.txtPatInfo[7]->setText(b.Age);
     clsMember &m = b.Member;
     showDirectMember(!m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber), true);
-    SetConfinementDays();
+    patientFrame.SetConfinementDays(*this);
 
     // The first five diagnoses; a save keeps the others as stored.
     diagnosis.txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
@@ -908,7 +908,7 @@ void frmDirect::loadFromRecords(bool outPatient)
     const QString raw = app::lookups::GetDischargeDateRaw(c, IDNum());
     const std::optional<QDateTime> recorded = db::date::fromMdyTime(raw);
     const QDateTime dcr = recorded ? *recorded : QDateTime::currentDateTime();
-    setDischargePickers(dcr, dcr);
+    patientFrame.setDischargePickers(dcr, dcr);
     patientFrame.dtpDcr->setEnabled(false);
     const clsPatientInfo &pi = rec.Patient;
     patientFrame.txtPatInfo[2]->setText(pi.LastName);

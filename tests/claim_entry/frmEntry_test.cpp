@@ -127,10 +127,10 @@ TEST_F(StandardEntryTest, stored_codes_choose_their_options_and_unknown_ones_cho
         EXPECT_TRUE(w.patientFrame.optCondition[size_t(k.conditionOption)]->isChecked());
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(w.patientFrame.optCase[size_t(i)]->isChecked(), i == k.caseOption) << i;
-        EXPECT_EQ(w.GetSex(), QLatin1String(k.sexCode));
-        EXPECT_EQ(w.GetRelationship(), QLatin1String(k.relationshipCode));
-        EXPECT_EQ(w.GetCondition(), QLatin1String(k.conditionCode));
-        EXPECT_EQ(w.GetCase(), QLatin1String(k.caseCode));
+        EXPECT_EQ(w.patientFrame.GetSex(), QLatin1String(k.sexCode));
+        EXPECT_EQ(w.patientFrame.GetRelationship(), QLatin1String(k.relationshipCode));
+        EXPECT_EQ(w.patientFrame.GetCondition(), QLatin1String(k.conditionCode));
+        EXPECT_EQ(w.patientFrame.GetCase(), QLatin1String(k.caseCode));
     }
 }
 
