@@ -41,6 +41,7 @@ struct ClaimInput;
 struct DiagnosisDetails;
 struct DiagnosisInput;
 struct MemberInput;
+struct PatientInput;
 struct Package;
 } // namespace claim_record
 
@@ -104,6 +105,10 @@ public:
     void SetDatePickersEnabled(bool outPatient);
 
     void SetConfinementDays(EntryWindow &w);
+
+    // The patient's part of the claim's input: the boxes, the options' letters, the moments
+    // and the days as typed.
+    void fillInput(claim_record::PatientInput &p) const;
 };
 
 // "&1. Member": the member, the employer, the transmittal category, the admitting member

@@ -11,6 +11,7 @@
 #include "claim_entry/EntryWindow.h"
 #include "claim_entry/EntryWindowPages.h"
 #include "claim_entry/record/AcrClientRules.h"
+#include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "claim_entry/record/DoctorRows.h"
 #include "components/claims/clsBenevant.h"
@@ -311,6 +312,30 @@ void PatientFrame::SetConfinementDays(EntryWindow &w)
         }
     }
     txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+}
+
+void PatientFrame::fillInput(claim_record::PatientInput &p) const
+{
+    p.idNum = txtPatInfo[0]->text();
+    p.hospitalNumber = txtPatInfo[1]->text();
+    p.lastName = txtPatInfo[2]->text();
+    p.firstName = txtPatInfo[8]->text();
+    p.middleName = txtPatInfo[9]->text();
+    p.street = txtPatInfo[3]->text();
+    p.barangay = txtPatInfo[4]->text();
+    p.zipCode = txtPatInfo[5]->text();
+    p.age = txtPatInfo[7]->text();
+    p.sex = GetSex();
+    p.relationship = GetRelationship();
+    p.condition = GetCondition();
+    p.caseType = GetCase();
+    p.ptb = GetPTB();
+    // The date pickers hold dates only; the time pickers give the times.
+    p.admittedOn = dtpAdm->date();
+    p.admittedAt = dpAdmTime->time();
+    p.dischargedOn = dtpDcr->date();
+    p.dischargedAt = dpDcrTime->time();
+    p.confinementDays = txtDays->text();
 }
 
 } // namespace entry_pages

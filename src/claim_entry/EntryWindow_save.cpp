@@ -49,27 +49,8 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     in.diagnosisCodeLookup = m_layout.diagnosisCodeLookup;
     in.filedByStore = m_layout.filedByStore;
     claim_record::PatientInput &p = in.patient;
-    p.idNum = patientFrame.txtPatInfo[0]->text();
-    p.hospitalNumber = patientFrame.txtPatInfo[1]->text();
-    p.lastName = patientFrame.txtPatInfo[2]->text();
-    p.firstName = patientFrame.txtPatInfo[8]->text();
-    p.middleName = patientFrame.txtPatInfo[9]->text();
-    p.street = patientFrame.txtPatInfo[3]->text();
-    p.barangay = patientFrame.txtPatInfo[4]->text();
-    p.zipCode = patientFrame.txtPatInfo[5]->text();
-    p.age = patientFrame.txtPatInfo[7]->text();
-    p.sex = patientFrame.GetSex();
-    p.relationship = patientFrame.GetRelationship();
-    p.condition = patientFrame.GetCondition();
-    p.caseType = patientFrame.GetCase();
-    p.ptb = patientFrame.GetPTB();
-    // The date pickers hold dates only; the time pickers give the times.
-    p.admittedOn = patientFrame.dtpAdm->date();
-    p.admittedAt = patientFrame.dpAdmTime->time();
-    p.dischargedOn = patientFrame.dtpDcr->date();
-    p.dischargedAt = patientFrame.dpDcrTime->time();
+    patientFrame.fillInput(p);
     p.admittingDiagnosis = diagnosis.txtAdmDx.text();
-    p.confinementDays = patientFrame.txtDays->text();
     p.daysRequired = m_layout.daysRequired;
     p.nameRequired = !StoredClaimFound;
     p.ageAsTyped = m_layout.ageAsTyped;
