@@ -445,6 +445,19 @@ void ChargesPage::SetChargesTotalLabel(EntryWindow &w)
     geCharges.setTextMatrix(6, 0, label);
 }
 
+void ChargesPage::showStoredCharges(const clsHospitalCharges &h)
+{
+    // clang-format off
+    const db::Money cells[3][5] = {
+        {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
+        {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
+        {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
+    // clang-format on
+    for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 5; ++row)
+            geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+}
+
 void ChargesPage::showComputedCharges(const clsComputation &k)
 {
     // clang-format off
@@ -465,15 +478,7 @@ void ChargesPage::LoadStoredCharges(EntryWindow &w)
     // The claim's load brought its stored charges with it.
     const clsHospitalCharges &h = a.HospitalCharges;
     if (h.Loaded) {
-        // clang-format off
-        const db::Money cells[3][5] = {
-            {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
-            {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
-            {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 5; ++row)
-                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
+        showStoredCharges(h);
     } else {
         clsComputation &k = a.Computation;
         k.Load(c, w.IDNum()); // the stored claim's computation, as the component keeps it

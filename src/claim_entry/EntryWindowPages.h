@@ -14,6 +14,7 @@
 
 class EntryWindow;
 class clsComputation;
+class clsHospitalCharges;
 class QCheckBox;
 class QWidget;
 class QComboBox;
@@ -294,6 +295,8 @@ public:
     // A computation's four lines (no outside line) into the grid: the stored claim's when it
     // has no charges of its own, and a claim computed but not yet stored.
     void showComputedCharges(const clsComputation &k);
+    // A claim's stored five lines into the grid.
+    void showStoredCharges(const clsHospitalCharges &h);
 
     // The charges lines of the claim's input.
     void fillInput(claim_record::ClaimInput &in) const;

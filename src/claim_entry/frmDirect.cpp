@@ -855,17 +855,8 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
 
     // The stored charges only: a claim without them shows the grid as set up.
     const clsHospitalCharges &h = b.Amounts.HospitalCharges;
-    if (h.Loaded) {
-        // clang-format off
-        const db::Money cells[3][5] = {
-            {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
-            {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
-            {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 5; ++row)
-                charges.geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    }
+    if (h.Loaded)
+        charges.showStoredCharges(h);
     for (int col = 1; col <= 3; ++col)
         charges.geCharges.ComputeTotal(col, 6, col);
 
