@@ -1,5 +1,9 @@
-# move.py PageClass pageVar needsW(0/1) srcfile func [func...]
-import re,sys,glob
+# move-to-page.py PageClass pageVar needsW(0/1) srcfile func [func...]
+# Moves window functions into a page class: the definitions to TARGET (default
+# EntryWindowPages.cpp; a new file starts with HEAD, its comment), the declarations to
+# EntryWindowPages.h, and the calls and binds to the page. Then fix what the compiler finds.
+import re,sys,glob,os
+C=os.environ.get('TARGET','src/claim_entry/EntryWindowPages.cpp')
 cls,var,needw,src=sys.argv[1],sys.argv[2],sys.argv[3]=='1',sys.argv[4]
 funcs=sys.argv[5:]
 H='src/claim_entry/EntryWindow.h'
@@ -9,7 +13,7 @@ body=re.sub(r'//[^\n]*','',h[h.index('class EntryWindow'):])
 ids=set(re.findall(r'\b([A-Za-z_]\w*)\s*(?:=|;|\{|\()',body))
 ids-= {'const','override','return','if','for','while','switch','sizeof','static','virtual','void','bool','int','QString','explicit','operator','enum','struct','class','public','protected','private','default','delete','true','false','nullptr','Q_OBJECT','Q_PROPERTY','QT_BEGIN','size_t','std','db','claim_record','entry_pages','ui','app','QWidget','QStringList','QHash','QList','QSize','QDateTime','QVector','QBoxLayout','QVBoxLayout','QLabel','QPushButton','QLineEdit','Layout','DoctorRowMap','PtbAnswer'}
 ids|={'guard','bind','focusNextChild','setTabOrder'}
-pages={'member','diagnosis','charges','doctors','special'}
+pages={'member','diagnosis','charges','doctors','special','patientFrame'}
 ids-=pages
 ids={i for i in ids if not i.endswith('Page') and i!='w'}
 ids-=set(funcs)
@@ -40,6 +44,10 @@ for f in funcs:
         lines[k]=''.join(parts)
     t='\n'.join(lines)
     t=t.replace('[this]','[this, &w]')
+    head,_,rest=t.partition('\n')
+    for a,b in [('(*this)','(w)'),('(*this, ','(w, '),('(this)','(&w)'),('(this, ','(&w, ')]:
+        rest=rest.replace(a,b)
+    t=head+'\n'+rest
     if needw:
         np='EntryWindow &w'+(', '+params if params.strip() else '')
         t=t.replace(cls+'::'+f+'('+params+')',cls+'::'+f+'('+np+')',1)
@@ -56,7 +64,7 @@ for f in funcs:
         decl=re.sub(r'\b'+f+r'\(',f+'(EntryWindow &w'+(', ' if params.strip() else ''),decl,1)
     decls.append(dm.group(1)+decl+'\n')
     # call sites
-    for p in glob.glob('src/claim_entry/*.cpp')+glob.glob('src/claim_entry/*.h')+glob.glob('tests/**/*.cpp',recursive=True):
+    for p in glob.glob('src/claim_entry/*.cpp')+glob.glob('src/claim_entry/*.h')+glob.glob('tests/claim_entry/*.cpp')+glob.glob('tests/program/*.cpp')+['tests/printing/FillClaimFormII_entry_test.cpp','tests/computation/DoctorFeesToEntry_test.cpp','tests/transmittal/StoredClaimToLetter_test.cpp']:
         if p==H: continue
         c=open(p).read() if p!=src else s
         o=c
@@ -66,6 +74,8 @@ for f in funcs:
         else:
             c=re.sub(r'(?<![\w.>:~])'+f+r'\(',var+'.'+f+'(',c)
         c=re.sub(r'\b(\w+)(\.|->)'+f+r'\(',lambda mm: mm.group(0) if mm.group(1) in pages else mm.group(1)+mm.group(2)+var+'.'+f+'(',c)
+        if not params.strip():
+            c=c.replace('&EntryWindow::'+f+')','[this] { '+var+'.'+f+('(*this)' if needw else '()')+'; })')
         if p==src: s=c
         elif c!=o: open(p,'w').write(c); print('calls in',p)
 open(src,'w').write(s)
@@ -76,7 +86,15 @@ i=ph.index('class '+cls+'\n')
 j=ph.index('\n};\n',i)
 ph=ph[:j]+'\n\n'+''.join(decls).rstrip('\n')+ph[j:]
 open(P,'w').write(ph)
-C='src/claim_entry/EntryWindowPages.cpp'
+if not os.path.exists(C):
+    open(C,'w').write(os.environ.get('HEAD','')+'#include "claim_entry/EntryWindow.h"\n#include "claim_entry/EntryWindowPages.h"\n\nnamespace entry_pages {\n\n} // namespace entry_pages\n')
 pc=open(C).read()
+srcfull=open(src).read()
+inc=[l for l in srcfull.split('\n') if l.startswith('#include') or (l.startswith('using ') and l.endswith(';'))]
+lines=pc.split('\n')
+last=max(i for i,l in enumerate(lines) if l.startswith('#include') or l.startswith('using '))
+add=[l for l in inc if l not in lines]
+lines[last+1:last+1]=add
+pc='\n'.join(lines)
 pc=pc.replace('} // namespace entry_pages\n','\n'.join(defs)+'\n} // namespace entry_pages\n')
 open(C,'w').write(pc)
