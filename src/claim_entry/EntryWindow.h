@@ -396,7 +396,7 @@ protected:
     const Layout m_layout;
     QString m_ownIDNum;
 
-    // Page builders (EntryWindow_pages.cpp).
+    // Building and connecting the window (EntryWindow.cpp, EntryWindow_pages.cpp).
     void connectHandlers();
     // The handlers of the controls of a page, connected when it is built.
     void connectPage(int page);

@@ -155,7 +155,7 @@ public:
     void captionTransmittalCategory(EntryWindow &w, const QString &memberType);
 
     void memberFill(EntryWindow &w);
-    // The standard body's member and employer look-ups (EntryWindow_fields.cpp).
+    // The standard body's member and employer look-ups.
     void txtMemNumber_Validate(EntryWindow &w);
     void cmdMemberList_Click(EntryWindow &w);
     void txtEmplrNumber_Enter(EntryWindow &w);
@@ -301,7 +301,7 @@ public:
     // The charges lines of the claim's input.
     void fillInput(claim_record::ClaimInput &in) const;
 
-    // The standard body's grid editing (EntryWindow_grids.cpp).
+    // The standard body's charges as the clerk edits them: the patient shares and totals.
     bool recomputesPatientShares(EntryWindow &w) const;
     void geCharges_TotalsChanged(EntryWindow &w);
     // The footer remarks under the grid.

@@ -1,5 +1,5 @@
-// The entry window's dialogs: medical-records diagnoses, ICD-10 search, doctor order,
-// doctors' services, member-type picker, and the online member check.
+// The entry window's online member check and the tracking-number mode it sets (the pages'
+// own dialogs are theirs).
 #include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/EntryDialogsDb.h"

@@ -1,7 +1,7 @@
-// The standard body's patient, member and employer boxes as the clerk types and picks:
-// look-ups of a member or employer by number, the pick lists, the place name of a zip code,
-// the focus marks that send the clerk back to the employer's boxes, the age arrows and the
-// tab strip that gives its page's first field the focus.
+// The standard body's fields as the clerk types and picks: their handlers connected (the
+// member page's look-ups and lists are its own), the place name of a zip code, the focus
+// marks that send the clerk back to the employer's boxes, the age arrows and the tab strip
+// that gives its page's first field the focus.
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 

@@ -1,4 +1,5 @@
-// Opening a claim: the stored claim, or a new one from the hospital's records.
+// Opening a claim: the stored claim, or a new one from the hospital's records (the patient
+// frame and the pages load their own parts).
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 

@@ -1,4 +1,5 @@
-// The controls of the entry windows, page by page (the case-rate window's own in
+// The print frame, the text boxes' column widths and the pages built on their first showing
+// (the patient frame and the pages build their own controls; the case-rate window's own in
 // frmEntryACR_pages.cpp).
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
